@@ -1,0 +1,97 @@
+#include "engine/scene/behaviour.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/static.h"
+
+namespace Engine {
+namespace {
+
+Static<List<Handle<Behaviour>>> Unstarted;
+Static<std::array<List<Handle<Behaviour>>, 3>> Ticked;
+
+}  // namespace
+
+void Behaviour::SetEnabled(bool enabled) {
+    if (std::exchange(_enabled, enabled) == enabled || !_node) return;
+    Node::TreeChanged();
+    Refresh();
+}
+
+void Behaviour::Destroy() {
+    if (_dying || !IsAlive()) return;
+    NotifyDestroy();
+    if (_node->_behaviours.Remove(this)) Retire(this);
+    Node::TreeChanged();
+}
+
+void Behaviour::NotifyDestroy() {
+    if (std::exchange(_dying, true)) return;
+    Refresh();
+    if (_awake) Guarded([this] { OnDestroy(); });
+}
+
+/// Makes whichever callbacks are due. Any of them may change the node again.
+void Behaviour::Refresh() {
+    const auto isPresent = [this] { return !_dying && _node->ActiveInHierarchy(); };
+    if (isPresent() && !std::exchange(_awake, true)) Guarded([this] { Awake(); });
+
+    const bool running = isPresent() && _enabled;
+    if (std::exchange(_running, running) == running) return;
+    if (!running) return Guarded([this] { OnDisable(); });
+    if (_started) {
+        Enlist();
+    } else {
+        Unstarted->Add(this);
+    }
+    Guarded([this] { OnEnable(); });
+}
+
+void Behaviour::Enlist() {
+    for (const Tick tick : {Tick::Fixed, Tick::Frame, Tick::Late}) {
+        if ((_declined | _listed) & Bit(tick)) continue;
+        _listed |= Bit(tick);
+        (*Ticked)[static_cast<size_t>(tick)].Add(this);
+    }
+}
+
+void Behaviour::StartAll() {
+    // By position, since starting one may enable others.
+    for (int i = 0; i < Unstarted->Count(); ++i) {
+        Behaviour* behaviour = (*Unstarted)[i].Get();
+        if (!behaviour || !behaviour->_running || std::exchange(behaviour->_started, true)) continue;
+        behaviour->Enlist();
+        Guarded([&] { behaviour->Start(); });
+    }
+    Unstarted->Clear();
+}
+
+void Behaviour::TickAll(Tick tick, void (Behaviour::*callback)()) {
+    StartAll();
+    List<Handle<Behaviour>>& listed = (*Ticked)[static_cast<size_t>(tick)];
+    for (const Handle<Behaviour>& handle : listed) {
+        Behaviour* behaviour = handle.Get();
+        if (behaviour && behaviour->_running) Guarded([&] { (behaviour->*callback)(); });
+    }
+    listed.RemoveAll([tick](const Handle<Behaviour>& behaviour) {
+        if (!behaviour) return true;
+        if (behaviour->_running && !(behaviour->_declined & Bit(tick))) return false;
+        behaviour->_listed &= ~Bit(tick);
+        return true;
+    });
+}
+
+void Behaviour::FixedUpdateAll() {
+    TickAll(Tick::Fixed, &Behaviour::FixedUpdate);
+}
+
+void Behaviour::UpdateAll() {
+    TickAll(Tick::Frame, &Behaviour::Update);
+}
+
+void Behaviour::LateUpdateAll() {
+    TickAll(Tick::Late, &Behaviour::LateUpdate);
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace Engine {
+
+/// Something attached to a node: a view, an image, a camera. Made by Node::Add().
+/// An exception from any callback is logged, and the frame goes on.
+class Behaviour : public Object {
+public:
+    /// The node that this is attached to. Not yet there in the constructor.
+    Node& Self() const { return *_node; }
+    void SetActive(bool active) const { Self().SetActive(active); }
+    /// See Node::CurrentUse().
+    Owner CurrentUse() const { return Self().CurrentUse(); }
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const { return _running; }
+    /// Removes this behaviour alone. `Self().Destroy()` removes the whole object.
+    void Destroy();
+
+    /// For the frame loop.
+    static void StartAll();
+    static void FixedUpdateAll();
+    static void UpdateAll();
+    static void LateUpdateAll();
+
+protected:
+    /// Once, when the node is first active. Children wake before their parents.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first update.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Only if it has woken.
+    virtual void OnDestroy() {}
+
+private:
+    friend class Node;
+
+    enum class Tick { Fixed, Frame, Late };
+
+    /// Override these to be called while active and enabled. The defaults take the behaviour off the list for good,
+    /// so one that needs no updates costs nothing.
+    virtual void FixedUpdate() { Decline(Tick::Fixed); }
+    virtual void Update() { Decline(Tick::Frame); }
+    virtual void LateUpdate() { Decline(Tick::Late); }
+
+    static unsigned Bit(Tick tick) { return 1u << static_cast<unsigned>(tick); }
+    static void TickAll(Tick tick, void (Behaviour::*callback)());
+    void Decline(Tick tick) { _declined |= Bit(tick); }
+    void Enlist();
+    void Refresh();
+    void NotifyDestroy();
+
+    Node* _node = nullptr;
+    unsigned _declined = 0;
+    unsigned _listed = 0;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _started = false;
+    bool _running = false;
+    bool _dying = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#include "engine/scene/loop.h"
+
+#include "engine/core/log.h"
+#include "engine/core/static.h"
+#include "engine/core/time.h"
+#include "engine/scene/behaviour.h"
+
+namespace Engine::Loop {
+namespace {
+
+struct LoopState {
+    float FixedTimeOwed = 0;
+    bool Focused = true;
+    bool QuitRequested = false;
+    Event<bool> FocusChanged;
+    Event<> Quit;
+};
+
+Static<LoopState> State;
+
+void RunFixedSteps() {
+    State->FixedTimeOwed += Time::DeltaTime();
+    for (; State->FixedTimeOwed >= Time::FixedDeltaTime; State->FixedTimeOwed -= Time::FixedDeltaTime) {
+        Behaviour::FixedUpdateAll();
+    }
+}
+
+}  // namespace
+
+void Frame(float seconds) {
+    Time::BeginFrame(seconds);
+    Behaviour::StartAll();
+    RunFixedSteps();
+    Behaviour::UpdateAll();
+    Time::ResolveWaits();
+    Behaviour::LateUpdateAll();
+    Guarded(Promises::ReportUnhandledRejections);
+    Object::FreeRetired();
+}
+
+void Run(float seconds) {
+    for (int frames = CeilToInt(seconds / FrameSeconds - 1e-3f); frames > 0; --frames) Frame();
+}
+
+bool HasFocus() {
+    return State->Focused;
+}
+
+void SetFocus(bool focused) {
+    if (std::exchange(State->Focused, focused) != focused) Guarded([=] { State->FocusChanged.Raise(focused); });
+}
+
+Event<bool>& OnFocusChanged() {
+    return State->FocusChanged;
+}
+
+void RequestQuit() {
+    State->QuitRequested = true;
+}
+
+bool IsQuitRequested() {
+    return State->QuitRequested;
+}
+
+Event<>& OnQuit() {
+    return State->Quit;
+}
+
+void Shutdown() {
+    Guarded([] { State->Quit.Raise(); });
+    // The scene goes first, while the services on the persistent nodes can still answer it.
+    for (const bool persistentToo : {false, true}) {
+        for (Node* node : List(Node::World().Children())) {
+            if (persistentToo || !node->Persistent) node->Destroy();
+        }
+    }
+    while (Node::World().ChildCount() > 0) Node::World().Child(0).Destroy();
+    Node::World().Destroy();
+    ResetStatics();
+}
+
+}  // namespace Engine::Loop

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+/// The frame loop, without a window: the program, the driver and the tests all turn it.
+namespace Engine::Loop {
+
+constexpr float FrameSeconds = 1.0f / 60;
+
+/// Runs one frame of that length. Whatever is thrown is logged, and the frame goes on.
+void Frame(float seconds = FrameSeconds);
+/// Runs frames until that much time has passed.
+void Run(float seconds);
+
+bool HasFocus();
+void SetFocus(bool focused);
+Event<bool>& OnFocusChanged();
+
+/// Asks the program to close after this frame.
+void RequestQuit();
+bool IsQuitRequested();
+/// Raised by Shutdown(), while everything is still there.
+Event<>& OnQuit();
+/// Destroys the scene tree and resets all static state, after which the engine can be started again.
+void Shutdown();
+
+}  // namespace Engine::Loop

@@ -1,0 +1,223 @@
+#include "engine/scene/node.h"
+
+#include "engine/core/static.h"
+#include "engine/scene/behaviour.h"
+
+namespace Engine {
+namespace {
+
+Static<Handle<Node>> WorldNode;
+unsigned CurrentTreeVersion = 0;
+
+float DivideOrKeep(float value, float divisor) {
+    return divisor == 0 ? value : value / divisor;
+}
+
+}  // namespace
+
+Node& Node::World() {
+    if (!*WorldNode) {
+        *WorldNode = new Node("World");
+        (*WorldNode)->_activeInHierarchy = true;
+    }
+    return **WorldNode;
+}
+
+unsigned Node::TreeVersion() {
+    return CurrentTreeVersion;
+}
+
+void Node::TreeChanged() {
+    ++CurrentTreeVersion;
+}
+
+Node& Node::Create(std::string name, Handle<Node> parent, bool active) {
+    Node* node = new Node(std::move(name));
+    node->_activeSelf = active;
+    node->Link(parent && !parent->_dying ? parent.Get() : &World());
+    node->_activeInHierarchy = active && node->_parent->_activeInHierarchy;
+    return *node;
+}
+
+Node& Node::Build(std::string name, Handle<Node> parent, const Action<Node&>& build) {
+    Node& node = Create(std::move(name), parent);
+    node._underConstruction = true;
+    node._activeInHierarchy = false;
+    try {
+        build(node);
+    } catch (...) {
+        node.Destroy();
+        throw;
+    }
+    node._underConstruction = false;
+    node.RefreshActivity();
+    return node;
+}
+
+void Node::Destroy() {
+    if (_dying) return;
+    List<Node*> branch;
+    CollectForDestruction(branch);
+    // All of the branch is still there while its behaviours take their leave.
+    SetActive(false);
+    for (const Node* node : branch) {
+        for (Behaviour* behaviour : List(node->_behaviours)) behaviour->NotifyDestroy();
+    }
+    for (Node* node : branch) {
+        for (Behaviour* behaviour : std::exchange(node->_behaviours, {})) Retire(behaviour);
+        for (Node* child : std::exchange(node->_children, {})) child->_parent = nullptr;
+        node->_use.End();
+        Retire(node);
+    }
+    Link(nullptr);
+}
+
+void Node::CollectForDestruction(List<Node*>& branch) {
+    if (std::exchange(_dying, true)) return;
+    branch.Add(this);
+    for (Node* child : _children) child->CollectForDestruction(branch);
+}
+
+Handle<Node> Node::Parent() const {
+    return _parent == WorldNode->Get() ? nullptr : _parent;
+}
+
+void Node::SetParent(Handle<Node> parent, Keep keep) {
+    if (!IsAlive()) return;
+    Node& target = parent ? *parent : World();
+    if (&target == _parent) return;
+    if (target.IsInside(*this)) throw std::logic_error("\"" + Name + "\" cannot be put inside itself");
+    // A doomed node stays with its branch, and nothing joins a branch that is being destroyed.
+    if (_dying || target._dying) return;
+
+    if (keep == Keep::Local) {
+        Link(&target);
+    } else {
+        const Vector2 position = Position(), scale = WorldScale(), size = Size(), outer = target.WorldScale();
+        const float rotation = Rotation();
+        Link(&target);
+        SetLocalScale({DivideOrKeep(scale.x, outer.x), DivideOrKeep(scale.y, outer.y)});
+        SetSize(size).SetRotation(rotation).SetPosition(position);
+    }
+    RefreshActivity();
+}
+
+void Node::Link(Node* parent) {
+    if (_parent) _parent->_children.Remove(this);
+    _parent = parent;
+    if (_parent) _parent->_children.Add(this);
+    Invalidate();
+    TreeChanged();
+}
+
+Handle<Node> Node::Find(std::string_view name) const {
+    for (Node* child : _children) {
+        if (child->Name == name) return child;
+        if (const Handle<Node> found = child->Find(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+    return this == &ancestor || (_parent && _parent->IsInside(ancestor));
+}
+
+int Node::SiblingIndex() const {
+    return _parent ? _parent->_children.IndexOf(const_cast<Node*>(this)) : 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    List<Node*>& siblings = _parent->_children;
+    siblings.Remove(this);
+    siblings.Insert(Clamp(index, 0, siblings.Count()), this);
+    TreeChanged();
+}
+
+Node& Node::SetActive(bool active) {
+    active = active && !_dying;
+    if (std::exchange(_activeSelf, active) != active) {
+        TreeChanged();
+        RefreshActivity();
+    }
+    return *this;
+}
+
+void Node::RefreshActivity() {
+    List<Handle<Behaviour>> affected;
+    SpreadActivity(affected);
+    for (const Handle<Behaviour>& behaviour : affected) {
+        if (behaviour) behaviour->Refresh();
+    }
+}
+
+/// Children come first, so that a view finds its parts awake.
+void Node::SpreadActivity(List<Handle<Behaviour>>& affected) {
+    const bool active = _activeSelf && !_underConstruction && _parent && _parent->_activeInHierarchy;
+    if (std::exchange(_activeInHierarchy, active) == active) return;
+    for (Node* child : _children) child->SpreadActivity(affected);
+    affected.AddRange(_behaviours);
+}
+
+void Node::Attach(Behaviour* behaviour) {
+    behaviour->_node = this;
+    if (!IsAlive()) return Retire(behaviour);
+    _behaviours.Add(behaviour);
+    TreeChanged();
+    behaviour->Refresh();
+}
+
+void Node::RenewUse() {
+    if (_dying) return;
+    _use.Renew();
+    for (Node* child : _children) child->RenewUse();
+}
+
+void Node::Invalidate() {
+    if (std::exchange(_stale, true)) return;
+    for (Node* child : _children) child->Invalidate();
+}
+
+void Node::Place() const {
+    _size = AnchorSpan() + _sizeDelta;
+    const Affine local = Affine::From(LocalPosition(), _rotation, _scale);
+    _toWorld = _parent ? _parent->LocalToWorld() * local : local;
+    _stale = false;
+}
+
+Vector2 Node::AnchorPoint() const {
+    if (!_parent) return {};
+    return _parent->Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot - _parent->_pivot);
+}
+
+Vector2 Node::AnchorSpan() const {
+    return _parent ? _parent->Size() * (_anchorMax - _anchorMin) : Vector2();
+}
+
+Node& Node::SetPosition(Vector2 position) {
+    return SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
+}
+
+float Node::Rotation() const {
+    return _rotation + (_parent ? _parent->Rotation() : 0);
+}
+
+Vector2 Node::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _scale : _scale;
+}
+
+Node& Node::SetOffsets(Vector2 min, Vector2 max) {
+    return SetSizeDelta(max - min).SetAnchoredPosition(min + (max - min) * _pivot);
+}
+
+Node& Node::Stretch(float margin) {
+    return SetAnchors({0, 0}, {1, 1}).SetOffsets({margin, margin}, {-margin, -margin});
+}
+
+Rect Node::WorldRect() const {
+    const Affine& toWorld = LocalToWorld();
+    const Vector2 extent = glm::abs(toWorld.X * _size.x) + glm::abs(toWorld.Y * _size.y);
+    return Rect::Around(toWorld.Point(LocalRect().Center()), extent);
+}
+
+}  // namespace Engine

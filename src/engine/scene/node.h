@@ -1,0 +1,200 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/function.h"
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace Engine {
+
+class Behaviour;
+
+/// What re-parenting leaves as it was: the node's own numbers, or where it appears.
+enum class Keep { Local, World };
+
+/// An object of the scene tree: a 2D transform and an anchored rectangle in one, with behaviours attached.
+///
+/// The anchors are fractions of the parent's rectangle. The node's size is the span of its anchors plus SizeDelta(),
+/// and its pivot lies AnchoredPosition() away from them. A new node is a point at its parent's centre, so world
+/// objects can ignore all that and use LocalPosition().
+class Node final : public Object {
+public:
+    /// Without a parent, the node lies at the top of the current scene.
+    static Node& Create(std::string name, Handle<Node> parent = nullptr, bool active = true);
+    /// Makes a node and lets `build` fill it. Nothing in it wakes until it is whole; if `build` throws it is destroyed.
+    static Node& Build(std::string name, Handle<Node> parent, const Action<Node&>& build);
+    Node& AddChild(std::string name) { return Create(std::move(name), this); }
+    /// Destroys the whole branch at once; its memory lasts to the end of the frame.
+    void Destroy();
+
+    /// The hidden node above all top-level ones.
+    static Node& World();
+    /// Changes whenever a node or behaviour is added, moved, switched or destroyed; for caches of the tree.
+    static unsigned TreeVersion();
+
+    /// Empty for a top-level node.
+    Handle<Node> Parent() const;
+    void SetParent(Handle<Node> parent, Keep keep = Keep::Local);
+    const List<Node*>& Children() const { return _children; }
+    int ChildCount() const { return _children.Count(); }
+    Node& Child(int index) const { return *_children[index]; }
+    /// The first descendant of that name, depth first.
+    Handle<Node> Find(std::string_view name) const;
+    /// A node counts as being inside itself.
+    bool IsInside(const Node& ancestor) const;
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    Node& SetActive(bool active);
+
+    /// Attaches a behaviour. It wakes as soon as the node is active.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        T* behaviour = new T(std::forward<Args>(args)...);
+        Attach(behaviour);
+        return *behaviour;
+    }
+    const List<Behaviour*>& Behaviours() const { return _behaviours; }
+    template <class T>
+    Handle<T> Get() const {
+        for (Behaviour* behaviour : _behaviours) {
+            if (T* found = dynamic_cast<T*>(behaviour)) return found;
+        }
+        return nullptr;
+    }
+    /// These three search the node itself too, and inactive nodes.
+    template <class T>
+    Handle<T> GetInParents() const {
+        const Handle<T> own = Get<T>();
+        return own || !_parent ? own : _parent->GetInParents<T>();
+    }
+    template <class T>
+    Handle<T> GetInChildren() const {
+        Handle<T> found = Get<T>();
+        for (int i = 0; !found && i < ChildCount(); ++i) found = Child(i).GetInChildren<T>();
+        return found;
+    }
+    template <class T>
+    List<Handle<T>> GetAllInChildren() const {
+        List<Handle<T>> found;
+        for (Behaviour* behaviour : _behaviours) {
+            if (T* match = dynamic_cast<T*>(behaviour)) found.Add(match);
+        }
+        for (const Node* child : _children) found.AddRange(child->GetAllInChildren<T>());
+        return found;
+    }
+
+    /// Owns what is meant for this use of a pooled node only. It ends when the node is recycled or destroyed.
+    Owner CurrentUse() const { return _use; }
+    /// For pools: begins a new use of the whole branch.
+    void RenewUse();
+
+    Vector2 LocalPosition() const { return AnchorPoint() + _anchoredPosition; }
+    Node& SetLocalPosition(Vector2 position) { return SetAnchoredPosition(position - AnchorPoint()); }
+    float LocalRotation() const { return _rotation; }
+    Node& SetLocalRotation(float degrees) { return Change(_rotation, degrees); }
+    Vector2 LocalScale() const { return _scale; }
+    Node& SetLocalScale(Vector2 scale) { return Change(_scale, scale); }
+    Node& SetLocalScale(float scale) { return SetLocalScale({scale, scale}); }
+
+    const Affine& LocalToWorld() const { return Placed()._toWorld; }
+    Vector2 Position() const { return LocalToWorld().Origin; }
+    Node& SetPosition(Vector2 position);
+    float Rotation() const;
+    Node& SetRotation(float degrees) { return SetLocalRotation(degrees - (_parent ? _parent->Rotation() : 0)); }
+    /// The product of the scales down to this node.
+    Vector2 WorldScale() const;
+    Vector2 TransformPoint(Vector2 local) const { return LocalToWorld().Point(local); }
+    Vector2 InverseTransformPoint(Vector2 world) const { return LocalToWorld().Inverse().Point(world); }
+
+    Vector2 AnchorMin() const { return _anchorMin; }
+    Vector2 AnchorMax() const { return _anchorMax; }
+    Node& SetAnchors(Vector2 min, Vector2 max) { return Change(_anchorMin, min).Change(_anchorMax, max); }
+    Node& SetAnchor(Vector2 anchor) { return SetAnchors(anchor, anchor); }
+    Vector2 Pivot() const { return _pivot; }
+    Node& SetPivot(Vector2 pivot) { return Change(_pivot, pivot); }
+    Vector2 AnchoredPosition() const { return _anchoredPosition; }
+    Node& SetAnchoredPosition(Vector2 position) { return Change(_anchoredPosition, position); }
+    Node& SetAnchoredX(float x) { return SetAnchoredPosition({x, _anchoredPosition.y}); }
+    Node& SetAnchoredY(float y) { return SetAnchoredPosition({_anchoredPosition.x, y}); }
+    Vector2 SizeDelta() const { return _sizeDelta; }
+    Node& SetSizeDelta(Vector2 delta) { return Change(_sizeDelta, delta); }
+    /// The corners, measured from the anchors.
+    Vector2 OffsetMin() const { return _anchoredPosition - _sizeDelta * _pivot; }
+    Vector2 OffsetMax() const { return OffsetMin() + _sizeDelta; }
+    Node& SetOffsets(Vector2 min, Vector2 max);
+    /// Fills the parent, less a margin all round.
+    Node& Stretch(float margin = 0);
+
+    Vector2 Size() const { return Placed()._size; }
+    float Width() const { return Size().x; }
+    float Height() const { return Size().y; }
+    /// The true size, whatever the anchors.
+    Node& SetSize(Vector2 size) { return SetSizeDelta(size - AnchorSpan()); }
+    Node& SetWidth(float width) { return SetSizeDelta({width - AnchorSpan().x, _sizeDelta.y}); }
+    Node& SetHeight(float height) { return SetSizeDelta({_sizeDelta.x, height - AnchorSpan().y}); }
+    /// The rectangle around the pivot, in the node's own space.
+    Rect LocalRect() const { return {-Size() * _pivot, Size()}; }
+    /// The upright box around the rectangle's corners.
+    Rect WorldRect() const;
+
+    std::string Name;
+    /// A top-level node with this set survives scene loads.
+    bool Persistent = false;
+
+private:
+    friend class Behaviour;
+
+    explicit Node(std::string name) : Name(std::move(name)) {}
+    static void TreeChanged();
+
+    template <class T>
+    Node& Change(T& field, T value) {
+        if (std::exchange(field, value) != value) Invalidate();
+        return *this;
+    }
+    const Node& Placed() const {
+        if (_stale) Place();
+        return *this;
+    }
+    void Place() const;
+    void Invalidate();
+    Vector2 AnchorPoint() const;
+    Vector2 AnchorSpan() const;
+
+    void Attach(Behaviour* behaviour);
+    void Link(Node* parent);
+    void RefreshActivity();
+    void SpreadActivity(List<Handle<Behaviour>>& affected);
+    void CollectForDestruction(List<Node*>& branch);
+
+    Node* _parent = nullptr;
+    List<Node*> _children;
+    List<Behaviour*> _behaviours;
+    Lifetime _use;
+
+    Vector2 _anchorMin{0.5f, 0.5f};
+    Vector2 _anchorMax{0.5f, 0.5f};
+    Vector2 _pivot{0.5f, 0.5f};
+    Vector2 _anchoredPosition;
+    Vector2 _sizeDelta;
+    Vector2 _scale{1, 1};
+    float _rotation = 0;
+
+    mutable Affine _toWorld;
+    mutable Vector2 _size;
+    /// When a node is stale, so is everything under it.
+    mutable bool _stale = true;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _underConstruction = false;
+    bool _dying = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,136 @@
+#include "engine/core/event.h"
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+#include "support/engine_test.h"
+
+namespace Engine {
+namespace {
+
+using LifetimeTest = EngineTest;
+
+struct Probe : Behaviour {
+    void Count() { ++Calls; }
+    void Add(int amount) { Calls += amount; }
+    Promise<int> Double(Promise<int> input) {
+        const int value = co_await input;
+        Calls += value;
+        co_return value * 2;
+    }
+
+    Event<int> OnPoked;
+    int Calls = 0;
+};
+
+struct Worker : Object {
+    Promise<> Work(Promise<> go, Ref<int> done) {
+        co_await go;
+        *done = Result;
+    }
+    int Result = 7;
+};
+
+Handle<Probe> MakeProbe() {
+    return Node::Create("Probe").Add<Probe>();
+}
+
+TEST_F(LifetimeTest, AHandleDiesWithItsObjectAndStaysDeadWhenTheSlotIsReused) {
+    const Handle<Probe> probe = MakeProbe();
+    probe->Self().Destroy();
+    Loop::Frame();
+    const Handle<Probe> successor = MakeProbe();
+
+    EXPECT_FALSE(probe);
+    EXPECT_TRUE(successor);
+    EXPECT_THROW(probe->Count(), NullReferenceError);
+    EXPECT_THROW(*Ref<int>(), NullReferenceError);
+}
+
+TEST_F(LifetimeTest, AHandlerIsKnownByOwnerAndMethod) {
+    Event<int> event;
+    const Handle<Probe> first = MakeProbe(), second = MakeProbe();
+    event.Connect(first.Get(), &Probe::Add);
+    event.Connect(first.Get(), &Probe::Add);
+    event.Connect(first.Get(), &Probe::Count);
+    event.Connect(second.Get(), &Probe::Add);
+    event.Raise(10);
+    event.Disconnect(first, &Probe::Add);
+    second->Self().Destroy();
+    Loop::Frame();
+    event.Raise(100);
+
+    EXPECT_EQ(first->Calls, 12);
+}
+
+TEST_F(LifetimeTest, HandlersMayConnectDisconnectAndDestroyDuringARaise) {
+    auto event = std::make_unique<Event<>>();
+    const Handle<Probe> removed = MakeProbe(), added = MakeProbe(), kept = MakeProbe();
+    event->Connect(nullptr, [&] {
+        event->Disconnect(removed);
+        event->Connect(added.Get(), &Probe::Count);
+        event->Connect(kept.Get(), &Probe::Count);
+        event.reset();
+    });
+    event->Connect(removed.Get(), &Probe::Count);
+    event->Connect(kept.Get(), &Probe::Count);
+    event->Raise();
+
+    EXPECT_EQ((List{removed->Calls, added->Calls, kept->Calls}), (List{0, 0, 1}));
+}
+
+TEST_F(LifetimeTest, AnObjectDestroyedInItsOwnCallbackCanFinishTheCall) {
+    Probe& probe = *MakeProbe();
+    probe.OnPoked.Connect(probe, [&] {
+        probe.Self().Destroy();
+        probe.Self().SetActive(true).SetLocalPosition({1, 1});
+        probe.Count();
+    });
+    probe.OnPoked.Raise(1);
+    EXPECT_EQ(probe.Calls, 1);
+}
+
+TEST_F(LifetimeTest, ACoroutineIsCancelledWhenItsObjectDiesWhileItWaits) {
+    const auto input = Promise<int>::Pending();
+    const Handle<Probe> living = MakeProbe(), dying = MakeProbe();
+    const Promise<int> result = living->Double(input);
+    List<std::string> steps;
+    dying->Double(input)
+        .Then(nullptr, [&] { steps.Add("then"); })
+        .Catch(nullptr, [&](const Error&) { steps.Add("catch"); })
+        .Finally(nullptr, [&] { steps.Add("finally"); });
+    dying->Self().Destroy();
+    Loop::Frame();
+    input.Resolve(21);
+    Loop::Frame();
+
+    EXPECT_EQ(result.Result(), 42);
+    EXPECT_EQ(steps, List<std::string>{"finally"});
+}
+
+TEST_F(LifetimeTest, ASharedObjectLivesUntilItsWorkIsDoneOrAbandoned) {
+    const int before = Lifetime::Count();
+    const auto go = Promise<>::Pending();
+    const auto done = New<int>(0);
+    New<Worker>()->Work(go, done);
+    Loop::Frame();
+    go.Resolve();
+    EXPECT_EQ(*done, 7);
+
+    const auto never = [](Worker&) -> Promise<> { co_await Promise<>::Pending(); };
+    EXPECT_TRUE(never(*New<Worker>()).IsPending());
+    EXPECT_EQ(Lifetime::Count(), before);
+}
+
+TEST_F(LifetimeTest, ALoadNeverLandsOnTheNextUseOfAPooledView) {
+    const Handle<Probe> view = MakeProbe();
+    const auto stale = Promise<int>::Pending(), fresh = Promise<int>::Pending();
+    stale.Then(view->CurrentUse(), [view](int picture) { view->Add(picture); });
+    view->Self().RenewUse();
+    fresh.Then(view->CurrentUse(), [view](int picture) { view->Add(picture); });
+    fresh.Resolve(1);
+    stale.Resolve(10);
+
+    EXPECT_EQ(view->Calls, 1);
+}
+
+}  // namespace
+}  // namespace Engine
