@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/entities/entity_set.h"
+
+namespace Engine {
+
+// Remembers, once each and in order, the entities that entered or left the groups it watches.
+class Collector {
+public:
+    bool IsActive = true;
+
+    void Collect(Entity& entity);
+    void Clear() { _collected.clear(); }
+    // Those destroyed since they were collected test false.
+    const std::vector<Handle<Entity>>& Collected() const { return _collected; }
+
+private:
+    std::vector<Handle<Entity>> _collected;
+    std::vector<size_t> _places;  // by slot: where in `_collected` to look
+};
+
+// The entities that match a filter, kept current by their context.
+class EntityGroup : public EntitySet {
+public:
+    explicit EntityGroup(const ComponentFilter& filter) : Filter(filter) {}
+    virtual ~EntityGroup() = default;
+
+    void AddCollector(std::shared_ptr<Collector> collector, bool onAdded, bool onRemoved);
+
+    const ComponentFilter Filter;
+
+private:
+    friend class EntityContext;
+
+    struct Watcher {
+        std::shared_ptr<Collector> Sink;
+        bool OnAdded;
+        bool OnRemoved;
+    };
+
+    // An entity that matches and is in already has had a component replaced: it leaves and enters without moving.
+    void Update(Entity& entity, bool matches);
+    virtual void RaiseAdded(Entity& entity) = 0;
+
+    std::vector<Watcher> _watchers;
+};
+
+template <class E>
+class Group final : public Entities<E, EntityGroup> {
+public:
+    using Entities<E, EntityGroup>::Entities;
+
+    // Also raised when a member has one of the matched components replaced.
+    Event<Handle<E>> OnEntityAdded;
+
+private:
+    void RaiseAdded(Entity& entity) override { OnEntityAdded.Raise(Handle<E>(static_cast<E*>(&entity))); }
+};
+
+}  // namespace Engine
