@@ -20,7 +20,7 @@ if(PLIMSOR_SANITIZERS)
     add_link_options(-fsanitize=${PLIMSOR_SANITIZERS})
 endif()
 add_compile_options(${PLIMSOR_FLAGS} -fdebug-compilation-dir=.
-    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-range-loop-construct
+    -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -Wno-range-loop-construct -Wno-mismatched-tags
     -Wno-deprecated-declarations)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 

@@ -32,7 +32,8 @@ void EntitySet::CloseGaps() {
     for (int place = 0; place < _count; ++place) _places[_members[place]->Slot()] = place;
 }
 
-EntitySet::Walk::Walk(const EntitySet& set) : _set(set), _end(set.IsEmpty() ? 0 : static_cast<int>(set._members.size())) {
+EntitySet::Walk::Walk(const EntitySet& set)
+    : _set(set), _end(set.IsEmpty() ? 0 : static_cast<int>(set._members.size())) {
     ++set._walks;
     ++*this;
 }

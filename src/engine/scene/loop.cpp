@@ -4,6 +4,7 @@
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 
 namespace Engine::Loop {
 namespace {
@@ -32,6 +33,7 @@ void Frame(float seconds) {
     Behaviour::StartAll();
     RunFixedSteps();
     Behaviour::UpdateAll();
+    Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     Time::ResolveWaits();
     Behaviour::LateUpdateAll();
     Guarded(Promises::ReportUnhandledRejections);

@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-Timeline::Timeline(Owner target, double duration) : _duration(duration > 0 ? duration : 0), _target(std::move(target)) {}
+Timeline::Timeline(Owner target, double duration)
+    : _duration(duration > 0 ? duration : 0), _target(std::move(target)) {}
 
 bool Timeline::IsActive() const {
     return !_isKilled && _target.IsAlive() && std::ranges::all_of(Links, &Owner::IsAlive);

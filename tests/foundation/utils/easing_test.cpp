@@ -20,7 +20,7 @@ TEST(Easing, KnownPoints) {
     const struct {
         Easing::Type Type;
         float At, Value;
-    } cases[] = {{EaseInOutCubic, 0.75f, 0.9375f}, {EaseOutExpo, 0.1f, 0.5f},      {EaseOutCirc, 0.2f, 0.6f},
+    } cases[] = {{EaseInOutCubic, 0.75f, 0.9375f}, {EaseOutExpo, 0.1f, 0.5f},       {EaseOutCirc, 0.2f, 0.6f},
                  {EaseInBack, 0.5f, -0.0877f},     {EaseInOutBack, 0.75f, 1.0997f}, {EaseOutBounce, 0.5f, 0.7656f},
                  {EaseOutElastic, 0.2f, 1.25f},    {EaseInElastic, 0.8f, -0.25f}};
     for (const auto& [type, at, value] : cases) EXPECT_NEAR(Easing::GetEasingFunction(type, at), value, 1e-4f);
