@@ -1,18 +1,14 @@
 #include "engine/tween/tween.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/scene/loop.h"
 #include "engine/scene/node.h"
 #include "engine/tween/animation_curve.h"
+#include "support/engine_test.h"
 
 namespace Engine {
 namespace {
 
-class TweenTest : public testing::Test {
+class TweenTest : public EngineTest {
 protected:
-    ~TweenTest() override { Loop::Shutdown(); }
-
     static void Step(float seconds) { Tweens::Update(seconds, seconds); }
     float X() const { return node->LocalPosition().x; }
     Tween MoveTo(float x, float duration = 1) { return Tweens::LocalMoveX(node, x, duration).SetEase(Ease::Linear); }
