@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+/// The banner shows while it is enabled and all conditions hold.
+struct BannerAdsConfig {
+    bool IsEnabled = false;
+    List<Ref<IConditionData>> Conditions;
+
+    RECORD(IsEnabled, Conditions);
+};
+
+}  // namespace Code
