@@ -1,0 +1,51 @@
+#include "app/application.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/render/drawable.h"
+#include "engine/render/screen.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scenes.h"
+#include "platform/build_settings.h"
+#include "platform/preferences.h"
+
+#include <random>
+
+namespace Code {
+
+Application::Application(LaunchOptions options)
+    : _options(std::move(options)),
+      _dataFolder(_options.DataFolder.empty() ? Platform::DataFolder::DefaultRoot() : _options.DataFolder) {
+    for (const std::string_view setting : _options.Settings) {
+        const std::size_t equals = setting.find('=');
+        Platform::BuildSettings::Set(setting.substr(0, equals), setting.substr(equals + 1));
+    }
+    Engine::Random::Seed(_options.Seed ? *_options.Seed : std::random_device()());
+    Engine::Screen::SetWindowSize(_options.Width, _options.Height);
+}
+
+Application::EngineRun::~EngineRun() {
+    // Connected last, so that it stores what the game's own handlers write.
+    Engine::Loop::OnQuit().Connect(nullptr, [] { Platform::Preferences::Save(); });
+    Engine::Loop::Shutdown();
+}
+
+void Application::Start() {
+    if (!_options.FirstScene.empty())
+        Engine::Scenes::Load(_options.FirstScene);
+}
+
+void Application::SetFocus(bool focused) {
+    Engine::Loop::SetFocus(focused);
+    if (!focused) {
+        Engine::Input::ReportFingersLost();
+        Platform::Preferences::Save();
+    }
+}
+
+const Engine::DrawList& Application::Draw() {
+    Engine::Drawable::DrawAll(_drawList);
+    return _drawList;
+}
+
+} // namespace Code

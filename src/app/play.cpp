@@ -1,0 +1,61 @@
+#include "app/play.h"
+
+#include "app/application.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/loop.h"
+#include "platform/system_clock.h"
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace Code {
+
+namespace {
+
+/// Sleeps between frames to hold 60 a second, whatever the display's own rate is.
+class FramePacer {
+public:
+    /// Returns the seconds since the frame before.
+    float WaitForNextFrame() {
+        _due = std::max(_due + Period, Clock::now() - Period);
+        std::this_thread::sleep_until(_due);
+        const Clock::time_point now = Clock::now();
+        return std::chrono::duration<float>(now - std::exchange(_last, now)).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::nanoseconds Period{1'000'000'000 / 60};
+
+    Clock::time_point _last = Clock::now();
+    Clock::time_point _due = _last;
+};
+
+} // namespace
+
+void Play(const LaunchOptions& options) {
+    Application application(options);
+    Platform::Window window(Platform::Window::Kind::OnScreen, options.Width, options.Height);
+    Engine::Renderer renderer;
+    Platform::UseSystemClock();
+    application.Start();
+
+    FramePacer pacer;
+    while (!Engine::Loop::IsQuitRequested()) {
+        const float seconds = pacer.WaitForNextFrame();
+        const Platform::WindowNews news = window.PollEvents();
+        if (news.Closed)
+            break;
+        if (news.Focused)
+            application.SetFocus(*news.Focused);
+        Engine::Loop::Frame(seconds);
+        if (!window.IsMinimised()) {
+            renderer.Draw(application.Draw());
+            window.Present();
+        }
+    }
+}
+
+} // namespace Code

@@ -1,0 +1,258 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+constexpr Material Plain;
+
+const Texture* OrWhite(const Texture* texture) {
+    static const Texture* const white = Sprite::White().Texture().get();
+    return texture ? texture : white;
+}
+
+bool IsEffect(Shader shader) {
+    return shader != Shader::Default && shader != Shader::Additive && shader != Shader::Text;
+}
+
+/// Also takes a NaN to 0.
+float Saturate(float value) {
+    return value > 0 ? std::min(value, 1.0f) : 0;
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(value * 255 + 0.5f);
+}
+
+int RoundInto(float value, int low, int high) {
+    const float inside = value > static_cast<float>(low) ? std::min(value, static_cast<float>(high)) : static_cast<float>(low);
+    return static_cast<int>(std::lround(inside));
+}
+
+std::array<Vector2, 4> CornersOf(const Rect& area, const Affine& transform) {
+    return {transform.Point(area.Min), transform.Point({area.Max().x, area.Min.y}),
+            transform.Point(area.Max()), transform.Point({area.Min.x, area.Max().y})};
+}
+
+struct Extent {
+    Vector2 Low;
+    Vector2 High;
+};
+
+Extent ExtentOf(const std::array<Vector2, 4>& corners) {
+    const auto& [a, b, c, d] = corners;
+    return {{std::min({a.x, b.x, c.x, d.x}), std::min({a.y, b.y, c.y, d.y})},
+            {std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})}};
+}
+
+bool IsUpright(const std::array<Vector2, 4>& corners) {
+    constexpr float Tolerance = 0.05f;
+    return std::abs(corners[0].y - corners[1].y) < Tolerance && std::abs(corners[0].x - corners[3].x) < Tolerance;
+}
+
+} // namespace
+
+void DrawList::Reset(int screenWidth, int screenHeight) {
+    _vertices.clear();
+    _indices.clear();
+    _calls.clear();
+    _screen = _scissor = {0, 0, screenWidth, screenHeight};
+    _stateChanged = true;
+    BeginObject({});
+}
+
+void DrawList::BeginObject(const Affine& worldToScreen) {
+    SetView(worldToScreen);
+    SetMaterial(Plain);
+    if (_clips.empty() && _maskDepth == 0)
+        return;
+    _clips.clear();
+    _scissor = _screen;
+    _stencil = {};
+    _maskDepth = 0;
+    _stateChanged = true;
+}
+
+void DrawList::SetView(const Affine& worldToScreen) {
+    _view = _toScreen = worldToScreen;
+}
+
+void DrawList::SetTransform(const Affine& localToWorld) {
+    _toScreen = _view * localToWorld;
+}
+
+void DrawList::SetMaterial(const Material& material, const Rect& bounds) {
+    _additive = material.Shader == Shader::Additive;
+    if (!IsEffect(material.Shader)) {
+        if (IsEffect(_effect.Shader)) {
+            _effect = {};
+            _stateChanged = true;
+        }
+        return;
+    }
+    const Material::Values& values = material.Properties;
+    const bool hasOwnArea = values.RectSize.x > 0 && values.RectSize.y > 0;
+    _bounds = hasOwnArea ? Rect{values.RectMin, values.RectSize} : bounds;
+    _effect = material;
+    _stateChanged = true;
+}
+
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
+    AppendQuad(texture, area, uv, color);
+}
+
+void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners) {
+    static constexpr std::uint16_t indices[] = {0, 1, 2, 0, 2, 3};
+    AddMesh(texture, corners, indices);
+}
+
+void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
+                       std::span<const std::uint16_t> indices) {
+    if (indices.empty())
+        return;
+    if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
+        throw std::out_of_range("The mesh's indices are not triangles of its vertices");
+    const std::uint8_t slot = SlotFor(OrWhite(texture));
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        _vertices.push_back(
+            {_toScreen.Point(vertex.Position), vertex.Uv, PlaceInBounds(vertex.Position), Pack(vertex.Color), slot, 0});
+    }
+    for (const std::uint16_t index : indices)
+        _indices.push_back(first + index);
+    _calls.back().IndexCount += static_cast<std::uint32_t>(indices.size());
+}
+
+void DrawList::PushClip(const Rect& area) {
+    const std::array corners = CornersOf(area, _toScreen);
+    const Scissor outer = _scissor;
+    const bool usesMask = !IsUpright(corners);
+    const auto [low, high] = ExtentOf(corners);
+    _scissor = {RoundInto(low.x, outer.Left, outer.Right), RoundInto(low.y, outer.Bottom, outer.Top),
+                RoundInto(high.x, outer.Left, outer.Right), RoundInto(high.y, outer.Bottom, outer.Top)};
+    _stateChanged = true;
+    if (usesMask) {
+        SetMaterial(Plain);
+        BeginMask();
+        AddQuad(nullptr, area, {}, {1, 1, 1, 1});
+        UseMask();
+    }
+    _clips.push_back({outer, usesMask});
+}
+
+void DrawList::PopClip() {
+    if (_clips.empty())
+        throw std::logic_error("There is no clip to pop");
+    const Clip clip = _clips.back();
+    _clips.pop_back();
+    if (clip.UsesMask)
+        EndMask();
+    _scissor = clip.Outer;
+    _stateChanged = true;
+}
+
+// Each depth of nesting has one stencil bit, so an inverted mask is only another expected value.
+void DrawList::BeginMask() {
+    if (_maskDepth == MaxMaskDepth)
+        throw std::logic_error("Masks are nested too deeply");
+    ++_maskDepth;
+    _stencil.Written = InnermostMaskBit();
+    OpenCall();
+    _calls.back().ClearedStencil = InnermostMaskBit();
+}
+
+void DrawList::UseMask(bool inverted) {
+    _stencil.Written = 0;
+    _stencil.Tested |= InnermostMaskBit();
+    if (!inverted)
+        _stencil.Expected |= InnermostMaskBit();
+    _stateChanged = true;
+}
+
+void DrawList::EndMask() {
+    const auto outerBits = static_cast<std::uint8_t>(InnermostMaskBit() - 1);
+    _stencil.Written = 0;
+    _stencil.Tested &= outerBits;
+    _stencil.Expected &= outerBits;
+    --_maskDepth;
+    _stateChanged = true;
+}
+
+std::uint8_t DrawList::InnermostMaskBit() const {
+    if (_maskDepth == 0)
+        throw std::logic_error("No mask was begun");
+    return static_cast<std::uint8_t>(1 << (_maskDepth - 1));
+}
+
+std::uint8_t DrawList::SlotFor(const Texture* texture) {
+    if (std::exchange(_stateChanged, false)) {
+        const Call* last = _calls.empty() ? nullptr : &_calls.back();
+        if (!last || last->Scissor != _scissor || last->Stencil != _stencil || last->Material != _effect)
+            OpenCall();
+    }
+    const Call& current = _calls.back();
+    for (int slot = 0; slot < current.TextureCount; ++slot) {
+        if (current.Textures[static_cast<std::size_t>(slot)] == texture)
+            return static_cast<std::uint8_t>(slot);
+    }
+    if (current.TextureCount == TexturesPerCall)
+        OpenCall();
+    Call& call = _calls.back();
+    call.Textures[static_cast<std::size_t>(call.TextureCount)] = texture;
+    return static_cast<std::uint8_t>(call.TextureCount++);
+}
+
+void DrawList::OpenCall() {
+    _calls.push_back({.Material = _effect,
+                      .Scissor = _scissor,
+                      .Stencil = _stencil,
+                      .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
+}
+
+bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners) const {
+    const auto [low, high] = ExtentOf(corners);
+    return high.x <= static_cast<float>(_scissor.Left) || low.x >= static_cast<float>(_scissor.Right) ||
+           high.y <= static_cast<float>(_scissor.Bottom) || low.y >= static_cast<float>(_scissor.Top);
+}
+
+Vector2 DrawList::PlaceInBounds(Vector2 position) const {
+    const Vector2 size = _bounds.Size;
+    if (!IsEffect(_effect.Shader) || size.x == 0 || size.y == 0)
+        return {0.5f, 0.5f};
+    return (position - _bounds.Min) / size;
+}
+
+// Colours are premultiplied, so light that adds is just colour that covers nothing.
+std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
+    if (_stencil.Written != 0)
+        return {255, 255, 255, 255};
+    const float alpha = Saturate(color.A);
+    return {ToByte(Saturate(color.R) * alpha), ToByte(Saturate(color.G) * alpha), ToByte(Saturate(color.B) * alpha),
+            ToByte(_additive ? 0 : alpha)};
+}
+
+/// The quad's four vertices, or null when it would not be seen.
+DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
+    const std::array corners = CornersOf(area, _toScreen);
+    if ((color.A <= 0 && _stencil.Written == 0) || IsOutsideClip(corners))
+        return nullptr;
+    const std::uint8_t slot = SlotFor(OrWhite(texture));
+    const std::array packed = Pack(color);
+    const Vector2 low = PlaceInBounds(area.Min);
+    const Vector2 high = PlaceInBounds(area.Max());
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    _vertices.push_back({corners[0], {uv.Left, uv.Bottom}, low, packed, slot, 0});
+    _vertices.push_back({corners[1], {uv.Right, uv.Bottom}, {high.x, low.y}, packed, slot, 0});
+    _vertices.push_back({corners[2], {uv.Right, uv.Top}, high, packed, slot, 0});
+    _vertices.push_back({corners[3], {uv.Left, uv.Top}, {low.x, high.y}, packed, slot, 0});
+    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    _calls.back().IndexCount += 6;
+    return &_vertices[first];
+}
+
+} // namespace Engine

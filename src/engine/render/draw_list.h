@@ -1,0 +1,143 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+struct MeshVertex {
+    Vector2 Position;
+    Vector2 Uv;
+    Engine::Color Color;
+};
+
+/// One character of a distance-field atlas.
+struct GlyphQuad {
+    Rect Area;
+    UvRect Uv;
+    Engine::Color Color;
+};
+
+/// Everything a frame draws, in order, gathered into as few draw calls as possible. Plain and additive shapes and
+/// text all share a call as long as they use few enough textures. It keeps its memory from frame to frame, and
+/// does not keep its textures alive.
+class DrawList {
+public:
+    static constexpr int TexturesPerCall = 4;
+    static constexpr int MaxMaskDepth = 8;
+
+    struct Vertex {
+        Vector2 Position;
+        Vector2 Uv;
+        Vector2 Detail; // for an effect, the place inside the shape from 0 to 1; for a glyph, x is its edge's distance
+        std::array<std::uint8_t, 4> Color; // premultiplied
+        std::uint8_t TextureSlot;
+        std::uint8_t IsGlyph;
+    };
+
+    struct Scissor {
+        int Left, Bottom, Right, Top;
+        bool operator==(const Scissor&) const = default;
+    };
+
+    /// A pixel is drawn where its `Tested` stencil bits equal `Expected`. A mask's shape sets the `Written` bit.
+    struct Stencil {
+        std::uint8_t Tested = 0;
+        std::uint8_t Expected = 0;
+        std::uint8_t Written = 0;
+        bool operator==(const Stencil&) const = default;
+    };
+
+    struct Call {
+        Engine::Material Material;
+        std::array<const Texture*, TexturesPerCall> Textures{};
+        int TextureCount = 0;
+        DrawList::Scissor Scissor{};
+        DrawList::Stencil Stencil;
+        std::uint8_t ClearedStencil = 0; // bits to clear before drawing
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+    };
+
+    Color Background{0, 0, 0, 1};
+
+    void Reset(int screenWidth, int screenHeight);
+    /// Starts afresh with no transform, material, clip or mask, whatever the object before left open.
+    void BeginObject(const Affine& worldToScreen);
+
+    /// Shapes are given in local units; the transform takes them to the world and the view on to screen pixels.
+    void SetView(const Affine& worldToScreen);
+    void SetTransform(const Affine& localToWorld);
+    /// `bounds` is the local rectangle that an effect spreads over.
+    void SetMaterial(const Material& material, const Rect& bounds = {});
+
+    /// A null texture draws plain colour.
+    void AddQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    /// Corners run bottom left, bottom right, top right, top left.
+    void AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners);
+    void AddMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices);
+
+    /// A null sprite draws plain colour. `unitsPerPixel` is how large borders and tiles come out.
+    void AddSprite(const Sprite& sprite, const Rect& area, Color color);
+    void AddSlicedSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel);
+    void AddTiledSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel);
+
+    /// Draws the underlay of all glyphs, then their outline, then their faces. `emSize` is in local units; `spread`
+    /// is how many ems outside a glyph's edge the atlas falls to 0.
+    void AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Material& style, float emSize,
+                   float spread);
+
+    /// Keeps what follows inside a local rectangle, which may be rotated.
+    void PushClip(const Rect& area);
+    void PopClip();
+
+    /// Shapes added between `BeginMask` and `UseMask` are not seen: their opaque parts are the mask. What follows,
+    /// until `EndMask`, shows only inside it, or only outside when inverted. Masks and clips nest.
+    void BeginMask();
+    void UseMask(bool inverted = false);
+    void EndMask();
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Call> Calls() const { return _calls; }
+
+private:
+    struct Clip {
+        Scissor Outer;
+        bool UsesMask;
+    };
+
+    std::uint8_t SlotFor(const Texture* texture);
+    void OpenCall();
+    bool IsOutsideClip(const std::array<Vector2, 4>& corners) const;
+    Vector2 PlaceInBounds(Vector2 position) const;
+    std::array<std::uint8_t, 4> Pack(Color color) const;
+    Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    void AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Color* color, Vector2 offset,
+                       float edge);
+    std::uint8_t InnermostMaskBit() const;
+
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Call> _calls;
+    std::vector<Clip> _clips;
+
+    Affine _view;
+    Affine _toScreen;
+    Material _effect;
+    Rect _bounds;
+    bool _additive = false;
+    Scissor _screen{};
+    Scissor _scissor{};
+    Stencil _stencil;
+    int _maskDepth = 0;
+    bool _stateChanged = true;
+};
+
+} // namespace Engine

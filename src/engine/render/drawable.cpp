@@ -1,0 +1,65 @@
+#include "engine/render/drawable.h"
+
+#include "engine/core/log.h"
+#include "engine/core/static.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+struct Entry {
+    DrawOrder Order;
+    Handle<Drawable> Shown;
+};
+
+Static<std::uint64_t> madeSoFar;
+Static<std::vector<Entry>> entries;
+
+} // namespace
+
+Drawable::Drawable() : _sequence(++*madeSoFar) {}
+
+void Drawable::DrawAll(DrawList& list) {
+    const Handle<Camera> camera = Camera::Main();
+    const Affine worldView = camera ? camera->WorldToScreen() : Affine();
+    list.Reset(Screen::Width(), Screen::Height());
+    list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
+
+    DropHidden();
+    for (Entry& entry : *entries)
+        entry.Order = entry.Shown->Order();
+    if (!std::ranges::is_sorted(*entries, {}, &Entry::Order))
+        std::ranges::sort(*entries, {}, &Entry::Order);
+    for (std::size_t index = 0; index < entries->size(); ++index) {
+        const Entry entry = (*entries)[index];
+        list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : Affine());
+        Guarded([&] { entry.Shown->Draw(list); });
+    }
+}
+
+void Drawable::OnEnable() {
+    if (std::exchange(_listed, true))
+        return;
+    // A run that never draws must not keep every drawable it ever had.
+    if (entries->size() == entries->capacity()) {
+        DropHidden();
+        entries->reserve(entries->size() * 2);
+    }
+    entries->push_back({{}, this});
+}
+
+void Drawable::DropHidden() {
+    std::erase_if(*entries, [](const Entry& entry) {
+        Drawable* drawable = entry.Shown.Get();
+        if (drawable)
+            drawable->_listed = drawable->IsActiveAndEnabled();
+        return !drawable || !drawable->_listed;
+    });
+}
+
+} // namespace Engine

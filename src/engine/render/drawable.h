@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+#include <compare>
+#include <cstdint>
+
+namespace Engine {
+
+class DrawList;
+
+enum class DrawLayer {
+    World,   // sprites and camera-space canvases, mixed by their order
+    Overlay, // overlay canvases, above all of the world
+};
+
+/// A place in the frame; greater is drawn later. Of two with one layer and order, the one made later is on top.
+struct DrawOrder {
+    DrawLayer Layer = DrawLayer::World;
+    int Order = 0;
+    std::uint64_t Sequence = 0;
+
+    auto operator<=>(const DrawOrder&) const = default;
+};
+
+/// Something with its own place in the frame: a world sprite, a particle system, a canvas.
+/// It is drawn while it is active and enabled; an override of `OnEnable` must call this one.
+class Drawable : public Behaviour {
+public:
+    Drawable();
+
+    int SortingOrder = 0;
+
+    DrawOrder Order() const { return {Layer(), SortingOrder, _sequence}; }
+    virtual DrawLayer Layer() const { return DrawLayer::World; }
+    /// The list arrives with the camera's view in the world layer and with none in the overlay.
+    /// Drawing must not change the scene.
+    virtual void Draw(DrawList& list) = 0;
+
+    /// Fills the list with the whole frame.
+    static void DrawAll(DrawList& list);
+
+protected:
+    void OnEnable() override;
+
+private:
+    static void DropHidden();
+
+    std::uint64_t _sequence;
+    bool _listed = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,102 @@
+#include "engine/render/material.h"
+
+#include <cstddef>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+namespace {
+
+struct Field {
+    std::string_view Name;
+    std::uint8_t Offset;
+    std::uint8_t Size;
+};
+
+#define FIELD(name, member) {name, offsetof(Material::Values, member), sizeof(Material::Values::member)}
+constexpr Field Fields[] = {
+    FIELD("_Color", Tint),
+    FIELD("_EffectColor", EffectColor),
+    FIELD("_EffectMult", EffectMult),
+    FIELD("_TintAmount", TintAmount),
+    FIELD("_GradientAmount", GradientAmount),
+    FIELD("_Angle", Angle),
+    FIELD("_Rays", Rays),
+    FIELD("_DiagonalAmount", DiagonalAmount),
+    FIELD("_InvertReveal", InvertReveal),
+    FIELD("_RectMin", RectMin),
+    FIELD("_RectSize", RectSize),
+    FIELD("_OutlineColor", OutlineColor),
+    FIELD("_OutlineWidth", OutlineWidth),
+    FIELD("_UnderlayColor", UnderlayColor),
+    FIELD("_UnderlayOffset", UnderlayOffset),
+    FIELD("_UnderlayDilate", UnderlayDilate),
+};
+#undef FIELD
+
+const Field& FieldNamed(std::string_view name) {
+    for (const Field& field : Fields) {
+        if (field.Name == name)
+            return field;
+    }
+    throw std::invalid_argument("No material has the property " + std::string(name));
+}
+
+void RequireSize(std::size_t stored, std::size_t wanted) {
+    if (stored != wanted)
+        throw std::invalid_argument("The material property is of another type");
+}
+
+} // namespace
+
+ShaderProperty::ShaderProperty(const char* name) : _offset(FieldNamed(name).Offset), _size(FieldNamed(name).Size) {}
+
+Material Material::Grey() {
+    return Material(Shader::Grey).SetColor("_Color", {0.93f, 0.95f, 1, 1});
+}
+
+Material Material::Silhouette() {
+    return Material(Shader::Silhouette).SetColor("_Color", {0.76f, 0.79f, 0.88f, 1});
+}
+
+template <class T> T Material::Read(ShaderProperty property) const {
+    RequireSize(property._size, sizeof(T));
+    T value;
+    std::memcpy(&value, reinterpret_cast<const std::byte*>(&Properties) + property._offset, sizeof(T));
+    return value;
+}
+
+template <class T> Material& Material::Write(ShaderProperty property, T value) {
+    RequireSize(property._size, sizeof(T));
+    std::memcpy(reinterpret_cast<std::byte*>(&Properties) + property._offset, &value, sizeof(T));
+    return *this;
+}
+
+float Material::GetFloat(ShaderProperty property) const {
+    return Read<float>(property);
+}
+
+Vector2 Material::GetVector(ShaderProperty property) const {
+    return Read<Vector2>(property);
+}
+
+Color Material::GetColor(ShaderProperty property) const {
+    return Read<Color>(property);
+}
+
+Material& Material::SetFloat(ShaderProperty property, float value) {
+    return Write(property, value);
+}
+
+Material& Material::SetVector(ShaderProperty property, Vector2 value) {
+    return Write(property, value);
+}
+
+Material& Material::SetColor(ShaderProperty property, Color value) {
+    return Write(property, value);
+}
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <cstdint>
+
+namespace Engine {
+
+/// How a material draws, and the properties that it reads.
+enum class Shader : std::uint8_t {
+    Default,
+    Additive,
+    /// `_OutlineColor`, `_OutlineWidth`, `_UnderlayColor`, `_UnderlayOffset`, `_UnderlayDilate`; lengths are in ems.
+    Text,
+    /// The picture in greys times `_Color`. `_TintAmount` fades from its own colours (0) to that look (1);
+    /// `_GradientAmount` fades to a golden look whose shine turns with `_Angle`.
+    Grey,
+    /// Like `Grey`, but the covered look is the picture's bare shape in `_Color`.
+    Silhouette,
+    /// Shows the part before a diagonal that sweeps across as `_DiagonalAmount` goes from 0 to 1, or with
+    /// `_InvertReveal` the part after it. `_RectMin` and `_RectSize` replace the drawn rectangle as the swept area.
+    Wipe,
+    /// Ice in `_EffectColor` that grows in from the edges with `_EffectMult`.
+    Frost,
+    /// `_Rays` alternating light and empty sectors around the centre; `_Angle` from 0 to 1 turns them seamlessly.
+    Rays,
+};
+
+/// A material property, looked up by name once. An unknown name throws.
+class ShaderProperty {
+public:
+    ShaderProperty(const char* name);
+
+private:
+    friend class Material;
+    std::uint8_t _offset;
+    std::uint8_t _size;
+};
+
+/// A shader and the values of its properties. It is a plain value: every copy is its holder's own.
+class Material {
+public:
+    /// The properties, laid out as the shaders read them.
+    struct Values {
+        Color Tint{1, 1, 1, 1};
+        Color EffectColor{1, 1, 1, 1};
+        float TintAmount = 1;
+        float GradientAmount = 0;
+        float Angle = 0;
+        float Rays = 24;
+        float DiagonalAmount = 0;
+        float InvertReveal = 0;
+        float EffectMult = 0;
+        float OutlineWidth = 0;
+        Vector2 RectMin{0, 0};
+        Vector2 RectSize{0, 0};
+        Color OutlineColor{0, 0, 0, 0};
+        Color UnderlayColor{0, 0, 0, 0};
+        Vector2 UnderlayOffset{0, -0.06f};
+        float UnderlayDilate = 0;
+
+        bool operator==(const Values&) const = default;
+    };
+
+    Material() = default;
+    explicit Material(Engine::Shader shader) : Shader(shader) {}
+
+    static Material Additive() { return Material(Shader::Additive); }
+    static Material Text() { return Material(Shader::Text); }
+    static Material Grey();
+    static Material Silhouette();
+    static Material Wipe() { return Material(Shader::Wipe); }
+    static Material Frost() { return Material(Shader::Frost); }
+    static Material Rays() { return Material(Shader::Rays); }
+
+    Engine::Shader Shader = Shader::Default;
+    Values Properties;
+
+    float GetFloat(ShaderProperty property) const;
+    Vector2 GetVector(ShaderProperty property) const;
+    Color GetColor(ShaderProperty property) const;
+    Material& SetFloat(ShaderProperty property, float value);
+    Material& SetVector(ShaderProperty property, Vector2 value);
+    Material& SetColor(ShaderProperty property, Color value);
+
+    bool operator==(const Material&) const = default;
+
+private:
+    template <class T> T Read(ShaderProperty property) const;
+    template <class T> Material& Write(ShaderProperty property, T value);
+};
+
+} // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/render/renderer.h"
+
+#include "engine/render/screen.h"
+
+#include <GLES3/gl3.h>
+#include <algorithm>
+#include <cstddef>
+
+namespace Engine {
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+constexpr Color SideBarColor = Color::Hex(0x141A38);
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, bool normalised, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, normalised, sizeof(Vertex), BufferOffset(offset));
+}
+
+void Fill(int left, int width, Color color) {
+    glScissor(left, 0, width, Screen::Height());
+    glClearColor(color.R, color.G, color.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void ApplyScissor(const DrawList::Scissor& area) {
+    glScissor(Screen::SideBarWidth() + area.Left, area.Bottom, area.Right - area.Left, area.Top - area.Bottom);
+}
+
+void ApplyStencil(const DrawList::Stencil& stencil) {
+    const bool paints = stencil.Written == 0;
+    glColorMask(paints, paints, paints, paints);
+    if (paints && stencil.Tested == 0)
+        return glDisable(GL_STENCIL_TEST);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, stencil.Expected | stencil.Written, stencil.Tested);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glStencilMask(stencil.Written);
+}
+
+} // namespace
+
+Renderer::Renderer() {
+    glGenVertexArrays(1, &_layout);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_layout);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    DescribeAttribute(0, 2, GL_FLOAT, false, offsetof(Vertex, Position));
+    DescribeAttribute(1, 2, GL_FLOAT, false, offsetof(Vertex, Uv));
+    DescribeAttribute(2, 2, GL_FLOAT, false, offsetof(Vertex, Detail));
+    DescribeAttribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, Color));
+    DescribeAttribute(4, 2, GL_UNSIGNED_BYTE, false, offsetof(Vertex, TextureSlot));
+    glEnable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Renderer::~Renderer() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_layout);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    _textures.DropUnused();
+    Clear(list.Background);
+    Upload(list);
+    glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());
+    for (const DrawList::Call& call : list.Calls())
+        Play(call);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+TexturePtr Renderer::ReadPixels() {
+    const int width = Screen::WindowWidth();
+    const int height = Screen::Height();
+    const int rowBytes = width * 4;
+    Texture::Bytes pixels(static_cast<std::size_t>(rowBytes * height));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < height / 2; ++row) {
+        const auto lower = pixels.begin() + row * rowBytes;
+        std::swap_ranges(lower, lower + rowBytes, pixels.end() - (row + 1) * rowBytes);
+    }
+    return std::make_shared<Texture>(width, height, std::move(pixels));
+}
+
+void Renderer::Clear(Color background) {
+    ApplyStencil({});
+    if (Screen::Width() < Screen::WindowWidth())
+        Fill(0, Screen::WindowWidth(), SideBarColor);
+    Fill(Screen::SideBarWidth(), Screen::Width(), background);
+}
+
+void Renderer::Upload(const DrawList& list) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size_bytes()), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Indices().size_bytes()), list.Indices().data(),
+                 GL_STREAM_DRAW);
+}
+
+void Renderer::Play(const DrawList::Call& call) {
+    ApplyScissor(call.Scissor);
+    if (call.ClearedStencil != 0) {
+        glStencilMask(call.ClearedStencil);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    if (call.IndexCount == 0)
+        return;
+    ApplyStencil(call.Stencil);
+    const ShaderVariant variant{call.Material.Shader, call.TextureCount, call.Stencil.Written != 0};
+    _programs.try_emplace(variant, variant).first->second.Use(Screen::Size(), call.Material);
+    for (int unit = 0; unit < call.TextureCount; ++unit)
+        _textures.Bind(*call.Textures[static_cast<std::size_t>(unit)], unit);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
+                   BufferOffset(call.FirstIndex * sizeof(std::uint32_t)));
+}
+
+} // namespace Engine

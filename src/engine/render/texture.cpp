@@ -1,0 +1,90 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <stdexcept>
+#include <utility>
+
+namespace Engine {
+
+Texture::Texture(int width, int height, PixelFormat format) : _format(format) {
+    Reset(width, height);
+}
+
+Texture::Texture(int width, int height, Bytes pixels, PixelFormat format) : Texture(width, height, format) {
+    SetPixels(std::move(pixels));
+}
+
+Texture::Texture(int width, int height, std::function<Bytes()> decode) : Texture(width, height) {
+    SetPixelsLater(std::move(decode));
+}
+
+const Texture::Bytes& Texture::Pixels() const {
+    if (_decode)
+        _pixels = std::exchange(_decode, nullptr)();
+    _pixels.resize(ByteCount());
+    return _pixels;
+}
+
+void Texture::SetPixels(Bytes pixels) {
+    if (pixels.size() != ByteCount())
+        throw std::invalid_argument("The pixels do not match the texture's size");
+    _pixels = std::move(pixels);
+    _decode = nullptr;
+    ++_version;
+}
+
+void Texture::SetPixelsLater(std::function<Bytes()> decode) {
+    _decode = std::move(decode);
+    ++_version;
+}
+
+void Texture::SetBlock(int left, int top, int width, int height, std::span<const std::uint8_t> pixels) {
+    const int rowBytes = width * BytesPerPixel();
+    const bool inside = left >= 0 && top >= 0 && width >= 0 && height >= 0 && width <= _width - left &&
+                        height <= _height - top;
+    if (!inside || std::ssize(pixels) < std::ptrdiff_t{rowBytes} * height)
+        throw std::out_of_range("The block does not fit the texture");
+    Pixels();
+    for (int row = 0; row < height; ++row) {
+        const int start = ((top + row) * _width + left) * BytesPerPixel();
+        std::copy_n(pixels.begin() + row * rowBytes, rowBytes, _pixels.begin() + start);
+    }
+    ++_version;
+}
+
+void Texture::Reset(int width, int height) {
+    constexpr int LargestSide = 16384;
+    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide)
+        throw std::invalid_argument("A texture cannot have this size");
+    _width = width;
+    _height = height;
+    _pixels = Bytes();
+    _decode = nullptr;
+    ++_version;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const std::uint8_t* pixel = &Pixels()[OffsetOf(x, y)];
+    if (_format == PixelFormat::Distance)
+        return Color::Bytes(255, 255, 255, pixel[0]);
+    return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    const auto bytes = std::bit_cast<std::array<std::uint8_t, 4>>(color.Pack());
+    SetBlock(x, _height - 1 - y, 1, 1, std::span(bytes).last(static_cast<std::size_t>(BytesPerPixel())));
+}
+
+std::size_t Texture::ByteCount() const {
+    return static_cast<std::size_t>(_width * _height * BytesPerPixel());
+}
+
+std::size_t Texture::OffsetOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height)
+        throw std::out_of_range("The pixel is outside the texture");
+    return static_cast<std::size_t>(((_height - 1 - y) * _width + x) * BytesPerPixel());
+}
+
+} // namespace Engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+enum class PixelFormat {
+    Rgba,     // four bytes, with straight alpha
+    Distance, // one byte: 128 on a shape's edge, more inside it
+};
+
+enum class TextureFilter {
+    Point,
+    Linear,
+    Mipmapped, // for art that is drawn much smaller than it is stored
+};
+
+/// A picture in memory, top row first. The renderer uploads it when it is first drawn and again after each change,
+/// so making and filling one needs no graphics context. Always hold one by `TexturePtr`.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    /// Transparent until it is filled.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+    Texture(int width, int height, Bytes pixels, PixelFormat format = PixelFormat::Rgba);
+    /// Calls `decode` when the pixels are first needed, unless `SetPixels` has brought them by then.
+    Texture(int width, int height, std::function<Bytes()> decode);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    TextureFilter Filter = TextureFilter::Linear;
+    bool Repeats = false;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    PixelFormat Format() const { return _format; }
+    int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
+
+    const Bytes& Pixels() const;
+    void SetPixels(Bytes pixels);
+    /// Replaces the pixels with ones that are only computed if somebody looks at them.
+    void SetPixelsLater(std::function<Bytes()> decode);
+    /// Overwrites a block whose top left corner is `left`, `top`.
+    void SetBlock(int left, int top, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Frees the pixels and takes a new size; the texture is transparent again.
+    void Reset(int width, int height);
+
+    /// Single pixels are addressed like the board: (0, 0) is the bottom left one.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+
+    /// Grows with every change.
+    std::uint32_t Version() const { return _version; }
+
+private:
+    std::size_t ByteCount() const;
+    std::size_t OffsetOf(int x, int y) const;
+
+    int _width = 1;
+    int _height = 1;
+    PixelFormat _format;
+    std::uint32_t _version = 1;
+    mutable Bytes _pixels;
+    mutable std::function<Bytes()> _decode;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A texture that a `VideoPlayer` draws into. It takes the size of the clip that it shows.
+using RenderTexture = Texture;
+
+} // namespace Engine

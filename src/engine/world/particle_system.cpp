@@ -1,0 +1,190 @@
+#include "engine/world/particle_system.h"
+
+#include "engine/core/time.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+
+namespace {
+
+float FactorAt(const std::vector<float>& factors, float progress) {
+    if (factors.empty())
+        return 1;
+    const std::size_t last = factors.size() - 1;
+    const float place = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(last);
+    const auto index = static_cast<std::size_t>(place);
+    return std::lerp(factors[index], factors[std::min(index + 1, last)], place - static_cast<float>(index));
+}
+
+/// Takes the whole part out of a running total.
+int TakeWhole(float& owed, int most) {
+    const float whole = std::floor(owed);
+    owed = std::isfinite(owed) ? owed - whole : 0;
+    return whole > 0 ? static_cast<int>(std::min(whole, static_cast<float>(most))) : 0;
+}
+
+} // namespace
+
+void ParticleSystem::Play() {
+    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>())
+        system->Begin();
+}
+
+void ParticleSystem::Stop() {
+    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>())
+        system->_emitting = system->_justEnabled = false;
+}
+
+void ParticleSystem::Clear() {
+    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>())
+        system->_particles.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int index = 0; index < std::min(count, Settings.MaxParticles); ++index)
+        Spawn(Self().LocalToWorld());
+}
+
+void ParticleSystem::OnEnable() {
+    Drawable::OnEnable();
+    _justEnabled = true;
+}
+
+void ParticleSystem::OnDisable() {
+    _emitting = false;
+    _particles.clear();
+}
+
+// Playing on enable waits for the end of the frame, by when the system has been set up and placed.
+void ParticleSystem::LateUpdate() {
+    if (std::exchange(_justEnabled, false) && Settings.PlayOnEnable)
+        Begin();
+    Move(Time::DeltaTime());
+    if (_emitting)
+        RunSchedule(Time::DeltaTime());
+}
+
+void ParticleSystem::Begin() {
+    if (std::exchange(_emitting, true))
+        return;
+    _time = _owedByTime = _owedByDistance = 0;
+}
+
+void ParticleSystem::Move(float seconds) {
+    const float slowing = std::exp(-Settings.Drag * seconds);
+    for (Particle& particle : _particles) {
+        particle.Age += seconds;
+        particle.Velocity.y -= Settings.Gravity * seconds;
+        particle.Velocity *= slowing;
+        particle.Position += particle.Velocity * seconds;
+        particle.Rotation += particle.Spin * seconds;
+    }
+    std::erase_if(_particles, [](const Particle& particle) { return particle.Age >= particle.Lifetime; });
+}
+
+void ParticleSystem::RunSchedule(float seconds) {
+    const float from = _time - Settings.StartDelay;
+    const float to = from + seconds;
+    if (_time == 0 || to <= 0)
+        _lastPosition = Self().Position();
+    _time += seconds;
+    if (to <= 0)
+        return;
+
+    FireBursts(from, to);
+    _owedByTime += Settings.RateOverTime * seconds;
+    Emit(TakeWhole(_owedByTime, Settings.MaxParticles));
+    EmitAlongPath();
+    if (to < Settings.Duration)
+        return;
+    _emitting = Settings.Loop && Settings.Duration > 0;
+    if (_emitting) {
+        const float intoNextLoop = std::fmod(to, Settings.Duration);
+        _time = Settings.StartDelay + intoNextLoop;
+        FireBursts(0, intoNextLoop);
+    }
+}
+
+void ParticleSystem::FireBursts(float from, float to) {
+    for (const ParticleBurst& burst : Settings.Bursts) {
+        if (from <= burst.Time && burst.Time < to)
+            Emit(burst.Count);
+    }
+}
+
+/// Spreads the particles over the way that the node came, so that a fast one leaves no gaps.
+void ParticleSystem::EmitAlongPath() {
+    const Vector2 position = Self().Position();
+    const Vector2 back = std::exchange(_lastPosition, position) - position;
+    const Vector2 localBack = Self().LocalToWorld().Inverse().Direction(back);
+    _owedByDistance += Settings.RateOverDistance * Length(localBack);
+    const int count = TakeWhole(_owedByDistance, Settings.MaxParticles);
+    for (int index = count - 1; index >= 0; --index) {
+        const float share = static_cast<float>(index) / static_cast<float>(count);
+        Spawn(Affine{.Origin = back * share} * Self().LocalToWorld());
+    }
+}
+
+void ParticleSystem::Spawn(const Affine& birthplace) {
+    if (ParticleCount() >= Settings.MaxParticles)
+        return;
+    const float heading = (Settings.Direction + Pick({-0.5f, 0.5f}) * Settings.Spread) * DegToRad;
+    const Vector2 way{std::cos(heading), std::sin(heading)};
+    const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
+    const Color hue = Settings.Colors.empty() ? Color{1, 1, 1, 1} : Settings.Colors[PickIndex(Settings.Colors.size())];
+    _particles.push_back({.Birthplace = birthplace,
+                          .Position = inBox + way * (Settings.Radius * std::sqrt(Pick({0, 1}))),
+                          .Velocity = way * Pick(Settings.StartSpeed),
+                          .Age = 0,
+                          .Lifetime = std::max(Pick(Settings.StartLifetime), 0.001f),
+                          .Size = Pick(Settings.StartSize),
+                          .Rotation = Pick(Settings.StartRotation),
+                          .Spin = Pick(Settings.Spin),
+                          .Tumble = Pick(Settings.Tumble),
+                          .Color = hue * Settings.StartColor,
+                          .SpriteIndex = PickIndex(Settings.Sprites.size())});
+}
+
+void ParticleSystem::Draw(DrawList& list) {
+    if (!_inInterface)
+        DrawParticles(list, 1);
+}
+
+void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
+    if (_particles.empty())
+        return;
+    list.SetMaterial(Settings.Additive ? Material::Additive() : Material());
+    for (const Particle& particle : _particles)
+        DrawParticle(list, particle, alpha);
+}
+
+void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float alpha) const {
+    static const Sprite none;
+    const Sprite& sprite = particle.SpriteIndex < Settings.Sprites.size() ? Settings.Sprites[particle.SpriteIndex] : none;
+    const float progress = particle.Age / particle.Lifetime;
+    const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
+
+    const Vector2 pixels = sprite ? sprite.PixelSize() : Vector2{1, 1};
+    Vector2 size = pixels * Settings.Stretch * (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
+    size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);
+    Color color = particle.Color;
+    color.A *= alpha * FactorAt(Settings.AlphaOverLife, progress);
+
+    const Affine& frame = Settings.WorldSpace ? particle.Birthplace : Self().LocalToWorld();
+    list.SetTransform(frame * Affine::From(particle.Position, particle.Rotation + facing, size));
+    list.AddSprite(sprite, Rect::Around({0, 0}, {1, 1}), color);
+}
+
+float ParticleSystem::Pick(ParticleRange range) {
+    return _random.Range(range.Min, range.Max);
+}
+
+std::size_t ParticleSystem::PickIndex(std::size_t count) {
+    return count == 0 ? 0 : _random.NextBits() % count;
+}
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/drawable.h"
+#include "engine/world/particle_settings.h"
+
+#include "engine/core/random.h"
+
+namespace Engine {
+
+/// Emits and draws particles: in the world by its sorting order, or under a canvas in its place in the tree.
+/// `Play`, `Stop` and `Clear` also reach the systems below its node.
+class ParticleSystem : public Drawable {
+public:
+    ParticleSettings Settings;
+
+    /// Starts emitting, unless it already is.
+    void Play();
+    /// Stops emitting; live particles see out their time.
+    void Stop();
+    void Clear();
+    void Emit(int count);
+
+    bool IsEmitting() const { return _emitting; }
+    bool IsPlaying() const { return _emitting || !_particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    void Draw(DrawList& list) override;
+    void DrawParticles(DrawList& list, float alpha) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    struct Particle {
+        Affine Birthplace;
+        Vector2 Position;
+        Vector2 Velocity;
+        float Age;
+        float Lifetime;
+        float Size;
+        float Rotation;
+        float Spin;
+        float Tumble;
+        Engine::Color Color;
+        std::size_t SpriteIndex;
+    };
+
+    void Begin();
+    void Move(float seconds);
+    void RunSchedule(float seconds);
+    void FireBursts(float from, float to);
+    void EmitAlongPath();
+    void Spawn(const Affine& birthplace);
+    void DrawParticle(DrawList& list, const Particle& particle, float alpha) const;
+    float Pick(ParticleRange range);
+    std::size_t PickIndex(std::size_t count);
+
+    std::vector<Particle> _particles;
+    /// Its own chance, so that decoration never changes what a seed means for the game.
+    RandomStream _random{Order().Sequence};
+    bool _emitting = false;
+    bool _justEnabled = false;
+    bool _inInterface = false;
+    float _time = 0;
+    float _owedByTime = 0;
+    float _owedByDistance = 0;
+    Vector2 _lastPosition{0, 0};
+};
+
+} // namespace Engine

@@ -1,0 +1,122 @@
+#include "platform/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform::Files {
+
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const Path& path, int flags) : _number(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_number >= 0)
+            ::close(_number);
+    }
+
+    std::optional<std::string> ReadAll() const {
+        std::string bytes;
+        std::array<char, 65536> block;
+        while (true) {
+            const ssize_t count = ::read(_number, block.data(), block.size());
+            if (count == 0)
+                return bytes;
+            if (count > 0)
+                bytes.append(block.data(), static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                return std::nullopt;
+        }
+    }
+
+    bool WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = ::write(_number, bytes.data(), bytes.size());
+            if (count >= 0)
+                bytes.remove_prefix(static_cast<std::size_t>(count));
+            else if (errno != EINTR)
+                return false;
+        }
+        return _number >= 0;
+    }
+
+    bool Sync() const { return ::fsync(_number) == 0; }
+
+private:
+    int _number;
+};
+
+void MakeFolderFor(const Path& file) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+}
+
+bool WriteAndSync(const Path& file, std::string_view bytes) {
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_TRUNC);
+    return out.WriteAll(bytes) && out.Sync();
+}
+
+} // namespace
+
+bool Exists(const Path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+std::optional<std::string> Read(const Path& file) {
+    return Descriptor(file, O_RDONLY).ReadAll();
+}
+
+bool WriteAtomically(const Path& file, std::string_view bytes) {
+    MakeFolderFor(file);
+    const Path temporary = file.string() + ".tmp";
+    if (!WriteAndSync(temporary, bytes) || !Move(temporary, file)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    Descriptor(file.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+    return true;
+}
+
+bool Append(const Path& file, std::string_view bytes) {
+    MakeFolderFor(file);
+    return Descriptor(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+bool Move(const Path& from, const Path& to) {
+    MakeFolderFor(to);
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool Remove(const Path& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error;
+}
+
+std::uintmax_t Size(const Path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
+
+std::vector<Path> List(const Path& folder) {
+    std::vector<Path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored))
+            files.push_back(entry->path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+} // namespace Platform::Files

@@ -1,0 +1,41 @@
+#include "platform/stand_in.h"
+
+#include "engine/core/static.h"
+#include "engine/core/time.h"
+#include "platform/data_folder.h"
+
+#include <stdexcept>
+
+namespace Platform::StandIn {
+
+namespace {
+
+constexpr int LatencyFrames = 3;
+
+Engine::Static<bool> failing;
+
+} // namespace
+
+Path File(const Path& name) {
+    return DataFolder::Root() / "services" / name;
+}
+
+Engine::Promise<> Latency() {
+    return Engine::DelayFrames(LatencyFrames);
+}
+
+Engine::Promise<> RoundTrip() {
+    co_await Latency();
+    if (IsFailing())
+        throw std::runtime_error("No connection");
+}
+
+bool IsFailing() {
+    return *failing;
+}
+
+void SetFailing(bool value) {
+    *failing = value;
+}
+
+} // namespace Platform::StandIn

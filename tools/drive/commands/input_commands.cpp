@@ -1,0 +1,19 @@
+#include "drive/command.h"
+
+DRIVER_COMMAND(tap) {
+    driver.Tap(arguments.Position());
+}
+
+DRIVER_COMMAND(drag) {
+    const Engine::Vector2 from = arguments.Position();
+    driver.Drag(from, arguments.Position());
+}
+
+DRIVER_COMMAND(wheel) {
+    const Engine::Vector2 position = arguments.Position();
+    driver.Wheel(position, arguments.Number());
+}
+
+DRIVER_COMMAND(back) {
+    driver.Back();
+}

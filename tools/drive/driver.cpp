@@ -1,0 +1,137 @@
+#include "drive/driver.h"
+
+#include "drive/command.h"
+#include "drive/driven_clock.h"
+#include "drive/photographer.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/loop.h"
+#include "platform/http.h"
+
+namespace Drive {
+
+namespace {
+
+namespace Input = Engine::Input;
+
+constexpr int Finger = 0;
+constexpr int FramesAfterInput = 4;
+
+Code::LaunchOptions Seeded(Code::LaunchOptions options) {
+    options.Seed = options.Seed.value_or(1);
+    return options;
+}
+
+} // namespace
+
+Driver::Driver(const DriverOptions& options)
+    : _listener([this](Engine::LogLevel level, std::string_view line) {
+          if (level < Engine::LogLevel::Error)
+              return;
+          const std::scoped_lock lock(_errorsMutex);
+          _errors.emplace_back(line);
+      }),
+      _application(Seeded(options)) {
+    DrivenClock::Restore(options.Now);
+    _application.Start();
+}
+
+Driver::~Driver() {
+    DrivenClock::Store();
+}
+
+Json Driver::Execute(std::string_view line) {
+    try {
+        Arguments arguments(line);
+        const std::string name = arguments.Word();
+        const std::vector<Command> commands = CommandsNamed(name);
+        if (commands.empty())
+            throw CommandError("there is no command \"" + name + "\"");
+        Json answer{{"ok", true}};
+        for (const Command command : commands) {
+            Arguments own = arguments;
+            command(*this, own, answer);
+        }
+        return answer;
+    } catch (...) {
+        return {{"ok", false}, {"error", Engine::Error::Current().Message()}};
+    }
+}
+
+void Driver::RunFrames(std::int64_t count) {
+    for (; count > 0; --count) {
+        Platform::Http::WaitForAnswers();
+        Engine::Loop::Frame();
+    }
+}
+
+void Driver::Wait(double seconds) {
+    RunFrames(static_cast<std::int64_t>(std::ceil(seconds * FramesPerSecond - 1e-3)));
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
+    for (double framesLeft = seconds * FramesPerSecond; !condition(); --framesLeft) {
+        if (framesLeft <= 0)
+            return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+void Driver::Skip(double seconds) {
+    const bool wasFocused = Engine::Loop::HasFocus();
+    _application.SetFocus(false);
+    Engine::Clock::Skip(seconds);
+    DrivenClock::Store();
+    SetFocus(wasFocused);
+}
+
+void Driver::SetFocus(bool focused) {
+    _application.SetFocus(focused);
+    RunFrames(1);
+}
+
+void Driver::Tap(Engine::Vector2 position) {
+    Input::ReportFingerDown(Finger, position);
+    RunFrames(2);
+    Input::ReportFingerUp(Finger, position);
+    RunFrames(FramesAfterInput);
+}
+
+// The Finger rests before it lifts, so that what it drags stays where it was put.
+void Driver::Drag(Engine::Vector2 from, Engine::Vector2 to) {
+    constexpr int MovingFrames = 12;
+    constexpr int RestingFrames = 12;
+    Input::ReportFingerDown(Finger, from);
+    RunFrames(1);
+    for (int frame = 1; frame <= MovingFrames; ++frame) {
+        Input::ReportFingerMove(Finger, Engine::Lerp(from, to, static_cast<float>(frame) / MovingFrames));
+        RunFrames(1);
+    }
+    RunFrames(RestingFrames);
+    Input::ReportFingerUp(Finger, to);
+    RunFrames(FramesAfterInput);
+}
+
+void Driver::Wheel(Engine::Vector2 position, float steps) {
+    Input::ReportWheel(position, steps);
+    RunFrames(FramesAfterInput);
+}
+
+void Driver::Back() {
+    Input::ReportBack();
+    RunFrames(FramesAfterInput);
+}
+
+Engine::TexturePtr Driver::Photograph() {
+    if (!_photographer)
+        _photographer = std::make_unique<Photographer>();
+    return _photographer->Photograph(_application.Draw());
+}
+
+std::vector<std::string> Driver::TakeErrors() {
+    const std::scoped_lock lock(_errorsMutex);
+    return std::exchange(_errors, {});
+}
+
+} // namespace Drive

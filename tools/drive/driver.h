@@ -1,0 +1,62 @@
+#pragma once
+
+#include "app/application.h"
+#include "engine/core/log.h"
+
+#include <mutex>
+#include <nlohmann/json_fwd.hpp>
+
+namespace Drive {
+
+using Json = nlohmann::ordered_json;
+
+class Photographer;
+
+struct DriverOptions : Code::LaunchOptions {
+    /// Unix seconds. Without it a folder carries on from its own last time, and a new one starts at the real time.
+    std::optional<std::int64_t> Now;
+};
+
+/// The real game under a script. Time moves only when it is told to, and input goes through the ordinary hit test.
+/// Positions here are screen positions.
+class Driver {
+public:
+    static constexpr int FramesPerSecond = 60;
+
+    explicit Driver(const DriverOptions& options);
+    ~Driver();
+
+    /// Runs one command line. The answer has `ok`, and `error` when that is false.
+    Json Execute(std::string_view line);
+
+    void RunFrames(std::int64_t count);
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; false when `seconds` pass first.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+    /// The device sleeps: both of its clocks jump.
+    void Skip(double seconds);
+    void SetFocus(bool focused);
+
+    /// Each of these is followed by a few frames.
+    void Tap(Engine::Vector2 position);
+    void Drag(Engine::Vector2 from, Engine::Vector2 to);
+    void Wheel(Engine::Vector2 position, float steps);
+    void Back();
+
+    /// The whole window. The graphics context is only made for the first picture.
+    Engine::TexturePtr Photograph();
+    /// The errors and exceptions logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+    /// Set by the `quit` command.
+    bool Finished = false;
+
+private:
+    std::mutex _errorsMutex;
+    std::vector<std::string> _errors;
+    Engine::Log::Listener _listener;
+    Code::Application _application;
+    std::unique_ptr<Photographer> _photographer;
+};
+
+} // namespace Drive
