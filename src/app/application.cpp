@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <random>
+
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/drawable.h"
@@ -8,8 +10,6 @@
 #include "engine/scene/scenes.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
-
-#include <random>
 
 namespace Code {
 
@@ -31,8 +31,7 @@ Application::EngineRun::~EngineRun() {
 }
 
 void Application::Start() {
-    if (!_options.FirstScene.empty())
-        Engine::Scenes::Load(_options.FirstScene);
+    if (!_options.FirstScene.empty()) Engine::Scenes::Load(_options.FirstScene);
 }
 
 void Application::SetFocus(bool focused) {
@@ -48,4 +47,4 @@ const Engine::DrawList& Application::Draw() {
     return _drawList;
 }
 
-} // namespace Code
+}  // namespace Code

@@ -33,4 +33,4 @@ private:
     Engine::DrawList _drawList;
 };
 
-} // namespace Code
+}  // namespace Code

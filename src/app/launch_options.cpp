@@ -1,7 +1,8 @@
 #include "app/launch_options.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
 
 namespace Code {
 
@@ -11,15 +12,17 @@ void ReadSize(const std::string& text, LaunchOptions& options) {
     constexpr int Smallest = 64, Largest = 8192;
     char rest = 0;
     const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &options.Width, &options.Height, &rest) == 2;
-    if (!read || std::min(options.Width, options.Height) < Smallest || std::max(options.Width, options.Height) > Largest)
-        throw CLI::ValidationError("--size", fmt::format("expected WIDTHxHEIGHT, each from {} to {}", Smallest, Largest));
+    if (!read || std::min(options.Width, options.Height) < Smallest ||
+        std::max(options.Width, options.Height) > Largest)
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WIDTHxHEIGHT, each from {} to {}", Smallest, Largest));
 }
 
 std::string CheckSetting(const std::string& text) {
     return text.find('=') == std::string::npos ? "expected KEY=VALUE" : "";
 }
 
-} // namespace
+}  // namespace
 
 void AddLaunchOptions(CLI::App& command, LaunchOptions& options) {
     command.add_option("--data", options.DataFolder, "Folder for saves and preferences")->type_name("DIR");
@@ -50,4 +53,4 @@ int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int
     }
 }
 
-} // namespace Code
+}  // namespace Code

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/files.h"
-
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/files.h"
 
 namespace CLI {
 class App;
@@ -14,13 +14,13 @@ class App;
 namespace Code {
 
 struct LaunchOptions {
-    Platform::Path DataFolder;  // empty for the user's own
-    Platform::Path AssetFolder; // empty for the one beside the program
+    Platform::Path DataFolder;   // empty for the user's own
+    Platform::Path AssetFolder;  // empty for the one beside the program
     int Width = 450;
     int Height = 974;
     std::optional<int> Seed;
-    std::vector<std::string> Settings; // "key=value"
-    std::string FirstScene = "SplashScene"; // empty for none
+    std::vector<std::string> Settings;       // "key=value"
+    std::string FirstScene = "SplashScene";  // empty for none
 };
 
 /// Adds the options that the game and its tools share.
@@ -30,4 +30,4 @@ void AddLaunchOptions(CLI::App& command, LaunchOptions& options);
 /// a non-zero result.
 int RunCommand(CLI::App& command, int argc, char** argv, const std::function<int()>& run);
 
-} // namespace Code
+}  // namespace Code

@@ -1,7 +1,7 @@
+#include <CLI/CLI.hpp>
+
 #include "app/launch_options.h"
 #include "app/play.h"
-
-#include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     CLI::App command("Tap the arrows away to reveal the picture.", "plimsor");

@@ -1,14 +1,14 @@
 #include "app/play.h"
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "app/application.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
-
-#include <algorithm>
-#include <chrono>
-#include <thread>
 
 namespace Code {
 
@@ -33,7 +33,7 @@ private:
     Clock::time_point _due = _last;
 };
 
-} // namespace
+}  // namespace
 
 void Play(const LaunchOptions& options) {
     Application application(options);
@@ -46,10 +46,8 @@ void Play(const LaunchOptions& options) {
     while (!Engine::Loop::IsQuitRequested()) {
         const float seconds = pacer.WaitForNextFrame();
         const Platform::WindowNews news = window.PollEvents();
-        if (news.Closed)
-            break;
-        if (news.Focused)
-            application.SetFocus(*news.Focused);
+        if (news.Closed) break;
+        if (news.Focused) application.SetFocus(*news.Focused);
         Engine::Loop::Frame(seconds);
         if (!window.IsMinimised()) {
             renderer.Draw(application.Draw());
@@ -58,4 +56,4 @@ void Play(const LaunchOptions& options) {
     }
 }
 
-} // namespace Code
+}  // namespace Code

@@ -7,4 +7,4 @@ namespace Code {
 /// Runs the game in a window, in real time, until it is closed.
 void Play(const LaunchOptions& options);
 
-} // namespace Code
+}  // namespace Code

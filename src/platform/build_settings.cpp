@@ -1,9 +1,9 @@
 #include "platform/build_settings.h"
 
-#include "engine/core/static.h"
-
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/static.h"
 
 namespace Platform::BuildSettings {
 
@@ -25,7 +25,7 @@ struct Settings {
 
 Engine::Static<Settings> settings;
 
-} // namespace
+}  // namespace
 
 std::string Get(std::string_view key, std::string_view fallback) {
     const auto found = settings->Values.find(key);
@@ -41,4 +41,4 @@ void Set(std::string_view key, std::string_view value) {
     settings->Values[std::string(key)] = value;
 }
 
-} // namespace Platform::BuildSettings
+}  // namespace Platform::BuildSettings

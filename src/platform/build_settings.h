@@ -11,4 +11,4 @@ std::string Get(std::string_view key, std::string_view fallback = {});
 bool IsOn(std::string_view key);
 void Set(std::string_view key, std::string_view value);
 
-} // namespace Platform::BuildSettings
+}  // namespace Platform::BuildSettings

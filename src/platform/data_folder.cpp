@@ -1,15 +1,16 @@
 #include "platform/data_folder.h"
 
-#include "engine/core/static.h"
-#include "platform/startup_error.h"
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/static.h"
+#include "platform/startup_error.h"
 
 namespace Platform {
 
@@ -23,7 +24,7 @@ Path PathFromEnvironment(const char* name) {
     return value ? value : "";
 }
 
-} // namespace
+}  // namespace
 
 DataFolder::DataFolder(const Path& root) : _root(std::filesystem::absolute(root)) {
     std::error_code error;
@@ -42,24 +43,19 @@ DataFolder::DataFolder(const Path& root) : _root(std::filesystem::absolute(root)
 }
 
 DataFolder::~DataFolder() {
-    if (openFolder == this)
-        openFolder = nullptr;
+    if (openFolder == this) openFolder = nullptr;
     ::close(_lock);
 }
 
 Path DataFolder::DefaultRoot() {
-    if (const Path dataHome = PathFromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute())
-        return dataHome / "plimsor";
-    if (const Path home = PathFromEnvironment("HOME"); !home.empty())
-        return home / ".local/share/plimsor";
+    if (const Path dataHome = PathFromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute()) return dataHome / "plimsor";
+    if (const Path home = PathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/plimsor";
     throw StartupError("there is no home folder to save in; name one with --data");
 }
 
 Path DataFolder::Root() {
-    if (openFolder)
-        return openFolder->_root;
-    if (!*scratch)
-        *scratch = std::make_unique<TemporaryFolder>();
+    if (openFolder) return openFolder->_root;
+    if (!*scratch) *scratch = std::make_unique<TemporaryFolder>();
     return (*scratch)->Root();
 }
 
@@ -74,4 +70,4 @@ TemporaryFolder::~TemporaryFolder() {
     Files::Remove(_root);
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -38,4 +38,4 @@ private:
     Path _root;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -1,9 +1,9 @@
 #include "platform/desktop.h"
 
+#include <SDL.h>
+
 #include "engine/core/log.h"
 #include "engine/core/static.h"
-
-#include <SDL.h>
 
 namespace Platform::Desktop {
 
@@ -17,11 +17,10 @@ struct State {
 
 Engine::Static<State> state;
 
-} // namespace
+}  // namespace
 
 std::string ClipboardText() {
-    if (!state->Connected)
-        return state->Clipboard;
+    if (!state->Connected) return state->Clipboard;
     char* text = SDL_GetClipboardText();
     std::string copy = text ? text : "";
     SDL_free(text);
@@ -30,8 +29,7 @@ std::string ClipboardText() {
 
 void SetClipboardText(const std::string& text) {
     state->Clipboard = text;
-    if (state->Connected)
-        SDL_SetClipboardText(text.c_str());
+    if (state->Connected) SDL_SetClipboardText(text.c_str());
 }
 
 void OpenUrl(const std::string& url) {
@@ -50,4 +48,4 @@ void Connect() {
     state->Connected = true;
 }
 
-} // namespace Platform::Desktop
+}  // namespace Platform::Desktop

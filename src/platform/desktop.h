@@ -15,4 +15,4 @@ std::string LastOpenedUrl();
 /// Called by the window when it opens.
 void Connect();
 
-} // namespace Platform::Desktop
+}  // namespace Platform::Desktop

@@ -1,15 +1,15 @@
 #include "platform/device.h"
 
+#include <fmt/format.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "platform/data_folder.h"
 #include "platform/stand_in.h"
-
-#include <cstdlib>
-#include <fmt/format.h>
-
-#include <sys/utsname.h>
-#include <unistd.h>
 
 namespace Platform::Device {
 
@@ -34,7 +34,7 @@ utsname Kernel() {
     return kernel;
 }
 
-} // namespace
+}  // namespace
 
 std::string Model() {
     const std::string product = Files::Read("/sys/devices/virtual/dmi/id/product_name").value_or("");
@@ -52,10 +52,8 @@ std::string UniqueIdentifier() {
     if (std::optional<std::string> stored = Files::Read(file); stored && stored->size() == 32)
         return *std::move(stored);
     std::string identifier;
-    for (int part = 0; part < 8; ++part)
-        identifier += fmt::format("{:04x}", Engine::Random::Range(0, 0x10000));
-    if (!Files::WriteAtomically(file, identifier))
-        Engine::Log::Warning("[Device] Cannot write " + file.string());
+    for (int part = 0; part < 8; ++part) identifier += fmt::format("{:04x}", Engine::Random::Range(0, 0x10000));
+    if (!Files::WriteAtomically(file, identifier)) Engine::Log::Warning("[Device] Cannot write " + file.string());
     return identifier;
 }
 
@@ -81,9 +79,8 @@ int ProcessorCount() {
 
 void Vibrate(std::string_view pattern) {
     const Path log = StandIn::File("vibration.log");
-    if (Files::Size(log) > LargestVibrationLog)
-        Files::Remove(log);
+    if (Files::Size(log) > LargestVibrationLog) Files::Remove(log);
     Files::Append(log, fmt::format("{}\n", pattern));
 }
 
-} // namespace Platform::Device
+}  // namespace Platform::Device

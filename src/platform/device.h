@@ -20,4 +20,4 @@ int ProcessorCount();
 /// There is no motor here: each pulse is a line of `services/vibration.log`.
 void Vibrate(std::string_view pattern);
 
-} // namespace Platform::Device
+}  // namespace Platform::Device

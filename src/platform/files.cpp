@@ -1,10 +1,11 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace Platform::Files {
 
@@ -16,8 +17,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
-        if (_number >= 0)
-            ::close(_number);
+        if (_number >= 0) ::close(_number);
     }
 
     std::optional<std::string> ReadAll() const {
@@ -25,8 +25,7 @@ public:
         std::array<char, 65536> block;
         while (true) {
             const ssize_t count = ::read(_number, block.data(), block.size());
-            if (count == 0)
-                return bytes;
+            if (count == 0) return bytes;
             if (count > 0)
                 bytes.append(block.data(), static_cast<std::size_t>(count));
             else if (errno != EINTR)
@@ -61,7 +60,7 @@ bool WriteAndSync(const Path& file, std::string_view bytes) {
     return out.WriteAll(bytes) && out.Sync();
 }
 
-} // namespace
+}  // namespace
 
 bool Exists(const Path& file) {
     std::error_code error;
@@ -110,13 +109,13 @@ std::uintmax_t Size(const Path& file) {
 std::vector<Path> List(const Path& folder) {
     std::vector<Path> files;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
         std::error_code ignored;
-        if (entry->is_regular_file(ignored))
-            files.push_back(entry->path());
+        if (entry->is_regular_file(ignored)) files.push_back(entry->path());
     }
     std::ranges::sort(files);
     return files;
 }
 
-} // namespace Platform::Files
+}  // namespace Platform::Files

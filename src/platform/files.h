@@ -28,6 +28,6 @@ std::uintmax_t Size(const Path& file);
 /// The files directly in a folder, by name.
 std::vector<Path> List(const Path& folder);
 
-} // namespace Files
+}  // namespace Files
 
-} // namespace Platform
+}  // namespace Platform

@@ -1,11 +1,11 @@
 #include "platform/http.h"
 
+#include <curl/curl.h>
+#include <strings.h>
+
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "platform/stand_in.h"
-
-#include <curl/curl.h>
-#include <strings.h>
 
 namespace Platform {
 
@@ -31,30 +31,28 @@ public:
 
     /// True once there is an answer.
     bool Advance() {
-        if (_answered)
-            return true;
-        if (_request.Progress && _request.Progress->Abort)
-            return Fail(HttpResult::Aborted, "Request aborted");
-        if (StandIn::IsFailing())
-            return Fail(HttpResult::ConnectionError, "No connection");
+        if (_answered) return true;
+        if (_request.Progress && _request.Progress->Abort) return Fail(HttpResult::Aborted, "Request aborted");
+        if (StandIn::IsFailing()) return Fail(HttpResult::ConnectionError, "No connection");
         int count = 0;
         if (const CURLMcode code = curl_multi_perform(_driver, &count); code != CURLM_OK)
             return Fail(HttpResult::ConnectionError, curl_multi_strerror(code));
         ReportProgress();
-        if (const CURLMsg* done = curl_multi_info_read(_driver, &count))
-            Conclude(done->data.result);
+        if (const CURLMsg* done = curl_multi_info_read(_driver, &count)) Conclude(done->data.result);
         return _answered;
     }
 
     void Wait() {
-        while (!Advance())
-            curl_multi_poll(_driver, nullptr, 0, 50, nullptr);
+        while (!Advance()) curl_multi_poll(_driver, nullptr, 0, 50, nullptr);
     }
 
     HttpResponse TakeResponse() { return std::move(_response); }
 
 private:
-    template <class Value> void Set(CURLoption option, Value value) { curl_easy_setopt(_handle, option, value); }
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(_handle, option, value);
+    }
 
     void Describe() {
         Set(CURLOPT_URL, _request.Url.c_str());
@@ -65,8 +63,7 @@ private:
             Set(CURLOPT_POSTFIELDS, _request.Body.data());
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.Body.size()));
         }
-        for (const std::string& header : _request.Headers)
-            _headers = curl_slist_append(_headers, header.c_str());
+        for (const std::string& header : _request.Headers) _headers = curl_slist_append(_headers, header.c_str());
         Set(CURLOPT_HTTPHEADER, _headers);
     }
 
@@ -75,7 +72,7 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, 8L);
         Set(CURLOPT_NOSIGNAL, 1L);
-        Set(CURLOPT_QUICK_EXIT, 1L); // giving up must not wait for a name look-up
+        Set(CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name look-up
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.TimeoutSeconds * 1000));
         Set(CURLOPT_CONNECTTIMEOUT, 30L);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -94,8 +91,7 @@ private:
     }
 
     void ReportProgress() {
-        if (!_request.Progress)
-            return;
+        if (!_request.Progress) return;
         curl_off_t total = 0;
         curl_easy_getinfo(_handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
         _request.Progress->ReceivedBytes = std::ssize(_response.Body);
@@ -111,7 +107,8 @@ private:
 
         _answered = true;
         if (code != CURLE_OK)
-            Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpResult::TimedOut : HttpResult::ConnectionError, curl_easy_strerror(code));
+            Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpResult::TimedOut : HttpResult::ConnectionError,
+                 curl_easy_strerror(code));
         else if (status >= 400)
             Fail(HttpResult::ProtocolError, "HTTP " + std::to_string(status));
         else
@@ -134,13 +131,12 @@ private:
 
 Engine::Static<std::vector<std::weak_ptr<Transfer>>> transfers;
 
-} // namespace
+}  // namespace
 
 std::string HttpResponse::Header(std::string_view name) const {
     const std::string wanted(name);
     for (const auto& [key, value] : Headers) {
-        if (::strcasecmp(key.c_str(), wanted.c_str()) == 0)
-            return value;
+        if (::strcasecmp(key.c_str(), wanted.c_str()) == 0) return value;
     }
     return {};
 }
@@ -161,9 +157,8 @@ Engine::Promise<HttpResponse> Http::Get(std::string url, float timeoutSeconds) {
 
 void Http::WaitForAnswers() {
     for (const std::weak_ptr<Transfer>& entry : *transfers) {
-        if (const auto transfer = entry.lock())
-            transfer->Wait();
+        if (const auto transfer = entry.lock()) transfer->Wait();
     }
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -1,25 +1,25 @@
 #pragma once
 
-#include "engine/core/promise.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/promise.h"
 
 namespace Platform {
 
 /// Shared with a running request: it tells how far the download is, and can call it off.
 struct HttpProgress {
     std::int64_t ReceivedBytes = 0;
-    std::int64_t TotalBytes = 0; // 0 while unknown
+    std::int64_t TotalBytes = 0;  // 0 while unknown
     bool Abort = false;
 };
 
 struct HttpRequest {
     std::string Url;
     std::string Method = "GET";
-    std::vector<std::string> Headers; // "Name: value"
+    std::vector<std::string> Headers;  // "Name: value"
     std::string Body;
     /// For the whole request. With 0 it only fails after half a minute without any data.
     float TimeoutSeconds = 0;
@@ -30,7 +30,7 @@ struct HttpRequest {
 enum class HttpResult { Success, ConnectionError, TimedOut, ProtocolError, Aborted };
 
 struct HttpResponse {
-    HttpResult Result = HttpResult::ConnectionError; // ProtocolError is a status of 400 or more
+    HttpResult Result = HttpResult::ConnectionError;  // ProtocolError is a status of 400 or more
     int Status = 0;
     std::string Body;
     std::string Error;
@@ -51,6 +51,6 @@ Engine::Promise<HttpResponse> Get(std::string url, float timeoutSeconds = 0);
 /// Blocks until every running request has its answer, so that a scripted run does not depend on real time.
 void WaitForAnswers();
 
-} // namespace Http
+}  // namespace Http
 
-} // namespace Platform
+}  // namespace Platform

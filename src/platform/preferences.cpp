@@ -1,10 +1,10 @@
 #include "platform/preferences.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "platform/data_folder.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Platform::Preferences {
 
@@ -24,19 +24,16 @@ Path File() {
 }
 
 Json Load() {
-    if (!Files::Exists(File()))
-        return Json::object();
+    if (!Files::Exists(File())) return Json::object();
     Json values = Json::parse(Files::Read(File()).value_or(""), nullptr, false);
-    if (values.is_object())
-        return values;
+    if (values.is_object()) return values;
     Engine::Log::Warning("[Preferences] The file is damaged and has been set aside");
     Files::Move(File(), File().string() + ".damaged");
     return Json::object();
 }
 
 Json& Values() {
-    if (!store->Values)
-        store->Values.emplace(Load());
+    if (!store->Values) store->Values.emplace(Load());
     return *store->Values;
 }
 
@@ -52,7 +49,7 @@ void Set(std::string_view key, Json value) {
     stored = std::move(value);
 }
 
-} // namespace
+}  // namespace
 
 bool HasKey(std::string_view key) {
     return !Find(key).is_null();
@@ -95,12 +92,11 @@ void DeleteAll() {
 }
 
 void Save() {
-    if (!store->Changed)
-        return;
+    if (!store->Changed) return;
     if (Files::WriteAtomically(File(), Values().dump(1, ' ', false, Json::error_handler_t::replace)))
         store->Changed = false;
     else
         Engine::Log::Error("[Preferences] Cannot write " + File().string());
 }
 
-} // namespace Platform::Preferences
+}  // namespace Platform::Preferences

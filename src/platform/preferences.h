@@ -21,4 +21,4 @@ void DeleteAll();
 /// Writes the file if anything changed. The application also does so on losing focus and on quitting.
 void Save();
 
-} // namespace Platform::Preferences
+}  // namespace Platform::Preferences

@@ -1,10 +1,10 @@
 #include "platform/stand_in.h"
 
+#include <stdexcept>
+
 #include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "platform/data_folder.h"
-
-#include <stdexcept>
 
 namespace Platform::StandIn {
 
@@ -14,7 +14,7 @@ constexpr int LatencyFrames = 3;
 
 Engine::Static<bool> failing;
 
-} // namespace
+}  // namespace
 
 Path File(const Path& name) {
     return DataFolder::Root() / "services" / name;
@@ -26,8 +26,7 @@ Engine::Promise<> Latency() {
 
 Engine::Promise<> RoundTrip() {
     co_await Latency();
-    if (IsFailing())
-        throw std::runtime_error("No connection");
+    if (IsFailing()) throw std::runtime_error("No connection");
 }
 
 bool IsFailing() {
@@ -38,4 +37,4 @@ void SetFailing(bool value) {
     *failing = value;
 }
 
-} // namespace Platform::StandIn
+}  // namespace Platform::StandIn

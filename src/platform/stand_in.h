@@ -18,4 +18,4 @@ Engine::Promise<> RoundTrip();
 bool IsFailing();
 void SetFailing(bool failing);
 
-} // namespace Platform::StandIn
+}  // namespace Platform::StandIn

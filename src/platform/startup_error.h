@@ -10,4 +10,4 @@ public:
     using runtime_error::runtime_error;
 };
 
-} // namespace Platform
+}  // namespace Platform

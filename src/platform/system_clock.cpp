@@ -1,9 +1,9 @@
 #include "platform/system_clock.h"
 
+#include <ctime>
+
 #include "engine/core/time.h"
 #include "platform/files.h"
-
-#include <ctime>
 
 namespace Platform {
 
@@ -23,12 +23,13 @@ int TimeZoneOffset() {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-} // namespace
+}  // namespace
 
 void UseSystemClock() {
-    Engine::Clock::SetSource([] { return Engine::Clock::Reading{Seconds(CLOCK_REALTIME), Seconds(CLOCK_BOOTTIME), TimeZoneOffset()}; });
+    Engine::Clock::SetSource(
+        [] { return Engine::Clock::Reading{Seconds(CLOCK_REALTIME), Seconds(CLOCK_BOOTTIME), TimeZoneOffset()}; });
     const std::string bootId = Files::Read("/proc/sys/kernel/random/boot_id").value_or("");
     Engine::Clock::SetBootId(bootId.substr(0, bootId.find('\n')));
 }
 
-} // namespace Platform
+}  // namespace Platform

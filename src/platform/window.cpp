@@ -1,14 +1,15 @@
 #include "platform/window.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "platform/desktop.h"
 #include "platform/startup_error.h"
-
-#include <SDL.h>
-#include <algorithm>
-#include <string>
-#include <string_view>
 
 namespace Platform {
 
@@ -46,8 +47,7 @@ void AskForContext() {
 
 void ShrinkToDesktop(int& width, int& height) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
-        return;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return;
     const int tallest = desktop.h * 92 / 100;
     if (height > tallest) {
         width = std::max(width * tallest / height, 1);
@@ -55,7 +55,7 @@ void ShrinkToDesktop(int& width, int& height) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Window::Window(Kind kind, int width, int height) {
     try {
@@ -73,13 +73,11 @@ Window::~Window() {
 void Window::Open(Kind kind, int width, int height) {
     StartVideo(kind);
     AskForContext();
-    if (kind == Kind::OnScreen)
-        ShrinkToDesktop(width, height);
+    if (kind == Kind::OnScreen) ShrinkToDesktop(width, height);
     _window = SDL_CreateWindow("Plimsor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
-    if (!_context)
-        throw StartupError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    if (!_context) throw StartupError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
     if (kind == Kind::OnScreen) {
         SDL_SetWindowMinimumSize(_window, 180, 320);
         SDL_GL_SetSwapInterval(1);
@@ -90,10 +88,8 @@ void Window::Open(Kind kind, int width, int height) {
 }
 
 void Window::Close() {
-    if (_context)
-        SDL_GL_DeleteContext(_context);
-    if (_window)
-        SDL_DestroyWindow(_window);
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
@@ -102,16 +98,16 @@ WindowNews Window::PollEvents() {
     WindowNews news;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
-        case SDL_QUIT: news.Closed = true; break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event, news); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: HandleFinger(event); break;
-        case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
-                Input::ReportBack();
-            break;
-        default: HandleMouse(event);
+            case SDL_QUIT: news.Closed = true; break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event, news); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: HandleFinger(event); break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+                    Input::ReportBack();
+                break;
+            default: HandleMouse(event);
         }
     }
     return news;
@@ -136,10 +132,10 @@ void Window::ReportSize() {
 
 void Window::HandleWindowEvent(const SDL_Event& event, WindowNews& news) {
     switch (event.window.event) {
-    case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: news.Focused = true; break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: news.Focused = false; break;
-    default: break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ReportSize(); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: news.Focused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: news.Focused = false; break;
+        default: break;
     }
 }
 
@@ -156,8 +152,7 @@ void Window::HandleMouse(const SDL_Event& event) const {
 }
 
 void Window::HandleFinger(const SDL_Event& event) const {
-    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT)
-        return;
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const auto finger = static_cast<int>(event.tfinger.fingerId & 0x7FFFFFFF);
     const Engine::Vector2 position = ToScreen(event.tfinger.x * _size.x, event.tfinger.y * _size.y);
     if (event.type == SDL_FINGERDOWN)
@@ -172,4 +167,4 @@ Engine::Vector2 Window::ToScreen(float x, float y) const {
     return Engine::Screen::FromWindow({x * _pixelsPerPoint, y * _pixelsPerPoint});
 }
 
-} // namespace Platform
+}  // namespace Platform

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <optional>
+
+#include "engine/core/math.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -45,4 +45,4 @@ private:
     float _pixelsPerPoint = 1;
 };
 
-} // namespace Platform
+}  // namespace Platform

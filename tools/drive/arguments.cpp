@@ -1,9 +1,9 @@
 #include "drive/arguments.h"
 
-#include "engine/render/screen.h"
-
 #include <charconv>
 #include <utility>
+
+#include "engine/render/screen.h"
 
 namespace Drive {
 
@@ -16,7 +16,8 @@ std::string_view Trimmed(std::string_view text) {
     return first == std::string_view::npos ? "" : text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-template <class T> T Parse(const std::string& word, const std::string& expected, double least = -1e9) {
+template <class T>
+T Parse(const std::string& word, const std::string& expected, double least = -1e9) {
     T value{};
     const char* last = word.data() + word.size();
     const auto [end, error] = std::from_chars(word.data(), last, value);
@@ -25,13 +26,12 @@ template <class T> T Parse(const std::string& word, const std::string& expected,
     return value;
 }
 
-} // namespace
+}  // namespace
 
 Arguments::Arguments(std::string_view text) : _rest(Trimmed(text)) {}
 
 std::string Arguments::Word() {
-    if (AtEnd())
-        throw CommandError("an argument is missing");
+    if (AtEnd()) throw CommandError("an argument is missing");
     const std::string_view word = _rest.substr(0, _rest.find_first_of(Blanks));
     _rest = Trimmed(_rest.substr(word.size()));
     return std::string(word);
@@ -55,8 +55,7 @@ double Arguments::Seconds() {
 
 bool Arguments::OnOrOff() {
     const std::string word = Word();
-    if (word != "on" && word != "off")
-        throw CommandError("expected on or off, not \"" + word + "\"");
+    if (word != "on" && word != "off") throw CommandError("expected on or off, not \"" + word + "\"");
     return word == "on";
 }
 
@@ -66,11 +65,10 @@ Engine::Vector2 Arguments::Position() {
 }
 
 std::string Arguments::Text() {
-    if (AtEnd())
-        throw CommandError("an argument is missing");
+    if (AtEnd()) throw CommandError("an argument is missing");
     const std::string_view text = std::exchange(_rest, {});
     const bool quoted = text.size() >= 2 && text.front() == '"' && text.back() == '"';
     return std::string(quoted ? text.substr(1, text.size() - 2) : text);
 }
 
-} // namespace Drive
+}  // namespace Drive

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.h"
 
 namespace Drive {
 
@@ -36,4 +36,4 @@ private:
     std::string_view _rest;
 };
 
-} // namespace Drive
+}  // namespace Drive

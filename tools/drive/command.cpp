@@ -1,9 +1,9 @@
 #include "drive/command.h"
 
-#include "engine/render/screen.h"
-
 #include <cmath>
 #include <map>
+
+#include "engine/render/screen.h"
 
 namespace Drive {
 
@@ -16,7 +16,7 @@ std::map<std::string_view, CommandsByFile>& Registry() {
     return registry;
 }
 
-} // namespace
+}  // namespace
 
 bool RegisterCommand(std::string_view name, std::string_view file, Command command) {
     return Registry()[name].emplace(file, command).second;
@@ -25,8 +25,7 @@ bool RegisterCommand(std::string_view name, std::string_view file, Command comma
 std::vector<Command> CommandsNamed(std::string_view name) {
     std::vector<Command> commands;
     if (const auto found = Registry().find(name); found != Registry().end()) {
-        for (const auto& [file, command] : found->second)
-            commands.push_back(command);
+        for (const auto& [file, command] : found->second) commands.push_back(command);
     }
     return commands;
 }
@@ -37,4 +36,4 @@ void WritePosition(Json& object, Engine::Vector2 position, const char* xKey, con
     object[yKey] = std::lround(inWindow.y);
 }
 
-} // namespace Drive
+}  // namespace Drive

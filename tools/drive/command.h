@@ -1,9 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "drive/arguments.h"
 #include "drive/driver.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Drive {
 
@@ -18,11 +18,11 @@ std::vector<Command> CommandsNamed(std::string_view name);
 /// Adds a screen position to an answer, in whole window pixels.
 void WritePosition(Json& object, Engine::Vector2 position, const char* xKey = "x", const char* yKey = "y");
 
-} // namespace Drive
+}  // namespace Drive
 
 /// Defines and registers a command. Its body has `driver`, `arguments` and `answer`.
-#define DRIVER_COMMAND(name) \
-    static void Command_##name(::Drive::Driver&, ::Drive::Arguments&, ::Drive::Json&); \
+#define DRIVER_COMMAND(name)                                                                               \
+    static void Command_##name(::Drive::Driver&, ::Drive::Arguments&, ::Drive::Json&);                     \
     static const bool registered_##name = ::Drive::RegisterCommand(#name, __FILE_NAME__, &Command_##name); \
-    static void Command_##name([[maybe_unused]] ::Drive::Driver& driver, [[maybe_unused]] ::Drive::Arguments& arguments, \
-                               [[maybe_unused]] ::Drive::Json& answer)
+    static void Command_##name([[maybe_unused]] ::Drive::Driver& driver,                                   \
+                               [[maybe_unused]] ::Drive::Arguments& arguments, [[maybe_unused]] ::Drive::Json& answer)

@@ -1,11 +1,11 @@
 #include "drive/driven_clock.h"
 
+#include <ctime>
+#include <sstream>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "platform/data_folder.h"
-
-#include <ctime>
-#include <sstream>
 
 namespace Drive::DrivenClock {
 
@@ -25,7 +25,7 @@ std::optional<Clock::Reading> LastReading() {
     return stored >> reading.UtcSeconds >> reading.BootSeconds ? std::optional(reading) : std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 void Restore(std::optional<std::int64_t> now) {
     const auto start = static_cast<double>(now.value_or(std::time(nullptr)));
@@ -44,4 +44,4 @@ void Store() {
         Engine::Log::Error("[Driver] Cannot write " + File().string());
 }
 
-} // namespace Drive::DrivenClock
+}  // namespace Drive::DrivenClock

@@ -9,4 +9,4 @@ namespace Drive::DrivenClock {
 void Restore(std::optional<std::int64_t> now);
 void Store();
 
-} // namespace Drive::DrivenClock
+}  // namespace Drive::DrivenClock

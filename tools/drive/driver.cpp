@@ -22,12 +22,11 @@ Code::LaunchOptions Seeded(Code::LaunchOptions options) {
     return options;
 }
 
-} // namespace
+}  // namespace
 
 Driver::Driver(const DriverOptions& options)
     : _listener([this](Engine::LogLevel level, std::string_view line) {
-          if (level < Engine::LogLevel::Error)
-              return;
+          if (level < Engine::LogLevel::Error) return;
           const std::scoped_lock lock(_errorsMutex);
           _errors.emplace_back(line);
       }),
@@ -45,8 +44,7 @@ Json Driver::Execute(std::string_view line) {
         Arguments arguments(line);
         const std::string name = arguments.Word();
         const std::vector<Command> commands = CommandsNamed(name);
-        if (commands.empty())
-            throw CommandError("there is no command \"" + name + "\"");
+        if (commands.empty()) throw CommandError("there is no command \"" + name + "\"");
         Json answer{{"ok", true}};
         for (const Command command : commands) {
             Arguments own = arguments;
@@ -71,8 +69,7 @@ void Driver::Wait(double seconds) {
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
     for (double framesLeft = seconds * FramesPerSecond; !condition(); --framesLeft) {
-        if (framesLeft <= 0)
-            return false;
+        if (framesLeft <= 0) return false;
         RunFrames(1);
     }
     return true;
@@ -124,8 +121,7 @@ void Driver::Back() {
 }
 
 Engine::TexturePtr Driver::Photograph() {
-    if (!_photographer)
-        _photographer = std::make_unique<Photographer>();
+    if (!_photographer) _photographer = std::make_unique<Photographer>();
     return _photographer->Photograph(_application.Draw());
 }
 
@@ -134,4 +130,4 @@ std::vector<std::string> Driver::TakeErrors() {
     return std::exchange(_errors, {});
 }
 
-} // namespace Drive
+}  // namespace Drive

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/application.h"
-#include "engine/core/log.h"
-
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
+
+#include "app/application.h"
+#include "engine/core/log.h"
 
 namespace Drive {
 
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<Photographer> _photographer;
 };
 
-} // namespace Drive
+}  // namespace Drive

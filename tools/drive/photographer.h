@@ -17,8 +17,9 @@ public:
     }
 
 private:
-    Platform::Window _window{Platform::Window::Kind::Offscreen, Engine::Screen::WindowWidth(), Engine::Screen::Height()};
+    Platform::Window _window{Platform::Window::Kind::Offscreen, Engine::Screen::WindowWidth(),
+                             Engine::Screen::Height()};
     Engine::Renderer _renderer;
 };
 
-} // namespace Drive
+}  // namespace Drive

@@ -1,19 +1,22 @@
 #include "drive/png.h"
 
-#include <stdexcept>
 #include <zlib.h>
+
+#include <stdexcept>
 
 namespace Drive {
 
 namespace {
 
 std::string BigEndian(std::size_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8), static_cast<char>(value)};
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
 }
 
 std::string Chunk(const std::string& type, const std::string& data) {
     const std::string body = type + data;
-    return BigEndian(data.size()) + body + BigEndian(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
+    return BigEndian(data.size()) + body +
+           BigEndian(crc32_z(0, reinterpret_cast<const Bytef*>(body.data()), body.size()));
 }
 
 /// Red, green and blue, with a zero before each row to say that it is not filtered.
@@ -37,12 +40,14 @@ std::string Compressed(const std::vector<Bytef>& bytes) {
     return packed;
 }
 
-} // namespace
+}  // namespace
 
 std::string EncodePng(const Engine::Texture& picture) {
     const std::string eightBitColour{8, 2, 0, 0, 0};
-    const std::string size = BigEndian(static_cast<std::size_t>(picture.Width())) + BigEndian(static_cast<std::size_t>(picture.Height()));
-    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", size + eightBitColour) + Chunk("IDAT", Compressed(Scanlines(picture))) + Chunk("IEND", "");
+    const std::string size =
+        BigEndian(static_cast<std::size_t>(picture.Width())) + BigEndian(static_cast<std::size_t>(picture.Height()));
+    return "\x89PNG\r\n\x1a\n" + Chunk("IHDR", size + eightBitColour) + Chunk("IDAT", Compressed(Scanlines(picture))) +
+           Chunk("IEND", "");
 }
 
-} // namespace Drive
+}  // namespace Drive

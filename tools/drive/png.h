@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/render/texture.h"
-
 #include <string>
+
+#include "engine/render/texture.h"
 
 namespace Drive {
 
 /// The bytes of an opaque PNG file.
 std::string EncodePng(const Engine::Texture& picture);
 
-} // namespace Drive
+}  // namespace Drive

@@ -16,4 +16,4 @@ void Preview(DriverOptions options, const std::string& templateKey, const std::s
         throw std::runtime_error("cannot write " + file);
 }
 
-} // namespace Drive
+}  // namespace Drive

@@ -1,10 +1,10 @@
 #include "engine/input/input.h"
 
-#include "engine/core/static.h"
-
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "engine/core/static.h"
 
 namespace Engine::Input {
 
@@ -42,21 +42,17 @@ void Move(Touch& touch, const Report& report) {
 bool Apply(const Report& report) {
     const auto touch = std::ranges::find(state->Touches, report.FingerId, &Touch::FingerId);
     if (touch == state->Touches.end()) {
-        if (report.Phase != TouchPhase::Began)
-            return true;
-        if (!state->HadLift)
-            state->Touches.push_back({report.FingerId, report.Position, {0, 0}, TouchPhase::Began});
+        if (report.Phase != TouchPhase::Began) return true;
+        if (!state->HadLift) state->Touches.push_back({report.FingerId, report.Position, {0, 0}, TouchPhase::Began});
         return !state->HadLift;
     }
-    if (touch->Phase == TouchPhase::Began || touch->IsLifted())
-        return false;
-    if (report.Phase != TouchPhase::Canceled)
-        Move(*touch, report);
+    if (touch->Phase == TouchPhase::Began || touch->IsLifted()) return false;
+    if (report.Phase != TouchPhase::Canceled) Move(*touch, report);
     touch->Phase = report.Phase == TouchPhase::Began ? TouchPhase::Moved : report.Phase;
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const Touch> Touches() {
     return state->Touches;
@@ -117,11 +113,9 @@ void BeginFrame() {
         touch.DeltaPosition = {0, 0};
     }
     auto report = state->Reports.begin();
-    while (report != state->Reports.end() && Apply(*report))
-        ++report;
+    while (report != state->Reports.end() && Apply(*report)) ++report;
     state->Reports.erase(state->Reports.begin(), report);
-    if (!state->Touches.empty())
-        state->Pointer = state->Touches.front().Position;
+    if (!state->Touches.empty()) state->Pointer = state->Touches.front().Position;
 }
 
-} // namespace Engine::Input
+}  // namespace Engine::Input

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <span>
+
+#include "engine/core/math.h"
 
 namespace Engine {
 
@@ -42,6 +42,6 @@ void ReportWheel(Vector2 position, float steps);
 void ReportBack();
 void BeginFrame();
 
-} // namespace Input
+}  // namespace Input
 
-} // namespace Engine
+}  // namespace Engine

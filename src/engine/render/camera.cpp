@@ -9,7 +9,7 @@ namespace {
 
 Static<std::vector<Handle<Camera>>> cameras;
 
-} // namespace
+}  // namespace
 
 Handle<Camera> Camera::Main() {
     return cameras->empty() ? nullptr : cameras->back();
@@ -64,4 +64,4 @@ void Camera::OnDisable() {
     std::erase_if(*cameras, [this](const Handle<Camera>& camera) { return !camera || camera.Get() == this; });
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -34,4 +34,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace Engine
+}  // namespace Engine

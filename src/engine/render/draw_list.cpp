@@ -30,13 +30,14 @@ std::uint8_t ToByte(float value) {
 }
 
 int RoundInto(float value, int low, int high) {
-    const float inside = value > static_cast<float>(low) ? std::min(value, static_cast<float>(high)) : static_cast<float>(low);
+    const float inside =
+        value > static_cast<float>(low) ? std::min(value, static_cast<float>(high)) : static_cast<float>(low);
     return static_cast<int>(std::lround(inside));
 }
 
 std::array<Vector2, 4> CornersOf(const Rect& area, const Affine& transform) {
-    return {transform.Point(area.Min), transform.Point({area.Max().x, area.Min.y}),
-            transform.Point(area.Max()), transform.Point({area.Min.x, area.Max().y})};
+    return {transform.Point(area.Min), transform.Point({area.Max().x, area.Min.y}), transform.Point(area.Max()),
+            transform.Point({area.Min.x, area.Max().y})};
 }
 
 struct Extent {
@@ -55,7 +56,7 @@ bool IsUpright(const std::array<Vector2, 4>& corners) {
     return std::abs(corners[0].y - corners[1].y) < Tolerance && std::abs(corners[0].x - corners[3].x) < Tolerance;
 }
 
-} // namespace
+}  // namespace
 
 void DrawList::Reset(int screenWidth, int screenHeight) {
     _vertices.clear();
@@ -69,8 +70,7 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
 void DrawList::BeginObject(const Affine& worldToScreen) {
     SetView(worldToScreen);
     SetMaterial(Plain);
-    if (_clips.empty() && _maskDepth == 0)
-        return;
+    if (_clips.empty() && _maskDepth == 0) return;
     _clips.clear();
     _scissor = _screen;
     _stencil = {};
@@ -113,8 +113,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& 
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
                        std::span<const std::uint16_t> indices) {
-    if (indices.empty())
-        return;
+    if (indices.empty()) return;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
         throw std::out_of_range("The mesh's indices are not triangles of its vertices");
     const std::uint8_t slot = SlotFor(OrWhite(texture));
@@ -123,8 +122,7 @@ void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> verti
         _vertices.push_back(
             {_toScreen.Point(vertex.Position), vertex.Uv, PlaceInBounds(vertex.Position), Pack(vertex.Color), slot, 0});
     }
-    for (const std::uint16_t index : indices)
-        _indices.push_back(first + index);
+    for (const std::uint16_t index : indices) _indices.push_back(first + index);
     _calls.back().IndexCount += static_cast<std::uint32_t>(indices.size());
 }
 
@@ -146,20 +144,17 @@ void DrawList::PushClip(const Rect& area) {
 }
 
 void DrawList::PopClip() {
-    if (_clips.empty())
-        throw std::logic_error("There is no clip to pop");
+    if (_clips.empty()) throw std::logic_error("There is no clip to pop");
     const Clip clip = _clips.back();
     _clips.pop_back();
-    if (clip.UsesMask)
-        EndMask();
+    if (clip.UsesMask) EndMask();
     _scissor = clip.Outer;
     _stateChanged = true;
 }
 
 // Each depth of nesting has one stencil bit, so an inverted mask is only another expected value.
 void DrawList::BeginMask() {
-    if (_maskDepth == MaxMaskDepth)
-        throw std::logic_error("Masks are nested too deeply");
+    if (_maskDepth == MaxMaskDepth) throw std::logic_error("Masks are nested too deeply");
     ++_maskDepth;
     _stencil.Written = InnermostMaskBit();
     OpenCall();
@@ -169,8 +164,7 @@ void DrawList::BeginMask() {
 void DrawList::UseMask(bool inverted) {
     _stencil.Written = 0;
     _stencil.Tested |= InnermostMaskBit();
-    if (!inverted)
-        _stencil.Expected |= InnermostMaskBit();
+    if (!inverted) _stencil.Expected |= InnermostMaskBit();
     _stateChanged = true;
 }
 
@@ -184,24 +178,20 @@ void DrawList::EndMask() {
 }
 
 std::uint8_t DrawList::InnermostMaskBit() const {
-    if (_maskDepth == 0)
-        throw std::logic_error("No mask was begun");
+    if (_maskDepth == 0) throw std::logic_error("No mask was begun");
     return static_cast<std::uint8_t>(1 << (_maskDepth - 1));
 }
 
 std::uint8_t DrawList::SlotFor(const Texture* texture) {
     if (std::exchange(_stateChanged, false)) {
         const Call* last = _calls.empty() ? nullptr : &_calls.back();
-        if (!last || last->Scissor != _scissor || last->Stencil != _stencil || last->Material != _effect)
-            OpenCall();
+        if (!last || last->Scissor != _scissor || last->Stencil != _stencil || last->Material != _effect) OpenCall();
     }
     const Call& current = _calls.back();
     for (int slot = 0; slot < current.TextureCount; ++slot) {
-        if (current.Textures[static_cast<std::size_t>(slot)] == texture)
-            return static_cast<std::uint8_t>(slot);
+        if (current.Textures[static_cast<std::size_t>(slot)] == texture) return static_cast<std::uint8_t>(slot);
     }
-    if (current.TextureCount == TexturesPerCall)
-        OpenCall();
+    if (current.TextureCount == TexturesPerCall) OpenCall();
     Call& call = _calls.back();
     call.Textures[static_cast<std::size_t>(call.TextureCount)] = texture;
     return static_cast<std::uint8_t>(call.TextureCount++);
@@ -222,15 +212,13 @@ bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners) const {
 
 Vector2 DrawList::PlaceInBounds(Vector2 position) const {
     const Vector2 size = _bounds.Size;
-    if (!IsEffect(_effect.Shader) || size.x == 0 || size.y == 0)
-        return {0.5f, 0.5f};
+    if (!IsEffect(_effect.Shader) || size.x == 0 || size.y == 0) return {0.5f, 0.5f};
     return (position - _bounds.Min) / size;
 }
 
 // Colours are premultiplied, so light that adds is just colour that covers nothing.
 std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
-    if (_stencil.Written != 0)
-        return {255, 255, 255, 255};
+    if (_stencil.Written != 0) return {255, 255, 255, 255};
     const float alpha = Saturate(color.A);
     return {ToByte(Saturate(color.R) * alpha), ToByte(Saturate(color.G) * alpha), ToByte(Saturate(color.B) * alpha),
             ToByte(_additive ? 0 : alpha)};
@@ -239,8 +227,7 @@ std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
 /// The quad's four vertices, or null when it would not be seen.
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
     const std::array corners = CornersOf(area, _toScreen);
-    if ((color.A <= 0 && _stencil.Written == 0) || IsOutsideClip(corners))
-        return nullptr;
+    if ((color.A <= 0 && _stencil.Written == 0) || IsOutsideClip(corners)) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     const std::array packed = Pack(color);
     const Vector2 low = PlaceInBounds(area.Min);
@@ -255,4 +242,4 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     return &_vertices[first];
 }
 
-} // namespace Engine
+}  // namespace Engine

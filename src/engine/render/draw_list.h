@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/render/material.h"
-#include "engine/render/sprite.h"
-
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 
 namespace Engine {
 
@@ -35,8 +35,8 @@ public:
     struct Vertex {
         Vector2 Position;
         Vector2 Uv;
-        Vector2 Detail; // for an effect, the place inside the shape from 0 to 1; for a glyph, x is its edge's distance
-        std::array<std::uint8_t, 4> Color; // premultiplied
+        Vector2 Detail;  // for an effect, the place inside the shape from 0 to 1; for a glyph, x is its edge's distance
+        std::array<std::uint8_t, 4> Color;  // premultiplied
         std::uint8_t TextureSlot;
         std::uint8_t IsGlyph;
     };
@@ -60,7 +60,7 @@ public:
         int TextureCount = 0;
         DrawList::Scissor Scissor{};
         DrawList::Stencil Stencil;
-        std::uint8_t ClearedStencil = 0; // bits to clear before drawing
+        std::uint8_t ClearedStencil = 0;  // bits to clear before drawing
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
     };
@@ -140,4 +140,4 @@ private:
     bool _stateChanged = true;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,7 +1,7 @@
-#include "engine/render/draw_list.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/draw_list.h"
 
 namespace Engine {
 
@@ -24,24 +24,21 @@ Slices Slice(float start, float length, float uvStart, float uvEnd, float pixels
 float FitBorders(const SpriteBorder& border, Vector2 size, float unitsPerPixel) {
     if (const float across = border.Left + border.Right; across > 0)
         unitsPerPixel = std::min(unitsPerPixel, size.x / across);
-    if (const float up = border.Bottom + border.Top; up > 0)
-        unitsPerPixel = std::min(unitsPerPixel, size.y / up);
+    if (const float up = border.Bottom + border.Top; up > 0) unitsPerPixel = std::min(unitsPerPixel, size.y / up);
     return unitsPerPixel;
 }
 
-} // namespace
+}  // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color) {
-    if (!sprite)
-        return AddQuad(nullptr, area, {}, color);
+    if (!sprite) return AddQuad(nullptr, area, {}, color);
     const SpriteFrame& frame = sprite.Frame();
     AddQuad(frame.Texture.get(), area, frame.Uv(), color);
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& area, Color color, float unitsPerPixel) {
     const Vector2 size = area.Size;
-    if (!sprite || size.x <= 0 || size.y <= 0)
-        return AddSprite(sprite, area, color);
+    if (!sprite || size.x <= 0 || size.y <= 0) return AddSprite(sprite, area, color);
     const SpriteFrame& frame = sprite.Frame();
     const SpriteBorder& border = frame.Border;
     const UvRect uv = frame.Uv();
@@ -75,8 +72,7 @@ void DrawList::AddTiledSprite(const Sprite& sprite, const Rect& area, Color colo
     for (float row = 0; row < count.y; ++row) {
         for (float column = 0; column < count.x; ++column) {
             const Vector2 part{std::min(count.x - column, 1.0f), std::min(count.y - row, 1.0f)};
-            AddQuad(frame.Texture.get(),
-                    {area.Min + Vector2(column, row) * tile, part * tile},
+            AddQuad(frame.Texture.get(), {area.Min + Vector2(column, row) * tile, part * tile},
                     {uv.Left, uv.Bottom, std::lerp(uv.Left, uv.Right, part.x), std::lerp(uv.Bottom, uv.Top, part.y)},
                     color);
         }
@@ -90,9 +86,9 @@ void DrawList::AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs
     const float outline = look.OutlineColor.A > 0 ? look.OutlineWidth : 0;
     SetMaterial({});
     if (look.UnderlayColor.A > 0)
-        AddGlyphLayer(atlas, glyphs, &look.UnderlayColor, look.UnderlayOffset * emSize, edgeAt(outline + look.UnderlayDilate));
-    if (outline > 0)
-        AddGlyphLayer(atlas, glyphs, &look.OutlineColor, {0, 0}, edgeAt(outline));
+        AddGlyphLayer(atlas, glyphs, &look.UnderlayColor, look.UnderlayOffset * emSize,
+                      edgeAt(outline + look.UnderlayDilate));
+    if (outline > 0) AddGlyphLayer(atlas, glyphs, &look.OutlineColor, {0, 0}, edgeAt(outline));
     AddGlyphLayer(atlas, glyphs, nullptr, {0, 0}, edgeAt(0));
 }
 
@@ -109,4 +105,4 @@ void DrawList::AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> gl
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

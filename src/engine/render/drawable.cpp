@@ -1,12 +1,12 @@
 #include "engine/render/drawable.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
-
-#include <algorithm>
 
 namespace Engine {
 
@@ -20,7 +20,7 @@ struct Entry {
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
 
-} // namespace
+}  // namespace
 
 Drawable::Drawable() : _sequence(++*madeSoFar) {}
 
@@ -31,10 +31,8 @@ void Drawable::DrawAll(DrawList& list) {
     list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
 
     DropHidden();
-    for (Entry& entry : *entries)
-        entry.Order = entry.Shown->Order();
-    if (!std::ranges::is_sorted(*entries, {}, &Entry::Order))
-        std::ranges::sort(*entries, {}, &Entry::Order);
+    for (Entry& entry : *entries) entry.Order = entry.Shown->Order();
+    if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
     for (std::size_t index = 0; index < entries->size(); ++index) {
         const Entry entry = (*entries)[index];
         list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : Affine());
@@ -43,8 +41,7 @@ void Drawable::DrawAll(DrawList& list) {
 }
 
 void Drawable::OnEnable() {
-    if (std::exchange(_listed, true))
-        return;
+    if (std::exchange(_listed, true)) return;
     // A run that never draws must not keep every drawable it ever had.
     if (entries->size() == entries->capacity()) {
         DropHidden();
@@ -56,10 +53,9 @@ void Drawable::OnEnable() {
 void Drawable::DropHidden() {
     std::erase_if(*entries, [](const Entry& entry) {
         Drawable* drawable = entry.Shown.Get();
-        if (drawable)
-            drawable->_listed = drawable->IsActiveAndEnabled();
+        if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
         return !drawable || !drawable->_listed;
     });
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
-
 #include <compare>
 #include <cstdint>
+
+#include "engine/scene/behaviour.h"
 
 namespace Engine {
 
 class DrawList;
 
 enum class DrawLayer {
-    World,   // sprites and camera-space canvases, mixed by their order
-    Overlay, // overlay canvases, above all of the world
+    World,    // sprites and camera-space canvases, mixed by their order
+    Overlay,  // overlay canvases, above all of the world
 };
 
 /// A place in the frame; greater is drawn later. Of two with one layer and order, the one made later is on top.
@@ -50,4 +50,4 @@ private:
     bool _listed = false;
 };
 
-} // namespace Engine
+}  // namespace Engine

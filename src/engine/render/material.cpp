@@ -39,18 +39,16 @@ constexpr Field Fields[] = {
 
 const Field& FieldNamed(std::string_view name) {
     for (const Field& field : Fields) {
-        if (field.Name == name)
-            return field;
+        if (field.Name == name) return field;
     }
     throw std::invalid_argument("No material has the property " + std::string(name));
 }
 
 void RequireSize(std::size_t stored, std::size_t wanted) {
-    if (stored != wanted)
-        throw std::invalid_argument("The material property is of another type");
+    if (stored != wanted) throw std::invalid_argument("The material property is of another type");
 }
 
-} // namespace
+}  // namespace
 
 ShaderProperty::ShaderProperty(const char* name) : _offset(FieldNamed(name).Offset), _size(FieldNamed(name).Size) {}
 
@@ -62,14 +60,16 @@ Material Material::Silhouette() {
     return Material(Shader::Silhouette).SetColor("_Color", {0.76f, 0.79f, 0.88f, 1});
 }
 
-template <class T> T Material::Read(ShaderProperty property) const {
+template <class T>
+T Material::Read(ShaderProperty property) const {
     RequireSize(property._size, sizeof(T));
     T value;
     std::memcpy(&value, reinterpret_cast<const std::byte*>(&Properties) + property._offset, sizeof(T));
     return value;
 }
 
-template <class T> Material& Material::Write(ShaderProperty property, T value) {
+template <class T>
+Material& Material::Write(ShaderProperty property, T value) {
     RequireSize(property._size, sizeof(T));
     std::memcpy(reinterpret_cast<std::byte*>(&Properties) + property._offset, &value, sizeof(T));
     return *this;
@@ -99,4 +99,4 @@ Material& Material::SetColor(ShaderProperty property, Color value) {
     return Write(property, value);
 }
 
-} // namespace Engine
+}  // namespace Engine

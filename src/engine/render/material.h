@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <cstdint>
+
+#include "engine/core/math.h"
 
 namespace Engine {
 
@@ -86,8 +86,10 @@ public:
     bool operator==(const Material&) const = default;
 
 private:
-    template <class T> T Read(ShaderProperty property) const;
-    template <class T> Material& Write(ShaderProperty property, T value);
+    template <class T>
+    T Read(ShaderProperty property) const;
+    template <class T>
+    Material& Write(ShaderProperty property, T value);
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,10 +1,11 @@
 #include "engine/render/renderer.h"
 
-#include "engine/render/screen.h"
-
 #include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstddef>
+
+#include "engine/render/screen.h"
 
 namespace Engine {
 
@@ -36,15 +37,14 @@ void ApplyScissor(const DrawList::Scissor& area) {
 void ApplyStencil(const DrawList::Stencil& stencil) {
     const bool paints = stencil.Written == 0;
     glColorMask(paints, paints, paints, paints);
-    if (paints && stencil.Tested == 0)
-        return glDisable(GL_STENCIL_TEST);
+    if (paints && stencil.Tested == 0) return glDisable(GL_STENCIL_TEST);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, stencil.Expected | stencil.Written, stencil.Tested);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glStencilMask(stencil.Written);
 }
 
-} // namespace
+}  // namespace
 
 Renderer::Renderer() {
     glGenVertexArrays(1, &_layout);
@@ -74,8 +74,7 @@ void Renderer::Draw(const DrawList& list) {
     Clear(list.Background);
     Upload(list);
     glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());
-    for (const DrawList::Call& call : list.Calls())
-        Play(call);
+    for (const DrawList::Call& call : list.Calls()) Play(call);
 }
 
 void Renderer::Finish() {
@@ -97,8 +96,7 @@ TexturePtr Renderer::ReadPixels() {
 
 void Renderer::Clear(Color background) {
     ApplyStencil({});
-    if (Screen::Width() < Screen::WindowWidth())
-        Fill(0, Screen::WindowWidth(), SideBarColor);
+    if (Screen::Width() < Screen::WindowWidth()) Fill(0, Screen::WindowWidth(), SideBarColor);
     Fill(Screen::SideBarWidth(), Screen::Width(), background);
 }
 
@@ -115,8 +113,7 @@ void Renderer::Play(const DrawList::Call& call) {
         glStencilMask(call.ClearedStencil);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
-    if (call.IndexCount == 0)
-        return;
+    if (call.IndexCount == 0) return;
     ApplyStencil(call.Stencil);
     const ShaderVariant variant{call.Material.Shader, call.TextureCount, call.Stencil.Written != 0};
     _programs.try_emplace(variant, variant).first->second.Use(Screen::Size(), call.Material);
@@ -126,4 +123,4 @@ void Renderer::Play(const DrawList::Call& call) {
                    BufferOffset(call.FirstIndex * sizeof(std::uint32_t)));
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/texture_cache.h"
-
-#include <map>
 
 namespace Engine {
 
@@ -34,4 +34,4 @@ private:
     std::map<ShaderVariant, ShaderProgram> _programs;
 };
 
-} // namespace Engine
+}  // namespace Engine

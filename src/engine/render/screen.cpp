@@ -1,8 +1,8 @@
 #include "engine/render/screen.h"
 
-#include "engine/core/static.h"
-
 #include <algorithm>
+
+#include "engine/core/static.h"
 
 namespace Engine::Screen {
 
@@ -17,7 +17,7 @@ struct State {
 
 Static<State> state;
 
-} // namespace
+}  // namespace
 
 int Width() {
     return std::clamp(Height() * 3 / 4, 1, WindowWidth());
@@ -61,4 +61,4 @@ void SetSafeInsets(float top, float bottom) {
     state->BottomInset = bottom;
 }
 
-} // namespace Engine::Screen
+}  // namespace Engine::Screen

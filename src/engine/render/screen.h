@@ -22,4 +22,4 @@ Vector2 ToWindow(Vector2 position);
 void SetWindowSize(int width, int height);
 void SetSafeInsets(float top, float bottom);
 
-} // namespace Engine::Screen
+}  // namespace Engine::Screen

@@ -1,6 +1,7 @@
 #include "engine/render/shader_program.h"
 
 #include <GLES3/gl3.h>
+
 #include <stdexcept>
 
 namespace Engine {
@@ -18,8 +19,7 @@ void Attach(GLuint program, GLenum stage, const std::string& source) {
     glGetShaderInfoLog(shader, sizeof report, nullptr, report);
     glAttachShader(program, shader);
     glDeleteShader(shader);
-    if (!compiled)
-        throw std::runtime_error(std::string("A shader does not compile: ") + report);
+    if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + report);
 }
 
 void Link(GLuint program) {
@@ -28,15 +28,14 @@ void Link(GLuint program) {
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     char report[1024] = "";
     glGetProgramInfoLog(program, sizeof report, nullptr, report);
-    if (!linked)
-        throw std::runtime_error(std::string("A shader does not link: ") + report);
+    if (!linked) throw std::runtime_error(std::string("A shader does not link: ") + report);
 }
 
 void SetColor(GLint uniform, Color color) {
     glUniform4f(uniform, color.R, color.G, color.B, color.A);
 }
 
-} // namespace
+}  // namespace
 
 ShaderProgram::ShaderProgram(const ShaderVariant& variant) : _name(glCreateProgram()) {
     Attach(_name, GL_VERTEX_SHADER, VertexShaderSource());
@@ -55,8 +54,7 @@ ShaderProgram::~ShaderProgram() {
 void ShaderProgram::Use(Vector2 screenSize, const Material& material) const {
     glUseProgram(_name);
     glUniform2f(_screenSize, screenSize.x, screenSize.y);
-    if (material.Shader == Shader::Default)
-        return;
+    if (material.Shader == Shader::Default) return;
     const Material::Values& values = material.Properties;
     SetColor(Uniform("tint"), values.Tint);
     SetColor(Uniform("effectColor"), values.EffectColor);
@@ -73,4 +71,4 @@ int ShaderProgram::Uniform(const char* name) const {
     return glGetUniformLocation(_name, name);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -21,4 +21,4 @@ private:
     int _screenSize;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -152,16 +152,16 @@ void main() {
 
 const char* ShadeFunction(Shader shader) {
     switch (shader) {
-    case Shader::Grey: return GreyShade;
-    case Shader::Silhouette: return SilhouetteShade;
-    case Shader::Wipe: return WipeShade;
-    case Shader::Frost: return FrostShade;
-    case Shader::Rays: return RaysShade;
-    default: return PlainShade;
+        case Shader::Grey: return GreyShade;
+        case Shader::Silhouette: return SilhouetteShade;
+        case Shader::Wipe: return WipeShade;
+        case Shader::Frost: return FrostShade;
+        case Shader::Rays: return RaysShade;
+        default: return PlainShade;
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string VertexShaderSource() {
     return VertexShader;
@@ -172,4 +172,4 @@ std::string FragmentShaderSource(const ShaderVariant& variant) {
                        variant.WritesMask, FragmentHead, ShadeFunction(variant.Shader), FragmentMain);
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/material.h"
-
 #include <string>
+
+#include "engine/render/material.h"
 
 namespace Engine {
 
@@ -19,4 +19,4 @@ struct ShaderVariant {
 std::string VertexShaderSource();
 std::string FragmentShaderSource(const ShaderVariant& variant);
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,9 +1,9 @@
 #include "engine/render/sprite.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/core/static.h"
-
-#include <stdexcept>
 
 namespace Engine {
 
@@ -22,14 +22,13 @@ SpriteFrame PlainFrame(Texture::Bytes color) {
 
 SpriteFrame Resolve(const std::string& key) {
     if (*resolver) {
-        if (std::optional<SpriteFrame> frame = (*resolver)(key); frame && frame->Texture)
-            return *std::move(frame);
+        if (std::optional<SpriteFrame> frame = (*resolver)(key); frame && frame->Texture) return *std::move(frame);
         Log::Error("[Sprite] There is no picture " + key);
     }
     return PlainFrame({255, 0, 255, 255});
 }
 
-} // namespace
+}  // namespace
 
 UvRect SpriteFrame::Uv() const {
     const auto width = static_cast<float>(Texture->Width());
@@ -38,18 +37,15 @@ UvRect SpriteFrame::Uv() const {
 }
 
 Sprite::Sprite(std::string_view key) {
-    if (!key.empty())
-        _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
+    if (!key.empty()) _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
 }
 
 Sprite::Sprite(SpriteFrame frame, std::string_view key) {
-    if (frame.Texture)
-        _source = std::make_shared<Source>(Source{std::string(key), std::move(frame)});
+    if (frame.Texture) _source = std::make_shared<Source>(Source{std::string(key), std::move(frame)});
 }
 
 Sprite Sprite::Create(TexturePtr texture, Vector2 pivot, float pixelsPerUnit) {
-    if (!texture)
-        return {};
+    if (!texture) return {};
     const Engine::Rect whole{{0, 0}, {texture->Width(), texture->Height()}};
     return Create(std::move(texture), whole, pivot, pixelsPerUnit);
 }
@@ -77,10 +73,8 @@ const std::string& Sprite::Key() const {
 }
 
 const SpriteFrame& Sprite::Frame() const {
-    if (!_source)
-        throw std::logic_error("A null sprite was used");
-    if (!_source->Frame)
-        _source->Frame = Resolve(_source->Key);
+    if (!_source) throw std::logic_error("A null sprite was used");
+    if (!_source->Frame) _source->Frame = Resolve(_source->Key);
     return *_source->Frame;
 }
 
@@ -94,4 +88,4 @@ Rect Sprite::Bounds() const {
     return {-frame.Pivot * size, size};
 }
 
-} // namespace Engine
+}  // namespace Engine

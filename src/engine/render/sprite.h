@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/render/texture.h"
-
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
 
 namespace Engine {
 
@@ -30,7 +30,7 @@ struct UvRect {
 /// Where a sprite's picture lies and how it is placed.
 struct SpriteFrame {
     TexturePtr Texture;
-    Engine::Rect Rect; // in pixels, from the texture's top left
+    Engine::Rect Rect;  // in pixels, from the texture's top left
     Vector2 Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 100;
     SpriteBorder Border;
@@ -80,4 +80,4 @@ private:
     std::shared_ptr<Source> _source;
 };
 
-} // namespace Engine
+}  // namespace Engine

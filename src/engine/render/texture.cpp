@@ -21,15 +21,13 @@ Texture::Texture(int width, int height, std::function<Bytes()> decode) : Texture
 }
 
 const Texture::Bytes& Texture::Pixels() const {
-    if (_decode)
-        _pixels = std::exchange(_decode, nullptr)();
+    if (_decode) _pixels = std::exchange(_decode, nullptr)();
     _pixels.resize(ByteCount());
     return _pixels;
 }
 
 void Texture::SetPixels(Bytes pixels) {
-    if (pixels.size() != ByteCount())
-        throw std::invalid_argument("The pixels do not match the texture's size");
+    if (pixels.size() != ByteCount()) throw std::invalid_argument("The pixels do not match the texture's size");
     _pixels = std::move(pixels);
     _decode = nullptr;
     ++_version;
@@ -42,8 +40,8 @@ void Texture::SetPixelsLater(std::function<Bytes()> decode) {
 
 void Texture::SetBlock(int left, int top, int width, int height, std::span<const std::uint8_t> pixels) {
     const int rowBytes = width * BytesPerPixel();
-    const bool inside = left >= 0 && top >= 0 && width >= 0 && height >= 0 && width <= _width - left &&
-                        height <= _height - top;
+    const bool inside =
+        left >= 0 && top >= 0 && width >= 0 && height >= 0 && width <= _width - left && height <= _height - top;
     if (!inside || std::ssize(pixels) < std::ptrdiff_t{rowBytes} * height)
         throw std::out_of_range("The block does not fit the texture");
     Pixels();
@@ -67,8 +65,7 @@ void Texture::Reset(int width, int height) {
 
 Color Texture::GetPixel(int x, int y) const {
     const std::uint8_t* pixel = &Pixels()[OffsetOf(x, y)];
-    if (_format == PixelFormat::Distance)
-        return Color::Bytes(255, 255, 255, pixel[0]);
+    if (_format == PixelFormat::Distance) return Color::Bytes(255, 255, 255, pixel[0]);
     return Color::Bytes(pixel[0], pixel[1], pixel[2], pixel[3]);
 }
 
@@ -82,9 +79,8 @@ std::size_t Texture::ByteCount() const {
 }
 
 std::size_t Texture::OffsetOf(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height)
-        throw std::out_of_range("The pixel is outside the texture");
+    if (x < 0 || y < 0 || x >= _width || y >= _height) throw std::out_of_range("The pixel is outside the texture");
     return static_cast<std::size_t>(((_height - 1 - y) * _width + x) * BytesPerPixel());
 }
 
-} // namespace Engine
+}  // namespace Engine

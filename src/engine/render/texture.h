@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/core/math.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace Engine {
 
 enum class PixelFormat {
-    Rgba,     // four bytes, with straight alpha
-    Distance, // one byte: 128 on a shape's edge, more inside it
+    Rgba,      // four bytes, with straight alpha
+    Distance,  // one byte: 128 on a shape's edge, more inside it
 };
 
 enum class TextureFilter {
     Point,
     Linear,
-    Mipmapped, // for art that is drawn much smaller than it is stored
+    Mipmapped,  // for art that is drawn much smaller than it is stored
 };
 
 /// A picture in memory, top row first. The renderer uploads it when it is first drawn and again after each change,
@@ -76,4 +76,4 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// A texture that a `VideoPlayer` draws into. It takes the size of the clip that it shows.
 using RenderTexture = Texture;
 
-} // namespace Engine
+}  // namespace Engine

@@ -35,16 +35,14 @@ void Upload(const Texture& texture) {
         send(GL_RGBA8, GL_RGBA, Premultiplied(texture.Pixels()));
     else
         send(GL_R8, GL_RED, texture.Pixels());
-    if (texture.Filter == TextureFilter::Mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.Filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     SetSampling(texture);
 }
 
-} // namespace
+}  // namespace
 
 TextureCache::~TextureCache() {
-    for (const auto& [texture, copy] : _copies)
-        glDeleteTextures(1, &copy.Name);
+    for (const auto& [texture, copy] : _copies) glDeleteTextures(1, &copy.Name);
 }
 
 void TextureCache::Bind(const Texture& texture, int unit) {
@@ -64,10 +62,9 @@ void TextureCache::Bind(const Texture& texture, int unit) {
 void TextureCache::DropUnused() {
     std::erase_if(_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
-        if (copy.Original.expired())
-            glDeleteTextures(1, &copy.Name);
+        if (copy.Original.expired()) glDeleteTextures(1, &copy.Name);
         return copy.Original.expired();
     });
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/texture.h"
-
 #include <unordered_map>
+
+#include "engine/render/texture.h"
 
 namespace Engine {
 
@@ -29,4 +29,4 @@ private:
     std::unordered_map<const Texture*, Copy> _copies;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 
@@ -30,6 +31,7 @@ void RunFixedSteps() {
 
 void Frame(float seconds) {
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
     Behaviour::StartAll();
     RunFixedSteps();
     Behaviour::UpdateAll();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/sprite.h"
-
 #include <vector>
+
+#include "engine/render/sprite.h"
 
 namespace Engine {
 
@@ -66,4 +66,4 @@ struct ParticleSettings {
     std::vector<float> AlphaOverLife;
 };
 
-} // namespace Engine
+}  // namespace Engine

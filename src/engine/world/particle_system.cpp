@@ -1,19 +1,18 @@
 #include "engine/world/particle_system.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace Engine {
 
 namespace {
 
 float FactorAt(const std::vector<float>& factors, float progress) {
-    if (factors.empty())
-        return 1;
+    if (factors.empty()) return 1;
     const std::size_t last = factors.size() - 1;
     const float place = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(last);
     const auto index = static_cast<std::size_t>(place);
@@ -27,11 +26,10 @@ int TakeWhole(float& owed, int most) {
     return whole > 0 ? static_cast<int>(std::min(whole, static_cast<float>(most))) : 0;
 }
 
-} // namespace
+}  // namespace
 
 void ParticleSystem::Play() {
-    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>())
-        system->Begin();
+    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>()) system->Begin();
 }
 
 void ParticleSystem::Stop() {
@@ -40,13 +38,11 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Clear() {
-    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>())
-        system->_particles.clear();
+    for (const Handle<ParticleSystem>& system : Self().GetAllInChildren<ParticleSystem>()) system->_particles.clear();
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int index = 0; index < std::min(count, Settings.MaxParticles); ++index)
-        Spawn(Self().LocalToWorld());
+    for (int index = 0; index < std::min(count, Settings.MaxParticles); ++index) Spawn(Self().LocalToWorld());
 }
 
 void ParticleSystem::OnEnable() {
@@ -61,16 +57,13 @@ void ParticleSystem::OnDisable() {
 
 // Playing on enable waits for the end of the frame, by when the system has been set up and placed.
 void ParticleSystem::LateUpdate() {
-    if (std::exchange(_justEnabled, false) && Settings.PlayOnEnable)
-        Begin();
+    if (std::exchange(_justEnabled, false) && Settings.PlayOnEnable) Begin();
     Move(Time::DeltaTime());
-    if (_emitting)
-        RunSchedule(Time::DeltaTime());
+    if (_emitting) RunSchedule(Time::DeltaTime());
 }
 
 void ParticleSystem::Begin() {
-    if (std::exchange(_emitting, true))
-        return;
+    if (std::exchange(_emitting, true)) return;
     _time = _owedByTime = _owedByDistance = 0;
 }
 
@@ -89,18 +82,15 @@ void ParticleSystem::Move(float seconds) {
 void ParticleSystem::RunSchedule(float seconds) {
     const float from = _time - Settings.StartDelay;
     const float to = from + seconds;
-    if (_time == 0 || to <= 0)
-        _lastPosition = Self().Position();
+    if (_time == 0 || to <= 0) _lastPosition = Self().Position();
     _time += seconds;
-    if (to <= 0)
-        return;
+    if (to <= 0) return;
 
     FireBursts(from, to);
     _owedByTime += Settings.RateOverTime * seconds;
     Emit(TakeWhole(_owedByTime, Settings.MaxParticles));
     EmitAlongPath();
-    if (to < Settings.Duration)
-        return;
+    if (to < Settings.Duration) return;
     _emitting = Settings.Loop && Settings.Duration > 0;
     if (_emitting) {
         const float intoNextLoop = std::fmod(to, Settings.Duration);
@@ -111,8 +101,7 @@ void ParticleSystem::RunSchedule(float seconds) {
 
 void ParticleSystem::FireBursts(float from, float to) {
     for (const ParticleBurst& burst : Settings.Bursts) {
-        if (from <= burst.Time && burst.Time < to)
-            Emit(burst.Count);
+        if (from <= burst.Time && burst.Time < to) Emit(burst.Count);
     }
 }
 
@@ -130,8 +119,7 @@ void ParticleSystem::EmitAlongPath() {
 }
 
 void ParticleSystem::Spawn(const Affine& birthplace) {
-    if (ParticleCount() >= Settings.MaxParticles)
-        return;
+    if (ParticleCount() >= Settings.MaxParticles) return;
     const float heading = (Settings.Direction + Pick({-0.5f, 0.5f}) * Settings.Spread) * DegToRad;
     const Vector2 way{std::cos(heading), std::sin(heading)};
     const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
@@ -150,26 +138,25 @@ void ParticleSystem::Spawn(const Affine& birthplace) {
 }
 
 void ParticleSystem::Draw(DrawList& list) {
-    if (!_inInterface)
-        DrawParticles(list, 1);
+    if (!_inInterface) DrawParticles(list, 1);
 }
 
 void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
-    if (_particles.empty())
-        return;
+    if (_particles.empty()) return;
     list.SetMaterial(Settings.Additive ? Material::Additive() : Material());
-    for (const Particle& particle : _particles)
-        DrawParticle(list, particle, alpha);
+    for (const Particle& particle : _particles) DrawParticle(list, particle, alpha);
 }
 
 void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float alpha) const {
     static const Sprite none;
-    const Sprite& sprite = particle.SpriteIndex < Settings.Sprites.size() ? Settings.Sprites[particle.SpriteIndex] : none;
+    const Sprite& sprite =
+        particle.SpriteIndex < Settings.Sprites.size() ? Settings.Sprites[particle.SpriteIndex] : none;
     const float progress = particle.Age / particle.Lifetime;
     const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
 
     const Vector2 pixels = sprite ? sprite.PixelSize() : Vector2{1, 1};
-    Vector2 size = pixels * Settings.Stretch * (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
+    Vector2 size = pixels * Settings.Stretch *
+                   (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
     size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);
     Color color = particle.Color;
     color.A *= alpha * FactorAt(Settings.AlphaOverLife, progress);
@@ -187,4 +174,4 @@ std::size_t ParticleSystem::PickIndex(std::size_t count) {
     return count == 0 ? 0 : _random.NextBits() % count;
 }
 
-} // namespace Engine
+}  // namespace Engine

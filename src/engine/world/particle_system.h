@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/render/drawable.h"
 #include "engine/world/particle_settings.h"
-
-#include "engine/core/random.h"
 
 namespace Engine {
 
@@ -69,4 +68,4 @@ private:
     Vector2 _lastPosition{0, 0};
 };
 
-} // namespace Engine
+}  // namespace Engine

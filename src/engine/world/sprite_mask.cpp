@@ -10,13 +10,12 @@ namespace {
 
 Static<std::vector<Handle<SpriteMask>>> masks;
 
-} // namespace
+}  // namespace
 
 void SpriteMask::DrawShapes(DrawList& list) {
     list.SetMaterial({});
     for (const Handle<SpriteMask>& mask : *masks) {
-        if (!mask || !mask->Sprite)
-            continue;
+        if (!mask || !mask->Sprite) continue;
         list.SetTransform(mask->Self().LocalToWorld());
         list.AddSprite(mask->Sprite, mask->Sprite.Bounds(), {1, 1, 1, 1});
     }
@@ -30,4 +29,4 @@ void SpriteMask::OnDisable() {
     std::erase_if(*masks, [this](const Handle<SpriteMask>& mask) { return !mask || mask.Get() == this; });
 }
 
-} // namespace Engine
+}  // namespace Engine

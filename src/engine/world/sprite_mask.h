@@ -19,4 +19,4 @@ protected:
     void OnDisable() override;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -7,18 +7,14 @@
 namespace Engine {
 
 Rect SpriteRenderer::LocalBounds() const {
-    if (!Sprite)
-        return {};
-    if (DrawMode == SpriteDrawMode::Simple)
-        return Sprite.Bounds();
+    if (!Sprite) return {};
+    if (DrawMode == SpriteDrawMode::Simple) return Sprite.Bounds();
     return {-Sprite.Pivot() * Size, Size};
 }
 
 void SpriteRenderer::Draw(DrawList& list) {
-    if (!Sprite || Color.A <= 0)
-        return;
-    if (MaskInteraction == SpriteMaskInteraction::None)
-        return DrawShape(list);
+    if (!Sprite || Color.A <= 0) return;
+    if (MaskInteraction == SpriteMaskInteraction::None) return DrawShape(list);
     list.BeginMask();
     SpriteMask::DrawShapes(list);
     list.UseMask(MaskInteraction == SpriteMaskInteraction::VisibleOutsideMask);
@@ -32,10 +28,10 @@ void SpriteRenderer::DrawShape(DrawList& list) const {
     const Rect area = LocalBounds();
     list.SetMaterial(Material, area);
     switch (DrawMode) {
-    case SpriteDrawMode::Simple: return list.AddSprite(Sprite, area, Color);
-    case SpriteDrawMode::Sliced: return list.AddSlicedSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
-    case SpriteDrawMode::Tiled: return list.AddTiledSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
+        case SpriteDrawMode::Simple: return list.AddSprite(Sprite, area, Color);
+        case SpriteDrawMode::Sliced: return list.AddSlicedSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
+        case SpriteDrawMode::Tiled: return list.AddTiledSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
     }
 }
 
-} // namespace Engine
+}  // namespace Engine

@@ -34,4 +34,4 @@ private:
     void DrawShape(DrawList& list) const;
 };
 
-} // namespace Engine
+}  // namespace Engine

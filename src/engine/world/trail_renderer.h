@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
-
-#include <vector>
 
 namespace Engine {
 
@@ -38,7 +38,7 @@ private:
 
     std::array<MeshVertex, 2> CrossSection(std::size_t index) const;
 
-    std::vector<Point> _points; // the tail first
+    std::vector<Point> _points;  // the tail first
 };
 
-} // namespace Engine
+}  // namespace Engine

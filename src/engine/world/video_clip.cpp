@@ -1,9 +1,9 @@
 #include "engine/world/video_clip.h"
 
+#include <webp/demux.h>
+
 #include "engine/core/log.h"
 #include "engine/core/static.h"
-
-#include <webp/demux.h>
 
 namespace Engine {
 
@@ -38,11 +38,10 @@ VideoClip::Contents Index(std::string_view key, std::string bytes) {
     return contents;
 }
 
-} // namespace
+}  // namespace
 
 VideoClip::VideoClip(std::string_view key) {
-    if (!key.empty())
-        _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
+    if (!key.empty()) _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
 }
 
 VideoClip::VideoClip(std::string_view key, std::string bytes)
@@ -63,11 +62,9 @@ float VideoClip::Length() const {
 
 const VideoClip::Contents& VideoClip::Read() const {
     static const Contents none;
-    if (!_source)
-        return none;
-    if (!_source->Contents)
-        _source->Contents = Index(Key(), (*reader ? (*reader)(Key()) : std::nullopt).value_or(""));
+    if (!_source) return none;
+    if (!_source->Contents) _source->Contents = Index(Key(), (*reader ? (*reader)(Key()) : std::nullopt).value_or(""));
     return *_source->Contents;
 }
 
-} // namespace Engine
+}  // namespace Engine

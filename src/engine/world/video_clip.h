@@ -19,7 +19,7 @@ public:
         std::string Bytes;
         int Width = 1;
         int Height = 1;
-        std::vector<float> FrameEnds; // in seconds
+        std::vector<float> FrameEnds;  // in seconds
     };
 
     VideoClip() = default;
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<Source> _source;
 };
 
-} // namespace Engine
+}  // namespace Engine

@@ -1,10 +1,11 @@
 #include "engine/world/video_player.h"
 
-#include "engine/core/time.h"
+#include <webp/demux.h>
 
 #include <algorithm>
 #include <cmath>
-#include <webp/demux.h>
+
+#include "engine/core/time.h"
 
 namespace Engine {
 
@@ -23,8 +24,7 @@ public:
             _frame = -1;
         }
         for (int ignored = 0; _frame < frame; ++_frame) {
-            if (!WebPAnimDecoderGetNext(_decoder.get(), &_pixels, &ignored))
-                return {};
+            if (!WebPAnimDecoderGetNext(_decoder.get(), &_pixels, &ignored)) return {};
         }
         return {_pixels, _pixels + _clip.Read().Width * _clip.Read().Height * 4};
     }
@@ -43,8 +43,7 @@ void VideoPlayer::SetClip(VideoClip clip) {
 }
 
 void VideoPlayer::Prepare() {
-    if (_clip && !_decoder)
-        _decoder = std::make_shared<ClipDecoder>(_clip);
+    if (_clip && !_decoder) _decoder = std::make_shared<ClipDecoder>(_clip);
 }
 
 void VideoPlayer::Play() {
@@ -67,13 +66,11 @@ void VideoPlayer::SetTime(float seconds) {
 }
 
 void VideoPlayer::Update() {
-    if (!_playing || !_clip)
-        return;
+    if (!_playing || !_clip) return;
     const std::vector<float>& ends = _clip.Read().FrameEnds;
     const auto frame = static_cast<int>(std::ranges::upper_bound(ends, _time) - ends.begin());
     SetTime(_time + Time::DeltaTime());
-    if (frame != _shownFrame)
-        Show(frame);
+    if (frame != _shownFrame) Show(frame);
 }
 
 void VideoPlayer::Show(int frame) {
@@ -86,4 +83,4 @@ void VideoPlayer::Show(int frame) {
     OnFrameReady.Raise();
 }
 
-} // namespace Engine
+}  // namespace Engine

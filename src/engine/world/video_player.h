@@ -46,4 +46,4 @@ private:
     int _shownFrame = -1;
 };
 
-} // namespace Engine
+}  // namespace Engine
