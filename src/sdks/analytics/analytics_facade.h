@@ -37,8 +37,6 @@ public:
 
     void SendLevelStart(bool storyNextStage);
     void SendLevelFinish(LevelEndType levelEndType);
-    void SendLevelFinished(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
-                           LevelType levelType, int duration, bool isInfiniteHeartsActive);
     /// `levels` are the ids of the suggested next levels.
     void SendResultWindow(ResultWindowAction action, bool rewardClicked, const List<std::string>& levels,
                           bool sendLike);

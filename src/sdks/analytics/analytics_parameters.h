@@ -7,6 +7,11 @@
 #include <variant>
 #include <vector>
 
+namespace Engine {
+class JsonReader;
+class JsonWriter;
+}  // namespace Engine
+
 namespace Code {
 
 /// One typed value of an analytics event. A default one is null, which the sink reports as a programming error.
@@ -49,7 +54,7 @@ public:
 
     /// Adds a parameter at the end, or replaces its value where it stands.
     void Set(std::string_view key, AnalyticsValue value);
-    void Set(const AnalyticsParameters& more);
+    void Append(const AnalyticsParameters& more);
     const AnalyticsValue* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
     bool IsEmpty() const { return _parameters.empty(); }
@@ -57,10 +62,13 @@ public:
     auto begin() const { return _parameters.begin(); }
     auto end() const { return _parameters.end(); }
 
+    /// The same parameters with every value as text, less the null ones.
+    AnalyticsParameters AsTexts() const;
+
     /// One JSON object, in order.
     std::string ToJson() const;
-    /// Throws unless the text is a JSON object of plain values.
-    static AnalyticsParameters FromJson(std::string_view json);
+    void WriteJson(Engine::JsonWriter& writer) const;
+    void ReadJson(const Engine::JsonReader& reader);
 
     bool operator==(const AnalyticsParameters& other) const = default;
 

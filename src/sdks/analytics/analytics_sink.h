@@ -18,14 +18,17 @@ public:
     static void RegisterApplovinAnalytics(IAnalyticService& applovinInitializer);
 
     static bool Initialzed();
+    /// True for a tester's save.
+    static bool IsMuted();
     /// Raised for every event that is not muted, as it is given; for tests and tools.
     static Event<std::string, AnalyticsParameters>& OnSent();
 
-protected:
-    static void SetServices(std::vector<IAnalyticService*> services);
-    static const std::vector<IAnalyticService*>& Services();
+private:
+    friend class AnalyticsStartUp;
+
+    static void SetServices(List<IAnalyticService*> destinations);
+    static void IdentifyUser();
     static void MarkInitialized();
-    static bool IsMuted();
 };
 
 }  // namespace Code

@@ -62,6 +62,8 @@ public:
     static void SendAdOpportunity();
     static void SendBannerLoaded();
 
+    /// One reward as its type spells it, "Coins:100".
+    static std::string RewardToString(const ICurrency& reward);
     /// The long form, "coins:100/booster:1".
     static std::string RewardsToString(const List<Ref<ICurrency>>& rewards);
     /// The short form, "C_500/T_3/bH_2".

@@ -4,6 +4,7 @@
 
 namespace Code {
 
+class AnalyticsParameters;
 enum class LevelType;
 
 enum class LevelEndType { Win, Lose, Leave, GameClosed, LoseTimer };
@@ -42,12 +43,17 @@ public:
 
     static void SendLevelStarted(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
                                  LevelType levelType, bool storyNextStage, bool isInfiniteHearts);
+    static void SendLevelFinished(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
+                           LevelType levelType, int duration, bool isInfiniteHeartsActive);
     static void SendLevelCustomComplete(bool isXl, bool custom, int levelNum);
 
     static void SendLinesLevelStart(const LinesLevelAnalyticsData& data);
     static void SendLinesLevelFinish(const LinesLevelAnalyticsData& data, LevelEndType levelEndType);
     static void SendLinesHeartsRestore(const LinesLevelAnalyticsData& data, RestoreHeartType restoreType, int amount,
                                        int cost);
+
+    /// The "restore_type" and "value" of bought-back hearts.
+    static AnalyticsParameters GetRestoreTypeNames(RestoreHeartType restoreType, int amount, int cost);
 };
 
 namespace AnalyticsExtensions {
