@@ -11,7 +11,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Path AccountFile() { return StandIn::File("anonymous_account.json"); }
+Path AccountFile() {
+    return StandIn::File("anonymous_account.json");
+}
 
 void Write(const Path& file, std::string_view bytes) {
     if (!Files::WriteAtomically(file, bytes)) throw std::runtime_error("Cannot write " + file.filename().string());
@@ -48,14 +50,18 @@ std::string TakeRewards() {
 
 }  // namespace
 
-bool IsSignedIn() { return Files::Exists(AccountFile()); }
+bool IsSignedIn() {
+    return Files::Exists(AccountFile());
+}
 
 Engine::Promise<> SignInAnonymously() {
     co_await StandIn::RoundTrip();
     Write(AccountFile(), "{\"anonymous\":true}\n");
 }
 
-Engine::Promise<> RefreshToken(bool force) { return force ? SignedInRoundTrip() : StandIn::Latency(); }
+Engine::Promise<> RefreshToken(bool force) {
+    return force ? SignedInRoundTrip() : StandIn::Latency();
+}
 
 Engine::Promise<> Upload(std::string folder, std::string fileName, std::string bytes) {
     co_await SignedInRoundTrip();

@@ -5,7 +5,9 @@
 
 namespace Platform::InstallIdentity {
 
-bool IsTester() { return BuildSettings::IsOn("tester"); }
+bool IsTester() {
+    return BuildSettings::IsOn("tester");
+}
 
 Engine::Promise<std::string> GetAppSetId() {
     co_await StandIn::RoundTrip();

@@ -15,19 +15,22 @@ Engine::Static<Engine::Event<std::string>> pushToken;
 
 void Start(const Configuration& configuration) {
     *running = true;
-    Events.Write(JournalLine("session")
-                     .Text("user", configuration.CustomerUserId)
-                     .Json("data", configuration.AdditionalData));
+    Events.Write(
+        JournalLine("session").Text("user", configuration.CustomerUserId).Json("data", configuration.AdditionalData));
 }
 
-bool IsStopped() { return !*running; }
+bool IsStopped() {
+    return !*running;
+}
 
 Engine::Promise<std::string> GetConversionData() {
     co_await StandIn::RoundTrip();
     co_return Files::Read(StandIn::File("conversion.json")).value_or(R"({"af_status":"Organic"})");
 }
 
-void SendEvent(std::string_view name, std::string_view parameters) { Events.WriteEvent(name, parameters); }
+void SendEvent(std::string_view name, std::string_view parameters) {
+    Events.WriteEvent(name, parameters);
+}
 
 void LogAdRevenue(const AdRevenue& revenue, std::string_view parameters) {
     if (IsStopped()) return;
@@ -44,6 +47,8 @@ void SetUninstallToken(std::string_view token) {
     Events.Write(JournalLine("uninstall_token").Number("bytes", static_cast<double>(token.size())));
 }
 
-Engine::Event<std::string>& OnPushToken() { return *pushToken; }
+Engine::Event<std::string>& OnPushToken() {
+    return *pushToken;
+}
 
 }  // namespace Platform::Attribution

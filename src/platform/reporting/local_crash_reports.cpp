@@ -36,11 +36,17 @@ void EnableCollection() {
     for (const JournalLine& line : std::exchange(state->Waiting, {})) Reports.Write(line);
 }
 
-void SetUserId(std::string_view userId) { state->UserId = userId; }
+void SetUserId(std::string_view userId) {
+    state->UserId = userId;
+}
 
-void SetCustomKey(std::string_view key, std::string_view value) { state->Keys[std::string(key)] = value; }
+void SetCustomKey(std::string_view key, std::string_view value) {
+    state->Keys[std::string(key)] = value;
+}
 
-void Log(std::string_view line) { Record(JournalLine("log").Text("message", line)); }
+void Log(std::string_view line) {
+    Record(JournalLine("log").Text("message", line));
+}
 
 void Report(std::string_view error) {
     JournalLine line("error");

@@ -27,7 +27,9 @@ void Record(const JournalLine& line) {
 
 }  // namespace
 
-void Start() { state->Started = true; }
+void Start() {
+    state->Started = true;
+}
 
 Engine::Promise<DependencyStatus> CheckDependencies() {
     co_await StandIn::Latency();
@@ -44,11 +46,17 @@ void SetConsent(ConsentSignals signals) {
     state->Consent = signals;
 }
 
-ConsentSignals Consent() { return state->Consent; }
+ConsentSignals Consent() {
+    return state->Consent;
+}
 
-void SetDefaultParameters(std::string_view parameters) { state->DefaultParameters = parameters; }
+void SetDefaultParameters(std::string_view parameters) {
+    state->DefaultParameters = parameters;
+}
 
-void SetUserId(std::string_view userId) { Record(JournalLine("user").Text("id", userId)); }
+void SetUserId(std::string_view userId) {
+    Record(JournalLine("user").Text("id", userId));
+}
 
 void SetUserProperty(std::string_view name, std::string_view value) {
     Record(JournalLine("property").Text("name", name).Text("value", value));

@@ -18,11 +18,17 @@ Engine::Promise<> Initialize() {
     *initialized = !StandIn::IsFailing();
 }
 
-bool IsInitialized() { return *initialized; }
+bool IsInitialized() {
+    return *initialized;
+}
 
-void SetAdvertiserTrackingEnabled(bool enabled) { *advertiserTracking = enabled; }
+void SetAdvertiserTrackingEnabled(bool enabled) {
+    *advertiserTracking = enabled;
+}
 
-void ActivateApp() { Events.Write(JournalLine("session").Flag("advertiser_tracking", *advertiserTracking)); }
+void ActivateApp() {
+    Events.Write(JournalLine("session").Flag("advertiser_tracking", *advertiserTracking));
+}
 
 void LogAppEvent(std::string_view name, std::optional<float> valueToSum, std::string_view parameters) {
     JournalLine line("event");

@@ -61,8 +61,8 @@ public:
                    int priority);
     void SendOfferWall(std::string_view offerName, std::string_view remoteID, std::string_view offerType,
                        OfferViewAction action, std::string_view placement, OfferViewReason reason, int secondsLeft,
-                       const List<Ref<ICurrency>>& rewards, const AnalyticsValue& price,
-                       const AnalyticsValue& currency, int priority, bool isFree);
+                       const List<Ref<ICurrency>>& rewards, const AnalyticsValue& price, const AnalyticsValue& currency,
+                       int priority, bool isFree);
     void SendDiggingEventEnter(const DiggingEventMainAnalyticsData& data);
     void SendDiggingEventDig(const DiggingEventMainAnalyticsData& data, Vector2Int cellPos, bool isTreasure,
                              std::string_view treasureId, Vector2Int treasureSize);

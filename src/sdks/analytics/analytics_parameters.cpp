@@ -47,7 +47,9 @@ AnalyticsValue::AnalyticsValue(const char* value) {
     if (value) _value = std::string(value);
 }
 
-std::string AnalyticsValue::ToString() const { return std::visit(TextMaker(), _value); }
+std::string AnalyticsValue::ToString() const {
+    return std::visit(TextMaker(), _value);
+}
 
 bool AnalyticsValue::operator==(const AnalyticsValue& other) const = default;
 

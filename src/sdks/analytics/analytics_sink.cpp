@@ -46,20 +46,28 @@ void AnalyticsSink::RegisterApplovinAnalytics(IAnalyticService& applovinInitiali
     if (!services->Contains(&applovinInitializer)) services->Add(&applovinInitializer);
 }
 
-bool AnalyticsSink::Initialzed() { return *initialized; }
+bool AnalyticsSink::Initialzed() {
+    return *initialized;
+}
 
 bool AnalyticsSink::IsMuted() {
     return false;  // UNFINISHED: PlayerModelSerializer::LastSaveIsDebug
 }
 
-Event<std::string, AnalyticsParameters>& AnalyticsSink::OnSent() { return *sent; }
+Event<std::string, AnalyticsParameters>& AnalyticsSink::OnSent() {
+    return *sent;
+}
 
-void AnalyticsSink::SetServices(List<IAnalyticService*> destinations) { *services = std::move(destinations); }
+void AnalyticsSink::SetServices(List<IAnalyticService*> destinations) {
+    *services = std::move(destinations);
+}
 
 void AnalyticsSink::IdentifyUser() {
     for (IAnalyticService* service : *services) service->UpdateUserProperties();
 }
 
-void AnalyticsSink::MarkInitialized() { *initialized = true; }
+void AnalyticsSink::MarkInitialized() {
+    *initialized = true;
+}
 
 }  // namespace Code

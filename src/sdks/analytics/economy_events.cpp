@@ -27,11 +27,15 @@ void TrackConsumable(std::string_view itemId, std::string_view source, int value
     Send("consumables", {{"source", source}, {"item_id", itemId}, {"value", value}, {"cons_balance", balance}});
 }
 
-std::string_view PriceType(bool byCoins) { return byCoins ? "coins" : "ad"; }
+std::string_view PriceType(bool byCoins) {
+    return byCoins ? "coins" : "ad";
+}
 
 }  // namespace
 
-Event<int>& EconomyEvents::OnCurrencyTransaction() { return *currencyTransaction; }
+Event<int>& EconomyEvents::OnCurrencyTransaction() {
+    return *currencyTransaction;
+}
 
 void EconomyEvents::SendTrackCoins(std::string_view place, int amount) {
     TrackCurrency("coins_currency", place, amount);
@@ -71,15 +75,18 @@ void EconomyEvents::SendPassEventPointsConsumables(std::string_view source, int 
 }
 
 void EconomyEvents::SkinPurchase(std::string_view name, bool isShop, bool byCoins, int unlockLevel) {
-    Send("skin_bought", {{"skin_name", name}, {"source", isShop ? "store" : "preview"},
-                         {"price_type", PriceType(byCoins)}, {"required_level", unlockLevel}});
+    Send("skin_bought", {{"skin_name", name},
+                         {"source", isShop ? "store" : "preview"},
+                         {"price_type", PriceType(byCoins)},
+                         {"required_level", unlockLevel}});
 }
 
 void EconomyEvents::StoryPurchase(std::string_view name, bool byCoins, int unlockAmount) {
     Send("story_bought", {{"story_name", name}, {"price_type", PriceType(byCoins)}, {"num_stories_req", unlockAmount}});
 }
 
-void EconomyEvents::SendCollectionPurchased(std::string_view collectionName, std::string_view buyType, int conditionAmount) {
+void EconomyEvents::SendCollectionPurchased(std::string_view collectionName, std::string_view buyType,
+                                            int conditionAmount) {
     Send("collection_bought",
          {{"collection_name", collectionName}, {"price_type", buyType}, {"num_levels_req", conditionAmount}});
 }
@@ -105,7 +112,9 @@ void EconomyEvents::SendBadgeReceived(int badgeCount, std::string_view badgeName
 
 void EconomyEvents::SendPiggyBank(PiggyBankAction action, int coinsAmount, int timeLeftMinutes, int piggyBankCounter) {
     Send("piggy_bank", {{"action", NameIn(action, {"top_up", "available", "open", "top_up_error"})},
-                        {"coins_in_pig", coinsAmount}, {"refresh_timer", timeLeftMinutes}, {"bank_num", piggyBankCounter}});
+                        {"coins_in_pig", coinsAmount},
+                        {"refresh_timer", timeLeftMinutes},
+                        {"bank_num", piggyBankCounter}});
 }
 
 void EconomyEvents::SendUnlimitedLives(bool start, int counter) {
@@ -120,16 +129,20 @@ void EconomyEvents::SendEnergyPopup(EnergyEnterType energyEnterType, EnergyResul
 
 void EconomyEvents::SendBankPopup(BankEnterType bankEnterType, BankExitType bankExitType, bool isOpen) {
     const std::string_view reason =
-        NameIn(bankEnterType, {"main", "game", "no_hearts", "no_energy_hint", "no_energy_spawn", "skins_shop", "stories",
-                               "collections", "calendar", "travel_event", "gallery", "book_event_early_acceess",
-                               "energy_restore"});
+        NameIn(bankEnterType,
+               {"main", "game", "no_hearts", "no_energy_hint", "no_energy_spawn", "skins_shop", "stories",
+                "collections", "calendar", "travel_event", "gallery", "book_event_early_acceess", "energy_restore"});
     const std::string_view result = isOpen ? "open" : NameIn(bankExitType, {"close", "rewarded"});
     if (isOpen) Send("game_shop_enter", {});
     Send("pop_up", {{"pop_up_id", "bank"}, {"show_reason", reason}, {"result", result}});
 }
 
-void EconomyEvents::SendAdOpportunity() { Send("rewarded_ad_opportunity", {}); }
+void EconomyEvents::SendAdOpportunity() {
+    Send("rewarded_ad_opportunity", {});
+}
 
-void EconomyEvents::SendBannerLoaded() { Send("Banner_loaded", {}); }
+void EconomyEvents::SendBannerLoaded() {
+    Send("Banner_loaded", {});
+}
 
 }  // namespace Code

@@ -10,7 +10,10 @@ namespace {
 constexpr auto Send = AnalyticsSink::Send;
 
 AnalyticsParameters EventBlock(const CommonEventAnalyticsData& event) {
-    return {{"event_name", event.EventName}, {"timer", event.Timer}, {"event_num", event.EventNum}, {"progress", event.Progress}};
+    return {{"event_name", event.EventName},
+            {"timer", event.Timer},
+            {"event_num", event.EventNum},
+            {"progress", event.Progress}};
 }
 
 AnalyticsParameters CycleEndBlock(const LeaguesAnalyticsData& data) {
@@ -38,9 +41,12 @@ void FeatureEvents::SendCommonEventReward(const CommonEventAnalyticsData& common
 void FeatureEvents::SendPassEvent(const PassEventAnalyticsData& pass, PassEventAction action, int stageIndex,
                                   int secondsLeft, const List<Ref<ICurrency>>* rewards, bool isAd) {
     AnalyticsParameters data{{"source", pass.EnterType},
-        {"action", NameIn(action, {"enter", "reach_reward", "claim_reward", "claim_reward_auto"})},
-        {"golden_tile_balance", pass.Points}, {"stage_number", stageIndex + 1}, {"total_stages", pass.TotalStages},
-        {"enter_number", pass.Enters}, {"time_left", secondsLeft}};
+                             {"action", NameIn(action, {"enter", "reach_reward", "claim_reward", "claim_reward_auto"})},
+                             {"golden_tile_balance", pass.Points},
+                             {"stage_number", stageIndex + 1},
+                             {"total_stages", pass.TotalStages},
+                             {"enter_number", pass.Enters},
+                             {"time_left", secondsLeft}};
     if (action != PassEventAction::Enter) data.Set("reward_type", isAd ? "ad" : "free");
     if (rewards) data.Set("reward_id", EconomyEvents::RewardsToString(*rewards));
     Send("season_pass", data);
@@ -48,27 +54,41 @@ void FeatureEvents::SendPassEvent(const PassEventAnalyticsData& pass, PassEventA
 
 void FeatureEvents::SendKeyEvent(const KeysEventAnalyticsData& keys, KeyEventAction action, int totalKeys, int restKeys,
                                  int secondsLeft, int spend) {
-    AnalyticsParameters data{{"event_name", keys.EventName}, {"max_stages", keys.TotalStages}, {"max_keys", totalKeys},
-        {"source", keys.EnterType}, {"action", NameIn(action, {"enter", "unlock_stage", "unlock_chest"})},
-        {"stage_number", keys.LastClaimedStage + 1}, {"keys_balance", restKeys}, {"time_left", secondsLeft}};
+    AnalyticsParameters data{{"event_name", keys.EventName},
+                             {"max_stages", keys.TotalStages},
+                             {"max_keys", totalKeys},
+                             {"source", keys.EnterType},
+                             {"action", NameIn(action, {"enter", "unlock_stage", "unlock_chest"})},
+                             {"stage_number", keys.LastClaimedStage + 1},
+                             {"keys_balance", restKeys},
+                             {"time_left", secondsLeft}};
     if (action != KeyEventAction::Enter) data.Set("keys_spend", spend);
     Send("keys_event", data);
 }
 
 void FeatureEvents::SendTournament(const TournamentAnalyticsData& data) {
-    const std::string_view action = NameIn(data.Action, {"start_tournament", "enter_tournament", "play_level", "change_place", "end_tournament", "claim_reward"});
-    AnalyticsParameters parameters{{"feature_type", "tournament"}, {"tournament_id", data.RemoteID},
-        {"tournament_diff", data.DiffConfigIndex}, {"action", action}, {"stars_balance", data.StarsBalance},
-        {"place", data.Place}, {"enter_number", data.EnterNumber}, {"time_left", data.TimeLeft}};
+    const std::string_view action = NameIn(data.Action, {"start_tournament", "enter_tournament", "play_level",
+                                                         "change_place", "end_tournament", "claim_reward"});
+    AnalyticsParameters parameters{{"feature_type", "tournament"},
+                                   {"tournament_id", data.RemoteID},
+                                   {"tournament_diff", data.DiffConfigIndex},
+                                   {"action", action},
+                                   {"stars_balance", data.StarsBalance},
+                                   {"place", data.Place},
+                                   {"enter_number", data.EnterNumber},
+                                   {"time_left", data.TimeLeft}};
     if (data.Action == TournamentAction::enter_tournament) parameters.Set("source", data.Source);
     if (data.Action == TournamentAction::claim_reward) parameters.Set("reward_id", data.Rewards);
     Send("tournament", parameters);
 }
 
 void FeatureEvents::SendLeagues(const LeaguesAnalyticsData& data) {
-    const std::string_view action = NameIn(data.Action, {"start_league", "enter_league", "activate_league", "change_place_league", "end_league", "claim_reward_league"});
-    AnalyticsParameters parameters{{"feature_type", "league"}, {"league_tier", AnalyticsName(data.League)}, {"action", action},
-        {"stars_balance", data.StarsBalance}, {"place", data.Place}, {"enter_number", data.EnterNumber}, {"time_left", data.TimeLeft}};
+    const std::string_view action = NameIn(data.Action, {"start_league", "enter_league", "activate_league",
+                                                         "change_place_league", "end_league", "claim_reward_league"});
+    AnalyticsParameters parameters{{"feature_type", "league"},  {"league_tier", AnalyticsName(data.League)},
+                                   {"action", action},          {"stars_balance", data.StarsBalance},
+                                   {"place", data.Place},       {"enter_number", data.EnterNumber},
+                                   {"time_left", data.TimeLeft}};
     if (data.Action == LeaguesAction::enter_league) parameters.Set("source", data.Source);
     if (data.Action == LeaguesAction::activate_league) parameters.Set("is_late_entry", data.IsLateEntry);
     if (data.Action == LeaguesAction::end_league) parameters.Append(CycleEndBlock(data));
@@ -81,10 +101,14 @@ void FeatureEvents::SendLeagueBadgeEarned(LeagueType league, int badges) {
 }
 
 void FeatureEvents::SendLava(const LavaAnalyticsData& data) {
-    AnalyticsParameters parameters{{"max_levels", data.TotalLevels}, {"grand_prize", data.TotalPrize},
-        {"players_amount", data.TotalPlayers}, {"source", data.Source},
+    AnalyticsParameters parameters{
+        {"max_levels", data.TotalLevels},
+        {"grand_prize", data.TotalPrize},
+        {"players_amount", data.TotalPlayers},
+        {"source", data.Source},
         {"action", NameIn(data.Action, {"enter", "stage_complete", "stage_fail", "claim_prize"})},
-        {"stage_number", data.StageNumber}, {"time_left", data.TimeLeft}};
+        {"stage_number", data.StageNumber},
+        {"time_left", data.TimeLeft}};
     if (data.Action == LavaAction::claim_prize) {
         parameters.Append({{"winners_amount", data.Winners}, {"prize_amount", data.Prize}});
     }
@@ -93,7 +117,8 @@ void FeatureEvents::SendLava(const LavaAnalyticsData& data) {
 
 void FeatureEvents::SendFortuneWheel(WheelAction wheelAction, int currentAmount, int targetAmount, int wheelNumber,
                                      const Ref<ICurrency>& reward) {
-    AnalyticsParameters data{{"progress", Format("{0}/{1}", currentAmount, targetAmount)}, {"wheel_number", wheelNumber}};
+    AnalyticsParameters data{{"progress", Format("{0}/{1}", currentAmount, targetAmount)},
+                             {"wheel_number", wheelNumber}};
     if (wheelAction == WheelAction::Spin) {
         data.Append({{"action", "spin"}, {"reward", EconomyEvents::RewardToString(*reward)}});
     } else {
@@ -102,11 +127,16 @@ void FeatureEvents::SendFortuneWheel(WheelAction wheelAction, int currentAmount,
     Send("fortune_wheel", data);
 }
 
-void FeatureEvents::SendDailyQuestsCompleted() { Send("Daily_quest_completed", {}); }
+void FeatureEvents::SendDailyQuestsCompleted() {
+    Send("Daily_quest_completed", {});
+}
 
-void FeatureEvents::SendAchievementReceive(int stage, std::string_view achievementName, std::string_view achievementId, int count) {
-    Send("achievement_received", {{"stage", stage + 1}, {"achievement_name", achievementName},
-                                  {"achievement_id", achievementId}, {"current_num", count}});
+void FeatureEvents::SendAchievementReceive(int stage, std::string_view achievementName, std::string_view achievementId,
+                                           int count) {
+    Send("achievement_received", {{"stage", stage + 1},
+                                  {"achievement_name", achievementName},
+                                  {"achievement_id", achievementId},
+                                  {"current_num", count}});
 }
 
 void FeatureEvents::SendBannerCollection(std::string_view name, bool isShow) {

@@ -11,37 +11,61 @@ constexpr auto Send = AnalyticsSink::Send;
 Static<bool> canGatherLevelFinish;
 Static<bool> levelInitialized;
 
-bool IsSecret(LevelType levelType) { return static_cast<int>(levelType) == 1; }  // UNFINISHED: LevelType::Secret
+bool IsSecret(LevelType levelType) {
+    return static_cast<int>(levelType) == 1;
+}  // UNFINISHED: LevelType::Secret
 
 AnalyticsParameters GetLinesLevelBaseData(const LinesLevelAnalyticsData& data) {
-    return {{"level_name", data.LevelName}, {"level_number", data.LevelNumber}, {"level_type", "lines_event"},
-            {"level_diff", data.Difficulty}, {"num_parts_cleared", data.ArrowsUnlocked}, {"num_cells", data.ArrowsTotal},
-            {"event_name", data.EventName}, {"event_num", data.EventNum}, {"timer", data.Timer}, {"progress", data.Progress}};
+    return {{"level_name", data.LevelName},
+            {"level_number", data.LevelNumber},
+            {"level_type", "lines_event"},
+            {"level_diff", data.Difficulty},
+            {"num_parts_cleared", data.ArrowsUnlocked},
+            {"num_cells", data.ArrowsTotal},
+            {"event_name", data.EventName},
+            {"event_num", data.EventNum},
+            {"timer", data.Timer},
+            {"progress", data.Progress}};
 }
 
 }  // namespace
 
-bool LevelEvents::CanGatherLevelFinish() { return *canGatherLevelFinish; }
+bool LevelEvents::CanGatherLevelFinish() {
+    return *canGatherLevelFinish;
+}
 
-void LevelEvents::SetCanGatherLevelFinish(bool value) { *canGatherLevelFinish = value; }
+void LevelEvents::SetCanGatherLevelFinish(bool value) {
+    *canGatherLevelFinish = value;
+}
 
-bool LevelEvents::LevelInitialized() { return *levelInitialized; }
+bool LevelEvents::LevelInitialized() {
+    return *levelInitialized;
+}
 
-void LevelEvents::SetLevelInitialized(bool value) { *levelInitialized = value; }
+void LevelEvents::SetLevelInitialized(bool value) {
+    *levelInitialized = value;
+}
 
-void LevelEvents::SendLevelStarted(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
-                                   LevelType levelType, bool storyNextStage, bool isInfiniteHearts) {
+void LevelEvents::SendLevelStarted(int levelNumber, std::string_view levelId, std::string_view levelName,
+                                   bool isRestart, LevelType levelType, bool storyNextStage, bool isInfiniteHearts) {
     if (storyNextStage) return;
     Send(IsSecret(levelType) ? "Level_secret_started" : "Level_started",
-         {{"level_number", levelNumber}, {"level_id", levelId}, {"level_name", levelName}, {"is_restarted", isRestart},
+         {{"level_number", levelNumber},
+          {"level_id", levelId},
+          {"level_name", levelName},
+          {"is_restarted", isRestart},
           {"infinite_hearts_active", isInfiniteHearts}});
 }
 
-void LevelEvents::SendLevelFinished(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
-                                    LevelType levelType, int duration, bool isInfiniteHeartsActive) {
+void LevelEvents::SendLevelFinished(int levelNumber, std::string_view levelId, std::string_view levelName,
+                                    bool isRestart, LevelType levelType, int duration, bool isInfiniteHeartsActive) {
     Send(IsSecret(levelType) ? "Level_secret_completed" : "Level_completed",
-         {{"level_number", levelNumber}, {"level_id", levelId}, {"level_name", levelName}, {"is_restarted", isRestart},
-          {"duration", duration}, {"infinite_hearts_active", isInfiniteHeartsActive}});
+         {{"level_number", levelNumber},
+          {"level_id", levelId},
+          {"level_name", levelName},
+          {"is_restarted", isRestart},
+          {"duration", duration},
+          {"infinite_hearts_active", isInfiniteHeartsActive}});
 }
 
 void LevelEvents::SendLevelCustomComplete(bool isXl, bool custom, int levelNum) {
@@ -57,12 +81,17 @@ void LevelEvents::SendLinesLevelStart(const LinesLevelAnalyticsData& data) {
 
 void LevelEvents::SendLinesLevelFinish(const LinesLevelAnalyticsData& data, LevelEndType levelEndType) {
     AnalyticsParameters parameters = GetLinesLevelBaseData(data);
-    parameters.Append({{"time", data.Time}, {"result", AnalyticsName(levelEndType)}, {"num_wrong_moves", data.Fails},
-                       {"hearts_left", data.HeartsLeft}, {"buy_hearts", data.HeartsRestoreUsed}, {"total_reward", data.TotalReward}});
+    parameters.Append({{"time", data.Time},
+                       {"result", AnalyticsName(levelEndType)},
+                       {"num_wrong_moves", data.Fails},
+                       {"hearts_left", data.HeartsLeft},
+                       {"buy_hearts", data.HeartsRestoreUsed},
+                       {"total_reward", data.TotalReward}});
     Send("level_finish", parameters);
 }
 
-void LevelEvents::SendLinesHeartsRestore(const LinesLevelAnalyticsData& data, RestoreHeartType restoreType, int amount, int cost) {
+void LevelEvents::SendLinesHeartsRestore(const LinesLevelAnalyticsData& data, RestoreHeartType restoreType, int amount,
+                                         int cost) {
     AnalyticsParameters parameters = GetLinesLevelBaseData(data);
     parameters.Append({{"time", data.Time}, {"hearts_left", data.HeartsLeft}, {"buy_hearts", data.HeartsRestoreUsed}});
     parameters.Append(GetRestoreTypeNames(restoreType, amount, cost));

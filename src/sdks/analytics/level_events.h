@@ -44,7 +44,7 @@ public:
     static void SendLevelStarted(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
                                  LevelType levelType, bool storyNextStage, bool isInfiniteHearts);
     static void SendLevelFinished(int levelNumber, std::string_view levelId, std::string_view levelName, bool isRestart,
-                           LevelType levelType, int duration, bool isInfiniteHeartsActive);
+                                  LevelType levelType, int duration, bool isInfiniteHeartsActive);
     static void SendLevelCustomComplete(bool isXl, bool custom, int levelNum);
 
     static void SendLinesLevelStart(const LinesLevelAnalyticsData& data);

@@ -4,7 +4,9 @@
 
 namespace Code::CrashReporting {
 
-void Report(const Error& error) { Platform::CrashReports::Report(error.Message()); }
+void Report(const Error& error) {
+    Platform::CrashReports::Report(error.Message());
+}
 
 void LogAndReport(const Error& error) {
     Log::Exception(error);
