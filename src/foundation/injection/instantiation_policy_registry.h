@@ -1,0 +1,28 @@
+#pragma once
+
+#include <typeindex>
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+/// Decides which classes are shared and which are built anew. A policy for an interface holds for all that implement it.
+class InstantiationPolicyRegistry {
+public:
+    InstantiationPolicy DefaultPolicy = InstantiationPolicy::Single;
+
+    void Register(const Injection::Contract& contract, InstantiationPolicy policy);
+    /// What a class derives from shows only in an object of it, so without a `sample` only its own policy counts.
+    InstantiationPolicy GetPolicy(const std::type_info& key, Object* sample);
+
+private:
+    struct Rule {
+        Injection::Contract Contract;
+        InstantiationPolicy Policy;
+    };
+
+    Dictionary<std::type_index, Rule> _contractPolicies;
+    Dictionary<std::type_index, InstantiationPolicy> _basePolicies;
+};
+
+}  // namespace Code

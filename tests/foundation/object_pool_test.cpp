@@ -1,0 +1,56 @@
+#include "foundation/pools/object_pool.h"
+
+#include "engine/core/time.h"
+#include "support/engine_test.h"
+
+namespace Code {
+namespace {
+
+struct PooledCard : Behaviour {
+    void Build() {}
+};
+REGISTER_TEMPLATE(PooledCard);
+
+class ObjectPoolTest : public EngineTest {
+protected:
+    const Template<PooledCard> _card = Template<PooledCard>::Default();
+};
+
+TEST_F(ObjectPoolTest, ARecycledCopyIsLentOnceAndForgetsItsLastUse) {
+    const Handle<PooledCard> first = ObjectPool::CreatePoolAndSpawn(_card);
+    const Owner firstUse = first->CurrentUse();
+    ObjectPool::Recycle(first);
+    ObjectPool::Recycle(first);
+    EXPECT_FALSE(firstUse.IsAlive());
+    EXPECT_FALSE(first->IsActiveAndEnabled());
+
+    EXPECT_EQ(ObjectPool::Spawn(_card), first);
+    EXPECT_TRUE(first->IsActiveAndEnabled());
+    EXPECT_NE(ObjectPool::Spawn(_card), first);
+}
+
+TEST_F(ObjectPoolTest, ADelayedReturnRunsInRealTimeAndSparesTheNextUser) {
+    Time::SetScale(0);
+    const Handle<PooledCard> card = ObjectPool::CreatePoolAndSpawn(_card);
+    ObjectPool::Recycle(card, 0.5f);
+    ObjectPool::Recycle(card, 1);
+    Loop::Run(0.6f);
+    EXPECT_EQ(ObjectPool::Spawn(_card), card);
+
+    Loop::Run(1);
+    EXPECT_TRUE(card->IsActiveAndEnabled());
+}
+
+TEST_F(ObjectPoolTest, ACopyWithoutAPoolIsDestroyed) {
+    const Handle<PooledCard> unpooled = ObjectPool::Spawn(_card);
+    const Handle<PooledCard> orphan = ObjectPool::CreatePoolAndSpawn(_card);
+    ObjectPool::RemovePool(_card.Key());
+    ObjectPool::Recycle(unpooled);
+    ObjectPool::Recycle(orphan);
+
+    EXPECT_FALSE(unpooled);
+    EXPECT_FALSE(orphan);
+}
+
+}  // namespace
+}  // namespace Code

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/injection/container.h"
+#include "foundation/states/state_factory.h"
+#include "foundation/threading/main_thread_queue.h"
+#include "support/engine_test.h"
+
+/// Gives each test a container that ticks with the frames, over a temporary data folder of its own.
+class ServiceTest : public EngineTest {
+protected:
+    ServiceTest() {
+        Code::MainThreadQueue::Initialize();
+        Services();
+    }
+
+    static Code::Container& Services() {
+        if (!Code::Container::Current()) {
+            Code::Container::Initialize().BindImplementation<Code::IStateFactory, Code::StateFactory>();
+        }
+        return *Code::Container::Current();
+    }
+
+    template <class T>
+    static T& Get() {
+        return *Services().Resolve<T>();
+    }
+
+    /// Ends every service, as quitting does. The data folder, the device's clocks and static state stay.
+    static void RestartServices() { Services().Dispose(); }
+};
