@@ -109,9 +109,10 @@ const Container::Binding* Container::GuessImplementation(const std::type_info& k
     const List<std::string> names = candidates.Select([](auto* candidate) { return FullTypeName(candidate->Key()); });
     Log::Warning(Format("[container] Implementation guessed {0} : {1}", names.First(), FullTypeName(key)));
     if (names.Count() > 1) {
-        Log::Error(Format("[container] Ambiguous implementations found for {0} -> ({1}), "
-                          "intended implementation should be binded!",
-                          FullTypeName(key), Join(names, " | ")));
+        Log::Error(
+            Format("[container] Ambiguous implementations found for {0} -> ({1}), "
+                   "intended implementation should be binded!",
+                   FullTypeName(key), Join(names, " | ")));
     }
     const Injection::Definition& guess = *candidates.First();
     const auto* contract = guess.Contracts.Find([&](const auto& offered) { return *offered.Key == key; });

@@ -12,10 +12,11 @@ InstantiationPolicy InstantiationPolicyRegistry::GetPolicy(const std::type_info&
 
     for (const auto& [type, rule] : _contractPolicies) {
         if (!rule.Contract.Cast(sample) || _basePolicies.TryAdd(key, rule.Policy)) continue;
-        Log::Warning(Format("[container] Ambiguous instantiation policy contract found for {0} -> {1}, "
-                            "InstantiationPolicy.{2} will be used!",
-                            FullTypeName(key), FullTypeName(*rule.Contract.Key),
-                            _basePolicies.At(key) == InstantiationPolicy::Single ? "Single" : "Transient"));
+        Log::Warning(
+            Format("[container] Ambiguous instantiation policy contract found for {0} -> {1}, "
+                   "InstantiationPolicy.{2} will be used!",
+                   FullTypeName(key), FullTypeName(*rule.Contract.Key),
+                   _basePolicies.At(key) == InstantiationPolicy::Single ? "Single" : "Transient"));
     }
     return _basePolicies.GetOr(key, DefaultPolicy);
 }

@@ -6,7 +6,8 @@
 
 namespace Code {
 
-/// Decides which classes are shared and which are built anew. A policy for an interface holds for all that implement it.
+/// Decides which classes are shared and which are built anew. A policy for an interface holds for all that implement
+/// it.
 class InstantiationPolicyRegistry {
 public:
     InstantiationPolicy DefaultPolicy = InstantiationPolicy::Single;
