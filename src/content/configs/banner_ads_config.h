@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/prelude.h"
+#include "scripted/condition.h"
 
 namespace Code {
 

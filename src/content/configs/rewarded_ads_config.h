@@ -2,6 +2,7 @@
 
 #include "content/configs/ad_placements.h"
 #include "foundation/prelude.h"
+#include "scripted/condition.h"
 
 namespace Code {
 
@@ -25,8 +26,7 @@ struct RewardedAdsConfig {
     int TotalCooldownSeconds = 0;
     List<RewardedAdPlacement> Placements;
 
-    RECORD(IsEnabled, StartWithConditions, LevelCondition, ReplaceWithInterIfRevenueLarger, TotalMaxViews,
-           TotalCooldownSeconds, Placements);
+    RECORD(IsEnabled, StartWithConditions, LevelCondition, ReplaceWithInterIfRevenueLarger, TotalMaxViews, TotalCooldownSeconds, Placements);
 };
 
 }  // namespace Code
