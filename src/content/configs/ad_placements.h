@@ -4,9 +4,14 @@
 
 namespace Code {
 
-NAMED_ENUM(InterstitialPlacementType, LevelEnd, LevelEndContinue, LevelStart, LevelNoMovesRestart_NOT_USED, ClaimBoosterReward, LevelNoHeartsRestart, StoryNextStage, WinLevelSelect, LevelExit);
+NAMED_ENUM(InterstitialPlacementType, LevelEnd, LevelEndContinue, LevelStart, LevelNoMovesRestart_NOT_USED,
+           ClaimBoosterReward, LevelNoHeartsRestart, StoryNextStage, WinLevelSelect, LevelExit);
 
-NAMED_ENUM(RewardedPlacementType, Coins, HintBank, MagnetBank, BombBank, HammerBank, UnlimEnergy, BoosterLevelStart, EnergyOffer, WinStreakRestore, PremiumLevel, RoomImprove, StarsMultiply, Bucket, NoMoves_NOT_USED, PastDailyLevel, NoHearts, HintField, MagnetField, BombField, HammerField, SkinShop, CommonMultiplier, SecretMultiplier, DailyMultiplier, PremiumMultiplier, Stories, Collections, GlobalHintField, LifeDefenseField, Offers, CoinsBank = 31, PassEventStage, KeyRestore, EnergyRestore);
+NAMED_ENUM(RewardedPlacementType, Coins, HintBank, MagnetBank, BombBank, HammerBank, UnlimEnergy, BoosterLevelStart,
+           EnergyOffer, WinStreakRestore, PremiumLevel, RoomImprove, StarsMultiply, Bucket, NoMoves_NOT_USED,
+           PastDailyLevel, NoHearts, HintField, MagnetField, BombField, HammerField, SkinShop, CommonMultiplier,
+           SecretMultiplier, DailyMultiplier, PremiumMultiplier, Stories, Collections, GlobalHintField,
+           LifeDefenseField, Offers, CoinsBank = 31, PassEventStage, KeyRestore, EnergyRestore);
 
 // The names under which the ad mediation and analytics know the placements.
 

@@ -17,7 +17,7 @@ struct InterstitialPlacementDelayData {
 /// A set of values that replaces the config's own while its conditions hold.
 struct ExtendedInterstitialAdsData {
     List<Ref<IConditionData>> UseConditions;
-    int DelaysResetCooldown = 0; ///< minutes
+    int DelaysResetCooldown = 0;  ///< minutes
     bool ResetEveryStartup = false;
     List<InterstitialPlacementType> ActivePlacements;
     int InLevelAdDelay = 0;
@@ -27,7 +27,8 @@ struct ExtendedInterstitialAdsData {
     List<int> Delays;
     List<InterstitialPlacementDelayData> PlacementDelays;
 
-    RECORD(UseConditions, DelaysResetCooldown, ResetEveryStartup, ActivePlacements, InLevelAdDelay, StartUpDelay, RewardedAdDelay, TicketUseDelay, Delays, PlacementDelays);
+    RECORD(UseConditions, DelaysResetCooldown, ResetEveryStartup, ActivePlacements, InLevelAdDelay, StartUpDelay,
+           RewardedAdDelay, TicketUseDelay, Delays, PlacementDelays);
 };
 
 /// When interstitial ads may show. Delays are whole seconds.
@@ -47,7 +48,9 @@ struct InterstitialAdsConfig {
     bool UseExtendedInterstitialsSettings = false;
     List<ExtendedInterstitialAdsData> ExtendedInterstitialAds;
 
-    RECORD(IsEnabled, StartWithConditions, UseSeveralAdUnits, Conditions, PreloadAdsConditionsTech, ActivePlacements, InLevelAdDelay, StartUpDelay, RewardedAdDelay, TicketUseDelay, Delays, UseExtendedInterstitialsSettings, ExtendedInterstitialAds);
+    RECORD(IsEnabled, StartWithConditions, UseSeveralAdUnits, Conditions, PreloadAdsConditionsTech, ActivePlacements,
+           InLevelAdDelay, StartUpDelay, RewardedAdDelay, TicketUseDelay, Delays, UseExtendedInterstitialsSettings,
+           ExtendedInterstitialAds);
 };
 
 }  // namespace Code

@@ -26,7 +26,8 @@ struct RewardedAdsConfig {
     int TotalCooldownSeconds = 0;
     List<RewardedAdPlacement> Placements;
 
-    RECORD(IsEnabled, StartWithConditions, LevelCondition, ReplaceWithInterIfRevenueLarger, TotalMaxViews, TotalCooldownSeconds, Placements);
+    RECORD(IsEnabled, StartWithConditions, LevelCondition, ReplaceWithInterIfRevenueLarger, TotalMaxViews,
+           TotalCooldownSeconds, Placements);
 };
 
 }  // namespace Code

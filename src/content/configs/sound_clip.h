@@ -12,7 +12,10 @@ struct SoundClip {
     RECORD(AssetID, Volume);
 };
 
-NAMED_ENUM(SoundType, ButtonClick, ItemPickUp, ItemDrop, TrashBin, StageWin, ButtonClick2, WrongMove, CoinSpawn, CoinGain, GoldenArrowGain, StoriesUnlockedPictureOpen, CollectionUnlockedOpen, CollectionUnlockedCardWave, LifeDefense, LavaTick, LavaPlayerJump, LavaPlayerLand, LavaBotJump, LavaBotLand, LavaDrown, LavaReward, LongArrow, TrainStart);
+NAMED_ENUM(SoundType, ButtonClick, ItemPickUp, ItemDrop, TrashBin, StageWin, ButtonClick2, WrongMove, CoinSpawn,
+           CoinGain, GoldenArrowGain, StoriesUnlockedPictureOpen, CollectionUnlockedOpen, CollectionUnlockedCardWave,
+           LifeDefense, LavaTick, LavaPlayerJump, LavaPlayerLand, LavaBotJump, LavaBotLand, LavaDrown, LavaReward,
+           LongArrow, TrainStart);
 
 NAMED_ENUM(HapticType, Light, Medium, Heavy, HapticType_COUNT);
 
