@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/entities/group.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+
+class InputContext;
+class LevelContext;
+class LevelImageContext;
+class LevelImageEntity;
+
+namespace EcsUtils {
+
+// The arrows that a running magnet is still pulling.
+Group<LevelImageEntity>& ActiveMagnetGroup(LevelImageContext& cells);
+
+// Whether the level is still open, and nothing is going on that its finish must wait for.
+bool CanStartLevelFinish(const LevelContext& level, const InputContext& input, LevelImageContext& cells);
+
+}  // namespace EcsUtils
+}  // namespace Code

@@ -1,0 +1,16 @@
+#include "ecs/rules/game_variables.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GameVariables);
+
+void GameVariables::Clear() {
+    CameraView = {};
+    LevelProgress = {};
+    QuickSolveUsed = false;
+    PlayAreaMin = {};
+    PlayAreaMax = {};
+    GodlenCoinsClicked = 0;
+}
+
+}  // namespace Code

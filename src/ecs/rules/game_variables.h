@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+class GameLostOffer;
+class MetaCameraView;
+struct LevelProgress;
+
+// What the systems and states of the running level share.
+class GameVariables : public Service {
+public:
+    // For the start of a level. The other fields are rewritten before they are read.
+    void Clear();
+
+    Handle<MetaCameraView> CameraView;
+    Ref<Code::LevelProgress> LevelProgress;
+    // The fractions of the screen's height that the bars cover.
+    float SafeAreaTop = 0;
+    float SafeAreaBottom = 0;
+    Vector2Int PlayAreaMin{};
+    Vector2Int PlayAreaMax{};
+    // In world units: what the camera sees between the bars, and the padded play area.
+    Rect ScreenRect;
+    Rect ImageRect;
+    int OfferHeartsRestore = 0;
+    // A restore that was started on an end screen is in progress.
+    bool ButtonsBlockedInEndState = false;
+    bool GameLostOfferShown = false;
+    bool QuickSolveUsed = false;
+    Ref<GameLostOffer> CurrentGameLostOffer;
+    // Golden tiles won in this level.
+    int GodlenCoinsClicked = 0;
+};
+
+}  // namespace Code

@@ -1,0 +1,7 @@
+#include "ecs/rules/meta_variables.h"
+
+namespace Code {
+
+REGISTER_SERVICE(MetaVariables);
+
+}  // namespace Code
