@@ -2,7 +2,7 @@
 
 #include "ecs/contexts.h"
 #include "engine/entities/system.h"
-#include "foundation/prelude.h"
+#include "foundation/injection/service.h"
 
 namespace Code {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/prelude.h"
+#include "foundation/injection/service.h"
 
 namespace Engine {
 class EntityContext;

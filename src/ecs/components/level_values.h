@@ -28,6 +28,9 @@ struct Skin;
 struct Story;
 struct TapChainData;
 struct TravelEnergyConfig;
+enum class LevelGameplayType;
+enum class LevelTag;
+enum class LevelType;
 
 using CellLinkMap = Dictionary<int, int>;
 // The four offsets that place the picture behind the board.

@@ -6,7 +6,7 @@
 
 #include "engine/entities/context.h"
 #include "engine/entities/system.h"
-#include "foundation/prelude.h"
+#include "foundation/injection/service.h"
 
 #define STORE_JOIN_NOW(a, b) a##b
 #define STORE_JOIN(a, b) STORE_JOIN_NOW(a, b)
