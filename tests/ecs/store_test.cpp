@@ -38,7 +38,8 @@ TEST_F(StoreTest, UniqueComponentHasOneCarrier) {
         input.SetTick(3);
         ADD_FAILURE();
     } catch (const EntityException& error) {
-        EXPECT_STREQ(error.what(), "Cannot set Tick!\nInput holds a carrier of Code.Ecs.Components.Common.TickComponent!");
+        EXPECT_STREQ(error.what(),
+                     "Cannot set Tick!\nInput holds a carrier of Code.Ecs.Components.Common.TickComponent!");
         EXPECT_EQ(error.Hint, "Test tickEntity first, or call ReplaceTick().");
     }
     EXPECT_EQ(input.Tick(), 2);
