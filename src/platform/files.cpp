@@ -62,6 +62,11 @@ bool WriteAndSync(const Path& file, std::string_view bytes) {
 
 }  // namespace
 
+Path ProgramFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
 bool Exists(const Path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);

@@ -13,6 +13,9 @@ using Path = std::filesystem::path;
 /// Whole-file operations. None throws; writing makes the missing folders.
 namespace Files {
 
+/// The folder that holds the running program.
+Path ProgramFolder();
+
 bool Exists(const Path& file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> Read(const Path& file);

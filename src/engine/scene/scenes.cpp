@@ -24,6 +24,10 @@ bool Contains(const std::string& key) {
     return Builders().ContainsKey(key);
 }
 
+List<std::string> Keys() {
+    return Builders().Keys();
+}
+
 Node& Load(const std::string& key) {
     if (!Contains(key)) throw std::out_of_range("There is no scene \"" + key + "\"");
     for (Node* node : List(Node::World().Children())) {

@@ -12,6 +12,7 @@ namespace Engine::Scenes {
 
 void Register(const std::string& key, Action<Node&> build);
 bool Contains(const std::string& key);
+List<std::string> Keys();
 
 /// Destroys every top-level node that is not persistent, then builds and wakes the scene. Throws for an unknown key.
 Node& Load(const std::string& key);

@@ -1,0 +1,103 @@
+#include "engine/assets/asset_files.h"
+
+#include "engine/assets/baked_pictures.h"
+#include "engine/assets/bundle_cache.h"
+#include "engine/assets/catalog.h"
+#include "engine/assets/checksum.h"
+#include "engine/core/log.h"
+#include "engine/core/static.h"
+#include "platform/data_folder.h"
+#include "platform/startup_error.h"
+
+namespace Engine::AssetFiles {
+namespace {
+
+using Platform::Path;
+
+struct MountedFolder {
+    Path Folder;
+    Catalog Contents;
+    std::string PackagedVersion;
+    std::string Version;
+};
+
+Static<std::optional<MountedFolder>> Current;
+
+MountedFolder& Mounted() {
+    if (!*Current) Mount();
+    return **Current;
+}
+
+/// Named after the packaged catalogue, so that a new build of the game starts from its own.
+Path SavedCatalogFile() {
+    return BundleCache::Folder() / (Mounted().PackagedVersion + ".json");
+}
+
+void ApplyCatalog(const std::string& text) {
+    Mounted().Contents.Update(Catalog::Parse(text));
+    Mounted().Version = Checksum(text);
+}
+
+void ApplySavedCatalog() {
+    try {
+        if (const auto text = Platform::Files::Read(SavedCatalogFile())) ApplyCatalog(*text);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("[Assets] Ignoring the downloaded catalogue: ") + error.what());
+    }
+}
+
+}  // namespace
+
+Path DefaultFolder() {
+    return Platform::Files::ProgramFolder() / "assets";
+}
+
+void Mount(const Path& folder) {
+    try {
+        const std::string text = Platform::Files::Read(folder / "catalog.json").value();
+        const std::string version = Checksum(text);
+        *Current = {folder, Catalog::Parse(text), version, version};
+    } catch (const std::exception&) {
+        throw Platform::StartupError("The game's assets in " + folder.string() + " are missing or damaged");
+    }
+    ApplySavedCatalog();
+    BakedPictures::Install();
+}
+
+const Path& Folder() {
+    return Mounted().Folder;
+}
+
+const Catalog& Contents() {
+    return Mounted().Contents;
+}
+
+bool Has(const std::string& key) {
+    return Contents().Assets.ContainsKey(key);
+}
+
+List<std::string> KeysWithLabel(const std::string& label) {
+    return Contents().KeysWithLabel(label);
+}
+
+std::string Read(const std::string& key) {
+    const CatalogEntry* entry = Contents().Assets.Find(key);
+    if (!entry) throw std::runtime_error("There is no asset \"" + key + "\"");
+    auto bytes = entry->Bundle.empty() ? Platform::Files::Read(Folder() / "files" / entry->File)
+                                       : BundleCache::Read(Contents().Bundles.At(entry->Bundle), entry->File);
+    if (!bytes) throw std::runtime_error("Cannot read the asset \"" + key + "\"");
+    return *std::move(bytes);
+}
+
+const std::string& CatalogVersion() {
+    return Mounted().Version;
+}
+
+void UpdateCatalog(const std::string& text) {
+    ApplyCatalog(text);
+    if (!Platform::Files::WriteAtomically(SavedCatalogFile(), text)) {
+        Log::Warning("[Assets] Cannot keep the downloaded catalogue");
+    }
+}
+
+}  // namespace Engine::AssetFiles

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/serialize.h"
+
+namespace Engine {
+
+/// A text file.
+struct TextAsset {
+    std::string Text;
+
+    static Ref<TextAsset> FromAsset(const std::string& key) { return New<TextAsset>(AssetFiles::Read(key)); }
+};
+
+/// What loading a T gives. Sprites, clips and templates are values that are made from their key.
+/// Anything else is shared, and every load of one key as one type gives the same object.
+template <class T>
+using Loaded = std::conditional_t<Detail::StoredAsKey<T>, T, Ref<T>>;
+
+namespace Detail {
+
+/// Where the asset of this key and type is kept once it has been read.
+std::shared_ptr<void>& LoadedAsset(const std::string& key, const std::type_info& type);
+/// A member that is unknown or cannot be read is logged as an error and skipped.
+ReadOptions AssetReadOptions(const std::string& key);
+
+template <class T>
+Ref<T> ReadRecord(const std::string& key) {
+    const JsonDocument document(AssetFiles::Read(key), AssetReadOptions(key));
+    const JsonReader root = document.Root();
+    Ref<T> record;
+    if constexpr (!std::is_abstract_v<T>) {
+        // An asset that is tagged for loading through its base can be loaded as its own type too.
+        if (root.Has("$type") && root.Member("$type").String() == NameOf<T>()) Read(root, *(record = New<T>()));
+    }
+    if (!record) Read(root, record);
+    if constexpr (requires { record->id.empty(); }) {
+        if (record->id.empty()) record->id = key;
+    }
+    return record;
+}
+
+}  // namespace Detail
+
+/// Reads an asset at once: a record from its JSON, a type that has `FromAsset(key)` through that.
+template <class T>
+Loaded<T> ReadAsset(const std::string& key) {
+    if constexpr (Detail::StoredAsKey<T>) {
+        return T(key);
+    } else {
+        std::shared_ptr<void>& asset = Detail::LoadedAsset(key, typeid(T));
+        if constexpr (requires { T::FromAsset(key); }) {
+            if (!asset) asset = T::FromAsset(key).Pointer();
+        } else {
+            if (!asset) asset = Detail::ReadRecord<T>(key).Pointer();
+        }
+        return Ref<T>(std::static_pointer_cast<T>(asset));
+    }
+}
+
+}  // namespace Engine

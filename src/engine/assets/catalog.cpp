@@ -1,0 +1,63 @@
+#include "engine/assets/catalog.h"
+
+#include "engine/core/serialize.h"
+
+namespace Engine {
+namespace {
+
+void CheckFileName(const std::string& name) {
+    if (name.empty() || name.starts_with('.') ||
+        name.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz.") != std::string::npos) {
+        throw JsonError("The catalogue names the file \"" + name + "\"");
+    }
+}
+
+}  // namespace
+
+bool CatalogEntry::HasLabel(const std::string& label) const {
+    return Labels.Contains(label) || (!Bundle.empty() && (label == Bundle || label == Catalog::RemoteLabel));
+}
+
+Catalog Catalog::Parse(std::string_view text) {
+    auto catalog = FromJson<Catalog>(text);
+    for (const auto& [id, bundle] : catalog.Bundles) CheckFileName(bundle.File);
+    for (const auto& [key, entry] : catalog.Assets) {
+        CheckFileName(entry.File);
+        if (!entry.Bundle.empty() && !catalog.Bundles.ContainsKey(entry.Bundle)) {
+            throw JsonError("The catalogue lacks the bundle \"" + entry.Bundle + "\"");
+        }
+    }
+    return catalog;
+}
+
+std::string Catalog::ToText() const {
+    return ToJson(*this);
+}
+
+List<std::string> Catalog::AllKeys() const {
+    HashSet<std::string> keys;
+    for (const auto& [key, entry] : Assets) {
+        keys.Add(key);
+        keys.AddRange(entry.Labels);
+        if (!entry.Bundle.empty()) keys.AddRange(List<std::string>{entry.Bundle, RemoteLabel});
+    }
+    return keys.ToList();
+}
+
+List<std::string> Catalog::KeysWithLabel(const std::string& label) const {
+    List<std::string> keys;
+    for (const auto& [key, entry] : Assets) {
+        if (entry.HasLabel(label)) keys.Add(key);
+    }
+    keys.Sort();
+    return keys;
+}
+
+void Catalog::Update(const Catalog& newer) {
+    for (const auto& [id, bundle] : newer.Bundles) Bundles.Set(id, bundle);
+    for (const auto& [key, entry] : newer.Assets) {
+        if (!entry.Bundle.empty()) Assets.Set(key, entry);
+    }
+}
+
+}  // namespace Engine
