@@ -31,6 +31,9 @@ void StartVideo(Window::Kind kind) {
     if (kind == Window::Kind::Offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        // Wayland cannot be there, and looking for it would print a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || (kind == Window::Kind::OnScreen && !HasDisplay()))
         throw StartupError("there is no display to open a window on");

@@ -1,0 +1,154 @@
+#include "drive/photographer.h"
+#include "engine/render/camera.h"
+#include "engine/world/sprite_mask.h"
+#include "engine/world/sprite_renderer.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+constexpr Rect Everything{{0, 0}, {60, 80}};
+
+Sprite Plain(Color color) {
+    const auto texture = std::make_shared<Texture>(1, 1);
+    texture->SetPixel(0, 0, color);
+    return Sprite::Create(texture, {0.5f, 0.5f}, 1);
+}
+
+}  // namespace
+
+/// Draws for real, on a black screen of 60 by 80 pixels.
+class RendererTest : public EngineTest {
+protected:
+    void SetUp() override { Open(60); }
+
+    void Open(int windowWidth) {
+        _photographer.reset();
+        Screen::SetWindowSize(windowWidth, 80);
+        _photographer.emplace();
+        List.Reset(Screen::Width(), Screen::Height());
+    }
+
+    /// The colours at some window pixels, as initials: black, blue, green, cyan, red, magenta, yellow, white.
+    std::string ColorsAt(std::initializer_list<Vector2Int> points) {
+        const TexturePtr picture = _photographer->Photograph(List);
+        std::string initials;
+        for (const Vector2Int point : points) {
+            const Color color = picture->GetPixel(point.x, point.y);
+            initials += "kbgcrmyw"[(color.R > 0.5f) * 4 + (color.G > 0.5f) * 2 + (color.B > 0.5f)];
+        }
+        return initials;
+    }
+
+    void Mask(const Rect& area, bool inverted) {
+        List.BeginMask();
+        List.AddSprite(nullptr, area, Color::Clear());
+        List.UseMask(inverted);
+    }
+
+    DrawList List;
+
+private:
+    std::optional<Drive::Photographer> _photographer;
+};
+
+TEST_F(RendererTest, SeveralTexturesShareACallAndFollowTheirChanges) {
+    const Sprite sprites[] = {Plain(Red), Plain(Green), Plain(Blue), Plain({1, 1, 0}), Plain({0, 1, 1})};
+    for (int index = 0; index < 5; ++index) List.AddSprite(sprites[index], {{index * 10, 0}, {10, 10}}, Color::White());
+    List.SetMaterial(Material::Additive());
+    List.AddSprite(sprites[2], {{0, 5}, {10, 5}}, Color::White());
+    EXPECT_EQ(List.Calls().size(), 2u);
+    EXPECT_EQ(ColorsAt({{5, 2}, {15, 2}, {25, 2}, {35, 2}, {45, 2}, {5, 7}}), "rgbycm");
+
+    sprites[1].Texture()->SetPixel(0, 0, Color::White());
+    EXPECT_EQ(ColorsAt({{15, 2}}), "w");
+}
+
+TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
+    Mask({{0, 0}, {20, 80}}, true);
+    Mask({{0, 0}, {60, 40}}, false);
+    List.AddSprite(nullptr, Everything, Red);
+    List.EndMask();
+    Mask({{0, 60}, {60, 20}}, false);
+    List.AddSprite(nullptr, Everything, Green);
+    List.EndMask();
+    List.EndMask();
+    List.AddSprite(nullptr, {{0, 0}, {5, 5}}, Blue);
+    EXPECT_EQ(ColorsAt({{10, 20}, {40, 20}, {40, 50}, {40, 70}, {10, 70}, {2, 2}}), "krkgkb");
+}
+
+TEST_F(RendererTest, ARotatedClipCutsInsideAnUprightOneBetweenSideBars) {
+    Open(100);
+    List.PushClip({{0, 0}, {60, 40}});
+    List.SetTransform(Affine::From({30, 40}, 45, {1, 1}));
+    List.PushClip(Rect::Around({0, 0}, {30, 30}));
+    List.SetTransform({});
+    List.AddSprite(nullptr, Everything, Red);
+    EXPECT_EQ(ColorsAt({{50, 22}, {36, 26}, {50, 45}, {67, 38}}), "rkkr");
+}
+
+TEST_F(RendererTest, ASlicedSpriteKeepsItsBordersAndItsWayUp) {
+    const auto texture = std::make_shared<Texture>(3, 3);
+    texture->Filter = TextureFilter::Point;
+    texture->SetPixel(0, 0, Red);
+    texture->SetPixel(1, 1, Green);
+    texture->SetPixel(2, 2, Blue);
+    List.AddSlicedSprite(Sprite({.Texture = texture, .Rect = {{0, 0}, {3, 3}}, .Border = {1, 1, 1, 1}}), Everything,
+                         Color::White(), 5);
+    EXPECT_EQ(ColorsAt({{4, 4}, {5, 4}, {5, 5}, {54, 74}, {55, 75}}), "rkggb");
+}
+
+TEST_F(RendererTest, EffectsFollowTheirProperties) {
+    const Sprite red = Plain(Red);
+    const std::pair<Material, const char*> cases[] = {
+        {Material::Grey(), "ww"},
+        {Material::Grey().SetFloat("_TintAmount", 0), "rr"},
+        {Material::Silhouette().SetColor("_Color", Blue), "bb"},
+        {Material::Silhouette().SetFloat("_GradientAmount", 1), "yy"},
+        {Material::Wipe().SetFloat("_DiagonalAmount", 0.5f), "rk"},
+        {Material::Wipe().SetFloat("_DiagonalAmount", 0.5f).SetFloat("_InvertReveal", 1), "kr"},
+        {Material::Frost(), "kk"},
+        {Material::Frost().SetFloat("_EffectMult", 1), "rk"},
+        {Material::Rays().SetFloat("_Rays", 2), "kk"},
+    };
+    for (const auto& [material, expected] : cases) {
+        List.Reset(60, 80);
+        List.SetMaterial(material, Everything);
+        List.AddSprite(red, Everything, Color::White());
+        EXPECT_EQ(ColorsAt({{1, 78}, {35, 30}}), expected) << "shader " << static_cast<int>(material.Shader);
+    }
+}
+
+TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
+    Camera& camera = Node::Create("Camera").SetPosition({100, 0}).Add<Camera>();
+    camera.OrthographicSize = 4;
+    camera.BackgroundColor = Color::Black();
+    const auto square = [](Color color, float size, int order) -> SpriteRenderer& {
+        SpriteRenderer& renderer =
+            Node::Create("Square").SetPosition({100, 0}).SetLocalScale(size).Add<SpriteRenderer>();
+        renderer.Sprite = Plain(color);
+        renderer.SortingOrder = order;
+        return renderer;
+    };
+    SpriteRenderer& small = square(Red, 2, 1);
+    SpriteRenderer& large = square(Green, 4, 0);
+    const auto look = [&] {
+        Drawable::DrawAll(List);
+        return ColorsAt({{30, 40}, {45, 40}, {15, 40}, {55, 40}});
+    };
+    EXPECT_EQ(look(), "rggk");
+
+    large.SortingOrder = 2;
+    large.MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    Node::Create("Mask").SetPosition(camera.ScreenToWorldPoint({45, 40})).Add<SpriteMask>().Sprite = Sprite::White();
+    EXPECT_EQ(look(), "rgkk");
+
+    small.SetActive(false);
+    EXPECT_EQ(look(), "kgkk");
+    small.SetActive(true);
+    large.Self().Destroy();
+    Loop::Frame();
+    EXPECT_EQ(look(), "rkkk");
+}

@@ -1,0 +1,107 @@
+#include <webp/encode.h>
+#include <webp/mux.h>
+
+#include "engine/world/particle_system.h"
+#include "engine/world/trail_renderer.h"
+#include "engine/world/video_player.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+/// A clip of one pixel that shows each colour for a tenth of a second.
+VideoClip ClipOf(std::initializer_list<std::uint32_t> colors) {
+    WebPAnimEncoder* encoder = WebPAnimEncoderNew(1, 1, nullptr);
+    int milliseconds = 0;
+    for (std::uint32_t color : colors) {
+        WebPPicture picture{.use_argb = 1, .width = 1, .height = 1, .argb = &color, .argb_stride = 1};
+        WebPAnimEncoderAdd(encoder, &picture, std::exchange(milliseconds, milliseconds + 100), nullptr);
+    }
+    WebPAnimEncoderAdd(encoder, nullptr, milliseconds, nullptr);
+    WebPData data{};
+    WebPAnimEncoderAssemble(encoder, &data);
+    const VideoClip clip("colours", std::string(data.bytes, data.bytes + data.size));
+    WebPDataClear(&data);
+    WebPAnimEncoderDelete(encoder);
+    return clip;
+}
+
+Rect DrawnExtent() {
+    DrawList list;
+    Drawable::DrawAll(list);
+    Vector2 low(1e9f), high(-1e9f);
+    for (const DrawList::Vertex& vertex : list.Vertices()) {
+        low = glm::min(low, vertex.Position);
+        high = glm::max(high, vertex.Position);
+    }
+    return Rect::Between(low, high);
+}
+
+}  // namespace
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, ParticlesKeepTheirSchedule) {
+    struct Case {
+        ParticleSettings Settings;
+        float Seconds;
+        int Alive;
+    };
+    const Case cases[] = {
+        {{.Bursts = {{5}}}, 0.5f, 5},
+        {{.Bursts = {{5}}}, 1.1f, 0},
+        {{.StartDelay = 0.6f, .Bursts = {{5}}}, 0.5f, 0},
+        {{.StartDelay = 0.6f, .Bursts = {{5}}}, 1.1f, 5},
+        {{.PlayOnEnable = false, .Bursts = {{5}}}, 0.5f, 0},
+        {{.Duration = 0.25f, .Loop = true, .Bursts = {{5}}, .StartLifetime = 9}, 1.1f, 25},
+        {{.Duration = 0.55f, .RateOverTime = 10, .StartLifetime = 9}, 2, 5},
+        {{.Bursts = {{5000}}, .MaxParticles = 7}, 0.5f, 7},
+    };
+    for (const Case& test : cases) {
+        ParticleSystem& system = Node::Create("Particles").Add<ParticleSystem>();
+        system.Settings = test.Settings;
+        Loop::Run(test.Seconds);
+        EXPECT_EQ(system.ParticleCount(), test.Alive) << "case " << &test - cases;
+    }
+}
+
+TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
+    Node& node = Node::Create("Comet").SetPosition({10, 10});
+    node.Add<ParticleSystem>().Settings = {.Duration = 9, .RateOverDistance = 1, .WorldSpace = true};
+    node.Add<TrailRenderer>();
+    Loop::Frame();
+    node.SetPosition({50, 10});
+    Loop::Frame();
+    EXPECT_NEAR(DrawnExtent().Width(), 40, 1);
+
+    node.SetActive(false).SetActive(true).SetPosition({300, 10});
+    Loop::Frame();
+    node.SetPosition({310, 10});
+    Loop::Frame();
+    EXPECT_NEAR(DrawnExtent().Width(), 10, 1);
+}
+
+TEST_F(EffectsTest, AClipPlaysSeeksAndLoops) {
+    VideoPlayer& player = Node::Create("Video").Add<VideoPlayer>();
+    player.TargetTexture = std::make_shared<RenderTexture>(512, 512);
+    player.SetClip(ClipOf({0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
+    int frames = 0;
+    player.OnFrameReady.Connect(nullptr, [&frames] { ++frames; });
+    EXPECT_FLOAT_EQ(player.Clip().Length(), 0.3f);
+
+    player.SetTime(0.21f);
+    player.Play();
+    Loop::Frame();
+    EXPECT_EQ(player.TargetTexture->GetPixel(0, 0), Color::Hex(0x0000FF));
+    Loop::Run(0.13f);
+    EXPECT_EQ(player.TargetTexture->GetPixel(0, 0), Color::Hex(0xFF0000));
+    EXPECT_EQ(frames, 2);
+
+    player.SetClip(VideoClip("mangled", "RIFF????WEBP"));
+    player.Play();
+    Loop::Run(1);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(player.TargetTexture->GetPixel(0, 0), Color::Clear());
+    EXPECT_EQ(TakeErrors().Count(), 1);
+}

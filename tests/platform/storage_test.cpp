@@ -1,0 +1,58 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/static.h"
+#include "platform/data_folder.h"
+#include "platform/preferences.h"
+#include "support/engine_test.h"
+
+using namespace Platform;
+
+class StorageTest : public EngineTest {
+protected:
+    TemporaryFolder Folder;
+    DataFolder Data{Folder.Root()};
+    const Path File = Folder.Root() / "preferences.json";
+};
+
+TEST_F(StorageTest, PreferencesKeepTheirTypesAcrossRuns) {
+    Preferences::SetInt("int", -3);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "żółw \"\n");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Preferences::Save();
+    Engine::ResetStatics();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -3);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), "żółw \"\n");
+    EXPECT_EQ(Preferences::GetInt("text", 9), 9);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
+    for (const char* damaged : {"", "{\"coins\": 1", "[1]", "\xFF\xFE"}) {
+        ASSERT_TRUE(Files::WriteAtomically(File, damaged));
+        Engine::ResetStatics();
+        EXPECT_EQ(Preferences::GetInt("coins", 5), 5);
+        EXPECT_EQ(Files::Read(File.string() + ".damaged"), damaged);
+        EXPECT_FALSE(Files::Exists(File));
+    }
+}
+
+TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
+    ASSERT_TRUE(Files::WriteAtomically(File, "old"));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{8, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool written = Files::WriteAtomically(File, "far too long for this disk");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::Read(File), "old");
+    EXPECT_FALSE(Files::Exists(File.string() + ".tmp"));
+}

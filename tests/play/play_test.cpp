@@ -1,0 +1,44 @@
+#include "play/play_test.h"
+
+#include "engine/core/time.h"
+
+PlayTest::PlayTest() {
+    Engine::Log::SetPrintedLevel(Engine::LogLevel::Warning);
+    Options.DataFolder = _folder.Root();
+    Options.Now = StartTime;
+}
+
+PlayTest::~PlayTest() {
+    Quit();
+}
+
+PlayTest::Json PlayTest::Do(std::string_view command) {
+    Json answer = Try(command);
+    if (answer["ok"] != true) throw std::runtime_error(std::string(command) + ": " + answer.value("error", ""));
+    return answer;
+}
+
+PlayTest::Json PlayTest::Try(std::string_view command) {
+    return Driver().Execute(command);
+}
+
+void PlayTest::Restart(double secondsAway) {
+    if (_driver) Engine::Clock::Skip(secondsAway);
+    Quit();
+    Driver();
+}
+
+void PlayTest::Quit() {
+    if (!_driver) return;
+    for (const std::string& error : _driver->TakeErrors()) ADD_FAILURE() << "Logged: " << error;
+    const Engine::Log::Listener whileQuitting([](Engine::LogLevel level, std::string_view line) {
+        if (level >= Engine::LogLevel::Error) ADD_FAILURE() << "Logged while quitting: " << line;
+    });
+    _driver.reset();
+    Options.Now.reset();
+}
+
+Drive::Driver& PlayTest::Driver() {
+    if (!_driver) _driver = std::make_unique<Drive::Driver>(Options);
+    return *_driver;
+}

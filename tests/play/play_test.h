@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+
+/// Plays the real game, in this process, through the driver's commands:
+///
+///     Do("advance 1");
+///     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+///
+/// The first command launches the game on an empty data folder. A logged error that was not asked for fails the test.
+class PlayTest : public testing::Test {
+protected:
+    using Json = Drive::Json;
+
+    /// A Monday, at noon.
+    static constexpr std::int64_t StartTime = 1'767'614'400;
+
+    PlayTest();
+    ~PlayTest() override;
+
+    /// The command's answer. A refusal throws, which ends the test.
+    Json Do(std::string_view command);
+    /// The command's answer, refused or not.
+    Json Try(std::string_view command);
+    /// Quits and launches again on the same folder, after the device has been off for a while.
+    void Restart(double secondsAway = 0);
+    void Quit();
+    Drive::Driver& Driver();
+
+    /// Change these before the first command.
+    Drive::DriverOptions Options;
+
+private:
+    Platform::TemporaryFolder _folder;
+    std::unique_ptr<Drive::Driver> _driver;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/record.h"
+
+/// Files a `void(Bench::Report&)` under a name: `REGISTER_BENCHMARK("moving-sprites", MovingSprites);`
+#define REGISTER_BENCHMARK(name, ...) RUN_AT_STARTUP(::Bench::Benchmarks().emplace(name, __VA_ARGS__))
+
+namespace Bench {
+
+struct Figure {
+    std::string Name;
+    double Value = 0;
+    std::string Unit;
+    /// The most that is allowed.
+    std::optional<double> Limit;
+
+    bool Holds() const { return !Limit || Value <= *Limit; }
+};
+
+using Report = std::vector<Figure>;
+
+std::map<std::string, void (*)(Report&)>& Benchmarks();
+
+double Milliseconds(const std::function<void()>& work);
+double Median(std::vector<double> samples);
+/// How often this thread has called `new` so far.
+long AllocationCount();
+
+}  // namespace Bench

@@ -1,0 +1,97 @@
+#include "app/application.h"
+#include "bench/benchmark.h"
+#include "drive/photographer.h"
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/loop.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace {
+
+using namespace Engine;
+
+constexpr int SpriteCount = 5000;
+constexpr int Samples = 120;
+
+/// The engine with no scene loaded.
+struct EmptyStage {
+    Platform::TemporaryFolder Folder;
+    Code::Application Application{{.DataFolder = Folder.Root(), .Seed = 1, .FirstScene = ""}};
+};
+
+Sprite Disc(Color color) {
+    constexpr int Side = 32;
+    const auto texture = std::make_shared<Texture>(Side, Side);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x)
+            texture->SetPixel(x, y, color.WithAlpha(15.5f - Distance({x, y}, {15.5f, 15.5f})));
+    }
+    return Sprite::Create(texture, {0.5f, 0.5f}, Side);
+}
+
+/// Sprites of three textures in mixed order, about the size of a board's cells.
+std::vector<Node*> ScatterSprites() {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 30;
+    const Sprite discs[] = {Disc({1, 0, 0}), Disc({0, 1, 0}), Disc({0, 0, 1})};
+    std::vector<Node*> nodes;
+    for (int index = 0; index < SpriteCount; ++index) {
+        Node& node =
+            Node::Create("Sprite").SetPosition(camera.ViewportToWorldPoint({Random::Value(), Random::Value()}));
+        SpriteRenderer& renderer = node.Add<SpriteRenderer>();
+        renderer.Sprite = discs[index % 3];
+        renderer.SortingOrder = Random::Range(0, 100);
+        nodes.push_back(&node);
+    }
+    return nodes;
+}
+
+// The replay is the rasteriser's share of a frame; the rest is the engine's.
+void MovingSprites(Bench::Report& report) {
+    EmptyStage stage;
+    Drive::Photographer photographer;
+    const std::vector<Node*> nodes = ScatterSprites();
+    const DrawList* finished = nullptr;
+    const auto replay = [&] {
+        photographer.Renderer().Draw(*finished);
+        photographer.Renderer().Finish();
+    };
+
+    std::vector<double> frames, replays, ratios;
+    for (int sample = 0; sample < Samples; ++sample) {
+        const Vector2 step = Rotated({0.05f, 0}, sample * 12.0f);
+        const double building = Bench::Milliseconds([&] {
+            for (Node* node : nodes) node->SetLocalPosition(node->LocalPosition() + step);
+            Loop::Frame();
+            finished = &stage.Application.Draw();
+        });
+        frames.push_back(building + Bench::Milliseconds(replay));
+        replays.push_back(Bench::Milliseconds(replay));
+        ratios.push_back(frames.back() / replays.back());
+    }
+    report.push_back({"frame", Bench::Median(frames), "ms"});
+    report.push_back({"replay", Bench::Median(replays), "ms"});
+    report.push_back({"draw calls", static_cast<double>(finished->Calls().size())});
+    report.push_back({"frame to replay", Bench::Median(ratios), "times", 1.25});
+}
+
+void IdleFrame(Bench::Report& report) {
+    EmptyStage stage;
+    ScatterSprites();
+    const auto runFrames = [&] {
+        for (int sample = 0; sample < Samples; ++sample) {
+            Loop::Frame();
+            stage.Application.Draw();
+        }
+    };
+    runFrames();
+    const long before = Bench::AllocationCount();
+    runFrames();
+    const double allocations = Bench::AllocationCount() - before;
+    report.push_back({"heap allocations", allocations / Samples, "a frame", 0});
+}
+
+}  // namespace
+
+REGISTER_BENCHMARK("moving-sprites", MovingSprites);
+REGISTER_BENCHMARK("idle-frame", IdleFrame);
