@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Engine {
+
+class Font;
+
+enum class FontWeight { Bold, Black };
+
+namespace Fonts {
+
+/// The game's own font where it has the character, else the first fallback that does. Files are read on first need.
+const Font& For(char32_t code, FontWeight weight);
+
+}  // namespace Fonts
+}  // namespace Engine

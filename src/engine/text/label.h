@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/material.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+class TextMesh;
+
+enum class TextAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+/// Rich text in a rectangle; `markup.h` lists the tags. For the world, see `WorldLabel`.
+class Label : public Graphic {
+public:
+    Label();
+    ~Label() override;
+
+    /// The size it takes when there is room. It shrinks to fit its rectangle, down to `MinFontScale` of that.
+    float FontSize = 50;
+    float MinFontScale = 0.4f;
+    FontWeight Weight = FontWeight::Black;
+    bool Wraps = false;
+    TextAlign Alignment = TextAlign::Center;
+    VerticalAlign VerticalAlignment = VerticalAlign::Middle;
+    /// Holds the outline and the underlay, a shadow beneath the letters.
+    Material FontMaterial = Material::Text();
+
+    /// Stands before the text, whatever that is: an inline sprite, say.
+    std::string Prefix;
+
+    const std::string& Text() const;
+    void SetText(std::string_view text);
+    /// Shows a term's translation, and follows the language until another text is set.
+    void SetTerm(std::string_view term);
+
+    /// `width` is in ems.
+    void SetOutline(Engine::Color color, float width = 0.07f);
+    Engine::Color UnderlayColor() const { return FontMaterial.Properties.UnderlayColor; }
+    void SetUnderlayColor(Engine::Color color) { FontMaterial.Properties.UnderlayColor = color; }
+
+    /// Measures are always up to date. The preferred width is that of unbroken lines at the full font size; the
+    /// preferred height is what the text needs at the rectangle's width.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    float FittedFontSize() const;
+    int LineCount() const;
+
+    float Preferred(Axis axis) const override;
+    void Draw(DrawList& list, float alpha) override;
+
+private:
+    TextMesh& Mesh() const;
+
+    std::string _term;
+    mutable std::string _text;
+    mutable int _translatedAt = 0;
+    std::unique_ptr<TextMesh> _mesh;
+};
+
+}  // namespace Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/event.h"
+
+/// Terms and their translations. A language's table is read when it is first needed; what it lacks comes from English.
+/// The first start takes the device's language if there is a table for it.
+namespace Engine::Localization {
+
+using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+/// A text that is no term is given back as it is.
+std::string Translate(std::string_view term);
+std::string TranslateInto(std::string_view term, std::string_view language);
+/// Fills in "{name}". When a parameter is a whole number, the term's plural form for it is used if there is one:
+/// "levels.one", "levels.few", "levels.many" or "levels.other" for "levels".
+std::string Translate(std::string_view term, const Parameters& parameters);
+bool HasTerm(std::string_view term);
+
+/// Languages go by their English names.
+std::vector<std::string> Languages();
+std::string CodeOf(std::string_view language);
+std::string CurrentLanguage();
+std::string CurrentLanguageCode();
+/// Remembered for the next start. An unknown or the current language changes nothing.
+void SetLanguage(std::string_view language);
+
+/// Adds terms to a language, or replaces them, and has every text translated again.
+void AddTerms(std::string_view languageCode, const Parameters& terms);
+
+Event<>& OnLanguageChanged();
+/// Grows whenever translations may have changed.
+int Revision();
+
+}  // namespace Engine::Localization

@@ -1,0 +1,90 @@
+#include "engine/text/markup.h"
+
+#include <charconv>
+
+#include "engine/core/strings.h"
+
+namespace Engine {
+namespace {
+
+constexpr char32_t ObjectCharacter = 0xFFFC;
+
+std::optional<uint32_t> NumberAfter(std::string_view prefix, std::string_view tag, int base) {
+    if (!tag.starts_with(prefix)) return std::nullopt;
+    uint32_t number = 0;
+    const char* end = tag.data() + tag.size();
+    const auto result = std::from_chars(tag.data() + prefix.size(), end, number, base);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return number;
+}
+
+class MarkupReader {
+public:
+    std::vector<StyledCharacter> Read(std::string_view text) && {
+        while (!text.empty()) {
+            const size_t close = text.front() == '<' ? text.find('>') : std::string_view::npos;
+            if (close != std::string_view::npos && ApplyTag(text.substr(1, close - 1))) {
+                text.remove_prefix(close + 1);
+                continue;
+            }
+            const std::string_view plain = text.substr(0, text.find('<', 1));
+            AddCharacters(plain);
+            text.remove_prefix(plain.size());
+        }
+        return std::move(_characters);
+    }
+
+private:
+    bool ApplyTag(std::string_view tag) {
+        if (tag == "uppercase" || tag == "/uppercase") {
+            _uppercase = tag.front() != '/';
+        } else if (tag == "/color") {
+            _style.Rgb.reset();
+        } else if (const auto rgb = NumberAfter("color=#", tag, 16)) {
+            _style.Rgb = rgb;
+        } else if (const auto alpha = NumberAfter("alpha=#", tag, 16)) {
+            _style.Alpha = static_cast<uint8_t>(*alpha);
+        } else {
+            return AddSprite(tag);
+        }
+        return true;
+    }
+
+    bool AddSprite(std::string_view tag) {
+        constexpr std::string_view Tint = " tint";
+        StyledCharacter sprite = _style;
+        sprite.TintSprite = tag.ends_with(Tint);
+        if (sprite.TintSprite) tag.remove_suffix(Tint.size());
+        const auto index = NumberAfter("sprite=", tag, 10);
+        if (!index || *index > INT16_MAX) return false;
+        sprite.Code = ObjectCharacter;
+        sprite.Sprite = static_cast<int>(*index);
+        _characters.push_back(sprite);
+        return true;
+    }
+
+    void AddCharacters(std::string_view plain) {
+        for (const char32_t code : ToCharacters(_uppercase ? ToUpper(plain) : std::string(plain))) {
+            _style.Code = code;
+            if (code != '\r') _characters.push_back(_style);
+        }
+    }
+
+    StyledCharacter _style;
+    bool _uppercase = false;
+    std::vector<StyledCharacter> _characters;
+};
+
+}  // namespace
+
+std::vector<StyledCharacter> ParseMarkup(std::string_view text) { return MarkupReader().Read(text); }
+
+std::string StripMarkup(std::string_view text) {
+    std::u32string plain;
+    for (const StyledCharacter& character : ParseMarkup(text)) {
+        if (!character.IsSprite()) plain += character.Code;
+    }
+    return Trim(FromCharacters(plain));
+}
+
+}  // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// One character of a label, or one inline sprite, with what the tags around it ask for.
+struct StyledCharacter {
+    char32_t Code = 0;
+    std::optional<uint32_t> Rgb;
+    uint8_t Alpha = 255;
+    int Sprite = -1;
+    bool TintSprite = false;
+
+    bool IsSprite() const { return Sprite >= 0; }
+};
+
+/// Reads UTF-8 text with the tags <sprite=N>, <sprite=N tint>, <alpha=#AA>, <color=#RRGGBB> and <uppercase>.
+/// Anything else between angle brackets is ordinary text.
+std::vector<StyledCharacter> ParseMarkup(std::string_view text);
+
+/// The characters of a text without its tags and sprites.
+std::string StripMarkup(std::string_view text);
+
+}  // namespace Engine

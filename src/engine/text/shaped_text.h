@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/text/font.h"
+#include "engine/text/fonts.h"
+#include "engine/text/markup.h"
+
+namespace Engine {
+
+/// A text turned into glyphs, ready to be broken into lines at any width. Lengths are in ems, so one shaping serves
+/// every font size.
+class ShapedText {
+public:
+    static constexpr float SpriteAdvance = 1.12f;
+
+    struct Glyph : FontGlyph {
+        const Font* Face = nullptr;  // none for an inline sprite or a line break
+        uint8_t Level = 0;           // odd where the text runs from right to left
+    };
+
+    struct Line {
+        size_t First = 0;
+        size_t End = 0;
+        float Width = 0;
+    };
+
+    struct Block {
+        std::vector<Line> Lines;
+        float Width = 0;
+        bool SplitsWord = false;
+    };
+
+    ShapedText() = default;
+    ShapedText(std::string_view markup, FontWeight weight);
+
+    Block Wrap(float width) const;
+    std::vector<Glyph> LeftToRight(const Line& line) const;
+    const StyledCharacter& CharacterOf(const Glyph& glyph) const { return _characters[glyph.Character]; }
+
+private:
+    Line NextLine(size_t first, float width, size_t& next, bool& splitsWord) const;
+    Line Trimmed(size_t first, size_t end) const;
+    char32_t CodeAt(size_t glyph) const { return CharacterOf(_glyphs[glyph]).Code; }
+
+    std::vector<StyledCharacter> _characters;
+    std::vector<Glyph> _glyphs;
+};
+
+}  // namespace Engine

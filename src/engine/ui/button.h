@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/ui_behaviour.h"
+
+namespace Engine {
+
+/// Makes its node's rectangle, and the graphics below it that catch touches, clickable. It has no look of its own.
+/// One that is not interactable still keeps touches from what lies behind it.
+class Button : public UiBehaviour, public PointerHandler {
+public:
+    Event<> OnClick;
+    bool Interactable = true;
+    /// A smaller button catches touches on a square of this size around its centre.
+    float MinTouchSize = 0;
+
+    /// Also asks the canvas groups above.
+    bool IsInteractable() const;
+
+    bool Catches(Vector2 point) const override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,120 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_walk.h"
+
+namespace Engine {
+namespace {
+
+// Canvases take themselves off as they are disabled or destroyed.
+std::vector<Canvas*> enabledCanvases;
+
+void DrawTree(const Node& node, DrawList& list, float alpha) {
+    alpha *= CanvasWalk::GroupAlpha(node);
+    const Vector2 scale = node.LocalScale();
+    if (alpha <= 0 || scale.x == 0 || scale.y == 0) return;
+
+    CanvasWalk::ForEach<UiBehaviour>(node, [&](UiBehaviour& part) { part.Draw(list, alpha); });
+    if (node.Children().IsEmpty()) return;
+    CanvasWalk::ForEach<UiBehaviour>(node, [&](UiBehaviour& part) { part.BeforeChildren(list); });
+    for (Node* child : node.Children()) {
+        if (CanvasWalk::IsInline(*child)) DrawTree(*child, list, alpha);
+    }
+    CanvasWalk::ForEach<UiBehaviour>(node, [&](UiBehaviour& part) { part.AfterChildren(list); });
+}
+
+Handle<Canvas> ParentCanvas(const Canvas& canvas) {
+    const Handle<Node> parent = canvas.Self().Parent();
+    return parent ? Canvas::Above(*parent) : nullptr;
+}
+
+}  // namespace
+
+RenderMode Canvas::Mode() const { return RootCanvas()->_mode; }
+
+void Canvas::SetMode(RenderMode mode) {
+    const Handle<Canvas> root = RootCanvas();
+    root->_mode = mode;
+    root->FitToScreen();
+}
+
+Handle<Canvas> Canvas::Above(const Node& node) { return node.GetInParents<Canvas>(); }
+
+Handle<Canvas> Canvas::RootCanvas() const {
+    const Handle<Canvas> parent = IsRoot() ? nullptr : ParentCanvas(*this);
+    return parent ? parent->RootCanvas() : Self().Get<Canvas>();
+}
+
+float Canvas::ScaleFactor() const {
+    const Handle<CanvasScaler> scaler = RootCanvas()->Self().Get<CanvasScaler>();
+    return scaler ? scaler->ScaleFactor() : 1;
+}
+
+bool Canvas::IsShown() const {
+    if (!Enabled() || !Self().ActiveInHierarchy()) return false;
+    if (IsRoot()) return true;
+    const Handle<Canvas> parent = ParentCanvas(*this);
+    return parent && parent->IsShown();
+}
+
+bool Canvas::IsRoot() const { return static_cast<bool>(Self().Get<CanvasScaler>()); }
+
+DrawLayer Canvas::Layer() const { return Mode() == RenderMode::Overlay ? DrawLayer::Overlay : DrawLayer::World; }
+
+void Canvas::Draw(DrawList& list) {
+    if (HasOwnPlace()) DrawTree(Self(), list, CanvasWalk::AlphaAbove(Self()));
+}
+
+const std::vector<Canvas*>& Canvas::BackToFront() {
+    static std::vector<Canvas*> placed;
+    placed.clear();
+    std::ranges::copy_if(enabledCanvases, std::back_inserter(placed), &Canvas::HasOwnPlace);
+    std::ranges::sort(placed, {}, &Canvas::Order);
+    return placed;
+}
+
+void Canvas::UpdateAll() {
+    for (Canvas* canvas : enabledCanvases) {
+        if (!canvas->IsRoot()) continue;
+        canvas->FitToScreen();
+        canvas->_layouts.Settle(canvas->Self());
+    }
+}
+
+void Canvas::FitToScreen() {
+    if (!IsRoot()) return;
+    Node& node = Self();
+    const Handle<Camera> camera = _mode == RenderMode::Camera ? Camera::Main() : nullptr;
+    const float pixelsPerUnit = ScaleFactor();
+    const float worldPerPixel = camera ? 2 * camera->OrthographicSize / Screen::Size().y : 1;
+    node.SetSizeDelta(Screen::Size() / pixelsPerUnit);
+    node.SetLocalScale(Vector2(pixelsPerUnit * worldPerPixel));
+    node.SetPosition(camera ? camera->Self().Position() : Screen::Size() / 2.f);
+}
+
+void Canvas::OnEnable() {
+    Drawable::OnEnable();
+    enabledCanvases.push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable() {
+    Drawable::OnDisable();
+    std::erase(enabledCanvases, this);
+}
+
+float CanvasScaler::MatchWidthOrHeight() const {
+    const Vector2 scale = Screen::Size() / ReferenceResolution;
+    return scale.x < scale.y ? 0 : 1;
+}
+
+float CanvasScaler::ScaleFactor() const {
+    const Vector2 scale = Screen::Size() / ReferenceResolution;
+    return std::min(scale.x, scale.y);
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/drawable.h"
+#include "engine/ui/layout.h"
+
+namespace Engine {
+
+enum class RenderMode {
+    Overlay,  // above the world; a world unit is a screen pixel
+    Camera,   // fills the main camera's view, among the world's sprites
+};
+
+/// Draws the interface below its node in tree order. A canvas inside another is a switch for its part of the tree:
+/// disabled, that part is not drawn, laid out or touched. With `OverrideSorting` it takes its own place in the frame.
+class Canvas final : public Drawable {
+public:
+    bool OverrideSorting = false;
+
+    /// Both speak for the root canvas.
+    RenderMode Mode() const;
+    void SetMode(RenderMode mode);
+
+    /// The nearest canvas at or above a node.
+    static Handle<Canvas> Above(const Node& node);
+    Handle<Canvas> RootCanvas() const;
+    /// Screen pixels to a unit of the root canvas.
+    float ScaleFactor() const;
+
+    /// Enabled, as is every canvas above it up to a root.
+    bool IsShown() const;
+
+    /// Gives a root canvas the size and the place of the screen.
+    void FitToScreen();
+
+    DrawLayer Layer() const override;
+    void Draw(DrawList& list) override;
+
+    /// The shown canvases that have a place of their own in the frame, the hindmost first.
+    static const std::vector<Canvas*>& BackToFront();
+    /// Fits the root canvases to the screen and settles every layout on show. The frame loop calls it.
+    static void UpdateAll();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool IsRoot() const;
+    bool HasOwnPlace() const { return (OverrideSorting || IsRoot()) && IsShown(); }
+
+    RenderMode _mode = RenderMode::Overlay;
+    ShownLayouts _layouts;
+};
+
+/// Makes the canvas beside it a root, scaled so that an area of the reference size always fits on the screen.
+class CanvasScaler final : public Behaviour {
+public:
+    Vector2 ReferenceResolution{1125, 2436};
+
+    /// 0 while the screen's width sets the scale, 1 while its height does.
+    float MatchWidthOrHeight() const;
+    float ScaleFactor() const;
+};
+
+/// Beside a canvas, the switch for touches on it. A canvas without one follows the canvas above; a root needs one.
+class GraphicRaycaster final : public Behaviour {};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+
+/// What drawing, hit testing and inspecting share as they walk down from a canvas.
+namespace Engine::CanvasWalk {
+
+/// Calls `visit` with each enabled behaviour of a node that is a `T`. It must not change the node.
+template <class T, class Visit>
+void ForEach(const Node& node, Visit visit) {
+    for (Behaviour* behaviour : node.Behaviours()) {
+        if (!behaviour->Enabled()) continue;
+        if (T* match = dynamic_cast<T*>(behaviour)) visit(*match);
+    }
+}
+
+template <class T>
+T* FirstEnabled(const Node& node) {
+    T* first = nullptr;
+    ForEach<T>(node, [&](T& match) { first = first ? first : &match; });
+    return first;
+}
+
+/// Whether a child is on show as part of its parent's canvas.
+inline bool IsInline(const Node& child) {
+    if (!child.ActiveSelf()) return false;
+    const Handle<Canvas> canvas = child.Get<Canvas>();
+    return !canvas || (canvas->Enabled() && !canvas->OverrideSorting);
+}
+
+inline float GroupAlpha(const Node& node) {
+    const CanvasGroup* group = FirstEnabled<CanvasGroup>(node);
+    return group ? group->Alpha : 1;
+}
+
+inline float AlphaAbove(const Node& node) {
+    float alpha = 1;
+    for (Handle<Node> above = node.Parent(); above; above = above->Parent()) alpha *= GroupAlpha(*above);
+    return alpha;
+}
+
+/// Whether a switch of the canvas groups is on at a node and all the way above it.
+inline bool GroupsAllow(const Node& node, bool CanvasGroup::* flag) {
+    const CanvasGroup* group = FirstEnabled<CanvasGroup>(node);
+    if (group && !(group->*flag)) return false;
+    return !node.Parent() || GroupsAllow(*node.Parent(), flag);
+}
+
+}  // namespace Engine::CanvasWalk

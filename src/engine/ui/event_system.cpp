@@ -1,0 +1,172 @@
+#include "engine/ui/event_system.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/static.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/screen_space.h"
+#include "engine/ui/scroll_rect.h"
+
+namespace Engine::EventSystem {
+namespace {
+
+// How far a finger travels before it drags, as a share of the screen's height.
+constexpr float DragThreshold = 0.01f;
+
+bool IsRaycasterOn(const Node& node, bool above) {
+    const Handle<GraphicRaycaster> raycaster = node.Get<GraphicRaycaster>();
+    return raycaster ? raycaster->Enabled() : above;
+}
+
+bool IsRaycasterOnAbove(const Node& node) {
+    return node.Parent() && IsRaycasterOn(*node.Parent(), IsRaycasterOnAbove(*node.Parent()));
+}
+
+Node* Hit(Node& node, Vector2 worldPoint, bool raycasterOn) {
+    const CanvasGroup* group = CanvasWalk::FirstEnabled<CanvasGroup>(node);
+    const Vector2 scale = node.LocalScale();
+    if ((group && !group->BlocksRaycasts) || scale.x == 0 || scale.y == 0) return nullptr;
+    raycasterOn = IsRaycasterOn(node, raycasterOn);
+
+    const Vector2 point = node.InverseTransformPoint(worldPoint);
+    bool catches = false, childrenCatch = true;
+    CanvasWalk::ForEach<UiBehaviour>(node, [&](const UiBehaviour& part) {
+        catches |= part.Catches(point);
+        childrenCatch &= part.LetsChildrenCatch(point);
+    });
+    for (Node* child : node.Children() | std::views::reverse) {
+        if (!childrenCatch || !CanvasWalk::IsInline(*child)) continue;
+        if (Node* hit = Hit(*child, worldPoint, raycasterOn)) return hit;
+    }
+    return catches && raycasterOn ? &node : nullptr;
+}
+
+template <class Handler>
+Handle<Node> NearestWith(Handle<Node> node) {
+    while (node && !CanvasWalk::FirstEnabled<Handler>(*node)) node = node->Parent();
+    return node;
+}
+
+// Handlers may change or destroy anything, so they are gathered before the first one runs.
+template <class Handler>
+void Send(Handle<Node> node, void (Handler::*message)(const PointerEvent&), const PointerEvent& pointer) {
+    if (!node) return;
+    std::vector<Handle<Behaviour>> receivers;
+    CanvasWalk::ForEach<Behaviour>(*node, [&](Behaviour& behaviour) {
+        if (dynamic_cast<Handler*>(&behaviour)) receivers.emplace_back(&behaviour);
+    });
+    for (const Handle<Behaviour>& receiver : receivers) {
+        if (receiver) (dynamic_cast<Handler&>(*receiver).*message)(pointer);
+    }
+}
+
+bool IsShown(Handle<Node> node) {
+    if (!node || !node->ActiveInHierarchy()) return false;
+    const Handle<Canvas> canvas = Canvas::Above(*node);
+    return canvas && canvas->IsShown();
+}
+
+// One finger from its press to its release.
+class Gesture {
+public:
+    explicit Gesture(const Touch& touch) : _pointer{touch.FingerId, touch.Position, touch.Position, {0, 0}} {}
+
+    int FingerId() const { return _pointer.FingerId; }
+
+    void Press() {
+        _touched = Raycast(_pointer.Position);
+        _pressed = NearestWith<PointerHandler>(_touched);
+        for (Handle<Node> node = _touched; node; node = node ? node->Parent() : nullptr) {
+            Send(node, &DragHandler::OnPotentialDrag, _pointer);
+        }
+        Hover(_pressed);
+        Send(_pressed, &PointerHandler::OnPointerDown, _pointer);
+    }
+
+    void Move(Vector2 position) {
+        if (position == _pointer.Position) return;
+        _pointer.Delta = position - _pointer.Position;
+        _pointer.Position = position;
+        Hover(PressTargetAt(position));
+        if (!_dragged && Distance(position, _pointer.PressPosition) > DragThreshold * Screen::Size().y) BeginDrag();
+        if (IsShown(_dragged)) Send(_dragged, &DragHandler::OnDrag, _pointer);
+    }
+
+    void Release(bool cancelled) {
+        const bool clicks = !cancelled && _pressed && PressTargetAt(_pointer.Position) == _pressed;
+        Send(_pressed, &PointerHandler::OnPointerUp, _pointer);
+        if (clicks) Send(_pressed, &PointerHandler::OnPointerClick, _pointer);
+        Send(_dragged, &DragHandler::OnEndDrag, _pointer);
+        Hover(nullptr);
+    }
+
+private:
+    void Hover(Handle<Node> node) {
+        if (node == _hovered) return;
+        Send(std::exchange(_hovered, node), &PointerHandler::OnPointerExit, _pointer);
+        Send(_hovered, &PointerHandler::OnPointerEnter, _pointer);
+    }
+
+    void BeginDrag() {
+        Handle<Node> node = NearestWith<DragHandler>(std::exchange(_touched, nullptr));
+        while (node && !CanvasWalk::FirstEnabled<DragHandler>(*node)->WantsDrag(_pointer)) {
+            node = NearestWith<DragHandler>(node->Parent());
+        }
+        if (!node) return;
+        _dragged = node;
+        if (_pressed != _dragged) Send(std::exchange(_pressed, nullptr), &PointerHandler::OnPointerUp, _pointer);
+        Send(_dragged, &DragHandler::OnBeginDrag, _pointer);
+    }
+
+    PointerEvent _pointer;
+    Handle<Node> _touched;
+    Handle<Node> _pressed;
+    Handle<Node> _hovered;
+    Handle<Node> _dragged;
+};
+
+// The interface follows one finger at a time, so that two buttons are never pressed together.
+Static<std::optional<Gesture>> Current;
+
+void Follow(const Touch& touch) {
+    std::optional<Gesture>& gesture = *Current;
+    if (touch.Phase == TouchPhase::Began && (!gesture || gesture->FingerId() == touch.FingerId)) {
+        gesture.emplace(touch).Press();
+    } else if (gesture && gesture->FingerId() == touch.FingerId) {
+        gesture->Move(touch.Position);
+        if (touch.IsLifted()) std::exchange(gesture, std::nullopt)->Release(touch.Phase == TouchPhase::Canceled);
+    }
+}
+
+void TurnWheel(float steps) {
+    Handle<Node> node = NearestWith<ScrollRect>(Raycast(Input::PointerPosition()));
+    while (node && !node->Get<ScrollRect>()->Vertical) node = NearestWith<ScrollRect>(node->Parent());
+    if (node) node->Get<ScrollRect>()->ScrollByWheel(steps);
+}
+
+}  // namespace
+
+Handle<Node> Raycast(Vector2 screenPoint) {
+    for (Canvas* canvas : Canvas::BackToFront() | std::views::reverse) {
+        Node& node = canvas->Self();
+        if (!CanvasWalk::GroupsAllow(node, &CanvasGroup::BlocksRaycasts)) continue;
+        if (Node* hit = Hit(node, ScreenSpace::ToWorld(node, screenPoint), IsRaycasterOnAbove(node))) return hit;
+    }
+    return nullptr;
+}
+
+bool IsOverInterface(Vector2 screenPoint) { return static_cast<bool>(Raycast(screenPoint)); }
+
+Handle<Node> PressTargetAt(Vector2 screenPoint) { return NearestWith<PointerHandler>(Raycast(screenPoint)); }
+
+void Update() {
+    if (*Current && Input::TouchCount() == 0) std::exchange(*Current, std::nullopt)->Release(true);
+    for (const Touch& touch : Input::Touches()) Follow(touch);
+    if (Input::WheelDelta() != 0) TurnWheel(Input::WheelDelta());
+}
+
+}  // namespace Engine::EventSystem

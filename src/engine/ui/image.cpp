@@ -1,0 +1,152 @@
+#include "engine/ui/image.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+#include "engine/scene/node.h"
+
+namespace Engine {
+namespace {
+
+// A line across the image, and the texture coordinate on it.
+struct Stop {
+    float Position;
+    float Uv;
+};
+
+Stop Between(Stop from, Stop to, float share) {
+    return {std::lerp(from.Position, to.Position, share), std::lerp(from.Uv, to.Uv, share)};
+}
+
+// Draws one image in one colour.
+class ImagePainter {
+public:
+    ImagePainter(const Image& image, DrawList& list, Color color)
+        : _image(image), _list(list), _color(color), _area(AreaOf(image)) {
+        const UvRect uv = image.Sprite ? image.Sprite.Frame().Uv() : UvRect{};
+        _texture = image.Sprite ? image.Sprite.Texture().get() : nullptr;
+        _low = {Stop{_area.Min.x, uv.Left}, Stop{_area.Min.y, uv.Bottom}};
+        _high = {Stop{_area.Max().x, uv.Right}, Stop{_area.Max().y, uv.Top}};
+    }
+
+    void Paint() {
+        const float amount = _image.FillMethod == FillMethod::None ? 1 : std::min(_image.FillAmount, 1.f);
+        if (!(amount > 0) || _area.Width() <= 0 || _area.Height() <= 0) return;
+        _list.SetMaterial(_image.Material, _area);
+        if (amount < 1 && _image.FillMethod == FillMethod::Radial) return PaintSector(amount);
+
+        const bool sliced = _image.Sprite && _image.Type == ImageType::Sliced;
+        if (amount < 1) Shorten(_image.FillMethod == FillMethod::Horizontal ? 0 : 1, amount, sliced);
+        if (sliced) return PaintSlices();
+        if (_image.Sprite && _image.Type == ImageType::Tiled) return PaintTiles();
+        PaintCell(_low[0], _high[0], _low[1], _high[1]);
+    }
+
+private:
+    static Rect AreaOf(const Image& image) {
+        const Rect rect = image.Self().LocalRect();
+        if (!image.PreserveAspect || !image.Sprite || image.Type != ImageType::Simple) return rect;
+        const Vector2 scale = rect.Size / image.Sprite.PixelSize();
+        const Vector2 size = image.Sprite.PixelSize() * std::min(scale.x, scale.y);
+        return Rect::Around(rect.Center(), size);
+    }
+
+    void Shorten(int axis, float amount, bool keepWholeSprite) {
+        Stop& moving = _image.FillReversed ? _low[axis] : _high[axis];
+        const Stop end = Between(_image.FillReversed ? _high[axis] : _low[axis], moving, amount);
+        moving = {end.Position, keepWholeSprite ? moving.Uv : end.Uv};
+    }
+
+    float Length(int axis) const { return _high[axis].Position - _low[axis].Position; }
+
+    void PaintSlices() {
+        const SpriteBorder& border = _image.Sprite.Border();
+        const Vector2 before{border.Left, border.Bottom}, after{border.Right, border.Top};
+        float unitsPerPixel = 1 / _image.PixelsPerUnitMultiplier;
+        for (const int axis : {0, 1}) {
+            const float borders = before[axis] + after[axis];
+            if (borders > 0) unitsPerPixel = std::min(unitsPerPixel, Length(axis) / borders);
+        }
+        const auto stops = [&](int axis) {
+            const Stop low = _low[axis], high = _high[axis];
+            const float uvPerPixel = (high.Uv - low.Uv) / _image.Sprite.PixelSize()[axis];
+            return std::array{low, Stop{low.Position + before[axis] * unitsPerPixel, low.Uv + before[axis] * uvPerPixel},
+                              Stop{high.Position - after[axis] * unitsPerPixel, high.Uv - after[axis] * uvPerPixel},
+                              high};
+        };
+        const std::array xs = stops(0), ys = stops(1);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) PaintCell(xs[column], xs[column + 1], ys[row], ys[row + 1]);
+        }
+    }
+
+    void PaintTiles() {
+        _list.AddTiledSprite(_image.Sprite, {{_low[0].Position, _low[1].Position}, {Length(0), Length(1)}}, _color,
+                             1 / _image.PixelsPerUnitMultiplier);
+    }
+
+    // A fan of up to eight wedges, each from the centre to one half of a side.
+    void PaintSector(float amount) {
+        constexpr float Wedge = Pi / 4;
+        const float turn = _image.FillReversed ? -1 : 1;
+        const auto onEdge = [&](float angle) {
+            const Vector2 ray{turn * std::sin(angle), std::cos(angle)};
+            return AtShare(Vector2(0.5f) + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
+        };
+        const MeshVertex center = AtShare(Vector2(0.5f));
+        for (int wedge = 0; wedge < 8 && static_cast<float>(wedge) < amount * 8; ++wedge) {
+            const auto from = static_cast<float>(wedge);
+            const MeshVertex last = onEdge(std::min(from + 1, amount * 8) * Wedge);
+            _list.AddQuad(_texture, {center, onEdge(from * Wedge), last, last});
+        }
+    }
+
+    void PaintCell(Stop left, Stop right, Stop bottom, Stop top) {
+        if (right.Position <= left.Position || top.Position <= bottom.Position) return;
+        _list.AddQuad(_texture, {At(left, bottom), At(right, bottom), At(right, top), At(left, top)});
+    }
+
+    MeshVertex AtShare(Vector2 share) const {
+        return At(Between(_low[0], _high[0], share.x), Between(_low[1], _high[1], share.y));
+    }
+
+    MeshVertex At(Stop x, Stop y) const {
+        MeshVertex vertex{{x.Position, y.Position}, {x.Uv, y.Uv}, _color};
+        if (const auto& corners = _image.Gradient) {
+            const float u = (x.Position - _area.Min.x) / _area.Width(), v = (y.Position - _area.Min.y) / _area.Height();
+            vertex.Color = _color * Lerp(Lerp(corners->BottomLeft, corners->BottomRight, u),
+                                         Lerp(corners->TopLeft, corners->TopRight, u), v);
+        }
+        return vertex;
+    }
+
+    const Image& _image;
+    DrawList& _list;
+    Color _color;
+    Rect _area;
+    const Texture* _texture = nullptr;
+    std::array<Stop, 2> _low{};
+    std::array<Stop, 2> _high{};
+};
+
+}  // namespace
+
+void Image::SetTexture(TexturePtr texture) { Sprite = texture ? Sprite::Create(std::move(texture)) : nullptr; }
+
+void Image::SetNativeSize() {
+    if (Sprite) Self().SetSizeDelta(Sprite.PixelSize());
+}
+
+void Image::Draw(DrawList& list, float alpha) {
+    if (Color.A > 0) DrawShape(list, Color.WithAlpha(Color.A * alpha));
+}
+
+void Image::DrawShape(DrawList& list, Engine::Color color) const {
+    if (PreserveAspect && !Sprite) return;
+    list.SetTransform(Self().LocalToWorld());
+    ImagePainter(*this, list, color).Paint();
+}
+
+}  // namespace Engine

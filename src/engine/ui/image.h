@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace Engine {
+
+enum class ImageType { Simple, Sliced, Tiled };
+
+/// Filling runs left to right, bottom to top, or clockwise from the top.
+enum class FillMethod { None, Horizontal, Vertical, Radial };
+
+struct CornerColors {
+    Color TopLeft, BottomLeft, TopRight, BottomRight;
+
+    static CornerColors Vertical(Color top, Color bottom) { return {top, bottom, top, bottom}; }
+};
+
+/// A sprite in a rectangle, or plain colour without one.
+class Image : public Graphic {
+public:
+    Engine::Sprite Sprite;
+    Engine::Material Material;
+    ImageType Type = ImageType::Simple;
+    /// Fits a simple sprite inside the rectangle. Such an image shows nothing while it has no sprite.
+    bool PreserveAspect = false;
+    /// Divides the size of borders and tiles. Borders that would not fit shrink evenly, so round ends stay round.
+    float PixelsPerUnitMultiplier = 1;
+    /// Multiplies `Color` across the rectangle.
+    std::optional<CornerColors> Gradient;
+
+    /// A sliced image fills by growing, any other by being uncovered.
+    Engine::FillMethod FillMethod = FillMethod::None;
+    float FillAmount = 1;
+    bool FillReversed = false;
+
+    /// Shows a whole texture, or nothing for a null one.
+    void SetTexture(TexturePtr texture);
+    void SetNativeSize();
+
+    void Draw(DrawList& list, float alpha) override;
+    void DrawShape(DrawList& list, Engine::Color color) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/ui/inspector.h"
+
+#include <optional>
+
+#include "engine/render/screen.h"
+#include "engine/text/label.h"
+#include "engine/text/markup.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/screen_space.h"
+
+namespace Engine::Inspector {
+namespace {
+
+constexpr float FaintestAlpha = 0.02f;
+
+// Calls `visit` with each node on show, and the alpha that the canvas groups leave it.
+template <class Visit>
+void Walk(Node& node, float alpha, Visit& visit) {
+    const Vector2 scale = node.LocalScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    alpha *= CanvasWalk::GroupAlpha(node);
+    visit(node, alpha);
+    for (Node* child : node.Children()) {
+        if (CanvasWalk::IsInline(*child)) Walk(*child, alpha, visit);
+    }
+}
+
+template <class Visit>
+void WalkScreen(Visit visit) {
+    for (Canvas* canvas : std::vector(Canvas::BackToFront())) {
+        Walk(canvas->Self(), CanvasWalk::AlphaAbove(canvas->Self()), visit);
+    }
+}
+
+bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, Screen::Size()}.Contains(point); }
+
+bool IsUnmasked(const Node& node, Vector2 screenPoint) {
+    const Handle<Canvas> canvas = node.Get<Canvas>();
+    const Handle<Node> parent = node.Parent();
+    if (!parent || (canvas && canvas->OverrideSorting)) return true;
+    bool unmasked = true;
+    CanvasWalk::ForEach<UiBehaviour>(*parent, [&](const UiBehaviour& part) {
+        unmasked &= part.LetsChildrenCatch(ScreenSpace::ToLocal(*parent, screenPoint));
+    });
+    return unmasked && IsUnmasked(*parent, screenPoint);
+}
+
+std::string VisibleText(const Node& node, float alpha) {
+    const Label* label = CanvasWalk::FirstEnabled<Label>(node);
+    if (!label || label->Color.A * alpha < FaintestAlpha) return {};
+    const Vector2 center = ScreenSpace::CenterOf(node);
+    return IsOnScreen(center) && IsUnmasked(node, center) ? StripMarkup(label->Text()) : "";
+}
+
+std::string TextOn(Node& button) {
+    std::string joined;
+    auto gather = [&](const Node& node, float alpha) {
+        const std::string text = VisibleText(node, alpha);
+        if (!text.empty()) joined += (joined.empty() ? "" : " ") + text;
+    };
+    Walk(button, 1, gather);
+    return joined;
+}
+
+// A view is any behaviour of the game's that is not itself a building block of the interface.
+std::string OwningView(Handle<Node> node) {
+    for (; node; node = node->Parent()) {
+        for (Behaviour* behaviour : node->Behaviours()) {
+            const Behaviour& view = *behaviour;
+            const std::string name = FullTypeName(typeid(view));
+            if (name.starts_with("Engine::") || dynamic_cast<const UiBehaviour*>(&view)) continue;
+            return SimpleTypeName(typeid(view));
+        }
+    }
+    return {};
+}
+
+// Tries the middle first, then the edges, since a button may be partly covered or lie behind a panel.
+std::optional<Vector2> ReachablePoint(Node& node) {
+    const Rect rect = node.LocalRect();
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
+        for (const float x : {0.5f, 0.15f, 0.85f}) {
+            const Vector2 point = ScreenSpace::FromLocal(node, rect.Min + rect.Size * Vector2(x, y));
+            if (IsOnScreen(point) && EventSystem::PressTargetAt(point) .Get() == &node) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> VisibleTexts() {
+    std::vector<std::string> texts;
+    WalkScreen([&](const Node& node, float alpha) {
+        if (std::string text = VisibleText(node, alpha); !text.empty()) texts.push_back(std::move(text));
+    });
+    return texts;
+}
+
+std::vector<ButtonInfo> ReachableButtons() {
+    std::vector<ButtonInfo> buttons;
+    WalkScreen([&](Node& node, float) {
+        const Button* button = CanvasWalk::FirstEnabled<Button>(node);
+        if (!button || !button->IsInteractable()) return;
+        if (const auto point = ReachablePoint(node)) {
+            buttons.push_back({OwningView(&node) + "/" + node.Name, TextOn(node), *point});
+        }
+    });
+    return buttons;
+}
+
+}  // namespace Engine::Inspector

@@ -1,0 +1,140 @@
+#include "ui/kit/basics.h"
+
+#include "engine/core/time.h"
+
+namespace Code::Kit {
+namespace {
+
+constexpr float ShapeRadius = 96;  // of the corners in ui/round and ui/frame, in pixels
+constexpr float LineHeight = 1.25f;
+constexpr float TextInset = 16;
+
+// Turns its node clockwise for ever.
+class Spin : public UiBehaviour {
+public:
+    explicit Spin(float degreesPerSecond) : _degreesPerSecond(degreesPerSecond) {}
+
+private:
+    void Update() override { Self().SetLocalRotation(-Repeat(Time::UnscaledNow() * _degreesPerSecond, 360)); }
+
+    float _degreesPerSecond;
+};
+
+Item<Image> NewImage(Box parent, std::string_view name, const Sprite& sprite, Color color) {
+    const Item<Image> image = Add<Image>(parent).Named(name);
+    image->Sprite = sprite;
+    image->Color = color;
+    return image;
+}
+
+Item<Image> Sliced(Box parent, const char* key, Color color, float radius) {
+    const Item<Image> shape = NewImage(parent, "Shape", Sprite(key), color);
+    shape->Type = ImageType::Sliced;
+    SetRadius(*shape, radius);
+    return shape.Fill();
+}
+
+template <class Group>
+Item<LayoutGroup> Flow(Box parent, float spacing) {
+    const Item<Group> group = Add<Group>(parent);
+    group->Spacing = spacing;
+    const auto flow = Item<LayoutGroup>(group, group).HugHeight();
+    return parent.Flows(Axis::Horizontal) ? flow.HugWidth() : flow.FillWidth();
+}
+
+}  // namespace
+
+Item<Label> Text(Box parent, std::string_view term, Theme::TextStyle style) {
+    const Item<Label> label = Add<Label>(parent).Height(style.Size * LineHeight);
+    label->FontSize = style.Size;
+    label->Weight = style.Weight;
+    label->Color = style.Color;
+    label->SetTerm(term);
+    return parent.Flows(Axis::Horizontal) ? label.HugWidth() : label.FillWidth(TextInset);
+}
+
+Item<Label> Title(Box parent, std::string_view term, Color color) { return Text(parent, term, Theme::Title.In(color)); }
+
+Item<Label> Paragraph(Box parent, std::string_view term, Theme::TextStyle style) {
+    const Item<Label> label = Text(parent, term, style).FillWidth(TextInset).HugHeight();
+    label->Wraps = true;
+    return label;
+}
+
+Item<Label> OutlinedText(Box parent, std::string_view term, float size, Color outline) {
+    const Item<Label> label = Text(parent, term, Theme::Strong.Sized(size).In(Theme::White));
+    label->SetOutline(outline, 0.11f);
+    return label;
+}
+
+Item<Image> Icon(Box parent, Picture picture, float size, Color tint) {
+    const Item<Image> icon = NewImage(parent, "Icon", picture, tint).Size(size);
+    icon->PreserveAspect = true;
+    return icon;
+}
+
+Item<Image> Hero(Box parent, Picture picture, Color disc, float size) {
+    const Item<Image> back = Circle(parent, size, disc.WithAlpha(0.15f)).Named("Hero");
+    return {Icon(back, picture).Fill(size * 0.13f), back};
+}
+
+Item<Image> Rounded(Box parent, Color color, float radius) { return Sliced(parent, "ui/round", color, radius); }
+
+Item<Image> Outline(Box parent, Color color, float radius) { return Sliced(parent, "ui/frame", color, radius); }
+
+Item<Image> Solid(Box parent, Color color) { return NewImage(parent, "Solid", nullptr, color).Fill(); }
+
+Item<Image> Gradient(Box parent, Theme::Gradient colors, float radius) {
+    const Item<Image> image = radius > 0 ? Rounded(parent, Theme::White, radius) : Solid(parent, Theme::White);
+    image->Gradient = CornerColors::Vertical(colors.Top, colors.Bottom);
+    return image;
+}
+
+Item<Image> Circle(Box parent, float size, Color color) { return Icon(parent, "ui/circle", size, color); }
+
+Item<Image> Divider(Box parent) { return NewImage(parent, "Divider", nullptr, Theme::Line).Height(4).FillWidth(); }
+
+Item<Image> Glow(Box parent, float size, Color color) { return Icon(parent, "ui/glow", size, color).Floating(); }
+
+Item<Image> Rays(Box parent, float size, Color color, float degreesPerSecond) {
+    const Item<Image> rays = Icon(parent, "ui/rays", size, color).Floating();
+    if (degreesPerSecond != 0) rays.Root->Add<Spin>(degreesPerSecond);
+    return rays;
+}
+
+Item<Image> Spinner(Box parent, float size, Color color) {
+    const Item<Image> spinner = Icon(parent, "ui/spinner", size, color).Floating();
+    spinner.Root->Add<Spin>(360.f);
+    return spinner;
+}
+
+Item<LayoutGroup> Column(Box parent, float spacing) { return Flow<VerticalLayoutGroup>(parent, spacing); }
+
+Item<LayoutGroup> Row(Box parent, float spacing) { return Flow<HorizontalLayoutGroup>(parent, spacing); }
+
+Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing) {
+    const Item<GridLayoutGroup> grid = Add<GridLayoutGroup>(parent).FillWidth().HugHeight().Aligned(Align::Top);
+    grid->ConstraintCount = columns;
+    grid->CellSize = cell;
+    grid->Spacing = Vector2(spacing);
+    return grid;
+}
+
+Item<> Space(Box parent, float length) {
+    const Item<> space = Group(parent, "Space").Size(0);
+    if (length == 0) return space.Grow();
+    return parent.Flows(Axis::Horizontal) ? space.Width(length) : space.Height(length);
+}
+
+Item<CanvasGroup> Fader(Box parent, std::string_view name) { return Add<CanvasGroup>(parent).Named(name).Fill(); }
+
+Item<Mask> RoundedClip(Box parent, float radius) {
+    const Item<Image> shape = Rounded(parent, Theme::Clear, radius);
+    return {shape.With<Mask>(), shape};
+}
+
+Item<RectMask> Clip(Box parent) { return Add<RectMask>(parent).Fill(); }
+
+void SetRadius(Image& shape, float radius) { shape.PixelsPerUnitMultiplier = ShapeRadius / std::max(radius, 1.f); }
+
+}  // namespace Code::Kit

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/text/label.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/masks.h"
+#include "ui/kit/box.h"
+#include "ui/kit/theme.h"
+
+/// Text, pictures, shapes and the rows and columns that hold them. Wherever the kit takes a `term`, it shows the
+/// translation and follows the language; anything that is no term, such as "100", is shown as it is.
+namespace Code::Kit {
+
+/// A sprite, or the key of one. An empty key is none yet.
+struct Picture : Sprite {
+    Picture() = default;
+    Picture(const Sprite& sprite) : Sprite(sprite) {}
+    Picture(const char* key) : Sprite(key) {}
+    Picture(const std::string& key) : Sprite(std::string_view(key)) {}
+};
+
+/// One line that shrinks to fit. It is as wide as its parent; in a row, or once put `Left` or `Right`, as wide as its
+/// text. Told to `Grow`, it starts at the left.
+Item<Label> Text(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Strong);
+Item<Label> Title(Box parent, std::string_view term = {}, Color color = Theme::Ink);
+/// Wraps, and is as tall as it needs. Given a height, it shrinks to fit that instead.
+Item<Label> Paragraph(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Body);
+/// White with a dark outline, to be read on any picture.
+Item<Label> OutlinedText(Box parent, std::string_view term = {}, float size = 50, Color outline = Theme::Ink);
+
+/// A picture fitted into a square.
+Item<Image> Icon(Box parent, Picture picture = {}, float size = 96, Color tint = Theme::White);
+/// A picture on a pale disc; the handle is the picture, the node the disc.
+Item<Image> Hero(Box parent, Picture picture, Color disc = Theme::Blue, float size = 350);
+
+/// These three fill their parent, outside its flow, until they are given a size.
+Item<Image> Rounded(Box parent, Color color, float radius = Theme::CardRadius);
+Item<Image> Outline(Box parent, Color color, float radius = Theme::CardRadius);
+Item<Image> Solid(Box parent, Color color);
+/// Fills its parent; with a radius, it has round corners.
+Item<Image> Gradient(Box parent, Theme::Gradient colors, float radius = 0);
+Item<Image> Circle(Box parent, float size, Color color);
+Item<Image> Divider(Box parent);
+
+/// Decorations in the middle of their parent, outside its flow. Rays turn only when given a speed.
+Item<Image> Glow(Box parent, float size, Color color = Theme::White);
+Item<Image> Rays(Box parent, float size, Color color = Theme::Gold.WithAlpha(0.3f),
+                         float degreesPerSecond = 0);
+Item<Image> Spinner(Box parent, float size = 96, Color color = Theme::Blue);
+
+/// Both are as tall as their children, and as wide as their parent or, inside a row, as their children.
+Item<LayoutGroup> Column(Box parent, float spacing = Theme::Gap);
+Item<LayoutGroup> Row(Box parent, float spacing = Theme::Gap);
+Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing = Theme::Gap);
+/// Empty room in a row or column: that much, or without a length all that is left.
+Item<> Space(Box parent, float length = 0);
+
+/// A group that fills its parent and fades as one.
+Item<CanvasGroup> Fader(Box parent, std::string_view name = "Fader");
+/// Groups that fill their parent and show only what lies inside them.
+Item<RectMask> Clip(Box parent);
+Item<Mask> RoundedClip(Box parent, float radius = Theme::CardRadius);
+
+void SetRadius(Image& shape, float radius);
+
+}  // namespace Code::Kit

@@ -1,0 +1,156 @@
+#include "ui/kit/buttons.h"
+
+#include "ui/kit/cards.h"
+
+namespace Code::Kit {
+namespace {
+
+constexpr float SinkDepth = 8;
+constexpr float PressedScale = 0.93f;
+constexpr float ButtonLip = 14;
+
+Static<Event<Handle<PushButton>>> AnyClick;
+
+// The body leaves `lip` free below it.
+template <class T = PushButton>
+Item<T> NewButton(Box parent, std::string_view name, float lip = 0) {
+    const Item<T> button = Add<T>(parent).Named(name);
+    button->MinTouchSize = Theme::TouchSize;
+    button->Body = Group(button, "Body").Fill().FillHeight(0, lip);
+    return {button, {button.Root, button->Body}};
+}
+
+Item<PushButton> RaisedButton(Box parent, std::string_view name, const Theme::Tone& tone, float radius, float lip) {
+    const Item<PushButton> button = NewButton(parent, name, lip);
+    button->Lip = Rounded(button.Root, tone.Lip, radius).FillHeight(lip, 0);
+    button->Lip->Self().SetAsFirstSibling();
+    button->Face = Rounded(button, tone.Face, radius);
+    return button;
+}
+
+Item<PushButton> GlossyButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone,
+                              Theme::TextStyle style, float radius) {
+    const Item<PushButton> button = RaisedButton(parent, name, tone, radius, ButtonLip);
+    const Item<Image> gloss = Rounded(button, Theme::White.WithAlpha(0.16f), radius * 0.7f).Named("Gloss");
+    gloss.Root->SetAnchors({0, 0.56f}, {1, 1}).SetOffsets({16, 0}, {-16, -10});
+    button->Caption = Text(button, term, style.In(tone.Text)).Fill().FillWidth(radius * 0.6f);
+    return button;
+}
+
+Color GlyphColor(const Theme::Tone& tone) { return tone.Text == Theme::Ink ? Theme::Quiet : tone.Text; }
+
+bool IsGlyph(const Sprite& sprite) { return sprite && sprite.Key().starts_with("glyph/"); }
+
+}  // namespace
+
+Event<Handle<PushButton>>& PushButton::OnAnyClick() { return *AnyClick; }
+
+void PushButton::SetTone(const Theme::Tone& tone) {
+    if (Face) Face->Color = tone.Face;
+    if (Lip) Lip->Color = tone.Lip;
+    if (Caption) Caption->Color = tone.Text;
+    if (Icon && IsGlyph(Icon->Sprite)) Icon->Color = GlyphColor(tone);
+}
+
+void PushButton::SetPrice(TextSpriteID currency, int amount) {
+    Caption->SetText(Format("{0} {1:N0}", TextSpriteIds::GetSpriteText(currency), amount));
+}
+
+void PushButton::OnPointerDown(const PointerEvent&) { ShowPressed(IsInteractable()); }
+
+void PushButton::OnPointerUp(const PointerEvent&) { ShowPressed(false); }
+
+void PushButton::OnPointerClick(const PointerEvent& pointer) {
+    if (!Silent && IsInteractable()) OnAnyClick().Raise(this);
+    Button::OnPointerClick(pointer);
+}
+
+void PushButton::OnDisable() { ShowPressed(false); }
+
+void PushButton::ShowPressed(bool pressed) {
+    if (std::exchange(_pressed, pressed) == pressed || !Body) return;
+    if (Lip) {
+        Body->SetAnchoredY(Body->AnchoredPosition().y + (pressed ? -SinkDepth : SinkDepth));
+    } else {
+        Body->SetLocalScale(pressed ? PressedScale : 1);
+    }
+}
+
+void Switch::SetOn(bool on) {
+    Track->Color = on ? Theme::Green.Face : Theme::Line;
+    const float inset = Self().Height() / 2;
+    Knob->SetAnchor({on ? 1 : 0, 0.5f}).SetAnchoredX(on ? -inset : inset);
+}
+
+Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
+    const auto button = GlossyButton(parent, name, term, tone, Theme::Heading, 56).Size(720, 184);
+    return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
+}
+
+Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
+    return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, 124);
+}
+
+Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
+    const bool isViolet = currency == TextSpriteID::Ticket || currency == TextSpriteID::Ad;
+    const Item<PushButton> button = TextButton(parent, name, {}, isViolet ? Theme::Violet : Theme::Green);
+    button->SetPrice(currency, amount);
+    return button;
+}
+
+Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term) {
+    const Item<PushButton> button = TextButton(parent, name, term, Theme::Violet);
+    button->Caption->Prefix = TextSpriteIds::GetSpriteText(TextSpriteID::Ad) + " ";
+    return button;
+}
+
+Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term, Color color) {
+    const Item<PushButton> button = NewButton(parent, name).Size(520, 100);
+    button->Caption = Text(button, term, Theme::Strong.Sized(56).In(color)).Fill();
+    return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
+}
+
+Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size, const Theme::Tone& tone) {
+    const Item<PushButton> button = RaisedButton(parent, name, tone, size * 0.32f, 10).Size(size, size + 6);
+    button->Icon = Icon(button, picture, size * (IsGlyph(picture) ? 0.58f : 0.68f)).Floating();
+    button->SetTone(tone);
+    return button;
+}
+
+Item<PushButton> CloseButton(Box parent, std::string_view name) {
+    const Item<PushButton> button = IconButton(parent, name, "glyph/x-bold", 112, Theme::Red);
+    SetRadius(*button->Face, Theme::FullyRound);
+    SetRadius(*button->Lip, Theme::FullyRound);
+    return button.Height(122).Top(-30).Right(-24).Pivot(0.5f, 0.5f);
+}
+
+Item<PushButton> InfoButton(Box parent, std::string_view name) {
+    const Item<PushButton> button = NewButton(parent, name).Size(84);
+    button->Face = Circle(button, 84, Theme::White).Fill();
+    button->Icon = Icon(button, "glyph/info-fill", 0, Theme::Blue).Fill(-2);
+    return button;
+}
+
+Item<PushButton> CardButton(Box parent, std::string_view name, const Theme::Tone& tone, float radius) {
+    return RaisedButton(parent, name, tone, radius, Theme::Lip).Height(300).FillWidth();
+}
+
+Item<PushButton> BareButton(Box parent, std::string_view name) { return NewButton(parent, name).Size(Theme::TouchSize); }
+
+Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
+    const Item<PushButton> tab = RaisedButton(parent, name, Theme::Paper, 40, 10).Size(330, 124);
+    tab->Caption = Text(tab, term, Theme::Strong.Sized(44)).Fill().FillWidth(20);
+    return parent.Flows(Axis::Horizontal) ? tab.Grow() : tab;
+}
+
+Item<Switch> Toggle(Box parent, std::string_view name) {
+    const Item<Switch> toggle = NewButton<Switch>(parent, name).Size(170, 96);
+    toggle->Track = Rounded(toggle, Theme::Line, Theme::FullyRound);
+    toggle->Knob = Circle(toggle, 76, Theme::White);
+    toggle->SetOn(false);
+    return toggle;
+}
+
+Item<Button> TapArea(Box parent, std::string_view name) { return Add<Button>(parent).Named(name).Fill(); }
+
+}  // namespace Code::Kit

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "ui/kit/basics.h"
+#include "ui/widgets/text_sprite_ids.h"
+
+/// Buttons. Each has a name, by which scripted play finds it as "<view class>/<name>".
+namespace Code::Kit {
+
+/// A button that sinks while it is pressed. What is put into it rides on its face.
+class PushButton : public Button {
+public:
+    /// Raised before the button's own click, for the sound and the haptic that all buttons share.
+    static Event<Handle<PushButton>>& OnAnyClick();
+
+    /// Each may be absent, depending on the kind of button.
+    Handle<Label> Caption;
+    Handle<Image> Icon;
+    Handle<Image> Face;
+    Handle<Image> Lip;
+    /// The part that sinks onto the lip or, without one, shrinks a little.
+    Handle<Node> Body;
+    /// For a button that makes a sound of its own.
+    bool Silent = false;
+
+    void SetTone(const Theme::Tone& tone);
+    /// Shows an amount behind an inline sprite: `SetPrice(TextSpriteID::Coin, 100)`.
+    void SetPrice(TextSpriteID currency, int amount);
+
+    void OnPointerDown(const PointerEvent& pointer) override;
+    void OnPointerUp(const PointerEvent& pointer) override;
+    void OnPointerClick(const PointerEvent& pointer) override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    void ShowPressed(bool pressed);
+
+    bool _pressed = false;
+};
+
+/// An on/off switch. It only shows a state: whoever handles its click sets it.
+class Switch : public PushButton {
+public:
+    Handle<Image> Track;
+    Handle<Node> Knob;
+
+    void SetOn(bool on);
+};
+
+/// 720 x 184; in a row, it shares the width with its neighbours until it is given one.
+Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term = {},
+                            const Theme::Tone& tone = Theme::Green);
+/// 310 x 124, for cards and list rows.
+Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term = {},
+                             const Theme::Tone& tone = Theme::Green);
+/// A text button showing a price, in the colour of its currency.
+Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency = TextSpriteID::Coin,
+                             int amount = 0);
+/// A violet text button with the play mark before its caption.
+Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term = {});
+/// Bare blue words, for the lesser choice.
+Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term = {}, Color color = Theme::Blue);
+/// A rounded square with a picture. A "glyph/" picture is tinted to suit the tone.
+Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size = 124,
+                            const Theme::Tone& tone = Theme::Paper);
+/// The cross on a panel's top right corner.
+Item<PushButton> CloseButton(Box parent, std::string_view name = "Close");
+/// A small round "i".
+Item<PushButton> InfoButton(Box parent, std::string_view name = "Info");
+/// A blank card that can be pressed.
+Item<PushButton> CardButton(Box parent, std::string_view name, const Theme::Tone& tone = Theme::Paper,
+                            float radius = Theme::CardRadius);
+/// Has no look of its own: put a picture in it.
+Item<PushButton> BareButton(Box parent, std::string_view name);
+/// One of a row of tabs. Show which is open with `SetTone(Theme::Blue)` and `SetTone(Theme::Paper)`.
+Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term = {});
+Item<Switch> Toggle(Box parent, std::string_view name);
+
+/// Invisible and silent, and fills its parent: "tap anywhere".
+Item<Button> TapArea(Box parent, std::string_view name);
+
+}  // namespace Code::Kit

@@ -1,0 +1,116 @@
+#include "ui/kit/cards.h"
+
+namespace Code::Kit {
+namespace {
+
+constexpr float ThinLip = 6;
+
+Item<Plate> NewPlate(Box parent, std::string_view name, const Theme::Tone& tone, float radius, float lip) {
+    const Item<Plate> plate = Add<Plate>(parent).Named(name);
+    const RaisedShape shape = Raise(plate, tone, radius, lip);
+    plate->Lip = shape.Lip;
+    plate->Face = shape.Face;
+    return plate;
+}
+
+}  // namespace
+
+void Plate::SetTone(const Theme::Tone& tone) {
+    Face->Color = tone.Face;
+    Face->Gradient.reset();
+    if (Lip) Lip->Color = tone.Lip;
+    if (Caption) Caption->Color = tone.Text;
+}
+
+void Plate::SetGradient(Theme::Gradient colors) {
+    SetTone({Theme::White, Lerp(colors.Bottom, Theme::Ink, 0.3f)});
+    Face->Gradient = CornerColors::Vertical(colors.Top, colors.Bottom);
+}
+
+void RewardIcon::Show(const Sprite& picture, std::string_view amount) {
+    Icon->Sprite = picture;
+    Amount->SetText(amount);
+}
+
+RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip) {
+    RaisedShape shape;
+    if (lip > 0) shape.Lip = Rounded(box, tone.Lip, radius).FillHeight(lip, 0).Named("Lip");
+    shape.Face = Rounded(box, tone.Face, radius).FillHeight(0, lip).Named("Face");
+    return shape;
+}
+
+Item<Plate> Card(Box parent, const Theme::Tone& tone, float radius) {
+    return NewPlate(parent, "Card", tone, radius, Theme::Lip).Height(300).FillWidth();
+}
+
+Item<Plate> GradientCard(Box parent, Theme::Gradient colors) {
+    const Item<Plate> card = Card(parent);
+    card->SetGradient(colors);
+    return card;
+}
+
+Item<Plate> ListRow(Box parent, const Theme::Tone& tone) {
+    return Card(parent, tone, 48).Height(176).AsRow(Theme::Gap).Padding(32, 32, 0, Theme::Lip).Aligned(Align::Left);
+}
+
+Item<Plate> Bubble(Box parent, const Theme::Tone& tone, bool pointsUp) {
+    const Item<Plate> bubble = NewPlate(parent, "Bubble", tone, 44, ThinLip);
+    bubble.Width(600).HugHeight().AsColumn(16).Padding(36, 36, 30, 30 + ThinLip);
+    const Item<Image> tail = Icon(bubble, "ui/tail", 0, tone.Face).Size(60, 35).Named("Tail");
+    bubble->Icon = pointsUp ? tail.Top(-33).Pivot(0.5f, 0.5f).Rotated(180) : tail.Bottom(-27);
+    return bubble;
+}
+
+Item<Plate> Pill(Box parent, Picture picture, std::string_view text, const Theme::Tone& tone) {
+    const Item<Plate> pill = NewPlate(parent, "Pill", tone, Theme::FullyRound, ThinLip).Size(250, 100);
+    pill->Icon = Icon(pill, picture, 88).Left(2).AtY(ThinLip / 2).Pivot(0.5f, 0.5f);
+    pill->Caption = Text(pill, text, Theme::Strong.Sized(46).In(tone.Text)).FillWidth(96, 24).AtY(ThinLip / 2);
+    return pill;
+}
+
+Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone, float height) {
+    const float lip = tone.Lip.A > 0 ? ThinLip : 0;
+    const Item<Plate> plate = NewPlate(parent, "Timer", tone, Theme::FullyRound, lip).Height(height).HugWidth();
+    plate.AsRow(height * 0.24f).Padding(height * 0.3f, height * 0.45f, 0, lip);
+    const Color clock = tone.Text == Theme::Ink ? Theme::Blue.Face : tone.Text;
+    plate->Icon = Icon(plate, "glyph/clock-fill", height * 0.56f, clock);
+    plate->Caption = Text(plate, {}, Theme::Strong.Sized(height * 0.5f).In(tone.Text));
+    return plate;
+}
+
+Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, float height) {
+    const Item<Plate> badge = NewPlate(parent, "Badge", tone, Theme::FullyRound, 0).Height(height).HugWidth();
+    badge.AsRow().Padding(height * 0.3f, 0).With<ContentSizeFitter>()->MinSize.x = height;
+    badge->Caption = Text(badge, term, Theme::Small.Sized(height * 0.6f).In(tone.Text));
+    return badge;
+}
+
+Item<Image> Dot(Box parent, Color color) { return Circle(parent, 40, color).Top(-6).Right(-6).Pivot(0.5f, 0.5f); }
+
+Item<ProgressBar> Bar(Box parent, Color color, float height) {
+    const Item<ProgressBar> bar = Add<ProgressBar>(parent).Height(height).FillWidth();
+    bar->Track = Rounded(bar, Theme::Line, Theme::FullyRound);
+    bar->Fill = Rounded(bar, color, Theme::FullyRound);
+    bar->Fill->FillMethod = FillMethod::Horizontal;
+    bar->Fill->FillAmount = 0;
+    bar->Caption = OutlinedText(bar, {}, height * 0.72f).Fill();
+    return bar;
+}
+
+Item<ProgressBar> Ring(Box parent, float size, Color color) {
+    const Item<ProgressBar> ring = Add<ProgressBar>(parent).Size(size);
+    ring->Track = Icon(ring, "ui/ring", size, Theme::Line).Fill();
+    ring->Fill = Icon(ring, "ui/ring", size, color).Fill();
+    ring->Fill->FillMethod = FillMethod::Radial;
+    ring->Fill->FillAmount = 0;
+    return ring;
+}
+
+Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount, float size) {
+    const Item<RewardIcon> item = Add<RewardIcon>(parent).Size(size);
+    item->Icon = Icon(item, picture).Fill(size * 0.08f).FillHeight(0, size * 0.16f);
+    item->Amount = OutlinedText(item, amount, std::max(34.f, size * 0.3f)).FillWidth().Bottom(-size * 0.04f);
+    return item;
+}
+
+}  // namespace Code::Kit

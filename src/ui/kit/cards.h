@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ui/kit/basics.h"
+
+/// Cards and the small plates that sit on them.
+namespace Code::Kit {
+
+/// A rounded face above a lip, perhaps with a picture and a caption.
+class Plate : public UiBehaviour {
+public:
+    Handle<Image> Face;
+    Handle<Image> Lip;
+    Handle<Image> Icon;
+    Handle<Label> Caption;
+
+    void SetTone(const Theme::Tone& tone);
+    /// Paints the face, and the lip to match.
+    void SetGradient(Theme::Gradient colors);
+};
+
+class ProgressBar : public UiBehaviour {
+public:
+    Handle<Image> Track;
+    /// Its `FillAmount` is the progress.
+    Handle<Image> Fill;
+    /// Empty until it is given a text. A ring has none.
+    Handle<Label> Caption;
+};
+
+/// A good's picture with its amount across the foot.
+class RewardIcon : public UiBehaviour {
+public:
+    Handle<Image> Icon;
+    Handle<Label> Amount;
+
+    void Show(const Sprite& picture, std::string_view amount);
+};
+
+/// As wide as its parent and 300 tall. `.AsColumn().Padding(...).HugHeight()` makes it as tall as its contents.
+Item<Plate> Card(Box parent, const Theme::Tone& tone = Theme::Paper, float radius = Theme::CardRadius);
+Item<Plate> GradientCard(Box parent, Theme::Gradient colors);
+/// A card of 176 that lays its children out from the left.
+Item<Plate> ListRow(Box parent, const Theme::Tone& tone = Theme::Paper);
+/// A speech bubble of 600: a padded column, as tall as its children. Its `Icon` is the tail.
+Item<Plate> Bubble(Box parent, const Theme::Tone& tone = Theme::Paper, bool pointsUp = false);
+
+/// A counter of 250 x 100 with its picture at the left end.
+Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
+/// A clock and a time, as wide as they need. `Theme::Shade` suits a gradient.
+Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone = Theme::Paper, float height = 92);
+/// A flat tag such as "New", or a count; round while its text is short.
+Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64);
+/// The mark for news, on its parent's top right corner.
+Item<Image> Dot(Box parent, Color color = Theme::Red);
+
+/// As wide as its parent; in a row, it takes the room that is left.
+Item<ProgressBar> Bar(Box parent, Color color = Theme::Green, float height = 44);
+Item<ProgressBar> Ring(Box parent, float size, Color color = Theme::Green);
+
+Item<RewardIcon> RewardItem(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 180);
+
+/// The lip and the face of a raised shape, filling a box. Cards and buttons are made of it.
+struct RaisedShape {
+    Handle<Image> Lip;
+    Handle<Image> Face;
+};
+RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip);
+
+}  // namespace Code::Kit

@@ -1,0 +1,120 @@
+#include "ui/kit/frames.h"
+
+#include "ui/kit/buttons.h"
+#include "ui/widgets/safe_area.h"
+
+namespace Code::Kit {
+namespace {
+
+constexpr float PopupPadding = 48;
+constexpr float SheetRadius = 72;
+
+Item<Image> Opaque(Item<Image> image) {
+    image->RaycastTarget = true;
+    return image;
+}
+
+void AddInfoStep(InfoFrame& frame, const InfoStep& step) {
+    const auto row = Row(frame, 48).Width(930).Named("Step");
+    row.With<HorizontalLayoutGroup>()->ReverseArrangement = frame.Steps.Count() % 2 == 1;
+    frame.Steps.Add(row);
+    frame.StepIcons.Add(Hero(row, step.Picture, Theme::White, 290));
+    frame.StepTexts.Add(Paragraph(row, step.Term, Theme::Strong.Sized(54).In(Theme::White)).TextAligned(TextAlign::Center));
+}
+
+}  // namespace
+
+Item<Canvas> Window(Box view) {
+    Place(view).Fill().With<GraphicRaycaster>();
+    return {view.With<Canvas>(), view};
+}
+
+Item<Canvas> Layer(Box box, int order) {
+    const Handle<Canvas> canvas = box.With<Canvas>();
+    canvas->OverrideSorting = true;
+    canvas->SortingOrder = order;
+    return {canvas, box};
+}
+
+Item<Canvas> RootCanvas(Box box, int order, RenderMode mode) {
+    box.With<CanvasScaler>();
+    box.With<GraphicRaycaster>();
+    const Item<Canvas> canvas = Layer(box, order);
+    canvas->SetMode(mode);
+    return canvas;
+}
+
+Item<Image> Backdrop(Box parent, Color color) { return Opaque(Solid(parent, color).Named("Back")); }
+
+Item<SafeArea> Safe(Box parent) { return Add<SafeArea>(parent).Fill(); }
+
+Handle<Button> PopupFrame::BackgroundButton() const { return TapArea(Back->Self(), "Background"); }
+
+PopupFrame Popup(Box view, float width) {
+    const Item<Image> back = Backdrop(Window(view));
+    const Item<Plate> panel = Card(view, Theme::Paper, Theme::PopupRadius).Named("Panel").Width(width).HugHeight();
+    panel.AsColumn(36).Padding(PopupPadding, PopupPadding, 76, 64 + Theme::Lip);
+    panel->Face->RaycastTarget = true;
+    return {{panel.Root}, back, panel, panel, panel.Root->Get<LayoutGroup>()};
+}
+
+PageFrame Page(Box view, Theme::Gradient colors) {
+    const Item<Image> back = Opaque(Gradient(Window(view), colors));
+    const Item<SafeArea> safe = Safe(view);
+    return {{safe.Root}, back, safe};
+}
+
+EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::string_view titleTerm, float headerHeight) {
+    const PageFrame page = Page(view, {colors.Top, colors.Top});
+    const Item<Image> back = Gradient(page, colors).Height(headerHeight + SheetRadius).Top();
+
+    const Item<> header = Group(page, "Header").FillWidth().Height(headerHeight).Top();
+    const float heroSize = headerHeight - 370;
+    const Item<Image> picture = Hero(header, hero, Theme::White, heroSize).Bottom(0).Pivot(0.5f, 0.5f);
+    const Item<Label> title = Title(header, titleTerm, Theme::White).Width(780).Top(260);
+
+    // The sheet runs on past the bottom of the screen, which hides its lower corners.
+    const Item<Image> sheet = Rounded(page, Theme::Ground, SheetRadius).FillHeight(headerHeight, -400);
+    const Item<> content = Group(page, "Content").Width(Theme::ContentWidth).FillHeight(headerHeight, 0);
+    const Item<Plate> timer = TimerPlate(page).Top(headerHeight - 46).Pivot(0.5f, 0.5f);
+    return {{content.Root}, back, page.SafeArea, header, title, picture, timer, sheet};
+}
+
+InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,
+                      std::string_view promptTerm) {
+    const Item<Image> back = Backdrop(Window(view), Theme::Dim.WithAlpha(0.93f));
+    const Item<LayoutGroup> panel = Column(view, 24).Width(Theme::ContentWidth).Named("Panel");
+    InfoFrame frame{{panel.Root}, back, panel, Title(panel, titleTerm, Theme::White)};
+    Space(panel, 30);
+    for (const InfoStep& step : steps) {
+        if (!frame.Steps.IsEmpty()) Icon(panel, "glyph/arrow-fat-down-fill", 80, Theme::Gold);
+        AddInfoStep(frame, step);
+    }
+    frame.Prompt = Text(panel, promptTerm, Theme::Body.In(Theme::Line)).Bottom(-170);
+    frame.Button = TapArea(back, "Continue");
+    return frame;
+}
+
+Item<ScrollRect> ScrollArea(Box parent, Axis axis) {
+    const Item<ScrollRect> scroll = Add<ScrollRect>(parent).Fill();
+    scroll.With<RectMask>();
+    scroll->Horizontal = axis == Axis::Horizontal;
+    scroll->Vertical = !scroll->Horizontal;
+    const Item<> content = Group(scroll, "Content");
+    scroll->Content = scroll->Vertical ? content.FillWidth().Top() : content.FillHeight().Left();
+    return {scroll, {scroll.Root, content.Root}};
+}
+
+Item<ScrollRect> ScrollList(Box parent, float spacing) {
+    const Item<ScrollRect> list = ScrollArea(parent).AsColumn(spacing).Padding(0, 0, 0, spacing).Aligned(Align::Top);
+    Place(list.Content).HugHeight();
+    return list;
+}
+
+Item<ScrollRect> ScrollStrip(Box parent, float spacing) {
+    const auto strip = ScrollArea(parent, Axis::Horizontal).AsRow(spacing).Padding(Theme::Margin, 0).Aligned(Align::Left);
+    Place(strip.Content).HugWidth();
+    return strip;
+}
+
+}  // namespace Code::Kit

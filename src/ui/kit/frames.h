@@ -1,0 +1,89 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
+#include "ui/kit/cards.h"
+#include "ui/kit/layers.h"
+
+namespace Code {
+class SafeArea;
+}
+
+/// Whole windows and the large areas inside them. A frame is a box: what is put into it lands where it belongs.
+namespace Code::Kit {
+
+/// Makes a node fill its parent and gives it a canvas that can be switched off. Every frame below starts with this.
+Item<Canvas> Window(Box view);
+/// Gives a node a canvas with its own place in the frame, one of `Layers`.
+Item<Canvas> Layer(Box box, int order);
+/// A root canvas that scales to the screen. A scene has a few; views never make one.
+Item<Canvas> RootCanvas(Box box, int order, RenderMode mode = RenderMode::Overlay);
+
+/// Dims its parent and stops touches.
+Item<Image> Backdrop(Box parent, Color color = Theme::Dim);
+/// Fills the part of its parent that no notch covers.
+Item<SafeArea> Safe(Box parent);
+
+/// A white panel over a dimmed screen. The panel is a column, as tall as what is put into it.
+struct PopupFrame : Box {
+    Handle<Image> Back;
+    Handle<Node> Panel;
+    Handle<Plate> Card;
+    Handle<LayoutGroup> Layout;
+
+    /// Makes a tap beside the panel a click of the button "Background".
+    Handle<Button> BackgroundButton() const;
+};
+PopupFrame Popup(Box view, float width = 930);
+
+/// An opaque screen. Its content is the safe area, in which things are placed freely.
+struct PageFrame : Box {
+    Handle<Image> Back;
+    Handle<Code::SafeArea> SafeArea;
+};
+PageFrame Page(Box view, Theme::Gradient colors = {Theme::Ground, Theme::Ground});
+
+/// An event's main window: its title, hero and timer on a gradient, leaving room for the top bar. Its content is the
+/// sheet below them, `Theme::ContentWidth` wide, in which things are placed freely.
+struct EventFrame : Box {
+    Handle<Image> Back;
+    Handle<Code::SafeArea> SafeArea;
+    Handle<Node> Header;
+    Handle<Label> Title;
+    Handle<Image> Hero;
+    Handle<Plate> Timer;
+    Handle<Image> Sheet;
+};
+EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::string_view titleTerm = {},
+                       float headerHeight = 830);
+
+/// "How it works": a title, pictured steps and a prompt on a dark screen that is one button, "Continue".
+struct InfoStep {
+    Kit::Picture Picture;
+    std::string_view Term;
+};
+struct InfoFrame : Box {
+    Handle<Image> Back;
+    Handle<Node> Panel;
+    Handle<Label> Title;
+    List<Handle<Node>> Steps;
+    List<Handle<Image>> StepIcons;
+    List<Handle<Label>> StepTexts;
+    Handle<Label> Prompt;
+    Handle<Engine::Button> Button;
+};
+InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,
+                      std::string_view promptTerm = "common.tap_to_continue");
+
+/// These fill their parent and clip. What is put into them goes into the moving part, `->Content`.
+/// A column that grows with its rows.
+Item<ScrollRect> ScrollList(Box parent, float spacing = Theme::Gap);
+/// A row that grows with its cards.
+Item<ScrollRect> ScrollStrip(Box parent, float spacing = Theme::Gap);
+/// Without a layout: the owner places the children and sets the content's length.
+Item<ScrollRect> ScrollArea(Box parent, Axis axis = Axis::Vertical);
+
+}  // namespace Code::Kit

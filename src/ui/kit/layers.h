@@ -1,0 +1,27 @@
+#pragma once
+
+/// The sorting orders of the game's canvases; greater is in front.
+namespace Code::Layers {
+
+/// Overlay canvases: above everything that the camera sees.
+inline constexpr int Menu = 0;
+inline constexpr int EventWindows = 100;
+inline constexpr int Bars = 200;
+inline constexpr int Bubbles = 300;
+inline constexpr int Popups = 400;
+inline constexpr int Overlays = 600;
+inline constexpr int RaisedBars = 700;  // a counter that stays lit above an overlay
+inline constexpr int Flights = 800;
+inline constexpr int Tutorial = 900;
+inline constexpr int AboveTutorial = 1000;
+inline constexpr int Splash = 20000;
+inline constexpr int SplashPopups = 21000;  // consent, new version, no internet
+inline constexpr int Ads = 30000;
+
+/// The level's bars and its win screen are drawn through the picture camera, among the world's sprites: above the
+/// board, and below what flies from the board to the bars.
+inline constexpr int Level = 10000;
+inline constexpr int LevelOverlays = 10100;
+inline constexpr int LevelRaisedBars = 10200;
+
+}  // namespace Code::Layers

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/text/fonts.h"
+#include "foundation/prelude.h"
+
+/// The game's colours, text styles and measures. Lengths are in units of the 1125 x 2436 canvas.
+namespace Code::Theme {
+
+inline constexpr Color White = Color::Hex(0xFFFFFF);
+inline constexpr Color Clear = Color::Hex(0xFFFFFF, 0);
+inline constexpr Color Ink = Color::Hex(0x232A4D);
+inline constexpr Color Quiet = Color::Hex(0x7A83A8);
+inline constexpr Color Ground = Color::Hex(0xF1F4FC);
+inline constexpr Color Line = Color::Hex(0xD9DFF2);
+inline constexpr Color Dim = Color::Hex(0x141A38, 0.72f);
+
+/// The colours of a raised shape and of what is written on it. Where one colour is wanted, it gives its face.
+struct Tone {
+    Color Face;
+    Color Lip;
+    Color Text = White;
+
+    constexpr operator Color() const { return Face; }
+    constexpr Color WithAlpha(float alpha) const { return Face.WithAlpha(alpha); }
+};
+
+inline constexpr Tone Green{Color::Hex(0x2FBF68), Color::Hex(0x1F9450)};   // go on, pay coins
+inline constexpr Tone Violet{Color::Hex(0x8E5CFF), Color::Hex(0x6B3DD6)};  // ads, tickets, combo
+inline constexpr Tone Blue{Color::Hex(0x4C6FFF), Color::Hex(0x3450CC)};    // selected, neutral
+inline constexpr Tone Gold{Color::Hex(0xFFC233), Color::Hex(0xD99700), Color::Hex(0x5C3D00)};  // premium
+inline constexpr Tone Red{Color::Hex(0xFF5A6A), Color::Hex(0xD13B4C)};     // danger
+inline constexpr Tone Muted{Color::Hex(0xB9C1DC), Color::Hex(0x98A2C4)};   // locked, unaffordable
+inline constexpr Tone Paper{White, Line, Ink};               // cards on the ground
+inline constexpr Tone Mist{Ground, Line, Ink};               // cards on white
+inline constexpr Tone Cream{Color::Hex(0xFFF6DA), Color::Hex(0xF2D98C), Ink};  // premium cards
+inline constexpr Tone Shade{Color::Hex(0x141A38, 0.3f), Clear};     // plates on a gradient or a picture
+
+struct Gradient {
+    Color Top;
+    Color Bottom;
+};
+
+inline constexpr Gradient Daylight{Color::Hex(0xDCE4FF), Ground};
+inline constexpr Gradient Sunrise{Color::Hex(0xFFF3CF), Ground};
+inline constexpr Gradient Sky{Color::Hex(0x3EC6F5), Color::Hex(0x4C6FFF)};
+inline constexpr Gradient Dusk{Color::Hex(0x9B6BFF), Color::Hex(0x5B5BFF)};
+inline constexpr Gradient Sunset{Color::Hex(0xFFB347), Color::Hex(0xFF7A59)};
+inline constexpr Gradient Meadow{Color::Hex(0x5FD68A), Color::Hex(0x14A38B)};
+inline constexpr Gradient Berry{Color::Hex(0xFF7EB3), Color::Hex(0xB44CE0)};
+inline constexpr Gradient Ember{Color::Hex(0xFF8A3D), Color::Hex(0xC9304F)};
+inline constexpr Gradient Night{Color::Hex(0x3A4A9F), Color::Hex(0x1C2352)};
+
+struct TextStyle {
+    float Size;
+    FontWeight Weight;
+    Engine::Color Color;
+
+    constexpr TextStyle In(Engine::Color color) const { return {Size, Weight, color}; }
+    constexpr TextStyle Sized(float size) const { return {size, Weight, Color}; }
+};
+
+inline constexpr TextStyle Display{124, FontWeight::Black, Ink};
+inline constexpr TextStyle Title{88, FontWeight::Black, Ink};
+inline constexpr TextStyle Heading{68, FontWeight::Black, Ink};
+inline constexpr TextStyle Strong{50, FontWeight::Black, Ink};
+inline constexpr TextStyle Body{50, FontWeight::Bold, Quiet};
+inline constexpr TextStyle Small{36, FontWeight::Black, Ink};
+inline constexpr TextStyle Caption{36, FontWeight::Bold, Quiet};
+
+inline constexpr float Margin = 40;
+inline constexpr float ContentWidth = 1045;
+inline constexpr float Gap = 28;
+inline constexpr float Lip = 12;
+inline constexpr float CardRadius = 52;
+inline constexpr float PopupRadius = 80;
+/// As a radius, makes a shape's ends half circles.
+inline constexpr float FullyRound = 1000;
+inline constexpr float TouchSize = 120;
+/// What the menu's bars cover of the safe area.
+inline constexpr float TopBarHeight = 230;
+inline constexpr float BottomBarHeight = 236;
+
+}  // namespace Code::Theme

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/ui_behaviour.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// When it wakes, anchors its node to the part of the screen that no notch or system bar covers.
+class SafeArea : public UiBehaviour {
+public:
+    /// How much of the top and bottom insets `BetterSafeArea` takes back.
+    static constexpr float TopGrowFactor = 0.285f;
+    static constexpr float BottomGrowFactor = 0.5f;
+
+    bool ConformX = false;
+    bool ConformY = true;
+    bool BetterSafeArea = true;
+    bool Logging = false;
+    bool EditorOnly = false;
+    bool Top = true;
+    bool Bottom = true;
+
+    Handle<Node> RectTransform() const { return Self(); }
+
+private:
+    void Awake() override;
+    Rect Area() const;
+};
+
+}  // namespace Code

@@ -1,0 +1,22 @@
+#include "ui/windows/containers.h"
+
+#include "ui/kit/frames.h"
+
+namespace Code {
+
+void SpawnWindowsContainer::Build() { Kit::Layer(this, Layers::Popups).Fill(); }
+
+void SpawnOverlaysContainer::Build() { RectTransform = Kit::Layer(this, Layers::Overlays).Fill(); }
+
+void EventMainWindowsContainer::Build() { Kit::Layer(this, Layers::EventWindows).Fill(); }
+
+void SplashPopupCanvas::Build() { Root = Kit::RootCanvas(this, Layers::SplashPopups); }
+
+void CanvasContainer::Build() {
+    MasterCanvas = Kit::RootCanvas(Kit::Group(this, "MasterCanvas"), Layers::Menu);
+    MasterRectTransform = MasterCanvas->Self();
+    MasterCanvasScaler = MasterRectTransform->Get<CanvasScaler>();
+    GameCanvas = Kit::RootCanvas(Kit::Group(this, "GameCanvas"), Layers::Level, RenderMode::Camera);
+}
+
+}  // namespace Code

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// The base of every window, popup and panel. A window stays in the scene and is switched on and off through its
+/// canvas: its owner calls `Enable` and then `Show`, and later `Hide` and then `Disable`.
+class UiWindow : public Behaviour {
+public:
+    static constexpr float ShowDuration = 0.325f;
+    static constexpr float HideDuration = 0.15f;
+
+    /// Mirrors the last call of `Enable` or `Disable`.
+    bool ViewEnabled = false;
+
+    Handle<Node> Rt() const { return Self(); }
+    Handle<Canvas> GetCanvas() const;
+    Handle<GraphicRaycaster> GetGraphicRaycaster() const;
+    /// Not every window has one.
+    Handle<CanvasGroup> GetCanvasGroup() const;
+
+    void Enable();
+    void Disable();
+    bool IsEnabled() const;
+
+    /// The standard pop-in and pop-out of a dimmed background and a panel.
+    Promise<> Show(Handle<Image> back, Handle<Node> panel);
+    Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration = HideDuration);
+
+    /// The slides between the menu's tabs. Starting one completes the one before.
+    Promise<> ShowFromLeft();
+    Promise<> ShowFromRight();
+    Promise<> HideToLeft();
+    Promise<> HideToRight();
+    void Center();
+
+    /// The class names of the windows on show, in scene order.
+    static List<std::string> ShownNames();
+
+private:
+    void SetOpen(bool open);
+    Promise<> Slide(float fromWidths, float toWidths);
+
+    float _defaultAlpha = 0;
+    Tween _showTween;
+};
+
+}  // namespace Code

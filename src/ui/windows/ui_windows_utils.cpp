@@ -1,0 +1,40 @@
+#include "ui/windows/ui_windows_utils.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+
+namespace Code::UiWindowsUtils {
+
+Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
+    if (!back || !panel) return Promise<>::Resolved();
+    return Promises::All({FadeInPromise(back, duration, defaultAlpha), ShowPromise(panel, duration)});
+}
+
+Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha) {
+    if (!back || !panel) return Promise<>::Resolved();
+    return Promises::All({FadeOutPromise(back, duration, defaultAlpha), HidePromise(panel, duration)});
+}
+
+Promise<> ShowPromise(Handle<Node> panel, float duration) {
+    panel->SetLocalScale(0);
+    return Tweens::Scale(panel, 1, duration).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+Promise<> HidePromise(Handle<Node> panel, float duration) {
+    panel->SetLocalScale(1);
+    return Tweens::Scale(panel, 0, duration).SetUnscaled();
+}
+
+Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha) {
+    if (defaultAlpha == 0) defaultAlpha = back->Color.A;
+    back->Color.A = 0;
+    return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutBack).SetUnscaled();
+}
+
+Promise<> FadeOutPromise(Handle<Image> back, float duration, float& defaultAlpha) {
+    if (defaultAlpha == 0) defaultAlpha = back->Color.A;
+    back->Color.A = defaultAlpha;
+    return Tweens::Fade(back, 0, duration).SetUnscaled();
+}
+
+}  // namespace Code::UiWindowsUtils

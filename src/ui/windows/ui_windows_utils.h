@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/view.h"
+
+/// The pop-in and pop-out of windows, for any background and panel. They run in real time. `defaultAlpha` is the
+/// background's resting alpha; while it is 0 it is taken from the background.
+namespace Code::UiWindowsUtils {
+
+/// Resolve at once when a part is missing.
+Promise<> Show(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
+Promise<> Hide(Handle<Image> back, Handle<Node> panel, float duration, float& defaultAlpha);
+
+Promise<> ShowPromise(Handle<Node> panel, float duration);
+Promise<> HidePromise(Handle<Node> panel, float duration);
+Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha);
+Promise<> FadeOutPromise(Handle<Image> back, float duration, float& defaultAlpha);
+
+}  // namespace Code::UiWindowsUtils
