@@ -6,6 +6,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace Engine::Loop {
 namespace {
@@ -33,11 +35,13 @@ void Frame(float seconds) {
     Time::BeginFrame(seconds);
     Input::BeginFrame();
     Behaviour::StartAll();
+    Guarded(EventSystem::Update);
     RunFixedSteps();
     Behaviour::UpdateAll();
     Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     Time::ResolveWaits();
     Behaviour::LateUpdateAll();
+    Guarded(Canvas::UpdateAll);
     Guarded(Promises::ReportUnhandledRejections);
     Object::FreeRetired();
 }

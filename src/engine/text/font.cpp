@@ -15,7 +15,9 @@ namespace {
 
 constexpr int ShaperUnitsPerEm = 4096;
 
-float ToEms(hb_position_t length) { return static_cast<float>(length) / ShaperUnitsPerEm; }
+float ToEms(hb_position_t length) {
+    return static_cast<float>(length) / ShaperUnitsPerEm;
+}
 
 }  // namespace
 

@@ -17,10 +17,10 @@ struct Fallback {
 };
 
 constexpr Fallback Fallbacks[] = {
-    {0x0590, 0x05FF, "NotoSansHebrew-Bold"},       {0x0600, 0x077F, "NotoSansArabic-Bold"},
-    {0xFB50, 0xFEFF, "NotoSansArabic-Bold"},       {0x0900, 0x097F, "NotoSansDevanagari-Bold"},
-    {0x0E00, 0x0E7F, "NotoSansThai-Bold"},         {0x0000, 0xFFFF, "NotoSans-Bold"},
-    {0x2000, 0x2BFF, "NotoSansSymbols-Bold"},      {0x2000, 0x1FBFF, "NotoSansSymbols2-Regular"},
+    {0x0590, 0x05FF, "NotoSansHebrew-Bold"},  {0x0600, 0x077F, "NotoSansArabic-Bold"},
+    {0xFB50, 0xFEFF, "NotoSansArabic-Bold"},  {0x0900, 0x097F, "NotoSansDevanagari-Bold"},
+    {0x0E00, 0x0E7F, "NotoSansThai-Bold"},    {0x0000, 0xFFFF, "NotoSans-Bold"},
+    {0x2000, 0x2BFF, "NotoSansSymbols-Bold"}, {0x2000, 0x1FBFF, "NotoSansSymbols2-Regular"},
 };
 
 // Fonts never change, so they are kept for as long as the process runs.

@@ -25,9 +25,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, uint32_t glyph) {
     _pages.back()->SetBlock(_left, _top, field.Width, field.Height, field.Pixels);
     const auto ofPage = [](int pixels) { return static_cast<float>(pixels) / PageSize; };
     const auto inEms = [](int pixels) { return static_cast<float>(pixels) / Font::PixelsPerEm; };
-    const Entry entry{_pages.back().get(),
-                      {ofPage(_left), ofPage(_top + field.Height), ofPage(_left + field.Width), ofPage(_top)},
-                      {{inEms(field.Left), inEms(field.Top - field.Height)}, {inEms(field.Width), inEms(field.Height)}}};
+    const Entry entry{
+        _pages.back().get(),
+        {ofPage(_left), ofPage(_top + field.Height), ofPage(_left + field.Width), ofPage(_top)},
+        {{inEms(field.Left), inEms(field.Top - field.Height)}, {inEms(field.Width), inEms(field.Height)}}};
     _left += field.Width;
     _shelfHeight = std::max(_shelfHeight, field.Height);
     return entry;

@@ -5,7 +5,9 @@ namespace {
 
 std::span<const Entry> installed;
 
-Entry At(int index) { return static_cast<size_t>(index) < installed.size() ? installed[index] : Entry{}; }
+Entry At(int index) {
+    return static_cast<size_t>(index) < installed.size() ? installed[index] : Entry{};
+}
 
 }  // namespace
 
@@ -13,8 +15,12 @@ void Install(std::span<const Entry> table) {
     installed = table;
 }
 
-Sprite Find(int index) { return At(index).Key ? Sprite(At(index).Key) : Sprite(); }
+Sprite Find(int index) {
+    return At(index).Key ? Sprite(At(index).Key) : Sprite();
+}
 
-bool IsAlwaysTinted(int index) { return At(index).AlwaysTinted; }
+bool IsAlwaysTinted(int index) {
+    return At(index).AlwaysTinted;
+}
 
 }  // namespace Engine::InlineSprites

@@ -34,15 +34,25 @@ void Label::SetOutline(Engine::Color color, float width) {
     FontMaterial.Properties.OutlineWidth = width;
 }
 
-float Label::PreferredWidth() const { return Mesh().PreferredWidth(); }
+float Label::PreferredWidth() const {
+    return Mesh().PreferredWidth();
+}
 
-float Label::PreferredHeight() const { return Mesh().PreferredHeight(); }
+float Label::PreferredHeight() const {
+    return Mesh().PreferredHeight();
+}
 
-float Label::FittedFontSize() const { return Mesh().FittedFontSize(); }
+float Label::FittedFontSize() const {
+    return Mesh().FittedFontSize();
+}
 
-int Label::LineCount() const { return Mesh().LineCount(); }
+int Label::LineCount() const {
+    return Mesh().LineCount();
+}
 
-float Label::Preferred(Axis axis) const { return axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight(); }
+float Label::Preferred(Axis axis) const {
+    return axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight();
+}
 
 void Label::Draw(DrawList& list, float alpha) {
     if (Color.A <= 0) return;
@@ -51,7 +61,8 @@ void Label::Draw(DrawList& list, float alpha) {
 }
 
 TextMesh& Label::Mesh() const {
-    _mesh->Set(Prefix, Text(), Weight, {Self().LocalRect(), FontSize, MinFontScale, Wraps, Alignment, VerticalAlignment});
+    _mesh->Set(Prefix, Text(), Weight,
+               {Self().LocalRect(), FontSize, MinFontScale, Wraps, Alignment, VerticalAlignment});
     return *_mesh;
 }
 

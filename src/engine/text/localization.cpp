@@ -19,10 +19,10 @@ constexpr std::string_view KeyPrefix = "text/";
 constexpr const char* English = "en";
 
 constexpr std::pair<std::string_view, std::string_view> EnglishNames[] = {
-    {"ar", "Arabic"},  {"de", "German"},     {"en", "English"}, {"es", "Spanish"},    {"fr", "French"},
-    {"he", "Hebrew"},  {"hi", "Hindi"},      {"id", "Indonesian"}, {"it", "Italian"}, {"nl", "Dutch"},
-    {"pl", "Polish"},  {"pt", "Portuguese"}, {"ru", "Russian"}, {"th", "Thai"},       {"tr", "Turkish"},
-    {"uk", "Ukrainian"},
+    {"ar", "Arabic"},  {"de", "German"}, {"en", "English"}, {"es", "Spanish"},
+    {"fr", "French"},  {"he", "Hebrew"}, {"hi", "Hindi"},   {"id", "Indonesian"},
+    {"it", "Italian"}, {"nl", "Dutch"},  {"pl", "Polish"},  {"pt", "Portuguese"},
+    {"ru", "Russian"}, {"th", "Thai"},   {"tr", "Turkish"}, {"uk", "Ukrainian"},
 };
 
 using Table = std::unordered_map<std::string, std::string>;
@@ -59,7 +59,8 @@ Table& TableOf(const std::string& code) {
     Table& table = entry->second;
     if (const std::string key = std::string(KeyPrefix) + code; isNew && AssetFiles::Has(key)) {
         const JsonDocument document(AssetFiles::Read(key));
-        document.Root().ForEachMember([&](const std::string& term, const JsonReader& text) { table[term] = text.String(); });
+        document.Root().ForEachMember(
+            [&](const std::string& term, const JsonReader& text) { table[term] = text.String(); });
     }
     return table;
 }
@@ -89,9 +90,13 @@ void AnnounceChange() {
 
 }  // namespace
 
-std::string Translate(std::string_view term) { return TextOf(CurrentLanguageCode(), term); }
+std::string Translate(std::string_view term) {
+    return TextOf(CurrentLanguageCode(), term);
+}
 
-std::string TranslateInto(std::string_view term, std::string_view language) { return TextOf(CodeOf(language), term); }
+std::string TranslateInto(std::string_view term, std::string_view language) {
+    return TextOf(CodeOf(language), term);
+}
 
 std::string Translate(std::string_view term, const Parameters& parameters) {
     std::optional<long long> count;
@@ -101,7 +106,9 @@ std::string Translate(std::string_view term, const Parameters& parameters) {
     return text;
 }
 
-bool HasTerm(std::string_view term) { return FindForm(CurrentLanguageCode(), std::string(term), {}) != nullptr; }
+bool HasTerm(std::string_view term) {
+    return FindForm(CurrentLanguageCode(), std::string(term), {}) != nullptr;
+}
 
 std::vector<std::string> Languages() {
     std::vector<std::string> names;
@@ -116,7 +123,9 @@ std::string CodeOf(std::string_view language) {
     return CurrentLanguageCode();
 }
 
-std::string CurrentLanguage() { return EnglishNameOf(CurrentLanguageCode()); }
+std::string CurrentLanguage() {
+    return EnglishNameOf(CurrentLanguageCode());
+}
 
 std::string CurrentLanguageCode() {
     if (State->Code.empty()) {
@@ -140,8 +149,12 @@ void AddTerms(std::string_view languageCode, const Parameters& terms) {
     AnnounceChange();
 }
 
-Event<>& OnLanguageChanged() { return State->LanguageChanged; }
+Event<>& OnLanguageChanged() {
+    return State->LanguageChanged;
+}
 
-int Revision() { return State->Revision; }
+int Revision() {
+    return State->Revision;
+}
 
 }  // namespace Engine::Localization

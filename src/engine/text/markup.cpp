@@ -77,7 +77,9 @@ private:
 
 }  // namespace
 
-std::vector<StyledCharacter> ParseMarkup(std::string_view text) { return MarkupReader().Read(text); }
+std::vector<StyledCharacter> ParseMarkup(std::string_view text) {
+    return MarkupReader().Read(text);
+}
 
 std::string StripMarkup(std::string_view text) {
     std::u32string plain;

@@ -43,7 +43,9 @@ std::vector<uint8_t> EmbeddingLevels(const std::vector<uint32_t>& codes) {
     return levels;
 }
 
-bool IsHyphen(char32_t code) { return code == U'-' || code == U'\u2013' || code == U'\u2014' || code == U'\u200B'; }
+bool IsHyphen(char32_t code) {
+    return code == U'-' || code == U'\u2013' || code == U'\u2014' || code == U'\u200B';
+}
 
 }  // namespace
 
@@ -60,7 +62,8 @@ ShapedText::ShapedText(std::string_view markup, FontWeight weight) : _characters
         end = first + 1;
         if (!faces[first]) {
             const float advance = _characters[first].IsSprite() ? SpriteAdvance : 0;
-            _glyphs.push_back({{.Character = static_cast<uint32_t>(first), .Advance = advance}, nullptr, levels[first]});
+            _glyphs.push_back(
+                {{.Character = static_cast<uint32_t>(first), .Advance = advance}, nullptr, levels[first]});
             continue;
         }
         while (end < codes.size() && faces[end] == faces[first] && levels[end] == levels[first]) ++end;

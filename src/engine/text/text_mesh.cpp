@@ -24,7 +24,9 @@ float HeightOf(const ShapedText::Block& block, float fontSize) {
 }
 
 // 0, a half or 1 for the three values of either alignment.
-float ShareBefore(auto alignment) { return static_cast<float>(alignment) / 2; }
+float ShareBefore(auto alignment) {
+    return static_cast<float>(alignment) / 2;
+}
 
 Color ColorOf(const StyledCharacter& style, Color color) {
     if (style.IsSprite() && !style.TintSprite && !InlineSprites::IsAlwaysTinted(style.Sprite)) {
@@ -93,7 +95,8 @@ void TextMesh::PlacePieces() {
     _pages.clear();
     const auto& [fontSize, block] = Fitted();
     const Rect& area = _frame.Area;
-    const float top = area.Max().y - (area.Height() - HeightOf(block, fontSize)) * ShareBefore(_frame.VerticalAlignment);
+    const float top =
+        area.Max().y - (area.Height() - HeightOf(block, fontSize)) * ShareBefore(_frame.VerticalAlignment);
     float baseline = top - (LineHeight + CapHeight) / 2 * fontSize;
     for (const ShapedText::Line& line : block.Lines) {
         const float left = area.Min.x + (area.Width() - line.Width * fontSize) * ShareBefore(_frame.Alignment);

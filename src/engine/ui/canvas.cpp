@@ -34,7 +34,9 @@ Handle<Canvas> ParentCanvas(const Canvas& canvas) {
 
 }  // namespace
 
-RenderMode Canvas::Mode() const { return RootCanvas()->_mode; }
+RenderMode Canvas::Mode() const {
+    return RootCanvas()->_mode;
+}
 
 void Canvas::SetMode(RenderMode mode) {
     const Handle<Canvas> root = RootCanvas();
@@ -42,7 +44,9 @@ void Canvas::SetMode(RenderMode mode) {
     root->FitToScreen();
 }
 
-Handle<Canvas> Canvas::Above(const Node& node) { return node.GetInParents<Canvas>(); }
+Handle<Canvas> Canvas::Above(const Node& node) {
+    return node.GetInParents<Canvas>();
+}
 
 Handle<Canvas> Canvas::RootCanvas() const {
     const Handle<Canvas> parent = IsRoot() ? nullptr : ParentCanvas(*this);
@@ -61,9 +65,13 @@ bool Canvas::IsShown() const {
     return parent && parent->IsShown();
 }
 
-bool Canvas::IsRoot() const { return static_cast<bool>(Self().Get<CanvasScaler>()); }
+bool Canvas::IsRoot() const {
+    return static_cast<bool>(Self().Get<CanvasScaler>());
+}
 
-DrawLayer Canvas::Layer() const { return Mode() == RenderMode::Overlay ? DrawLayer::Overlay : DrawLayer::World; }
+DrawLayer Canvas::Layer() const {
+    return Mode() == RenderMode::Overlay ? DrawLayer::Overlay : DrawLayer::World;
+}
 
 void Canvas::Draw(DrawList& list) {
     if (HasOwnPlace()) DrawTree(Self(), list, CanvasWalk::AlphaAbove(Self()));

@@ -159,9 +159,13 @@ Handle<Node> Raycast(Vector2 screenPoint) {
     return nullptr;
 }
 
-bool IsOverInterface(Vector2 screenPoint) { return static_cast<bool>(Raycast(screenPoint)); }
+bool IsOverInterface(Vector2 screenPoint) {
+    return static_cast<bool>(Raycast(screenPoint));
+}
 
-Handle<Node> PressTargetAt(Vector2 screenPoint) { return NearestWith<PointerHandler>(Raycast(screenPoint)); }
+Handle<Node> PressTargetAt(Vector2 screenPoint) {
+    return NearestWith<PointerHandler>(Raycast(screenPoint));
+}
 
 void Update() {
     if (*Current && Input::TouchCount() == 0) std::exchange(*Current, std::nullopt)->Release(true);

@@ -11,9 +11,6 @@ public:
     /// Whether touches stop here. A button needs no such graphic: it catches them on its own rectangle.
     bool RaycastTarget = false;
 
-    float Alpha() const;
-    void SetAlpha(float alpha);
-
     bool Catches(Vector2 point) const override;
 };
 

@@ -72,9 +72,9 @@ private:
         const auto stops = [&](int axis) {
             const Stop low = _low[axis], high = _high[axis];
             const float uvPerPixel = (high.Uv - low.Uv) / _image.Sprite.PixelSize()[axis];
-            return std::array{low, Stop{low.Position + before[axis] * unitsPerPixel, low.Uv + before[axis] * uvPerPixel},
-                              Stop{high.Position - after[axis] * unitsPerPixel, high.Uv - after[axis] * uvPerPixel},
-                              high};
+            return std::array{
+                low, Stop{low.Position + before[axis] * unitsPerPixel, low.Uv + before[axis] * uvPerPixel},
+                Stop{high.Position - after[axis] * unitsPerPixel, high.Uv - after[axis] * uvPerPixel}, high};
         };
         const std::array xs = stops(0), ys = stops(1);
         for (int row = 0; row < 3; ++row) {
@@ -133,7 +133,9 @@ private:
 
 }  // namespace
 
-void Image::SetTexture(TexturePtr texture) { Sprite = texture ? Sprite::Create(std::move(texture)) : nullptr; }
+void Image::SetTexture(TexturePtr texture) {
+    Sprite = texture ? Sprite::Create(std::move(texture)) : nullptr;
+}
 
 void Image::SetNativeSize() {
     if (Sprite) Self().SetSizeDelta(Sprite.PixelSize());

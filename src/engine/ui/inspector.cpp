@@ -34,7 +34,9 @@ void WalkScreen(Visit visit) {
     }
 }
 
-bool IsOnScreen(Vector2 point) { return Rect{{0, 0}, Screen::Size()}.Contains(point); }
+bool IsOnScreen(Vector2 point) {
+    return Rect{{0, 0}, Screen::Size()}.Contains(point);
+}
 
 bool IsUnmasked(const Node& node, Vector2 screenPoint) {
     const Handle<Canvas> canvas = node.Get<Canvas>();
@@ -83,7 +85,7 @@ std::optional<Vector2> ReachablePoint(Node& node) {
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
             const Vector2 point = ScreenSpace::FromLocal(node, rect.Min + rect.Size * Vector2(x, y));
-            if (IsOnScreen(point) && EventSystem::PressTargetAt(point) .Get() == &node) return point;
+            if (IsOnScreen(point) && EventSystem::PressTargetAt(point).Get() == &node) return point;
         }
     }
     return std::nullopt;

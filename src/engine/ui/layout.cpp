@@ -12,7 +12,9 @@ namespace {
 constexpr float SizeTolerance = 0.01f;
 constexpr int MaxRounds = 12;
 
-bool Stretches(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
+bool Stretches(const Node& node, int axis) {
+    return node.AnchorMin()[axis] != node.AnchorMax()[axis];
+}
 
 // Says whether the length changed.
 bool SetLength(Node& node, int axis, float length) {
@@ -35,7 +37,9 @@ void Place(Node& child, int axis, float inset, float length) {
     child.SetAnchors(min, max).SetSizeDelta(size).SetAnchoredPosition(position);
 }
 
-float PaddingBefore(const Padding& padding, int axis) { return axis == 0 ? padding.Left : padding.Top; }
+float PaddingBefore(const Padding& padding, int axis) {
+    return axis == 0 ? padding.Left : padding.Top;
+}
 
 float PaddingAlong(const Padding& padding, int axis) {
     return axis == 0 ? padding.Left + padding.Right : padding.Top + padding.Bottom;
@@ -68,7 +72,9 @@ float Span(int count, float length, float spacing) {
     return count == 0 ? 0 : static_cast<float>(count) * (length + spacing) - spacing;
 }
 
-uint64_t Mix(uint64_t hash, uint64_t value) { return (std::rotl(hash, 23) ^ value) * 0x9E3779B97F4A7C15; }
+uint64_t Mix(uint64_t hash, uint64_t value) {
+    return (std::rotl(hash, 23) ^ value) * 0x9E3779B97F4A7C15;
+}
 
 uint64_t Mix(uint64_t hash, std::initializer_list<float> values) {
     for (const float value : values) hash = Mix(hash, static_cast<uint64_t>(std::llround(value * 16)));
@@ -193,7 +199,9 @@ void LinearLayoutGroup::PlaceAcross(Node& child) const {
     child.SetAnchoredPosition(position);
 }
 
-uint64_t LinearLayoutGroup::SettingsHash() const { return Mix(ReverseArrangement ? 2 : 1, {Spacing}); }
+uint64_t LinearLayoutGroup::SettingsHash() const {
+    return Mix(ReverseArrangement ? 2 : 1, {Spacing});
+}
 
 float GridLayoutGroup::Preferred(Axis axis) const {
     const int index = IndexOf(axis);

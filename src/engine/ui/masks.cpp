@@ -11,9 +11,13 @@ void RectMask::BeforeChildren(DrawList& list) {
     list.PushClip(Self().LocalRect());
 }
 
-void RectMask::AfterChildren(DrawList& list) { list.PopClip(); }
+void RectMask::AfterChildren(DrawList& list) {
+    list.PopClip();
+}
 
-bool RectMask::LetsChildrenCatch(Vector2 point) const { return Self().LocalRect().Contains(point); }
+bool RectMask::LetsChildrenCatch(Vector2 point) const {
+    return Self().LocalRect().Contains(point);
+}
 
 void Mask::BeforeChildren(DrawList& list) {
     list.BeginMask();
@@ -21,8 +25,12 @@ void Mask::BeforeChildren(DrawList& list) {
     list.UseMask(Inverted);
 }
 
-void Mask::AfterChildren(DrawList& list) { list.EndMask(); }
+void Mask::AfterChildren(DrawList& list) {
+    list.EndMask();
+}
 
-bool Mask::LetsChildrenCatch(Vector2 point) const { return Self().LocalRect().Contains(point) != Inverted; }
+bool Mask::LetsChildrenCatch(Vector2 point) const {
+    return Self().LocalRect().Contains(point) != Inverted;
+}
 
 }  // namespace Engine

@@ -24,12 +24,20 @@ Vector2 ToWorld(const Node& node, Vector2 screenPoint) {
     return camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
 }
 
-Vector2 FromLocal(const Node& node, Vector2 localPoint) { return FromWorld(node, node.TransformPoint(localPoint)); }
+Vector2 FromLocal(const Node& node, Vector2 localPoint) {
+    return FromWorld(node, node.TransformPoint(localPoint));
+}
 
-Vector2 ToLocal(const Node& node, Vector2 screenPoint) { return node.InverseTransformPoint(ToWorld(node, screenPoint)); }
+Vector2 ToLocal(const Node& node, Vector2 screenPoint) {
+    return node.InverseTransformPoint(ToWorld(node, screenPoint));
+}
 
-Vector2 CenterOf(const Node& node) { return FromLocal(node, node.LocalRect().Center()); }
+Vector2 CenterOf(const Node& node) {
+    return FromLocal(node, node.LocalRect().Center());
+}
 
-bool Contains(const Node& node, Vector2 screenPoint) { return node.LocalRect().Contains(ToLocal(node, screenPoint)); }
+bool Contains(const Node& node, Vector2 screenPoint) {
+    return node.LocalRect().Contains(ToLocal(node, screenPoint));
+}
 
 }  // namespace Engine::ScreenSpace

@@ -25,13 +25,21 @@ float Stretched(float excess, float viewLength) {
 
 }  // namespace
 
-float ScrollRect::VerticalNormalizedPosition() const { return Normalized(1); }
+float ScrollRect::VerticalNormalizedPosition() const {
+    return Normalized(1);
+}
 
-void ScrollRect::SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    SetNormalized(1, position);
+}
 
-float ScrollRect::HorizontalNormalizedPosition() const { return Normalized(0); }
+float ScrollRect::HorizontalNormalizedPosition() const {
+    return Normalized(0);
+}
 
-void ScrollRect::SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    SetNormalized(0, position);
+}
 
 void ScrollRect::ScrollByWheel(float steps) {
     if (!Content || _dragging) return;
@@ -41,14 +49,18 @@ void ScrollRect::ScrollByWheel(float steps) {
     StopMovement();
 }
 
-bool ScrollRect::Catches(Vector2 point) const { return Self().LocalRect().Contains(point); }
+bool ScrollRect::Catches(Vector2 point) const {
+    return Self().LocalRect().Contains(point);
+}
 
 bool ScrollRect::WantsDrag(const PointerEvent& pointer) const {
     const Vector2 travel = pointer.Position - pointer.PressPosition;
     return Content && Scrolls(std::abs(travel.x) > std::abs(travel.y) ? 0 : 1);
 }
 
-void ScrollRect::OnPotentialDrag(const PointerEvent&) { StopMovement(); }
+void ScrollRect::OnPotentialDrag(const PointerEvent&) {
+    StopMovement();
+}
 
 void ScrollRect::OnBeginDrag(const PointerEvent& pointer) {
     if (!Content) return;
@@ -123,7 +135,7 @@ float ScrollRect::Coast(int axis, float position, float seconds) {
 ScrollRect::Range ScrollRect::RangeAlong(int axis) const {
     const Rect view = Self().LocalRect(), content = Content->LocalRect();
     const Vector2 origin = Content->Parent().Get() == &Self() ? Content->LocalPosition()
-                                                          : Self().InverseTransformPoint(Content->Position());
+                                                              : Self().InverseTransformPoint(Content->Position());
     const float shift = Content->AnchoredPosition()[axis] - origin[axis];
     const float lowEdgesMeet = view.Min[axis] - content.Min[axis] + shift;
     const float highEdgesMeet = view.Max()[axis] - content.Max()[axis] + shift;

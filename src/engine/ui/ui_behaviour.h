@@ -10,7 +10,9 @@ class DrawList;
 enum class Axis { Horizontal, Vertical };
 
 /// The index of that axis in a vector.
-constexpr int IndexOf(Axis axis) { return static_cast<int>(axis); }
+constexpr int IndexOf(Axis axis) {
+    return static_cast<int>(axis);
+}
 
 /// A building block of the interface. The canvas above it asks it to draw and to say whether a touch lands on it.
 /// Points are in the node's own space.

@@ -53,7 +53,9 @@ Item<Label> Text(Box parent, std::string_view term, Theme::TextStyle style) {
     return parent.Flows(Axis::Horizontal) ? label.HugWidth() : label.FillWidth(TextInset);
 }
 
-Item<Label> Title(Box parent, std::string_view term, Color color) { return Text(parent, term, Theme::Title.In(color)); }
+Item<Label> Title(Box parent, std::string_view term, Color color) {
+    return Text(parent, term, Theme::Title.In(color));
+}
 
 Item<Label> Paragraph(Box parent, std::string_view term, Theme::TextStyle style) {
     const Item<Label> label = Text(parent, term, style).FillWidth(TextInset).HugHeight();
@@ -78,11 +80,17 @@ Item<Image> Hero(Box parent, Picture picture, Color disc, float size) {
     return {Icon(back, picture).Fill(size * 0.13f), back};
 }
 
-Item<Image> Rounded(Box parent, Color color, float radius) { return Sliced(parent, "ui/round", color, radius); }
+Item<Image> Rounded(Box parent, Color color, float radius) {
+    return Sliced(parent, "ui/round", color, radius);
+}
 
-Item<Image> Outline(Box parent, Color color, float radius) { return Sliced(parent, "ui/frame", color, radius); }
+Item<Image> Outline(Box parent, Color color, float radius) {
+    return Sliced(parent, "ui/frame", color, radius);
+}
 
-Item<Image> Solid(Box parent, Color color) { return NewImage(parent, "Solid", nullptr, color).Fill(); }
+Item<Image> Solid(Box parent, Color color) {
+    return NewImage(parent, "Solid", nullptr, color).Fill();
+}
 
 Item<Image> Gradient(Box parent, Theme::Gradient colors, float radius) {
     const Item<Image> image = radius > 0 ? Rounded(parent, Theme::White, radius) : Solid(parent, Theme::White);
@@ -90,11 +98,17 @@ Item<Image> Gradient(Box parent, Theme::Gradient colors, float radius) {
     return image;
 }
 
-Item<Image> Circle(Box parent, float size, Color color) { return Icon(parent, "ui/circle", size, color); }
+Item<Image> Circle(Box parent, float size, Color color) {
+    return Icon(parent, "ui/circle", size, color);
+}
 
-Item<Image> Divider(Box parent) { return NewImage(parent, "Divider", nullptr, Theme::Line).Height(4).FillWidth(); }
+Item<Image> Divider(Box parent) {
+    return NewImage(parent, "Divider", nullptr, Theme::Line).Height(4).FillWidth();
+}
 
-Item<Image> Glow(Box parent, float size, Color color) { return Icon(parent, "ui/glow", size, color).Floating(); }
+Item<Image> Glow(Box parent, float size, Color color) {
+    return Icon(parent, "ui/glow", size, color).Floating();
+}
 
 Item<Image> Rays(Box parent, float size, Color color, float degreesPerSecond) {
     const Item<Image> rays = Icon(parent, "ui/rays", size, color).Floating();
@@ -108,9 +122,13 @@ Item<Image> Spinner(Box parent, float size, Color color) {
     return spinner;
 }
 
-Item<LayoutGroup> Column(Box parent, float spacing) { return Flow<VerticalLayoutGroup>(parent, spacing); }
+Item<LayoutGroup> Column(Box parent, float spacing) {
+    return Flow<VerticalLayoutGroup>(parent, spacing);
+}
 
-Item<LayoutGroup> Row(Box parent, float spacing) { return Flow<HorizontalLayoutGroup>(parent, spacing); }
+Item<LayoutGroup> Row(Box parent, float spacing) {
+    return Flow<HorizontalLayoutGroup>(parent, spacing);
+}
 
 Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing) {
     const Item<GridLayoutGroup> grid = Add<GridLayoutGroup>(parent).FillWidth().HugHeight().Aligned(Align::Top);
@@ -126,15 +144,21 @@ Item<> Space(Box parent, float length) {
     return parent.Flows(Axis::Horizontal) ? space.Width(length) : space.Height(length);
 }
 
-Item<CanvasGroup> Fader(Box parent, std::string_view name) { return Add<CanvasGroup>(parent).Named(name).Fill(); }
+Item<CanvasGroup> Fader(Box parent, std::string_view name) {
+    return Add<CanvasGroup>(parent).Named(name).Fill();
+}
 
 Item<Mask> RoundedClip(Box parent, float radius) {
     const Item<Image> shape = Rounded(parent, Theme::Clear, radius);
     return {shape.With<Mask>(), shape};
 }
 
-Item<RectMask> Clip(Box parent) { return Add<RectMask>(parent).Fill(); }
+Item<RectMask> Clip(Box parent) {
+    return Add<RectMask>(parent).Fill();
+}
 
-void SetRadius(Image& shape, float radius) { shape.PixelsPerUnitMultiplier = ShapeRadius / std::max(radius, 1.f); }
+void SetRadius(Image& shape, float radius) {
+    shape.PixelsPerUnitMultiplier = ShapeRadius / std::max(radius, 1.f);
+}
 
 }  // namespace Code::Kit

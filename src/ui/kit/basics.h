@@ -44,8 +44,7 @@ Item<Image> Divider(Box parent);
 
 /// Decorations in the middle of their parent, outside its flow. Rays turn only when given a speed.
 Item<Image> Glow(Box parent, float size, Color color = Theme::White);
-Item<Image> Rays(Box parent, float size, Color color = Theme::Gold.WithAlpha(0.3f),
-                         float degreesPerSecond = 0);
+Item<Image> Rays(Box parent, float size, Color color = Theme::Gold.WithAlpha(0.3f), float degreesPerSecond = 0);
 Item<Image> Spinner(Box parent, float size = 96, Color color = Theme::Blue);
 
 /// Both are as tall as their children, and as wide as their parent or, inside a row, as their children.

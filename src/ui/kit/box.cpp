@@ -7,7 +7,9 @@ namespace {
 
 constexpr float NewNodeSize = 100;
 
-bool Stretches(const Node& node, int axis) { return node.AnchorMin()[axis] != node.AnchorMax()[axis]; }
+bool Stretches(const Node& node, int axis) {
+    return node.AnchorMin()[axis] != node.AnchorMax()[axis];
+}
 
 Vector2 Replaced(Vector2 vector, int axis, float value) {
     vector[axis] = value;
@@ -89,7 +91,9 @@ void Box::MovePivot(Vector2 pivot) const {
     Root->SetPivot(pivot).SetOffsets(min, max);
 }
 
-void Box::LeaveFlow() const { With<LayoutElement>()->IgnoreLayout = true; }
+void Box::LeaveFlow() const {
+    With<LayoutElement>()->IgnoreLayout = true;
+}
 
 void Box::SetFlexible(float share) const {
     const Axis axis = IsInFlow(Axis::Vertical) ? Axis::Vertical : Axis::Horizontal;
@@ -107,13 +111,17 @@ void Box::Flow(Axis direction, float spacing) const {
     }
 }
 
-LayoutGroup& Box::OwnLayout() const { return *Content->Get<LayoutGroup>(); }
+LayoutGroup& Box::OwnLayout() const {
+    return *Content->Get<LayoutGroup>();
+}
 
 Item<> Group(Box parent, std::string_view name) {
     Node& node = parent.Content->AddChild(std::string(name)).SetSizeDelta(Vector2(NewNodeSize));
     return {node, node};
 }
 
-Item<> Place(Box box) { return {box.Root, box}; }
+Item<> Place(Box box) {
+    return {box.Root, box};
+}
 
 }  // namespace Code::Kit

@@ -77,93 +77,117 @@ public:
     Item Size(float width, float height) const { return Width(width).Height(height); }
     Item Size(float side) const { return Size(side, side); }
     Item Width(float width) const {
- SetLength(X, width);
- return *this; }
+        SetLength(X, width);
+        return *this;
+    }
     Item Height(float height) const {
- SetLength(Y, height);
- return *this; }
+        SetLength(Y, height);
+        return *this;
+    }
     /// As large as its text or its children need.
     Item HugWidth() const {
- Hug(X);
- return *this; }
+        Hug(X);
+        return *this;
+    }
     Item HugHeight() const {
- Hug(Y);
- return *this; }
+        Hug(Y);
+        return *this;
+    }
     Item MaxWidth(float width) const {
- SetMaxWidth(width);
- return *this; }
+        SetMaxWidth(width);
+        return *this;
+    }
     /// Takes a share of the room left in its row or column.
     Item Grow(float share = 1) const {
- SetFlexible(share);
- return *this; }
+        SetFlexible(share);
+        return *this;
+    }
 
     Item Fill(float inset = 0) const { return Floating().FillWidth(inset).FillHeight(inset, inset); }
     Item FillWidth(float inset = 0) const { return FillWidth(inset, inset); }
     Item FillWidth(float left, float right) const {
- Stretch(X, left, right);
- return *this; }
+        Stretch(X, left, right);
+        return *this;
+    }
     Item FillHeight(float top = 0, float bottom = 0) const {
- Stretch(Y, bottom, top);
- return *this; }
+        Stretch(Y, bottom, top);
+        return *this;
+    }
 
     /// Its edge lies that far inside the parent's same edge, and its pivot moves to that edge.
     Item Left(float inset = 0) const {
- Pin(X, 0, inset);
- return *this; }
+        Pin(X, 0, inset);
+        return *this;
+    }
     Item Right(float inset = 0) const {
- Pin(X, 1, -inset);
- return *this; }
+        Pin(X, 1, -inset);
+        return *this;
+    }
     Item Top(float inset = 0) const {
- Pin(Y, 1, -inset);
- return *this; }
+        Pin(Y, 1, -inset);
+        return *this;
+    }
     Item Bottom(float inset = 0) const {
- Pin(Y, 0, inset);
- return *this; }
+        Pin(Y, 0, inset);
+        return *this;
+    }
     /// From the parent's centre to its own; y runs upward.
     Item At(float x, float y) const { return AtX(x).AtY(y); }
     Item AtX(float x) const {
- Pin(X, 0.5f, x);
- return *this; }
+        Pin(X, 0.5f, x);
+        return *this;
+    }
     Item AtY(float y) const {
- Pin(Y, 0.5f, y);
- return *this; }
+        Pin(Y, 0.5f, y);
+        return *this;
+    }
     /// Changes what it scales and turns around without moving it. Size and place it first.
     Item Pivot(float x, float y) const {
- MovePivot({x, y});
- return *this; }
+        MovePivot({x, y});
+        return *this;
+    }
     Item Floating() const {
- LeaveFlow();
- return *this; }
+        LeaveFlow();
+        return *this;
+    }
 
     /// Lays its children out.
     Item AsRow(float spacing = 0) const {
- Flow(X, spacing);
- return *this; }
+        Flow(X, spacing);
+        return *this;
+    }
     Item AsColumn(float spacing = 0) const {
- Flow(Y, spacing);
- return *this; }
+        Flow(Y, spacing);
+        return *this;
+    }
     Item Padding(float x, float y) const { return Padding(x, x, y, y); }
     Item Padding(float left, float right, float top, float bottom) const {
- OwnLayout().Padding = {left, right, top, bottom};
- return *this; }
+        OwnLayout().Padding = {left, right, top, bottom};
+        return *this;
+    }
     Item Aligned(Vector2 alignment) const {
- OwnLayout().ChildAlignment = alignment;
- return *this; }
+        OwnLayout().ChildAlignment = alignment;
+        return *this;
+    }
 
     /// For a label.
     Item TextAligned(TextAlign alignment) const {
- _thing->Alignment = alignment;
- return *this; }
+        _thing->Alignment = alignment;
+        return *this;
+    }
 
     Item Named(std::string_view name) const {
- Root->Name = name;
- return *this; }
+        Root->Name = name;
+        return *this;
+    }
     Item Rotated(float degrees) const {
- Root->SetLocalRotation(degrees);
- return *this; }
+        Root->SetLocalRotation(degrees);
+        return *this;
+    }
     Item Hidden() const {
- Root->SetActive(false);
- return *this; }
+        Root->SetActive(false);
+        return *this;
+    }
 
 private:
     static constexpr Axis X = Axis::Horizontal;

@@ -37,13 +37,19 @@ Item<PushButton> GlossyButton(Box parent, std::string_view name, std::string_vie
     return button;
 }
 
-Color GlyphColor(const Theme::Tone& tone) { return tone.Text == Theme::Ink ? Theme::Quiet : tone.Text; }
+Color GlyphColor(const Theme::Tone& tone) {
+    return tone.Text == Theme::Ink ? Theme::Quiet : tone.Text;
+}
 
-bool IsGlyph(const Sprite& sprite) { return sprite && sprite.Key().starts_with("glyph/"); }
+bool IsGlyph(const Sprite& sprite) {
+    return sprite && sprite.Key().starts_with("glyph/");
+}
 
 }  // namespace
 
-Event<Handle<PushButton>>& PushButton::OnAnyClick() { return *AnyClick; }
+Event<Handle<PushButton>>& PushButton::OnAnyClick() {
+    return *AnyClick;
+}
 
 void PushButton::SetTone(const Theme::Tone& tone) {
     if (Face) Face->Color = tone.Face;
@@ -56,16 +62,22 @@ void PushButton::SetPrice(TextSpriteID currency, int amount) {
     Caption->SetText(Format("{0} {1:N0}", TextSpriteIds::GetSpriteText(currency), amount));
 }
 
-void PushButton::OnPointerDown(const PointerEvent&) { ShowPressed(IsInteractable()); }
+void PushButton::OnPointerDown(const PointerEvent&) {
+    ShowPressed(IsInteractable());
+}
 
-void PushButton::OnPointerUp(const PointerEvent&) { ShowPressed(false); }
+void PushButton::OnPointerUp(const PointerEvent&) {
+    ShowPressed(false);
+}
 
 void PushButton::OnPointerClick(const PointerEvent& pointer) {
     if (!Silent && IsInteractable()) OnAnyClick().Raise(this);
     Button::OnPointerClick(pointer);
 }
 
-void PushButton::OnDisable() { ShowPressed(false); }
+void PushButton::OnDisable() {
+    ShowPressed(false);
+}
 
 void PushButton::ShowPressed(bool pressed) {
     if (std::exchange(_pressed, pressed) == pressed || !Body) return;
@@ -135,7 +147,9 @@ Item<PushButton> CardButton(Box parent, std::string_view name, const Theme::Tone
     return RaisedButton(parent, name, tone, radius, Theme::Lip).Height(300).FillWidth();
 }
 
-Item<PushButton> BareButton(Box parent, std::string_view name) { return NewButton(parent, name).Size(Theme::TouchSize); }
+Item<PushButton> BareButton(Box parent, std::string_view name) {
+    return NewButton(parent, name).Size(Theme::TouchSize);
+}
 
 Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
     const Item<PushButton> tab = RaisedButton(parent, name, Theme::Paper, 40, 10).Size(330, 124);
@@ -151,6 +165,8 @@ Item<Switch> Toggle(Box parent, std::string_view name) {
     return toggle;
 }
 
-Item<Button> TapArea(Box parent, std::string_view name) { return Add<Button>(parent).Named(name).Fill(); }
+Item<Button> TapArea(Box parent, std::string_view name) {
+    return Add<Button>(parent).Named(name).Fill();
+}
 
 }  // namespace Code::Kit

@@ -85,7 +85,9 @@ Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, fl
     return badge;
 }
 
-Item<Image> Dot(Box parent, Color color) { return Circle(parent, 40, color).Top(-6).Right(-6).Pivot(0.5f, 0.5f); }
+Item<Image> Dot(Box parent, Color color) {
+    return Circle(parent, 40, color).Top(-6).Right(-6).Pivot(0.5f, 0.5f);
+}
 
 Item<ProgressBar> Bar(Box parent, Color color, float height) {
     const Item<ProgressBar> bar = Add<ProgressBar>(parent).Height(height).FillWidth();

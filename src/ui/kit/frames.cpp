@@ -19,7 +19,8 @@ void AddInfoStep(InfoFrame& frame, const InfoStep& step) {
     row.With<HorizontalLayoutGroup>()->ReverseArrangement = frame.Steps.Count() % 2 == 1;
     frame.Steps.Add(row);
     frame.StepIcons.Add(Hero(row, step.Picture, Theme::White, 290));
-    frame.StepTexts.Add(Paragraph(row, step.Term, Theme::Strong.Sized(54).In(Theme::White)).TextAligned(TextAlign::Center));
+    frame.StepTexts.Add(
+        Paragraph(row, step.Term, Theme::Strong.Sized(54).In(Theme::White)).TextAligned(TextAlign::Center));
 }
 
 }  // namespace
@@ -44,11 +45,17 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode) {
     return canvas;
 }
 
-Item<Image> Backdrop(Box parent, Color color) { return Opaque(Solid(parent, color).Named("Back")); }
+Item<Image> Backdrop(Box parent, Color color) {
+    return Opaque(Solid(parent, color).Named("Back"));
+}
 
-Item<SafeArea> Safe(Box parent) { return Add<SafeArea>(parent).Fill(); }
+Item<SafeArea> Safe(Box parent) {
+    return Add<SafeArea>(parent).Fill();
+}
 
-Handle<Button> PopupFrame::BackgroundButton() const { return TapArea(Back->Self(), "Background"); }
+Handle<Button> PopupFrame::BackgroundButton() const {
+    return TapArea(Back->Self(), "Background");
+}
 
 PopupFrame Popup(Box view, float width) {
     const Item<Image> back = Backdrop(Window(view));
@@ -112,7 +119,8 @@ Item<ScrollRect> ScrollList(Box parent, float spacing) {
 }
 
 Item<ScrollRect> ScrollStrip(Box parent, float spacing) {
-    const auto strip = ScrollArea(parent, Axis::Horizontal).AsRow(spacing).Padding(Theme::Margin, 0).Aligned(Align::Left);
+    const auto strip =
+        ScrollArea(parent, Axis::Horizontal).AsRow(spacing).Padding(Theme::Margin, 0).Aligned(Align::Left);
     Place(strip.Content).HugWidth();
     return strip;
 }

@@ -4,6 +4,8 @@
 /// header gets by with `ui/view.h`.
 
 #include "engine/text/localization.h"
+#include "engine/ui/ui_tweens.h"
+#include "foundation/scenes/scene_view.h"
 #include "ui/kit/basics.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"

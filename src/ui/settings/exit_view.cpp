@@ -4,7 +4,7 @@
 
 namespace Code {
 
-REGISTER_TEMPLATE(ExitView);
+REGISTER_SCENE_VIEW(ExitView, SceneRoot::Master, Layers::Overlays);
 
 void ExitView::Build() {
     const auto popup = BuildPopup();

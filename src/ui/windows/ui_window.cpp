@@ -11,11 +11,17 @@ constexpr float SlideDuration = 0.4f;
 
 }  // namespace
 
-Handle<Canvas> UiWindow::GetCanvas() const { return Self().Get<Canvas>(); }
+Handle<Canvas> UiWindow::GetCanvas() const {
+    return Self().Get<Canvas>();
+}
 
-Handle<GraphicRaycaster> UiWindow::GetGraphicRaycaster() const { return Self().Get<GraphicRaycaster>(); }
+Handle<GraphicRaycaster> UiWindow::GetGraphicRaycaster() const {
+    return Self().Get<GraphicRaycaster>();
+}
 
-Handle<CanvasGroup> UiWindow::GetCanvasGroup() const { return Self().Get<CanvasGroup>(); }
+Handle<CanvasGroup> UiWindow::GetCanvasGroup() const {
+    return Self().Get<CanvasGroup>();
+}
 
 void UiWindow::Enable() {
     SetOpen(true);
@@ -27,7 +33,9 @@ void UiWindow::Disable() {
     if (IsAlive()) SetOpen(false);
 }
 
-bool UiWindow::IsEnabled() const { return GetCanvas() && GetCanvas()->Enabled(); }
+bool UiWindow::IsEnabled() const {
+    return GetCanvas() && GetCanvas()->Enabled();
+}
 
 void UiWindow::SetOpen(bool open) {
     ViewEnabled = open;
@@ -44,13 +52,21 @@ Promise<> UiWindow::Hide(Handle<Image> back, Handle<Node> panel, float duration)
     return UiWindowsUtils::Hide(back, panel, duration, _defaultAlpha);
 }
 
-Promise<> UiWindow::ShowFromLeft() { return Slide(-1, 0); }
+Promise<> UiWindow::ShowFromLeft() {
+    return Slide(-1, 0);
+}
 
-Promise<> UiWindow::ShowFromRight() { return Slide(1, 0); }
+Promise<> UiWindow::ShowFromRight() {
+    return Slide(1, 0);
+}
 
-Promise<> UiWindow::HideToLeft() { return Slide(0, -1); }
+Promise<> UiWindow::HideToLeft() {
+    return Slide(0, -1);
+}
 
-Promise<> UiWindow::HideToRight() { return Slide(0, 1); }
+Promise<> UiWindow::HideToRight() {
+    return Slide(0, 1);
+}
 
 void UiWindow::Center() {
     _showTween.Kill(true);
