@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "platform/preferences.h"
 #include "platform/startup_error.h"
 #include "play/play_test.h"
@@ -45,4 +47,30 @@ TEST_F(DriverTest, ReportsEachErrorOnce) {
     Log::Error("on purpose");
     EXPECT_EQ(Do("errors")["errors"], Json::array({"on purpose"}));
     EXPECT_TRUE(Do("errors")["errors"].empty());
+}
+
+TEST_F(DriverTest, InputGoesThroughTheHitTestInWindowPixels) {
+    Options.Width = 1000;
+    Options.Height = 800;
+    Do("wait 0");
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<Canvas>();
+    canvas.Add<GraphicRaycaster>();
+    Button& button = canvas.AddChild("Play").SetAnchor({0, 1}).SetPivot({0, 1}).SetSize({100, 60}).Add<Button>();
+    int clicks = 0;
+    button.OnClick.Connect(button, [&clicks] { ++clicks; });
+    Do("wait 0.1");
+
+    const Json listed = Do("screen")["buttons"].at(0);
+    EXPECT_EQ(listed["x"], 250);
+    EXPECT_EQ(listed["y"], 30);
+    Do("press " + listed["name"].get<std::string>());
+    Do("tap 250 30");
+    Do("tap 50 30");
+    EXPECT_EQ(clicks, 2);
+    Do("monkey 50");
+
+    button.SetActive(false);
+    EXPECT_EQ(Try("press Play")["ok"], false);
+    EXPECT_EQ(Try("monkey 1")["ok"], false);
 }

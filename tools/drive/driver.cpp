@@ -3,6 +3,7 @@
 #include "drive/command.h"
 #include "drive/driven_clock.h"
 #include "drive/photographer.h"
+#include "drive/png.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
@@ -120,9 +121,10 @@ void Driver::Back() {
     RunFrames(FramesAfterInput);
 }
 
-Engine::TexturePtr Driver::Photograph() {
+void Driver::Shoot(const std::string& file) {
     if (!_photographer) _photographer = std::make_unique<Photographer>();
-    return _photographer->Photograph(_application.Draw());
+    const Engine::TexturePtr picture = _photographer->Photograph(_application.Draw());
+    if (!Platform::Files::WriteAtomically(file, EncodePng(*picture))) throw CommandError("cannot write " + file);
 }
 
 std::vector<std::string> Driver::TakeErrors() {

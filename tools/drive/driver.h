@@ -43,8 +43,8 @@ public:
     void Wheel(Engine::Vector2 position, float steps);
     void Back();
 
-    /// The whole window. The graphics context is only made for the first picture.
-    Engine::TexturePtr Photograph();
+    /// Writes the whole window to a PNG file. The graphics context is only made for the first picture.
+    void Shoot(const std::string& file);
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     command.add_option("--now", options.Now, "Start time")
         ->type_name("UNIX_SECONDS")
         ->check(CLI::Range(0LL, 200'000'000'000LL));
-    command.add_option("--preview", preview, "Draw one template instead of playing")
+    command.add_option("--preview", preview, "Draw one template or scene view instead of playing")
         ->type_name("KEY FILE.png")
         ->expected(2);
 

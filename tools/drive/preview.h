@@ -4,7 +4,7 @@
 
 namespace Drive {
 
-/// Draws one registered template, alone on a canvas, into a PNG file.
-void Preview(DriverOptions options, const std::string& templateKey, const std::string& file);
+/// Draws one template or scene view, alone on the screen, into a PNG file.
+void Preview(DriverOptions options, const std::string& key, const std::string& file);
 
 }  // namespace Drive

@@ -5,7 +5,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
-#include "engine/scene/node.h"
+#include "engine/world/particle_graphic.h"
 
 namespace Engine {
 
@@ -120,6 +120,7 @@ void ParticleSystem::EmitAlongPath() {
 
 void ParticleSystem::Spawn(const Affine& birthplace) {
     if (ParticleCount() >= Settings.MaxParticles) return;
+    if (_particles.empty()) _inInterface = ParticleGraphic::AttachIfUnderCanvas(*this);
     const float heading = (Settings.Direction + Pick({-0.5f, 0.5f}) * Settings.Spread) * DegToRad;
     const Vector2 way{std::cos(heading), std::sin(heading)};
     const Vector2 inBox{Pick({-0.5f, 0.5f}) * Settings.Box.x, Pick({-0.5f, 0.5f}) * Settings.Box.y};
