@@ -2,12 +2,16 @@
 // own leaks if they are never unloaded.
 #if __has_feature(address_sanitizer)
 
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*) {
+    return 0;
+}
 
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libgallium\nleak:libEGL_mesa\nleak:libGLX_mesa\nleak:libX11\nleak:libdbus\n";
 }
 
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 #endif

@@ -52,9 +52,10 @@ Promise<> ClickFromOutside() {
 
 Button& AddCornerButton(Node& scene) {
     Node& canvas = scene.AddChild("Canvas");
+    canvas.Add<CanvasScaler>();
     canvas.Add<Canvas>();
     canvas.Add<GraphicRaycaster>();
-    return canvas.AddChild("Button").SetAnchor({0, 1}).SetPivot({0, 1}).SetSize({100, 100}).Add<Button>();
+    return canvas.AddChild("Button").SetAnchor({0, 1}).SetPivot({0, 1}).SetSize({400, 400}).Add<Button>();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "platform/preferences.h"
@@ -54,6 +55,7 @@ TEST_F(DriverTest, InputGoesThroughTheHitTestInWindowPixels) {
     Options.Height = 800;
     Do("wait 0");
     Node& canvas = Node::Create("Canvas");
+    canvas.Add<CanvasScaler>().ReferenceResolution = Screen::Size();
     canvas.Add<Canvas>();
     canvas.Add<GraphicRaycaster>();
     Button& button = canvas.AddChild("Play").SetAnchor({0, 1}).SetPivot({0, 1}).SetSize({100, 60}).Add<Button>();

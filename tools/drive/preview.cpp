@@ -37,8 +37,8 @@ void Reveal(Node& view) {
 void Stage(const std::string& key) {
     Node::Create("Camera").Add<Camera>();
     Node& canvas = Node::Create("Canvas");
-    canvas.Add<Canvas>();
     canvas.Add<CanvasScaler>();
+    canvas.Add<Canvas>();
     Node& view = Build(key, canvas);
     if (view.GetInChildren<SpriteRenderer>()) view.SetParent(nullptr);
     Reveal(view);

@@ -1,9 +1,9 @@
+#include <random>
+
 #include "drive/command.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspector.h"
-
-#include <random>
 
 namespace {
 
@@ -68,19 +68,17 @@ private:
 };
 
 bool CanCarryOn(Drive::Driver& driver) {
-    if (!Engine::Inspector::ReachableButtons().empty())
-        return true;
+    if (!Engine::Inspector::ReachableButtons().empty()) return true;
     const Drive::Json board = driver.Execute("board");
     return !board.value("cells", Drive::Json()).empty() || !board.value("arrows", Drive::Json()).empty();
 }
 
-} // namespace
+}  // namespace
 
 DRIVER_COMMAND(monkey) {
     constexpr double PatienceSeconds = 120;
     Monkey monkey(driver);
-    for (int left = arguments.Count(); left > 0; --left)
-        monkey.Act();
+    for (int left = arguments.Count(); left > 0; --left) monkey.Act();
     if (!driver.WaitUntil([&driver] { return CanCarryOn(driver); }, PatienceSeconds))
         throw Drive::CommandError("the game is stuck: there is nothing to touch");
 }

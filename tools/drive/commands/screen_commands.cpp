@@ -1,7 +1,7 @@
+#include <algorithm>
+
 #include "drive/command.h"
 #include "engine/ui/inspector.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -22,7 +22,7 @@ std::optional<ButtonInfo> FindButton(const std::string& wanted) {
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 DRIVER_COMMAND(screen) {
     answer["texts"] = Engine::Inspector::VisibleTexts();
@@ -37,8 +37,7 @@ DRIVER_COMMAND(screen) {
 DRIVER_COMMAND(press) {
     const std::string wanted = arguments.Text();
     const std::optional<ButtonInfo> button = FindButton(wanted);
-    if (!button)
-        throw Drive::CommandError("no button \"" + wanted + "\" is in reach");
+    if (!button) throw Drive::CommandError("no button \"" + wanted + "\" is in reach");
     driver.Tap(button->Position);
 }
 
