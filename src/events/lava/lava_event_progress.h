@@ -1,0 +1,27 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+/// What the save keeps of the lava event.
+struct LavaEventProgress {
+    int ActiveEndTimeStamp = 0;
+    int RestoreTimeStamp = 0;
+    int RestartTimeStamp = 0;
+    bool StartInfoShowed = false;
+    bool NeedToShowPopUp = true;
+    bool IsStarted = false;
+    bool IsCompleted = false;
+    bool IsFailed = false;
+    bool IsFailedViewed = false;
+    bool WasRestore = false;
+    int LevelsCompleted = 0;
+    int PlayersRemain = 0;
+    int PrevPlayersRemain = 0;
+    int Reward = 0;  // coins won and not yet claimed
+    int PlayersRewarded = 0;
+    RECORD(ActiveEndTimeStamp, RestoreTimeStamp, RestartTimeStamp, StartInfoShowed, NeedToShowPopUp, IsStarted, IsCompleted, IsFailed, IsFailedViewed, WasRestore, LevelsCompleted, PlayersRemain, PrevPlayersRemain, Reward, PlayersRewarded);
+};
+
+}  // namespace Code

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+enum class LeagueType;
+
+NAMED_ENUM(LeaguesEventStatus, Open, Active, Finished);
+
+/// A simulated opponent in the player's league.
+struct LeagueBotData {
+    int NameIndex = 0;
+    int Place = 0;
+    int EventPoints = 0;
+    float PointsPerHour = 0;
+    float WeekendPointsPerHour = 0;
+    int LastMoveTimestamp = 0;
+    RECORD(NameIndex, Place, EventPoints, PointsPerHour, WeekendPointsPerHour, LastMoveTimestamp);
+};
+
+/// What the save keeps of a leagues event.
+struct LeaguesEventProgress {
+    bool NeedToShowPopUp = true;
+    bool StartInfoShowed = false;
+    LeaguesEventStatus Status = LeaguesEventStatus::Open;
+    int EndTimestamp = 0;
+    LeagueType CurrentLeague{};
+    LeagueType HighestLeague{};
+    int EventPoints = 0;
+    int PrevSeenEventPoints = 0;
+    int Place = 0;
+    int AnalyticsEnterNumber = 0;
+    int TierCycleNumber = 0;
+    List<LeagueBotData> LeagueBotsData;
+    RECORD(NeedToShowPopUp, StartInfoShowed, Status, EndTimestamp, CurrentLeague, HighestLeague, EventPoints, PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData);
+};
+
+}  // namespace Code
