@@ -18,7 +18,8 @@ struct EventInfo {
     /// The weekly window in which the run started; 0 for events that are not weekly.
     int IntervalStart = 0;
     int IntervalEnd = 0;
-    RECORD(Status, EndUnixSeconds, StartUnixSeconds, FirstStartUnixSeconds, RemoteId, GameEventId, IntervalStart, IntervalEnd);
+    RECORD(Status, EndUnixSeconds, StartUnixSeconds, FirstStartUnixSeconds, RemoteId, GameEventId, IntervalStart,
+           IntervalEnd);
 };
 
 }  // namespace Code

@@ -11,7 +11,7 @@ struct AchievementProgress {
     int CompletedStages = 0;
     int CurrentStagePlateIndex = 0;
     int LastClaimedRewards = -1;  // the last stage claimed
-    bool IsInitialized = false;  // earlier play has been counted in
+    bool IsInitialized = false;   // earlier play has been counted in
     RECORD(Progress, SeenProgress, CompletedStages, CurrentStagePlateIndex, LastClaimedRewards, IsInitialized);
 };
 

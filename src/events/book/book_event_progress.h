@@ -22,7 +22,10 @@ struct BookEventProgress {
     int EarlyAccessStartTimestamp = 0;
     bool IsEarlyAccessUnlocked = false;
     bool IsEarlyAccessStarted = false;
-    RECORD(LevelProgress, CompletedLevels, NeedToShowPopUp, ShowLastCompleted, StartInfoShowed, HasUnclaimedRewardsTimeout, PagesCompleted, PageRewardsClaimed, RegularLevelsCompleted, PushPopupSeenTimestamp, LastPartViewed, EarlyAccessStartTimestamp, IsEarlyAccessUnlocked, IsEarlyAccessStarted);
+    RECORD(LevelProgress, CompletedLevels, NeedToShowPopUp, ShowLastCompleted, StartInfoShowed,
+           HasUnclaimedRewardsTimeout, PagesCompleted, PageRewardsClaimed, RegularLevelsCompleted,
+           PushPopupSeenTimestamp, LastPartViewed, EarlyAccessStartTimestamp, IsEarlyAccessUnlocked,
+           IsEarlyAccessStarted);
 };
 
 }  // namespace Code

@@ -20,7 +20,8 @@ struct DiggingEventProgress {
     int PickaxesCount = 0;
     int EnterCount = 0;
     bool TutorialWatched = false;
-    RECORD(CurrentFieldIndex, CurrentFieldSeed, OpenedCells, ClaimedRewardsIndexes, CompletedFields, PickaxesToOpenAll, NeedToShowPopUp, StartInfoShowed, PickaxesCount, EnterCount, TutorialWatched);
+    RECORD(CurrentFieldIndex, CurrentFieldSeed, OpenedCells, ClaimedRewardsIndexes, CompletedFields, PickaxesToOpenAll,
+           NeedToShowPopUp, StartInfoShowed, PickaxesCount, EnterCount, TutorialWatched);
 };
 
 }  // namespace Code

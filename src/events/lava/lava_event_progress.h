@@ -21,7 +21,9 @@ struct LavaEventProgress {
     int PrevPlayersRemain = 0;
     int Reward = 0;  // coins won and not yet claimed
     int PlayersRewarded = 0;
-    RECORD(ActiveEndTimeStamp, RestoreTimeStamp, RestartTimeStamp, StartInfoShowed, NeedToShowPopUp, IsStarted, IsCompleted, IsFailed, IsFailedViewed, WasRestore, LevelsCompleted, PlayersRemain, PrevPlayersRemain, Reward, PlayersRewarded);
+    RECORD(ActiveEndTimeStamp, RestoreTimeStamp, RestartTimeStamp, StartInfoShowed, NeedToShowPopUp, IsStarted,
+           IsCompleted, IsFailed, IsFailedViewed, WasRestore, LevelsCompleted, PlayersRemain, PrevPlayersRemain, Reward,
+           PlayersRewarded);
 };
 
 }  // namespace Code

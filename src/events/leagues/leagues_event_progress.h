@@ -33,7 +33,8 @@ struct LeaguesEventProgress {
     int AnalyticsEnterNumber = 0;
     int TierCycleNumber = 0;
     List<LeagueBotData> LeagueBotsData;
-    RECORD(NeedToShowPopUp, StartInfoShowed, Status, EndTimestamp, CurrentLeague, HighestLeague, EventPoints, PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData);
+    RECORD(NeedToShowPopUp, StartInfoShowed, Status, EndTimestamp, CurrentLeague, HighestLeague, EventPoints,
+           PrevSeenEventPoints, Place, AnalyticsEnterNumber, TierCycleNumber, LeagueBotsData);
 };
 
 }  // namespace Code

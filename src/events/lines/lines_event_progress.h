@@ -18,7 +18,8 @@ struct LinesEventProgress {
     bool ShowStageCompletion = false;
     bool HasUnclaimedRewardsTimeout = false;
     bool StartInfoShowed = false;
-    RECORD(NeedToShowPopUp, CurrentStage, CurrentStageLevel, RewardsClaimed, CompletedLevels, LevelProgress, ShowLevelCompletion, ShowStageCompletion, HasUnclaimedRewardsTimeout, StartInfoShowed);
+    RECORD(NeedToShowPopUp, CurrentStage, CurrentStageLevel, RewardsClaimed, CompletedLevels, LevelProgress,
+           ShowLevelCompletion, ShowStageCompletion, HasUnclaimedRewardsTimeout, StartInfoShowed);
 };
 
 }  // namespace Code

@@ -17,7 +17,8 @@ struct PassEventProgress {
     int SeenStage = 0;
     int SeenStageProgress = 0;
     int Enters = 0;
-    RECORD(NeedToShowPopUp, HasUnclaimedRewardsTimeout, StartInfoShowed, Points, SeenReward, ClaimedFree, ClaimedRewardedFree, Stage, SeenStage, SeenStageProgress, Enters);
+    RECORD(NeedToShowPopUp, HasUnclaimedRewardsTimeout, StartInfoShowed, Points, SeenReward, ClaimedFree,
+           ClaimedRewardedFree, Stage, SeenStage, SeenStageProgress, Enters);
 };
 
 }  // namespace Code

@@ -27,7 +27,8 @@ struct TournamentEventProgress {
     int SeenPlace = 0;
     bool SeenPlaceChange = false;
     List<TournamentBotData> TournamentBotsData;
-    RECORD(NeedToShowPopUp, HasUnclaimedRewardsTimeout, StartInfoShowed, Place, PrevSeenEventPoints, EventPoints, AnalyticsEnterNumber, SeenPlace, SeenPlaceChange, TournamentBotsData);
+    RECORD(NeedToShowPopUp, HasUnclaimedRewardsTimeout, StartInfoShowed, Place, PrevSeenEventPoints, EventPoints,
+           AnalyticsEnterNumber, SeenPlace, SeenPlaceChange, TournamentBotsData);
 };
 
 }  // namespace Code

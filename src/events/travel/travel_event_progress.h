@@ -23,7 +23,9 @@ struct TravelEventProgress {
     int InfiniteEnergyEndTimestamp = 0;
     bool FreeEnergyAvailable = false;
     bool HasUnclaimedRewardsTimeout = false;
-    RECORD(NeedToShowPopUp, CurrentStage, CurrentStageLevel, RewardsClaimed, StartInfoShowed, CompletedLevels, LevelProgress, ShowLevelCompletion, ShowStageCompletion, Energy, EnergyTimestamp, FreeEnergyClaimedTimestamp, InfiniteEnergyEndTimestamp, FreeEnergyAvailable, HasUnclaimedRewardsTimeout);
+    RECORD(NeedToShowPopUp, CurrentStage, CurrentStageLevel, RewardsClaimed, StartInfoShowed, CompletedLevels,
+           LevelProgress, ShowLevelCompletion, ShowStageCompletion, Energy, EnergyTimestamp, FreeEnergyClaimedTimestamp,
+           InfiniteEnergyEndTimestamp, FreeEnergyAvailable, HasUnclaimedRewardsTimeout);
 };
 
 }  // namespace Code

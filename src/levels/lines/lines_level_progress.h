@@ -8,7 +8,7 @@ namespace Code {
 struct LinesLevelProgress {
     bool Completed = false;
     List<bool> UnlockedArrows;  // by arrow: it has flown off
-    List<bool> ErrorArrows;  // by arrow: it was tapped while blocked
+    List<bool> ErrorArrows;     // by arrow: it was tapped while blocked
     int HeartsRemaining = 0;
     int HeartsRestoreUsed = 0;
     int Fails = 0;
@@ -17,7 +17,8 @@ struct LinesLevelProgress {
     float CameraPositionX = 0;
     float CameraPositionY = 0;
     List<std::string> LoseOfferHistory;
-    RECORD(Completed, UnlockedArrows, ErrorArrows, HeartsRemaining, HeartsRestoreUsed, Fails, ArrowTaps, CameraSize, CameraPositionX, CameraPositionY, LoseOfferHistory);
+    RECORD(Completed, UnlockedArrows, ErrorArrows, HeartsRemaining, HeartsRestoreUsed, Fails, ArrowTaps, CameraSize,
+           CameraPositionX, CameraPositionY, LoseOfferHistory);
 };
 
 }  // namespace Code

@@ -1,11 +1,11 @@
 #include "playerdata/goods/goods.h"
 
-#include "engine/core/serialize.h"
-#include "ui/widgets/text_sprite_ids.h"
 #include "content/configs/ad_placements.h"
 #include "content/configs/booster_type.h"
+#include "engine/core/serialize.h"
 #include "events/event_data_type.h"
 #include "levels/level_type.h"
+#include "ui/widgets/text_sprite_ids.h"
 
 namespace Code {
 namespace {
@@ -16,10 +16,10 @@ void RegisterGoods() {
     (RegisterSubtype<Base, Goods>(Format("Code.Rewards.{0}, torvane.core", NameOf<Goods>())), ...);
 }
 
-RUN_AT_STARTUP(RegisterGoods<ICurrency, Coins, Ticket, BoosterCurrency, EventPoints, EventEnergy, EventInfiniteEnergy,
-                             SkinReward, StoryReward, CollectionReward, BadgeReward, RemoteBadgeReward,
-                             AchievementProgressReward, MarkLevelsCompleteReward, UnlockNewDaysReward,
-                             PlayerModelReward, SafeReward, AdPrice, FreePrice>());
+RUN_AT_STARTUP(
+    RegisterGoods<ICurrency, Coins, Ticket, BoosterCurrency, EventPoints, EventEnergy, EventInfiniteEnergy, SkinReward,
+                  StoryReward, CollectionReward, BadgeReward, RemoteBadgeReward, AchievementProgressReward,
+                  MarkLevelsCompleteReward, UnlockNewDaysReward, PlayerModelReward, SafeReward, AdPrice, FreePrice>());
 RUN_AT_STARTUP(RegisterGoods<ITapChainReward, BoosterCurrency>());
 
 }  // namespace

@@ -91,7 +91,13 @@ struct LevelProgress {
     List<int> BoostersProgressivePrice;
     Dictionary<int, EasterBasketData> EasterBaskets;
     Dictionary<int, BlockedAreaData> BlockedAreas;
-    RECORD(OpenedCells, GoldCells, TimerCells, BombCells, HardSecretCells, CameraX, CameraY, CameraSize, BombBoostersUsed, MagnetBoostersUsed, UsedMagnetSides, HammerBoosterUsed, HintBoostersUsed, GlobalHintBoostersUsed, TotalCells, MovesRemaining, HeartsRemaining, HeartsRestoreUsed, PriceHeartRestoresUsed, OfferHeartRestoreUsed, AdsHeartsRestoreUsed, ChainIndex, CurrentChainTapAmount, MaxChainTapAmount, TapChainAmount, CollectedGold, InstantGold, Fails, ArrowTaps, LastArrowX, LastArrowY, LevelTime, TimeRemaining, TimeSpent, TimeFrozen, TimeAdded, Errors, TimerStarted, StartSourceInitial, BigArrows, BoostersProgressivePrice, EasterBaskets, BlockedAreas);
+    RECORD(OpenedCells, GoldCells, TimerCells, BombCells, HardSecretCells, CameraX, CameraY, CameraSize,
+           BombBoostersUsed, MagnetBoostersUsed, UsedMagnetSides, HammerBoosterUsed, HintBoostersUsed,
+           GlobalHintBoostersUsed, TotalCells, MovesRemaining, HeartsRemaining, HeartsRestoreUsed,
+           PriceHeartRestoresUsed, OfferHeartRestoreUsed, AdsHeartsRestoreUsed, ChainIndex, CurrentChainTapAmount,
+           MaxChainTapAmount, TapChainAmount, CollectedGold, InstantGold, Fails, ArrowTaps, LastArrowX, LastArrowY,
+           LevelTime, TimeRemaining, TimeSpent, TimeFrozen, TimeAdded, Errors, TimerStarted, StartSourceInitial,
+           BigArrows, BoostersProgressivePrice, EasterBaskets, BlockedAreas);
 };
 
 /// A story's current level, and the gold and combo that carry over from one of its levels to the next.
@@ -104,7 +110,8 @@ struct StoryProgress {
     int CurrentChainTapAmount = 0;
     int MaxChainTapAmount = 0;
     int TapChainAmount = 0;
-    RECORD(LevelIndex, LevelProgress, CollectedGold, InstantGold, ChainIndex, CurrentChainTapAmount, MaxChainTapAmount, TapChainAmount);
+    RECORD(LevelIndex, LevelProgress, CollectedGold, InstantGold, ChainIndex, CurrentChainTapAmount, MaxChainTapAmount,
+           TapChainAmount);
 };
 
 struct CollectionProgress {

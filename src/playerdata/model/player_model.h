@@ -72,7 +72,7 @@ struct PlayerModel {
     bool DefaultRowRemoveEnabled = false;
     int Coins = 0;
     int Tickets = 0;
-    int Energy = 0;  // hearts
+    int Energy = 0;           // hearts
     int EnergyTimestamp = 0;  // from which the refill counts
     bool EnergyFreeClaimed = false;
     int LevelStartCount = 0;
@@ -80,7 +80,7 @@ struct PlayerModel {
     int BiggestCombo = 0;
     int NonRestartCompleteCount = 0;
     int RegularCompleteCount = 0;
-    bool WasTickets = false;  // has ever held one
+    bool WasTickets = false;                          // has ever held one
     Dictionary<std::string, int> RewardedAdProgress;  // ads watched for a locked item
     HashSet<std::string> PurchasedBundles;
     HashSet<std::string> PurchasedStories;
@@ -203,7 +203,36 @@ struct PlayerModel {
     int ReturnBonusPendingAbsenceSeconds = 0;
     List<std::string> ReturnBonusPendingCollections;
 
-    RECORD(Version, RegDateTimeStamp, PrevActiveDateTimeStamp, ActiveDays, RewardedAdsCooldown, RewardedWatchedCounter, RewardedWatchedTotal, SessionCount, RewardedPlacements, InterstitialWatched, BannerWatched, RegAppVersion, CurrentVersion, CurrentBuild, LastSavedTimestamp, PlayerId, SelectedSkin, RateUsPressed, CoinsConfigFlagSet, PendingRemoteRewards, NoHeartsOfferRefreshTimestamp, LastNoAdsOfferHistory, SkippedOffers, LastOfferOrders, IsSkippedOfferShowing, FirstLaunch, BoostersAmount, BoostersAcquired, RowRemoveEnabled, DefaultRowRemoveEnabled, Coins, Tickets, Energy, EnergyTimestamp, EnergyFreeClaimed, LevelStartCount, TotalCompleteCount, BiggestCombo, NonRestartCompleteCount, RegularCompleteCount, WasTickets, RewardedAdProgress, PurchasedBundles, PurchasedStories, CalendarClaimedRewards, CalendarUnclaimedRewards, LastSeenCalendarDay, PictureCompleteCount, NewLevelHistory, StartTutorialCompleted, PurchasedSkins, GiftSkins, LevelsBeingRestarted, LevelProgress, CompletedLevels, ActiveMainLevelsCount, SecretLevelState, SecretLevelProgress, CompletedSecretLevels, DailyQuestIndex, DailyQuestRefreshTime, DailyQuestProgress, AllDailyCompleted, DailyStreakProgress, DailyStreakCompletedRefreshTime, StoriesProgress, CompletedStories, CalendarLevelProgress, CompletedCalendarDays, CommonEventProgress, CommonKeysEventProgress, BookEventsProgress, PassEventsProgress, ChainedOffersProgress, TravelEventsProgress, LinesEventsProgress, LinesTutorialCompleted, TournamentEventsProgress, LeaguesEventsProgress, DiggingEventsProgress, PremiumPricedEventBracketIndex, TournamentStatistics, CollectionsProgress, LikedLevels, CompletedTutorials, NewSkins, ViewedSkins, CollectionsFromEvents, SeenCollections, UnseenCollectionsWindows, AcquiredCollections, CompletedEvents, PurchasedOffers, CompletedGameEventIds, RowedLevels, RowRemoveAnimationsSeen, NewSkinsForWindow, Events, RemoteEventStartCounts, OfferPurchaseCounts, LevelMinFails, HasSeenStories, HasSeenStoriesWindow, HasSeenGalleryRowWindow, NeedToShowStoriesWindow, PiggyPurchased, WheelProgress, WheelClaimedAmount, PiggyCoins, PreviousPiggyCoins, PiggyEndTimeStamp, PiggyClaimedAmount, PiggyFilledPopupShowed, PiggyCardViewed, TileRushFirstStartTimeStamp, TileRushEndTimeStamp, TileRushIndex, TileRushProgress, TileRushClaimedTiles, AchievementsProgress, ClaimedAchievements, CompletedLevelsByTag, GainedBadges, HasUnseenBadges, HasUnseenCups, LavaEventProgress, PopupLastShownTimes, MarkCompleteStories, MarkCompleteCollections, PlatformAchievementProgress, EventsBeenPlayed, ExtendedIntersCooldownSetTimestamp, ExtendedIntersPlacementsDelaysIndex, ExtendedIntersPlacementsLastTimestamp, LastRewardedCoinsTimestamp, RewardedCoinsShowNotify, RewardedCoinsShowNotifySet, FirstInterRevenue, FirstRewardedRevenue, ContinueLevelId, ContinueLevelType, ContinuePlaymodeId, ContinueStoryIndex, SavedSecretRefreshTime, NewStartTutorsCompleted, TutorialLevelsCompleted, CompletedAtLeastOneNormalLevel, PlayerIdHistory, ReturnBonusPendingAbsenceSeconds, ReturnBonusPendingCollections);
+    RECORD(Version, RegDateTimeStamp, PrevActiveDateTimeStamp, ActiveDays, RewardedAdsCooldown, RewardedWatchedCounter,
+           RewardedWatchedTotal, SessionCount, RewardedPlacements, InterstitialWatched, BannerWatched, RegAppVersion,
+           CurrentVersion, CurrentBuild, LastSavedTimestamp, PlayerId, SelectedSkin, RateUsPressed, CoinsConfigFlagSet,
+           PendingRemoteRewards, NoHeartsOfferRefreshTimestamp, LastNoAdsOfferHistory, SkippedOffers, LastOfferOrders,
+           IsSkippedOfferShowing, FirstLaunch, BoostersAmount, BoostersAcquired, RowRemoveEnabled,
+           DefaultRowRemoveEnabled, Coins, Tickets, Energy, EnergyTimestamp, EnergyFreeClaimed, LevelStartCount,
+           TotalCompleteCount, BiggestCombo, NonRestartCompleteCount, RegularCompleteCount, WasTickets,
+           RewardedAdProgress, PurchasedBundles, PurchasedStories, CalendarClaimedRewards, CalendarUnclaimedRewards,
+           LastSeenCalendarDay, PictureCompleteCount, NewLevelHistory, StartTutorialCompleted, PurchasedSkins,
+           GiftSkins, LevelsBeingRestarted, LevelProgress, CompletedLevels, ActiveMainLevelsCount, SecretLevelState,
+           SecretLevelProgress, CompletedSecretLevels, DailyQuestIndex, DailyQuestRefreshTime, DailyQuestProgress,
+           AllDailyCompleted, DailyStreakProgress, DailyStreakCompletedRefreshTime, StoriesProgress, CompletedStories,
+           CalendarLevelProgress, CompletedCalendarDays, CommonEventProgress, CommonKeysEventProgress,
+           BookEventsProgress, PassEventsProgress, ChainedOffersProgress, TravelEventsProgress, LinesEventsProgress,
+           LinesTutorialCompleted, TournamentEventsProgress, LeaguesEventsProgress, DiggingEventsProgress,
+           PremiumPricedEventBracketIndex, TournamentStatistics, CollectionsProgress, LikedLevels, CompletedTutorials,
+           NewSkins, ViewedSkins, CollectionsFromEvents, SeenCollections, UnseenCollectionsWindows, AcquiredCollections,
+           CompletedEvents, PurchasedOffers, CompletedGameEventIds, RowedLevels, RowRemoveAnimationsSeen,
+           NewSkinsForWindow, Events, RemoteEventStartCounts, OfferPurchaseCounts, LevelMinFails, HasSeenStories,
+           HasSeenStoriesWindow, HasSeenGalleryRowWindow, NeedToShowStoriesWindow, PiggyPurchased, WheelProgress,
+           WheelClaimedAmount, PiggyCoins, PreviousPiggyCoins, PiggyEndTimeStamp, PiggyClaimedAmount,
+           PiggyFilledPopupShowed, PiggyCardViewed, TileRushFirstStartTimeStamp, TileRushEndTimeStamp, TileRushIndex,
+           TileRushProgress, TileRushClaimedTiles, AchievementsProgress, ClaimedAchievements, CompletedLevelsByTag,
+           GainedBadges, HasUnseenBadges, HasUnseenCups, LavaEventProgress, PopupLastShownTimes, MarkCompleteStories,
+           MarkCompleteCollections, PlatformAchievementProgress, EventsBeenPlayed, ExtendedIntersCooldownSetTimestamp,
+           ExtendedIntersPlacementsDelaysIndex, ExtendedIntersPlacementsLastTimestamp, LastRewardedCoinsTimestamp,
+           RewardedCoinsShowNotify, RewardedCoinsShowNotifySet, FirstInterRevenue, FirstRewardedRevenue,
+           ContinueLevelId, ContinueLevelType, ContinuePlaymodeId, ContinueStoryIndex, SavedSecretRefreshTime,
+           NewStartTutorsCompleted, TutorialLevelsCompleted, CompletedAtLeastOneNormalLevel, PlayerIdHistory,
+           ReturnBonusPendingAbsenceSeconds, ReturnBonusPendingCollections);
 
     PlayerModel();
     PlayerModel(const PlayerModel&) = delete;

@@ -41,9 +41,10 @@ struct NewLevelHistory {
     int TimesUpdated = 0;
     bool AdaptiveEnabled = false;
     int CustomAdditionalRevealAmount = 0;  // granted by rewards
-    int CustomAddDays = 0;  // granted by rewards
+    int CustomAddDays = 0;                 // granted by rewards
     List<NewLevelRevealData> RevealData;
-    RECORD(LevelsRevealed, PrevLevelsRevealed, RevealsSeen, CheckTimestamp, TimesUpdated, AdaptiveEnabled, CustomAdditionalRevealAmount, CustomAddDays, RevealData);
+    RECORD(LevelsRevealed, PrevLevelsRevealed, RevealsSeen, CheckTimestamp, TimesUpdated, AdaptiveEnabled,
+           CustomAdditionalRevealAmount, CustomAddDays, RevealData);
 };
 
 /// The daily secret level.
