@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "ecs/cleanup_systems.h"
+#include "ecs/contexts.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
+#include "support/service_test.h"
 
 namespace Code {
 namespace {
@@ -20,12 +20,12 @@ std::string Ids(const auto& cells) {
     return ids;
 }
 
-class StoreTest : public testing::Test {
+class StoreTest : public ServiceTest {
 protected:
     Cell AddCell(int id) { return cells.CreateEntity()->AddUniqueId(id)->AddGridPosition({id, 0}); }
 
-    InputContext input;
-    LevelImageContext cells;
+    InputContext& input = Get<InputContext>();
+    LevelImageContext& cells = Get<LevelImageContext>();
 };
 
 TEST_F(StoreTest, UniqueComponentHasOneCarrier) {
@@ -87,7 +87,7 @@ TEST_F(StoreTest, IndicesFollowChangesAndSurviveAReset) {
     EXPECT_EQ(cells.GetEntityWithGridPosition({7, 7}), cell);
     EXPECT_EQ(Ids(pointingUp), "2");
 
-    cells.Reset();
+    Get<Contexts>().Reset();
     EXPECT_FALSE(cell || cells.GetEntityWithGridPosition({7, 7}));
     EXPECT_EQ(AddCell(3)->AddArrowDirection(ArrowDirection::Up)->CreationIndex(), 0);
     EXPECT_EQ(Ids(pointingUp), "3");
@@ -103,6 +103,20 @@ TEST_F(StoreTest, HandlerMayDestroyTheEntityThatWasAdded) {
     busy.OnEntityAdded.Connect(&cells, [](Cell) { ADD_FAILURE(); });
     AddCell(1)->isArrowFlying(true);
     EXPECT_EQ(busy.Count() + flying.Count() + cells.Count(), 0);
+}
+
+TEST_F(StoreTest, CleanupDestroysSpentEntitiesAndStripsOthers) {
+    ItemContext& items = Get<Contexts>().item;
+    const auto merged = items.CreateEntity()->AddMerged(1, 2);
+    const auto spent = items.CreateEntity();
+    spent->isCleanup(true);
+    Feature feature;
+    feature.Add(Get<ItemCleanupSystems>());
+    feature.Execute();
+    EXPECT_TRUE(spent);
+    feature.Cleanup();
+    EXPECT_FALSE(spent);
+    EXPECT_FALSE(merged->hasMerged());
 }
 
 class TimeUpSystem : public ReactiveSystem<InputEntity> {

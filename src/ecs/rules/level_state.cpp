@@ -1,0 +1,49 @@
+#include "ecs/rules/level_state.h"
+
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "playerdata/model/level_progress.h"
+
+namespace Code::EcsExtensions {
+
+void SetLevelTimer(LevelContext& level, float seconds) {
+    level.ReplaceLevelTimer(seconds);
+    level.LevelProgress()->TimeRemaining = seconds;
+}
+
+void AddTimeToLevelTimer(LevelContext& level, float seconds) {
+    SetLevelTimer(level, level.LevelTimer() + seconds);
+    level.LevelProgress()->TimeAdded += seconds;
+}
+
+void RemoveTimeFromLevelTimer(LevelContext& level, float seconds) {
+    SetLevelTimer(level, std::max(0.0f, level.LevelTimer() - seconds));
+}
+
+bool IsEventEnergy(const LevelContext& level) {
+    if (!level.hasTravelEvent() || !level.TravelEvent()) return false;
+    // UNFINISHED: answer with the TravelEvent's data's IsEventEnergyEnabled.
+    return false;
+}
+
+bool IsEventInfiniteEnergy(const LevelContext& level) {
+    if (!IsEventEnergy(level)) return false;
+    // UNFINISHED: answer with TravelEvent::HasInfiniteEnergy().
+    return false;
+}
+
+bool IsCommonKeysEvent(const LevelContext& level) {
+    return level.hasCommonKeysEvent() && level.CommonKeysEvent();
+}
+
+bool IsHalloweenCauldron(const LevelContext& level) {
+    if (!level.hasBookEvent() || !level.BookEvent()) return false;
+    // UNFINISHED: answer whether the BookEvent's data's EventMechanic is HalloweenCauldron.
+    return false;
+}
+
+void UpdateColorState(Handle<LevelImageEntity> cell, ColorState state, float delay, bool instant, bool organic) {
+    cell->ReplaceColorState(state)->ReplaceColorUpdateRequest(delay, instant, organic);
+}
+
+}  // namespace Code::EcsExtensions
