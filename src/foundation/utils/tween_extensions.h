@@ -9,7 +9,9 @@ class CanvasGroup;
 
 namespace Code::TweenExtensions {
 
-inline void KillTween(const Tween& tween, bool complete = false) { tween.Kill(complete); }
+inline void KillTween(const Tween& tween, bool complete = false) {
+    tween.Kill(complete);
+}
 
 // Shows or hides a group at once. A missing group is left alone.
 void ToggleCanvas(Handle<Engine::CanvasGroup> group, bool isVisible, bool toggleInteractable = true);
