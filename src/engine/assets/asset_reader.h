@@ -30,12 +30,7 @@ template <class T>
 Ref<T> ReadRecord(const std::string& key) {
     const JsonDocument document(AssetFiles::Read(key), AssetReadOptions(key));
     const JsonReader root = document.Root();
-    Ref<T> record;
-    if constexpr (!std::is_abstract_v<T>) {
-        // An asset that is tagged for loading through its base can be loaded as its own type too.
-        if (root.Has("$type") && root.Member("$type").String() == NameOf<T>()) Read(root, *(record = New<T>()));
-    }
-    if (!record) Read(root, record);
+    const auto record = Read<Ref<T>>(root);
     if constexpr (requires { record->id.empty(); }) {
         if (record->id.empty()) record->id = key;
     }

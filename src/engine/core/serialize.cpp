@@ -85,6 +85,10 @@ void AddSubtype(Subtype subtype) {
     Subtypes().Add(std::move(subtype));
 }
 
+bool IsTaggedAsOther(const JsonReader& reader, const std::type_info& declared) {
+    return reader.Has("$type") && ClassName(reader.Member("$type").String()) != SimpleTypeName(declared);
+}
+
 const Subtype& FindSubtype(const std::type_info& base, const std::type_info& type) {
     const Subtype* found = Subtypes().Find([&](const Subtype& one) { return *one.Base == base && *one.Type == type; });
     if (!found) throw JsonError(Format("{0} is no registered kind of {1}", FullTypeName(type), SimpleTypeName(base)));

@@ -125,6 +125,8 @@ struct Subtype {
 };
 
 void AddSubtype(Subtype subtype);
+/// Whether the object has a "$type" that names another class than the declared one.
+bool IsTaggedAsOther(const JsonReader& reader, const std::type_info& declared);
 /// Both throw JsonError for what the table lacks.
 const Subtype& FindSubtype(const std::type_info& base, const std::type_info& type);
 const Subtype& FindSubtype(const std::type_info& base, std::string_view tag);
@@ -286,7 +288,7 @@ struct Codec<Ref<T>> {
     static void Read(const JsonReader& reader, Ref<T>& ref) {
         ref = nullptr;
         if (reader.IsNull()) return;
-        if (std::is_polymorphic_v<T> && reader.Has("$type")) {
+        if (std::is_polymorphic_v<T> && Detail::IsTaggedAsOther(reader, typeid(T))) {
             const Detail::Subtype& subtype = Detail::FindSubtype(typeid(T), reader.Member("$type").String());
             subtype.Create(&ref);
             subtype.FieldsOf(&ref).ReadFrom(reader);

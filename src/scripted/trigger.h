@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scripted/scripted_record.h"
+
+namespace Code {
+
+/// Tells its listeners when something has happened in the game. All records of a kind share one trigger, which is
+/// subscribed to its source for as long as anyone listens.
+class ITrigger : public Service {
+public:
+    static constexpr auto Policy = InstantiationPolicy::Single;
+
+    void Initialize(const Owner& listener, Action<> onTriggered);
+    /// Removes the first callback of that listener.
+    void InternalDispose(const Owner& listener);
+
+protected:
+    /// Subscribes to the kind's source.
+    virtual void Initialize() = 0;
+    virtual void Dispose() = 0;
+    /// Calls those who were listening when the call began.
+    void Invoke();
+
+private:
+    struct Listener {
+        Engine::Owner Owner;
+        Action<> OnTriggered;
+    };
+
+    List<Listener> _actions;
+    bool _initialized = false;
+};
+
+struct ITriggerData : ScriptedRecord<ITriggerData, ITrigger> {};
+
+template <class T>
+using Trigger = ScriptedKind<T>;
+
+}  // namespace Code
