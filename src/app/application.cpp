@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/assets/asset_files.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/render/drawable.h"
@@ -20,6 +21,8 @@ Application::Application(LaunchOptions options)
         const std::size_t equals = setting.find('=');
         Platform::BuildSettings::Set(setting.substr(0, equals), setting.substr(equals + 1));
     }
+    Engine::AssetFiles::Mount(_options.AssetFolder.empty() ? Engine::AssetFiles::DefaultFolder()
+                                                           : _options.AssetFolder);
     Engine::Random::Seed(_options.Seed ? *_options.Seed : std::random_device()());
     Engine::Screen::SetWindowSize(_options.Width, _options.Height);
 }

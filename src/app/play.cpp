@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "engine/assets/baked_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "platform/system_clock.h"
@@ -40,6 +41,7 @@ void Play(const LaunchOptions& options) {
     Platform::Window window(Platform::Window::Kind::OnScreen, options.Width, options.Height);
     Engine::Renderer renderer;
     Platform::UseSystemClock();
+    Engine::BakedPictures::DecodeInBackground();
     application.Start();
 
     FramePacer pacer;

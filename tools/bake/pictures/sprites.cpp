@@ -1,0 +1,125 @@
+#include "pictures/sprites.h"
+
+#include <span>
+
+#include "pictures/atlas.h"
+#include "support/jobs.h"
+
+namespace Bake {
+namespace {
+
+constexpr int LargestAtlasSprite = 320;
+
+void FindUsesIn(const SourceFile& file, const std::string& prefix, PictureUses& uses) {
+    constexpr auto NameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_ ";
+    const std::string& text = file.Text;
+    const std::string opening = '"' + prefix;
+    for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+        const auto name = at + opening.size();
+        const auto end = text.find_first_not_of(NameCharacters, name);
+        if (end != std::string::npos && end > name && text[end] == '"')
+            uses.try_emplace(text.substr(at + 1, end - at - 1), file.PlaceAt(at));
+    }
+}
+
+/// Exactly `Count` numbers; one number stands for all of them.
+template <std::size_t Count>
+void ReadNumbers(const SourceFile& svg, std::string_view attribute, std::span<float, Count> numbers) {
+    const auto text = RootAttribute(svg, attribute);
+    if (!text) return;
+    const auto words = Split(*text, " ,");
+    if (words.size() != 1 && words.size() != Count)
+        throw ContentError(svg.Start(), "{} takes {} numbers, or one for all", attribute, Count);
+    for (std::size_t i = 0; i < Count; ++i) numbers[i] = ParseNumber(words[i % words.size()], svg.Start(), -4096, 4096);
+}
+
+Engine::CatalogSprite WholeTexture(const Picture& picture) {
+    return {.TextureSize = {picture.Width, picture.Height}, .Rect = {0, 0, picture.Width, picture.Height}};
+}
+
+struct Art {
+    std::string Key;
+    Bake::Picture Picture;
+    Engine::CatalogSprite Sprite;
+};
+
+Art ReadArt(const Bakery& bakery, const SourceFile& svg) {
+    Art art{svg.Name, bakery.Pictures.Compose(svg), {}};
+    art.Sprite = WholeTexture(art.Picture);
+    ReadNumbers(svg, "data-border", std::span(art.Sprite.Border));
+    ReadNumbers(svg, "data-pivot", std::span(art.Sprite.Pivot));
+    ReadNumbers(svg, "data-pixels-per-unit", std::span<float, 1>(&art.Sprite.PixelsPerUnit, 1));
+    art.Sprite.Repeats = RootAttribute(svg, "data-tiled") == "true";
+    return art;
+}
+
+Path BakeTexture(Bakery& bakery, const Picture& picture) {
+    return bakery.Cache.Get({Fingerprint::Pictures, picture.Identity}, ".webp",
+                            [&] { return EncodeWebp(picture.Render()); });
+}
+
+void BakeAlone(Bakery& bakery, const Art& art) {
+    bakery.Output.Add(art.Key, BakeTexture(bakery, art.Picture), art.Picture.Place, {.Sprite = art.Sprite});
+}
+
+void BakeAtlas(Bakery& bakery, const std::vector<Art>& arts, const Atlas& atlas) {
+    std::string identity;
+    for (const AtlasSlot& slot : atlas.Slots) identity += arts[slot.Index].Picture.Identity;
+    const Path file = bakery.Cache.Get({Fingerprint::Pictures, "atlas", identity}, ".webp", [&] {
+        Image page(atlas.Width, atlas.Height);
+        for (const AtlasSlot& slot : atlas.Slots) DrawIntoAtlas(page, slot, arts[slot.Index].Picture.Render());
+        return EncodeWebp(page);
+    });
+
+    for (const AtlasSlot& slot : atlas.Slots) {
+        const Art& art = arts[slot.Index];
+        Engine::CatalogSprite sprite = art.Sprite;
+        sprite.TextureSize = {atlas.Width, atlas.Height};
+        sprite.Rect = {slot.X, slot.Y, art.Picture.Width, art.Picture.Height};
+        bakery.Output.Add(art.Key, file, art.Picture.Place, {.Sprite = sprite});
+    }
+}
+
+void BakeTogether(Bakery& bakery, const std::vector<Art>& arts) {
+    std::vector<std::array<int, 2>> sizes;
+    for (const Art& art : arts) sizes.push_back(art.Sprite.TextureSize);
+    for (const Atlas& atlas : PackAtlases(sizes)) BakeAtlas(bakery, arts, atlas);
+}
+
+}  // namespace
+
+PictureUses FindPictureUses(const Bakery& bakery) {
+    PictureUses uses;
+    for (const auto folder : {"src", "assets"}) {
+        for (const SourceFile& file : bakery.Read(folder, {".h", ".cpp", ".inc", ".json", ".txt"})) {
+            for (const std::string& prefix : bakery.Pictures.SetPrefixes()) FindUsesIn(file, prefix, uses);
+        }
+    }
+    return uses;
+}
+
+void BakeSetPictures(Bakery& bakery, const PictureUses& uses) {
+    const std::vector<std::pair<std::string, PictureUse>> list(uses.begin(), uses.end());
+    RunJobs("pictures", list.size(), [&](std::size_t index) {
+        const auto& [key, use] = list[index];
+        const Picture picture = bakery.Pictures.Find(key, use.Place);
+        bakery.Output.Add(key, BakeTexture(bakery, picture), use.Place,
+                          {.Bundle = use.Bundle, .Sprite = WholeTexture(picture)});
+    });
+}
+
+void BakeArt(Bakery& bakery) {
+    std::vector<std::function<void()>> jobs;
+    std::map<Path, std::vector<Art>> smallByFolder;
+    for (const SourceFile& svg : bakery.Pictures.Art()) {
+        Art art = ReadArt(bakery, svg);
+        if (art.Sprite.Repeats || std::max(art.Picture.Width, art.Picture.Height) > LargestAtlasSprite)
+            jobs.push_back([&bakery, art] { BakeAlone(bakery, art); });
+        else
+            smallByFolder[svg.Path.parent_path()].push_back(std::move(art));
+    }
+    for (const auto& [folder, arts] : smallByFolder) jobs.push_back([&] { BakeTogether(bakery, arts); });
+    RunJobs("art", jobs.size(), [&](std::size_t index) { jobs[index](); });
+}
+
+}  // namespace Bake
