@@ -50,7 +50,7 @@ int EstimateWinRate(const LevelSummary& level, const Band& band, int bandCount) 
     constexpr float Hardest = 2300;
     const auto cells = static_cast<float>(level.Cells);
     const float size = Engine::InverseLerp(static_cast<float>(band.Min), static_cast<float>(band.Max), cells);
-    const float depth = Engine::InverseLerp(0.8f, 3.0f, static_cast<float>(level.Waves) / std::sqrt(cells));
+    const float depth = Engine::InverseLerp(0.15f, 0.45f, static_cast<float>(level.Waves) / cells);
     const float hardness = static_cast<float>(band.Difficulty) + 0.55f * size + 0.4f * depth;
     return Engine::RoundToInt(Engine::Lerp(Easiest, Hardest, hardness / static_cast<float>(std::max(bandCount, 1))));
 }
