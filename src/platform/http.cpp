@@ -70,7 +70,7 @@ private:
     void Limit() {
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, 8L);
+        Set(CURLOPT_MAXREDIRS, long{_request.MaxRedirects});
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_QUICK_EXIT, 1L);  // giving up must not wait for a name look-up
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.TimeoutSeconds * 1000));

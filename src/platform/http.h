@@ -23,6 +23,7 @@ struct HttpRequest {
     std::string Body;
     /// For the whole request. With 0 it only fails after half a minute without any data.
     float TimeoutSeconds = 0;
+    int MaxRedirects = 8;
     std::int64_t MaxResponseBytes = 256 << 20;
     std::shared_ptr<HttpProgress> Progress;
 };

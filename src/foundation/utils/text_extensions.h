@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code::TextExtensions {
+
+/// 0.25 gives "-25%".
+inline std::string ToDiscount(float discount) {
+    return Format("-{0}%", RoundToInt(discount * 100));
+}
+
+/// "1,234,567".
+inline std::string ToThousandsSeparator(int number) {
+    return ToString(number, "N0");
+}
+
+inline std::string ToUppercase(const std::string& text) {
+    return "<uppercase>" + text + "</uppercase>";
+}
+
+inline std::string SetFontWeight(const std::string& text, int weight) {
+    return Format("<font-weight=\"{0}\">{1}</font-weight>", weight, text);
+}
+
+}  // namespace Code::TextExtensions

@@ -1,0 +1,7 @@
+#include "states/game/game_state_machine.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GameStateMachine);
+
+}  // namespace Code
