@@ -14,4 +14,8 @@ int CountNonEmptyValues(const List<std::string>& list) {
     return list.CountIf([](const std::string& entry) { return entry.empty(); });
 }
 
+bool AbTestsArrayValuesAreSame(const List<TestInfo>& a, const List<TestInfo>& b) {
+    return a.Count() == b.Count() && a.All([&](const TestInfo& test) { return b.Contains(test); });
+}
+
 }  // namespace Code::StringsUtils

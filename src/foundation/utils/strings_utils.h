@@ -2,7 +2,18 @@
 
 #include "foundation/prelude.h"
 
-namespace Code::StringsUtils {
+namespace Code {
+
+/// The variant of one A/B test that the player is in.
+struct TestInfo {
+    std::string TestName;
+    std::string VariantName;
+
+    RECORD(TestName, VariantName);
+    bool operator==(const TestInfo&) const = default;
+};
+
+namespace StringsUtils {
 
 /// Up to six decimals, without trailing zeros.
 std::string ToNFIString(double value);
@@ -12,13 +23,7 @@ int ParsePositiveInteger(std::string_view text);
 int CountNonEmptyValues(const List<std::string>& list);
 
 /// Whether both lists hold the same tests and variants, in any order.
-template <class TestInfo>
-bool AbTestsArrayValuesAreSame(const List<TestInfo>& a, const List<TestInfo>& b) {
-    return a.Count() == b.Count() && a.All([&](const TestInfo& test) {
-        return b.Any([&](const TestInfo& other) {
-            return other.TestName == test.TestName && other.VariantName == test.VariantName;
-        });
-    });
-}
+bool AbTestsArrayValuesAreSame(const List<TestInfo>& a, const List<TestInfo>& b);
 
-}  // namespace Code::StringsUtils
+}  // namespace StringsUtils
+}  // namespace Code
