@@ -1,0 +1,41 @@
+#include "ui/widgets/camera_extensions.h"
+
+#include "ecs/rules/game_variables.h"
+#include "engine/render/screen.h"
+
+namespace Code::CameraExtensions {
+namespace {
+
+float Aspect() { return Screen::Size().x / Screen::Size().y; }
+
+PictureFrame FrameOf(const GameVariables& variables) {
+    return {variables.ImageRect, variables.SafeAreaTop, variables.SafeAreaBottom};
+}
+
+float VisibleFraction(const PictureFrame& frame) { return 1 - (frame.SafeAreaTop + frame.SafeAreaBottom); }
+
+}  // namespace
+
+CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus) {
+    const Rect& picture = frame.ImageRect;
+    const float size = std::min({startSize, picture.Width() / Aspect() / 2, picture.Height() / 2});
+    const Vector2 reach{size * Aspect(), size * VisibleFraction(frame)};
+    return {glm::min(glm::max(focus, picture.Min + reach), picture.Max() - reach), size};
+}
+
+CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus) {
+    return GetCameraPos(FrameOf(variables), startSize, focus);
+}
+
+ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {
+    const Rect& picture = frame.ImageRect;
+    const float heightAtFullWidth = picture.Width() / Aspect();
+    const float height = picture.Width() > picture.Height() ? picture.Height() : std::min(picture.Height(), heightAtFullWidth);
+    const float size = std::min(height / 2 / VisibleFraction(frame), heightAtFullWidth / 2);
+    return {size, VisibleFraction(frame) * size, picture.Center(), (frame.SafeAreaTop - frame.SafeAreaBottom) * size,
+            Aspect() * size};
+}
+
+ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables) { return GetZoomOutCameraData(FrameOf(variables)); }
+
+}  // namespace Code::CameraExtensions

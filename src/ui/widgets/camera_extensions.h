@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+class GameVariables;
+
+/// A picture in the world, and the fractions of the screen's height that the bars cover.
+struct PictureFrame {
+    Rect ImageRect;
+    float SafeAreaTop = 0;
+    float SafeAreaBottom = 0;
+};
+
+struct CameraPlacement {
+    Vector2 Position;
+    /// Half the height of the view, in world units.
+    float Size = 0;
+};
+
+struct ZoomOutCameraData {
+    float CameraSize = 0;
+    /// The part of that size that the bars leave free.
+    float CroppedCameraSize = 0;
+    Vector2 CenterPosition;
+    /// The vertical shift that the bars call for.
+    float YDelta = 0;
+    float HalfWidth = 0;
+};
+
+/// Where the picture camera goes. Its aspect is the screen's.
+namespace CameraExtensions {
+
+/// The view nearest to a size and a focus that does not leave the picture.
+CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus);
+CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus);
+
+/// The view of the whole picture between the bars.
+ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
+ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables);
+
+}  // namespace CameraExtensions
+}  // namespace Code

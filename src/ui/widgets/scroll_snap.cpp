@@ -1,0 +1,62 @@
+#include "ui/widgets/scroll_snap.h"
+
+#include "engine/ui/scroll_rect.h"
+
+namespace Code {
+
+bool ScrollSnap::IsHorizontal() const { return Scroll().Horizontal; }
+
+void ScrollSnap::RefreshViews() {
+    _snapViews.Clear();
+    for (Node* child : Scroll().Content->Children()) _snapViews.Add(child);
+}
+
+void ScrollSnap::Awake() {
+    Scroll().OnDragStarted.Connect(this, &ScrollSnap::BeginDrag);
+    Scroll().OnDragEnded.Connect(this, &ScrollSnap::EndDrag);
+    RefreshViews();
+}
+
+void ScrollSnap::BeginDrag() {
+    _snap.Kill();
+    _dragStartPosition = Position();
+}
+
+void ScrollSnap::EndDrag() {
+    _snapViews.RemoveAll([](const Handle<Node>& item) { return !item; });
+    if (_snapViews.IsEmpty()) return;
+    Vector2 target = Scroll().Content->AnchoredPosition();
+    target[AxisIndex()] = SnapPosition(*_snapViews[TargetItem()]) * (IsHorizontal() ? 1.f : -1.f);
+    Scroll().StopMovement();
+    _snap = Tweens::AnchorMove(Scroll().Content, target, SnapDuration).SetEase(Ease::OutCubic);
+}
+
+/// Along either axis, positions run from 0 at the first item down to minus the scrollable length.
+float ScrollSnap::Position() const {
+    const Vector2 position = Scroll().Content->AnchoredPosition();
+    return IsHorizontal() ? position.x : -position.y;
+}
+
+float ScrollSnap::SnapPosition(const Node& item) const {
+    const float inset = IsHorizontal() ? item.OffsetMin().x : -item.OffsetMax().y;
+    const float scrollable = (Scroll().Content->Size() - Self().Size())[AxisIndex()];
+    return Clamp(SnapOffset - inset, -std::max(scrollable, 0.f), 0);
+}
+
+int ScrollSnap::ClosestItem(float position) const {
+    const auto distance = [&](const Handle<Node>& item) { return std::abs(SnapPosition(*item) - position); };
+    return static_cast<int>(std::ranges::min_element(_snapViews, {}, distance) - _snapViews.begin());
+}
+
+int ScrollSnap::TargetItem() const {
+    const float travel = Position() - _dragStartPosition;
+    const int closest = ClosestItem(Position());
+    const bool isSwipe =
+        std::abs(travel) >= MinSwipeDistance && std::abs(Scroll().Velocity[AxisIndex()]) >= VelocityThreshold;
+    if (!isSwipe || closest != ClosestItem(_dragStartPosition)) return closest;
+    return Clamp(closest + (travel < 0 ? 1 : -1), 0, _snapViews.Count() - 1);
+}
+
+ScrollRect& ScrollSnap::Scroll() const { return *Self().Get<ScrollRect>(); }
+
+}  // namespace Code

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_behaviour.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// Brings the scroll area on its node to rest on one of its items after a drag. An item's leading edge then lies
+/// `SnapOffset` inside the area.
+class ScrollSnap : public UiBehaviour {
+public:
+    /// A drag this fast and this long moves on by an item even if it ends nearer the one it began on.
+    float VelocityThreshold = 800;
+    float MinSwipeDistance = 80;
+    float SnapDuration = 0.25f;
+    float SnapOffset = 32;
+
+    bool IsHorizontal() const;
+    /// Takes the content's children as the items. Call it after changing them.
+    void RefreshViews();
+
+private:
+    void Awake() override;
+    void BeginDrag();
+    void EndDrag();
+
+    int AxisIndex() const { return IsHorizontal() ? 0 : 1; }
+    float Position() const;
+    float SnapPosition(const Node& item) const;
+    int ClosestItem(float position) const;
+    int TargetItem() const;
+
+    ScrollRect& Scroll() const;
+
+    List<Handle<Node>> _snapViews;
+    float _dragStartPosition = 0;
+    Tween _snap;
+};
+
+}  // namespace Code

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// The bubble of encouragement that drops in at the start of a level and on the win screen.
+class TextPopupView : public Behaviour {
+public:
+    Event<> OnClose;
+
+    void Build();
+    void SetText(std::string_view text);
+    /// `rootHeight` is the height of the canvas.
+    Promise<> Show(bool isStart, float rootHeight);
+    Promise<> Hide();
+
+private:
+    void Awake() override;
+    void OnDisable() override;
+
+    Handle<Button> _button;
+    Handle<CanvasGroup> _popupGroup;
+    Handle<Node> _popupTransform;
+    Handle<Label> _text;
+    Handle<SafeArea> _safeArea;
+    Tween _closeTween;
+    Tween _showSequence;
+};
+
+}  // namespace Code

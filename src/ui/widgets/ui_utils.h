@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+class GameVariables;
+
+/// The reference phone that screens are laid out for, and the sums that adapt them to the real one.
+namespace UiUtils {
+
+constexpr float IphoneWidth = 1125;
+constexpr float IphoneHeight = 2436;
+constexpr float IphoneAspect = IphoneWidth / IphoneHeight;
+constexpr float OneOverIphoneAspect = IphoneHeight / IphoneWidth;
+constexpr float TopScreenOffset = 295;
+
+/// The screen's width in reference units.
+float GetWidth();
+
+/// Tells the level's camera how much of the screen the top bar and the boosters panel cover.
+void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, GameVariables& gameVariables);
+
+/// Fits a scroll area, which hangs from the top of its safe area, between its background and `bottomPadding`.
+void AlignScrollView(Node& bg, const Node& mainCanvas, const Node& bgSafeArea, const Node& scrollSafeArea,
+                     Node& scrollView, float bottomPadding, bool subtractBottomSafeAreaOffset);
+
+/// Slides between a node's anchors and a place off the screen.
+Tween ShowSidewaysSlide(Node& element, bool fromLeft);
+Tween HideSidewaysSlide(Node& element, bool toLeft);
+Tween ShowBottomSlide(Node& element, float distance);
+Tween HideBottomSlide(Node& element, float distance);
+
+}  // namespace UiUtils
+}  // namespace Code
