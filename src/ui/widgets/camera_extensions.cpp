@@ -6,13 +6,17 @@
 namespace Code::CameraExtensions {
 namespace {
 
-float Aspect() { return Screen::Size().x / Screen::Size().y; }
+float Aspect() {
+    return Screen::Size().x / Screen::Size().y;
+}
 
 PictureFrame FrameOf(const GameVariables& variables) {
     return {variables.ImageRect, variables.SafeAreaTop, variables.SafeAreaBottom};
 }
 
-float VisibleFraction(const PictureFrame& frame) { return 1 - (frame.SafeAreaTop + frame.SafeAreaBottom); }
+float VisibleFraction(const PictureFrame& frame) {
+    return 1 - (frame.SafeAreaTop + frame.SafeAreaBottom);
+}
 
 }  // namespace
 
@@ -30,12 +34,15 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {
     const Rect& picture = frame.ImageRect;
     const float heightAtFullWidth = picture.Width() / Aspect();
-    const float height = picture.Width() > picture.Height() ? picture.Height() : std::min(picture.Height(), heightAtFullWidth);
+    const float height =
+        picture.Width() > picture.Height() ? picture.Height() : std::min(picture.Height(), heightAtFullWidth);
     const float size = std::min(height / 2 / VisibleFraction(frame), heightAtFullWidth / 2);
     return {size, VisibleFraction(frame) * size, picture.Center(), (frame.SafeAreaTop - frame.SafeAreaBottom) * size,
             Aspect() * size};
 }
 
-ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables) { return GetZoomOutCameraData(FrameOf(variables)); }
+ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables) {
+    return GetZoomOutCameraData(FrameOf(variables));
+}
 
 }  // namespace Code::CameraExtensions

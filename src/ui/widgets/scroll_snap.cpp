@@ -4,7 +4,9 @@
 
 namespace Code {
 
-bool ScrollSnap::IsHorizontal() const { return Scroll().Horizontal; }
+bool ScrollSnap::IsHorizontal() const {
+    return Scroll().Horizontal;
+}
 
 void ScrollSnap::RefreshViews() {
     _snapViews.Clear();
@@ -57,6 +59,8 @@ int ScrollSnap::TargetItem() const {
     return Clamp(closest + (travel < 0 ? 1 : -1), 0, _snapViews.Count() - 1);
 }
 
-ScrollRect& ScrollSnap::Scroll() const { return *Self().Get<ScrollRect>(); }
+ScrollRect& ScrollSnap::Scroll() const {
+    return *Self().Get<ScrollRect>();
+}
 
 }  // namespace Code

@@ -7,9 +7,13 @@
 namespace Code {
 namespace {
 
-float AtMost(float length, std::optional<float> limit) { return std::min(length, limit.value_or(length)); }
+float AtMost(float length, std::optional<float> limit) {
+    return std::min(length, limit.value_or(length));
+}
 
-float AtLeast(float length, std::optional<float> limit) { return std::max(length, limit.value_or(length)); }
+float AtLeast(float length, std::optional<float> limit) {
+    return std::max(length, limit.value_or(length));
+}
 
 }  // namespace
 

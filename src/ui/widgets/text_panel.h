@@ -50,7 +50,6 @@ public:
     std::optional<float> MaxTextHeight;
     std::optional<float> MinTotalHeight;
 
-
 private:
     void FitTo(Label& label, Node& textRect) override;
 };

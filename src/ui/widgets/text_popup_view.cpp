@@ -42,7 +42,9 @@ void TextPopupView::OnDisable() {
     _showSequence.Kill();
 }
 
-void TextPopupView::SetText(std::string_view text) { _text->SetText(text); }
+void TextPopupView::SetText(std::string_view text) {
+    _text->SetText(text);
+}
 
 Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
     const Drop drop = isStart ? AtLevelStart : OnWinScreen;
@@ -51,9 +53,10 @@ Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
     _popupGroup->SetEnabled(isStart);
     _popupGroup->Alpha = 0;
     _popupTransform->SetAnchoredPosition({0, drop.From - offset});
-    _showSequence = Tweens::Sequence(this)
-                        .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
-                        .Join(Tweens::AnchorMoveY(_popupTransform, drop.To - offset, FadeDuration).SetEase(Ease::OutBack));
+    _showSequence =
+        Tweens::Sequence(this)
+            .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
+            .Join(Tweens::AnchorMoveY(_popupTransform, drop.To - offset, FadeDuration).SetEase(Ease::OutBack));
     return _showSequence;
 }
 

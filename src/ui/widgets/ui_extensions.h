@@ -5,7 +5,9 @@
 
 namespace Code::UiExtensions {
 
-inline void SetFade(Graphic& graphic, float alpha) { graphic.Color.A = Clamp01(alpha); }
+inline void SetFade(Graphic& graphic, float alpha) {
+    graphic.Color.A = Clamp01(alpha);
+}
 
 /// Still moving, but slower than the limit.
 constexpr bool IsVelocityLessThan(float velocity, float limit) {

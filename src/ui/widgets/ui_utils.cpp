@@ -12,11 +12,15 @@ Tween Slide(Node& element, Vector2 from, Vector2 to) {
     return Tweens::AnchorMove(element.SetAnchoredPosition(from), to, SlideDuration);
 }
 
-Vector2 OffScreen(bool left) { return {left ? -GetWidth() : GetWidth(), 0}; }
+Vector2 OffScreen(bool left) {
+    return {left ? -GetWidth() : GetWidth(), 0};
+}
 
 }  // namespace
 
-float GetWidth() { return Screen::Size().x / Screen::Size().y * IphoneHeight; }
+float GetWidth() {
+    return Screen::Size().x / Screen::Size().y * IphoneHeight;
+}
 
 void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, GameVariables& gameVariables) {
     const float inset = boostersPanel.Parent()->AnchorMin().y * IphoneHeight;
@@ -37,12 +41,20 @@ void AlignScrollView(Node& bg, const Node& mainCanvas, const Node& bgSafeArea, c
     scrollView.SetAnchoredPosition({0, -shift}).SetHeight(height - topInset - bottomInset - shift - margin);
 }
 
-Tween ShowSidewaysSlide(Node& element, bool fromLeft) { return Slide(element, OffScreen(fromLeft), {0, 0}); }
+Tween ShowSidewaysSlide(Node& element, bool fromLeft) {
+    return Slide(element, OffScreen(fromLeft), {0, 0});
+}
 
-Tween HideSidewaysSlide(Node& element, bool toLeft) { return Slide(element, {0, 0}, OffScreen(toLeft)); }
+Tween HideSidewaysSlide(Node& element, bool toLeft) {
+    return Slide(element, {0, 0}, OffScreen(toLeft));
+}
 
-Tween ShowBottomSlide(Node& element, float distance) { return Slide(element, {0, -distance}, {0, 0}); }
+Tween ShowBottomSlide(Node& element, float distance) {
+    return Slide(element, {0, -distance}, {0, 0});
+}
 
-Tween HideBottomSlide(Node& element, float distance) { return Slide(element, {0, 0}, {0, -distance}); }
+Tween HideBottomSlide(Node& element, float distance) {
+    return Slide(element, {0, 0}, {0, -distance});
+}
 
 }  // namespace Code::UiUtils

@@ -4,7 +4,9 @@
 
 namespace Code {
 
-Label& ZelvoTextUI::MainLabel() const { return *Texts().First(); }
+Label& ZelvoTextUI::MainLabel() const {
+    return *Texts().First();
+}
 
 void ZelvoTextUI::SetText(std::string_view text) const {
     for (const Handle<Label>& label : Texts()) label->SetText(text);
@@ -24,15 +26,25 @@ Tween ZelvoTextUI::Fade(float alpha, float duration) const {
     return sequence;
 }
 
-int ZelvoTextUI::Lines() const { return MainLabel().LineCount(); }
+int ZelvoTextUI::Lines() const {
+    return MainLabel().LineCount();
+}
 
-float ZelvoTextUI::PreferredWidth() const { return MainLabel().PreferredWidth(); }
+float ZelvoTextUI::PreferredWidth() const {
+    return MainLabel().PreferredWidth();
+}
 
-float ZelvoTextUI::PreferredHeight() const { return MainLabel().PreferredHeight(); }
+float ZelvoTextUI::PreferredHeight() const {
+    return MainLabel().PreferredHeight();
+}
 
-Material& ZelvoTextUI::FontMaterial() const { return MainLabel().FontMaterial; }
+Material& ZelvoTextUI::FontMaterial() const {
+    return MainLabel().FontMaterial;
+}
 
-void ZelvoTextUI::SetOutlineColor(Color color) const { MainLabel().SetUnderlayColor(color); }
+void ZelvoTextUI::SetOutlineColor(Color color) const {
+    MainLabel().SetUnderlayColor(color);
+}
 
 void ZelvoTextUI::Awake() {
     if (AutoSetOutlineColor) SetOutlineColor(OutlineColor);
@@ -43,6 +55,8 @@ const List<Handle<Label>>& ZelvoTextUI::Texts() const {
     return _texts;
 }
 
-void TextOutlineColor::Awake() { Self().Get<Label>()->SetUnderlayColor(Color); }
+void TextOutlineColor::Awake() {
+    Self().Get<Label>()->SetUnderlayColor(Color);
+}
 
 }  // namespace Code

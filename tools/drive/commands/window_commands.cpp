@@ -2,6 +2,6 @@
 #include "ui/windows/ui_window.h"
 
 DRIVER_COMMAND(screen) {
-    answer["windows"] = Engine::Json::array();
+    answer["windows"] = Drive::Json::array();
     for (const std::string& name : Code::UiWindow::ShownNames()) answer["windows"].push_back(name);
 }
