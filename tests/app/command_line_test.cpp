@@ -24,6 +24,7 @@ TEST(CommandLineTest, BadInputGivesOneClearLineAndFails) {
         {"", "--set tester", "KEY=VALUE"},
         {"", "--data /dev/null/saves", "cannot write to the data folder"},
         {"", "--data " + busyFolder.Root().string(), "another copy"},
+        {"", data + " --assets /dev/null", "assets"},
         {"-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", data, "no display"},
         {"SDL_VIDEODRIVER=dummy", data, "OpenGL ES 3"},
     };

@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/loop.h"
 #include "engine/world/sprite_renderer.h"
+#include "ui/kit/kit.h"
 
 namespace {
 
@@ -75,9 +76,23 @@ void MovingSprites(Bench::Report& report) {
     report.push_back({"frame to replay", Bench::Median(ratios), "times", 1.25});
 }
 
+void ShowInterface() {
+    namespace Kit = Code::Kit;
+    Node& canvas = Node::Create("Canvas");
+    Kit::RootCanvas(canvas, 0);
+    const auto list = Kit::ScrollList(Kit::Page(canvas.AddChild("Page")));
+    for (int index = 0; index < 30; ++index) {
+        const auto row = Kit::Row(list);
+        Kit::Icon(row, "emoji/fox");
+        Kit::Text(row, "<sprite=2> 1,240").Grow();
+    }
+    Kit::Paragraph(Kit::Popup(canvas.AddChild("Popup")), "Enough words to make a paragraph that has to wrap over several lines.");
+}
+
 void IdleFrame(Bench::Report& report) {
     EmptyStage stage;
     ScatterSprites();
+    ShowInterface();
     const auto runFrames = [&] {
         for (int sample = 0; sample < Samples; ++sample) {
             Loop::Frame();

@@ -112,6 +112,7 @@ TEST_F(RendererTest, EffectsFollowTheirProperties) {
         {Material::Frost(), "kk"},
         {Material::Frost().SetFloat("_EffectMult", 1), "rk"},
         {Material::Rays().SetFloat("_Rays", 2), "kk"},
+        {Material::Rays().SetFloat("_Rays", 2).SetFloat("_Angle", 0.5f), "kr"},
     };
     for (const auto& [material, expected] : cases) {
         List.Reset(60, 80);
