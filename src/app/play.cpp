@@ -45,16 +45,21 @@ void Play(const LaunchOptions& options) {
     application.Start();
 
     FramePacer pacer;
+    std::size_t shownPicture = 0;
     while (!Engine::Loop::IsQuitRequested()) {
         const float seconds = pacer.WaitForNextFrame();
         const Platform::WindowNews news = window.PollEvents();
         if (news.Closed) break;
         if (news.Focused) application.SetFocus(*news.Focused);
         Engine::Loop::Frame(seconds);
-        if (!window.IsMinimised()) {
-            renderer.Draw(application.Draw());
-            window.Present();
-        }
+        if (window.IsMinimised()) continue;
+
+        // A screen at rest is not drawn again, which matters where the processor does the drawing.
+        const Engine::DrawList& frame = application.Draw();
+        const std::size_t picture = frame.Fingerprint();
+        if (std::exchange(shownPicture, picture) == picture && !news.NeedsRepaint) continue;
+        renderer.Draw(frame);
+        window.Present();
     }
 }
 

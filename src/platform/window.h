@@ -12,6 +12,7 @@ namespace Platform {
 /// What the window has to tell the application; touches and keys go straight to `Engine::Input`.
 struct WindowNews {
     bool Closed = false;
+    bool NeedsRepaint = false;
     std::optional<bool> Focused;
 };
 

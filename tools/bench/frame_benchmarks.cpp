@@ -86,7 +86,8 @@ void ShowInterface() {
         Kit::Icon(row, "emoji/fox");
         Kit::Text(row, "<sprite=2> 1,240").Grow();
     }
-    Kit::Paragraph(Kit::Popup(canvas.AddChild("Popup")), "Enough words to make a paragraph that has to wrap over several lines.");
+    Kit::Paragraph(Kit::Popup(canvas.AddChild("Popup")),
+                   "Enough words to make a paragraph that has to wrap over several lines.");
 }
 
 void IdleFrame(Bench::Report& report) {

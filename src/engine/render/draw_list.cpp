@@ -177,6 +177,27 @@ void DrawList::EndMask() {
     _stateChanged = true;
 }
 
+std::size_t DrawList::Fingerprint() const {
+    std::size_t fingerprint = 0;
+    const auto mix = [&fingerprint](const auto* items, std::size_t count = 1) {
+        const std::string_view bytes(reinterpret_cast<const char*>(items), count * sizeof *items);
+        fingerprint = fingerprint * 31 + std::hash<std::string_view>()(bytes);
+    };
+    mix(&Background);
+    mix(_vertices.data(), _vertices.size());
+    mix(_indices.data(), _indices.size());
+    for (const Call& call : _calls) {
+        mix(&call.Material.Shader);
+        mix(&call.Material.Properties);
+        mix(&call.Scissor);
+        mix(&call.Stencil);
+        mix(&call.IndexCount);
+        for (const Texture* texture : call.Textures)
+            fingerprint = fingerprint * 31 + (texture ? texture->Version() : 0);
+    }
+    return fingerprint;
+}
+
 std::uint8_t DrawList::InnermostMaskBit() const {
     if (_maskDepth == 0) throw std::logic_error("No mask was begun");
     return static_cast<std::uint8_t>(1 << (_maskDepth - 1));

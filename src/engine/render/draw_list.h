@@ -39,6 +39,7 @@ public:
         std::array<std::uint8_t, 4> Color;  // premultiplied
         std::uint8_t TextureSlot;
         std::uint8_t IsGlyph;
+        std::uint16_t Padding = 0;
     };
 
     struct Scissor {
@@ -106,6 +107,8 @@ public:
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Call> Calls() const { return _calls; }
+    /// Equal for lists that give the same picture.
+    std::size_t Fingerprint() const;
 
 private:
     struct Clip {

@@ -53,7 +53,7 @@ void RequireSize(std::size_t stored, std::size_t wanted) {
 ShaderProperty::ShaderProperty(const char* name) : _offset(FieldNamed(name).Offset), _size(FieldNamed(name).Size) {}
 
 Material Material::Grey() {
-    return Material(Shader::Grey).SetColor("_Color", {0.93f, 0.95f, 1, 1});
+    return Material(Shader::Grey).SetColor("_Color", {0.95f, 0.97f, 1.04f, 1});
 }
 
 Material Material::Silhouette() {

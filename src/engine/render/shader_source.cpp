@@ -70,7 +70,7 @@ vec4 Cover(vec4 texel, float shade) {
     float shine = clamp(dot(detail - 0.5, direction) * 1.4 + 0.5, 0.0, 1.0);
     vec3 gold = mix(vec3(0.96, 0.66, 0.1), vec3(1.0, 0.9, 0.5), shine);
     vec3 covered = mix(texel.rgb, tint.rgb * shade * texel.a, tintAmount);
-    return vec4(mix(covered, gold * mix(shade, 1.0, 0.4) * texel.a, gradientAmount), texel.a);
+    return vec4(mix(covered, gold * mix(shade, 1.0, 0.6) * texel.a, gradientAmount), texel.a);
 }
 )";
 
@@ -83,7 +83,7 @@ vec4 Shade(vec4 texel) {
 
 constexpr const char* GreyShade = R"(
 vec4 Shade(vec4 texel) {
-    return Cover(texel, mix(0.56, 0.96, Lightness(texel)));
+    return Cover(texel, mix(0.62, 1.0, Lightness(texel)));
 }
 )";
 
@@ -127,7 +127,7 @@ vec4 Shade(vec4 texel) {
     float depth = -log(exp(-14.0 * fromEdge.x) + exp(-14.0 * fromEdge.y)) / 14.0;
     float shard = Shard(detail * stretch * 16.0);
     float strength = clamp(effectMult, 0.0, 1.5);
-    float ice = (1.0 - smoothstep(0.0, 0.02 + 0.2 * strength, depth + 0.05 * (shard - 0.5))) * min(strength * 2.0, 1.0);
+    float ice = (1.0 - smoothstep(0.0, 0.02 + 0.13 * strength, depth + 0.05 * (shard - 0.5))) * min(strength * 2.0, 1.0);
     return texel * vec4(mix(effectColor.rgb, vec3(1.0), 0.55 * shard), 1.0) * ice * effectColor.a;
 }
 )";

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <stdexcept>
 #include <utility>
 
 namespace Engine {
+namespace {
+
+std::atomic<std::uint32_t> LatestVersion;
+
+}  // namespace
 
 Texture::Texture(int width, int height, PixelFormat format) : _format(format) {
     Reset(width, height);
@@ -30,12 +36,12 @@ void Texture::SetPixels(Bytes pixels) {
     if (pixels.size() != ByteCount()) throw std::invalid_argument("The pixels do not match the texture's size");
     _pixels = std::move(pixels);
     _decode = nullptr;
-    ++_version;
+    _version = ++LatestVersion;
 }
 
 void Texture::SetPixelsLater(std::function<Bytes()> decode) {
     _decode = std::move(decode);
-    ++_version;
+    _version = ++LatestVersion;
 }
 
 void Texture::SetBlock(int left, int top, int width, int height, std::span<const std::uint8_t> pixels) {
@@ -49,7 +55,7 @@ void Texture::SetBlock(int left, int top, int width, int height, std::span<const
         const int start = ((top + row) * _width + left) * BytesPerPixel();
         std::copy_n(pixels.begin() + row * rowBytes, rowBytes, _pixels.begin() + start);
     }
-    ++_version;
+    _version = ++LatestVersion;
 }
 
 void Texture::Reset(int width, int height) {
@@ -60,7 +66,7 @@ void Texture::Reset(int width, int height) {
     _height = height;
     _pixels = Bytes();
     _decode = nullptr;
-    ++_version;
+    _version = ++LatestVersion;
 }
 
 Color Texture::GetPixel(int x, int y) const {

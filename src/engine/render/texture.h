@@ -56,7 +56,7 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color color);
 
-    /// Grows with every change.
+    /// Differs after every change, and from that of every other texture.
     std::uint32_t Version() const { return _version; }
 
 private:
@@ -66,7 +66,7 @@ private:
     int _width = 1;
     int _height = 1;
     PixelFormat _format;
-    std::uint32_t _version = 1;
+    std::uint32_t _version = 0;
     mutable Bytes _pixels;
     mutable std::function<Bytes()> _decode;
 };

@@ -19,6 +19,15 @@ float FactorAt(const std::vector<float>& factors, float progress) {
     return std::lerp(factors[index], factors[std::min(index + 1, last)], place - static_cast<float>(index));
 }
 
+/// A white square in a clear rim, so that its edges stay smooth as it turns.
+Sprite SmoothSquare() {
+    constexpr int Side = 12;
+    const auto texture = std::make_shared<Texture>(Side, Side);
+    const Texture::Bytes white((Side - 2) * (Side - 2) * 4, 255);
+    texture->SetBlock(1, 1, Side - 2, Side - 2, white);
+    return Sprite::Create(texture);
+}
+
 /// Takes the whole part out of a running total.
 int TakeWhole(float& owed, int most) {
     const float whole = std::floor(owed);
@@ -149,13 +158,13 @@ void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
 }
 
 void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float alpha) const {
-    static const Sprite none;
+    static const Sprite plain = SmoothSquare();
     const Sprite& sprite =
-        particle.SpriteIndex < Settings.Sprites.size() ? Settings.Sprites[particle.SpriteIndex] : none;
+        particle.SpriteIndex < Settings.Sprites.size() ? Settings.Sprites[particle.SpriteIndex] : plain;
     const float progress = particle.Age / particle.Lifetime;
     const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
 
-    const Vector2 pixels = sprite ? sprite.PixelSize() : Vector2{1, 1};
+    const Vector2 pixels = sprite ? sprite.PixelSize() : Vector2(1);
     Vector2 size = pixels * Settings.Stretch *
                    (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
     size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);

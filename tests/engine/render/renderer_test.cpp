@@ -62,7 +62,9 @@ TEST_F(RendererTest, SeveralTexturesShareACallAndFollowTheirChanges) {
     EXPECT_EQ(List.Calls().size(), 2u);
     EXPECT_EQ(ColorsAt({{5, 2}, {15, 2}, {25, 2}, {35, 2}, {45, 2}, {5, 7}}), "rgbycm");
 
+    const std::size_t before = List.Fingerprint();
     sprites[1].Texture()->SetPixel(0, 0, Color::White());
+    EXPECT_NE(List.Fingerprint(), before);
     EXPECT_EQ(ColorsAt({{15, 2}}), "w");
 }
 
