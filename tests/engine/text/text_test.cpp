@@ -1,0 +1,74 @@
+#include "engine/text/markup.h"
+#include "engine/text/shaped_text.h"
+#include "support/ui_test.h"
+
+namespace Code {
+namespace {
+
+using TextTest = UiTest;
+
+TEST_F(TextTest, MarkupKeepsWhatIsNoTag) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<sprite=1 tint> 2d", "2d"},
+        {"<uppercase>grün</uppercase> ok", "GRÜN ok"},
+        {"a<alpha=#00>b<color=#FF0000>c</color>", "abc"},
+        {"1 < 2 <b> <sprite=x> <sprite=99999999999> <", "1 < 2 <b> <sprite=x> <sprite=99999999999> <"},
+        {"cut \xE2\x82", "cut \uFFFD\uFFFD"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(StripMarkup(markup), plain);
+}
+
+TEST_F(TextTest, ALabelShrinksRatherThanSplitAWordOrOverflow) {
+    const auto label = Kit::Text(Root, "Congratulations");
+    const float full = label->PreferredWidth();
+    label->Wraps = true;
+
+    label.Size(full, 500);
+    EXPECT_EQ(label->FittedFontSize(), label->FontSize);
+    label.Width(full * 0.6f);
+    EXPECT_EQ(label->LineCount(), 1);
+    EXPECT_NEAR(label->FittedFontSize(), label->FontSize * 0.6f, 0.5f);
+
+    label.Width(0);
+    EXPECT_EQ(label->FittedFontSize(), label->FontSize * label->MinFontScale);
+}
+
+TEST_F(TextTest, RightToLeftTextRunsBackwardAroundItsNumbers) {
+    const ShapedText text("אב 12 ג", FontWeight::Bold);
+    std::u32string order;
+    for (const auto& glyph : text.LeftToRight(text.Wrap(100).Lines.at(0))) {
+        order += text.CharacterOf(glyph).Code;
+        EXPECT_NE(glyph.Id, 0u) << "a fallback font has it";
+    }
+    EXPECT_EQ(FromCharacters(order), "ג 12 בא");
+}
+
+TEST_F(TextTest, ALabelFollowsTheLanguageUntilItIsGivenAText) {
+    Localization::AddTerms("en", {{"t.hello", "Hello"}, {"t.bye", "Bye"}});
+    Localization::AddTerms("pl", {{"t.hello", "Cześć"}});
+    const auto hello = Kit::Text(Root, "t.hello"), bye = Kit::Text(Root, "t.bye"), fixed = Kit::Text(Root, "t.hello");
+    EXPECT_EQ(hello->Text(), "Hello");
+    fixed->SetText("t.bye");
+
+    Localization::SetLanguage("Polish");
+    EXPECT_EQ(hello->Text(), "Cześć");
+    EXPECT_EQ(bye->Text(), "Bye");
+    EXPECT_EQ(fixed->Text(), "t.bye");
+    Localization::SetLanguage("English");
+}
+
+TEST_F(TextTest, ParametersPickThePluralForm) {
+    Localization::AddTerms("en", {{"t.n.one", "{n} level"}, {"t.n.other", "{n} levels"}});
+    Localization::AddTerms("pl", {{"t.n.one", "{n} poziom"}, {"t.n.few", "{n} poziomy"}, {"t.n.many", "{n} poziomów"}});
+    const std::array<const char*, 3> cases[] = {
+        {"Polish", "1", "1 poziom"},  {"Polish", "22", "22 poziomy"}, {"Polish", "12", "12 poziomów"},
+        {"English", "1", "1 level"}, {"English", "0", "0 levels"},   {"English", "some", "some levels"},
+    };
+    for (const auto& [language, count, text] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(Localization::Translate("t.n", {{"n", count}}), text);
+    }
+}
+
+}  // namespace
+}  // namespace Code

@@ -1,0 +1,48 @@
+#include "support/ui_test.h"
+
+namespace Code {
+namespace {
+
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, NestedGroupsSettleInOneFrame) {
+    const auto panel = Kit::Column(Root, 10).Width(600).Padding(50, 20);
+    const auto row = Kit::Row(panel, 20);
+    Kit::Group(row).Size(80, 30);
+    const auto words = Kit::Paragraph(row, "These words need more than one line of the row");
+    Kit::Group(panel).Hidden();
+    const auto last = Kit::Group(panel).Size(100, 40);
+    Loop::Frame();
+
+    EXPECT_FLOAT_EQ(words.Root->Width(), 600 - 2 * 50 - 80 - 20);
+    EXPECT_GT(words->LineCount(), 1);
+    EXPECT_EQ(words->FittedFontSize(), words->FontSize);
+    EXPECT_FLOAT_EQ(panel.Root->Height(), 20 + words->PreferredHeight() + 10 + 40 + 20);
+    EXPECT_FLOAT_EQ(last.Root->WorldRect().Min.y, panel.Root->WorldRect().Min.y + 20);
+}
+
+TEST_F(LayoutTest, ChildrenKeepAnimatedPlacesUntilSomethingChanges) {
+    const auto row = Kit::Row(Root, 0).Aligned(Kit::Align::Left);
+    const auto first = Kit::Group(row);
+    Loop::Frame();
+    first.Root->SetAnchoredX(333);
+    Loop::Frame();
+    EXPECT_EQ(first.Root->AnchoredPosition().x, 333);
+
+    Kit::Group(row);
+    Loop::Frame();
+    EXPECT_EQ(first.Root->AnchoredPosition().x, 50);
+}
+
+TEST_F(LayoutTest, TheReferenceAreaFitsEveryScreen) {
+    for (const Vector2Int size : {Vector2Int(450, 1100), Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(size.x, size.y);
+        Loop::Frame();
+        const Vector2 spare = Root->Size() - Vector2(1125, 2436);
+        EXPECT_NEAR(std::min(spare.x, spare.y), 0, 0.01f);
+        EXPECT_LT(Distance(Root->WorldRect().Max(), Screen::Size()), 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace Code

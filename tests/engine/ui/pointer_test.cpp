@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/inspector.h"
+#include "support/ui_test.h"
+
+namespace Code {
+namespace {
+
+class PointerTest : public UiTest {
+protected:
+    Kit::Item<Kit::PushButton> Counted(Kit::Box parent) {
+        const auto button = Kit::TextButton(parent, "Go", "Go");
+        button->OnClick.Connect(nullptr, [this] { ++Clicks; });
+        return button;
+    }
+
+    int Clicks = 0;
+};
+
+TEST_F(PointerTest, AButtonClicksOnlyWhenNothingForbidsIt) {
+    struct Case {
+        const char* Name;
+        void (*Arrange)(Kit::Box window);
+        int Clicks;
+    };
+    const Case cases[] = {
+        {"plain", [](Kit::Box) {}, 1},
+        {"canvas off", [](Kit::Box window) { window.With<Canvas>()->SetEnabled(false); }, 0},
+        {"raycaster off", [](Kit::Box window) { window.With<GraphicRaycaster>()->SetEnabled(false); }, 0},
+        {"group locked", [](Kit::Box window) { window.With<CanvasGroup>()->Interactable = false; }, 0},
+        {"group open", [](Kit::Box window) { window.With<CanvasGroup>()->BlocksRaycasts = false; }, 0},
+        {"covered", [](Kit::Box window) { Kit::Backdrop(window); }, 0},
+        {"covered by decoration", [](Kit::Box window) { Kit::Solid(window, Theme::Red); }, 1},
+        {"cover sorted behind", [](Kit::Box window) { Kit::Layer(Kit::Backdrop(window), -1); }, 1},
+        {"masked out", [](Kit::Box window) { Kit::Place(window).Size(0).With<RectMask>(); }, 0},
+    };
+    for (const Case& each : cases) {
+        const auto window = Kit::Window(Kit::Group(Root));
+        const auto button = Counted(window);
+        each.Arrange(window);
+        Clicks = 0;
+        Tap(button);
+        EXPECT_EQ(Clicks, each.Clicks) << each.Name;
+        EXPECT_EQ(std::ssize(Inspector::ReachableButtons()), each.Clicks) << each.Name;
+        window.Root->Destroy();
+    }
+}
+
+TEST_F(PointerTest, AClickMayDestroyItsButton) {
+    const auto button = Counted(Root);
+    Kit::PushButton::OnAnyClick().Connect(nullptr, [](Handle<Kit::PushButton> clicked) { clicked->Self().Destroy(); });
+    Tap(button);
+    EXPECT_FALSE(button.Root);
+}
+
+TEST_F(PointerTest, ACameraCanvasKeepsItsPlaceOnTheScreen) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    Root->Get<Canvas>()->SetMode(RenderMode::Camera);
+    const auto button = Counted(Root).Left(40).Bottom(40).Size(200);
+    camera.OrthographicSize = 17;
+    camera.Self().SetPosition({30, -8});
+    Tap(button);
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_LT(Distance(ScreenSpace::CenterOf(*button.Root), {140, 140}), 0.5f);
+}
+
+TEST_F(PointerTest, ADragGoesToTheListThatRunsItsWayAndClicksNothing) {
+    const auto list = Kit::ScrollList(Root);
+    const auto strip = Kit::ScrollStrip(Kit::Group(list).FillWidth().Height(400));
+    const auto button = Counted(strip).Width(2000);
+    Kit::Space(list, 5000);
+
+    Drag({600, 2236}, {-300, 0}, 30);
+    EXPECT_LT(strip.Content->AnchoredPosition().x, -250);
+    EXPECT_EQ(list.Content->AnchoredPosition().y, 0);
+
+    Drag({600, 2236}, {0, 150}, 5);
+    const float released = list.Content->AnchoredPosition().y;
+    Loop::Run(0.5f);
+    EXPECT_GT(list.Content->AnchoredPosition().y, released + 200) << "inertia";
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_EQ(button->Body->OffsetMax().y, 0) << "it has risen again";
+}
+
+TEST_F(PointerTest, AListSpringsBackFromItsEnds) {
+    const auto list = Kit::ScrollList(Root);
+    Kit::Space(list, 5000);
+    Drag({600, 2000}, {0, -800}, 10);
+    EXPECT_THAT(list.Content->AnchoredPosition().y, testing::AllOf(testing::Lt(-100), testing::Gt(-800)));
+    Loop::Run(1);
+    EXPECT_EQ(list.Content->AnchoredPosition().y, 0);
+    EXPECT_EQ(list->Velocity.y, 0);
+
+    list->SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(list.Content->AnchoredPosition().y, list.Content->Height() - 2436);
+}
+
+}  // namespace
+}  // namespace Code

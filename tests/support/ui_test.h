@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
+#include "support/engine_test.h"
+#include "ui/kit/kit.h"
+
+/// A root canvas on a screen of the reference size, where a unit is a pixel, and a finger to touch it with.
+class UiTest : public EngineTest {
+protected:
+    UiTest() {
+        Engine::Screen::SetWindowSize(1125, 2436);
+        Root = Code::Kit::RootCanvas(Engine::Node::Create("Root"), 0);
+    }
+
+    static void Press(Engine::Vector2 point) {
+        Engine::Loop::Frame();
+        Engine::Input::ReportFingerDown(0, point);
+        Engine::Loop::Frame();
+    }
+    static void Release(Engine::Vector2 point) {
+        Engine::Input::ReportFingerUp(0, point);
+        Engine::Loop::Frame();
+    }
+    static void Tap(Engine::Handle<Engine::Node> node) {
+        Engine::Loop::Frame();
+        const Engine::Vector2 point = Engine::ScreenSpace::CenterOf(*node);
+        Press(point);
+        Release(point);
+    }
+    static void Drag(Engine::Vector2 from, Engine::Vector2 travel, int frames) {
+        Press(from);
+        for (int frame = 1; frame <= frames; ++frame) {
+            Engine::Input::ReportFingerMove(0, from + travel * (static_cast<float>(frame) / frames));
+            Engine::Loop::Frame();
+        }
+        Release(from + travel);
+    }
+
+    Engine::Handle<Engine::Node> Root;
+};

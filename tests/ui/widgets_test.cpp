@@ -1,0 +1,78 @@
+#include "support/ui_test.h"
+#include "ui/widgets/camera_extensions.h"
+#include "ui/widgets/safe_area.h"
+#include "ui/widgets/scroll_snap.h"
+#include "ui/widgets/text_panel.h"
+#include "ui/widgets/zelvo_groups.h"
+
+namespace Code {
+namespace {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, ASwipeMovesOnByOneItemAndASlowDragReturns) {
+    const auto strip = Kit::ScrollStrip(Root, 0).Padding(32, 0);
+    for (int i = 0; i < 3; ++i) Kit::Group(strip).Width(1061);
+    strip.With<ScrollSnap>();
+    const struct {
+        float Travel;
+        int Frames;
+        float Rest;
+    } drags[] = {{-100, 60, 0}, {-100, 3, -1061}, {-700, 90, -2122}, {-300, 3, -2122}, {100, 3, -1061}};
+    for (const auto& drag : drags) {
+        Drag({800, 1200}, {drag.Travel, 0}, drag.Frames);
+        Loop::Run(1);
+        EXPECT_NEAR(strip.Content->AnchoredPosition().x, drag.Rest, 0.01f) << drag.Travel << " in " << drag.Frames;
+    }
+}
+
+TEST_F(WidgetsTest, ATextPanelKeepsToItsLimits) {
+    const auto panel = Kit::Add<TextPanel>(Root);
+    panel->Text = Kit::Text(panel);
+    panel->EmptyTextSize = 40;
+    panel->MaxTextWidth = 200;
+    panel->SetTextAndResize("A text wider than the limit");
+    EXPECT_EQ(panel.Root->Width(), 240);
+    panel->MinTotalWidth = 300;
+    panel->Resize();
+    EXPECT_EQ(panel.Root->Width(), 300);
+    EXPECT_EQ(panel->Text->Self().Width(), 200);
+}
+
+TEST_F(WidgetsTest, HandMadeGroupsPlaceTheirActiveChildren) {
+    const auto group = Kit::Group(Root).Size(1000);
+    const Handle<Node> first = Kit::Group(group), second = Kit::Group(group);
+    Kit::Group(group).Hidden();
+
+    const auto row = group.With<ZelvoHorizontalGroup>();
+    row->Padding = 20;
+    row->Rebuild();
+    EXPECT_EQ(first->AnchoredPosition(), Vector2(-70, 0));
+    EXPECT_EQ(second->AnchoredPosition(), Vector2(50, 0));
+
+    const auto column = group.With<ZelvoVerticalGroup>();
+    column->IsReverse = true;
+    column->Rebuild();
+    EXPECT_EQ(second->AnchoredPosition(), Vector2(0, 450));
+    EXPECT_EQ(first->AnchoredPosition(), Vector2(0, 350));
+}
+
+TEST_F(WidgetsTest, TheSafeAreaTakesBackPartOfTheInsets) {
+    Screen::SetWindowSize(1080, 2400);
+    Screen::SetSafeInsets(80, 60);
+    const auto safe = Kit::Safe(Root);
+    EXPECT_NEAR(safe.Root->AnchorMin().y, 0.0125f, 1e-5f);
+    EXPECT_NEAR(safe.Root->AnchorMax().y, 0.976167f, 1e-5f);
+}
+
+TEST_F(WidgetsTest, TheCameraStaysOnThePicture) {
+    Screen::SetWindowSize(500, 1000);
+    const PictureFrame frame{{{0, 0}, {20, 30}}, 0.1f, 0.1f};
+    EXPECT_EQ(CameraExtensions::GetCameraPos(frame, 10, {-50, -50}).Position, Vector2(5, 8));
+    EXPECT_EQ(CameraExtensions::GetCameraPos(frame, 99, {10, 15}).Size, 15);
+    EXPECT_FLOAT_EQ(CameraExtensions::GetZoomOutCameraData(frame).CameraSize, 18.75f);
+    EXPECT_FLOAT_EQ(CameraExtensions::GetZoomOutCameraData({{{0, 0}, {20, 10}}}).CroppedCameraSize, 5);
+}
+
+}  // namespace
+}  // namespace Code

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "engine/ui/inspector.h"
+#include "support/ui_test.h"
+#include "ui/settings/exit_view.h"
+
+namespace Code {
+namespace {
+
+using WindowTest = UiTest;
+
+TEST_F(WindowTest, APopupOpensInRealTimeAndAnswersItsButtons) {
+    ExitView& view = AddView<ExitView>(*Root);
+    int confirmed = 0;
+    view.OnConfirmClick.Connect(nullptr, [&] { ++confirmed; });
+    EXPECT_TRUE(Inspector::VisibleTexts().empty());
+
+    Time::SetScale(0);
+    view.Enable();
+    const Promise<> shown = view.Show();
+    Loop::Run(0.3f);
+    EXPECT_TRUE(shown.IsPending());
+    Loop::Run(0.05f);
+    EXPECT_FALSE(shown.IsPending());
+    EXPECT_THAT(UiWindow::ShownNames(), testing::ElementsAre("ExitView"));
+    EXPECT_EQ(Inspector::ReachableButtons().at(0).Name, "ExitView/Confirm");
+
+    Tap(view.Self().Find("Confirm"));
+    view.DisableButtons();
+    Tap(view.Self().Find("Confirm"));
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlpha) {
+    ExitView& view = AddView<ExitView>(*Root);
+    Image& back = *view.Self().Find("Back")->Get<Image>();
+    view.Hide();
+    Loop::Run(0.2f);
+    EXPECT_EQ(back.Color.A, 0);
+    back.Color.A = 0.1f;
+    view.Show();
+    Loop::Run(0.4f);
+    EXPECT_FLOAT_EQ(back.Color.A, Theme::Dim.A);
+}
+
+TEST_F(WindowTest, ANewSlideCompletesTheOneBefore) {
+    UiWindow& window = Kit::Window(Kit::Group(Root)).Root->Add<UiWindow>();
+    const Promise<> hidden = window.HideToLeft();
+    Loop::Run(0.1f);
+    const Promise<> shown = window.ShowFromRight();
+    EXPECT_FALSE(hidden.IsPending());
+    EXPECT_EQ(window.Self().AnchoredPosition().x, 1125);
+
+    window.Center();
+    EXPECT_FALSE(shown.IsPending());
+    EXPECT_EQ(window.Self().AnchoredPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace Code
