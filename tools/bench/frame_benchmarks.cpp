@@ -4,8 +4,9 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/loop.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/world/sprite_renderer.h"
-#include "ui/kit/kit.h"
 
 namespace {
 
@@ -76,24 +77,31 @@ void MovingSprites(Bench::Report& report) {
     report.push_back({"frame to replay", Bench::Median(ratios), "times", 1.25});
 }
 
-void ShowInterface() {
-    namespace Kit = Code::Kit;
-    Node& canvas = Node::Create("Canvas");
-    Kit::RootCanvas(canvas, 0);
-    const auto list = Kit::ScrollList(Kit::Page(canvas.AddChild("Page")));
-    for (int index = 0; index < 30; ++index) {
-        const auto row = Kit::Row(list);
-        Kit::Icon(row, "emoji/fox");
-        Kit::Text(row, "<sprite=2> 1,240").Grow();
+void ShowKitScreens() {
+    Node& root = Node::Create("Canvas");
+    root.Add<CanvasScaler>();
+    root.Add<Canvas>();
+    for (const char* key : {"KitPage", "KitEvent", "KitPopup"}) Templates::Instantiate(key, root);
+}
+
+// Three full screens at once, with nothing moving.
+void Interface(Bench::Report& report) {
+    EmptyStage stage;
+    ShowKitScreens();
+    std::vector<double> updates, draws;
+    for (int sample = 0; sample < Samples; ++sample) {
+        updates.push_back(Bench::Milliseconds([] { Loop::Frame(); }));
+        draws.push_back(Bench::Milliseconds([&] { stage.Application.Draw(); }));
     }
-    Kit::Paragraph(Kit::Popup(canvas.AddChild("Popup")),
-                   "Enough words to make a paragraph that has to wrap over several lines.");
+    report.push_back({"update", Bench::Median(updates), "ms"});
+    report.push_back({"draw list", Bench::Median(draws), "ms"});
+    report.push_back({"draw calls", static_cast<double>(stage.Application.Draw().Calls().size())});
 }
 
 void IdleFrame(Bench::Report& report) {
     EmptyStage stage;
     ScatterSprites();
-    ShowInterface();
+    ShowKitScreens();
     const auto runFrames = [&] {
         for (int sample = 0; sample < Samples; ++sample) {
             Loop::Frame();
@@ -110,4 +118,5 @@ void IdleFrame(Bench::Report& report) {
 }  // namespace
 
 REGISTER_BENCHMARK("moving-sprites", MovingSprites);
+REGISTER_BENCHMARK("interface", Interface);
 REGISTER_BENCHMARK("idle-frame", IdleFrame);

@@ -77,7 +77,7 @@ Item<Image> Icon(Box parent, Picture picture, float size, Color tint) {
 
 Item<Image> Hero(Box parent, Picture picture, Color disc, float size) {
     const Item<Image> back = Circle(parent, size, disc.WithAlpha(0.15f)).Named("Hero");
-    return {Icon(back, picture).Fill(size * 0.13f), back};
+    return {Icon(back, picture).Fill(size * 0.14f), back};
 }
 
 Item<Image> Rounded(Box parent, Color color, float radius) {

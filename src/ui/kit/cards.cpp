@@ -86,7 +86,7 @@ Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, fl
 }
 
 Item<Image> Dot(Box parent, Color color) {
-    return Circle(parent, 40, color).Top(-6).Right(-6).Pivot(0.5f, 0.5f);
+    return Circle(parent, 40, color).Top().Right().Pivot(0.5f, 0.5f);
 }
 
 Item<ProgressBar> Bar(Box parent, Color color, float height) {
@@ -95,7 +95,7 @@ Item<ProgressBar> Bar(Box parent, Color color, float height) {
     bar->Fill = Rounded(bar, color, Theme::FullyRound);
     bar->Fill->FillMethod = FillMethod::Horizontal;
     bar->Fill->FillAmount = 0;
-    bar->Caption = OutlinedText(bar, {}, height * 0.72f).Fill();
+    bar->Caption = OutlinedText(bar, {}, height * 0.8f).Fill();
     return bar;
 }
 

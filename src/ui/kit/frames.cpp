@@ -50,7 +50,8 @@ Item<Image> Backdrop(Box parent, Color color) {
 }
 
 Item<SafeArea> Safe(Box parent) {
-    return Add<SafeArea>(parent).Fill();
+    const Item<> area = Group(parent, "SafeArea").Fill();
+    return {area.With<SafeArea>(), area};
 }
 
 Handle<Button> PopupFrame::BackgroundButton() const {
@@ -60,7 +61,7 @@ Handle<Button> PopupFrame::BackgroundButton() const {
 PopupFrame Popup(Box view, float width) {
     const Item<Image> back = Backdrop(Window(view));
     const Item<Plate> panel = Card(view, Theme::Paper, Theme::PopupRadius).Named("Panel").Width(width).HugHeight();
-    panel.AsColumn(36).Padding(PopupPadding, PopupPadding, 76, 64 + Theme::Lip);
+    panel.AsColumn(44).Padding(PopupPadding, PopupPadding, 72, 60 + Theme::Lip);
     panel->Face->RaycastTarget = true;
     return {{panel.Root}, back, panel, panel, panel.Root->Get<LayoutGroup>()};
 }

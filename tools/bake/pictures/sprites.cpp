@@ -90,7 +90,7 @@ void BakeTogether(Bakery& bakery, const std::vector<Art>& arts) {
 
 PictureUses FindPictureUses(const Bakery& bakery) {
     PictureUses uses;
-    for (const auto folder : {"src", "assets"}) {
+    for (const auto folder : {"src", "assets", "tools/drive"}) {
         for (const SourceFile& file : bakery.Read(folder, {".h", ".cpp", ".inc", ".json", ".txt"})) {
             for (const std::string& prefix : bakery.Pictures.SetPrefixes()) FindUsesIn(file, prefix, uses);
         }
