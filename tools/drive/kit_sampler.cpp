@@ -6,7 +6,7 @@ namespace Code {
 namespace {
 
 void AddTopBar(Kit::Box parent) {
-    const auto bar = Kit::Row(parent, 24).FillWidth(Theme::Margin).Top(86);
+    const auto bar = Kit::Row(parent, 24).Width(Theme::ContentWidth).Top(86);
     Kit::IconButton(bar, "Settings", "glyph/gear-fill");
     Kit::Pill(bar, "emoji/red-heart", "5").Grow();
     Kit::Pill(bar, "emoji/admission-tickets", "3").Grow();
@@ -44,7 +44,10 @@ void AddControls(Kit::Box parent) {
 
     const auto row = Kit::ListRow(parent);
     Kit::Ring(row, 110)->Fill->FillAmount = 0.7f;
-    Kit::Text(row, "Sound").Grow();
+    const auto words = Kit::Column(row, 0).Aligned(Kit::Align::Left);
+    Kit::Text(words, "Sound");
+    Kit::Text(words, "and vibration", Theme::Caption);
+    Kit::Space(row);
     Kit::Badge(row, "3");
     Kit::Toggle(row, "Off");
     Kit::Toggle(row, "On")->SetOn(true);
@@ -60,10 +63,20 @@ void AddControls(Kit::Box parent) {
     Kit::Paragraph(rewards, "<sprite=1 tint> <sprite=6> Привет שלום مرحبا नमस्ते สวัสดี <color=#FF5A6A>red</color>");
 }
 
+void AddMaskedCard(Kit::Box parent) {
+    const auto card = Kit::GradientCard(parent, Theme::Sunset).Size(930, 360).Bottom(160);
+    const auto inside = Kit::RoundedClip(card).FillHeight(0, Theme::Lip);
+    Kit::Rays(inside, 1300, Theme::White.WithAlpha(0.3f), 20);
+    const auto spotlight = Kit::Circle(inside, 280, Theme::Clear);
+    spotlight.With<Mask>()->Inverted = true;
+    Kit::Solid(spotlight, Theme::Shade).Size(1000);
+    Kit::Spinner(card, 120, Theme::White);
+}
+
 void BuildPage(Node& node) {
     const auto page = Kit::Page(node);
     AddTopBar(page);
-    const auto list = Kit::ScrollList(page).FillWidth(Theme::Margin).FillHeight(260, 0);
+    const auto list = Kit::ScrollList(page).Width(Theme::ContentWidth).FillHeight(260, 0);
     AddEventCard(list);
     AddTiles(list);
     AddControls(list);
@@ -81,6 +94,7 @@ void BuildPopup(Node& node) {
     Kit::PriceButton(choices, "Buy", TextSpriteID::Coin, 100);
     Kit::LinkButton(popup, "Restart", "Restart");
     Kit::CloseButton(popup);
+    AddMaskedCard(node);
     Kit::Paragraph(Kit::Bubble(node).Top(260), "A bubble is as tall as the words in it", Theme::Strong);
 }
 

@@ -152,6 +152,8 @@ void TurnWheel(float steps) {
 
 Handle<Node> Raycast(Vector2 screenPoint) {
     for (Canvas* canvas : Canvas::BackToFront() | std::views::reverse) {
+        // The camera may have moved since the canvas was last fitted.
+        canvas->RootCanvas()->FitToScreen();
         Node& node = canvas->Self();
         if (!CanvasWalk::GroupsAllow(node, &CanvasGroup::BlocksRaycasts)) continue;
         if (Node* hit = Hit(node, ScreenSpace::ToWorld(node, screenPoint), IsRaycasterOnAbove(node))) return hit;

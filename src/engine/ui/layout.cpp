@@ -16,6 +16,15 @@ bool Stretches(const Node& node, int axis) {
     return node.AnchorMin()[axis] != node.AnchorMax()[axis];
 }
 
+float PreferredOf(const Node& node, Axis axis) {
+    float length = 0;
+    for (const Behaviour* behaviour : node.Behaviours()) {
+        if (const auto* part = dynamic_cast<const UiBehaviour*>(behaviour))
+            length = std::max(length, part->Preferred(axis));
+    }
+    return length;
+}
+
 // Says whether the length changed.
 bool SetLength(Node& node, int axis, float length) {
     const float growth = length - node.Size()[axis];
@@ -154,7 +163,7 @@ float LinearLayoutGroup::Preferred(Axis axis) const {
     float total = 0, largest = 0;
     ForEachMember(*this, [&](Node& child, float flexible) {
         if (flexible == 0) total += child.Size()[index];
-        if (!Stretches(child, index)) largest = std::max(largest, child.Size()[index]);
+        largest = std::max(largest, Stretches(child, index) ? PreferredOf(child, axis) : child.Size()[index]);
     });
     return PaddingAlong(Padding, index) + (axis == Direction ? total + Span(MemberCount(*this), 0, Spacing) : largest);
 }
@@ -233,13 +242,7 @@ uint64_t GridLayoutGroup::SettingsHash() const {
 bool ContentSizeFitter::Fit() {
     const auto fit = [this](Axis axis) {
         const int index = IndexOf(axis);
-        float length = MinSize[index];
-        for (Behaviour* behaviour : Self().Behaviours()) {
-            if (const auto* part = dynamic_cast<const UiBehaviour*>(behaviour)) {
-                length = std::max(length, part->Preferred(axis));
-            }
-        }
-        return SetLength(Self(), index, std::min(length, MaxSize[index]));
+        return SetLength(Self(), index, Clamp(PreferredOf(Self(), axis), MinSize[index], MaxSize[index]));
     };
     const bool widthChanged = FitWidth && fit(Axis::Horizontal);
     const bool heightChanged = FitHeight && fit(Axis::Vertical);

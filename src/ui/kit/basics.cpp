@@ -34,6 +34,11 @@ Item<Image> Sliced(Box parent, const char* key, Color color, float radius) {
     return shape.Fill();
 }
 
+TextAlign AlignmentOf(const LayoutGroup& column) {
+    const float x = column.ChildAlignment.x;
+    return x == 0 ? TextAlign::Left : x == 1 ? TextAlign::Right : TextAlign::Center;
+}
+
 template <class Group>
 Item<LayoutGroup> Flow(Box parent, float spacing) {
     const Item<Group> group = Add<Group>(parent);
@@ -50,6 +55,7 @@ Item<Label> Text(Box parent, std::string_view term, Theme::TextStyle style) {
     label->Weight = style.Weight;
     label->Color = style.Color;
     label->SetTerm(term);
+    if (parent.Flows(Axis::Vertical)) label->Alignment = AlignmentOf(*parent.Content->Get<LayoutGroup>());
     return parent.Flows(Axis::Horizontal) ? label.HugWidth() : label.FillWidth(TextInset);
 }
 

@@ -20,7 +20,7 @@ struct Picture : Sprite {
 };
 
 /// One line that shrinks to fit. It is as wide as its parent; in a row, or once put `Left` or `Right`, as wide as its
-/// text. Told to `Grow`, it starts at the left.
+/// text. Told to `Grow`, it starts at the left; in a column it takes the column's alignment.
 Item<Label> Text(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Strong);
 Item<Label> Title(Box parent, std::string_view term = {}, Color color = Theme::Ink);
 /// Wraps, and is as tall as it needs. Given a height, it shrinks to fit that instead.
@@ -33,7 +33,7 @@ Item<Image> Icon(Box parent, Picture picture = {}, float size = 96, Color tint =
 /// A picture on a pale disc; the handle is the picture, the node the disc.
 Item<Image> Hero(Box parent, Picture picture, Color disc = Theme::Blue, float size = 350);
 
-/// These three fill their parent, outside its flow, until they are given a size.
+/// These three are backgrounds: outside their parent's flow, and filling it until they are given a size.
 Item<Image> Rounded(Box parent, Color color, float radius = Theme::CardRadius);
 Item<Image> Outline(Box parent, Color color, float radius = Theme::CardRadius);
 Item<Image> Solid(Box parent, Color color);

@@ -61,7 +61,7 @@ TEST_F(TextTest, ParametersPickThePluralForm) {
     Localization::AddTerms("en", {{"t.n.one", "{n} level"}, {"t.n.other", "{n} levels"}});
     Localization::AddTerms("pl", {{"t.n.one", "{n} poziom"}, {"t.n.few", "{n} poziomy"}, {"t.n.many", "{n} poziomów"}});
     const std::array<const char*, 3> cases[] = {
-        {"Polish", "1", "1 poziom"},  {"Polish", "22", "22 poziomy"}, {"Polish", "12", "12 poziomów"},
+        {"Polish", "1", "1 poziom"}, {"Polish", "22", "22 poziomy"}, {"Polish", "12", "12 poziomów"},
         {"English", "1", "1 level"}, {"English", "0", "0 levels"},   {"English", "some", "some levels"},
     };
     for (const auto& [language, count, text] : cases) {
