@@ -8,15 +8,38 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/core/math.h"
 #include "engine/text/distance_field.h"
 
 namespace Engine {
 namespace {
 
 constexpr int ShaperUnitsPerEm = 4096;
+// Fields are measured on a finer grid than they are kept on, so that outlines stay smooth at large sizes.
+constexpr int Oversampling = 2;
 
 float ToEms(hb_position_t length) {
     return static_cast<float>(length) / ShaperUnitsPerEm;
+}
+
+int CoarsePixels(int fine, int (*round)(double)) {
+    return round(static_cast<double>(fine) / Oversampling);
+}
+
+std::vector<uint8_t> Averaged(const std::vector<uint8_t>& fine, int width, int height) {
+    constexpr int Samples = Oversampling * Oversampling;
+    std::vector<uint8_t> coarse;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int sum = Samples / 2;
+            for (int sample = 0; sample < Samples; ++sample) {
+                const int row = y * Oversampling + sample / Oversampling;
+                sum += fine[(row * width + x) * Oversampling + sample % Oversampling];
+            }
+            coarse.push_back(static_cast<uint8_t>(sum / Samples));
+        }
+    }
+    return coarse;
 }
 
 }  // namespace
@@ -28,7 +51,7 @@ Font::Font(std::string bytes) : _bytes(std::move(bytes)) {
         FT_Done_FreeType(_library);
         throw std::runtime_error("A font file cannot be read");
     }
-    FT_Set_Pixel_Sizes(_face, 0, PixelsPerEm);
+    FT_Set_Pixel_Sizes(_face, 0, PixelsPerEm * Oversampling);
 
     hb_blob_t* blob = hb_blob_create(_bytes.data(), _bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     hb_face_t* face = hb_face_create(blob, 0);
@@ -75,17 +98,22 @@ GlyphField Font::Rasterize(uint32_t glyph) const {
     const FT_Bitmap& bitmap = _face->glyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return {};
 
+    const int left = _face->glyph->bitmap_left, top = _face->glyph->bitmap_top;
+    const int columns = static_cast<int>(bitmap.width), rows = static_cast<int>(bitmap.rows);
     GlyphField field;
-    field.Width = static_cast<int>(bitmap.width) + 2 * SpreadPixels;
-    field.Height = static_cast<int>(bitmap.rows) + 2 * SpreadPixels;
-    field.Left = _face->glyph->bitmap_left - SpreadPixels;
-    field.Top = _face->glyph->bitmap_top + SpreadPixels;
-    std::vector<uint8_t> coverage(static_cast<size_t>(field.Width) * field.Height);
-    for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, bitmap.width,
-                    coverage.begin() + (row + SpreadPixels) * field.Width + SpreadPixels);
+    field.Left = CoarsePixels(left, FloorToInt) - SpreadPixels;
+    field.Top = CoarsePixels(top, CeilToInt) + SpreadPixels;
+    field.Width = CoarsePixels(left + columns, CeilToInt) + SpreadPixels - field.Left;
+    field.Height = field.Top - CoarsePixels(top - rows, FloorToInt) + SpreadPixels;
+
+    const int width = field.Width * Oversampling, height = field.Height * Oversampling;
+    const int firstPixel = (field.Top * Oversampling - top) * width + left - field.Left * Oversampling;
+    std::vector<uint8_t> coverage(static_cast<size_t>(width) * height);
+    for (int row = 0; row < rows; ++row) {
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, columns, coverage.begin() + firstPixel + row * width);
     }
-    field.Pixels = MakeDistanceField(coverage, field.Width, field.Height, SpreadPixels);
+    const std::vector<uint8_t> fine = MakeDistanceField(coverage, width, height, SpreadPixels * Oversampling);
+    field.Pixels = Averaged(fine, field.Width, field.Height);
     return field;
 }
 
