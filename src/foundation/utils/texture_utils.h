@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+
+struct LevelData;
+
+struct PixelTextureInput {
+    const Code::LevelData& LevelData;
+    Vector2Int Size;
+};
+
+struct PixelTextureResult {
+    TexturePtr Texture;
+    Engine::Sprite Sprite;
+};
+
+/// A level's preview: one sharp pixel for each of its cells.
+namespace TextureUtils {
+
+PixelTextureResult GetTextureResult(const LevelData& levelData);
+PixelTextureResult GetTexture(const PixelTextureInput& input);
+
+}  // namespace TextureUtils
+}  // namespace Code

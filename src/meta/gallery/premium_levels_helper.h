@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+/// Knows which levels are premium.
+class PremiumLevelsHelper : public Service {
+public:
+    void Init();
+    void Refresh();
+};
+
+}  // namespace Code

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+/// Plays the tutorials, step by step.
+class TutorialController : public Service {
+public:
+    void Initialize();
+};
+
+}  // namespace Code

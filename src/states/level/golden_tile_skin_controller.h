@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+/// Chooses the look of golden tiles.
+class GoldenTileSkinController : public Service {
+public:
+    void Initialize();
+};
+
+}  // namespace Code

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+/// Flies won coins into their counter.
+class CoinsAnimationController : public Service {
+public:
+    Promise<> AnimateCoins(int amount, Vector2 position, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
+};
+
+}  // namespace Code
