@@ -73,6 +73,10 @@ int MemoryMegabytes() {
     return static_cast<int>(::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGESIZE) >> 20);
 }
 
+bool IsSuperuser() {
+    return geteuid() == 0;
+}
+
 int ProcessorCount() {
     return static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN));
 }

@@ -16,6 +16,7 @@ std::string LanguageCode();
 std::string CountryCode();
 int MemoryMegabytes();
 int ProcessorCount();
+bool IsSuperuser();
 
 /// There is no motor here: each pulse is a line of `services/vibration.log`.
 void Vibrate(std::string_view pattern);

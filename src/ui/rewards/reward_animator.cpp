@@ -13,10 +13,10 @@ Promise<> RewardAnimator::AnimateReward(const Ref<ICurrency>& reward, Vector2 vi
     constexpr bool UseStoredAmount = false;
     constexpr bool UseExtraDuration = true;
     if (const Ref<Coins> coins = reward.As<Coins>()) {
-        return _coins.AnimateCoins(coins->Amount, viewPosition, isMainMenu, UseStoredAmount, UseExtraDuration);
+        return _coins.AnimateCoins(coins->Amount(), viewPosition, isMainMenu, UseStoredAmount, UseExtraDuration);
     }
     if (const Ref<Ticket> tickets = reward.As<Ticket>()) {
-        return _tickets.AnimateTickets(tickets->Amount, viewPosition, isMainMenu, UseStoredAmount, UseExtraDuration);
+        return _tickets.AnimateTickets(tickets->Amount(), viewPosition, isMainMenu, UseStoredAmount, UseExtraDuration);
     }
     if (const Ref<BoosterCurrency> booster = reward.As<BoosterCurrency>()) {
         return _boosters.AnimateBooster(booster, viewPosition, isMainMenu);
