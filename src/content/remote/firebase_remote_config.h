@@ -40,8 +40,6 @@ private:
     Promise<bool> WaitForCloudServices();
     Promise<> Fetch(int cacheExpirationSeconds);
 
-    FirebaseInitializer& _firebaseInitializer = Inject();
-
     Promise<> _initPromise;
 };
 

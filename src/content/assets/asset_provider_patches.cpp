@@ -1,0 +1,44 @@
+#include "content/assets/asset_provider.h"
+#include "content/remote/mutation_utils.h"
+#include "content/remote/remote_config_wrapper.h"
+#include "platform/preferences.h"
+
+namespace Code {
+
+void AssetProvider::LoadLastMutations() {
+    const std::string stored = Platform::Preferences::GetString(MutationUtils::StoredSetKey);
+    if (!RemoteConfigWrapper::MutatorEnabled() || stored.empty()) return;
+    try {
+        Mutate(FromJson<PatchSet>(stored));
+    } catch (const std::exception& exception) {
+        Platform::Preferences::DeleteKey(MutationUtils::StoredSetKey);
+        Log::Exception(exception);
+    }
+}
+
+void AssetProvider::Mutate(const PatchSet& mutatedData) {
+    Log::Info("[Mutator] Mutate called on assets");
+    _mutatedData = mutatedData;
+
+    for (const auto& [key, snapshot] : std::exchange(_defaultData, {})) {
+        if (const auto fields = FindLoadedFields(key)) MutationUtils::PopulateList(snapshot, *fields);
+    }
+    for (const auto& [key, patches] : _mutatedData) {
+        const auto fields = FindLoadedFields(key);
+        if (!fields) continue;
+        _defaultData.Set(key, {MutationUtils::Snapshot(*fields)});
+        MutationUtils::PopulateList(patches, *fields);
+    }
+}
+
+void AssetProvider::CheckMutation(const std::string& key, const IHandleData& handle) const {
+    const List<std::string> patches = _mutatedData.GetOr(key, _defaultData.GetOr(key));
+    if (patches.IsEmpty()) return;
+    if (const auto fields = handle.ResultFields()) MutationUtils::PopulateList(patches, *fields);
+}
+
+std::optional<RecordFields> AssetProvider::FindLoadedFields(const std::string& key) const {
+    return GetAssetState(key) == AssetState::Loaded ? _handles.At(key)->ResultFields() : std::nullopt;
+}
+
+}  // namespace Code

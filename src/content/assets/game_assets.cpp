@@ -1,0 +1,32 @@
+#include "content/assets/game_assets.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/data/achievement_data.h"
+#include "content/data/bank_bundle.h"
+#include "content/data/no_hearts_offer_data.h"
+#include "scripted/tutorials/tutorial_step.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GameAssets);
+
+template <class T>
+Promise<> GameAssets::LoadConfigs(Family<T>& collection) {
+    collection.Clear();
+    return _assetProvider.LoadByLabel<T>(NameOf<T>()).Then(this, [&collection](const List<Ref<T>>& assets) {
+        if (assets.IsEmpty()) throw std::runtime_error("The catalogue has no " + NameOf<T>());
+        for (const Ref<T>& asset : assets) collection.Set(asset->id, asset);
+    });
+}
+
+Promise<> GameAssets::Initialize() {
+    // UNFINISHED: no tutorial step or achievement is authored yet; load each family unconditionally once one is
+    return Promises::All({
+        _assetProvider.HasKey("TutorialStep") ? LoadConfigs(Tutorials) : Promise<>::Resolved(),
+        LoadConfigs(Bundles),
+        LoadConfigs(NoHeartsOfferData),
+        _assetProvider.HasKey("AchievementData") ? LoadConfigs(Achievements) : Promise<>::Resolved(),
+    });
+}
+
+}  // namespace Code

@@ -1,0 +1,7 @@
+#include "events/events_observer.h"
+
+namespace Code {
+
+REGISTER_SERVICE(EventsObserver);
+
+}  // namespace Code

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "events/game_event.h"
+
+namespace Code {
+
+enum class RuntimeEventStatus {
+    Disabled,
+    Active,
+    NeedToTellEventToCleanup,
+    WaitingForEventToBeDisabled,
+    NeedsToBeDisabled
+};
+
+/// The scheduler's entry for one record of the schedule.
+struct RuntimeEvent {
+    RuntimeEventStatus Status{};
+    std::string GameEventID;
+    std::string RemoteID;
+    Ref<IGameEvent> Event;
+};
+
+/// What an activation rule says of one moment. Times are seconds of the game clock.
+struct EventActivationData {
+    bool Valid = false;
+    bool CanBeRepeated = false;
+    int Cooldown = 0;
+    bool IsActive = false;
+    int EndSeconds = 0;
+    int StartSeconds = 0;
+    int IntervalStart = 0;
+    int IntervalEnd = 0;
+};
+
+/// Starts and stops every timed event and offer.
+// UNFINISHED: the scheduler itself
+class EventsObserver : public Service {
+public:
+    const List<Ref<RuntimeEvent>>& Events() const { return _events; }
+    EventActivationData GetEventActivationByRemoteId(const std::string& /*remoteId*/) const { return {}; }
+
+private:
+    List<Ref<RuntimeEvent>> _events;
+};
+
+}  // namespace Code

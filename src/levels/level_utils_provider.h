@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+struct LevelProgress;
+
+/// Knows which levels exist, and how far the player is with each.
+// UNFINISHED: nearly all of it; FillLoadList and LoadAssetsOnDayUpdate only need to ask BundleLoadList
+class LevelUtilsProvider : public Service {
+public:
+    static float GetFillFromProgress(const LevelProgress& progress);
+
+    bool TutorialCompleted() const { return false; }
+    int GetTutorialLevelsCompletedCount() const { return 0; }
+    void RefreshNewLevels() {}
+};
+
+}  // namespace Code

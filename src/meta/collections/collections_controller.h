@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+struct LevelCollection;
+
+/// Keeps the level collections that are on offer.
+// UNFINISHED: loading, unlocking and buying collections
+class CollectionsController : public Service {
+public:
+    List<Ref<LevelCollection>> ActiveCollections;
+};
+
+}  // namespace Code

@@ -1,0 +1,7 @@
+#include "playerdata/rewards/remote_rewards_controller.h"
+
+namespace Code {
+
+REGISTER_SERVICE(RemoteRewardsController);
+
+}  // namespace Code
