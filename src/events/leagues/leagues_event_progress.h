@@ -1,10 +1,9 @@
 #pragma once
 
+#include "events/leagues/league_type.h"
 #include "foundation/prelude.h"
 
 namespace Code {
-
-enum class LeagueType;
 
 NAMED_ENUM(LeaguesEventStatus, Open, Active, Finished);
 
