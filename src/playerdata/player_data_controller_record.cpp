@@ -1,5 +1,5 @@
-#include "playerdata/player_data_controller.h"
 #include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 
 namespace Code {
 

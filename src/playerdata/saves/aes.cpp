@@ -1,12 +1,13 @@
 #include "playerdata/saves/aes.h"
 
-#include "platform/build_settings.h"
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 #include <utility>
+
+#include "platform/build_settings.h"
 
 namespace Code {
 
@@ -14,11 +15,10 @@ namespace {
 
 constexpr int KeyIterations = 1000;
 
-} // namespace
+}  // namespace
 
 AES::AES(std::string_view password, std::string_view salt, std::string_view iv) {
-    if (iv.size() < BlockSize)
-        throw std::invalid_argument("The save cipher's IV must be at least 16 bytes long");
+    if (iv.size() < BlockSize) throw std::invalid_argument("The save cipher's IV must be at least 16 bytes long");
     std::copy_n(iv.begin(), BlockSize, _iv.begin());
 
     if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()),
@@ -55,8 +55,7 @@ void AES::Transform(std::string& bytes, Direction direction) const {
                       EVP_CipherInit_ex(context.get(), EVP_aes_128_cfb8(), nullptr, _key.data(), _iv.data(),
                                         direction == Direction::Encrypt) &&
                       EVP_CipherUpdate(context.get(), data, &written, data, static_cast<int>(bytes.size()));
-    if (!done)
-        throw std::runtime_error("The save cipher failed");
+    if (!done) throw std::runtime_error("The save cipher failed");
 }
 
-} // namespace Code
+}  // namespace Code

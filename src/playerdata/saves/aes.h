@@ -31,4 +31,4 @@ private:
     std::array<unsigned char, BlockSize> _iv{};
 };
 
-} // namespace Code
+}  // namespace Code

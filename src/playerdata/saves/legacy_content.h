@@ -10,4 +10,4 @@ std::optional<std::string_view> CollectionOfLevel(std::string_view levelId);
 /// The start of the month that a badge was won in.
 std::optional<int> BadgeTimestamp(std::string_view badgeId);
 
-} // namespace Code::LegacyContent
+}  // namespace Code::LegacyContent

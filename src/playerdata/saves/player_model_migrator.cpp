@@ -1,13 +1,13 @@
 #include "playerdata/saves/player_model_migrator.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
+
 #include "engine/core/json.h"
-#include "platform/build_settings.h"
 #include "foundation/prelude.h"
+#include "platform/build_settings.h"
 #include "playerdata/saves/legacy_content.h"
 #include "playerdata/saves/save_errors.h"
-
-#include <array>
 
 namespace Code::PlayerModelMigrator {
 
@@ -43,8 +43,7 @@ constexpr int LevelsPerReveal = 6;
 constexpr std::array TutorialLevelIds = {"PybVmpV", "oQmzJjL"};
 
 void RegAppMigration(Json& save) {
-    if (TextOf(Member(save, "RegAppVersion")).empty())
-        save["RegAppVersion"] = Platform::BuildSettings::Get("version");
+    if (TextOf(Member(save, "RegAppVersion")).empty()) save["RegAppVersion"] = Platform::BuildSettings::Get("version");
 }
 
 void TutorialCompletedMigration(Json& save) {
@@ -55,15 +54,13 @@ void TutorialCompletedMigration(Json& save) {
 }
 
 void EnergyToCoinsMigration(Json& save) {
-    if (save.contains("Coins") || !save.contains("Energy"))
-        return;
+    if (save.contains("Coins") || !save.contains("Energy")) return;
     save["Coins"] = Json(save["Energy"]);
     save.erase("Energy");
 }
 
 void NewLevelsCounterMigration(Json& save) {
-    if (!save.contains("NewGroupIndex"))
-        return;
+    if (!save.contains("NewGroupIndex")) return;
     const Wide group = IntOf(save, "NewGroupIndex");
     const Json step = {{"RevealAmount", LevelsPerReveal}, {"PremiumStep", LevelsPerReveal}, {"TimesUsed", group + 1}};
     save["NewLevelHistory"] = {{"LevelsRevealed", (group + 1) * LevelsPerReveal},
@@ -73,19 +70,16 @@ void NewLevelsCounterMigration(Json& save) {
 }
 
 void CalendarCompletedDaysMigration(Json& save) {
-    constexpr Wide oldFirstDay = 19997; // 2024-10-01, counted from 1970-01-01
-    if (!save.contains("CompletedCalendarDays"))
-        return;
+    constexpr Wide oldFirstDay = 19997;  // 2024-10-01, counted from 1970-01-01
+    if (!save.contains("CompletedCalendarDays")) return;
     for (Json& day : save["CompletedCalendarDays"])
-        if (day.is_number())
-            day = day.get<int>() + oldFirstDay;
+        if (day.is_number()) day = day.get<int>() + oldFirstDay;
     if (Member(save, "LastSeenCalendarDay").is_number())
         save["LastSeenCalendarDay"] = IntOf(save, "LastSeenCalendarDay") + oldFirstDay;
 }
 
 void TimesLevelsUpdatedMigration(Json& save) {
-    if (!Member(save, "NewLevelHistory").is_object())
-        return;
+    if (!Member(save, "NewLevelHistory").is_object()) return;
     Json& history = save["NewLevelHistory"];
     history["TimesUpdated"] = std::max(0, IntOf(history, "LevelsRevealed") / LevelsPerReveal);
 }
@@ -95,11 +89,9 @@ void MoveSecretLevelsProgressOutsideMigration(Json& save) {
     const std::string level = TextOf(Member(old, "CurrentLevel"));
     const Json& progress = Member(old, "LevelProgress");
 
-    if (!old.empty())
-        save["SecretLevelState"] = old;
+    if (!old.empty()) save["SecretLevelState"] = old;
     save["SecretLevelProgress"] = Json::object();
-    if (!level.empty() && !progress.empty())
-        save["SecretLevelProgress"][level] = progress;
+    if (!level.empty() && !progress.empty()) save["SecretLevelProgress"][level] = progress;
 }
 
 void CollectionsProgressMigration(Json& save) {
@@ -130,8 +122,7 @@ void BoostersToArrayMigrator(Json& save) {
     std::array<bool, 7> acquired{};
     for (std::size_t i = 0; i < names.size(); ++i) {
         acquired[i] = Member(save, Format("AcquiredStart{0}Booster", names[i])) == true;
-        if (i < boostersWithStock)
-            amounts[i] = IntOf(save, Format("{0}BoosterAmount", names[i]));
+        if (i < boostersWithStock) amounts[i] = IntOf(save, Format("{0}BoosterAmount", names[i]));
     }
     save["BoostersAmount"] = amounts;
     save["BoostersAcquired"] = acquired;
@@ -142,8 +133,7 @@ void FromVersionMigration(Json& save) {
 }
 
 void NewLevelRevealMigration(Json& save) {
-    if (!Member(save, "NewLevelHistory").is_object())
-        return;
+    if (!Member(save, "NewLevelHistory").is_object()) return;
     Json& history = save["NewLevelHistory"];
     history["RevealsSeen"] = IntOf(history, "PrevLevelsRevealed");
 }
@@ -153,8 +143,7 @@ void ResetDailyQuestsMigration(Json& save) {
 }
 
 void UpdateBadgesDateMigration(Json& save) {
-    if (!Member(save, "GainedBadges").is_array())
-        return;
+    if (!Member(save, "GainedBadges").is_array()) return;
     for (Json& badge : save["GainedBadges"])
         if (const auto timestamp = LegacyContent::BadgeTimestamp(TextOf(Member(badge, "BadgeID"))))
             badge["Timestamp"] = *timestamp;
@@ -174,38 +163,29 @@ constexpr std::array DisabledEvents = {DisabledEvent{"uGeIsr2cAX", "vAIxxrqsOX",
 /// Whether a completion mark stands. An event whose progress bears the mark out is counted in `completions`.
 bool ConfirmCompletion(const Json& save, const std::string& remoteId, Json& completions) {
     const auto event = std::ranges::find(DisabledEvents, remoteId, &DisabledEvent::RemoteId);
-    if (event == DisabledEvents.end())
-        return true;
+    if (event == DisabledEvents.end()) return true;
     const Json& progress = Member(Member(save, event->ProgressKey), remoteId);
-    if (!progress.is_object())
-        return true;
+    if (!progress.is_object()) return true;
     const Json& levels = Member(progress, "CompletedLevels");
-    if (levels.is_array() && levels.size() < event->LevelCount)
-        return false;
+    if (levels.is_array() && levels.size() < event->LevelCount) return false;
     completions[event->GameEventId] = 1;
     return true;
 }
 
 void Fix019DisabledEventsMigration(Json& save) {
-    if (!Member(save, "Events").is_object())
-        return;
+    if (!Member(save, "Events").is_object()) return;
     for (const char* remoteId : {"uGeIsr2cAX", "tpWj2jNdP8", "v21PLTh1yl"})
-        if (Member(save["Events"], remoteId).is_object())
-            save["Events"][remoteId]["Status"] = 0;
-    if (!Member(save, "CompletedEvents").is_array())
-        return;
+        if (Member(save["Events"], remoteId).is_object()) save["Events"][remoteId]["Status"] = 0;
+    if (!Member(save, "CompletedEvents").is_array()) return;
 
     Json completions = Json::object();
     if (const Json& old = Member(save, "CompletedGameEventIds"); old.is_object())
-        for (const auto& entry : old.items())
-            completions[entry.key()] = 1;
-    for (const DisabledEvent& event : DisabledEvents)
-        completions.erase(event.GameEventId);
+        for (const auto& entry : old.items()) completions[entry.key()] = 1;
+    for (const DisabledEvent& event : DisabledEvents) completions.erase(event.GameEventId);
 
     Json completed = Json::array();
     for (const Json& remoteId : save["CompletedEvents"])
-        if (ConfirmCompletion(save, TextOf(remoteId), completions))
-            completed.push_back(remoteId);
+        if (ConfirmCompletion(save, TextOf(remoteId), completions)) completed.push_back(remoteId);
     save["CompletedEvents"] = std::move(completed);
     save["CompletedGameEventIds"] = std::move(completions);
 }
@@ -227,8 +207,7 @@ void RoyalBallBadgeMigration(Json& save) {
 /// The tutorial counts as played once `required` of its levels are completed. False when the save lists no levels.
 bool DeriveTutorialFlags(Json& save, int required) {
     const Json levels = Member(save, "CompletedLevels");
-    if (!levels.is_array())
-        return false;
+    if (!levels.is_array()) return false;
     save["TutorialLevelsCompleted"] =
         std::ranges::count_if(TutorialLevelIds, [&](const char* id) { return Holds(levels, id); }) >= required;
     save["CompletedAtLeastOneNormalLevel"] = !levels.empty();
@@ -240,8 +219,7 @@ void RequireBothTutorialLevels(Json& save) {
 }
 
 void AcceptEitherTutorialLevel(Json& save) {
-    if (Member(save, "TutorialLevelsCompleted") == true)
-        return;
+    if (Member(save, "TutorialLevelsCompleted") == true) return;
     if (DeriveTutorialFlags(save, 1) && save["TutorialLevelsCompleted"] == false)
         save["SecretLevelState"] = Json::object();
 }
@@ -281,7 +259,7 @@ int VersionOf(const Json& save) {
     return std::max(0, ParseInt(value.is_number() ? value.dump() : TextOf(value)).value_or(0));
 }
 
-} // namespace
+}  // namespace
 
 int LastVersion() {
     return static_cast<int>(std::size(Migrations));
@@ -300,4 +278,4 @@ void MigrateIfNeeded(Json& playerModel, std::string_view errorHeader) {
     playerModel[VersionPropertyName] = LastVersion();
 }
 
-} // namespace Code::PlayerModelMigrator
+}  // namespace Code::PlayerModelMigrator

@@ -14,4 +14,4 @@ int LastVersion();
 /// so that no step is ever applied twice.
 void MigrateIfNeeded(nlohmann::ordered_json& playerModel, std::string_view errorHeader);
 
-} // namespace Code::PlayerModelMigrator
+}  // namespace Code::PlayerModelMigrator

@@ -54,8 +54,6 @@ Ref<PlayerModel> ReadNewestSave(SaveFiles& files) {
 void Register(PlayerModel& model) {
     model.RegAppVersion = Platform::BuildSettings::Get("version");
     model.CurrentVersion = model.RegAppVersion;
-    BuildInfo::LoadManifest();
-    BuildInfo::LoadData();
     model.CurrentBuild = BuildInfo::GetBuildNumber();
     model.FirstLaunch = true;
 }
@@ -126,6 +124,8 @@ Promise<Ref<PlayerModel>> PlayerModelSerializer::TryRead() {
 Ref<PlayerModel> PlayerModelSerializer::Load() {
     _writer = nullptr;
     try {
+        BuildInfo::LoadManifest();
+        BuildInfo::LoadData();
         SaveFiles files(Platform::DataFolder::Root(), AES::FromBuildSettings());
         const Ref<PlayerModel> model = ReadNewestSave(files);
         _writer = std::make_unique<SaveWriter>(std::move(files));
