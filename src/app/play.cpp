@@ -8,6 +8,7 @@
 #include "engine/assets/baked_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
+#include "platform/audio_device.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
 
@@ -40,6 +41,7 @@ void Play(const LaunchOptions& options) {
     Application application(options);
     Platform::Window window(Platform::Window::Kind::OnScreen, options.Width, options.Height);
     Engine::Renderer renderer;
+    const Platform::AudioDevice speaker;
     Platform::UseSystemClock();
     Engine::BakedPictures::DecodeInBackground();
     application.Start();

@@ -23,13 +23,21 @@ Texture::Texture(int width, int height, Bytes pixels, PixelFormat format) : Text
 }
 
 Texture::Texture(int width, int height, std::function<Bytes()> decode) : Texture(width, height) {
-    SetPixelsLater(std::move(decode));
+    SetPixelsLater(decode);
+    _firstDecode = std::move(decode);
+    _firstVersion = _version;
 }
 
 const Texture::Bytes& Texture::Pixels() const {
     if (_decode) _pixels = std::exchange(_decode, nullptr)();
     _pixels.resize(ByteCount());
     return _pixels;
+}
+
+void Texture::ReleasePixels() const {
+    if (_version != _firstVersion) return;
+    _pixels = Bytes();
+    _decode = _firstDecode;
 }
 
 void Texture::SetPixels(Bytes pixels) {

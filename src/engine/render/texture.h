@@ -44,6 +44,8 @@ public:
     int BytesPerPixel() const { return _format == PixelFormat::Rgba ? 4 : 1; }
 
     const Bytes& Pixels() const;
+    /// Frees the pixels of a texture that was made from a `decode` and has not changed; they come back when needed.
+    void ReleasePixels() const;
     void SetPixels(Bytes pixels);
     /// Replaces the pixels with ones that are only computed if somebody looks at them.
     void SetPixelsLater(std::function<Bytes()> decode);
@@ -69,6 +71,8 @@ private:
     std::uint32_t _version = 0;
     mutable Bytes _pixels;
     mutable std::function<Bytes()> _decode;
+    std::function<Bytes()> _firstDecode;
+    std::uint32_t _firstVersion = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

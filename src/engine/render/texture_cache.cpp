@@ -6,6 +6,8 @@ namespace Engine {
 
 namespace {
 
+constexpr int MostIdleFrames = 60 * 60;
+
 /// Filtering straight alpha would let the colour of invisible pixels bleed into edges.
 Texture::Bytes Premultiplied(Texture::Bytes pixels) {
     for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
@@ -51,19 +53,23 @@ void TextureCache::Bind(const Texture& texture, int unit) {
         glGenTextures(1, &copy.Name);
         copy.Original = texture.weak_from_this();
     }
+    copy.IdleFrames = 0;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     if (copy.Version != texture.Version()) {
         Upload(texture);
+        texture.ReleasePixels();
         copy.Version = texture.Version();
     }
 }
 
 void TextureCache::DropUnused() {
+    for (auto& [texture, copy] : _copies) ++copy.IdleFrames;
     std::erase_if(_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
-        if (copy.Original.expired()) glDeleteTextures(1, &copy.Name);
-        return copy.Original.expired();
+        const bool unused = copy.Original.expired() || copy.IdleFrames > MostIdleFrames;
+        if (unused) glDeleteTextures(1, &copy.Name);
+        return unused;
     });
 }
 

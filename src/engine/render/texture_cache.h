@@ -16,7 +16,8 @@ public:
 
     /// Uploads the texture first if it is new or has changed.
     void Bind(const Texture& texture, int unit);
-    /// Frees the copies of textures that are gone. Call it before each frame: a new texture may reuse an address.
+    /// Frees the copies of textures that are gone or have long been out of sight.
+    /// Call it before each frame: a new texture may reuse an address.
     void DropUnused();
 
 private:
@@ -24,6 +25,7 @@ private:
         std::weak_ptr<const Texture> Original;
         unsigned Name = 0;
         std::uint32_t Version = 0;
+        int IdleFrames = 0;
     };
 
     std::unordered_map<const Texture*, Copy> _copies;

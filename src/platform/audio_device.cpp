@@ -1,0 +1,108 @@
+#include "platform/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace Platform {
+namespace {
+
+using Engine::AudioClip;
+
+constexpr int SampleRate = 44100;
+constexpr int BufferSamples = 1024;
+constexpr int Channels = 32;
+constexpr float StreamedSeconds = 10;
+
+AudioDevice* OpenDevice = nullptr;
+
+SDL_RWops* ReaderOf(const AudioClip& clip) {
+    return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
+}
+
+int ToVolume(float gain) {
+    return Engine::RoundToInt(gain * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+struct AudioDevice::Voices {
+    using Chunk = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+    int Last = 0;
+    std::array<int, Channels> ByChannel{};
+    std::map<std::string, Chunk> DecodedByKey;
+    int Streamed = 0;
+    Engine::Ref<AudioClip> StreamedClip;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Stream{nullptr, Mix_FreeMusic};
+
+    int StartStream(const Engine::Ref<AudioClip>& clip, float gain, int repeats) {
+        Stream.reset(Mix_LoadMUS_RW(ReaderOf(*clip), SDL_TRUE));
+        StreamedClip = clip;
+        Mix_VolumeMusic(ToVolume(gain));
+        return Streamed = Stream && Mix_PlayMusic(Stream.get(), repeats) == 0 ? ++Last : 0;
+    }
+
+    /// When every channel is busy, the oldest sound gives way.
+    int StartEffect(const AudioClip& clip, float gain, int repeats) {
+        Chunk& chunk = DecodedByKey.try_emplace(clip.Key, nullptr, Mix_FreeChunk).first->second;
+        if (!chunk) chunk.reset(Mix_LoadWAV_RW(ReaderOf(clip), SDL_TRUE));
+        const int free = Mix_GroupAvailable(-1);
+        const int channel = free >= 0 ? free : std::max(Mix_GroupOldest(-1), 0);
+        Mix_Volume(channel, ToVolume(gain));
+        return ByChannel.at(channel) = chunk && Mix_PlayChannel(channel, chunk.get(), repeats) >= 0 ? ++Last : 0;
+    }
+};
+
+AudioDevice::AudioDevice() {
+    if (Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) != 0) {
+        Engine::Log::Info(std::string("[Audio] Playing without sound: ") + Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(Channels);
+    _voices = std::make_unique<Voices>();
+    OpenDevice = this;
+}
+
+AudioDevice::~AudioDevice() {
+    if (_voices) {
+        OpenDevice = nullptr;
+        _voices.reset();
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice* AudioDevice::Current() {
+    return OpenDevice;
+}
+
+int AudioDevice::Play(const Engine::Ref<AudioClip>& clip, float gain, bool loop) {
+    const int repeats = loop ? -1 : 0;
+    return clip->Length > StreamedSeconds ? _voices->StartStream(clip, gain, repeats)
+                                          : _voices->StartEffect(*clip, gain, repeats);
+}
+
+void AudioDevice::SetGain(int voice, float gain) {
+    if (voice == 0) return;
+    if (voice == _voices->Streamed) Mix_VolumeMusic(ToVolume(gain));
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (voice == _voices->ByChannel[channel]) Mix_Volume(channel, ToVolume(gain));
+    }
+}
+
+void AudioDevice::Stop(int voice) {
+    if (voice == 0) return;
+    if (voice == _voices->Streamed) Mix_HaltMusic();
+    for (int channel = 0; channel < Channels; ++channel) {
+        if (voice == _voices->ByChannel[channel]) Mix_HaltChannel(channel);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,79 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/catalog.h"
+#include "support/engine_test.h"
+#include "support/level_checks.h"
+
+using namespace Code;
+
+namespace {
+
+using BakedContent = EngineTest;
+
+Json ReadJson(const std::string& key) {
+    return Json::parse(AssetFiles::Read(key));
+}
+
+Dictionary<std::string, int> ReadTable(const std::string& key) {
+    Dictionary<std::string, int> table;
+    std::istringstream text(AssetFiles::Read(key));
+    for (std::string id, value; std::getline(text, id, ';') && std::getline(text, value, ';');) table.Set(id, std::stoi(value));
+    return table;
+}
+
+TEST_F(BakedContent, EveryLevelCanBeClearedAndHasItsPicture) {
+    const List<std::string> ids = AssetFiles::KeysWithLabel("LevelData");
+    EXPECT_GE(ids.Count(), 333);
+    for (const std::string& id : ids) {
+        const Ref<LevelData> level = ReadAsset<LevelData>(id);
+        if (!level->IsLinesLevel()) ExpectSoundLevel(*level);
+        EXPECT_GE(level->MainSprite.PixelSize().x, 256) << id;
+        EXPECT_TRUE(!level->Video || level->Video.Length() > 0) << id;
+    }
+}
+
+TEST_F(BakedContent, TheGalleryClimbsThroughTheBandsAndTheTablesAgree) {
+    const Json bands = ReadJson("GameDifficultyConfig").at("DifficultyParams");
+    const auto difficulties = ReadTable("LevelDifficultyInfo");
+    const auto winRates = ReadTable("WinRates");
+    const auto gallery = ReadJson("GameConfig").at("LevelsForProcess").get<std::vector<std::string>>();
+    ASSERT_GE(gallery.size(), 240u);
+
+    std::map<int, std::set<int>> ratesByBand;
+    List<int> sizes;
+    for (const std::string& id : gallery) {
+        const int cells = sizes.Add(ReadAsset<LevelData>(id)->CellIndices.Count());
+        const Json& band = bands.at(difficulties.At(id));
+        EXPECT_TRUE(band.at("Min") < cells && cells <= band.at("Max")) << id;
+        ratesByBand[difficulties.At(id)].insert(winRates.At(id));
+    }
+    ASSERT_EQ(ratesByBand.size(), bands.size());
+    for (int band = 1; band < std::ssize(bands); ++band) EXPECT_LT(*ratesByBand[band].rbegin(), *ratesByBand[band - 1].begin());
+    EXPECT_LT(sizes.First(), 25);
+    EXPECT_GT(std::ranges::max(sizes), 750);
+    for (int hard = 5; hard + 1 < sizes.Count(); hard += 6) EXPECT_GT(sizes[hard], sizes[hard + 1]) << gallery[hard];
+}
+
+/// Calls `visit` with every text in a document and the name of the member that holds it.
+void ForEachText(const Json& value, const std::string& member, const Action<const std::string&, const std::string&>& visit) {
+    if (value.is_string() && value != "") visit(member, value.get<std::string>());
+    if (!value.is_structured()) return;
+    for (const auto& [name, child] : value.items()) ForEachText(child, value.is_object() ? name : member, visit);
+}
+
+TEST_F(BakedContent, EveryTermAndLevelThatAConfigNamesExists) {
+    const Json terms = ReadJson("text/en");
+    for (const auto& [key, entry] : AssetFiles::Contents().Assets) {
+        if (!entry.File.ends_with(".json") || entry.HasLabel("LevelData") || entry.HasLabel("Language")) continue;
+        ForEachText(ReadJson(key), "", [&](const std::string& member, const std::string& text) {
+            if (member.ends_with("Term") || member.ends_with("Terms") || member.starts_with("Term")) {
+                EXPECT_TRUE(terms.contains(text)) << key << " names the term " << text;
+            } else if (member.ends_with("Level") || member.ends_with("Levels") || member.ends_with("LevelId")) {
+                EXPECT_TRUE(AssetFiles::Has(text)) << key << " names the level " << text;
+            }
+        });
+    }
+}
+
+}  // namespace

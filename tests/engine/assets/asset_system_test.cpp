@@ -1,0 +1,107 @@
+#include "engine/assets/asset_system.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/bundle_cache.h"
+#include "engine/assets/catalog.h"
+#include "levels/data/level_data.h"
+#include "platform/stand_in.h"
+#include "support/bake_project.h"
+#include "support/engine_test.h"
+
+using namespace Code;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Prize : DataModel {
+    int Amount = 0;
+    DERIVED_RECORD(DataModel, Amount);
+};
+
+class Assets : public EngineTest {
+protected:
+    void SetUp() override {
+        Project.Write("assets/data/Prize/small.json", R"({"Amount": 5})");
+        Project.Write("assets/data/Prize/big.json", R"({"Amount": 50})");
+        Project.Write("assets/data/Other/misspelt.json", R"({"Amuont": 1})");
+        Project.Write("assets/levels/a.txt", "test/disc 30 Ball id=far bundle=remote_a");
+        ASSERT_EQ(Project.Bake(), "");
+        AssetFiles::Mount(Project.Baked());
+    }
+
+    template <class T>
+    static Ref<T> Finished(Ref<T> operation) {
+        EXPECT_FALSE(operation->IsDone());
+        Loop::Run(1);
+        EXPECT_TRUE(operation->IsDone());
+        return operation;
+    }
+
+    static std::int64_t MissingBytes() { return Finished(AssetSystem::GetDownloadSize({"RemoteAssets"}))->Result; }
+    static std::string BundleFile() { return AssetFiles::Contents().Bundles.At("remote_a").File; }
+
+    BakeProject Project;
+};
+
+TEST_F(Assets, LoadsByKeyAndByLabelShareTheirObjects) {
+    const auto all = Finished(AssetSystem::LoadAssets<Prize>("Prize"))->Result;
+    EXPECT_THAT(all.Select([](auto& prize) { return prize->id; }), ElementsAre("big", "small"));
+    EXPECT_EQ(all[0]->Amount, 50);
+    EXPECT_TRUE(Finished(AssetSystem::LoadAsset<Prize>("small"))->Result == all[1]);
+
+    EXPECT_EQ(Finished(AssetSystem::LoadAsset<Prize>("../catalog.json"))->Status, OperationStatus::Failed);
+    Finished(AssetSystem::LoadAsset<Prize>("misspelt"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Amuont")));
+}
+
+TEST_F(Assets, ABundleIsDownloadedOnceAndThenLoadsOffline) {
+    EXPECT_GT(MissingBytes(), 0);
+    Platform::StandIn::SetFailing(true);
+    EXPECT_THROW(Finished(AssetSystem::LoadAsset<LevelData>("far"))->Exception.Throw(), RemoteProviderError);
+
+    Platform::StandIn::SetFailing(false);
+    int requests = 0;
+    AssetSystem::SetWebRequestOverride([&](AssetWebRequest&) { ++requests; });
+    AssetSystem::DownloadDependencies({"far"});
+    EXPECT_EQ(Finished(AssetSystem::DownloadDependencies({"remote_a"}))->Status, OperationStatus::Succeeded);
+    EXPECT_EQ(MissingBytes(), 0);
+
+    Platform::StandIn::SetFailing(true);
+    EXPECT_EQ(Finished(AssetSystem::LoadAsset<LevelData>("far"))->Result->id, "far");
+    EXPECT_EQ(requests, 1);
+}
+
+TEST_F(Assets, ADamagedBundleIsNeverUsed) {
+    const std::string good = *Platform::Files::Read(Project.Baked() / "remote" / BundleFile());
+    const std::string damaged(good.size(), 'x');
+    Project.Write("out/remote/" + BundleFile(), damaged);
+    EXPECT_THAT(Finished(AssetSystem::DownloadDependencies({"far"}))->Exception.Message(), HasSubstr("damaged"));
+    EXPECT_GT(MissingBytes(), 0);
+
+    Project.Write("out/remote/" + BundleFile(), good);
+    ASSERT_TRUE(Platform::Files::WriteAtomically(BundleCache::Folder() / BundleFile(), damaged));
+    EXPECT_EQ(Finished(AssetSystem::LoadAsset<LevelData>("far"))->Status, OperationStatus::Failed);
+    EXPECT_EQ(Finished(AssetSystem::LoadAsset<LevelData>("far"))->Status, OperationStatus::Succeeded);
+}
+
+TEST_F(Assets, ANewerCatalogueBringsItsBundlesAndIsKept) {
+    EXPECT_TRUE(Finished(AssetSystem::CheckForCatalogUpdates())->Result.IsEmpty());
+    const BakeProject newer;
+    newer.Write("assets/levels/a.txt", "test/disc 40 Ball id=later bundle=remote_b");
+    ASSERT_EQ(newer.Bake(), "");
+    Platform::Files::Remove(Project.Baked() / "remote");
+    std::filesystem::copy(newer.Baked() / "remote", Project.Baked() / "remote");
+
+    const auto ids = Finished(AssetSystem::CheckForCatalogUpdates())->Result;
+    EXPECT_TRUE(Finished(AssetSystem::UpdateCatalogs(ids))->Result.Contains("remote_b"));
+    AssetFiles::Mount(Project.Baked());
+    EXPECT_TRUE(Finished(AssetSystem::CheckForCatalogUpdates())->Result.IsEmpty());
+    EXPECT_EQ(Finished(AssetSystem::LoadAsset<LevelData>("later"))->Result->id, "later");
+    EXPECT_EQ(ReadAsset<Prize>("big")->Amount, 50);
+
+    EXPECT_THROW(AssetFiles::UpdateCatalog(R"({"Bundles": {"a": {"File": "../save"}}})"), JsonError);
+}
+
+}  // namespace
