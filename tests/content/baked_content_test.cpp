@@ -18,7 +18,8 @@ Json ReadJson(const std::string& key) {
 Dictionary<std::string, int> ReadTable(const std::string& key) {
     Dictionary<std::string, int> table;
     std::istringstream text(AssetFiles::Read(key));
-    for (std::string id, value; std::getline(text, id, ';') && std::getline(text, value, ';');) table.Set(id, std::stoi(value));
+    for (std::string id, value; std::getline(text, id, ';') && std::getline(text, value, ';');)
+        table.Set(id, std::stoi(value));
     return table;
 }
 
@@ -37,7 +38,7 @@ TEST_F(BakedContent, TheGalleryClimbsThroughTheBandsAndTheTablesAgree) {
     const Json bands = ReadJson("GameDifficultyConfig").at("DifficultyParams");
     const auto difficulties = ReadTable("LevelDifficultyInfo");
     const auto winRates = ReadTable("WinRates");
-    const auto gallery = ReadJson("GameConfig").at("LevelsForProcess").get<std::vector<std::string>>();
+    const auto gallery = ReadJson("GameConfig").at("Levels").get<std::vector<std::string>>();
     ASSERT_GE(gallery.size(), 240u);
 
     std::map<int, std::set<int>> ratesByBand;
@@ -49,14 +50,16 @@ TEST_F(BakedContent, TheGalleryClimbsThroughTheBandsAndTheTablesAgree) {
         ratesByBand[difficulties.At(id)].insert(winRates.At(id));
     }
     ASSERT_EQ(ratesByBand.size(), bands.size());
-    for (int band = 1; band < std::ssize(bands); ++band) EXPECT_LT(*ratesByBand[band].rbegin(), *ratesByBand[band - 1].begin());
+    for (int band = 1; band < std::ssize(bands); ++band)
+        EXPECT_LT(*ratesByBand[band].rbegin(), *ratesByBand[band - 1].begin());
     EXPECT_LT(sizes.First(), 25);
     EXPECT_GT(std::ranges::max(sizes), 750);
     for (int hard = 5; hard + 1 < sizes.Count(); hard += 6) EXPECT_GT(sizes[hard], sizes[hard + 1]) << gallery[hard];
 }
 
 /// Calls `visit` with every text in a document and the name of the member that holds it.
-void ForEachText(const Json& value, const std::string& member, const Action<const std::string&, const std::string&>& visit) {
+void ForEachText(const Json& value, const std::string& member,
+                 const Action<const std::string&, const std::string&>& visit) {
     if (value.is_string() && value != "") visit(member, value.get<std::string>());
     if (!value.is_structured()) return;
     for (const auto& [name, child] : value.items()) ForEachText(child, value.is_object() ? name : member, visit);

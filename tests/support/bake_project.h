@@ -15,7 +15,8 @@ public:
     }
 
     void Write(const std::string& name, std::string_view text) const {
-        if (!Platform::Files::WriteAtomically(_folder.Root() / name, text)) throw std::runtime_error("Cannot write " + name);
+        if (!Platform::Files::WriteAtomically(_folder.Root() / name, text))
+            throw std::runtime_error("Cannot write " + name);
     }
 
     Platform::Path Baked() const { return _folder.Root() / "out"; }

@@ -43,7 +43,8 @@ void ExpectSoundSpecialArrows(const LevelData& level) {
         EXPECT_EQ(Step(arrow.Positions[1], arrow.HeadDirection), arrow.Positions[0]);
         for (int index = 0; index < arrow.Positions.Count(); ++index) {
             EXPECT_TRUE(plain.erase(arrow.Positions[index]));
-            EXPECT_TRUE(index == 0 || ArrowMethods::HasNeighbourInSet(arrow.Positions[index], {arrow.Positions[index - 1]}));
+            EXPECT_TRUE(index == 0 ||
+                        ArrowMethods::HasNeighbourInSet(arrow.Positions[index], {arrow.Positions[index - 1]}));
         }
     }
 }

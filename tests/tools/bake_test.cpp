@@ -54,7 +54,8 @@ TEST_F(Baker, GivesTheSameBytesFromColdAndKeepsBoardsWhenAListGrows) {
     }
     for (const auto& entry : std::filesystem::recursive_directory_iterator(twin.Baked())) {
         const auto name = entry.path().lexically_relative(twin.Baked());
-        if (entry.is_regular_file()) EXPECT_TRUE(Platform::Files::Read(entry) == Platform::Files::Read(Project.Baked() / name)) << name;
+        if (entry.is_regular_file())
+            EXPECT_TRUE(Platform::Files::Read(entry) == Platform::Files::Read(Project.Baked() / name)) << name;
     }
 
     twin.Write("assets/levels/a.txt", "flat/fox 40 Fox\ntest/disc 60 Ball");
@@ -82,7 +83,8 @@ TEST_F(Baker, PutsThePictureUnderItsCells) {
     for (const short index : level->CellIndices) {
         const Vector2Int fromBottomLeft = (Vector2Int(index % level->Width, index / level->Width) + 4) * 20 + 10;
         const int bottom = frame.Texture->Height() - static_cast<int>(frame.Rect.Max().y);
-        const Color pixel = frame.Texture->GetPixel(static_cast<int>(frame.Rect.Min.x) + fromBottomLeft.x, bottom + fromBottomLeft.y);
+        const Color pixel =
+            frame.Texture->GetPixel(static_cast<int>(frame.Rect.Min.x) + fromBottomLeft.x, bottom + fromBottomLeft.y);
         EXPECT_EQ(pixel.Pack(), level->SourceColors[index]);
     }
 }

@@ -19,7 +19,8 @@ protected:
     }
 
     static AudioSource& SourceOf(const std::string& key) {
-        AudioSource& source = *Node::Build("Source", nullptr, [](Node& node) { node.Add<AudioSource>(); }).Get<AudioSource>();
+        AudioSource& source =
+            *Node::Build("Source", nullptr, [](Node& node) { node.Add<AudioSource>(); }).Get<AudioSource>();
         source.Clip = ReadAsset<AudioClip>(key);
         return source;
     }
@@ -74,7 +75,8 @@ TEST_F(Audio, EverySoundIsQuietPromptAndAsLongAsItSays) {
         SCOPED_TRACE(key);
         const Ref<AudioClip> clip = ReadAsset<AudioClip>(key);
         const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Bytes.data(), static_cast<int>(clip->Bytes.size())), 1), Mix_FreeChunk);
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Bytes.data(), static_cast<int>(clip->Bytes.size())), 1),
+            Mix_FreeChunk);
         ASSERT_TRUE(decoded);
         const std::span samples(reinterpret_cast<const std::int16_t*>(decoded->abuf), decoded->alen / 2);
         const float peak = PeakDecibels(samples);

@@ -31,7 +31,8 @@ protected:
     }
 
     static bool Fill(LevelData& level, int seed) {
-        return ArrowMethods::FillLevelArrows(level, seed, {level.Width, level.Height, std::vector<int>(level.Width * level.Height)});
+        return ArrowMethods::FillLevelArrows(level, seed,
+                                             {level.Width, level.Height, std::vector<int>(level.Width * level.Height)});
     }
 
     static LevelData Filled(LevelData level) {
@@ -47,7 +48,8 @@ protected:
         level.Width = static_cast<int>(rows.First().size());
         level.Height = rows.Count();
         for (short index = 0; index < level.Width * level.Height; ++index) {
-            const auto direction = std::string_view("^v<>").find(rows[level.Height - 1 - index / level.Width][index % level.Width]);
+            const auto direction =
+                std::string_view("^v<>").find(rows[level.Height - 1 - index / level.Width][index % level.Width]);
             if (direction == std::string_view::npos) continue;
             level.CellIndices.Add(index);
             level.CellArrowDirections.Add(static_cast<std::uint8_t>(direction));
@@ -81,7 +83,7 @@ TEST_F(Generator, TheRingTestAgreesWithClearingTheWholeBoard) {
 
 TEST_F(Generator, ASeedGivesTheBoardThatSavesKnowWhateverWasGeneratedBefore) {
     Filled(WithBaskets(12, 1, 2));
-    EXPECT_EQ(Checksum(ToJson(Filled(Blank(12)).CellArrowDirections)).substr(0, 12), "GOLDEN");
+    EXPECT_EQ(Checksum(ToJson(Filled(Blank(12)).CellArrowDirections)).substr(0, 12), "1120058e5a18");
 }
 
 TEST_F(Generator, BasketsKeepApartAndNoArrowPointsAtOne) {
@@ -118,7 +120,8 @@ TEST_F(Generator, SaysWhyBasketsCannotBePlacedAndWritesNothing) {
     smallCauldron.HalloweenIngredients = {HalloweenIngredientType::Bat};
     EXPECT_FALSE(Fill(cramped, 1));
     EXPECT_FALSE(Fill(smallCauldron, 1));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to find a place for basket", "Haloween baskets must be 3x3 and only one basket"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Failed to find a place for basket", "Haloween baskets must be 3x3 and only one basket"));
     EXPECT_TRUE(cramped.CellIndices.IsEmpty());
 }
 
