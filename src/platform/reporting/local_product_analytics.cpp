@@ -8,6 +8,9 @@ namespace {
 
 constexpr Journal Events("product_analytics");
 
+// A refusal has to outlast the run in which it was given.
+Path RefusalFile() { return StandIn::File("product_analytics_refused"); }
+
 struct State {
     bool Started = false;
     bool Collecting = false;
@@ -44,6 +47,11 @@ void SetCollectionEnabled(bool enabled) {
 void SetConsent(ConsentSignals signals) {
     RequireStarted();
     state->Consent = signals;
+    if (signals.AnalyticsStorage) {
+        Files::Remove(RefusalFile());
+    } else {
+        Files::Append(RefusalFile(), "");
+    }
 }
 
 ConsentSignals Consent() {

@@ -1,0 +1,53 @@
+#include "engine/core/static.h"
+#include "platform/consent/consent_form.h"
+#include "platform/preferences.h"
+#include "platform/stand_in.h"
+
+namespace Platform::ConsentForm {
+
+using namespace Engine;
+
+namespace {
+
+constexpr std::string_view PurposesKey = "IABTCF_PurposeConsents";
+
+Static<bool> informed;
+Static<bool> endUserConsent;
+Static<Function<Promise<std::string>(std::string)>> window;
+
+}  // namespace
+
+Promise<> UpdateConsentInformation() {
+    co_await StandIn::RoundTrip();
+    *informed = true;
+}
+
+ConsentStatus Status() {
+    if (!*informed) return ConsentStatus::Unknown;
+    return PurposeConsents().empty() ? ConsentStatus::Required : ConsentStatus::Obtained;
+}
+
+bool PrivacyOptionsRequired() { return *informed; }
+
+Promise<> Load() { return StandIn::RoundTrip(); }
+
+Promise<> Show() {
+    if (!*window) throw std::logic_error("The consent form has no window");
+    Preferences::SetString(PurposesKey, co_await (*window)(PurposeConsents()));
+    Preferences::Save();
+}
+
+std::string PurposeConsents() { return Preferences::GetString(PurposesKey); }
+
+void Reset() {
+    Preferences::DeleteKey(PurposesKey);
+    *informed = false;
+}
+
+void SetEndUserConsent(bool granted) { *endUserConsent = granted; }
+
+bool EndUserConsent() { return *endUserConsent; }
+
+void SetWindow(Function<Promise<std::string>(std::string)> ask) { *window = std::move(ask); }
+
+}  // namespace Platform::ConsentForm

@@ -1,0 +1,101 @@
+#include "sdks/consent/gdpr_window_controller.h"
+
+#include "engine/core/time.h"
+#include "platform/desktop.h"
+#include "sdks/consent/unicode_to_kruti.h"
+#include "ui/kit/buttons.h"
+
+namespace Code {
+namespace {
+
+constexpr int FramesToSettle = 4;
+constexpr int LongCompanyName = 12;
+
+std::string ToOneLine(std::string_view text) {
+    return Join(Split(text, "\n").Select([](const std::string& line) { return Trim(line); }), " ");
+}
+
+void CapSize(Label& label, float size) { label.FontSize = std::min(label.FontSize, size); }
+
+}  // namespace
+
+void HeaderBlockController::Setup(const Sprite& logo, const Sprite& topImage) {
+    SetActive(static_cast<bool>(logo));
+    _bigLogoBlock->SetActive(!topImage);
+    _bigLogo->SetSprite(logo);
+    _smallLogo->SetActive(static_cast<bool>(topImage));
+    _smallLogo->SetSprite(logo);
+    _topImage->SetActive(static_cast<bool>(topImage));
+    _topImage->SetSprite(topImage);
+}
+
+void HindiBlockController::SetDescription(std::string_view text) { _description->SetText(UnicodeToKruti::Convert(text)); }
+
+void HindiBlockController::SetCompanyName(std::string_view name) {
+    const bool isLong = CharacterCount(name) >= LongCompanyName;
+    _shortName->SetActive(!isLong);
+    _longName->SetActive(isLong);
+    (isLong ? _longName : _shortName)->SetText(name);
+}
+
+void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<bool> onClose) {
+    _onClose = std::move(onClose);
+    _accepted = false;
+    _headerBlock->Setup(content.CompanyLogo, content.TopImage);
+    SuitScript(content);
+    SetTexts(content);
+
+    _acceptButton->OnClick.Connect(this, &GDPRWindowController::Accept);
+    _termsButton->OnClick.Connect(this, [link = content.LinkTerms] { Platform::Desktop::OpenUrl(link); });
+    _privacyButton->OnClick.Connect(this, [link = content.LinkPrivacy] { Platform::Desktop::OpenUrl(link); });
+
+    _canvasGroup->Alpha = 0;
+    _setUp.Renew();
+    DelayFrames(FramesToSettle).Then(_setUp, [group = _canvasGroup] {
+        if (group) group->Alpha = 1;
+    });
+}
+
+void GDPRWindowController::SetTexts(const GdprWindowContent& content) {
+    const auto encoded = [&](const std::string& text) { return content.IsHindi ? UnicodeToKruti::Convert(text) : text; };
+    _header->SetText(encoded(content.HeaderText));
+    _description->SetText(content.MainText);
+    _termsButton->Caption->SetText(encoded(ToOneLine(content.TermsButton)));
+    _privacyButton->Caption->SetText(encoded(ToOneLine(content.PrivacyButton)));
+    _acceptButton->Caption->SetText(encoded(content.Accept));
+}
+
+void GDPRWindowController::SuitScript(const GdprWindowContent& content) {
+    _description->Wraps = !content.GoesOverflow;
+    _description->SetActive(!content.IsHindi);
+    _hindiBlock->SetActive(content.IsHindi);
+    if (content.IsHindi) {
+        _hindiBlock->SetCompanyName(content.CompanyName);
+        _hindiBlock->SetDescription(Trim(Replace(content.MainText, content.CompanyName, "")));
+    }
+    if (content.IsThai) {
+        CapSize(*_header, 80);
+        CapSize(*_description, 60);
+        for (const auto& button : {_acceptButton, _termsButton, _privacyButton}) CapSize(*button->Caption, 80);
+    }
+    // These scripts' strokes are thin, so an outline in the letters' own colour lends them weight.
+    if (content.IsHindi || content.IsThai || content.IsArabic) {
+        for (const auto& link : {_termsButton, _privacyButton}) link->Caption->SetOutline(Theme::Rgb(0x1B51E8, 0.5f), 0.006f);
+        _acceptButton->Caption->SetOutline(Theme::Rgb(0x38A524), 0.015f);
+    }
+}
+
+void GDPRWindowController::Accept() {
+    _accepted = true;
+    Close();
+}
+
+void GDPRWindowController::Close() {
+    if (const Action<bool> onClose = std::exchange(_onClose, nullptr)) onClose(_accepted);
+}
+
+void GDPRWindowController::AddOnClickListener(const Owner& owner, Action<> action) {
+    _acceptButton->OnClick.Connect(owner, std::move(action));
+}
+
+}  // namespace Code

@@ -1,0 +1,40 @@
+#include "engine/scene/template.h"
+#include "sdks/consent/gdpr_window_controller.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(GDPRWindowController);
+
+void HeaderBlockController::Build() {
+    const auto block = Kit::Place(this).FillWidth().AsColumn(Theme::Gap).HugHeight();
+    const auto hero = Kit::Hero(block, {}, Theme::Blue, 320);
+    _bigLogo = hero;
+    _bigLogoBlock = hero.Root;
+    _topImage = Kit::Icon(block, {}, 280);
+    _smallLogo = Kit::Icon(block, {}, 120);
+}
+
+void HindiBlockController::Build() {
+    const auto block = Kit::Place(this).FillWidth().AsColumn(Theme::Gap).HugHeight();
+    _shortName = Kit::Text(block, {}, Theme::Heading);
+    _longName = Kit::Text(block, {}, Theme::Strong);
+    _description = Kit::Paragraph(block);
+}
+
+void GDPRWindowController::Build() {
+    Kit::RootCanvas(this, Layers::SplashPopups);
+    const auto fader = Kit::Fader(this);
+    const Kit::PopupFrame popup = Kit::Popup(fader, 990);
+    _canvasGroup = fader;
+    _headerBlock = AddView<HeaderBlockController>(*popup.Content);
+    _header = Kit::Title(popup);
+    _description = Kit::Paragraph(popup, {}, Theme::Body.Sized(46));
+    _hindiBlock = AddView<HindiBlockController>(*popup.Content);
+    const auto links = Kit::Column(popup, 0);
+    _termsButton = Kit::LinkButton(links, "Terms");
+    _privacyButton = Kit::LinkButton(links, "Privacy");
+    _acceptButton = Kit::TextButton(popup, "Accept");
+}
+
+}  // namespace Code

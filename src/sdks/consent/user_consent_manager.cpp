@@ -1,0 +1,153 @@
+#include "sdks/consent/user_consent_manager.h"
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/serialize.h"
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+#include "platform/consent/region_service.h"
+#include "sdks/consent/consent_log.h"
+#include "sdks/consent/consent_records.h"
+#include "sdks/consent/gdpr_window_controller.h"
+#include "sdks/stand_ins/consent_form_view.h"
+
+namespace Code {
+
+namespace ConsentForm = Platform::ConsentForm;
+
+namespace {
+
+Static<Ref<UserConsentManager>> instance;
+
+GdprWindowContent WindowContent(const UserConsentSettings& settings, const UserConsentLocalization& texts) {
+    return {.HeaderText = texts.GetGDPRHeaderLocalized(),
+            .MainText = texts.GetGDPRDescriptionLocalized(settings.companyName),
+            .TermsButton = texts.GetGDPRTermsButtonTextLocalized(),
+            .PrivacyButton = texts.GetGDPRPrivacyButtonTextLocalized(),
+            .LinkTerms = settings.termsLink,
+            .LinkPrivacy = settings.privacyLink,
+            .Accept = texts.GetAcceptText(),
+            .IsHindi = texts.GetIsHindi(),
+            .GoesOverflow = texts.IsOverflowRequired(),
+            .IsThai = texts.GetIsThai(),
+            .IsArabic = texts.GetIsArabic(),
+            .CompanyName = settings.companyName,
+            .CompanyLogo = settings.companyLogo,
+            .TopImage = settings.topImage};
+}
+
+}  // namespace
+
+UserConsentManager& UserConsentManager::Instance() {
+    if (!*instance) *instance = New<UserConsentManager>();
+    return **instance;
+}
+
+UserConsentManager::UserConsentManager() {
+    if (!AssetFiles::Has("UserConsentSettings")) {
+        throw std::runtime_error(ConsentLog::Prefix + "Can't find User Consent Settings under Resources folder!");
+    }
+    Populate(AssetFiles::Read("UserConsentSettings"), Settings);
+    Populate(AssetFiles::Read("UserConsentLocalization"), Localization);
+    Localization.SetLanguage(Localization.GetLanguageIso());
+    Settings.CheckSteps();
+    ConsentForm::SetWindow(&ConsentFormView::Ask);
+    ConsentLog::Info(Format("{0} version initialized!", ManagerVersion));
+    ConsentLog::Info(Format("{0} google admob UMP version initialized!", UmpVersion));
+}
+
+Promise<> UserConsentManager::StartFlow(Action<> onFlowFinished) {
+    try {
+        const Promise<> init = _initStep.DoStep(*this);
+        co_await RunSteps();
+        co_await init;
+        ConsentLog::Info("UCM flow finished!");
+    } catch (const std::exception& error) {
+        ConsentLog::Error(Format("UCM flow exception: {0}", error.what()));
+    }
+    ConsentForm::SetEndUserConsent(GdprConsent());
+    if (onFlowFinished) onFlowFinished();
+}
+
+Promise<> UserConsentManager::RunSteps() {
+    for (const Ref<BaseStep>& step : List(Settings.steps)) {
+        BaseStep& current = *step;
+        if (!current.IsStepReadyToDo(Context)) {
+            ConsentLog::Info(Format("{0} is skipped!", FullTypeName(typeid(current))));
+            continue;
+        }
+        co_await current.DoStep(*this);
+        if (UcmStepFinishedCallback) UcmStepFinishedCallback(SimpleTypeName(typeid(current)));
+    }
+}
+
+bool UserConsentManager::GdprConsent() const { return ConsentRecords::GdprConsent(); }
+
+void UserConsentManager::RemoveConsent() {
+    ConsentRecords::Remove();
+    ConsentForm::Reset();
+    ConsentForm::SetEndUserConsent(false);
+}
+
+Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string languageCode) {
+    if (!languageCode.empty()) Localization.SetLanguage(languageCode);
+    LastGdprBuiltInAccepted = false;
+    const Handle<GDPRWindowController> window = Template<GDPRWindowController>::Default().Instantiate();
+    _activeWindow = window;
+    _openedFromSettings = fromSettings;
+
+    const auto closed = Promise<>::Pending();
+    window->Initialize(WindowContent(Settings, Localization), [self = Handle(this), window, fromSettings, closed](bool accepted) {
+        if (!self) return;
+        self->LastGdprBuiltInAccepted = accepted;
+        if (!fromSettings) self->RecordAnswer(accepted);
+        if (window) window->Self().Destroy();
+        closed.Resolve();
+    });
+    if (!fromSettings) ConsentLog::Info("GDPR window is shown! Wait for confirmation");
+    co_await closed;
+    co_await NextFrame();
+}
+
+void UserConsentManager::RecordAnswer(bool accepted) {
+    if (!accepted) return ConsentLog::Info("GDPR window closed without acceptance (destroyed); consent not recorded.");
+    ConsentRecords::SaveGdprConsent();
+    ConsentLog::Info("GDPR consent received!");
+}
+
+bool UserConsentManager::CloseGdprBuiltInUI() {
+    if (!_activeWindow || !_openedFromSettings) {
+        ConsentLog::Info(_activeWindow ? "Active GDPR window was not opened from settings!" : "GDPR window controller not initialized!");
+        return false;
+    }
+    _activeWindow->Close();
+    return true;
+}
+
+bool UserConsentManager::CmpIsReadyButNotShown() const {
+    return Context.CmpConsentStatus != ConsentForm::ConsentStatus::Unknown && !Context.CmpInitializationError &&
+           !ConsentRecords::CmpEverShown();
+}
+
+bool UserConsentManager::NeedShowCmpButton() const {
+    return ConsentForm::PrivacyOptionsRequired() && !Context.CmpInitializationError &&
+           Platform::RegionService::IsNetworkReachable() && ConsentRecords::CmpEverShown();
+}
+
+Promise<> UserConsentManager::ShowCmpFromSettings() { return _settingsCmpStep.DoStep(*this); }
+
+Promise<> UserConsentManager::TryShowCmpIfNeverShown() {
+    if (!CmpIsReadyButNotShown()) {
+        ConsentLog::Info("Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not necessary!");
+        return Promise<>::Resolved();
+    }
+    ConsentLog::Info("Showing CMP if it wasn't ever shown before called. Seems like it wasn't shown and ready!");
+    return ShowCmpFromSettings();
+}
+
+Promise<> UserConsentManager::ShowAtt() { return _prewarmedAttStep.DoStep(*this); }
+
+void UserConsentManager::CheckATTStatus(const Action<ATTManagerAuthorizationStatus>& callback) const {
+    if (callback) callback(ATTManagerAuthorizationStatus::Authorised);
+}
+
+}  // namespace Code

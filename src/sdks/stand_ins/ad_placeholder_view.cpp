@@ -1,0 +1,68 @@
+#include "sdks/stand_ins/ad_placeholder_view.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+#include "platform/ads/local_ads.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+namespace LocalAds = Platform::LocalAds;
+
+REGISTER_TEMPLATE(AdPlaceholderView);
+
+void AdPlaceholderView::Build() {
+    Self().Persistent = true;
+    Kit::RootCanvas(this, Layers::Ads);
+    BuildBanner();
+    BuildFullscreen();
+}
+
+void AdPlaceholderView::BuildBanner() {
+    const auto banner = Kit::Solid(this, Theme::Clear).FillWidth().Height(LocalAds::BannerPixels).Bottom();
+    const auto strip = Kit::Rounded(banner, Theme::Line, 36).FillWidth(Theme::Margin).FillHeight(12, 20).AsRow(Theme::Gap);
+    Kit::Badge(strip, "ads.mark", Theme::Violet);
+    Kit::Text(strip, "ads.banner", Theme::Body);
+    _banner = banner;
+}
+
+void AdPlaceholderView::BuildFullscreen() {
+    const auto fullscreen = Kit::Group(this, "Fullscreen").Fill();
+    const Kit::PageFrame page = Kit::Page(fullscreen, Theme::Night);
+    Kit::TapArea(page, "Ad")->OnClick.Connect(this, [] { LocalAds::Click(); });
+    Kit::Badge(page, "ads.mark", Theme::Violet, 84).Left(Theme::Margin).Top(80);
+    Kit::IconButton(page, "Skip", "glyph/x-bold").Right(Theme::Margin).Top(60)->OnClick.Connect(this, [] { LocalAds::Skip(); });
+
+    const auto column = Kit::Column(page, 48).FillWidth(100).AtY(0);
+    Kit::Hero(column, "emoji/television", Theme::Violet, 520);
+    Kit::Title(column, "ads.placeholder", Theme::White);
+    _note = Kit::Paragraph(column, {}, Theme::Body.In(Theme::Line));
+    const auto ring = Kit::Ring(column, 200, Theme::Violet);
+    _ring = ring->Fill;
+    _seconds = Kit::Text(ring, {}, Theme::Title.In(Theme::White)).Fill();
+    _fullscreen = fullscreen;
+}
+
+void AdPlaceholderView::Awake() {
+    LocalAds::OnChanged().Connect(this, &AdPlaceholderView::Refresh);
+    Refresh();
+}
+
+void AdPlaceholderView::Refresh() {
+    _banner->SetActive(LocalAds::IsBannerVisible());
+    _banner->SetColor(LocalAds::BannerBackground());
+    const auto& ad = LocalAds::Fullscreen();
+    _fullscreen->SetActive(ad.has_value());
+    if (!ad) return;
+    _note->SetTerm(ad->Format == Platform::AdMediation::AdFormat::Rewarded ? "ads.rewarded_note" : "ads.interstitial_note");
+    Update();
+}
+
+void AdPlaceholderView::Update() {
+    if (!LocalAds::Fullscreen()) return;
+    const float left = std::clamp(LocalAds::Fullscreen()->EndsAt - Time::UnscaledNow(), 0.f, LocalAds::AdSeconds);
+    _ring->FillAmount = left / LocalAds::AdSeconds;
+    _seconds->SetText(ToString(std::max(1, static_cast<int>(std::ceil(left)))));
+}
+
+}  // namespace Code

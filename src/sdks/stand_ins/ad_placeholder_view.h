@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "foundation/prelude.h"
+
+namespace Engine {
+class Image;
+class Label;
+}  // namespace Engine
+
+namespace Code {
+
+/// Draws what the ad stand-in is showing: the plainly labelled full-screen ad, and the banner strip.
+class AdPlaceholderView : public Behaviour {
+public:
+    void Build();
+
+protected:
+    void Awake() override;
+
+private:
+    void BuildFullscreen();
+    void BuildBanner();
+    void Refresh();
+    void Update() override;
+
+    Handle<Node> _fullscreen;
+    Handle<Label> _note;
+    Handle<Label> _seconds;
+    Handle<Image> _ring;
+    Handle<Image> _banner;
+};
+
+}  // namespace Code

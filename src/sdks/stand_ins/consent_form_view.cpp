@@ -1,0 +1,61 @@
+#include "sdks/stand_ins/consent_form_view.h"
+
+#include "engine/scene/template.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(ConsentFormView);
+
+namespace {
+
+constexpr size_t StoragePurpose = 0;
+constexpr size_t PersonalAdsPurpose = 3;
+
+bool IsAllowed(const std::string& purposes, size_t purpose) { return purpose < purposes.size() && purposes[purpose] == '1'; }
+
+}  // namespace
+
+Promise<std::string> ConsentFormView::Ask(std::string purposes) {
+    ConsentFormView& form = Template<ConsentFormView>::Default().Instantiate();
+    form.Self().Persistent = true;
+    form._storage.Set(IsAllowed(purposes, StoragePurpose));
+    form._personalAds.Set(IsAllowed(purposes, PersonalAdsPurpose));
+    return form._answer;
+}
+
+void ConsentFormView::Build() {
+    Kit::RootCanvas(this, Layers::SplashPopups);
+    const Kit::PopupFrame popup = Kit::Popup(Kit::Fader(this), 990);
+    Kit::Hero(popup, "emoji/shield", Theme::Blue, 280);
+    Kit::Title(popup, "consent_form.title");
+    Kit::Paragraph(popup, "consent_form.text", Theme::Body.Sized(46));
+    AddPurpose(popup, _storage, "Storage", "consent_form.storage");
+    AddPurpose(popup, _personalAds, "PersonalAds", "consent_form.personal_ads");
+    Kit::TextButton(popup, "Accept", "consent_form.accept_all")->OnClick.Connect(this, [this] { Answer(true, true); });
+    Kit::TextButton(popup, "Save", "consent_form.save", Theme::Blue)->OnClick.Connect(this, [this] {
+        Answer(_storage.Allowed, _personalAds.Allowed);
+    });
+}
+
+void ConsentFormView::AddPurpose(Kit::Box parent, Purpose& purpose, std::string_view name, std::string_view term) {
+    const auto row = Kit::ListRow(parent, Theme::Mist);
+    Kit::Text(row, term).Grow();
+    purpose.Switch = Kit::Toggle(row, name);
+    purpose.Switch->OnClick.Connect(this, [&purpose] { purpose.Set(!purpose.Allowed); });
+}
+
+void ConsentFormView::Purpose::Set(bool allowed) {
+    Allowed = allowed;
+    Switch->SetOn(allowed);
+}
+
+void ConsentFormView::Answer(bool storage, bool personalAds) {
+    std::string purposes(PersonalAdsPurpose + 1, '0');
+    if (storage) purposes[StoragePurpose] = '1';
+    if (personalAds) purposes[PersonalAdsPurpose] = '1';
+    Self().Destroy();
+    _answer.Resolve(purposes);
+}
+
+}  // namespace Code

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+
+namespace Kit {
+class Box;
+class Switch;
+}  // namespace Kit
+
+/// The window of the stand-in consent form: a switch for each purpose that the game knows.
+class ConsentFormView : public Behaviour {
+public:
+    /// Opens the form on the earlier purposes, and resolves with the chosen ones.
+    static Promise<std::string> Ask(std::string purposes);
+
+    void Build();
+
+private:
+    struct Purpose {
+        Handle<Kit::Switch> Switch;
+        bool Allowed = false;
+
+        void Set(bool allowed);
+    };
+
+    void AddPurpose(Kit::Box parent, Purpose& purpose, std::string_view name, std::string_view term);
+    void Answer(bool storage, bool personalAds);
+
+    Purpose _storage;
+    Purpose _personalAds;
+    Promise<std::string> _answer = Promise<std::string>::Pending();
+};
+
+}  // namespace Code
