@@ -10,7 +10,9 @@ Engine::Static<bool> initialized;
 
 }  // namespace
 
-void Initialize(const std::string& /*applicationKey*/, const std::string& /*mediationNetwork*/) { *initialized = true; }
+void Initialize(const std::string& /*applicationKey*/, const std::string& /*mediationNetwork*/) {
+    *initialized = true;
+}
 
 Engine::Promise<std::string> RequestBid(std::string slot, Engine::Vector2Int size) {
     co_await StandIn::RoundTrip();

@@ -86,8 +86,9 @@ void OpenFullscreen(AdFormat format, const AdInfo& ad, const std::string& placem
     Records.Write(JournalLine("shown").Text("format", ad.AdFormat).Text("placement", placement));
 
     const bool completes = state->Ending == LocalAds::Ending::Reward;
-    Delay(completes ? LocalAds::AdSeconds : ScriptedSkipSeconds, TimeMode::Unscaled)
-        .Then(state->Showing, [completes] { CloseFullscreen(completes); });
+    Delay(completes ? LocalAds::AdSeconds : ScriptedSkipSeconds, TimeMode::Unscaled).Then(state->Showing, [completes] {
+        CloseFullscreen(completes);
+    });
     AdMediation::Events(format).OnDisplayed.Raise(ad);
     AdMediation::Events(format).OnRevenuePaid.Raise(ad);
 }
@@ -104,7 +105,8 @@ Promise<> KeepBannerFilled() {
         state->Banner.Unpaid |= filled;
         PayForBanner();
         co_await Delay(filled ? BannerRefreshSeconds : BannerRetrySeconds, TimeMode::Unscaled);
-        co_await WaitUntil(nullptr, [filled] { return state->Banner.AutoRefresh && (state->Banner.Visible || !filled); });
+        co_await WaitUntil(nullptr,
+                           [filled] { return state->Banner.AutoRefresh && (state->Banner.Visible || !filled); });
     }
 }
 
@@ -112,11 +114,17 @@ Promise<> KeepBannerFilled() {
 
 namespace AdMediation {
 
-void SetHasUserConsent(bool hasConsent) { state->HasUserConsent = hasConsent; }
+void SetHasUserConsent(bool hasConsent) {
+    state->HasUserConsent = hasConsent;
+}
 
-void SetDoNotSell(bool doNotSell) { state->DoNotSell = doNotSell; }
+void SetDoNotSell(bool doNotSell) {
+    state->DoNotSell = doNotSell;
+}
 
-void SetExtraParameter(std::string_view key, std::string_view value) { SetExtraParameter("", key, value); }
+void SetExtraParameter(std::string_view key, std::string_view value) {
+    SetExtraParameter("", key, value);
+}
 
 void SetExtraParameter(std::string_view adUnit, std::string_view key, std::string_view value) {
     Records.Write(JournalLine("parameter").Text("unit", adUnit).Text("key", key).Text("value", value));
@@ -131,13 +139,21 @@ Promise<> Initialize(Configuration configuration) {
                       .Flag("do_not_sell", state->DoNotSell));
 }
 
-bool IsInitialized() { return state->Initialized; }
+bool IsInitialized() {
+    return state->Initialized;
+}
 
-std::string CountryCode() { return Device::CountryCode(); }
+std::string CountryCode() {
+    return Device::CountryCode();
+}
 
-bool IsTablet() { return false; }
+bool IsTablet() {
+    return false;
+}
 
-void TrackEvent(std::string_view name, std::string_view parameters) { Records.WriteEvent(name, parameters); }
+void TrackEvent(std::string_view name, std::string_view parameters) {
+    Records.WriteEvent(name, parameters);
+}
 
 AdEvents& Events(AdFormat format) {
     if (format == AdFormat::Banner) return state->Banners;
@@ -148,7 +164,9 @@ void Load(AdFormat format, const std::string& adUnit) {
     StandIn::Latency().Then(nullptr, [format, adUnit] { Fill(format, adUnit); });
 }
 
-bool IsReady(const std::string& adUnit) { return state->ReadyUnits.Contains(adUnit); }
+bool IsReady(const std::string& adUnit) {
+    return state->ReadyUnits.Contains(adUnit);
+}
 
 void Show(AdFormat format, const std::string& adUnit, std::string_view placement) {
     const bool wasReady = state->ReadyUnits.Remove(adUnit);
@@ -167,7 +185,9 @@ void CreateBanner(const std::string& adUnit, std::string_view placement) {
     KeepBannerFilled();
 }
 
-void StartBannerAutoRefresh() { state->Banner.AutoRefresh = true; }
+void StartBannerAutoRefresh() {
+    state->Banner.AutoRefresh = true;
+}
 
 void SetBannerBackground(Color color) {
     state->Banner.Background = color;
@@ -180,27 +200,41 @@ void SetBannerVisible(bool visible) {
     NextFrame().Then(nullptr, [] { PayForBanner(); });
 }
 
-float BannerHeight() { return state->Banner.Unit.empty() ? 0 : LocalAds::BannerPixels; }
+float BannerHeight() {
+    return state->Banner.Unit.empty() ? 0 : LocalAds::BannerPixels;
+}
 
 }  // namespace AdMediation
 
 namespace LocalAds {
 
-void SetEnding(Ending ending) { state->Ending = ending; }
+void SetEnding(Ending ending) {
+    state->Ending = ending;
+}
 
-const std::optional<FullscreenAd>& Fullscreen() { return state->Fullscreen; }
+const std::optional<FullscreenAd>& Fullscreen() {
+    return state->Fullscreen;
+}
 
-bool IsBannerVisible() { return state->Banner.Visible; }
+bool IsBannerVisible() {
+    return state->Banner.Visible;
+}
 
-Color BannerBackground() { return state->Banner.Background; }
+Color BannerBackground() {
+    return state->Banner.Background;
+}
 
-Event<>& OnChanged() { return state->OnChanged; }
+Event<>& OnChanged() {
+    return state->OnChanged;
+}
 
 void Click() {
     if (state->Fullscreen) AdMediation::Events(state->Fullscreen->Format).OnClicked.Raise(state->FullscreenInfo);
 }
 
-void Skip() { CloseFullscreen(false); }
+void Skip() {
+    CloseFullscreen(false);
+}
 
 }  // namespace LocalAds
 }  // namespace Platform

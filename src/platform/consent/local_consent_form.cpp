@@ -27,9 +27,13 @@ ConsentStatus Status() {
     return PurposeConsents().empty() ? ConsentStatus::Required : ConsentStatus::Obtained;
 }
 
-bool PrivacyOptionsRequired() { return *informed; }
+bool PrivacyOptionsRequired() {
+    return *informed;
+}
 
-Promise<> Load() { return StandIn::RoundTrip(); }
+Promise<> Load() {
+    return StandIn::RoundTrip();
+}
 
 Promise<> Show() {
     if (!*window) throw std::logic_error("The consent form has no window");
@@ -37,17 +41,25 @@ Promise<> Show() {
     Preferences::Save();
 }
 
-std::string PurposeConsents() { return Preferences::GetString(PurposesKey); }
+std::string PurposeConsents() {
+    return Preferences::GetString(PurposesKey);
+}
 
 void Reset() {
     Preferences::DeleteKey(PurposesKey);
     *informed = false;
 }
 
-void SetEndUserConsent(bool granted) { *endUserConsent = granted; }
+void SetEndUserConsent(bool granted) {
+    *endUserConsent = granted;
+}
 
-bool EndUserConsent() { return *endUserConsent; }
+bool EndUserConsent() {
+    return *endUserConsent;
+}
 
-void SetWindow(Function<Promise<std::string>(std::string)> ask) { *window = std::move(ask); }
+void SetWindow(Function<Promise<std::string>(std::string)> ask) {
+    *window = std::move(ask);
+}
 
 }  // namespace Platform::ConsentForm

@@ -25,9 +25,13 @@ Engine::Promise<HttpResponse> AnswerLocally() {
 
 }  // namespace
 
-bool IsNetworkReachable() { return !StandIn::IsFailing(); }
+bool IsNetworkReachable() {
+    return !StandIn::IsFailing();
+}
 
-std::string Url() { return BuildSettings::Get("geoip_url"); }
+std::string Url() {
+    return BuildSettings::Get("geoip_url");
+}
 
 Engine::Promise<HttpResponse> RequestCountry(float timeoutSeconds) {
     return Url().empty() ? AnswerLocally() : Http::Get(Url(), timeoutSeconds);

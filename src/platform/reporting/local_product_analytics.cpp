@@ -9,7 +9,9 @@ namespace {
 constexpr Journal Events("product_analytics");
 
 // A refusal has to outlast the run in which it was given.
-Path RefusalFile() { return StandIn::File("product_analytics_refused"); }
+Path RefusalFile() {
+    return StandIn::File("product_analytics_refused");
+}
 
 struct State {
     bool Started = false;

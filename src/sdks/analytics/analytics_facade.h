@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/prelude.h"
+#include "foundation/injection/service.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "sdks/analytics/economy_events.h"
 #include "sdks/analytics/feature_events.h"

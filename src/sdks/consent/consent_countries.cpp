@@ -18,11 +18,14 @@ constexpr float TimeoutSeconds = 7;
 constexpr std::string_view GdprRegion =
     "at,be,bg,hr,cy,cz,dk,ee,fi,fr,de,gr,hu,ie,it,lv,lt,lu,mt,nl,pl,pt,ro,sk,si,es,se,uk,gb,no,li,is,ch";
 
-bool IsListed(std::string_view list, const std::string& code) { return !code.empty() && Split(list, ",").Contains(code); }
+bool IsListed(std::string_view list, const std::string& code) {
+    return !code.empty() && Split(list, ",").Contains(code);
+}
 
 void LogCachedList() {
-    ConsentLog::Info(Preferences::HasKey(ListKey) ? "Using cached CMP countries list: " + Preferences::GetString(ListKey)
-                                                  : "Using built-in CMP countries list");
+    ConsentLog::Info(Preferences::HasKey(ListKey)
+                         ? "Using cached CMP countries list: " + Preferences::GetString(ListKey)
+                         : "Using built-in CMP countries list");
 }
 
 bool IsCacheFresh() {
@@ -51,7 +54,9 @@ bool TryStore(const HttpResponse& response) {
 
 }  // namespace
 
-bool IsCountryInGdprRegion(const std::string& code) { return IsListed(GdprRegion, code); }
+bool IsCountryInGdprRegion(const std::string& code) {
+    return IsListed(GdprRegion, code);
+}
 
 bool IsCmpRequiredForCountry(const std::string& code) {
     if (Preferences::HasKey(ListKey)) return IsListed(Preferences::GetString(ListKey), code);

@@ -20,22 +20,31 @@ constexpr std::string_view AttKey = "consatt";
 constexpr std::string_view ManagerVersionKey = "consver";
 constexpr int CmpValidDays = 30;
 
-DateTime UtcNow() { return DateTime::FromUnix(static_cast<int64_t>(Clock::UtcSeconds())); }
+DateTime UtcNow() {
+    return DateTime::FromUnix(static_cast<int64_t>(Clock::UtcSeconds()));
+}
 
 std::optional<DateTime> ParseCmpDate(const std::string& text) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
-    const int fields = std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &month, &day, &year, &hour, &minute, &second);
+    const int fields =
+        std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d", &month, &day, &year, &hour, &minute, &second);
     if (fields != 6 || !DateTime::IsValid(year, month, day)) return std::nullopt;
     return DateTime(year, month, day).AddSeconds(hour * SecondsPerHour + minute * SecondsPerMinute + second);
 }
 
 }  // namespace
 
-bool GdprConsent() { return Preferences::GetInt(GdprKey) > 0; }
+bool GdprConsent() {
+    return Preferences::GetInt(GdprKey) > 0;
+}
 
-bool GdprEverAnswered() { return Preferences::HasKey(GdprKey); }
+bool GdprEverAnswered() {
+    return Preferences::HasKey(GdprKey);
+}
 
-void SaveGdprConsent() { Preferences::SetInt(GdprKey, 1); }
+void SaveGdprConsent() {
+    Preferences::SetInt(GdprKey, 1);
+}
 
 bool IsTermsPrivacyVersionMatch(std::string_view version) {
     const std::string accepted = Preferences::GetString(TermsVersionKey);
@@ -58,7 +67,9 @@ void SaveCmpShown() {
     Preferences::Save();
 }
 
-bool AttEverAnswered() { return Preferences::HasKey(AttKey); }
+bool AttEverAnswered() {
+    return Preferences::HasKey(AttKey);
+}
 
 void SaveManagerVersion(std::string_view version) {
     Preferences::SetString(ManagerVersionKey, version);
@@ -71,6 +82,8 @@ void Remove() {
     Preferences::DeleteKey(CmpDateKey);
 }
 
-std::string Today() { return UtcNow().AddSeconds(Clock::TimeZoneOffsetSeconds()).ToString("yyyy-MM-dd"); }
+std::string Today() {
+    return UtcNow().AddSeconds(Clock::TimeZoneOffsetSeconds()).ToString("yyyy-MM-dd");
+}
 
 }  // namespace Code::ConsentRecords

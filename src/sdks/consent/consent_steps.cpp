@@ -61,8 +61,11 @@ ConsentStatus Interpret(ConsentStatus fromProvider) {
 }
 
 void LogSkippedForError() {
-    if (!ConsentRecords::CmpEverShown()) return ConsentLog::Error("CMP step skipped. Ump initialization error! See logs above.");
-    ConsentLog::Info("CMP step skipped: Ump initialization failed (e.g. no connection), but CMP was already shown before. Using previously stored consent.");
+    if (!ConsentRecords::CmpEverShown())
+        return ConsentLog::Error("CMP step skipped. Ump initialization error! See logs above.");
+    ConsentLog::Info(
+        "CMP step skipped: Ump initialization failed (e.g. no connection), but CMP was already shown before. Using "
+        "previously stored consent.");
 }
 
 }  // namespace
@@ -116,7 +119,8 @@ Promise<> GdprStep::DoStep(UserConsentManager& manager) {
     const std::string version = manager.Settings.TermsPrivacyVersion;
     ConsentLog::Info("Gdpr step started");
     ConsentLog::Info(Format("Terms & Privacy version: {0}", version));
-    if (ConsentRecords::IsTermsPrivacyVersionMatch(version)) co_return ConsentLog::Info("Found GDPR consent, skip the step.");
+    if (ConsentRecords::IsTermsPrivacyVersionMatch(version))
+        co_return ConsentLog::Info("Found GDPR consent, skip the step.");
 
     ConsentLog::Info("This version has not been accepted, starting the built-in dialog.");
     manager.Context.IsGdprShownThisTime = true;
@@ -165,7 +169,8 @@ Promise<> CmpStep::ShowForm(UserConsentManager& manager) {
     if (co_await LoadAndShowForm(MaxTimeWaitingCmp, messages)) {
         context.CmpConsentStatus = ConsentForm::Status();
         context.IsCmpShownThisTime = true;
-        ConsentLog::Info(Format("Consent form loaded and shown. Consent status: is {0}", static_cast<int>(context.CmpConsentStatus)));
+        ConsentLog::Info(Format("Consent form loaded and shown. Consent status: is {0}",
+                                static_cast<int>(context.CmpConsentStatus)));
     } else {
         context.CmpInitializationError = true;
     }
@@ -203,7 +208,9 @@ Promise<> AttStep::DoStep(UserConsentManager& /*manager*/) {
 }
 
 Promise<> PrewarmedAttStep::DoStep(UserConsentManager& manager) {
-    manager.CheckATTStatus([](ATTManagerAuthorizationStatus status) { ConsentLog::Info(Format("ATT Step: status received: {0}", status)); });
+    manager.CheckATTStatus([](ATTManagerAuthorizationStatus status) {
+        ConsentLog::Info(Format("ATT Step: status received: {0}", status));
+    });
     ConsentLog::Info("ATT Step: skip step!");
     ConsentLog::Info("ATT Step: prewarm window skipped, since ATT is provided.");
     return Promise<>::Resolved();

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int MaxRetryAttempts = 60;
 
-std::string Line(const std::string& message) { return "[Firebase Consent Manager] " + message; }
+std::string Line(const std::string& message) {
+    return "[Firebase Consent Manager] " + message;
+}
 
 /// One call that waits for the service to start. A newer call replaces it.
 class Retry : public Object {
@@ -47,7 +49,9 @@ struct Retries {
 
 Static<std::optional<Retries>> retries;
 
-Retries& Waiting() { return *retries ? **retries : retries->emplace(); }
+Retries& Waiting() {
+    return *retries ? **retries : retries->emplace();
+}
 
 void HoldSignals(ProductAnalytics::ConsentSignals signals) {
     ConsentLog::Warning(Line("Firebase not yet initialized. Will retry automatically."));
@@ -65,8 +69,9 @@ void SetConsentSignals(bool analyticsStorage, bool adStorage, bool adUserData, b
     try {
         ProductAnalytics::SetConsent(signals);
         Waiting().Consent->Drop();
-        ConsentLog::Info(Line(Format("Consent signals applied: analytics={0} adStorage={1} adUserData={2} adPersonalization={3}",
-                                     analyticsStorage, adStorage, adUserData, adPersonalization)));
+        ConsentLog::Info(
+            Line(Format("Consent signals applied: analytics={0} adStorage={1} adUserData={2} adPersonalization={3}",
+                        analyticsStorage, adStorage, adUserData, adPersonalization)));
         ProductAnalytics::SetCollectionEnabled(true);
     } catch (const ProductAnalytics::NotStarted&) {
         HoldSignals(signals);
@@ -75,7 +80,9 @@ void SetConsentSignals(bool analyticsStorage, bool adStorage, bool adUserData, b
     }
 }
 
-void SetConsent(bool granted) { SetConsentSignals(granted, granted, granted, granted); }
+void SetConsent(bool granted) {
+    SetConsentSignals(granted, granted, granted, granted);
+}
 
 void ApplyConsentFromUmp() {
     const std::string purposes = Platform::ConsentForm::PurposeConsents();
@@ -83,11 +90,14 @@ void ApplyConsentFromUmp() {
 
     const bool storage = purposes[0] == '1';
     const bool personalAds = purposes.size() >= 4 && purposes[3] == '1';
-    ConsentLog::Info(Line(Format("IABTCF_PurposeConsents: {0}, purpose1={1}, purpose4={2}", purposes, storage, personalAds)));
+    ConsentLog::Info(
+        Line(Format("IABTCF_PurposeConsents: {0}, purpose1={1}, purpose4={2}", purposes, storage, personalAds)));
     SetConsentSignals(storage, storage, storage, storage && personalAds);
 }
 
-void ApplyPendingConsent() { Waiting().Consent->TryNow(); }
+void ApplyPendingConsent() {
+    Waiting().Consent->TryNow();
+}
 
 void SetAnalyticsCollectionEnabled(bool enabled) {
     try {

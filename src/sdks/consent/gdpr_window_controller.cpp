@@ -15,7 +15,9 @@ std::string ToOneLine(std::string_view text) {
     return Join(Split(text, "\n").Select([](const std::string& line) { return Trim(line); }), " ");
 }
 
-void CapSize(Label& label, float size) { label.FontSize = std::min(label.FontSize, size); }
+void CapSize(Label& label, float size) {
+    label.FontSize = std::min(label.FontSize, size);
+}
 
 }  // namespace
 
@@ -29,7 +31,9 @@ void HeaderBlockController::Setup(const Sprite& logo, const Sprite& topImage) {
     _topImage->SetSprite(topImage);
 }
 
-void HindiBlockController::SetDescription(std::string_view text) { _description->SetText(UnicodeToKruti::Convert(text)); }
+void HindiBlockController::SetDescription(std::string_view text) {
+    _description->SetText(UnicodeToKruti::Convert(text));
+}
 
 void HindiBlockController::SetCompanyName(std::string_view name) {
     const bool isLong = CharacterCount(name) >= LongCompanyName;
@@ -57,7 +61,9 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
 }
 
 void GDPRWindowController::SetTexts(const GdprWindowContent& content) {
-    const auto encoded = [&](const std::string& text) { return content.IsHindi ? UnicodeToKruti::Convert(text) : text; };
+    const auto encoded = [&](const std::string& text) {
+        return content.IsHindi ? UnicodeToKruti::Convert(text) : text;
+    };
     _header->SetText(encoded(content.HeaderText));
     _description->SetText(content.MainText);
     _termsButton->Caption->SetText(encoded(ToOneLine(content.TermsButton)));
@@ -80,7 +86,8 @@ void GDPRWindowController::SuitScript(const GdprWindowContent& content) {
     }
     // These scripts' strokes are thin, so an outline in the letters' own colour lends them weight.
     if (content.IsHindi || content.IsThai || content.IsArabic) {
-        for (const auto& link : {_termsButton, _privacyButton}) link->Caption->SetOutline(Theme::Rgb(0x1B51E8, 0.5f), 0.006f);
+        for (const auto& link : {_termsButton, _privacyButton})
+            link->Caption->SetOutline(Theme::Rgb(0x1B51E8, 0.5f), 0.006f);
         _acceptButton->Caption->SetOutline(Theme::Rgb(0x38A524), 0.015f);
     }
 }

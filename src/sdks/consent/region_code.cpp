@@ -46,8 +46,8 @@ std::optional<std::string> ReadCountry(const HttpResponse& response) {
         ConsentLog::Error(Format("GeoIP missing country_code. url={0} http={1} bodyPreview={2}", RegionService::Url(),
                                  response.Status, Preview(response.Body)));
     } catch (const JsonError& error) {
-        ConsentLog::Error(Format("GeoIP parse error. url={0} msg={1} bodyPreview={2}", RegionService::Url(), error.what(),
-                                 Preview(response.Body)));
+        ConsentLog::Error(Format("GeoIP parse error. url={0} msg={1} bodyPreview={2}", RegionService::Url(),
+                                 error.what(), Preview(response.Body)));
     }
     return std::nullopt;
 }
@@ -83,8 +83,12 @@ Promise<std::string> Get() {
     co_return code;
 }
 
-void ClearCache() { Preferences::DeleteKey(PrefKey); }
+void ClearCache() {
+    Preferences::DeleteKey(PrefKey);
+}
 
-bool IsValid(std::string_view code) { return CharacterCount(code) == 2; }
+bool IsValid(std::string_view code) {
+    return CharacterCount(code) == 2;
+}
 
 }  // namespace Code::RegionCode

@@ -48,7 +48,8 @@ void UserConsentLocalization::SetLanguage(std::string_view code) {
 int UserConsentLocalization::IndexFor(const std::string& code) const {
     const int exact = languages.FindIndex([&](const auto& entry) { return ToLower(entry.languageIso) == code; });
     if (exact >= 0) return exact;
-    return languages.FindIndex([&](const auto& entry) { return BaseLanguage(entry.languageIso) == BaseLanguage(code); });
+    return languages.FindIndex(
+        [&](const auto& entry) { return BaseLanguage(entry.languageIso) == BaseLanguage(code); });
 }
 
 std::string UserConsentLocalization::GetLanguageIso() const {
@@ -57,17 +58,25 @@ std::string UserConsentLocalization::GetLanguageIso() const {
     return code;
 }
 
-std::string UserConsentLocalization::GetGDPRHeaderLocalized() const { return Trim(Current().GDPRHeader); }
+std::string UserConsentLocalization::GetGDPRHeaderLocalized() const {
+    return Trim(Current().GDPRHeader);
+}
 
 std::string UserConsentLocalization::GetGDPRDescriptionLocalized(const std::string& companyName) const {
     const std::string text = Trim(Replace(Current().GDPRDescription, CompanyPlaceholder, companyName));
     return GetIsArabic() ? BreakArabicLines(text, companyName) : text;
 }
 
-std::string UserConsentLocalization::GetGDPRTermsButtonTextLocalized() const { return OnTwoLines(Current().GDPRTermsButton); }
+std::string UserConsentLocalization::GetGDPRTermsButtonTextLocalized() const {
+    return OnTwoLines(Current().GDPRTermsButton);
+}
 
-std::string UserConsentLocalization::GetGDPRPrivacyButtonTextLocalized() const { return OnTwoLines(Current().GDPRPrivacyButton); }
+std::string UserConsentLocalization::GetGDPRPrivacyButtonTextLocalized() const {
+    return OnTwoLines(Current().GDPRPrivacyButton);
+}
 
-std::string UserConsentLocalization::GetAcceptText() const { return Trim(Current().GDPRAcceptButton); }
+std::string UserConsentLocalization::GetAcceptText() const {
+    return Trim(Current().GDPRAcceptButton);
+}
 
 }  // namespace Code

@@ -80,7 +80,9 @@ Promise<> UserConsentManager::RunSteps() {
     }
 }
 
-bool UserConsentManager::GdprConsent() const { return ConsentRecords::GdprConsent(); }
+bool UserConsentManager::GdprConsent() const {
+    return ConsentRecords::GdprConsent();
+}
 
 void UserConsentManager::RemoveConsent() {
     ConsentRecords::Remove();
@@ -96,13 +98,14 @@ Promise<> UserConsentManager::ShowGdprBuiltInUI(bool fromSettings, std::string l
     _openedFromSettings = fromSettings;
 
     const auto closed = Promise<>::Pending();
-    window->Initialize(WindowContent(Settings, Localization), [self = Handle(this), window, fromSettings, closed](bool accepted) {
-        if (!self) return;
-        self->LastGdprBuiltInAccepted = accepted;
-        if (!fromSettings) self->RecordAnswer(accepted);
-        if (window) window->Self().Destroy();
-        closed.Resolve();
-    });
+    window->Initialize(WindowContent(Settings, Localization),
+                       [self = Handle(this), window, fromSettings, closed](bool accepted) {
+                           if (!self) return;
+                           self->LastGdprBuiltInAccepted = accepted;
+                           if (!fromSettings) self->RecordAnswer(accepted);
+                           if (window) window->Self().Destroy();
+                           closed.Resolve();
+                       });
     if (!fromSettings) ConsentLog::Info("GDPR window is shown! Wait for confirmation");
     co_await closed;
     co_await NextFrame();
@@ -116,7 +119,8 @@ void UserConsentManager::RecordAnswer(bool accepted) {
 
 bool UserConsentManager::CloseGdprBuiltInUI() {
     if (!_activeWindow || !_openedFromSettings) {
-        ConsentLog::Info(_activeWindow ? "Active GDPR window was not opened from settings!" : "GDPR window controller not initialized!");
+        ConsentLog::Info(_activeWindow ? "Active GDPR window was not opened from settings!"
+                                       : "GDPR window controller not initialized!");
         return false;
     }
     _activeWindow->Close();
@@ -133,18 +137,24 @@ bool UserConsentManager::NeedShowCmpButton() const {
            Platform::RegionService::IsNetworkReachable() && ConsentRecords::CmpEverShown();
 }
 
-Promise<> UserConsentManager::ShowCmpFromSettings() { return _settingsCmpStep.DoStep(*this); }
+Promise<> UserConsentManager::ShowCmpFromSettings() {
+    return _settingsCmpStep.DoStep(*this);
+}
 
 Promise<> UserConsentManager::TryShowCmpIfNeverShown() {
     if (!CmpIsReadyButNotShown()) {
-        ConsentLog::Info("Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not necessary!");
+        ConsentLog::Info(
+            "Showing CMP if it wasn't ever shown before called. Seems like it was shown or not ready, or not "
+            "necessary!");
         return Promise<>::Resolved();
     }
     ConsentLog::Info("Showing CMP if it wasn't ever shown before called. Seems like it wasn't shown and ready!");
     return ShowCmpFromSettings();
 }
 
-Promise<> UserConsentManager::ShowAtt() { return _prewarmedAttStep.DoStep(*this); }
+Promise<> UserConsentManager::ShowAtt() {
+    return _prewarmedAttStep.DoStep(*this);
+}
 
 void UserConsentManager::CheckATTStatus(const Action<ATTManagerAuthorizationStatus>& callback) const {
     if (callback) callback(ATTManagerAuthorizationStatus::Authorised);

@@ -20,7 +20,8 @@ void AdPlaceholderView::Build() {
 
 void AdPlaceholderView::BuildBanner() {
     const auto banner = Kit::Solid(this, Theme::Clear).FillWidth().Height(LocalAds::BannerPixels).Bottom();
-    const auto strip = Kit::Rounded(banner, Theme::Line, 36).FillWidth(Theme::Margin).FillHeight(12, 20).AsRow(Theme::Gap);
+    const auto strip =
+        Kit::Rounded(banner, Theme::Line, 36).FillWidth(Theme::Margin).FillHeight(12, 20).AsRow(Theme::Gap);
     Kit::Badge(strip, "ads.mark", Theme::Violet);
     Kit::Text(strip, "ads.banner", Theme::Body);
     _banner = banner;
@@ -31,7 +32,9 @@ void AdPlaceholderView::BuildFullscreen() {
     const Kit::PageFrame page = Kit::Page(fullscreen, Theme::Night);
     Kit::TapArea(page, "Ad")->OnClick.Connect(this, [] { LocalAds::Click(); });
     Kit::Badge(page, "ads.mark", Theme::Violet, 84).Left(Theme::Margin).Top(80);
-    Kit::IconButton(page, "Skip", "glyph/x-bold").Right(Theme::Margin).Top(60)->OnClick.Connect(this, [] { LocalAds::Skip(); });
+    Kit::IconButton(page, "Skip", "glyph/x-bold").Right(Theme::Margin).Top(60)->OnClick.Connect(this, [] {
+        LocalAds::Skip();
+    });
 
     const auto column = Kit::Column(page, 48).FillWidth(100).AtY(0);
     Kit::Hero(column, "emoji/television", Theme::Violet, 520);
@@ -54,7 +57,8 @@ void AdPlaceholderView::Refresh() {
     const auto& ad = LocalAds::Fullscreen();
     _fullscreen->SetActive(ad.has_value());
     if (!ad) return;
-    _note->SetTerm(ad->Format == Platform::AdMediation::AdFormat::Rewarded ? "ads.rewarded_note" : "ads.interstitial_note");
+    _note->SetTerm(ad->Format == Platform::AdMediation::AdFormat::Rewarded ? "ads.rewarded_note"
+                                                                           : "ads.interstitial_note");
     Update();
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr size_t StoragePurpose = 0;
 constexpr size_t PersonalAdsPurpose = 3;
 
-bool IsAllowed(const std::string& purposes, size_t purpose) { return purpose < purposes.size() && purposes[purpose] == '1'; }
+bool IsAllowed(const std::string& purposes, size_t purpose) {
+    return purpose < purposes.size() && purposes[purpose] == '1';
+}
 
 }  // namespace
 
