@@ -10,6 +10,8 @@ namespace {
 
 constexpr int FramesToSettle = 4;
 constexpr int LongCompanyName = 12;
+constexpr Color LinkOutline{27 / 255.f, 81 / 255.f, 232 / 255.f, 128 / 255.f};
+constexpr Color AcceptOutline{56 / 255.f, 165 / 255.f, 36 / 255.f, 1};
 
 std::string ToOneLine(std::string_view text) {
     return Join(Split(text, "\n").Select([](const std::string& line) { return Trim(line); }), " ");
@@ -24,11 +26,11 @@ void CapSize(Label& label, float size) {
 void HeaderBlockController::Setup(const Sprite& logo, const Sprite& topImage) {
     SetActive(static_cast<bool>(logo));
     _bigLogoBlock->SetActive(!topImage);
-    _bigLogo->SetSprite(logo);
+    _bigLogo->Sprite = logo;
     _smallLogo->SetActive(static_cast<bool>(topImage));
-    _smallLogo->SetSprite(logo);
+    _smallLogo->Sprite = logo;
     _topImage->SetActive(static_cast<bool>(topImage));
-    _topImage->SetSprite(topImage);
+    _topImage->Sprite = topImage;
 }
 
 void HindiBlockController::SetDescription(std::string_view text) {
@@ -86,9 +88,8 @@ void GDPRWindowController::SuitScript(const GdprWindowContent& content) {
     }
     // These scripts' strokes are thin, so an outline in the letters' own colour lends them weight.
     if (content.IsHindi || content.IsThai || content.IsArabic) {
-        for (const auto& link : {_termsButton, _privacyButton})
-            link->Caption->SetOutline(Theme::Rgb(0x1B51E8, 0.5f), 0.006f);
-        _acceptButton->Caption->SetOutline(Theme::Rgb(0x38A524), 0.015f);
+        for (const auto& link : {_termsButton, _privacyButton}) link->Caption->SetOutline(LinkOutline, 0.006f);
+        _acceptButton->Caption->SetOutline(AcceptOutline, 0.015f);
     }
 }
 

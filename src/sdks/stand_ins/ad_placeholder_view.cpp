@@ -53,7 +53,7 @@ void AdPlaceholderView::Awake() {
 
 void AdPlaceholderView::Refresh() {
     _banner->SetActive(LocalAds::IsBannerVisible());
-    _banner->SetColor(LocalAds::BannerBackground());
+    _banner->Color = LocalAds::BannerBackground();
     const auto& ad = LocalAds::Fullscreen();
     _fullscreen->SetActive(ad.has_value());
     if (!ad) return;
