@@ -37,6 +37,15 @@ struct EventActivationData {
 class EventsObserver : public Service {
 public:
     const List<Ref<RuntimeEvent>>& Events() const { return _events; }
+    /// The running events of one class, in the order of the entries.
+    template <class Kind>
+    List<Ref<Kind>> Running() const {
+        List<Ref<Kind>> running;
+        for (const Ref<RuntimeEvent>& entry : _events) {
+            if (const Ref<Kind> event = entry->Event.As<Kind>()) running.Add(event);
+        }
+        return running;
+    }
     EventActivationData GetEventActivationByRemoteId(const std::string& /*remoteId*/) const { return {}; }
 
 private:

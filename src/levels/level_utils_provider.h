@@ -4,6 +4,7 @@
 
 namespace Code {
 
+enum class LevelType;
 struct LevelProgress;
 
 /// Knows which levels exist, and how far the player is with each.
@@ -15,6 +16,7 @@ public:
     bool TutorialCompleted() const { return false; }
     int GetTutorialLevelsCompletedCount() const { return 0; }
     void RefreshNewLevels() {}
+    void IncrementTotalCompleteCount(bool restart, LevelType type, bool isInitialTutorLevel) {}
 };
 
 }  // namespace Code

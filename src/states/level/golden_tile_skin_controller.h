@@ -8,6 +8,9 @@ namespace Code {
 class GoldenTileSkinController : public Service {
 public:
     void Initialize();
+
+    /// The id of the skin that the next level loads.
+    std::string ActiveSkin;
 };
 
 }  // namespace Code

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "events/game_event.h"
+
+namespace Code {
+
+/// A track of stages, opened by points.
+// UNFINISHED: the event itself; EventGoodsProcessor calls these members
+class PassEvent : public IGameEvent {
+public:
+    void AddPoints(int amount, const std::string& place) {}
+};
+
+}  // namespace Code

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "events/game_event.h"
+
+namespace Code {
+
+/// A race for points against simulated opponents.
+// UNFINISHED: the event itself; EventGoodsProcessor calls these members
+class TournamentEvent : public IGameEvent {
+public:
+    void AddEventPoints(int points) {}
+};
+
+}  // namespace Code

@@ -1,0 +1,32 @@
+#include "playerdata/goods/coins_config_flag_checker.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/set_coins_flag_config.h"
+#include "foundation/time/time_provider.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/scriptable_events_extensions.h"
+#include "sdks/analytics/analytics_sink.h"
+
+namespace Code {
+
+REGISTER_SERVICE(CoinsConfigFlagChecker);
+
+void CoinsConfigFlagChecker::Init() {
+    if (_playerData.Model().CoinsConfigFlagSet) return;
+    _timeProvider.OnEverySecond.Connect(this, &CoinsConfigFlagChecker::Check);
+}
+
+void CoinsConfigFlagChecker::Check() {
+    const SetCoinsFlagConfig& config = *_configs.SetCoinsFlagConfig;
+    // UNFINISHED: also wait until FirebaseInitializer is initialised
+    if (!config.Enabled) return;
+    if (!ScriptableEventsExtensions::CheckConditions(config.Conditions, _conditions)) return;
+
+    _playerData.Model().CoinsConfigFlagSet = true;
+    AnalyticsSink::SetProperty("life_for_money_balance", true);
+    _playerData.Save();
+    _timeProvider.OnEverySecond.Disconnect(this);
+}
+
+}  // namespace Code

@@ -1,0 +1,54 @@
+#include "playerdata/goods/coins_controller.h"
+
+#include "content/configs/coins_config.h"
+#include "content/configs/configs_provider.h"
+#include "playerdata/goods/counter.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/economy_events.h"
+#include "ui/bars/coins_bar_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(CoinsController);
+
+void CoinsController::Initialize() {
+    _reservedCoins = 0;
+    RefreshViews();
+}
+
+void CoinsController::SetView(CoinsViewPosition position, Handle<CoinsBarView> view) {
+    CoinViews[position] = view;
+    if (view) view->SetActiveCoinsCanvas(true);
+    RefreshViews();
+}
+
+int CoinsController::GetCoins() const {
+    return _playerData.Model().Coins;
+}
+
+Sprite CoinsController::GetCoinsSprite() const {
+    return _configs.CoinsConfig->Icon;
+}
+
+void CoinsController::AddCoins(int delta, std::string_view place) {
+    if (delta == 0) return;
+    _playerData.Model().Coins = ChangedCounter(GetCoins(), delta);
+    EconomyEvents::SendTrackCoins(place, delta);
+    RefreshViews();
+}
+
+void CoinsController::UpdateReservedCoins(int amount) {
+    _reservedCoins = ChangedCounter(_reservedCoins, amount);
+    RefreshViews();
+}
+
+void CoinsController::RefreshViews() {
+    for (const Handle<CoinsBarView>& view : CoinViews) {
+        if (!view) continue;
+        view->SetCoins(ToString(GetShownCoins()));
+        view->SetIcon(GetCoinsSprite());
+    }
+}
+
+}  // namespace Code

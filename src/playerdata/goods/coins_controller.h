@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class CoinsBarView;
+class ConfigsProvider;
+class PlayerDataController;
+
+enum class CoinsViewPosition { MainMenu, Gameplay, Bank, LoseScreen, EnergyRefill, COUNT };
+
+/// The only writer of the player's coins. It keeps the coin bars up to date, less the coins that are still in flight.
+class CoinsController : public Service {
+public:
+    /// Called again whenever the player record is replaced.
+    void Initialize();
+    /// An empty handle clears the position.
+    void SetView(CoinsViewPosition position, Handle<CoinsBarView> view);
+
+    int GetCoins() const;
+    Sprite GetCoinsSprite() const;
+    /// What the bars show.
+    int GetShownCoins() const { return GetCoins() - _reservedCoins; }
+
+    /// Never goes below 0. The change reaches the disk with the next save.
+    void AddCoins(int delta, std::string_view place);
+    void UpdateReservedCoins(int amount);
+
+    List<Handle<CoinsBarView>> CoinViews =
+        List<Handle<CoinsBarView>>::Filled(static_cast<int>(CoinsViewPosition::COUNT));
+
+private:
+    void RefreshViews();
+
+    PlayerDataController& _playerData = Inject();
+    ConfigsProvider& _configs = Inject();
+    int _reservedCoins = 0;
+};
+
+}  // namespace Code
