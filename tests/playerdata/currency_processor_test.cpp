@@ -78,7 +78,8 @@ TEST_F(CurrencyProcessorTest, ABoosterThatDoesNotExistIsNeverChosen) {
     Goods().Add(bad);
     EXPECT_FALSE(Goods().IsEnough(bad));
 
-    Goods().Add(Good(R"({"$type": "BoosterCurrency", "Data": [{"BoosterType": -1}, {"BoosterType": 3, "Amount": 1}]})"));
+    Goods().Add(
+        Good(R"({"$type": "BoosterCurrency", "Data": [{"BoosterType": -1}, {"BoosterType": 3, "Amount": 1}]})"));
     EXPECT_THAT(TakeErrors(), ElementsAre("No booster can be selected. avaliable: , will use Bomb"));
     EXPECT_THAT(Model().BoostersAmount, ElementsAre(0, 0, 0, 1, 0, 0, 0));
 }

@@ -96,11 +96,13 @@ bool BoosterCurrencyProcessor::IsEnough(BoosterCurrency& currency) const {
 }
 
 void BoosterCurrencyProcessor::ReserveAdd(BoosterCurrency& currency) {
-    if (const auto* option = ValidatedOption(currency)) BoosterUtils::ReserveBooster(option->BoosterType, option->Amount);
+    if (const auto* option = ValidatedOption(currency))
+        BoosterUtils::ReserveBooster(option->BoosterType, option->Amount);
 }
 
 void BoosterCurrencyProcessor::ReserveRemove(BoosterCurrency& currency) {
-    if (const auto* option = ValidatedOption(currency)) BoosterUtils::ReserveBooster(option->BoosterType, -option->Amount);
+    if (const auto* option = ValidatedOption(currency))
+        BoosterUtils::ReserveBooster(option->BoosterType, -option->Amount);
 }
 
 CurrencyViewData BoosterCurrencyProcessor::GetViewData(BoosterCurrency& currency) const {

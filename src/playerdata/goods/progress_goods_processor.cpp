@@ -42,8 +42,8 @@ void ProgressGoodsProcessor::AddBadge(const BadgeReward& reward) {
 }
 
 void ProgressGoodsProcessor::AddBadge(const RemoteBadgeReward& reward) {
-    const int timestamp =
-        reward.Date.Year != 0 ? DatetimeExtensions::ToUnixTime(reward.Date.Midnight()) : TimeProvider::GetCachedTimestamp();
+    const int timestamp = reward.Date.Year != 0 ? DatetimeExtensions::ToUnixTime(reward.Date.Midnight())
+                                                : TimeProvider::GetCachedTimestamp();
     AddBadgeReward({.BadgeID = reward.BadgeID, .Timestamp = timestamp, .Tier = reward.Tier});
 }
 

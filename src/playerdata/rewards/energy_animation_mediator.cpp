@@ -1,6 +1,5 @@
 #include "playerdata/rewards/energy_animation_mediator.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(EnergyAnimationMediator);

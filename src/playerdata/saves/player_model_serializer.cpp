@@ -92,7 +92,7 @@ Ref<PlayerModel> PlayerModelSerializer::ParseJson(std::string_view json, std::st
     try {
         if (!save.emplace(json).Root().IsObject()) save->Root().Fail("an object");
     } catch (const std::exception&) {
-        Last->CorruptedJson = FromCharacters(ToCharacters(json));
+        Last->CorruptedJson = json;
         LogParseError(errorHeader, "Failed to parse player model, error: " + DescribeCurrentError());
         LogParseError(errorHeader, "Failed to parse player model, json: " + Last->CorruptedJson);
         return nullptr;

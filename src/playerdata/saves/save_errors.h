@@ -12,7 +12,8 @@ inline std::string DescribeCurrentError() {
 
 /// `errorHeader` says where the text came from: "local", "remote" or "PlayerModelReward".
 inline void LogParseError(std::string_view errorHeader, std::string_view message) {
-    Log::Exception(Error(Format("[Parsing save {0}] {1}", errorHeader, message)));
+    // The message may quote a mangled save, whose bytes need not be UTF-8.
+    Log::Exception(Error(Format("[Parsing save {0}] {1}", errorHeader, FromCharacters(ToCharacters(message)))));
 }
 
 }  // namespace Code
