@@ -89,6 +89,17 @@ TEST_F(Baker, PutsThePictureUnderItsCells) {
     }
 }
 
+TEST_F(Baker, AMotionMovesThePictureFromFrameToFrame) {
+    Project.Write("assets/motions/slide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128"
+        data-seconds="1"><use href="$picture" x="{0..-80}" width="128" height="128"/></svg>)");
+    Project.Write("assets/levels/a.txt", "test/disc 20 Ball motion=slide");
+    BakeAndMount();
+
+    const VideoClip clip = ReadAsset<LevelData>("level_test_disc")->Video;
+    EXPECT_FLOAT_EQ(clip.Length(), 1);
+    EXPECT_EQ(clip.Read().FrameEnds.size(), 20u);
+}
+
 TEST_F(Baker, MakesEverySpecialBoard) {
     Project.Write("assets/levels/special.txt", R"(
         flat/fox 300 Fox id=big      big=12

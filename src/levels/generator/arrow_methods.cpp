@@ -5,6 +5,7 @@
 #include "levels/data/level_data.h"
 #include "levels/generator/baskets.h"
 #include "levels/generator/blocked_areas.h"
+#include "levels/measurement/count_holes_work.h"
 
 namespace Code {
 
@@ -67,16 +68,6 @@ bool PlaceCell(vec2int cell, AllNodeData& board, BoardRandom& random) {
     }
     board.At(cell).reset();
     return false;
-}
-
-bool HasGap(const Cells& line, const CellSet& filled) {
-    int runs = 0;
-    bool inRun = false;
-    for (const vec2int cell : line) {
-        runs += filled.contains(cell) && !inRun;
-        inRun = filled.contains(cell);
-    }
-    return runs > 1;
 }
 
 Cells CellsToFill(const GridSize& grid, const LevelPixels& levelPixels) {
@@ -212,14 +203,10 @@ bool CheckRightTurn(const ArrowNode& startNode, const AllNodeData& allNodeData) 
 }
 
 void SetHoles(LevelData& levelData) {
-    const GridSize grid{levelData.Width, levelData.Height};
-    CellSet filled;
-    for (const short index : levelData.CellIndices) filled.insert(grid.CellAt(index));
-
-    levelData.RowsWithSpace = 0;
-    levelData.ColumnsWithSpace = 0;
-    for (int y = 0; y < grid.Height; ++y) levelData.RowsWithSpace += HasGap(Block({0, y}, {grid.Width, 1}), filled);
-    for (int x = 0; x < grid.Width; ++x) levelData.ColumnsWithSpace += HasGap(Block({x, 0}, {1, grid.Height}), filled);
+    CountHolesWork work{{{.Width = levelData.Width, .Height = levelData.Height, .Cells = levelData.CellIndices}}};
+    work.DoWork();
+    levelData.RowsWithSpace = work.Data.First().RowsWithSpace;
+    levelData.ColumnsWithSpace = work.Data.First().ColumnsWithSpace;
 }
 
 }  // namespace ArrowMethods

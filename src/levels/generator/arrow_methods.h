@@ -16,6 +16,7 @@ struct LevelPixels {
     int Width = 0;
     int Height = 0;
     std::vector<int> Pixels;
+    std::vector<short> IntColors;  ///< not read by the generator
 };
 
 struct ArrowNode {

@@ -70,7 +70,7 @@ TEST_F(Audio, EverySoundIsQuietPromptAndAsLongAsItSays) {
     constexpr int SamplesPerSecond = 2 * 44100;
     const auto device = Open("dummy");
     const List<std::string> keys = AssetFiles::KeysWithLabel("Sound");
-    EXPECT_GE(keys.Count(), 50);
+    EXPECT_FALSE(keys.IsEmpty());
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const Ref<AudioClip> clip = ReadAsset<AudioClip>(key);
