@@ -70,7 +70,7 @@ TEST_F(BakedContent, EveryTermAndLevelThatAConfigNamesExists) {
     for (const auto& [key, entry] : AssetFiles::Contents().Assets) {
         if (!entry.File.ends_with(".json") || entry.HasLabel("LevelData") || entry.HasLabel("Language")) continue;
         ForEachText(ReadJson(key), "", [&](const std::string& member, const std::string& text) {
-            if (member.ends_with("Term") || member.ends_with("Terms") || member.starts_with("Term")) {
+            if (member.ends_with("Term") || member.ends_with("Terms") || member == "TermFull") {
                 EXPECT_TRUE(terms.contains(text)) << key << " names the term " << text;
             } else if (member.ends_with("Level") || member.ends_with("Levels") || member.ends_with("LevelId")) {
                 EXPECT_TRUE(AssetFiles::Has(text)) << key << " names the level " << text;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_reader.h"
+#include "engine/assets/baked_pictures.h"
 #include "levels/generator/board_solver.h"
 #include "support/bake_project.h"
 #include "support/engine_test.h"
@@ -72,6 +73,7 @@ TEST_F(Baker, PutsThePictureUnderItsCells) {
         data-border="1 2 3 4" data-pivot="0 1"><path d="M80 20h60v40H80z" fill="#00F"/><path d="M80 60h20v20H80z" fill="#F00"/></svg>)");
     Project.Write("assets/levels/a.txt", "test/corner 7 Art");
     BakeAndMount();
+    BakedPictures::DecodeInBackground();
 
     const Ref<LevelData> level = ReadAsset<LevelData>("level_test_corner");
     const SpriteFrame& frame = level->MainSprite.Frame();
@@ -86,6 +88,7 @@ TEST_F(Baker, PutsThePictureUnderItsCells) {
         const Color pixel =
             frame.Texture->GetPixel(static_cast<int>(frame.Rect.Min.x) + fromBottomLeft.x, bottom + fromBottomLeft.y);
         EXPECT_EQ(pixel.Pack(), level->SourceColors[index]);
+        frame.Texture->ReleasePixels();
     }
 }
 
