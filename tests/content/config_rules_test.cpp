@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "content/configs/game_config.h"
+#include "content/configs/level_difficulty_info.h"
+#include "content/configs/win_rates_config.h"
+#include "events/schedule/time_pickers.h"
+#include "levels/data/level_data.h"
+
+using namespace Code;
+
+TEST(GameConfigTest, LevelOrderTakesTheAlternativesAndThenTheSwaps) {
+    const struct {
+        const char* Alternative;
+        List<LevelSwapDataMultiple> Swaps;
+        const char* Order;
+    } cases[]{
+        {"X Y", {}, "X Y C D"},
+        {"X Y Z W V", {}, "X Y Z W V"},
+        {"X", {{"B", {"P", "Q"}}, {"A", {"never"}}, {"B", {"R"}}}, "X P Q R C D"},
+        {"X", {{"X", {}}}, "B C D"},
+    };
+    for (const auto& [alternative, swaps, order] : cases) {
+        GameConfig config;
+        config.Levels = {"A", "B", "C", "D"};
+        config.IsAlternativeLevels = true;
+        config.AlternativeLevels = Split(alternative, " ");
+        config.LevelSwapDataMultiple = swaps;
+        EXPECT_EQ(Join(config.GetLevels(), " "), order);
+    }
+}
+
+TEST(LevelTableTest, ReadsPairsAndRefusesBrokenText) {
+    WinRatesConfig config;
+    config.Initialize("a;1;b c; 150 ;a;4550;");
+    EXPECT_FLOAT_EQ(config.LevelsWinRates.At("a"), 45.5f);
+    EXPECT_FLOAT_EQ(config.LevelsWinRates.At("b c"), 1.5f);
+    for (const char* broken : {"a;1", "a;", "a;one;", "a;1;\n"}) EXPECT_ANY_THROW(ParseLevelTable(broken)) << broken;
+}
+
+TEST(ComplexityTest, IsTheMedianShareOfFreeArrows) {
+    const struct {
+        std::string_view Row;
+        bool Valid;
+        float Median;
+    } cases[]{{"", true, 0}, {"^v^", true, 1}, {"><", false, 0}, {"<<<", true, 0.5f}, {">?", true, 0.75f}};
+    for (const auto& [row, valid, median] : cases) {
+        LevelData level;
+        level.Width = static_cast<int>(row.size());
+        level.Height = 1;
+        for (const char arrow : row) {
+            level.CellIndices.Add(static_cast<int16_t>(level.CellIndices.Count()));
+            using Direction = decltype(level.CellArrowDirections)::value_type;
+            level.CellArrowDirections.Add(static_cast<Direction>(std::string_view("^v<>.?").find(arrow)));
+        }
+        const ComplexityData complexity = WinRatesConfig::CalculateMedianComplexity(level);
+        EXPECT_EQ(complexity.Valid, valid) << row;
+        EXPECT_FLOAT_EQ(complexity.Median, median) << row;
+    }
+}
+
+TEST(WeekPickerTest, AWindowIntoTheSecondWeekClosesWithTheFirst) {
+    EventWeekDaysPicker picker;
+    picker.StartDay = {.Hour = 10, .WeekDay = 6};
+    picker.EndDay = {.WeekDay = 2, .Week = 2};
+    const DateTime saturday(2027, 1, 2, 10);
+    EXPECT_FALSE(picker.IsInInterval(saturday.AddSeconds(-1)));
+    EXPECT_TRUE(picker.IsInInterval(saturday));
+    EXPECT_TRUE(picker.IsInInterval(DateTime(2027, 1, 3, 23, 59, 59)));
+    EXPECT_FALSE(picker.IsInInterval(DateTime(2027, 1, 4)));
+    EXPECT_EQ(picker.EndTimeStamp(saturday), DateTime(2027, 1, 5).Unix());
+}

@@ -1,0 +1,127 @@
+#include "content/configs/continue_config.h"
+#include "content/configs/energy_config.h"
+#include "content/configs/quick_solve_config.h"
+#include "content/content_test.h"
+#include "content/remote/ab_group_utils.h"
+#include "content/remote/remote_config_wrapper.h"
+#include "foundation/utils/build_info.h"
+#include "platform/preferences.h"
+#include "platform/stand_in.h"
+#include "sdks/analytics/analytics_sink.h"
+
+using namespace Code;
+
+namespace {
+
+class RemoteConfigTest : public ContentTest {
+protected:
+    RemoteConfigTest() {
+        RemoteConfigWrapper::OnMutated().Connect(nullptr, [this] { ++Mutations; });
+    }
+
+    static RemoteConfigWrapper& Remote() { return Get<RemoteConfigWrapper>(); }
+    template <class Config>
+    static Config& Loaded() {
+        return *Await(Assets().LoadSingleConfig<Config>());
+    }
+
+    static void Start() {
+        StartAssets();
+        Loaded<EnergyConfig>();
+        Loaded<QuickSolveConfig>();
+        Await(Remote().Initialize());
+    }
+
+    /// Edits the server's file while the player is away from the game.
+    static void Publish(const std::string& json) {
+        ASSERT_TRUE(Platform::Files::WriteAtomically(Platform::StandIn::File("remote_config.json"), json));
+        Loop::SetFocus(false);
+        Loop::SetFocus(true);
+        Loop::Run(1);
+    }
+
+    static void PublishPatch(const std::string& key, const std::string& patch) {
+        Publish(R"({"active": ["tuning"], "tuning": [{"ConfigKey": ")" + key + R"(", "Json": )" + patch + "}]}");
+    }
+
+    int Mutations = 0;
+};
+
+TEST_F(RemoteConfigTest, APatchChangesTheRunningGameUntilAnotherSetReplacesIt) {
+    Start();
+    const int shippedEnergy = Loaded<EnergyConfig>().MaxEnergy;
+    PublishPatch("EnergyConfig", R"({"MaxEnergy": 3, "Unknown": 1})");
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, 3);
+    EXPECT_TRUE(Loaded<EnergyConfig>().IsEnabled);
+    PublishPatch("EnergyConfig", R"({"MaxEnergy": 3, "Unknown": 1})");
+    EXPECT_EQ(Mutations, 1);
+
+    PublishPatch("ContinueConfig", R"({"_enabled": false})");
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, shippedEnergy);
+    EXPECT_FALSE(Loaded<ContinueConfig>().Enabled);
+    EXPECT_EQ(Mutations, 2);
+}
+
+TEST_F(RemoteConfigTest, TheRemotePatchesSurviveARestartAndTheDebugOnesWin) {
+    Platform::Preferences::SetString("zelvo_debug_mutator_data",
+                                     R"([{"ConfigKey": "EnergyConfig", "Json": {"MaxEnergy": 9}}])");
+    Start();
+    PublishPatch("EnergyConfig", R"({"MaxEnergy": 3})");
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, 9);
+
+    RestartServices();
+    StartAssets();
+    EXPECT_EQ(Loaded<EnergyConfig>().MaxEnergy, 3);
+}
+
+TEST_F(RemoteConfigTest, WhatIsMalformedIsLoggedAndChangesNothing) {
+    Start();
+    const std::string shipped = ToJson(Loaded<EnergyConfig>());
+    for (const char* patch : {R"({"LevelPrice": 2, "MaxEnergy": "many"})", "[1]", "{broken"}) {
+        PublishPatch("EnergyConfig", patch);
+        EXPECT_EQ(ToJson(Loaded<EnergyConfig>()), shipped) << patch;
+        EXPECT_EQ(TakeErrors().Count(), 1) << patch;
+    }
+    Publish(R"({"active": ["good", "bad"], "bad": {"no": "array"},
+                "good": [{"ConfigKey": "EnergyConfig", "Json": {"MaxEnergy": 3}}]})");
+    EXPECT_EQ(ToJson(Loaded<EnergyConfig>()), shipped);
+    EXPECT_EQ(TakeErrors().Count(), 1);
+}
+
+TEST_F(RemoteConfigTest, ATagBuildsOnlyKindsOfTheDeclaredType) {
+    Start();
+    PublishPatch("QuickSolveConfig", R"({"MinTilesLeft": 4, "Conditions": [
+        {"$type": "Coins"}, {"$type": "Unheard.Of, library"}, {"$type": "Code.ActiveDays, game", "Days": 2}]})");
+    EXPECT_EQ(Loaded<QuickSolveConfig>().MinTilesLeft, 4);
+    EXPECT_EQ(ToJson(Loaded<QuickSolveConfig>().Conditions), R"([{"$type":"ActiveDays","Days":2,"Comparison":4}])");
+}
+
+TEST_F(RemoteConfigTest, GroupChangesAreReportedAndKeptForTheNextRun) {
+    List<std::string> reports;
+    AnalyticsSink::OnSent().Connect(nullptr, [&](const std::string& name, const AnalyticsParameters& data) {
+        if (name == "ab_group")
+            reports.Add(data.Find("action")->ToString() + " " + data.Find("ab_group_name")->ToString());
+    });
+    Start();
+    Publish(
+        R"({"max_ab_tests_count": 3, "testName": "T1", "testVariant": "a", "testName_3": "T3", "testVariant_3": "0"})");
+    EXPECT_EQ(AbGroupUtils::CurrentAbGroupString(), "T1:a/T3:");
+    Publish(
+        R"({"max_ab_tests_count": 2, "testName": "T2", "testVariant": "c", "testName_2": "T1", "testVariant_2": "b"})");
+    EXPECT_EQ(Join(reports, ", "), "add T1:a, add T3:, remove T1:a, add T1:b, remove T3:, add T2:c");
+
+    AbGroupUtils::LoadGroups();
+    EXPECT_EQ(AbGroupUtils::CurrentAbGroupString(), "T2:c/T1:b");
+}
+
+TEST_F(RemoteConfigTest, TheBuildIsJudgedAgainstTheRemoteNumbers) {
+    Start();
+    Publish(R"({"recommended_build_android": 120, "minimum_supported_build_android": "100"})");
+    using enum VersionStatus;
+    for (const auto& [build, status] : {std::pair{"120", Actual}, {"100", SoftUpdate}, {"99", CriticalUpdate}}) {
+        BuildInfo::Set(BuildInfo::BuildNumberKey, build);
+        EXPECT_EQ(Remote().GetBuildVersionStatus().Status, status) << build;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+#include "content/assets/game_assets.h"
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/generated_names_config.h"
+#include "content/configs/leagues_bot_names_config.h"
+#include "content/configs/leagues_event_bot_config.h"
+#include "content/configs/level_difficulty_info.h"
+#include "content/configs/remote_bundles_config.h"
+#include "content/configs/rewarded_ads_config.h"
+#include "content/configs/tournament_event_bot_config.h"
+#include "content/configs/win_rates_config.h"
+#include "content/content_test.h"
+#include "engine/text/localization.h"
+
+using namespace Code;
+
+namespace {
+
+/// The fields that refer to something: to a term, or to the assets with a label. An owner is a config or a label of
+/// data assets, and the fields may lie at any depth of it.
+struct Reference {
+    std::string Owner;
+    List<std::string> Fields;
+    std::string Target;
+};
+
+const std::string Term = "a term";
+
+const List<Reference> References{
+    {"GameConfig",
+     {"RequiredLevelsInBuild", "NextBlackList", "TutorialLevels", "ChainDisabledLevels", "DontMoveCameraOnStartLevels",
+      "InfiniteHeartLevels", "Levels", "AlternativeLevels", "NewLevels", "AlternativeNewLevels", "Source", "Target"},
+     "LevelData"},
+    {"GameConfig", {"DefaultGoldenTileSkinID"}, "GoldenTileSkin"},
+    {"GameConfig", {"EasterBookTutorials", "HalloweenBookTutorials"}, "TutorialStep"},
+    {"DailyQuestConfig", {"Levels", "Source", "Target"}, "LevelData"},
+    {"NewStartConfig", {"Levels"}, "LevelData"},
+    {"GalleryRowsConfig", {"Row1Levels", "Row2Levels"}, "LevelData"},
+    {"PremiumLevelsConfig", {"LevelIdExclusions"}, "LevelData"},
+    {"LevelCollection", {"Levels"}, "LevelData"},
+    {"Story", {"Levels"}, "LevelData"},
+    {"MonthLevelsData", {"Levels"}, "LevelData"},
+    {"AchievementsConfig", {"Achievements"}, "AchievementData"},
+    {"BankConfig", {"Bundles"}, "BankBundle"},
+    {"BankConfig", {"NoHeartsOffers"}, "NoHeartsOfferData"},
+    {"BoostersConfig", {"TutorialID"}, "TutorialStep"},
+    {"CollectionsConfig", {"CollectionsData"}, "LevelCollection"},
+    {"LavaConfig", {"Preset"}, "LavaEventPreset"},
+    {"SkinsConfig", {"DefaultSkin", "Skin"}, "Skin"},
+    {"WheelConfig", {"AvailableSkins"}, "Skin"},
+    {"StoriesConfig", {"Stories", "Frame1Story", "Frame2Story", "Frame3Story"}, "Story"},
+    {"TutorialsToDisableConfig", {"TutorialIds", "FinalTutorial"}, "TutorialStep"},
+
+    {"GameConfig",
+     {"NoLevelsToPlayForEventTerm", "PlayButtonPlayTerm", "PlayButtonContinueTerm", "EventCardsShowTerm"},
+     Term},
+    {"GameDifficultyConfig", {"Term", "TermFull"}, Term},
+    {"AchievementsConfig", {"TermInfoWindow", "TermRewardsWindow"}, Term},
+    {"BankConfig", {"Title"}, Term},
+    {"EnergyConfig", {"RestartTerm", "FullTerm"}, Term},
+    {"LocalNotificationsConfig", {"Title", "Description"}, Term},
+    {"QuickSolveConfig", {"ButtonTerm"}, Term},
+    {"ReturnBonusConfig", {"TitleTerm", "DescriptionTerm"}, Term},
+    {"StoriesConfig", {"ButtonTerm"}, Term},
+    {"TravelEnergyConfig", {"FullEnergyTerm"}, Term},
+    {"WinRatesConfig", {"MotivationTerm"}, Term},
+    {"AchievementData", {"Name", "Description"}, Term},
+    {"Badge", {"Terms"}, Term},
+    {"BankBundle", {"Title", "StickerTerm"}, Term},
+    {"LevelCollection", {"Term", "DescriptionTerm"}, Term},
+    {"NoHeartsOfferData", {"Title"}, Term},
+    {"Offer", {"TitleTerm"}, Term},
+    {"PassEventOffer", {"TitleTerm"}, Term},
+    {"UniversalOffer", {"TitleTerm"}, Term},
+};
+
+void CollectTexts(const JsonReader& value, const List<std::string>& fields, bool wanted, List<std::string>& texts) {
+    if (value.IsString() && wanted && !value.String().empty()) texts.Add(value.String());
+    if (value.IsArray())
+        value.ForEachElement([&](const JsonReader& item) { CollectTexts(item, fields, wanted, texts); });
+    if (!value.IsObject()) return;
+    value.ForEachMember([&](const std::string& name, const JsonReader& member) {
+        CollectTexts(member, fields, fields.Contains(name), texts);
+    });
+}
+
+class ShippedConfigsTest : public ContentTest {
+protected:
+    ShippedConfigsTest() {
+        StartAssets();
+        Await(Promises::All({Configs.Initialize(), Get<GameAssets>().Initialize(),
+                             LoadOthers<RemoteBundlesConfig, LeaguesBotNamesConfig, LeaguesEventBotConfig,
+                                        GeneratedNamesConfig, TournamentEventBotConfig>()}));
+    }
+
+    /// The configs that their features load themselves.
+    template <class... Others>
+    static Promise<> LoadOthers() {
+        return Promises::All({Assets().LoadSingleConfig<Others>()...});
+    }
+
+    ConfigsProvider& Configs = Get<ConfigsProvider>();
+};
+
+// An unknown member or type tag is logged as an error, which fails the test.
+TEST_F(ShippedConfigsTest, EveryConfigIsReadStrictly) {
+    EXPECT_TRUE(Configs.Initialized);
+    for (const std::string& key : AssetFiles::KeysWithLabel("Config")) {
+        EXPECT_EQ(Assets().GetAssetState(key), AssetState::Loaded) << key << " is missing from LoadOthers";
+    }
+    const std::string& lastLevel = Configs.GameConfig->GetLevels().Last();
+    EXPECT_GT(LevelDifficultyInfo::LevelDifficulties().At(lastLevel), 0);
+    EXPECT_GT(Configs.WinRatesConfig->LevelsWinRates.At(lastLevel), 1);
+}
+
+TEST_F(ShippedConfigsTest, EveryConfigComesBackFromItsSnapshot) {
+    const auto sample = [&] { return ToJson(Configs.GameConfig) + ToJson(Configs.BoostersConfig); };
+    const std::string before = sample();
+    PatchSet everything;
+    for (const std::string& key : AssetFiles::KeysWithLabel("Config")) everything[key].Add("{}");
+    Assets().Mutate(everything);
+    Assets().Mutate({});
+    EXPECT_EQ(sample(), before);
+}
+
+TEST_F(ShippedConfigsTest, ReferencesNameWhatExists) {
+    for (const auto& [owner, fields, target] : References) {
+        const List<std::string> known = AssetFiles::KeysWithLabel(target);
+        if (target != Term && known.IsEmpty()) continue;  // UNFINISHED: drop once skins and tutorials are authored
+        for (const std::string& key : AssetFiles::Has(owner) ? List{owner} : AssetFiles::KeysWithLabel(owner)) {
+            List<std::string> names;
+            CollectTexts(JsonDocument(AssetFiles::Read(key)).Root(), fields, false, names);
+            for (const std::string& name : names) {
+                EXPECT_TRUE(target == Term ? Localization::HasTerm(name) : known.Contains(name))
+                    << key << ": \"" << name << "\" is not " << target;
+            }
+        }
+    }
+}
+
+TEST_F(ShippedConfigsTest, TablesCoverEveryIndexThatTheGameUses) {
+    for (int i = 0; i < BoosterCount; ++i) EXPECT_EQ(Configs.BoostersConfig->BoostersData[i].Type, BoosterType{i});
+
+    const GameDifficultyConfig& difficulty = *Configs.GameDifficultyConfig;
+    EXPECT_GE(difficulty.DifficultyData.Count(), difficulty.DifficultyParams.Count());
+    EXPECT_TRUE(difficulty.DifficultyData.HasIndex(difficulty.DefaultDifficulty));
+
+    const GameConfig& game = *Configs.GameConfig;
+    for (const TapChainType type : {TapChainType::Regular, TapChainType::TimerModeRegular}) {
+        for (int step = 0; step < 20; ++step) EXPECT_TRUE(game.TapChainsDict.At(type)->GetChain(step).Reward);
+    }
+    EXPECT_EQ(game.PopupsOrder.Count(), EnumValues<PopupViewType>().Count() - 1);
+    EXPECT_EQ(game.CardsOrder.Count(), EnumValues<CardViewType>().Count() - 1);
+    EXPECT_EQ(game.GameLostOfferOrder.Count(), EnumValues<GameLostOfferType>().Count() - 1);
+
+    for (const RewardedPlacementType placement : EnumValues<RewardedPlacementType>()) {
+        const auto isItsRow = [&](const RewardedAdPlacement& row) { return row.PlacementId == placement; };
+        EXPECT_TRUE(Configs.RewardedAdsConfig->Placements.Any(isItsRow)) << EnumName(placement);
+        EXPECT_TRUE(RewardedPlacementsNames::PlacementIds.ContainsKey(placement)) << EnumName(placement);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "ecs/level_context.h"
+#include "events/event_info.h"
+#include "foundation/time/time_provider.h"
+#include "levels/level_type.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/register_kind.h"
+#include "scripted/scriptable_events_extensions.h"
+#include "scripted/trigger.h"
+#include "support/service_test.h"
+
+using namespace Code;
+
+namespace {
+
+struct Bell : ITriggerData {
+    int Pitch = 0;
+    RECORD(Pitch);
+};
+
+class BellTrigger : public Code::Trigger<Bell> {
+public:
+    void Ring() { Invoke(); }
+    int Subscriptions = 0;
+
+private:
+    void Initialize() override { ++Subscriptions; }
+    void Dispose() override { --Subscriptions; }
+};
+REGISTER_SCRIPTED_KIND(BellTrigger);
+
+class ScriptedKindsTest : public ServiceTest {
+protected:
+    ScriptedKindsTest() {
+        Get<PlayerDataController>().ToggleSaving(false);
+        Get<PlayerDataController>().SetModel(Player);
+    }
+
+    template <class Family>
+    auto Create(std::string_view json) {
+        return Factory.Create(FromJson<Ref<Family>>(json, {.Strict = true}));
+    }
+
+    ScriptableEventsFactory& Factory = Get<ScriptableEventsFactory>();
+    Ref<PlayerModel> Player = New<PlayerModel>();
+};
+
+TEST_F(ScriptedKindsTest, ATriggerIsSharedAndSubscribedWhileAnyoneListens) {
+    const auto trigger = Create<ITriggerData>(R"({"$type": "Bell", "Pitch": 1})");
+    EXPECT_EQ(Create<ITriggerData>(R"({"$type": "Bell", "Pitch": 2})"), trigger);
+    BellTrigger& bell = *trigger.As<BellTrigger>();
+    EXPECT_EQ(bell.Data.Pitch, 2);
+
+    std::string heard;
+    const Lifetime first, second;
+    trigger->Initialize(first, [&] {
+        heard += "1";
+        trigger->InternalDispose(first);
+    });
+    trigger->Initialize(second, [&] { heard += "2"; });
+    bell.Ring();
+    bell.Ring();
+    EXPECT_EQ(heard, "122");
+    EXPECT_EQ(bell.Subscriptions, 1);
+    trigger->InternalDispose(second);
+    trigger->InternalDispose(second);
+    EXPECT_EQ(bell.Subscriptions, 0);
+}
+
+TEST_F(ScriptedKindsTest, EachConditionAnswersFromItsOwnRecord) {
+    Player->NonRestartCompleteCount = 10;
+    Player->RegularCompleteCount = 4;
+    Player->TotalCompleteCount = 12;
+    Player->InterstitialWatched = 2;
+    Player->CompletedTutorials = {"tap"};
+    Player->CompletedStories = {"sea"};
+    const int now = Get<TimeProvider>().GetTimeStamp();
+    Player->Events["over"] = New<EventInfo>(EventStatus::NotActive, now - 1800);
+    Player->Events["on"] = New<EventInfo>(EventStatus::Active, now - 1800);
+    Get<LevelContext>().ReplaceLevelId("fox");
+    Get<LevelContext>().ReplaceGameplayType(LevelGameplayType::TimerMode);
+
+    // For each kind, values with which it holds and values with which it does not.
+    const List<std::array<std::string, 3>> cases{
+        {"AnyLevelsCompleted", R"("_levelsCompleted": 10)", R"("LevelsCompleted": 10, "Comparison": "Greater")"},
+        {"RegularLevelsCompleted", R"("LevelsCompleted": 5, "_comparison": 3)", R"("LevelsCompleted": 5)"},
+        {"TotalLevelsCompleted", R"("LevelsCompleted": 12)", R"("LevelsCompleted": 13)"},
+        {"IntersWatched", R"("InterstitialsWatched": 2)", R"("_intersWatched": 3)"},
+        {"TutorialCompleted", R"("_id": "tap")", R"("_id": "zoom")"},
+        {"TutorialNotCompleted", R"("ID": "zoom")", R"("ID": "tap")"},
+        {"StoriesCompleted", R"("Amount": 1)", R"("Amount": 2)"},
+        {"CurrentLevel", R"("Level": "fox")", R"("Level": "owl")"},
+        {"CurrentGameplayType", R"("GameplayType": 3)", R"("GameplayType": "Regular")"},
+        {"CurrentLevelProgress", R"("Progress": 0)", R"("Progress": 1)"},
+        {"HeartsRemaining", R"("Hearts": 0)", R"("Hearts": 1)"},
+        {"EventCompleted", R"("RemoteId": "over")", R"("RemoteId": "on")"},
+        {"EventCooldown", R"("RemoteId": "over", "Minutes": 30)", R"("RemoteId": "over", "Minutes": 31)"},
+        {"EventActive", R"("IsEventActive": false)", R"("IsEventActive": true)"},
+    };
+    for (const auto& [kind, holding, failing] : cases) {
+        const auto holds = Create<IConditionData>(R"({"$type": ")" + kind + "\", " + holding + "}");
+        const auto fails = Create<IConditionData>(R"({"$type": ")" + kind + "\", " + failing + "}");
+        EXPECT_TRUE(holds->Check()) << kind;
+        EXPECT_FALSE(fails->Check()) << kind;
+    }
+}
+
+}  // namespace
