@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/configs/fat_arrows_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/level_difficulty_info.h"
 #include "content/configs/win_rates_config.h"
@@ -56,6 +57,15 @@ TEST(ComplexityTest, IsTheMedianShareOfFreeArrows) {
         EXPECT_EQ(complexity.Valid, valid) << row;
         EXPECT_FLOAT_EQ(complexity.Median, median) << row;
     }
+}
+
+TEST(FatArrowsConfigTest, TheLastRuleThatFitsWins) {
+    FatArrowsConfig config;
+    config.ArrowRules = {{{0, 0}, false}, {{0b011, 0b100}, false}, {{0b001, 0}, true}};
+    EXPECT_EQ(config.GetArrowDataFromMask(0b011, false)->RequiredMask, 0b011);
+    EXPECT_EQ(config.GetArrowDataFromMask(0b111, false)->RequiredMask, 0);
+    EXPECT_EQ(config.GetArrowDataFromMask(0b001, false)->RequiredMask, 0);
+    EXPECT_FALSE(config.GetArrowDataFromMask(0b010, true));
 }
 
 TEST(WeekPickerTest, AWindowIntoTheSecondWeekClosesWithTheFirst) {

@@ -1,6 +1,7 @@
 #include "content/assets/game_assets.h"
 #include "content/configs/boosters_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/fat_arrows_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/generated_names_config.h"
@@ -91,8 +92,8 @@ protected:
     ShippedConfigsTest() {
         StartAssets();
         Await(Promises::All({Configs.Initialize(), Get<GameAssets>().Initialize(),
-                             LoadOthers<RemoteBundlesConfig, LeaguesBotNamesConfig, LeaguesEventBotConfig,
-                                        GeneratedNamesConfig, TournamentEventBotConfig>()}));
+                             LoadOthers<RemoteBundlesConfig, FatArrowsConfig, LeaguesBotNamesConfig,
+                                        LeaguesEventBotConfig, GeneratedNamesConfig, TournamentEventBotConfig>()}));
     }
 
     /// The configs that their features load themselves.

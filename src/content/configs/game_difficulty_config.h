@@ -32,6 +32,12 @@ struct DifficultyRangeData {
     RECORD(Difficulty, Min, Max, TimerModeModifier);
 };
 
+struct DifficultyParameterData {
+    List<DifficultyRangeData> Data;
+
+    RECORD(Data);
+};
+
 struct TimerModeDifficultyData {
     TimerLevelDifficulty Difficulty{};
     Engine::Color Color;

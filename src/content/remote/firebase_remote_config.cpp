@@ -32,7 +32,7 @@ Platform::RemoteValues::Values Defaults() {
         {MinimumBuildKey, "0"},
         {RecommendedBuildKey, "0"},
         {"max_ab_tests_count", "0"},
-        {ApplicationUrlKey, "market://details?id=" + Get("applicationId", "plimsor")},
+        {ApplicationUrlKey, "market://details?id=" + Get("applicationId")},
         {"applicataion_url_ios", Get("appStoreUrl")},
         {"eula_url", Get("termsOfUseUrl")},
         {"privacy_policy_url", Get("privacyPolicyUrl")},
