@@ -36,6 +36,9 @@ struct EventActivationData {
 // UNFINISHED: the scheduler itself
 class EventsObserver : public Service {
 public:
+    void Initialize() {}
+    void RefreshEventsAfterRemoteSave() {}
+
     const List<Ref<RuntimeEvent>>& Events() const { return _events; }
     /// The running events of one class, in the order of the entries.
     template <class Kind>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "foundation/injection/container.h"
-#include "foundation/states/state_factory.h"
+#include "foundation/startup/game_bindings.h"
 #include "foundation/threading/main_thread_queue.h"
 #include "support/engine_test.h"
 
-/// Gives each test a container that ticks with the frames, over a temporary data folder of its own.
+/// Gives each test the game's container, which ticks with the frames, over a temporary data folder of its own.
 class ServiceTest : public EngineTest {
 protected:
     ServiceTest() {
@@ -15,7 +15,7 @@ protected:
 
     static Code::Container& Services() {
         if (!Code::Container::Current()) {
-            Code::Container::Initialize().BindImplementation<Code::IStateFactory, Code::StateFactory>();
+            Code::InstallGameBindings(Code::Container::Initialize());
         }
         return *Code::Container::Current();
     }

@@ -81,6 +81,7 @@ void Container::DisposeServices() {
 }
 
 void Container::Bind(const std::type_info& key, const Instance& instance) {
+    _bindings.Remove(key);
     Cache(key, instance);
     Enlist(instance.Body);
 }

@@ -1,6 +1,12 @@
 #include "foundation/states/state_machine.h"
 
 namespace Code {
+namespace {
+
+/// The machines that are in a state, in the order in which they were started.
+Static<List<Handle<StateMachineBase>>> Running;
+
+}  // namespace
 
 /// One entry into a state.
 struct StateMachineBase::StateInfo {
@@ -21,6 +27,10 @@ const std::type_info* StateMachineBase::ActiveStateType() const {
 
 std::string StateMachineBase::ActiveStateName() const {
     return _currentStateInfo ? SimpleTypeName(*_currentStateInfo->StateType) : "";
+}
+
+Handle<StateMachineBase> StateMachineBase::Innermost() {
+    return Running->GetOr(Running->Count() - 1);
 }
 
 bool StateMachineBase::Back() {
@@ -44,6 +54,7 @@ void StateMachineBase::Dispose() {
     ExitCurrent();
     _currentStateInfo = nullptr;
     _lastStateInfo = nullptr;
+    Running->Remove(this);
 }
 
 void StateMachineBase::ExitCurrent() {
@@ -56,6 +67,7 @@ void StateMachineBase::ExitCurrent() {
 
 void StateMachineBase::MakeCurrent(const std::type_info& type, const Ref<IExitable>& state, const Action<>& reenter) {
     StateChanged(ActiveStateType(), type);
+    if (!_currentStateInfo) Running->Add(this);
     _lastStateInfo = std::exchange(_currentStateInfo, New<StateInfo>(&type, state, reenter));
 }
 

@@ -23,6 +23,9 @@ public:
         return ActiveStateType() && *ActiveStateType() == Injection::KeyOf<State>();
     }
 
+    /// Of the machines that are in a state, the one started last; for tools that report where the game is.
+    static Handle<StateMachineBase> Innermost();
+
     /// Enters the previous state again, with the payload it had. False when there is none.
     bool Back();
 

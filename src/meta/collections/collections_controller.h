@@ -10,6 +10,8 @@ struct LevelCollection;
 // UNFINISHED: loading, unlocking and buying collections
 class CollectionsController : public Service {
 public:
+    void Initialize() {}
+
     List<Ref<LevelCollection>> ActiveCollections;
 };
 

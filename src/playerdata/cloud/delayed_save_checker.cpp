@@ -3,6 +3,7 @@
 #include "playerdata/cloud/cloud_sync.h"
 #include "playerdata/player_data_controller.h"
 #include "states/game/game_state_machine.h"
+#include "states/game/session_start_state.h"
 
 namespace Code {
 
@@ -19,7 +20,7 @@ void DelayedSaveChecker::Tick() {
         cloud.CommitDelayedRemoteModel();
     }
     _playerData.Save(true);
-    // UNFINISHED: _gameStateMachine.Enter<SessionStartState>(true);
+    _gameStateMachine.Enter<SessionStartState>(true);
 }
 
 bool DelayedSaveChecker::IsQuietMoment() const {

@@ -10,6 +10,7 @@ struct RemoteRewardPackage;
 // UNFINISHED: keeping, offering and paying the packages
 class RemoteRewardsController : public Service {
 public:
+    void Initialize() {}
     void Receive(const List<Ref<RemoteRewardPackage>>& /*packages*/) {}
 };
 

@@ -1,0 +1,29 @@
+#include "foundation/startup/game_bindings.h"
+
+#include "events/achievements/achievement.h"
+#include "events/game_event.h"
+#include "events/quests/daily_quest.h"
+#include "foundation/injection/container.h"
+#include "foundation/random/dependent_chance_provider.h"
+#include "foundation/random/dependent_random.h"
+#include "foundation/states/state_factory.h"
+#include "scripted/condition.h"
+#include "ui/notifications/android_local_notifications_scheduler.h"
+
+namespace Code {
+
+void InstallGameBindings(Container& container) {
+    container.RegisterInstantiationPolicy<ICondition>(InstantiationPolicy::Transient);
+    container.RegisterInstantiationPolicy<IDailyQuest>(InstantiationPolicy::Transient);
+    container.RegisterInstantiationPolicy<IGameEvent>(InstantiationPolicy::Transient);
+    container.RegisterInstantiationPolicy<IAchievement>(InstantiationPolicy::Transient);
+
+    container.BindImplementation<IStateFactory, StateFactory>();
+    container.BindImplementation<IDependentChanceProvider, CachedDependentChanceProvider>();
+    container.BindImplementation<IRollHistorySerializer, RollHistorySerializerMock>();
+    container.BindImplementation<IDependentRandom, DependentRandom>();
+    container.BindImplementation<IRandom, SystemRandom>();
+    container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
+}
+
+}  // namespace Code

@@ -1,0 +1,62 @@
+#include "states/game/session_start_state.h"
+
+#include "content/assets/remote_save_bundles_downloader.h"
+#include "events/events_observer.h"
+#include "events/lava/lava_event_controller.h"
+#include "events/quests/secret_levels_listener.h"
+#include "meta/calendar/calendar_levels_provider.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "meta/skins/skins_controller.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "states/game/meta_game_state.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "states/level/continue_level_controller.h"
+#include "ui/popups/popup_shower.h"
+
+namespace Code {
+
+REGISTER_SERVICE(SessionStartState);
+
+void SessionStartState::Enter(bool restartAfterRemoteSave) {
+    _popupShower.ResetEventPopupsLimit();
+    StartSession(restartAfterRemoteSave);
+}
+
+Promise<> SessionStartState::StartSession(bool restartAfterRemoteSave) {
+    if (restartAfterRemoteSave) {
+        co_await _bundlesDownloader.DownloadIfNeeded();
+        UpdateControllersAfterRemoteSave();
+    }
+    const PopupShowResult result = co_await _popupShower.TryShowPopup(WindowShowPosition::SessionStart);
+    if (result == PopupShowResult::Continue) EnterGame();
+}
+
+void SessionStartState::UpdateControllersAfterRemoteSave() {
+    _lavaEvent.Initialize();
+    _secretLevels.Initialize();
+    _coins.Initialize();
+    _calendarLevels.Initialize();
+    _tickets.Initialize();
+    _premiumLevels.Refresh();
+    _boosters.InitStartBoosters();
+    _skins.Init();
+    _eventsObserver.RefreshEventsAfterRemoteSave();
+    _energy.RestartAfterRemoteSave();
+}
+
+void SessionStartState::EnterGame() {
+    if (PlayerDataController::FirstLaunch()) _playerData.Model().FirstLaunch = false;
+    _stateMachine.Enter<MetaGameState>(New<MetaStatePayload>(FirstScreen()));
+}
+
+MetaStateType SessionStartState::FirstScreen() const {
+    if (!_playerData.Model().TutorialLevelsCompleted) return MetaStateType::TutorialLevel;
+    return _continueLevel.CanContinueLevelOnSessionStart() ? MetaStateType::FirstIncompleteLevel
+                                                           : MetaStateType::GameLoad;
+}
+
+}  // namespace Code

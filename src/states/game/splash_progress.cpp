@@ -1,0 +1,36 @@
+#include "states/game/splash_progress.h"
+
+#include "foundation/injection/scene_object_container.h"
+#include "ui/splash/splash_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float FillStep = 0.05f;
+
+}  // namespace
+
+REGISTER_SERVICE(SplashProgress);
+
+Handle<SplashView> SplashProgress::View() const {
+    return _sceneObjects.TryGetObject<SplashView>();
+}
+
+void SplashProgress::Reset() {
+    _fillAmount = _lastFillAmount = 0;
+    View()->SetFillInstant(0);
+}
+
+void SplashProgress::Advance(int steps) {
+    _fillAmount += FillStep * static_cast<float>(steps);
+}
+
+void SplashProgress::Show() {
+    if (std::exchange(_lastFillAmount, _fillAmount) != _fillAmount) ShowAmount(_fillAmount);
+}
+
+void SplashProgress::ShowAmount(float amount) const {
+    if (!View()->IsFinalAnim) View()->SetFillAmount(amount);
+}
+
+}  // namespace Code

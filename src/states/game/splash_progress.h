@@ -1,0 +1,29 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class SceneObjectContainer;
+class SplashView;
+
+/// How far start-up has come. The states that make it up advance it, and it keeps the splash's bar in step.
+class SplashProgress : public Service {
+public:
+    Handle<SplashView> View() const;
+    float FillAmount() const { return _fillAmount; }
+
+    void Reset();
+    void Advance(int steps = 1);
+    /// Moves the bar if there has been progress since the last call.
+    void Show();
+    /// Moves the bar to some other measure, unless the splash is already on its way out.
+    void ShowAmount(float amount) const;
+
+private:
+    SceneObjectContainer& _sceneObjects = Inject();
+    float _fillAmount = 0;
+    float _lastFillAmount = 0;
+};
+
+}  // namespace Code

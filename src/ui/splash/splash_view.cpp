@@ -1,0 +1,118 @@
+#include "ui/splash/splash_view.h"
+
+#include "foundation/utils/promise_extensions.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+/// Bars a second.
+constexpr float FillSpeed = 1.5f;
+constexpr float FadeDuration = 0.3f;
+constexpr float FastFadeDuration = 0.1f;
+
+void BuildArrowTile(Kit::Box row, Kit::Picture arrow, Color color, float tilt) {
+    const auto slot = Kit::Group(row, "Tile").Size(170);
+    const auto tile = Kit::Card(slot, Theme::Paper, 44).Fill().Rotated(tilt);
+    Kit::Icon(tile, arrow, 112, color);
+}
+
+void BuildLogo(Kit::Box page) {
+    const auto hero = Kit::Group(page, "Hero").AtY(420);
+    Kit::Rays(hero, 1300, Theme::White.WithAlpha(0.22f), 6);
+    Kit::Icon(hero, "emoji/fox", 520);
+
+    Kit::Text(page, "splash.title", Theme::Display.Sized(200).In(Theme::White)).Height(260).AtY(-20);
+    const auto tiles = Kit::Row(page).Aligned(Kit::Align::Center).AtY(-270);
+    BuildArrowTile(tiles, "glyph/arrow-fat-left-fill", Theme::Red, 8);
+    BuildArrowTile(tiles, "glyph/arrow-fat-up-fill", Theme::Gold, -4);
+    BuildArrowTile(tiles, "glyph/arrow-fat-down-fill", Theme::Green, 4);
+    BuildArrowTile(tiles, "glyph/arrow-fat-right-fill", Theme::Violet, -8);
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(SplashView, SceneRoot::Splash, Layers::Splash);
+
+void SplashView::Build() {
+    const auto page = Kit::Page(this, Theme::Sky);
+    _canvasGroup = Kit::Box(this).With<CanvasGroup>();
+    BuildLogo(page);
+
+    _loadingText = Kit::Text(page, {}, Theme::Strong.In(Theme::White)).Bottom(400);
+    _fillImage = Kit::Bar(page, Theme::Gold, 52).Width(760).Bottom(320)->Fill;
+
+    const auto idButton = Kit::BareButton(page, "PlayerId").Size(Theme::ContentWidth, Theme::TouchSize).Bottom(60);
+    _playerIDButtonText = Kit::Text(idButton, {}, Theme::Caption.In(Theme::White.WithAlpha(0.8f)));
+    _playerIDButton = idButton;
+}
+
+void SplashView::Awake() {
+    _playerIDButton->SetActive(false);
+    _playerIDButton->OnClick.Connect(this, OnPlayerIDButtonClickEvent);
+    SetFillInstant(0);
+}
+
+void SplashView::Update() {
+    if (!_visible) return;
+    const std::string playerId = PlayerDataController::GetPlayerID();
+    if (std::exchange(_lastPlayerID, playerId) == playerId) return;
+    _playerIDButtonText->SetText("ID: " + playerId + " " + TextSpriteIds::GetSpriteText(TextSpriteID::Copy));
+}
+
+void SplashView::SetFillInstant(float amount) {
+    _fillTween.Kill();
+    SetFillScale(amount);
+}
+
+void SplashView::SetFillAmount(float amount) {
+    _fillTween.Kill();
+    const float duration = std::abs(amount - _currentValue) / FillSpeed;
+    _fillTween = Tweens::Value(this, _currentValue, amount, duration, [this](float value) { SetFillScale(value); });
+}
+
+Promise<> SplashView::WaitForAnimationComplete(float amount) {
+    IsFinalAnim = true;
+    SetFillAmount(amount);
+    co_await _fillTween;
+    IsFinalAnim = false;
+}
+
+void SplashView::ShowPlayerIDButton() {
+    _playerIDButton->SetActive(true);
+}
+
+Promise<> SplashView::Show() {
+    IsFinalAnim = false;
+    _visible = true;
+    return Fade(0, 1, FadeDuration);
+}
+
+Promise<> SplashView::Hide() {
+    _visible = false;
+    return Fade(1, 0, FadeDuration);
+}
+
+Promise<> SplashView::HideFaster() {
+    return Fade(1, 0, FastFadeDuration);
+}
+
+void SplashView::SetFillScale(float amount) {
+    const std::string pattern = Localization::Translate(_isDownloading ? "splash.downloading" : "splash.loading");
+    _loadingText->SetText(Format(pattern, RoundToInt(amount * 100)));
+    _fillImage->FillAmount = amount;
+    _currentValue = amount;
+}
+
+Promise<> SplashView::Fade(float from, float to, float duration) {
+    _fadeTween.Kill();
+    _canvasGroup->Alpha = from;
+    PromiseExtensions::ResolveAndClear(_promise);
+    _fadeTween = Tweens::Fade(_canvasGroup, to, duration).OnComplete(this, [this] {
+        PromiseExtensions::ResolveAndClear(_promise);
+    });
+    return _promise = Promise<>::Pending();
+}
+
+}  // namespace Code

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// Covers the game while it loads: a bar with a percentage, and a button that shows the player's id.
+class SplashView : public Behaviour {
+public:
+    Event<> OnPlayerIDButtonClickEvent;
+    /// While set, the loading states leave the bar alone.
+    bool IsFinalAnim = false;
+
+    void Build();
+
+    void SetFillInstant(float amount);
+    void SetFillAmount(float amount);
+    Promise<> WaitForAnimationComplete(float amount);
+    void SetDownloading(bool isDownloading) { _isDownloading = isDownloading; }
+    void ShowPlayerIDButton();
+
+    Promise<> Show();
+    Promise<> Hide();
+    Promise<> HideFaster();
+
+private:
+    void Awake() override;
+    void Update() override;
+    void SetFillScale(float amount);
+    Promise<> Fade(float from, float to, float duration);
+
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Image> _fillImage;
+    Handle<Label> _loadingText;
+    Handle<Button> _playerIDButton;
+    Handle<Label> _playerIDButtonText;
+
+    Tween _fadeTween;
+    Tween _fillTween;
+    Promise<> _promise;
+    std::string _lastPlayerID;
+    float _currentValue = 0;
+    bool _visible = true;
+    bool _isDownloading = false;
+};
+
+}  // namespace Code
