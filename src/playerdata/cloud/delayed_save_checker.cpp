@@ -7,6 +7,8 @@
 
 namespace Code {
 
+class MetaGameState;
+
 REGISTER_SERVICE(DelayedSaveChecker);
 
 void DelayedSaveChecker::Tick() {
@@ -24,8 +26,10 @@ void DelayedSaveChecker::Tick() {
 }
 
 bool DelayedSaveChecker::IsQuietMoment() const {
-    // UNFINISHED: the gallery without popups or a level in play, with no tutorial step and no transition block.
-    return _gameStateMachine.ActiveStateType() == nullptr;
+    // UNFINISHED: false while TutorialController::HasActiveSteps() or MetaGameInputBlocker::IsInputBlocked(). In the
+    // menu, MetaStateMachine must be in GalleryState with no PopupShower::ShowingPopups. A level is quiet too: the
+    // game in MainGameState and MergeStateMachine in GameplayState.
+    return _gameStateMachine.IsIn<MetaGameState>();
 }
 
 }  // namespace Code
