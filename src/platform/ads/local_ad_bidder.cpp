@@ -10,7 +10,7 @@ Engine::Static<bool> initialized;
 
 }  // namespace
 
-void Initialize(const std::string& /*applicationKey*/, const std::string& /*mediationNetwork*/) {
+void Initialize(const std::string& /*applicationKey*/) {
     *initialized = true;
 }
 

@@ -4,13 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/enum.h"
 #include "engine/core/promise.h"
 
 /// The analytics service that keeps user properties and obeys the player's consent signals.
 /// Parameters are passed as the text of one JSON object.
 namespace Platform::ProductAnalytics {
 
-enum class DependencyStatus { Available, UnavailableOther };
+NAMED_ENUM(DependencyStatus, Available, UnavailableOther);
 
 struct ConsentSignals {
     bool AnalyticsStorage = true;

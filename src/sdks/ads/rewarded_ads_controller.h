@@ -1,0 +1,52 @@
+#pragma once
+
+#include "sdks/ads/fullscreen_ads_controller.h"
+
+namespace Code {
+
+class InterstitialAdsController;
+enum class RewardedPlacementType;
+
+/// Offers ads that the player watches for a reward, within a cap for each placement and one for all.
+/// Ask `AdReady`, again on `OnRewardedReady`, and grant the reward when `ShowRewardedAd` resolves true.
+class RewardedAdsController : public FullscreenAdsController {
+public:
+    RewardedAdsController() : FullscreenAdsController(AdType::Rewarded) {}
+
+    Event<> OnRewardedReady;
+    /// A show has ended, with or without its reward.
+    Event<RewardedPlacementType, bool> OnAdWatched;
+
+    Promise<> Initialize();
+    /// Starts loading.
+    void InitializeRewardedAds();
+
+    bool AdsEnabled() const;
+    bool AdReady(RewardedPlacementType placement) const;
+    /// If the config allows it, an interstitial that pays more is shown instead.
+    Promise<bool> ShowRewardedAd(RewardedPlacementType placement);
+
+    // Progress towards an item that costs several ads.
+    void AddWatchItemProgress(const std::string& itemId);
+    int WatchedAmount(const std::string& itemId) const;
+    bool IsAllWatched(const std::string& itemId, int goal) const;
+    void RemoveWatchProgress(const std::string& itemId);
+
+private:
+    void Load() override;
+    void OnLoaded(const AdInfo& ad) override;
+    void OnHidden() override;
+    void OnShowEnded(bool succeeded) override;
+
+    bool IsWithinCaps(RewardedPlacementType placement) const;
+    std::optional<AdInfo> ReplacingInterstitial() const;
+    void TryUpdateCooldownsOnWatched(RewardedPlacementType placement);
+    void ResetEndedCooldowns();
+
+    InterstitialAdsController& _interstitials = Inject();
+
+    RewardedPlacementType _currentPlacement{};
+    bool _rewardEligible = false;
+};
+
+}  // namespace Code
