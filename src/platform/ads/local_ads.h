@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/enum.h"
 #include "platform/ads/ad_mediation.h"
 
 /// The inside of the ad stand-in: what it is showing, for the placeholders to draw, and the switch for how ads end.
@@ -11,7 +12,7 @@ namespace Platform::LocalAds {
 constexpr float AdSeconds = 3;
 constexpr float BannerPixels = 180;
 
-enum class Ending { Reward, Skip, Fail };
+NAMED_ENUM(Ending, Reward, Skip, Fail);
 
 struct FullscreenAd {
     AdMediation::AdFormat Format{};

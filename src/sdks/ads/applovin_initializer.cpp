@@ -3,7 +3,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "content/remote/ab_group_utils.h"
-#include "content/remote/test_info.h"
+#include "foundation/utils/strings_utils.h"
 #include "engine/scene/template.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/build_settings.h"

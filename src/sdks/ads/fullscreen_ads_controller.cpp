@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/strings_utils.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/ad_crashlytics_keys.h"
 #include "sdks/ads/ad_level_data_provider.h"
@@ -65,7 +66,7 @@ void FullscreenAdsController::ReportWaterfall(const std::optional<std::string>& 
 }
 
 void FullscreenAdsController::NoteFirstRevenue(std::string& revenue, const AdInfo& ad) {
-    if (PlayerDataController::FirstLaunch() && revenue.empty()) revenue = ToString(ad.Revenue, "0.######");
+    if (PlayerDataController::FirstLaunch() && revenue.empty()) revenue = StringsUtils::ToNFIString(ad.Revenue);
 }
 
 void FullscreenAdsController::ReportAvailability(std::string_view placementName, std::string_view result) {

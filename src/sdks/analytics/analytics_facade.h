@@ -10,8 +10,10 @@
 namespace Code {
 
 class AnalyticsStartUp;
+class LevelReports;
 class LevelSnapshots;
 class PlayerDataController;
+class TimeProvider;
 class TimedEventReports;
 enum class AdShowResult;
 enum class AdType;
@@ -70,9 +72,14 @@ public:
     void SendDailyQuestStatus(std::string_view action, DailyQuestType questType);
 
 private:
+    void FillAdLevelData(AnalyticsParameters& data, const AdLevelData& levelData) const;
+    void SendAdEvent(std::string_view eventName, AnalyticsParameters data, const AdLevelData& levelData) const;
+
     PlayerDataController& _playerData = Inject();
+    TimeProvider& _time = Inject();
     AnalyticsStartUp& _startUp = Inject();
-    LevelSnapshots& _level = Inject();
+    LevelSnapshots& _snapshots = Inject();
+    LevelReports& _levelReports = Inject();
     TimedEventReports& _timedEvents = Inject();
 };
 

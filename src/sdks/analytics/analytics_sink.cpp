@@ -1,5 +1,6 @@
 #include "sdks/analytics/analytics_sink.h"
 
+#include "playerdata/saves/player_model_serializer.h"
 #include "sdks/analytics/analytic_service.h"
 #include "sdks/services/crash_reporting.h"
 
@@ -51,7 +52,7 @@ bool AnalyticsSink::Initialzed() {
 }
 
 bool AnalyticsSink::IsMuted() {
-    return false;  // UNFINISHED: PlayerModelSerializer::LastSaveIsDebug
+    return PlayerModelSerializer::LastSaveIsDebug();
 }
 
 Event<std::string, AnalyticsParameters>& AnalyticsSink::OnSent() {

@@ -1,5 +1,6 @@
 #include "sdks/analytics/level_events.h"
 
+#include "levels/level_type.h"
 #include "sdks/analytics/analytics_names.h"
 #include "sdks/analytics/analytics_sink.h"
 
@@ -12,8 +13,8 @@ Static<bool> canGatherLevelFinish;
 Static<bool> levelInitialized;
 
 bool IsSecret(LevelType levelType) {
-    return static_cast<int>(levelType) == 1;
-}  // UNFINISHED: LevelType::Secret
+    return levelType == LevelType::Secret;
+}
 
 AnalyticsParameters GetLinesLevelBaseData(const LinesLevelAnalyticsData& data) {
     return {{"level_name", data.LevelName},

@@ -1,16 +1,49 @@
+#include <map>
+
+#include "content/configs/booster_type.h"
+#include "playerdata/goods/goods.h"
 #include "sdks/analytics/economy_events.h"
 
 namespace Code {
+namespace {
 
-// UNFINISHED: the three texts wait for the goods.
-std::string EconomyEvents::RewardToString(const ICurrency&) {
-    return {};
+std::string ShortName(RewardType type) {
+    if (type == RewardType::Coins) return "C";
+    return type == RewardType::Ticket ? "T" : ToLower(EnumName(type));
 }
-std::string EconomyEvents::RewardsToString(const List<Ref<ICurrency>>&) {
-    return {};
+
+std::string ShortName(BoosterType type) { return "b" + EnumName(type).substr(0, 1); }
+
+template <class Type>
+void AddTotals(List<std::string>& pieces, const std::map<Type, int>& totals) {
+    for (const auto& [type, total] : totals) {
+        if (total != 0) pieces.Add(Format("{0}_{1}", ShortName(type), total));
+    }
 }
-std::string EconomyEvents::GetStringFromRewards(const List<Ref<ICurrency>>&) {
-    return {};
+
+}  // namespace
+
+std::string EconomyEvents::RewardToString(const ICurrency& reward) { return Format("{0}:{1}", reward.RewardType(), reward.Amount()); }
+
+std::string EconomyEvents::RewardsToString(const List<Ref<ICurrency>>& rewards) {
+    return Join(rewards.Select([](const Ref<ICurrency>& reward) { return ToLower(RewardToString(*reward)); }), "/");
+}
+
+std::string EconomyEvents::GetStringFromRewards(const List<Ref<ICurrency>>& rewards) {
+    std::map<RewardType, int> goods;
+    std::map<BoosterType, int> boosters;
+    for (const Ref<ICurrency>& reward : rewards) {
+        const auto booster = reward.As<BoosterCurrency>();
+        if (booster && booster->Data.HasIndex(booster->SelectedOption)) {
+            boosters[booster->Data[booster->SelectedOption].BoosterType] += reward->Amount();
+        } else {
+            goods[reward->RewardType()] += reward->Amount();
+        }
+    }
+    List<std::string> pieces;
+    AddTotals(pieces, goods);
+    AddTotals(pieces, boosters);
+    return Join(pieces, "/");
 }
 
 }  // namespace Code

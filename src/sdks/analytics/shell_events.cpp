@@ -1,6 +1,7 @@
 #include "sdks/analytics/shell_events.h"
 
 #include "platform/preferences.h"
+#include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_names.h"
 #include "sdks/analytics/analytics_sink.h"
 
@@ -17,8 +18,7 @@ void SendToggle(std::string_view setting, bool enabled) {
 }  // namespace
 
 void ShellEvents::SendTechnical(std::string_view stepName) {
-    const bool firstLaunch = false;  // UNFINISHED: PlayerDataController::FirstLaunch
-    Send("technical", {{"step_name", stepName}, {"first_start", firstLaunch ? 1 : 0}});
+    Send("technical", {{"step_name", stepName}, {"first_start", PlayerDataController::FirstLaunch() ? 1 : 0}});
 }
 
 void ShellEvents::SendLoadingStarted() {

@@ -6,6 +6,7 @@
 #include "content/remote/ab_group_utils.h"
 #include "engine/core/date_time.h"
 #include "events/events_observer.h"
+#include "foundation/diagnostics/check_root_device.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/build_info.h"
 #include "levels/level_utils_provider.h"

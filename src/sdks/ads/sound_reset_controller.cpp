@@ -1,0 +1,11 @@
+#include "sdks/ads/sound_reset_controller.h"
+
+#include "ui/audio/audio_controller.h"
+
+namespace Code {
+
+REGISTER_SERVICE(SoundResetController);
+
+void SoundResetController::Unpause() { _audio.ResetSounds(); }
+
+}  // namespace Code

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class AudioController;
+
+/// Resets the sounds when the game comes back to the foreground, as it does after an ad that left it.
+class SoundResetController : public Service, public IPausable {
+public:
+    void Pause() override {}
+    void Unpause() override;
+
+private:
+    AudioController& _audio = Inject();
+};
+
+}  // namespace Code
