@@ -36,6 +36,10 @@ struct EventActivationData {
 // UNFINISHED: the scheduler itself
 class EventsObserver : public Service {
 public:
+    /// Raised with true as an event's download starts and with false as it ends, and with the event's id.
+    Event<bool, std::string> OnLoadEvent;
+    std::string ActiveEventsString;
+
     void Initialize() {}
     void RefreshEventsAfterRemoteSave() {}
 

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
 #include "platform/http.h"
+#include "sdks/analytics/analytics_sink.h"
 
 namespace Drive {
 
@@ -33,6 +34,9 @@ Driver::Driver(const DriverOptions& options)
       }),
       _application(Seeded(options)) {
     DrivenClock::Restore(options.Now);
+    Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
+        _events.emplace_back(name, parameters.ToJson());
+    });
     _application.Start();
 }
 
@@ -130,6 +134,14 @@ void Driver::Shoot(const std::string& file) {
 std::vector<std::string> Driver::TakeErrors() {
     const std::scoped_lock lock(_errorsMutex);
     return std::exchange(_errors, {});
+}
+
+Json Driver::TakeEvents() {
+    Json events = Json::array();
+    for (const auto& [name, parameters] : std::exchange(_events, {})) {
+        events.push_back({{"name", name}, {"params", Json::parse(parameters)}});
+    }
+    return events;
 }
 
 }  // namespace Drive

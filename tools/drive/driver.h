@@ -48,12 +48,16 @@ public:
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
 
+    /// The analytics events given to the facade since the last call, each with its `name` and `params`.
+    Json TakeEvents();
+
     /// Set by the `quit` command.
     bool Finished = false;
 
 private:
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
+    std::vector<std::pair<std::string, std::string>> _events;
     Engine::Log::Listener _listener;
     Code::Application _application;
     std::unique_ptr<Photographer> _photographer;

@@ -1,6 +1,7 @@
 #include "content/remote/ab_group_utils.h"
 
 #include "content/remote/firebase_remote_config.h"
+#include "sdks/ads/applovin_initializer.h"
 #include "sdks/analytics/shell_events.h"
 
 namespace Code {
@@ -20,7 +21,7 @@ void ReloadAnalyticsString() {
 
 void GatherGroups() {
     *CurrentGroups = FirebaseRemoteConfig::CurrentABGroups();
-    // UNFINISHED: CurrentGroups->AddRange(ApplovinInitializer::CurrentABGroups());
+    CurrentGroups->AddRange(ApplovinInitializer::CurrentABGroups());
     ReloadAnalyticsString();
 }
 
@@ -54,7 +55,7 @@ const std::string& AbGroupUtils::CurrentAbGroupString() {
 }
 
 void AbGroupUtils::LoadGroups() {
-    // UNFINISHED: ApplovinInitializer::LoadGroups();
+    ApplovinInitializer::LoadGroups();
     FirebaseRemoteConfig::LoadGroups();
     GatherGroups();
 }

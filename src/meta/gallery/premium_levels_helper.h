@@ -9,6 +9,7 @@ class PremiumLevelsHelper : public Service {
 public:
     void Init();
     void Refresh();
+    bool IsPremiumLevel(const std::string& /*levelId*/) const { return false; }  // UNFINISHED
 };
 
 }  // namespace Code

@@ -13,7 +13,9 @@ namespace {
 
 constexpr std::string_view FullscreenKey = "ad_fullscreen";
 
-std::string_view OrUnknown(std::string_view text) { return text.empty() ? "unknown" : text; }
+std::string_view OrUnknown(std::string_view text) {
+    return text.empty() ? "unknown" : text;
+}
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void AdCrashlyticsKeys::SetFullscreenShowing(std::string_view format, std::strin
     CrashReports::SetCustomKey("ad_fullscreen_placement", OrUnknown(placement));
     CrashReports::SetCustomKey("ad_fullscreen_network", network);
     CrashReports::SetCustomKey("ad_fullscreen_creative", creative);
-    CrashReports::Log(Format("[Ads] show {0} placement:{1} network:{2} creative:{3}", format, placement, network, creative));
+    CrashReports::Log(
+        Format("[Ads] show {0} placement:{1} network:{2} creative:{3}", format, placement, network, creative));
 }
 
 void AdCrashlyticsKeys::ClearFullscreen(std::string_view format) {

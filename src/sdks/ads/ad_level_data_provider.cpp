@@ -20,7 +20,10 @@ AdLevelData AdLevelDataProvider::Get() const {
 
 AdLevelData AdLevelDataProvider::LinesLevel() const {
     const FatArrowsContext& context = *_lines.Context;
-    AdLevelData level{.Initialized = true, .LevelNumber = context.LevelNumber, .LevelName = context.LevelId, .LevelTypeName = "lines_event"};
+    AdLevelData level{.Initialized = true,
+                      .LevelNumber = context.LevelNumber,
+                      .LevelName = context.LevelId,
+                      .LevelTypeName = "lines_event"};
     if (context.LevelData) {
         level.LevelName = level.LevelID = context.LevelData->id;
         level.Difficulty = DataUtils::GetLinesLevelDifficulty(*context.LevelData, _configs).AnalyticsName;
@@ -32,8 +35,12 @@ AdLevelData AdLevelDataProvider::ArrowLevel() const {
     const LevelData& data = *_level.LevelData();
     LevelProgressPayload payload;
     DataUtils::FillLevelPayloadFromLevelContext(payload, _level);
-    return {.Initialized = true, .LevelNumber = _levelUtils.GetLevelNumber(payload), .LevelName = data.id, .LevelID = data.id,
-            .IsNewGroupLevel = _level.isNewGroupLevel(), .LevelType = payload.LevelType,
+    return {.Initialized = true,
+            .LevelNumber = _levelUtils.GetLevelNumber(payload),
+            .LevelName = data.id,
+            .LevelID = data.id,
+            .IsNewGroupLevel = _level.isNewGroupLevel(),
+            .LevelType = payload.LevelType,
             .Difficulty = DataUtils::GetLevelDifficulty(data, _configs).AnalyticsName};
 }
 

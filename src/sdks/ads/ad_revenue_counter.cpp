@@ -14,11 +14,15 @@ REGISTER_SERVICE(AdRevenueCounter);
 void AdRevenueCounter::TrackAdImpression(const std::string& adUnitId, const AdMediation::AdInfo& adInfo) {
     constexpr auto Mediation = "AppLovin";
     constexpr auto Currency = "USD";
-    const AnalyticsParameters impression{{"ad_platform", Mediation}, {"ad_source", adInfo.NetworkName}, {"ad_unit_name", adUnitId},
-                                         {"ad_format", adInfo.AdFormat}, {"currency", Currency}, {"value", adInfo.Revenue}};
+    const AnalyticsParameters impression{{"ad_platform", Mediation}, {"ad_source", adInfo.NetworkName},
+                                         {"ad_unit_name", adUnitId}, {"ad_format", adInfo.AdFormat},
+                                         {"currency", Currency},     {"value", adInfo.Revenue}};
     AnalyticsSink::Send("ad_impression", impression);
-    AnalyticsSink::Send("purchase", {{"adUnitIdentifier", adInfo.AdUnitIdentifier}, {"currency", Currency},
-                                     {"networkName", adInfo.NetworkName}, {"value", adInfo.Revenue}, {"location", AdMediation::CountryCode()}});
+    AnalyticsSink::Send("purchase", {{"adUnitIdentifier", adInfo.AdUnitIdentifier},
+                                     {"currency", Currency},
+                                     {"networkName", adInfo.NetworkName},
+                                     {"value", adInfo.Revenue},
+                                     {"location", AdMediation::CountryCode()}});
     AnalyticsSink::Send("custom_ad_impression", impression);
 
     const AnalyticsParameters details{{"ad_unit", adUnitId}, {"ad_type", adInfo.AdFormat}};

@@ -19,7 +19,8 @@ constexpr Color BannerBackground{246 / 255.f, 246 / 255.f, 243 / 255.f, 1};
 // Hands the bid, or the reason there is none, to the unit's next load.
 Promise<> AttachBid(std::string adUnit, std::string format, Vector2Int size) {
     try {
-        const std::string bid = co_await AdBidder::RequestBid(BuildSettings::Get("bidder_slot_" + format, format), size);
+        const std::string bid =
+            co_await AdBidder::RequestBid(BuildSettings::Get("bidder_slot_" + format, format), size);
         AdMediation::SetExtraParameter(adUnit, "amazon_ad_response", bid);
     } catch (const std::exception& error) {
         AdMediation::SetExtraParameter(adUnit, "amazon_ad_error", error.what());
@@ -43,7 +44,8 @@ Promise<> AmazonInitializer::LoadBannerAd() {
 }
 
 Promise<> AmazonInitializer::LoadRewardedAd() {
-    if (Initialized && std::exchange(IsRewardedFirstLoad, false)) co_await AttachBid(AdUnits::Rewarded(), "rewarded", {320, 480});
+    if (Initialized && std::exchange(IsRewardedFirstLoad, false))
+        co_await AttachBid(AdUnits::Rewarded(), "rewarded", {320, 480});
     AdMediation::Load(AdMediation::AdFormat::Rewarded, AdUnits::Rewarded());
 }
 

@@ -3,8 +3,8 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "content/remote/ab_group_utils.h"
-#include "foundation/utils/strings_utils.h"
 #include "engine/scene/template.h"
+#include "foundation/utils/strings_utils.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
@@ -42,13 +42,19 @@ void SetGroup(const MediationTest& test, const std::string& name) {
     AbGroupUtils::UpdateAbGroups();
 }
 
-void Track(std::string_view eventName, const AnalyticsParameters& data) { AdMediation::TrackEvent(eventName, data.AsTexts().ToJson()); }
+void Track(std::string_view eventName, const AnalyticsParameters& data) {
+    AdMediation::TrackEvent(eventName, data.AsTexts().ToJson());
+}
 
 }  // namespace
 
-bool ApplovinInitializer::IntersExperimentThisSession() { return *intersExperiment; }
+bool ApplovinInitializer::IntersExperimentThisSession() {
+    return *intersExperiment;
+}
 
-const List<TestInfo>& ApplovinInitializer::CurrentABGroups() { return *currentGroups; }
+const List<TestInfo>& ApplovinInitializer::CurrentABGroups() {
+    return *currentGroups;
+}
 
 void ApplovinInitializer::LoadGroups() {
     currentGroups->Clear();
@@ -58,11 +64,17 @@ void ApplovinInitializer::LoadGroups() {
     }
 }
 
-void ApplovinInitializer::SetInterABGroup(const std::string& name) { SetGroup(InterTest, name); }
+void ApplovinInitializer::SetInterABGroup(const std::string& name) {
+    SetGroup(InterTest, name);
+}
 
-void ApplovinInitializer::SetRewardedABGroup(const std::string& name) { SetGroup(RewardedTest, name); }
+void ApplovinInitializer::SetRewardedABGroup(const std::string& name) {
+    SetGroup(RewardedTest, name);
+}
 
-void ApplovinInitializer::SetBannerABGroup(const std::string& name) { SetGroup(BannerTest, name); }
+void ApplovinInitializer::SetBannerABGroup(const std::string& name) {
+    SetGroup(BannerTest, name);
+}
 
 Promise<> ApplovinInitializer::Initialize() {
     const auto config = co_await _assetProvider.LoadSingleConfigAndLog<InterstitialAdsConfig>();

@@ -52,7 +52,9 @@ bool BannerAdsController::BannerCanBeVisibleIfNotLoaded() const {
     return config.IsEnabled && ScriptableEventsExtensions::CheckConditions(config.Conditions, _conditions);
 }
 
-float BannerAdsController::GetBannerPixelHeight() const { return BannerVisible() ? std::max(_lastBannerSize, MinPixelHeight) : 0; }
+float BannerAdsController::GetBannerPixelHeight() const {
+    return BannerVisible() ? std::max(_lastBannerSize, MinPixelHeight) : 0;
+}
 
 void BannerAdsController::CreateBanner() {
     AdMediation::AdEvents& events = AdMediation::Events(AdMediation::AdFormat::Banner);

@@ -35,7 +35,8 @@ void FullscreenAdsController::StartLoading() {
     events.OnDisplayFailed.Connect(this, [this] { FinishShow(AdShowResult::Failed); });
     events.OnHidden.Connect(this, &FullscreenAdsController::OnHidden);
     events.OnClicked.Connect(this, [this] { _clicked = true; });
-    events.OnRevenuePaid.Connect(this, [this](const AdInfo& ad) { _revenue.TrackAdImpression(ad.AdUnitIdentifier, ad); });
+    events.OnRevenuePaid.Connect(this,
+                                 [this](const AdInfo& ad) { _revenue.TrackAdImpression(ad.AdUnitIdentifier, ad); });
     Load();
 }
 
@@ -82,7 +83,8 @@ Promise<bool> FullscreenAdsController::BeginShow(const std::string& adUnit, cons
 
     ReportAvailability(placementName, "success");
     if (_lastAd) {
-        _analytics.SendVideoAdsStarted(placementName, _type, _levelData.Get(), _lastAd->NetworkName, _lastAd->CreativeIdentifier, _lastAd->Revenue);
+        _analytics.SendVideoAdsStarted(placementName, _type, _levelData.Get(), _lastAd->NetworkName,
+                                       _lastAd->CreativeIdentifier, _lastAd->Revenue);
     }
     OnAdShow.Raise();
     _crashKeys.SetFullscreenShowing(FormatName(), placementName, _lastAd);

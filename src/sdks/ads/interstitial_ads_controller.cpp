@@ -25,12 +25,15 @@ Promise<> InterstitialAdsController::Initialize() {
 
 void InterstitialAdsController::InitializeInterstitialAds() {
     if (ApplovinInitializer::IntersExperimentThisSession()) {
-        for (const AdTierToLoad tier : {HIGH, MED, MAIN}) AdMediation::SetExtraParameter(AdUnits::Interstitial(tier), "disable_auto_retries", "true");
+        for (const AdTierToLoad tier : {HIGH, MED, MAIN})
+            AdMediation::SetExtraParameter(AdUnits::Interstitial(tier), "disable_auto_retries", "true");
     }
     StartLoading();
 }
 
-bool InterstitialAdsController::IsEnabled() const { return _initialized && _configs.InterstitialAdsConfig->IsEnabled; }
+bool InterstitialAdsController::IsEnabled() const {
+    return _initialized && _configs.InterstitialAdsConfig->IsEnabled;
+}
 
 bool InterstitialAdsController::AdReady(InterstitialPlacementType placement) {
     if (IsShowing() || !_initialized || !_pacing.Allows(placement)) return false;
@@ -38,9 +41,13 @@ bool InterstitialAdsController::AdReady(InterstitialPlacementType placement) {
     return _ready;
 }
 
-bool InterstitialAdsController::InterReadyInMax() const { return AdMediation::IsReady(_loadedUnit); }
+bool InterstitialAdsController::InterReadyInMax() const {
+    return AdMediation::IsReady(_loadedUnit);
+}
 
-int InterstitialAdsController::DelayTimestamp() const { return _pacing.DelayTimestamp(); }
+int InterstitialAdsController::DelayTimestamp() const {
+    return _pacing.DelayTimestamp();
+}
 
 Promise<bool> InterstitialAdsController::ShowAd(InterstitialPlacementType placement) {
     return AdReady(placement) ? ShowAndPause(placement) : Promise<bool>::Resolved(false);

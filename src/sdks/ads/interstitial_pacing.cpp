@@ -15,11 +15,16 @@ REGISTER_SERVICE(InterstitialPacing);
 namespace {
 
 // The last pause of a chain repeats.
-int DelayAt(const List<int>& delays, int index) { return delays[std::clamp(index, 0, delays.Count() - 1)]; }
+int DelayAt(const List<int>& delays, int index) {
+    return delays[std::clamp(index, 0, delays.Count() - 1)];
+}
 
 ExtendedInterstitialAdsData OwnValues(const InterstitialAdsConfig& config) {
-    return {.InLevelAdDelay = config.InLevelAdDelay, .StartUpDelay = config.StartUpDelay, .RewardedAdDelay = config.RewardedAdDelay,
-            .TicketUseDelay = config.TicketUseDelay, .Delays = config.Delays};
+    return {.InLevelAdDelay = config.InLevelAdDelay,
+            .StartUpDelay = config.StartUpDelay,
+            .RewardedAdDelay = config.RewardedAdDelay,
+            .TicketUseDelay = config.TicketUseDelay,
+            .Delays = config.Delays};
 }
 
 }  // namespace
@@ -71,7 +76,9 @@ void InterstitialPacing::UpdateDelayOnAdWatched() {
     }
 }
 
-const InterstitialAdsConfig& InterstitialPacing::Config() const { return *_configs.InterstitialAdsConfig; }
+const InterstitialAdsConfig& InterstitialPacing::Config() const {
+    return *_configs.InterstitialAdsConfig;
+}
 
 int InterstitialPacing::FindEntry() const {
     if (!Config().UseExtendedInterstitialsSettings) return NoEntry;
@@ -82,7 +89,8 @@ int InterstitialPacing::FindEntry() const {
 
 void InterstitialPacing::TakeValues(int entryIndex) {
     // Leaving the extended settings must not cut their pause short.
-    if (_entryIndex != NoEntry && entryIndex == NoEntry) _delayTimestamp = std::max(_delayTimestamp, ChainEnd(_values.Delays));
+    if (_entryIndex != NoEntry && entryIndex == NoEntry)
+        _delayTimestamp = std::max(_delayTimestamp, ChainEnd(_values.Delays));
     _entryIndex = entryIndex;
     _values = entryIndex == NoEntry ? OwnValues(Config()) : Config().ExtendedInterstitialAds[entryIndex];
 }
@@ -114,7 +122,9 @@ std::string InterstitialPacing::ExtendedSettingsText() const {
     return Config().UseExtendedInterstitialsSettings ? ToJson(Config().ExtendedInterstitialAds) : "";
 }
 
-void InterstitialPacing::UpdateDelay(int seconds) { _delayTimestamp = std::max(_delayTimestamp, _time.GetTimeStamp() + seconds); }
+void InterstitialPacing::UpdateDelay(int seconds) {
+    _delayTimestamp = std::max(_delayTimestamp, _time.GetTimeStamp() + seconds);
+}
 
 bool InterstitialPacing::HasChainExpired() const {
     const int started = _playerData.Model().ExtendedIntersCooldownSetTimestamp;

@@ -36,22 +36,28 @@ Promise<> RewardedAdsController::Initialize() {
 }
 
 void RewardedAdsController::InitializeRewardedAds() {
-    AdMediation::Events(AdMediation::AdFormat::Rewarded).OnRewardReceived.Connect(this, [this] { _rewardEligible = true; });
+    AdMediation::Events(AdMediation::AdFormat::Rewarded).OnRewardReceived.Connect(this, [this] {
+        _rewardEligible = true;
+    });
     _time.OnEverySecond.Connect(this, &RewardedAdsController::ResetEndedCooldowns);
     StartLoading();
 }
 
-bool RewardedAdsController::AdsEnabled() const { return _initialized && _configs.RewardedAdsConfig->IsEnabled; }
+bool RewardedAdsController::AdsEnabled() const {
+    return _initialized && _configs.RewardedAdsConfig->IsEnabled;
+}
 
 bool RewardedAdsController::AdReady(RewardedPlacementType placement) const {
     if (IsShowing() || !AdsEnabled()) return false;
-    const auto* row = _configs.RewardedAdsConfig->Placements.Find([placement](const auto& one) { return one.PlacementId == placement; });
+    const auto* row = _configs.RewardedAdsConfig->Placements.Find(
+        [placement](const auto& one) { return one.PlacementId == placement; });
     return row && row->Enabled && IsWithinCaps(placement) && (GetLoadedAdInfo() || ReplacingInterstitial());
 }
 
 bool RewardedAdsController::IsWithinCaps(RewardedPlacementType placement) const {
     const PlayerModel& model = _playerData.Model();
-    return _time.GetTimeStamp() >= std::max(model.RewardedAdsCooldown, model.RewardedPlacements.GetOr(placement).CooldownTimestamp);
+    return _time.GetTimeStamp() >=
+           std::max(model.RewardedAdsCooldown, model.RewardedPlacements.GetOr(placement).CooldownTimestamp);
 }
 
 std::optional<AdMediation::AdInfo> RewardedAdsController::ReplacingInterstitial() const {
@@ -93,7 +99,9 @@ void RewardedAdsController::OnHidden() {
     FinishShow(CompletedResult());
 }
 
-void RewardedAdsController::OnShowEnded(bool succeeded) { OnAdWatched.Raise(_currentPlacement, succeeded); }
+void RewardedAdsController::OnShowEnded(bool succeeded) {
+    OnAdWatched.Raise(_currentPlacement, succeeded);
+}
 
 void RewardedAdsController::TryUpdateCooldownsOnWatched(RewardedPlacementType placement) {
     const RewardedAdsConfig& config = *_configs.RewardedAdsConfig;
@@ -114,7 +122,8 @@ void RewardedAdsController::ResetEndedCooldowns() {
     PlayerModel& model = _playerData.Model();
     const int now = _time.GetTimeStamp();
     ResetIfEnded(now, model.RewardedAdsCooldown, model.RewardedWatchedCounter);
-    for (auto& [placement, watched] : model.RewardedPlacements) ResetIfEnded(now, watched.CooldownTimestamp, watched.TimesWatched);
+    for (auto& [placement, watched] : model.RewardedPlacements)
+        ResetIfEnded(now, watched.CooldownTimestamp, watched.TimesWatched);
 }
 
 void RewardedAdsController::AddWatchItemProgress(const std::string& itemId) {
@@ -122,13 +131,17 @@ void RewardedAdsController::AddWatchItemProgress(const std::string& itemId) {
     _playerData.Save(false);
 }
 
-int RewardedAdsController::WatchedAmount(const std::string& itemId) const { return _playerData.Model().RewardedAdProgress.GetOr(itemId); }
+int RewardedAdsController::WatchedAmount(const std::string& itemId) const {
+    return _playerData.Model().RewardedAdProgress.GetOr(itemId);
+}
 
 bool RewardedAdsController::IsAllWatched(const std::string& itemId, int goal) const {
     const int* watched = _playerData.Model().RewardedAdProgress.Find(itemId);
     return watched && *watched >= goal;
 }
 
-void RewardedAdsController::RemoveWatchProgress(const std::string& itemId) { _playerData.Model().RewardedAdProgress.Remove(itemId); }
+void RewardedAdsController::RemoveWatchProgress(const std::string& itemId) {
+    _playerData.Model().RewardedAdProgress.Remove(itemId);
+}
 
 }  // namespace Code

@@ -6,6 +6,8 @@ namespace Code {
 
 REGISTER_SERVICE(SoundResetController);
 
-void SoundResetController::Unpause() { _audio.ResetSounds(); }
+void SoundResetController::Unpause() {
+    _audio.ResetSounds();
+}
 
 }  // namespace Code

@@ -9,6 +9,8 @@ class AudioController;
 /// Resets the sounds when the game comes back to the foreground, as it does after an ad that left it.
 class SoundResetController : public Service, public IPausable {
 public:
+    /// Being built is all it needs.
+    void Initialize() {}
     void Pause() override {}
     void Unpause() override;
 

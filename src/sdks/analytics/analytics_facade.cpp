@@ -9,9 +9,13 @@ namespace Code {
 
 REGISTER_SERVICE(AnalyticsFacade);
 
-Promise<> AnalyticsFacade::Initialize() { return _startUp.Run(); }
+Promise<> AnalyticsFacade::Initialize() {
+    return _startUp.Run();
+}
 
-void AnalyticsFacade::InitializeConversionData() { _startUp.InitializeConversionData(); }
+void AnalyticsFacade::InitializeConversionData() {
+    _startUp.InitializeConversionData();
+}
 
 void AnalyticsFacade::UpdateUserProperties() {
     if (!Initialzed()) return;
@@ -23,7 +27,9 @@ void AnalyticsFacade::UpdateUserProperties() {
     _startUp.IntroducePlayer();
 }
 
-void AnalyticsFacade::RefreshUserProperties() { _startUp.RefreshUserProperties(); }
+void AnalyticsFacade::RefreshUserProperties() {
+    _startUp.RefreshUserProperties();
+}
 
 void AnalyticsFacade::BannerWatchedUpdate() {
     _playerData.IncreaseBannerWatched();

@@ -11,7 +11,9 @@
 namespace Code {
 namespace {
 
-std::string_view VideoTypeName(AdType adType) { return adType == AdType::Rewarded ? "rewarded" : "interstitial"; }
+std::string_view VideoTypeName(AdType adType) {
+    return adType == AdType::Rewarded ? "rewarded" : "interstitial";
+}
 
 AnalyticsParameters NetworkBlock(std::string_view networkName, std::string_view creativeId, double revenue) {
     return {{"network", networkName}, {"creo_id", creativeId}, {"revenue", StringsUtils::ToNFIString(revenue)}};
@@ -19,8 +21,10 @@ AnalyticsParameters NetworkBlock(std::string_view networkName, std::string_view 
 
 }  // namespace
 
-void AnalyticsFacade::SendVideoAdsAvailable(std::string_view placement, const AdLevelData& levelData, AdType adType, std::string_view result) {
-    SendAdEvent("video_ads_available", {{"ad_type", VideoTypeName(adType)}, {"placement", placement}, {"result", result}}, levelData);
+void AnalyticsFacade::SendVideoAdsAvailable(std::string_view placement, const AdLevelData& levelData, AdType adType,
+                                            std::string_view result) {
+    SendAdEvent("video_ads_available",
+                {{"ad_type", VideoTypeName(adType)}, {"placement", placement}, {"result", result}}, levelData);
 }
 
 void AnalyticsFacade::SendVideoAdsStarted(std::string_view placement, AdType adType, const AdLevelData& levelData,
@@ -30,9 +34,11 @@ void AnalyticsFacade::SendVideoAdsStarted(std::string_view placement, AdType adT
     SendAdEvent("video_ads_started", data, levelData);
 }
 
-void AnalyticsFacade::SendVideoAdsWatched(std::string_view placement, AdShowResult adShowResult, AdType adType, const AdLevelData& levelData,
-                                          std::string_view networkName, std::string_view creativeId, double revenue) {
-    AnalyticsParameters data{{"ad_type", NameIn(adType, {"rewarded", "banner", "interstitial"})}, {"placement", placement},
+void AnalyticsFacade::SendVideoAdsWatched(std::string_view placement, AdShowResult adShowResult, AdType adType,
+                                          const AdLevelData& levelData, std::string_view networkName,
+                                          std::string_view creativeId, double revenue) {
+    AnalyticsParameters data{{"ad_type", NameIn(adType, {"rewarded", "banner", "interstitial"})},
+                             {"placement", placement},
                              {"result", NameIn(adShowResult, {"watched", "canceled", "clicked"})}};
     data.Append(NetworkBlock(networkName, creativeId, revenue));
     if (adShowResult != AdShowResult::Failed) Send("ad_view");
@@ -40,19 +46,24 @@ void AnalyticsFacade::SendVideoAdsWatched(std::string_view placement, AdShowResu
     SendAdEvent("video_ads_watch", data, levelData);
 }
 
-void AnalyticsFacade::SendAdEvent(std::string_view eventName, AnalyticsParameters data, const AdLevelData& levelData) const {
+void AnalyticsFacade::SendAdEvent(std::string_view eventName, AnalyticsParameters data,
+                                  const AdLevelData& levelData) const {
     if (levelData.Initialized) FillAdLevelData(data, levelData);
     data.Set("connection", ConnectionCheckUtil::LastCheckHadInternet() ? 1 : 0);
     Send(eventName, std::move(data));
 }
 
 void AnalyticsFacade::FillAdLevelData(AnalyticsParameters& data, const AdLevelData& levelData) const {
-    const std::string typeName = levelData.LevelTypeName.empty()
-                                     ? _snapshots.GetLevelTypeName(levelData.LevelType, levelData.LevelID, levelData.IsNewGroupLevel)
-                                     : levelData.LevelTypeName;
-    data.Append({{"level_number", levelData.LevelNumber}, {"level_name", levelData.LevelName},
-                 {"level_count", _playerData.Model().LevelStartCount}, {"level_loop", 1},
-                 {"level_random", levelData.LevelType == LevelType::Secret}, {"level_type", typeName}});
+    const std::string typeName =
+        levelData.LevelTypeName.empty()
+            ? _snapshots.GetLevelTypeName(levelData.LevelType, levelData.LevelID, levelData.IsNewGroupLevel)
+            : levelData.LevelTypeName;
+    data.Append({{"level_number", levelData.LevelNumber},
+                 {"level_name", levelData.LevelName},
+                 {"level_count", _playerData.Model().LevelStartCount},
+                 {"level_loop", 1},
+                 {"level_random", levelData.LevelType == LevelType::Secret},
+                 {"level_type", typeName}});
     if (!levelData.Difficulty.empty()) data.Set("level_diff", levelData.Difficulty);
 }
 

@@ -9,9 +9,13 @@
 namespace Code {
 namespace {
 
-AnalyticsParameters OfferViewBlock(OfferViewAction action, std::string_view placement, OfferViewReason reason, int priority) {
-    AnalyticsParameters block{{"action", NameIn(action, {"show", "purchase", "click"})}, {"placement", placement},
-        {"reason", NameIn(reason, {"game_icon_click", "gallery_banner_click", "gallery_banner", "trigger", "no_hearts", "not_enough_currency", "bank_clicked"})}};
+AnalyticsParameters OfferViewBlock(OfferViewAction action, std::string_view placement, OfferViewReason reason,
+                                   int priority) {
+    AnalyticsParameters block{
+        {"action", NameIn(action, {"show", "purchase", "click"})},
+        {"placement", placement},
+        {"reason", NameIn(reason, {"game_icon_click", "gallery_banner_click", "gallery_banner", "trigger", "no_hearts",
+                                   "not_enough_currency", "bank_clicked"})}};
     if (priority >= 0) block.Set("priority", priority);
     return block;
 }
@@ -25,8 +29,9 @@ void SendDigging(std::optional<AnalyticsParameters> block, const AnalyticsParame
 }  // namespace
 
 void AnalyticsFacade::SendOffer(std::string_view offerName, std::string_view offerID, std::string_view remoteID,
-                                OfferViewAction action, std::string_view placement, OfferViewReason reason, int secondsLeft,
-                                const AnalyticsValue& price, const AnalyticsValue& currency, std::string_view offerType, int priority) {
+                                OfferViewAction action, std::string_view placement, OfferViewReason reason,
+                                int secondsLeft, const AnalyticsValue& price, const AnalyticsValue& currency,
+                                std::string_view offerType, int priority) {
     if (placement.empty()) CrashReporting::LogAndReport("No placement set in offer");
 
     const PlayerModel& model = _playerData.Model();
@@ -34,9 +39,12 @@ void AnalyticsFacade::SendOffer(std::string_view offerName, std::string_view off
     AnalyticsParameters data{{"offer_id", offerName}, {"offer_type", offerType}};
     data.Append(OfferViewBlock(action, placement, reason, priority));
     if (remoteId.empty()) {
-        data.Append({{"is_restart", false}, {"time_left", -1}, {"offer_num", model.OfferPurchaseCounts.GetOr(std::string(offerID)) + 1}});
+        data.Append({{"is_restart", false},
+                     {"time_left", -1},
+                     {"offer_num", model.OfferPurchaseCounts.GetOr(std::string(offerID)) + 1}});
     } else {
-        data.Append({{"is_restart", _timedEvents.CanBeRepeated(remoteId)}, {"offer_num", model.RemoteEventStartCounts.GetOr(remoteId)},
+        data.Append({{"is_restart", _timedEvents.CanBeRepeated(remoteId)},
+                     {"offer_num", model.RemoteEventStartCounts.GetOr(remoteId)},
                      {"time_left", secondsLeft}});
     }
     data.Append({{"price", price}, {"currency", currency}});
@@ -44,17 +52,19 @@ void AnalyticsFacade::SendOffer(std::string_view offerName, std::string_view off
 }
 
 void AnalyticsFacade::SendOfferWall(std::string_view offerName, std::string_view remoteID, std::string_view offerType,
-                                    OfferViewAction action, std::string_view placement, OfferViewReason reason, int secondsLeft,
-                                    const List<Ref<ICurrency>>& rewards, const AnalyticsValue& price,
+                                    OfferViewAction action, std::string_view placement, OfferViewReason reason,
+                                    int secondsLeft, const List<Ref<ICurrency>>& rewards, const AnalyticsValue& price,
                                     const AnalyticsValue& currency, int priority, bool isFree) {
     const std::string remoteId(remoteID);
     AnalyticsParameters data{{"offer_wall_id", offerName}, {"offer_wall_type", offerType}};
     data.Append(OfferViewBlock(action, placement, reason, priority));
     data.Append({{"is_restart", _timedEvents.CanBeRepeated(remoteId)},
-                 {"offer_num", _playerData.Model().RemoteEventStartCounts.GetOr(remoteId, 1)}, {"time_left", secondsLeft},
+                 {"offer_num", _playerData.Model().RemoteEventStartCounts.GetOr(remoteId, 1)},
+                 {"time_left", secondsLeft},
                  {"offer_id", GetStringFromRewards(rewards)}});
     if (action != OfferViewAction::Show) {
-        data.Append({{"price", isFree ? AnalyticsValue(0) : price}, {"currency", isFree ? AnalyticsValue("free") : currency}});
+        data.Append(
+            {{"price", isFree ? AnalyticsValue(0) : price}, {"currency", isFree ? AnalyticsValue("free") : currency}});
     }
     Send("offer_wall", data);
 }
@@ -63,22 +73,29 @@ void AnalyticsFacade::SendDiggingEventEnter(const DiggingEventMainAnalyticsData&
     SendDigging(_timedEvents.DiggingBlock(data), {{"action", "enter"}});
 }
 
-void AnalyticsFacade::SendDiggingEventDig(const DiggingEventMainAnalyticsData& data, Vector2Int cellPos, bool isTreasure,
-                                          std::string_view treasureId, Vector2Int treasureSize) {
-    AnalyticsParameters dig{{"action", "dig"}, {"cell_x", cellPos.x}, {"cell_y", cellPos.y}, {"is_treasure", isTreasure}};
-    if (isTreasure) dig.Append({{"treasure_id", treasureId}, {"treasure_size", Format("{0}x{1}", treasureSize.x, treasureSize.y)}});
+void AnalyticsFacade::SendDiggingEventDig(const DiggingEventMainAnalyticsData& data, Vector2Int cellPos,
+                                          bool isTreasure, std::string_view treasureId, Vector2Int treasureSize) {
+    AnalyticsParameters dig{
+        {"action", "dig"}, {"cell_x", cellPos.x}, {"cell_y", cellPos.y}, {"is_treasure", isTreasure}};
+    if (isTreasure)
+        dig.Append({{"treasure_id", treasureId}, {"treasure_size", Format("{0}x{1}", treasureSize.x, treasureSize.y)}});
     SendDigging(_timedEvents.DiggingBlock(data), dig);
 }
 
-void AnalyticsFacade::SendDiggingEventClaimReward(const DiggingEventMainAnalyticsData& data, const List<Ref<ICurrency>>& rewards) {
+void AnalyticsFacade::SendDiggingEventClaimReward(const DiggingEventMainAnalyticsData& data,
+                                                  const List<Ref<ICurrency>>& rewards) {
     SendDigging(_timedEvents.DiggingBlock(data), {{"action", "claim_reward"}, {"reward_id", RewardsToString(rewards)}});
 }
 
 void AnalyticsFacade::SendDailyQuestStatus(std::string_view action, DailyQuestType questType) {
     const auto& quests = _playerData.Model().DailyQuestProgress;
-    const std::string_view typeName = NameIn(questType, {"complete_level", "complete_typed_level", "unlock_arrow", "use_booster", "any_event_level_complete"});
+    const std::string_view typeName = NameIn(questType, {"complete_level", "complete_typed_level", "unlock_arrow",
+                                                         "use_booster", "any_event_level_complete"});
     const int completed = quests.CountIf([](const auto& quest) { return quest->Current >= quest->Target; });
-    Send("daily_quest", {{"action", action}, {"quest_type", typeName}, {"availavle_quest_count", quests.Count()}, {"complete_quest_count", completed}});
+    Send("daily_quest", {{"action", action},
+                         {"quest_type", typeName},
+                         {"availavle_quest_count", quests.Count()},
+                         {"complete_quest_count", completed}});
 }
 
 }  // namespace Code

@@ -22,9 +22,21 @@ struct Additions {
 };
 
 AnalyticsParameters MidLevelData(const GeneralLevelData& level, const Additions& more) {
-    const AnalyticsParameters progress{{"time", level.TimePassed}, {"num_parts_cleared", level.ArrowsUnlocked}, {"current_chain", level.CurrentChain}};
-    return Joined({Name(level), Start(level), Difficulty(level), Size(level), Boosters(level), more.AfterBoosters, progress,
-                   more.AfterChain, Hearts(level), {{"level_stage", level.LevelStage}}, more.AfterStage, Spaces(level), more.Last});
+    const AnalyticsParameters progress{
+        {"time", level.TimePassed}, {"num_parts_cleared", level.ArrowsUnlocked}, {"current_chain", level.CurrentChain}};
+    return Joined({Name(level),
+                   Start(level),
+                   Difficulty(level),
+                   Size(level),
+                   Boosters(level),
+                   more.AfterBoosters,
+                   progress,
+                   more.AfterChain,
+                   Hearts(level),
+                   {{"level_stage", level.LevelStage}},
+                   more.AfterStage,
+                   Spaces(level),
+                   more.Last});
 }
 
 }  // namespace
@@ -37,7 +49,8 @@ void AnalyticsFacade::SendLevelFinish(LevelEndType levelEndType) {
     if (CanGatherLevelFinish()) _levelReports.SendLevelFinish(levelEndType);
 }
 
-void AnalyticsFacade::SendResultWindow(ResultWindowAction action, bool rewardClicked, const List<std::string>& levels, bool sendLike) {
+void AnalyticsFacade::SendResultWindow(ResultWindowAction action, bool rewardClicked, const List<std::string>& levels,
+                                       bool sendLike) {
     if (sendLike) LikeLevel();
     _levelReports.SendResultWindow(action, rewardClicked, levels);
 }
@@ -45,8 +58,11 @@ void AnalyticsFacade::SendResultWindow(ResultWindowAction action, bool rewardCli
 void AnalyticsFacade::LikeLevel() {
     const auto level = _snapshots.GetGeneralLevelData();
     if (!level) return;
-    Send("like_level", {{"level_name", level->LevelName}, {"level_number", level->LevelNumber}, {"level_type", level->LevelType},
-                        {"like", _playerData.Model().LikedLevels.Contains(level->LevelID) ? 1 : 0}, {"level_diff", level->Difficulty}});
+    Send("like_level", {{"level_name", level->LevelName},
+                        {"level_number", level->LevelNumber},
+                        {"level_type", level->LevelType},
+                        {"like", _playerData.Model().LikedLevels.Contains(level->LevelID) ? 1 : 0},
+                        {"level_diff", level->Difficulty}});
 }
 
 void AnalyticsFacade::SendBoosterUse(BoosterType boosterType) {

@@ -51,6 +51,8 @@ void AnalyticsStartUp::IntroducePlayer() {
     AnalyticsSink::IdentifyUser();
 }
 
-void AnalyticsStartUp::RefreshUserProperties() { _productAnalytics.RefreshUserProperties(); }
+void AnalyticsStartUp::RefreshUserProperties() {
+    _productAnalytics.RefreshUserProperties();
+}
 
 }  // namespace Code

@@ -18,7 +18,9 @@ REGISTER_SERVICE(DownloadReports);
 
 namespace {
 
-void SendStep(const std::string& step, bool start) { ShellEvents::SendTechnical(step + (start ? "_start" : "_finish")); }
+void SendStep(const std::string& step, bool start) {
+    ShellEvents::SendTechnical(step + (start ? "_start" : "_finish"));
+}
 
 void SendLevelSupply(bool runningLow, int levelsLeft, int levelsAdded) {
     AnalyticsSink::Send(runningLow ? "low_levels_amount_reached" : "levels_amount_restored",
@@ -39,12 +41,15 @@ DownloadReports::DownloadReports() {
     _assets.OnBundleLoadSuccess.Connect(this, &DownloadReports::OnBundleLoadSuccess);
     _assets.OnBundleLoadError.Connect(this, &DownloadReports::OnBundleLoadError);
     _levelUtils.OnAdaptiveUpdated.Connect(this, &SendLevelSupply);
-    _calendar.OnDownloadMonth.Connect(this, [](bool start, const std::string& id) { SendStep("month_bundle_" + id + "_download", start); });
-    _events.OnLoadEvent.Connect(this, [](bool start, const std::string& id) { SendStep("event_bundle_" + id + "_download", start); });
+    _calendar.OnDownloadMonth.Connect(
+        this, [](bool start, const std::string& id) { SendStep("month_bundle_" + id + "_download", start); });
+    _events.OnLoadEvent.Connect(
+        this, [](bool start, const std::string& id) { SendStep("event_bundle_" + id + "_download", start); });
 }
 
 void DownloadReports::FollowRemoteConfig() {
-    RemoteConfigWrapper::OnInitializedAnalytics().Connect(this, [](bool start) { SendStep("remote_configs_init", start); });
+    RemoteConfigWrapper::OnInitializedAnalytics().Connect(this,
+                                                          [](bool start) { SendStep("remote_configs_init", start); });
     RemoteConfigWrapper::OnFetch().Connect(this, [](bool start) { SendStep("remote_configs_download", start); });
 }
 

@@ -5,7 +5,10 @@
 namespace Code::LevelBlocks {
 
 AnalyticsParameters Name(const GeneralLevelData& level) {
-    return {{"picture_count", level.PictureCount}, {"level_name", level.LevelName}, {"level_number", level.LevelNumber}, {"level_type", level.LevelType}};
+    return {{"picture_count", level.PictureCount},
+            {"level_name", level.LevelName},
+            {"level_number", level.LevelNumber},
+            {"level_type", level.LevelType}};
 }
 
 AnalyticsParameters Start(const GeneralLevelData& level) {
@@ -13,13 +16,18 @@ AnalyticsParameters Start(const GeneralLevelData& level) {
 }
 
 AnalyticsParameters Difficulty(const GeneralLevelData& level) {
-    return {{"source", level.StartSource}, {"level_diff", level.Difficulty}, {"has_diff_label", level.HasDifficultyLabel}};
+    return {
+        {"source", level.StartSource}, {"level_diff", level.Difficulty}, {"has_diff_label", level.HasDifficultyLabel}};
 }
 
-AnalyticsParameters Size(const GeneralLevelData& level) { return {{"num_cells", level.NumCells}, {"colors", level.Colors}}; }
+AnalyticsParameters Size(const GeneralLevelData& level) {
+    return {{"num_cells", level.NumCells}, {"colors", level.Colors}};
+}
 
 AnalyticsParameters Boosters(const GeneralLevelData& level) {
-    return {{"booster_hint_use", level.BoosterHintUse}, {"booster_bomb_use", level.BoosterBombUse}, {"booster_magnet_use", level.BoosterMagnetUse}};
+    return {{"booster_hint_use", level.BoosterHintUse},
+            {"booster_bomb_use", level.BoosterBombUse},
+            {"booster_magnet_use", level.BoosterMagnetUse}};
 }
 
 AnalyticsParameters Hearts(const GeneralLevelData& level) {
@@ -27,7 +35,9 @@ AnalyticsParameters Hearts(const GeneralLevelData& level) {
 }
 
 AnalyticsParameters Spaces(const GeneralLevelData& level) {
-    return {{"has_space", level.HasSpace}, {"rows_with_space", level.RowsWithSpace}, {"columns_with_space", level.ColumnsWithSpace}};
+    return {{"has_space", level.HasSpace},
+            {"rows_with_space", level.RowsWithSpace},
+            {"columns_with_space", level.ColumnsWithSpace}};
 }
 
 AnalyticsParameters Joined(std::initializer_list<AnalyticsParameters> blocks) {

@@ -26,7 +26,11 @@ namespace {
 constexpr int LastStoryIndex = 2;
 
 AnalyticsParameters CalendarBlock(const CalendarLevelData& day) {
-    return {{"today_level", day.TodayLevel}, {"date", day.Day}, {"month", day.Month}, {"year", day.Year}, {"progress", day.Progress}};
+    return {{"today_level", day.TodayLevel},
+            {"date", day.Day},
+            {"month", day.Month},
+            {"year", day.Year},
+            {"progress", day.Progress}};
 }
 
 }  // namespace
@@ -35,9 +39,16 @@ void LevelReports::SendLevelStart() {
     const auto level = _snapshots.GetGeneralLevelData();
     if (!level) return;
     AnalyticsSink::Send(AnalyticEventNames::TypedLevelStart, {{"level_number", level->LevelNumberTyped}});
-    AnalyticsSink::Send("level_start", Joined({SkinBlock(), Name(*level), {{"tags", level->Tags}}, Start(*level),
-                                               {{"num_parts_cleared", level->ArrowsUnlocked}}, Difficulty(*level), Size(*level),
-                                               Spaces(*level), {{"start_num", level->PictureCount + 1}}, SettingBlock()}));
+    AnalyticsSink::Send("level_start", Joined({SkinBlock(),
+                                               Name(*level),
+                                               {{"tags", level->Tags}},
+                                               Start(*level),
+                                               {{"num_parts_cleared", level->ArrowsUnlocked}},
+                                               Difficulty(*level),
+                                               Size(*level),
+                                               Spaces(*level),
+                                               {{"start_num", level->PictureCount + 1}},
+                                               SettingBlock()}));
 }
 
 void LevelReports::SendLevelFinish(LevelEndType levelEndType) {
@@ -48,7 +59,8 @@ void LevelReports::SendLevelFinish(LevelEndType levelEndType) {
     }
     if (const auto level = _snapshots.GetGeneralLevelData()) {
         AnalyticsSink::Send("level_finish", FinishData(*level, levelEndType));
-        if (won) AnalyticsSink::Send(AnalyticEventNames::TypedLevelComplete, {{"level_number", level->LevelNumberTyped}});
+        if (won)
+            AnalyticsSink::Send(AnalyticEventNames::TypedLevelComplete, {{"level_number", level->LevelNumberTyped}});
     }
     if (_level.hasLevelId()) _level.isLevelFinishSent(true);
 }
@@ -56,7 +68,8 @@ void LevelReports::SendLevelFinish(LevelEndType levelEndType) {
 void LevelReports::SendStoryStage() const {
     const auto level = _snapshots.GetGeneralLevelData();
     if (!level) return;
-    AnalyticsSink::Send("story_stage_complete", Joined({FinishData(*level, LevelEndType::Win), {{"level_stage", level->LevelStage}}}));
+    AnalyticsSink::Send("story_stage_complete",
+                        Joined({FinishData(*level, LevelEndType::Win), {{"level_stage", level->LevelStage}}}));
 }
 
 std::optional<AnalyticsParameters> LevelReports::GetLevelFinish(LevelEndType levelEndType) const {
@@ -65,12 +78,23 @@ std::optional<AnalyticsParameters> LevelReports::GetLevelFinish(LevelEndType lev
 }
 
 AnalyticsParameters LevelReports::FinishData(const GeneralLevelData& level, LevelEndType levelEndType) const {
-    return Joined({SkinBlock(), Name(level), {{"tags", level.Tags}}, Start(level), Difficulty(level), Size(level),
-                   {{"time", level.TimePassed}, {"result", AnalyticsName(levelEndType)}}, Boosters(level),
-                   {{"num_parts_cleared", level.ArrowsUnlocked}, {"current_chain", level.CurrentChain},
-                    {"max_chain", level.MaxChain}, {"num_wrong_moves", level.NumberWrongMoves}},
-                   Hearts(level), {{"total_reward", level.TotalReward}}, Spaces(level),
-                   {{"quick_solve", _variables.QuickSolveUsed}, {"start_num", level.PictureCount}}, SettingBlock()});
+    return Joined({SkinBlock(),
+                   Name(level),
+                   {{"tags", level.Tags}},
+                   Start(level),
+                   Difficulty(level),
+                   Size(level),
+                   {{"time", level.TimePassed}, {"result", AnalyticsName(levelEndType)}},
+                   Boosters(level),
+                   {{"num_parts_cleared", level.ArrowsUnlocked},
+                    {"current_chain", level.CurrentChain},
+                    {"max_chain", level.MaxChain},
+                    {"num_wrong_moves", level.NumberWrongMoves}},
+                   Hearts(level),
+                   {{"total_reward", level.TotalReward}},
+                   Spaces(level),
+                   {{"quick_solve", _variables.QuickSolveUsed}, {"start_num", level.PictureCount}},
+                   SettingBlock()});
 }
 
 void LevelReports::SendResultWindow(ResultWindowAction action, bool rewardClicked, const List<std::string>& levels) {
@@ -106,7 +130,8 @@ AnalyticsParameters LevelReports::SkinBlock() const {
 
 AnalyticsParameters LevelReports::SettingBlock() const {
     const bool isCalendar = _level.LevelType() == LevelType::Calendar;
-    return Joined({_timedEvents.LeagueBlock(), isCalendar ? CalendarBlock(_snapshots.GetCalendarLevelData()) : _timedEvents.LevelEventBlock()});
+    return Joined({_timedEvents.LeagueBlock(),
+                   isCalendar ? CalendarBlock(_snapshots.GetCalendarLevelData()) : _timedEvents.LevelEventBlock()});
 }
 
 }  // namespace Code

@@ -36,7 +36,8 @@ bool LevelSnapshots::IsLevelSetUp() const {
     const bool hasData = _level.hasLevelData() && _level.LevelData();
     const bool hasProgress = _level.hasLevelProgress() && _level.LevelProgress();
     const bool hasStart = _level.hasLevelStartType() && _level.hasLevelStartSource();
-    if (hasData && hasProgress && hasStart && _level.hasLevelId() && _level.hasGameplayType() && _level.hasLevelType()) return true;
+    if (hasData && hasProgress && hasStart && _level.hasLevelId() && _level.hasGameplayType() && _level.hasLevelType())
+        return true;
 
     Log::Exception(Error(Format("Cannot get levelFinishData  ld valid: {0}, prg valid: {1} ", hasData, hasProgress)));
     return false;
@@ -97,11 +98,14 @@ CalendarLevelData LevelSnapshots::GetCalendarLevelData() const {
     const DateTime date = _level.hasLevelCalendarDateTime() ? _level.LevelCalendarDateTime() : DateTime();
     const List<std::string> levels = _calendar.GetMonthLevels(date);
     const int completed = levels.CountIf([this](const std::string& id) { return _calendar.IsLevelCompleted(id); });
-    return {_level.isIsTodayCalendar(), date.Year(), date.Month(), date.Day(), levels.IsEmpty() ? 0 : completed * 100 / levels.Count()};
+    return {_level.isIsTodayCalendar(), date.Year(), date.Month(), date.Day(),
+            levels.IsEmpty() ? 0 : completed * 100 / levels.Count()};
 }
 
-std::string LevelSnapshots::GetLevelTypeName(LevelType levelType, const std::string& levelId, bool isNewGroupLevel) const {
-    const bool isPremium = levelType == LevelType::Main && _configs.PremiumLevelsConfig->Enabled && _premiumLevels.IsPremiumLevel(levelId);
+std::string LevelSnapshots::GetLevelTypeName(LevelType levelType, const std::string& levelId,
+                                             bool isNewGroupLevel) const {
+    const bool isPremium =
+        levelType == LevelType::Main && _configs.PremiumLevelsConfig->Enabled && _premiumLevels.IsPremiumLevel(levelId);
     return (isPremium ? "premium" : LevelTypeNames::Names.At(levelType)) + (isNewGroupLevel ? "_new" : "");
 }
 

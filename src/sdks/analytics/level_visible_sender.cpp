@@ -20,18 +20,25 @@ constexpr int RememberedSeconds = 5;
 
 }  // namespace
 
-bool LevelVisibleSender::Send(const std::string& levelId, const std::string& screenName) { return Remember(levelId + screenName); }
+bool LevelVisibleSender::Send(const std::string& levelId, const std::string& screenName) {
+    return Remember(levelId + screenName);
+}
 
 bool LevelVisibleSender::Send(const Ref<Story>& story, int rowNum, int posNum) {
     if (!Remember(story->id)) return false;
     const LevelProgressPayload payload{.LevelType = LevelType::Story, .Story = story};
-    ShellEvents::SendShowStory({.RowNum = rowNum, .PosNum = posNum, .StoryName = story->id, .Progress = StoryPercentage(*story),
+    ShellEvents::SendShowStory({.RowNum = rowNum,
+                                .PosNum = posNum,
+                                .StoryName = story->id,
+                                .Progress = StoryPercentage(*story),
                                 .Started = static_cast<bool>(_levelUtils.GetLevelProgress(payload)),
                                 .Completed = _levelUtils.IsLevelCompleted(payload)});
     return true;
 }
 
-bool LevelVisibleSender::Remember(const std::string& key) { return _sendTimestamps.TryAdd(key, TimeProvider::GetCachedTimestamp()); }
+bool LevelVisibleSender::Remember(const std::string& key) {
+    return _sendTimestamps.TryAdd(key, TimeProvider::GetCachedTimestamp());
+}
 
 int LevelVisibleSender::StoryPercentage(const Story& story) const {
     const PlayerModel& model = _playerData.Model();
@@ -48,7 +55,8 @@ void LevelVisibleSender::Tick() {
     if (_timePassed > 1) {
         _timePassed = 0;
         for (const std::string& key : _sendTimestamps.Keys()) {
-            if (_sendTimestamps.At(key) + RememberedSeconds < TimeProvider::GetCachedTimestamp()) _sendTimestamps.Remove(key);
+            if (_sendTimestamps.At(key) + RememberedSeconds < TimeProvider::GetCachedTimestamp())
+                _sendTimestamps.Remove(key);
         }
     }
     _timePassed += Time::DeltaTime();

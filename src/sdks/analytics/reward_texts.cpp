@@ -12,7 +12,9 @@ std::string ShortName(RewardType type) {
     return type == RewardType::Ticket ? "T" : ToLower(EnumName(type));
 }
 
-std::string ShortName(BoosterType type) { return "b" + EnumName(type).substr(0, 1); }
+std::string ShortName(BoosterType type) {
+    return "b" + EnumName(type).substr(0, 1);
+}
 
 template <class Type>
 void AddTotals(List<std::string>& pieces, const std::map<Type, int>& totals) {
@@ -23,7 +25,9 @@ void AddTotals(List<std::string>& pieces, const std::map<Type, int>& totals) {
 
 }  // namespace
 
-std::string EconomyEvents::RewardToString(const ICurrency& reward) { return Format("{0}:{1}", reward.RewardType(), reward.Amount()); }
+std::string EconomyEvents::RewardToString(const ICurrency& reward) {
+    return Format("{0}:{1}", reward.RewardType(), reward.Amount());
+}
 
 std::string EconomyEvents::RewardsToString(const List<Ref<ICurrency>>& rewards) {
     return Join(rewards.Select([](const Ref<ICurrency>& reward) { return ToLower(RewardToString(*reward)); }), "/");

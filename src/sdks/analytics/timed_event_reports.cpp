@@ -29,13 +29,17 @@ AnalyticsParameters TimedEventReports::LeagueBlock() const {
 AnalyticsParameters TimedEventReports::LevelEventBlock() const {
     const auto event = LevelEventData();
     if (!event) return {};
-    return {{"event_name", event->EventName}, {"event_num", event->EventNum}, {"timer", event->Timer}, {"progress", event->Progress}};
+    return {{"event_name", event->EventName},
+            {"event_num", event->EventNum},
+            {"timer", event->Timer},
+            {"progress", event->Progress}};
 }
 
 std::optional<CommonEventAnalyticsData> TimedEventReports::LevelEventData() const {
     switch (_level.LevelType()) {
         case LevelType::CommonEvent: return EventsUtils::GetCommonData(*_level.CommonEvent(), _playerData, _events);
-        case LevelType::CommonKeysEvent: return EventsUtils::GetCommonKeysData(*_level.CommonKeysEvent(), _playerData, _events);
+        case LevelType::CommonKeysEvent:
+            return EventsUtils::GetCommonKeysData(*_level.CommonKeysEvent(), _playerData, _events);
         case LevelType::BookEvent: return EventsUtils::GetBookData(*_level.BookEvent(), _playerData, _events);
         case LevelType::TravelEvent: return EventsUtils::GetTravelData(*_level.TravelEvent(), _playerData, _events);
         default: return std::nullopt;
@@ -47,12 +51,19 @@ std::optional<AnalyticsParameters> TimedEventReports::DiggingBlock(const Digging
         Log::Error("Source is empty");
         return std::nullopt;
     }
-    AnalyticsParameters block{{"source", data.Source}, {"field_id", data.FieldId},
-        {"field_size", Format("{0}x{1}", data.FieldSize.x, data.FieldSize.y)}, {"excavated_cells", data.ExcavatedCells},
-        {"total_cells", data.TotalCells}, {"excavated_treasures", data.ExcavatedTreasures}, {"total_treasures", data.TotalTreasures},
-        {"pickaxe_balance", data.PickaxesCount}, {"enter_number", data.EnterNumber}, {"reward_number", data.ReachRewardCount}};
+    AnalyticsParameters block{{"source", data.Source},
+                              {"field_id", data.FieldId},
+                              {"field_size", Format("{0}x{1}", data.FieldSize.x, data.FieldSize.y)},
+                              {"excavated_cells", data.ExcavatedCells},
+                              {"total_cells", data.TotalCells},
+                              {"excavated_treasures", data.ExcavatedTreasures},
+                              {"total_treasures", data.TotalTreasures},
+                              {"pickaxe_balance", data.PickaxesCount},
+                              {"enter_number", data.EnterNumber},
+                              {"reward_number", data.ReachRewardCount}};
     const EventActivationData activation = _events.GetEventActivationByRemoteId(data.RemoteId);
-    if (activation.Valid && activation.IsActive) block.Set("time_left", activation.EndSeconds - TimeProvider::GetCachedTimestamp());
+    if (activation.Valid && activation.IsActive)
+        block.Set("time_left", activation.EndSeconds - TimeProvider::GetCachedTimestamp());
     return block;
 }
 

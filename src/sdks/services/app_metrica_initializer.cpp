@@ -54,7 +54,8 @@ void AppMetricaInitializer::CountMainLevels() {
     // Set first: refreshing the new levels may itself send an event, which comes back here.
     model.ActiveMainLevelsCount = _configsProvider.GameConfig->GetLevels().Count();
     _levelUtilsProvider.RefreshNewLevels();
-    model.ActiveMainLevelsCount = _configsProvider.GameConfig->GetLevels().Count() + _levelUtilsProvider.ActiveNewLevels().Count();
+    model.ActiveMainLevelsCount =
+        _configsProvider.GameConfig->GetLevels().Count() + _levelUtilsProvider.ActiveNewLevels().Count();
 }
 
 void AppMetricaInitializer::FillProgress(AnalyticsParameters& data) {
@@ -79,21 +80,32 @@ void AppMetricaInitializer::FillProgress(AnalyticsParameters& data) {
 void AppMetricaInitializer::FillBalances(AnalyticsParameters& data) const {
     const PlayerModel& model = _playerDataController.Model();
     const auto stock = [&](BoosterType type) { return model.BoostersAmount.GetOr(static_cast<int>(type)); };
-    data.Append({{"coins_balance", model.Coins}, {"tickets_balance", model.Tickets}, {"energy_balance", model.Energy},
-                 {"booster_bomb", stock(BoosterType::Bomb)}, {"booster_hint", stock(BoosterType::Hint)},
-                 {"booster_hammer", stock(BoosterType::Hammer)}, {"booster_magnet", stock(BoosterType::Magnet)},
-                 {"booster_global_hint", stock(BoosterType::GlobalHint)}, {"booster_life_defense", stock(BoosterType::LifeDefense)},
-                 {"ab_group", AbGroupUtils::CurrentAbGroupString()}, {"rewarded_watched", model.RewardedWatchedTotal},
-                 {"interstitial_watched", model.InterstitialWatched}, {"banners_watched", model.BannerWatched}});
+    data.Append({{"coins_balance", model.Coins},
+                 {"tickets_balance", model.Tickets},
+                 {"energy_balance", model.Energy},
+                 {"booster_bomb", stock(BoosterType::Bomb)},
+                 {"booster_hint", stock(BoosterType::Hint)},
+                 {"booster_hammer", stock(BoosterType::Hammer)},
+                 {"booster_magnet", stock(BoosterType::Magnet)},
+                 {"booster_global_hint", stock(BoosterType::GlobalHint)},
+                 {"booster_life_defense", stock(BoosterType::LifeDefense)},
+                 {"ab_group", AbGroupUtils::CurrentAbGroupString()},
+                 {"rewarded_watched", model.RewardedWatchedTotal},
+                 {"interstitial_watched", model.InterstitialWatched},
+                 {"banners_watched", model.BannerWatched}});
 }
 
 void AppMetricaInitializer::FillOrigin(AnalyticsParameters& data) const {
     const PlayerModel& model = _playerDataController.Model();
     if (const auto buildNumber = BuildInfoProvider::TryGetBuildNumber()) data.Set("build_number", *buildNumber);
-    data.Append({{"reg_ts", model.RegDateTimeStamp}, {"reg_app_version", model.RegAppVersion},
-                 {"install_type", AppsflyerConversionData::InstallType()}, {"media_source", AppsflyerConversionData::MediaSource()},
-                 {"campaign_name", AppsflyerConversionData::CampaignName()}, {"af_ad", AppsflyerConversionData::AdName()},
-                 {"test_user", false}, {"has_root", CheckRootDevice::IsRootedDevice()}});
+    data.Append({{"reg_ts", model.RegDateTimeStamp},
+                 {"reg_app_version", model.RegAppVersion},
+                 {"install_type", AppsflyerConversionData::InstallType()},
+                 {"media_source", AppsflyerConversionData::MediaSource()},
+                 {"campaign_name", AppsflyerConversionData::CampaignName()},
+                 {"af_ad", AppsflyerConversionData::AdName()},
+                 {"test_user", false},
+                 {"has_root", CheckRootDevice::IsRootedDevice()}});
     QAIdentity::ApplyToParameters(data);
     data.Set("events", _eventsObserver.ActiveEventsString);
 }

@@ -11,7 +11,9 @@ constexpr std::string_view Version = "3.1.0";
 
 Static<Event<OperationResult>> completed;
 
-void Note(const std::string& message) { Log::Info("[ApplicationIdentity]: " + message); }
+void Note(const std::string& message) {
+    Log::Info("[ApplicationIdentity]: " + message);
+}
 
 Promise<OperationResult> AskPlatform(float timeoutSeconds) {
     const Promise<std::string> request = Platform::InstallIdentity::GetAppSetId();
@@ -39,13 +41,17 @@ Promise<OperationResult> AskWithRetries(Options options) {
         Note(Format("({0}) {1}", attempt, result.Message));
         if (attempt < attempts) co_await Delay(options.RetryIntervalSeconds, TimeMode::Unscaled);
     }
-    Note(Format("Failed to request application identity after {0} attempts. [RegularIdentity] was requested as fallback", attempts));
+    Note(
+        Format("Failed to request application identity after {0} attempts. [RegularIdentity] was requested as fallback",
+               attempts));
     co_return OperationResult::Success(Platform::Device::UniqueIdentifier());
 }
 
 }  // namespace
 
-Event<OperationResult>& Completed() { return *completed; }
+Event<OperationResult>& Completed() {
+    return *completed;
+}
 
 Promise<OperationResult> RequestAsync(Options options) {
     const OperationResult result = co_await AskWithRetries(options);
@@ -57,6 +63,8 @@ bool IsValid(std::string_view identifier) {
     return ToCharacters(identifier).find_first_not_of(U"-‐‑‒–—―0 \t\r\n") != std::u32string::npos;
 }
 
-void PrintVersion() { Note(Format("v.{0}", Version)); }
+void PrintVersion() {
+    Note(Format("v.{0}", Version));
+}
 
 }  // namespace Code::ApplicationIdentity

@@ -30,23 +30,40 @@ Static<Values> values;
 }  // namespace
 
 void Load() {
-    for (StoredText* value : {&values->InstallType, &values->MediaSource, &values->CampaignName, &values->AdName}) value->Load();
+    for (StoredText* value : {&values->InstallType, &values->MediaSource, &values->CampaignName, &values->AdName})
+        value->Load();
 }
 
-const std::string& InstallType() { return values->InstallType.Text; }
+const std::string& InstallType() {
+    return values->InstallType.Text;
+}
 
-const std::string& MediaSource() { return values->MediaSource.Text; }
+const std::string& MediaSource() {
+    return values->MediaSource.Text;
+}
 
-const std::string& CampaignName() { return values->CampaignName.Text; }
+const std::string& CampaignName() {
+    return values->CampaignName.Text;
+}
 
-const std::string& AdName() { return values->AdName.Text; }
+const std::string& AdName() {
+    return values->AdName.Text;
+}
 
-void UpdateInstallType(const std::string& text) { values->InstallType.Update(text); }
+void UpdateInstallType(const std::string& text) {
+    values->InstallType.Update(text);
+}
 
-void UpdateMediaSource(const std::string& text) { values->MediaSource.Update(text); }
+void UpdateMediaSource(const std::string& text) {
+    values->MediaSource.Update(text);
+}
 
-void UpdateCampaignName(const std::string& text) { values->CampaignName.Update(text); }
+void UpdateCampaignName(const std::string& text) {
+    values->CampaignName.Update(text);
+}
 
-void UpdateAdName(const std::string& text) { values->AdName.Update(text); }
+void UpdateAdName(const std::string& text) {
+    values->AdName.Update(text);
+}
 
 }  // namespace Code::AppsflyerConversionData

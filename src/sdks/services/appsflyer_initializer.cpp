@@ -46,12 +46,15 @@ void SendCompleteLevel(const AnalyticsParameters& data) {
 }
 
 void StoreNextFrame(Event<std::string>& event, const Owner& owner, void (*store)(const std::string&)) {
-    event.Connect(owner, [store](const std::string& text) { MainThreadQueue::ExecuteInUpdate([store, text] { store(text); }); });
+    event.Connect(
+        owner, [store](const std::string& text) { MainThreadQueue::ExecuteInUpdate([store, text] { store(text); }); });
 }
 
 }  // namespace
 
-bool AppsflyerInitializer::Enabled() { return *enabled; }
+bool AppsflyerInitializer::Enabled() {
+    return *enabled;
+}
 
 void AppsflyerInitializer::RegisterUninstall(const std::string& deviceToken) {
     if (*enabled) return Attribution::SetUninstallToken(HexToBytes(deviceToken));

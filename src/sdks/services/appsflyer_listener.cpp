@@ -37,6 +37,8 @@ void AppsflyerListener::onConversionDataSuccess(const std::string& text) {
     if (const auto ad = MemberText(data, "af_ad")) OnAdUpdate.Raise(*ad);
 }
 
-void AppsflyerListener::onConversionDataFail(const Error& error) { CrashReporting::LogAndReport(error); }
+void AppsflyerListener::onConversionDataFail(const Error& error) {
+    CrashReporting::LogAndReport(error);
+}
 
 }  // namespace Code

@@ -29,7 +29,8 @@ void FacebookInitializer::Send(std::string_view eventName, const AnalyticsParame
 
 void FacebookInitializer::SendAdRevenue(const Platform::AdMediation::AdInfo& adInfo) {
     if (!SocialAnalytics::IsInitialized()) return;
-    const AnalyticsParameters data{{"fb_content_type", adInfo.AdFormat}, {"fb_content_id", adInfo.NetworkName}, {"fb_currency", "USD"}};
+    const AnalyticsParameters data{
+        {"fb_content_type", adInfo.AdFormat}, {"fb_content_id", adInfo.NetworkName}, {"fb_currency", "USD"}};
     SocialAnalytics::LogAppEvent("fb_mobile_purchase", static_cast<float>(adInfo.Revenue), data.ToJson());
 }
 

@@ -41,7 +41,9 @@ private:
 
 Static<std::unique_ptr<EarlyErrors>> earlyErrors;
 
-List<std::string> TakeEarlyErrors() { return *earlyErrors ? (*earlyErrors)->Take() : List<std::string>(); }
+List<std::string> TakeEarlyErrors() {
+    return *earlyErrors ? (*earlyErrors)->Take() : List<std::string>();
+}
 
 }  // namespace
 
@@ -82,7 +84,9 @@ Promise<> FirebaseInitializer::CheckDependencies() {
     for (const std::string& error : errors) CrashReporting::Report(error);
 }
 
-bool FirebaseInitializer::HasCurrentUser() const { return IsInitialized && Backend::IsSignedIn(); }
+bool FirebaseInitializer::HasCurrentUser() const {
+    return IsInitialized && Backend::IsSignedIn();
+}
 
 Promise<> FirebaseInitializer::Auth() {
     if (HasCurrentUser() || !ConnectionCheckUtil::LastCheckHadInternet()) return Promise<>::Resolved();

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "content/remote/ab_group_utils.h"
 #include "content/configs/booster_type.h"
+#include "content/remote/ab_group_utils.h"
 #include "platform/reporting/crash_reports.h"
 #include "platform/reporting/product_analytics.h"
 #include "playerdata/model/player_model.h"
@@ -60,7 +60,8 @@ AnalyticsParameters BuildParameters(std::string_view eventName, const AnalyticsP
     }
     if (data.Contains("ab_group")) return parameters;
     if (count == ParametersMaxCount) {
-        Log::Error(Format("[FirebaseAnalytics] Event {0} has more than {1} parameters with ab group!", eventName, count));
+        Log::Error(
+            Format("[FirebaseAnalytics] Event {0} has more than {1} parameters with ab group!", eventName, count));
     } else {
         parameters.Set("ab_group", ParameterText(AbGroupUtils::CurrentAbGroupString()));
     }
@@ -68,20 +69,29 @@ AnalyticsParameters BuildParameters(std::string_view eventName, const AnalyticsP
 }
 
 AnalyticsParameters UserProperties(const PlayerModel& model) {
-    AnalyticsParameters properties{{"level_count", model.LevelStartCount}, {"level_completed_count", model.TotalCompleteCount}};
+    AnalyticsParameters properties{{"level_count", model.LevelStartCount},
+                                   {"level_completed_count", model.TotalCompleteCount}};
     if (model.ActiveMainLevelsCount > 0) {
-        properties.Set("num_uncompleted_levels", std::max(0, model.ActiveMainLevelsCount - model.CompletedLevels.Count()));
+        properties.Set("num_uncompleted_levels",
+                       std::max(0, model.ActiveMainLevelsCount - model.CompletedLevels.Count()));
     }
     const auto stock = [&](BoosterType type) { return model.BoostersAmount.GetOr(static_cast<int>(type)); };
     properties.Append({{"daily_levels_completed", model.CompletedCalendarDays.Count()},
                        {"story_levels_completed", model.CompletedStories.Count()},
                        {"secret_levels_completed", model.CompletedSecretLevels.Count()},
-                       {"coins_balance", model.Coins}, {"tickets_balance", model.Tickets}, {"energy_balance", model.Energy},
-                       {"booster_hint", stock(BoosterType::Hint)}, {"booster_bomb", stock(BoosterType::Bomb)},
-                       {"booster_magnet", stock(BoosterType::Magnet)}, {"rewarded_watched", model.RewardedWatchedTotal},
-                       {"interstitial_watched", model.InterstitialWatched}, {"banners_watched", model.BannerWatched},
-                       {"active_days", model.ActiveDays}, {"life_for_money_balance", model.CoinsConfigFlagSet},
-                       {"badges", model.GainedBadges.Count()}, {"test_user", false}});
+                       {"coins_balance", model.Coins},
+                       {"tickets_balance", model.Tickets},
+                       {"energy_balance", model.Energy},
+                       {"booster_hint", stock(BoosterType::Hint)},
+                       {"booster_bomb", stock(BoosterType::Bomb)},
+                       {"booster_magnet", stock(BoosterType::Magnet)},
+                       {"rewarded_watched", model.RewardedWatchedTotal},
+                       {"interstitial_watched", model.InterstitialWatched},
+                       {"banners_watched", model.BannerWatched},
+                       {"active_days", model.ActiveDays},
+                       {"life_for_money_balance", model.CoinsConfigFlagSet},
+                       {"badges", model.GainedBadges.Count()},
+                       {"test_user", false}});
     return properties;
 }
 

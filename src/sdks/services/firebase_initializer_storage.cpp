@@ -53,7 +53,8 @@ List<Ref<RemoteRewardPackage>> ReadPackages(std::string_view answer) {
 Promise<List<Ref<RemoteRewardPackage>>> FirebaseInitializer::CheckRemoteRewards() {
     try {
         if (!HasCurrentUser() || !_functionsReady) {
-            throw std::runtime_error(Format("Failed fo fetch remote rewards: a:{0} u:{1} f:{2}", IsInitialized, HasCurrentUser(), _functionsReady));
+            throw std::runtime_error(Format("Failed fo fetch remote rewards: a:{0} u:{1} f:{2}", IsInitialized,
+                                            HasCurrentUser(), _functionsReady));
         }
         const AnalyticsParameters payload{{"userId", PlayerDataController::GetPlayerID()}, {"messageSupported", true}};
         co_return ReadPackages(co_await CallFunction(GetRewardFunctionKey, payload.ToJson()));
@@ -81,7 +82,8 @@ Promise<> FirebaseInitializer::WriteRemoteSave(std::string json, bool sendCorrup
 
     _processingRemoteSave = true;
     // A lost backup is made good by the next one.
-    co_await Backend::Upload(_userFolder, sendCorrupted ? CorruptedSaveName : RemoteSaveName, json).Catch(this, [](const Error&) {});
+    co_await Backend::Upload(_userFolder, sendCorrupted ? CorruptedSaveName : RemoteSaveName, json)
+        .Catch(this, [](const Error&) {});
     _processingRemoteSave = false;
 }
 

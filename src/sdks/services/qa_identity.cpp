@@ -16,9 +16,13 @@ bool QAIdentity::IsTester() {
     return **isTester;
 }
 
-std::string QAIdentity::IsTesterString() { return IsTester() ? "true" : "false"; }
+std::string QAIdentity::IsTesterString() {
+    return IsTester() ? "true" : "false";
+}
 
-void QAIdentity::ApplyToParameters(AnalyticsParameters& parameters) { parameters.Set(IsTesterKey, IsTesterString()); }
+void QAIdentity::ApplyToParameters(AnalyticsParameters& parameters) {
+    parameters.Set(IsTesterKey, IsTesterString());
+}
 
 AnalyticsParameters QAIdentity::CreateParametersWithIdentity() {
     AnalyticsParameters parameters;
@@ -31,8 +35,12 @@ void FirebaseDefaultParameters::SetDefaultEventParameters(const AnalyticsParamet
     Platform::ProductAnalytics::SetDefaultParameters(parameters.ToJson());
 }
 
-void FirebaseDefaultParameters::ClearDefaultParameters() { Platform::ProductAnalytics::SetDefaultParameters({}); }
+void FirebaseDefaultParameters::ClearDefaultParameters() {
+    Platform::ProductAnalytics::SetDefaultParameters({});
+}
 
-void FirebaseDefaultParameters::ApplyQAIdentity() { SetDefaultEventParameters(QAIdentity::CreateParametersWithIdentity()); }
+void FirebaseDefaultParameters::ApplyQAIdentity() {
+    SetDefaultEventParameters(QAIdentity::CreateParametersWithIdentity());
+}
 
 }  // namespace Code

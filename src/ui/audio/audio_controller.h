@@ -8,6 +8,7 @@ namespace Code {
 class AudioController : public Service {
 public:
     Promise<> Initialize();
+    void ResetSounds() {}  // UNFINISHED
 };
 
 }  // namespace Code

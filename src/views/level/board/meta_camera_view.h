@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/tween/tween.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+
+/// The camera that shows the board and its picture. Its size is half the visible height, in cells.
+class MetaCameraView : public Behaviour {
+public:
+    /// The closest zoom.
+    float PictureMinScale = 6;
+
+    void Build();
+
+    Camera& PictureCamera() const { return *_pictureCamera; }
+    Node& PictureCameraTransform() const { return _pictureCamera->Self(); }
+    float CameraSize() const { return _pictureCamera->OrthographicSize; }
+    void SetCameraSize(float size) { _pictureCamera->OrthographicSize = size; }
+    Tween TweenCameraSize(float size, float duration);
+
+    /// The grid point nearest to a viewport point.
+    Vector2Int CellAt(Vector2 viewportPoint) const;
+
+private:
+    Handle<Camera> _pictureCamera;
+};
+
+}  // namespace Code
