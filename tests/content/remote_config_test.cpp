@@ -8,6 +8,7 @@
 #include "platform/preferences.h"
 #include "platform/stand_in.h"
 #include "sdks/analytics/analytics_sink.h"
+#include "sdks/services/firebase_initializer.h"
 
 using namespace Code;
 
@@ -27,6 +28,7 @@ protected:
 
     static void Start() {
         StartAssets();
+        Get<FirebaseInitializer>().IsInitialized = true;
         Loaded<EnergyConfig>();
         Loaded<QuickSolveConfig>();
         Await(Remote().Initialize());
@@ -112,6 +114,13 @@ TEST_F(RemoteConfigTest, GroupChangesAreReportedAndKeptForTheNextRun) {
 
     AbGroupUtils::LoadGroups();
     EXPECT_EQ(AbGroupUtils::CurrentAbGroupString(), "T2:c/T1:b");
+}
+
+TEST_F(RemoteConfigTest, CloudServicesThatNeverComeUpDoNotHoldTheGame) {
+    StartAssets();
+    Await(Remote().Initialize());
+    EXPECT_FALSE(Remote().FetchedAtLeastOnce);
+    EXPECT_EQ(Remote().GetBuildVersionStatus().Status, VersionStatus::Actual);
 }
 
 TEST_F(RemoteConfigTest, TheBuildIsJudgedAgainstTheRemoteNumbers) {

@@ -9,6 +9,7 @@
 #include "platform/build_settings.h"
 #include "platform/preferences.h"
 #include "sdks/services/crash_reporting.h"
+#include "sdks/services/firebase_initializer.h"
 
 namespace Code {
 namespace {
@@ -65,9 +66,8 @@ Promise<> FirebaseRemoteConfig::RegisterDefaults() {
 
 Promise<bool> FirebaseRemoteConfig::WaitForCloudServices() {
     const float deadline = Time::UnscaledNow() + CloudStartLimitSeconds;
-    const auto isUp = [] { return true; };  // UNFINISHED: FirebaseInitializer::IsInitialized
-    while (!isUp() && Time::UnscaledNow() < deadline) co_await NextFrame();
-    co_return isUp();
+    while (!_firebaseInitializer.IsInitialized && Time::UnscaledNow() < deadline) co_await NextFrame();
+    co_return _firebaseInitializer.IsInitialized;
 }
 
 void FirebaseRemoteConfig::FetchConfig(bool forceInstant) {

@@ -40,6 +40,8 @@ private:
     Promise<bool> WaitForCloudServices();
     Promise<> Fetch(int cacheExpirationSeconds);
 
+    FirebaseInitializer& _firebaseInitializer = Inject();
+
     Promise<> _initPromise;
 };
 

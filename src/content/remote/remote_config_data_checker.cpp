@@ -1,0 +1,23 @@
+#include "content/remote/remote_config_data_checker.h"
+
+#include "content/remote/remote_config_wrapper.h"
+#include "content/remote/remote_reward_checker.h"
+#include "sdks/services/firebase_initializer.h"
+#include "ui/popups/new_version_checker.h"
+
+namespace Code {
+
+REGISTER_SERVICE(RemoteConfigDataChecker);
+
+void RemoteConfigDataChecker::Init() {
+    _firebaseInitializer.OnStorageInitialized.Connect(this, &RemoteConfigDataChecker::OnStorage);
+    RemoteConfigWrapper::OnInitializedAnalytics().Connect(this, &RemoteConfigDataChecker::OnRemoteConfig);
+}
+
+void RemoteConfigDataChecker::Tick() {
+    if (_checked || !_storageDone || !_remoteConfigDone || !_firebaseInitializer.HasCurrentUser()) return;
+    _checked = true;
+    _newVersionChecker.CheckNewVersion().Then(&_rewardChecker, &RemoteRewardChecker::CheckRewards);
+}
+
+}  // namespace Code
