@@ -12,9 +12,8 @@ constexpr float FillSpeed = 1.5f;
 constexpr float FadeDuration = 0.3f;
 constexpr float FastFadeDuration = 0.1f;
 
-void BuildArrowTile(Kit::Box row, Kit::Picture arrow, Color color, float tilt) {
-    const auto slot = Kit::Group(row, "Tile").Size(170);
-    const auto tile = Kit::Card(slot, Theme::Paper, 44).Fill().Rotated(tilt);
+void BuildArrowTile(Kit::Box row, Kit::Picture arrow, Color color) {
+    const auto tile = Kit::Card(row, Theme::Paper, 44).Size(170);
     Kit::Icon(tile, arrow, 112, color);
 }
 
@@ -25,10 +24,10 @@ void BuildLogo(Kit::Box page) {
 
     Kit::Text(page, "splash.title", Theme::Display.Sized(200).In(Theme::White)).Height(260).AtY(-20);
     const auto tiles = Kit::Row(page).Aligned(Kit::Align::Center).AtY(-270);
-    BuildArrowTile(tiles, "glyph/arrow-fat-left-fill", Theme::Red, 8);
-    BuildArrowTile(tiles, "glyph/arrow-fat-up-fill", Theme::Gold, -4);
-    BuildArrowTile(tiles, "glyph/arrow-fat-down-fill", Theme::Green, 4);
-    BuildArrowTile(tiles, "glyph/arrow-fat-right-fill", Theme::Violet, -8);
+    BuildArrowTile(tiles, "glyph/arrow-fat-left-fill", Theme::Red);
+    BuildArrowTile(tiles, "glyph/arrow-fat-up-fill", Theme::Gold);
+    BuildArrowTile(tiles, "glyph/arrow-fat-down-fill", Theme::Green);
+    BuildArrowTile(tiles, "glyph/arrow-fat-right-fill", Theme::Violet);
 }
 
 }  // namespace
