@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+
+#include "play/play_test.h"
+
+namespace {
+
+class StartUpTest : public PlayTest {
+protected:
+    /// The names of the analytics events since the last call; for a technical event, its step.
+    std::vector<std::string> TakeSteps() {
+        std::vector<std::string> steps;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            steps.push_back(event["name"] == "technical" ? event["params"]["step_name"] : event["name"]);
+        }
+        return steps;
+    }
+};
+
+TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
+    Do("wait 5");
+    EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
+    Do("press Accept");
+    Do("wait 5");
+    EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "first_login", "init_finish"}));
+    EXPECT_EQ(Do("record")["record"]["FirstLaunch"], false);
+
+    Restart();
+    Do("wait 5");
+    EXPECT_THAT(TakeSteps(),
+                testing::AllOf(testing::Contains("init_finish"), testing::Not(testing::Contains("first_login"))));
+}
+
+TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
+    Do("network off");
+    Do("wait 10");
+    Do("press Accept");
+    Do("wait 30");
+    EXPECT_THAT(TakeSteps(), testing::Contains("init_finish"));
+    Do("errors");
+}
+
+TEST_F(StartUpTest, QuittingAtAnyMomentOfLoadingIsClean) {
+    Do("wait 2");
+    Do("press Accept");
+    for (int frames = 0; frames < 90; frames += 10) {
+        Restart();
+        Driver().RunFrames(frames);
+    }
+}
+
+}  // namespace
