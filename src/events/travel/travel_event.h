@@ -5,12 +5,16 @@
 namespace Code {
 
 /// A journey through stages of levels, which may run on an energy of its own.
-// UNFINISHED: the event itself; EventGoodsProcessor calls these members
+// UNFINISHED: the event itself; EventGoodsProcessor and the level flow call these members
 class TravelEvent : public IGameEvent {
 public:
     bool IsEventEnergyEnabled() const { return false; }
     void RestoreEnergy(int amount, const std::string& place) {}
     void ActivateInfiniteEnergy(int hours) {}
+    /// The level that the journey has reached; empty without progress and past its end.
+    std::string CurrentLevelId() const { return {}; }
+    void CompleteLevel() {}
+    void ShowMainView(const std::string& enterType) {}
 };
 
 }  // namespace Code

@@ -5,6 +5,8 @@
 
 namespace Code {
 
+struct MonthLevelsData;
+
 /// Knows the level of each calendar day.
 class CalendarLevelsProvider : public Service {
 public:
@@ -12,9 +14,16 @@ public:
     Event<bool, std::string> OnDownloadMonth;
 
     Promise<> Initialize();
-    // UNFINISHED: these two know no levels yet
+
+    // UNFINISHED: the level flow calls these members
+    bool IsLevelCompleted(const std::string& levelId) const { return false; }
+    void CompleteLevel(const std::string& levelId) {}
+    int GetLevelDay(const std::string& levelId) const { return -1; }
+    /// The default date for a level that has none.
+    DateTime GetLevelDate(const std::string& levelId) const { return {}; }
+    Ref<MonthLevelsData> GetMonthAsset(DateTime date) const { return nullptr; }
+    void SetInformer() {}
     List<std::string> GetMonthLevels(DateTime /*date*/) const { return {}; }
-    bool IsLevelCompleted(const std::string& /*levelId*/) const { return false; }
 };
 
 }  // namespace Code

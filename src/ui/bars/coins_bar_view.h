@@ -12,6 +12,9 @@ public:
     void SetCoins(const std::string& text) {}
     void SetIcon(const Sprite& icon) {}
     void SetActiveCoinsCanvas(bool active) {}
+    void Build() {}
+
+    Event<> OnClick;
 };
 
 }  // namespace Code

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/template.h"
+#include "events/event_data_model.h"
+
+namespace Code {
+
+class ParticleView;
+
+NAMED_ENUM(EventMechanic, Secret, HardSecret, ValentinesDoubleArrows, EasterBoxes, BigArrows, LockedAreas, None,
+           LongArrows, HalloweenCauldron);
+
+/// What a book event is made of.
+// UNFINISHED: its pages, rewards and looks, and its record; a level's start reads these fields
+struct BookEventData : EventDataModel {
+    Code::EventMechanic EventMechanic = Code::EventMechanic::None;
+    std::string LongArrowSkinId;
+    std::string HardSecretSkinId;
+    Sprite ArrowSprite;
+    Sprite ArrowDecorationSpriteHorizontal;
+    Sprite ArrowDecorationSpriteVertical;
+    Template<ParticleView> TrailParticle;
+};
+
+}  // namespace Code

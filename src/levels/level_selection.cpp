@@ -1,0 +1,281 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "content/configs/stories_config.h"
+#include "content/data/level_collection.h"
+#include "events/common/common_event.h"
+#include "events/common/common_event_progress.h"
+#include "events/events_observer.h"
+#include "events/keys/common_keys_event.h"
+#include "events/travel/travel_event.h"
+#include "events/travel/travel_event_progress.h"
+#include "foundation/utils/data_utils.h"
+#include "foundation/utils/random_extensions.h"
+#include "levels/level_utils_provider.h"
+#include "meta/collections/collections_controller.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+
+namespace Code {
+
+/// The slots of the win screen's suggestions, each of which wants a level of a certain difficulty.
+struct LevelUtilsProvider::SelectPanel {
+    struct Slot {
+        int Band = 0;
+        std::string LevelId;
+    };
+
+    SelectPanel(int slotCount, int band, const List<LevelDifficultyData>& bands) {
+        int firstBand = band;
+        if (bands.HasIndex(band - 1)) firstBand -= bands.HasIndex(band + 1) ? 1 : 2;
+        for (int wanted = firstBand; Slots.Count() < slotCount; ++wanted) {
+            Slots.Add({.Band = bands.HasIndex(wanted) ? wanted : band});
+        }
+    }
+
+    List<std::string> Placed() const {
+        return Slots.Select(&LevelOf).Where([](const std::string& id) { return !id.empty(); });
+    }
+    bool IsFull() const { return Placed().Count() == Slots.Count(); }
+
+    List<Slot> Slots;
+    /// Levels that no slot wanted.
+    List<std::string> Spares;
+    bool MetPremium = false;
+
+private:
+    static std::string LevelOf(const Slot& slot) { return slot.LevelId; }
+};
+
+namespace {
+
+GetFirstLevelResult Unplayed(LevelType type, std::string levelId = {}) {
+    return {.LevelType = type, .LevelID = std::move(levelId), .Valid = true, .IsIncomplete = true};
+}
+
+void AddCopies(List<GetFirstLevelResult>& results, const GetFirstLevelResult& result, int count) {
+    for (int i = 0; i < count; ++i) results.Add(result);
+}
+
+template <class EventProgress>
+int CountLevelsLeft(const IGameEvent& event, const Dictionary<std::string, Ref<EventProgress>>& records) {
+    const Ref<EventProgress> progress = records.GetOr(event.RemoteID);
+    return progress ? event.LevelIds().Count() - progress->CompletedLevels.Count() : 0;
+}
+
+}  // namespace
+
+void LevelUtilsProvider::GetIncompleteLevels(int amount, List<GetFirstLevelResult>& results, bool onlyIncompleted,
+                                             bool onlyWithoutProgress) const {
+    AddGalleryLevels(amount, results, onlyWithoutProgress);
+    AddEventLevels(amount, results);
+    AddCollectionLevels(amount, results);
+    AddStories(amount, results);
+    // The gallery's levels count a second time, since they can be played again.
+    AddGalleryLevels(amount, results, onlyWithoutProgress);
+    if (!results.IsEmpty() || onlyIncompleted) return;
+
+    const List<std::string> replayable = FreeMainLevels();
+    if (!replayable.IsEmpty()) results.Add({.LevelID = RandomExtensions::GetRandom(replayable), .Valid = true});
+}
+
+void LevelUtilsProvider::AddGalleryLevels(int amount, List<GetFirstLevelResult>& results,
+                                          bool onlyWithoutProgress) const {
+    if (results.Count() >= amount) return;
+    for (const std::string& id : FreeMainLevels()) {
+        if (Model().CompletedLevels.Contains(id)) continue;
+        if (onlyWithoutProgress && Model().LevelProgress.ContainsKey(id)) continue;
+        results.Add(Unplayed(LevelType::Main, id));
+        if (results.Count() >= amount) return;
+    }
+}
+
+void LevelUtilsProvider::AddEventLevels(int amount, List<GetFirstLevelResult>& results) const {
+    for (const Ref<RuntimeEvent>& entry : _eventsObserver.Events()) {
+        if (results.Count() >= amount) return;
+        if (const auto common = entry->Event.As<CommonEvent>()) {
+            GetFirstLevelResult result = Unplayed(LevelType::CommonEvent);
+            result.CommonEvent = common;
+            AddCopies(results, result, CountLevelsLeft(*common, Model().CommonEventProgress));
+        } else if (const auto keys = entry->Event.As<CommonKeysEvent>()) {
+            GetFirstLevelResult result = Unplayed(LevelType::CommonKeysEvent);
+            result.CommonKeysEvent = keys;
+            AddCopies(results, result, keys->IncompleteOpenedLevelsAmount());
+        } else if (const auto travel = entry->Event.As<TravelEvent>()) {
+            GetFirstLevelResult result = Unplayed(LevelType::TravelEvent);
+            result.TravelEvent = travel;
+            AddCopies(results, result, CountLevelsLeft(*travel, Model().TravelEventsProgress));
+        }
+    }
+}
+
+void LevelUtilsProvider::AddCollectionLevels(int amount, List<GetFirstLevelResult>& results) const {
+    for (const Ref<LevelCollection>& collection : _collections.Resolve<CollectionsController>()->ActiveCollections) {
+        if (!Model().AcquiredCollections.Contains(collection->ID())) continue;
+        const Ref<CollectionProgress> progress = Model().CollectionsProgress.GetOr(collection->ID());
+        if (progress && progress->AllLevelsCompleted) continue;
+
+        for (const std::string& id : collection->Levels) {
+            if (results.Count() >= amount) return;
+            if (progress && progress->CompletedLevels.Contains(id)) continue;
+            results.Add(Unplayed(LevelType::Collections, id)).Collection = collection;
+        }
+    }
+}
+
+void LevelUtilsProvider::AddStories(int amount, List<GetFirstLevelResult>& results) const {
+    for (const std::string& id : _configs.StoriesConfig->Stories) {
+        if (results.Count() >= amount) return;
+        if (!Model().PurchasedStories.Contains(id) || Model().CompletedStories.Contains(id)) continue;
+        results.Add(Unplayed(LevelType::Story)).StoryID = id;
+    }
+}
+
+bool LevelUtilsProvider::HasIncompleteLevels(int amount) const {
+    List<GetFirstLevelResult> results;
+    GetIncompleteLevels(amount, results, true, false);
+    return results.Count() >= amount;
+}
+
+GetFirstLevelResult LevelUtilsProvider::GetIncompleteLevel() const {
+    List<GetFirstLevelResult> results;
+    GetIncompleteLevels(1, results, false, false);
+    return results.GetOr(0);
+}
+
+GetFirstLevelResult LevelUtilsProvider::GetGalleryPlayButtonLevel() const {
+    List<GetFirstLevelResult> results;
+    GetIncompleteLevels(1, results, true, true);
+    return results.IsEmpty() ? GetIncompleteLevel() : results.First();
+}
+
+void LevelUtilsProvider::FillWithCommonAndNewLevels(List<std::string>& levels) const {
+    levels = _configs.GameConfig->GetLevels();
+    for (const GalleryLevelInfo& level : _activeNewLevels) levels.Add(level.Id);
+}
+
+List<std::string> LevelUtilsProvider::FreeMainLevels() const {
+    List<std::string> levels;
+    FillWithCommonAndNewLevels(levels);
+    levels.RemoveAll([this](const std::string& id) { return IsLockedAsPremium(id); });
+    return levels;
+}
+
+List<std::string> LevelUtilsProvider::NewAndCommonLevels() const {
+    List<std::string> levels = _activeNewLevels.Select([](const GalleryLevelInfo& level) { return level.Id; });
+    levels.AddRange(_configs.GameConfig->GetLevels());
+    return levels;
+}
+
+bool LevelUtilsProvider::IsLockedAsPremium(const std::string& levelId) const {
+    return _configs.PremiumLevelsConfig->Enabled && _premiumLevels.IsPremiumLevel(levelId);
+}
+
+bool LevelUtilsProvider::IsInNextBlackList(const std::string& levelId) const {
+    return _configs.GameConfig->NextBlackList.Contains(levelId);
+}
+
+bool LevelUtilsProvider::CanSuggest(const std::string& levelId) const {
+    return !IsInNextBlackList(levelId) && CanLoadLevel(levelId);
+}
+
+bool LevelUtilsProvider::IsFreshMainLevel(const std::string& levelId) const {
+    return !Model().CompletedLevels.Contains(levelId) && !Model().LevelProgress.ContainsKey(levelId);
+}
+
+std::string LevelUtilsProvider::GetNextMainLevel(const std::string& currentLevelId, bool firstIncomplete,
+                                                 bool onlyFree) const {
+    std::string firstFound;
+    bool passedCurrent = false;
+    for (const std::string& id : NewAndCommonLevels()) {
+        if (!CanSuggest(id) || (onlyFree && IsLockedAsPremium(id))) continue;
+        if (!Model().CompletedLevels.Contains(id)) {
+            if (firstIncomplete || passedCurrent) return id;
+            if (firstFound.empty()) firstFound = id;
+        }
+        if (id == currentLevelId) passedCurrent = true;
+    }
+    return firstFound;
+}
+
+void LevelUtilsProvider::GetNextMainLevels(int amount, const std::string& levelID, List<std::string>& buffer) {
+    const GameDifficultyConfig& difficulty = *_configs.GameDifficultyConfig;
+    SelectPanel panel(amount, DataUtils::GetLevelDifficultyIndex(levelID, difficulty), difficulty.DifficultyData);
+    for (const std::string& id : NewAndCommonLevels()) {
+        if (panel.IsFull()) break;
+        TrySetLevelForSelectPanel(id, panel);
+    }
+
+    buffer = panel.Placed();
+    if (!panel.IsFull() && !panel.MetPremium) InsertSparePremiumLevel(buffer);
+    while (buffer.Count() < amount && !panel.Spares.IsEmpty()) buffer.Insert(0, panel.Spares.RemoveFirst());
+    while (buffer.Count() < amount && !_selectLevelsSparePremiumBuffer.IsEmpty()) InsertSparePremiumLevel(buffer);
+}
+
+void LevelUtilsProvider::TrySetLevelForSelectPanel(const std::string& levelId, SelectPanel& panel) {
+    if (!CanSuggest(levelId) || !IsFreshMainLevel(levelId)) return;
+    const auto keepSpare = [&](List<std::string>& spares) {
+        if (spares.Count() < panel.Slots.Count()) spares.Add(levelId);
+    };
+
+    if (_premiumLevels.IsPremiumLevel(levelId)) {
+        if (!_configs.PremiumLevelsConfig->Enabled) return;
+        // Only one premium level competes for a slot.
+        if (std::exchange(panel.MetPremium, true)) return keepSpare(_selectLevelsSparePremiumBuffer);
+    }
+
+    const int band = DataUtils::GetLevelDifficultyIndex(levelId, *_configs.GameDifficultyConfig);
+    SelectPanel::Slot* slot =
+        panel.Slots.Find([band](const SelectPanel::Slot& one) { return one.LevelId.empty() && one.Band == band; });
+    if (!slot) return keepSpare(panel.Spares);
+    slot->LevelId = levelId;
+}
+
+void LevelUtilsProvider::InsertSparePremiumLevel(List<std::string>& suggestions) {
+    while (!_selectLevelsSparePremiumBuffer.IsEmpty()) {
+        const std::string id = _selectLevelsSparePremiumBuffer.RemoveFirst();
+        if (IsFreshMainLevel(id) && !suggestions.Contains(id)) return suggestions.Insert(0, id);
+    }
+}
+
+std::string LevelUtilsProvider::GetNextCollectionsLevel(const Ref<LevelCollection>& collection) const {
+    const Ref<CollectionProgress> progress = Model().CollectionsProgress.GetOr(collection->ID());
+    if (!progress) return {};
+    return collection->Levels.FindOr([&](const std::string& id) { return !progress->CompletedLevels.Contains(id); });
+}
+
+void LevelUtilsProvider::GetNextCollectionLevels(int amount, const Ref<LevelCollection>& collection,
+                                                 List<std::string>& buffer) const {
+    AddUnstartedLevels(amount, {.LevelType = LevelType::Collections, .Collection = collection}, collection->Levels,
+                       buffer);
+}
+
+void LevelUtilsProvider::GetNextSelectCommonEventLevels(int amount, const Ref<CommonEvent>& event,
+                                                        List<std::string>& buffer) const {
+    AddUnstartedLevels(amount, {.LevelType = LevelType::CommonEvent, .CommonEvent = event}, event->LevelIds(), buffer);
+}
+
+void LevelUtilsProvider::GetNextSelectCommonKeysEventLevels(int amount, const Ref<CommonKeysEvent>& event,
+                                                            List<std::string>& buffer) const {
+    AddUnstartedLevels(amount, {.LevelType = LevelType::CommonKeysEvent, .CommonKeysEvent = event},
+                       event->OpenedLevelIds(), buffer);
+}
+
+void LevelUtilsProvider::GetNextTravelEventLevel(const Ref<TravelEvent>& event, List<std::string>& buffer) const {
+    if (const std::string id = event->CurrentLevelId(); !id.empty()) buffer.Add(id);
+}
+
+void LevelUtilsProvider::AddUnstartedLevels(int amount, LevelProgressPayload owner, const List<std::string>& levels,
+                                            List<std::string>& buffer) const {
+    if (!FindRecords(owner)) return;
+    for (const std::string& id : levels) {
+        if (buffer.Count() >= amount) return;
+        owner.LevelId = id;
+        if (!IsLevelCompleted(owner) && !GetLevelProgress(owner)) buffer.Add(id);
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "states/level/merge_state_machine.h"
+
+namespace Code {
+
+class AudioController;
+class ConfigsProvider;
+class LevelContext;
+class LevelImageContext;
+class LevelInitializer;
+class LevelUtilsProvider;
+class MotivationController;
+class PopupShower;
+class SceneObjectContainer;
+class TutorialController;
+struct LevelStartData;
+
+/// Opens a level: perhaps a word of encouragement, then the camera's zoom onto the board.
+class GameplayStartState : public Service, public IMergeState, public IPayloadedState<Ref<LevelStartData>> {
+public:
+    void Enter(Ref<LevelStartData> payload) override;
+    void Exit() override { _visit.End(); }
+
+private:
+    void PrepareBars();
+    Promise<> StartZoom(bool needPauseBefore);
+    bool NeedsTutorialFocus() const;
+    Promise<> PlayTutorialFocus();
+
+    MergeStateMachine& _machine = Inject();
+    LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    SceneObjectContainer& _scene = Inject();
+    LevelInitializer& _levelInitializer = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    MotivationController& _motivation = Inject();
+    TutorialController& _tutorial = Inject();
+    AudioController& _audio = Inject();
+    PopupShower& _popups = Inject();
+    ConfigsProvider& _configs = Inject();
+
+    Lifetime _visit;
+};
+
+}  // namespace Code

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "states/level/merge_state_machine.h"
+
+namespace Code {
+
+class BoostersController;
+class ExitViewMediator;
+class GameplayBarsView;
+class InGameOverlayTopPanelView;
+class InputContext;
+class LavaEventController;
+class LevelContext;
+class LevelImageContext;
+class LevelStartController;
+class LevelUtilsProvider;
+class QuickSolveController;
+class SceneObjectContainer;
+class TutorialController;
+
+struct GameplayStatePayload {
+    /// Leaves the level instead of resuming play.
+    bool ForceExit = false;
+};
+
+/// The level is being played. The board takes touches, and the level's buttons work, only in this state.
+class GameplayState : public Service,
+                      public IMergeState,
+                      public IState,
+                      public IPayloadedState<GameplayStatePayload>,
+                      public IUpdatable {
+public:
+    Event<> OnEnter;
+    Event<> OnExit;
+
+    void Enter() override;
+    void Enter(GameplayStatePayload payload) override;
+    void Update() override;
+    void Exit() override;
+
+    /// Keeps the level's progress and returns to the menu.
+    void ProcessExit();
+    bool BlockedByBoosters() const;
+
+private:
+    void OpenBank();
+    void OpenSettings();
+    void OnBack();
+    void OnExitClick();
+
+    InputContext& _input = Inject();
+    LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    SceneObjectContainer& _scene = Inject();
+    MergeStateMachine& _machine = Inject();
+    QuickSolveController& _quickSolve = Inject();
+    BoostersController& _boosters = Inject();
+    LevelStartController& _levelStart = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    ExitViewMediator& _backKey = Inject();
+    LavaEventController& _lava = Inject();
+    TutorialController& _tutorial = Inject();
+
+    /// Owns the handlers of one visit.
+    Lifetime _visit;
+};
+
+}  // namespace Code

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class AnalyticsFacade;
+class BankController;
+class BookEvent;
+class CollectionsController;
+class ConfigsProvider;
+class CurrencyProcessor;
+class EnergyController;
+class GameStateMachine;
+class InterstitialAdsController;
+class LavaEventController;
+class LevelContext;
+class LevelUtilsProvider;
+class PlayerDataController;
+class PremiumLevelsHelper;
+class RewardedAdsController;
+class SceneObjectContainer;
+class TournamentEvent;
+struct GetFirstLevelResult;
+struct LevelStartData;
+struct MetaStatePayload;
+
+/// What it takes to enter a level. `Ad` also stands for a ticket.
+enum class LevelEntryState { Free, Ad, Coins, None, Energy };
+
+/// The gate into an arrow level and out of it: takes the price of entry, and knows the screen to return to.
+class LevelStartController : public Service {
+public:
+    /// Called once: with true just before the level is entered, with false when the start is refused.
+    using StartCallback = Action<bool>;
+
+    /// When the level starts at once, the caller's state has been left by the time this returns.
+    void TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback = {});
+    /// With `checkProgress`, a level that has been started is free.
+    LevelEntryState GetEntryState(const LevelStartData& data, bool isLevelPremium, bool checkProgress) const;
+    /// `promise` resolves when the next level really starts.
+    void RestartLevel(Promise<> promise, Ref<LevelStartData> data);
+
+    /// The callback also gets false when there is no level to play.
+    void PlayNextTutorialLevel(StartCallback callback = {});
+    void PlaySecretLevel(const std::string& levelStartSource, bool allowPlayedLevelCountAsNew,
+                         StartCallback callback = {});
+    void PlayLevelFromGalleryPlayButton(const GetFirstLevelResult& levelToPlay);
+    void PlayFreeLevelFromBookEvent(Ref<BookEvent> bookEvent);
+    void PlayFreeLevelFromLavaEvent();
+    void PlayFreeLevelFromTournamentEvent(Ref<TournamentEvent> tournamentEvent);
+    bool HasNonAcquiredCollections() const;
+
+    /// Leaves the running level for the screen that it came from.
+    void ProcessExit();
+
+private:
+    Promise<bool> PayEntry(Ref<LevelStartData> data);
+    Promise<bool> UnlockPremiumLevel(Ref<LevelStartData> data);
+    bool PayCoins(const LevelStartData& data);
+    void BankControllerOnOnExit();
+    void GoToPlayLevelState(const Ref<LevelStartData>& data);
+
+    void PlayFreeLevelFromEvent(const Ref<LevelStartData>& data);
+    void OpenFoundLevel(const GetFirstLevelResult& found, const Ref<LevelStartData>& data);
+    bool TryOfferCollections();
+    void ShowCantPlayText();
+
+    Ref<MetaStatePayload> ExitPayload() const;
+    void ExitToNextState();
+
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    GameStateMachine& _game = Inject();
+    CurrencyProcessor& _currency = Inject();
+    RewardedAdsController& _rewardedAds = Inject();
+    InterstitialAdsController& _interstitials = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    PremiumLevelsHelper& _premiumLevels = Inject();
+    SceneObjectContainer& _scene = Inject();
+    BankController& _bank = Inject();
+    EnergyController& _energy = Inject();
+    LevelContext& _level = Inject();
+    AnalyticsFacade& _analytics = Inject();
+    /// These two start levels themselves, so they are got on demand.
+    IFactory<LavaEventController>& _lava = Inject();
+    IFactory<CollectionsController>& _collections = Inject();
+
+    Promise<> _restartPromise;
+};
+
+}  // namespace Code

@@ -1,0 +1,7 @@
+#include "states/level/merge_state_machine.h"
+
+namespace Code {
+
+REGISTER_SERVICE(MergeStateMachine);
+
+}  // namespace Code

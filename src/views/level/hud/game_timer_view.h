@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ui/view.h"
+
+namespace Code {
+
+class FrozenEffectView;
+
+enum class TimerState { Default, LowTime, Frozen };
+
+/// The clock of a timed level. It stands in the hearts' place, and is switched off in other levels.
+class GameTimerView : public Behaviour {
+public:
+    void Build(Handle<FrozenEffectView> frost);
+
+    /// In seconds; at `minTimer` and below it turns red. `freezePercent` is the share of a freeze that is left.
+    void SetTimer(int current, bool frozen, int minTimer, float freezePercent);
+
+private:
+    void OnDisable() override;
+    void ShowState();
+
+    Handle<Kit::Plate> _plate;
+    Handle<Node> _snowflake;
+    Handle<FrozenEffectView> _frost;
+    int _lastSetSeconds = 0;
+    TimerState _currentState = TimerState::Frozen;
+};
+
+}  // namespace Code

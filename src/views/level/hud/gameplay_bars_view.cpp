@@ -1,0 +1,91 @@
+#include "views/level/hud/gameplay_bars_view.h"
+
+#include "foundation/utils/tween_extensions.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/kit/kit.h"
+#include "views/level/hud/frozen_effect_view.h"
+#include "views/level/hud/game_timer_view.h"
+#include "views/level/hud/global_hint_timer_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/hud_metrics.h"
+#include "views/level/hud/level_tap_chain_bar_view.h"
+#include "views/level/hud/story_progress_bar.h"
+
+namespace Code {
+
+REGISTER_SCENE_VIEW(GameplayBarsView, SceneRoot::Game, Layers::Level);
+
+namespace {
+
+Kit::Item<> RowAt(Kit::Box parent, float middle, std::string_view name) {
+    constexpr float height = 100;
+    return Kit::Group(parent, name).Size(Theme::ContentWidth, height).Top(middle - height / 2);
+}
+
+}  // namespace
+
+void GameplayBarsView::Build() {
+    SpawnContainer = Kit::Group(this, "Effects").Fill();
+    const auto bars = Kit::Fader(this, "Bars");
+    _canvasGroup = bars;
+    const Handle<FrozenEffectView> frost = Kit::View<FrozenEffectView>(bars);
+
+    const auto safe = Kit::Safe(bars);
+    _exitButton = Kit::IconButton(safe, "Exit", "glyph/house-fill", HudMetrics::ButtonSize)
+                      .Left(Theme::Margin)
+                      .Top(HudMetrics::ButtonTop);
+    BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
+    BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
+    StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
+    GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
+}
+
+void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {
+    const auto lives = Kit::Group(parent, "Lives").Size(440, 104).At(-165, 0);
+    HeartsPanelContainer = lives;
+    HeartsBarView = Kit::View<Code::HeartsBarView>(lives);
+    Kit::View<GameTimerView>(lives, frost).Hidden();
+    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(300, 100).At(225, 0);
+}
+
+void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
+    const auto panel = Kit::Card(parent, Theme::Paper, Theme::FullyRound).Size(790, 100).At(0, 0);
+    _comboPanel = panel;
+    ChainTransformForMask = panel;
+    _comboText = Kit::Text(panel, "level.combo", Theme::Strong.Sized(44)).Size(170, 60).At(-280, 4);
+    _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).At(-178, 4);
+    LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).At(62, 4);
+}
+
+void GameplayBarsView::Awake() {
+    _exitButton->OnClick.Connect(this, OnExitClick);
+    Disable();
+}
+
+void GameplayBarsView::SetExitButtonActive(bool isActive) {
+    _exitButton->SetActive(isActive);
+}
+
+void GameplayBarsView::FadeOut(float duration) {
+    _sequence.Kill();
+    _sequence = TweenExtensions::ToggleCanvas(_canvasGroup, false, duration);
+}
+
+void GameplayBarsView::InitMainViews(bool topBarsVisible) {
+    _sequence.Kill();
+    TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);
+}
+
+void GameplayBarsView::SetComboPanelState(bool isActive) {
+    _comboPanel->SetActive(isActive);
+}
+
+void GameplayBarsView::SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor,
+                                      Color premiumComboColor, Color premiumComboOutlineColor) {
+    _comboText->Color = isPremium ? premiumComboColor : comboColor;
+    _comboText->SetOutline(isPremium ? premiumComboOutlineColor : comboOutlineColor);
+    _divider->SetActive(!isPremium);
+    _divider->Color = _comboText->Color.WithAlpha(0.25f);
+}
+
+}  // namespace Code

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class CoinsBarView;
+class FrozenEffectView;
+class GlobalHintTimerView;
+class HeartsBarView;
+class LevelTapChainBarView;
+class ParticleView;
+class StoryProgressBar;
+
+/// Everything above the board: the way out, hearts or clock, coins, the combo bar and a story's stages.
+class GameplayBarsView : public UiWindow {
+public:
+    Event<> OnExitClick;
+
+    Handle<Code::CoinsBarView> CoinsBarView;
+    Handle<Code::HeartsBarView> HeartsBarView;
+    Handle<Code::GlobalHintTimerView> GlobalHintTimerView;
+    Handle<Code::StoryProgressBar> StoryProgressBar;
+    Handle<LevelTapChainBarView> LevelTapChainBar;
+    /// Where an event's keys or energy go in place of the hearts.
+    Handle<Node> HeartsPanelContainer;
+    /// Fills the screen behind the bars, and does not fade with them.
+    Handle<Node> SpawnContainer;
+    /// What a tutorial lights up to show the combo bar.
+    Handle<Node> ChainTransformForMask;
+    List<Handle<ParticleView>> FullScreenEffects;
+
+    void Build();
+
+    void SetExitButtonActive(bool isActive);
+    void FadeOut(float duration);
+    void InitMainViews(bool topBarsVisible);
+    void SetComboPanelState(bool isActive);
+    void SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor, Color premiumComboColor,
+                        Color premiumComboOutlineColor);
+
+private:
+    void Awake() override;
+    void BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost);
+    void BuildComboPanel(Kit::Box parent);
+
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Button> _exitButton;
+    Handle<Node> _comboPanel;
+    Handle<Label> _comboText;
+    Handle<Image> _divider;
+    Tween _sequence;
+};
+
+}  // namespace Code

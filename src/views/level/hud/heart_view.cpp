@@ -1,0 +1,75 @@
+#include "views/level/hud/heart_view.h"
+
+#include "ui/kit/kit.h"
+#include "views/level/hud/heart_half_shield_view.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(HeartView);
+
+namespace {
+constexpr float PunchDuration = 0.45f;
+constexpr float PunchAmount = 0.4f;
+constexpr float ShieldSide = 124;
+const Vector2 DefaultHeartSize{100, 100};
+const Vector2 ShieldHeartSize{62, 62};
+}  // namespace
+
+void HeartView::Build() {
+    Kit::Place(this).Size(Side);
+    _shieldFull = Kit::Icon(this, "ui/hud/shield", ShieldSide);
+    _mainImage = Kit::Icon(this, "emoji/red-heart", DefaultHeartSize.x);
+}
+
+void HeartView::Init() {
+    SetShieldSpriteInstant(false);
+    _mainImage->Self().SetLocalScale(1);
+}
+
+void HeartView::SetHeartSprite(HeartState heartState) {
+    const bool isFull = heartState == HeartState::Regular;
+    _mainImage->Sprite = Sprite(isFull ? "emoji/red-heart" : "emoji/grey-heart");
+    _mainImage->Color = Theme::White.WithAlpha(isFull ? 1 : 0.5f);
+}
+
+void HeartView::SetShieldSpriteInstant(bool shieldActive) {
+    _shieldFull->SetEnabled(shieldActive);
+    _shieldFull->Self().SetLocalScale(1);
+    _mainImage->Self().SetSizeDelta(shieldActive ? ShieldHeartSize : DefaultHeartSize);
+}
+
+Promise<> HeartView::AnimateTakeHeart() {
+    return Punch(PunchAmount).OnComplete(this, [this] { SetHeartSprite(HeartState::Empty); });
+}
+
+Tween HeartView::AnimateActivate() {
+    _scaleTween.Kill();
+    Node& heart = _mainImage->Self().SetLocalScale(0);
+    return _scaleTween = Tweens::Sequence(CurrentUse())
+                             .Append(Tweens::Scale(heart, 1.1f, 0.4f))
+                             .Append(Tweens::Scale(heart, 1, 0.2f));
+}
+
+Promise<> HeartView::AnimateShieldActivate() {
+    _shieldFull->SetEnabled(true);
+    Tweens::Scale(_shieldFull->Self().SetLocalScale(0), 1, PunchDuration).SetLink(CurrentUse());
+    Tweens::Resize(_mainImage->Self(), ShieldHeartSize, PunchDuration).SetLink(CurrentUse());
+    return Punch(-PunchAmount);
+}
+
+Promise<> HeartView::AnimateShieldReturnToDefault() {
+    _shieldFull->SetEnabled(false);
+    Tweens::Resize(_mainImage->Self(), DefaultHeartSize, PunchDuration).SetLink(CurrentUse());
+    return Punch(-PunchAmount);
+}
+
+void HeartView::AnimateHeartDefence() {
+    HeartHalfShieldView::SpawnPair(Self());
+}
+
+Tween HeartView::Punch(float amount) {
+    _tween.Kill(true);
+    return _tween = Tweens::PunchScale(_mainImage->Self(), amount, PunchDuration, 0, 1).SetLink(CurrentUse());
+}
+
+}  // namespace Code

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+enum class HeartState { Empty, Regular };
+
+/// One pooled heart, full or empty, perhaps behind a shield.
+class HeartView : public Behaviour {
+public:
+    static constexpr float Side = 104;
+
+    void Build();
+
+    void Init();
+    void SetHeartSprite(HeartState heartState);
+    void SetShieldSpriteInstant(bool shieldActive);
+
+    Promise<> AnimateTakeHeart();
+    Tween AnimateActivate();
+    Promise<> AnimateShieldActivate();
+    Promise<> AnimateShieldReturnToDefault();
+    void AnimateHeartDefence();
+
+private:
+    Tween Punch(float amount);
+
+    Handle<Image> _mainImage;
+    Handle<Image> _shieldFull;
+    Tween _tween;
+    Tween _scaleTween;
+};
+
+}  // namespace Code

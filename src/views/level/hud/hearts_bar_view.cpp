@@ -1,0 +1,69 @@
+#include "views/level/hud/hearts_bar_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/level/hud/heart_view.h"
+#include "views/level/hud/infinite_heart_view.h"
+
+namespace Code {
+
+namespace {
+constexpr float BarWidth = 440;
+}
+
+void HeartsBarView::Build() {
+    Kit::Place(this).Size(BarWidth, HeartView::Side);
+    _heartsGroup = Kit::Group(this, "Hearts").Size(BarWidth, HeartView::Side);
+    _infiniteHeartView = Kit::View<InfiniteHeartView>(this).Hidden();
+}
+
+void HeartsBarView::SpawnHearts(int active, int total) {
+    const auto heartTemplate = Template<HeartView>::Default();
+    ObjectPool::CreatePool(heartTemplate, total);
+    for (int i = 0; i < total; ++i) {
+        const Handle<HeartView> heart = _views.Add(ObjectPool::Spawn(heartTemplate, _heartsGroup));
+        heart->Init();
+        heart->SetHeartSprite(i < active ? HeartState::Regular : HeartState::Empty);
+    }
+    Rebuild();
+}
+
+void HeartsBarView::Dispose() {
+    ObjectPool::RecycleAll(_views);
+}
+
+void HeartsBarView::SetIsInfinite(bool infinite, bool isTutorialInfinite) {
+    _heartsGroup->SetActive(!infinite);
+    _infiniteHeartView->SetActive(infinite);
+    _infiniteHeartView->ToggleTimer(infinite && !isTutorialInfinite, true);
+    if (infinite) _infiniteHeartView->SetIconScale(1);
+    Rebuild();
+}
+
+void HeartsBarView::Rebuild() {
+    const float rowWidth = HeartView::Side * static_cast<float>(_views.Count());
+    float x = (HeartView::Side - rowWidth) / 2;
+    for (const Handle<HeartView>& heart : _views) {
+        heart->Self().SetAnchoredPosition({x, 0});
+        x += HeartView::Side;
+    }
+    _heartsGroup->SetLocalScale(BarWidth / std::max(BarWidth, rowWidth));
+}
+
+Promise<> HeartsBarView::Take(int heartIndex) {
+    return _views.HasIndex(heartIndex) ? _views[heartIndex]->AnimateTakeHeart() : Promise<>::Resolved();
+}
+
+Promise<> HeartsBarView::AnimateShieldReturnToDefault() {
+    return _views.IsEmpty() ? Promise<>::Resolved() : _views.First()->AnimateShieldReturnToDefault();
+}
+
+Promise<> HeartsBarView::AnimateShieldActivate() {
+    return _views.IsEmpty() ? Promise<>::Resolved() : _views.First()->AnimateShieldActivate();
+}
+
+void HeartsBarView::AnimateHeartDefence() {
+    if (!_views.IsEmpty()) _views.First()->AnimateHeartDefence();
+}
+
+}  // namespace Code

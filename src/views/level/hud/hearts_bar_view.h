@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/view.h"
+#include "views/level/hud/hearts_bar.h"
+
+namespace Code {
+
+class HeartView;
+class InfiniteHeartView;
+
+/// A level's row of hearts, or the one endless heart in its place. The shield sits on the first heart.
+class HeartsBarView : public Behaviour, public IHeartsBar {
+public:
+    void Build();
+
+    void SpawnHearts(int active, int total);
+    void Dispose();
+    void SetState(bool isActive) { SetActive(isActive); }
+    void SetIsInfinite(bool infinite, bool isTutorialInfinite);
+    void Rebuild();
+
+    Promise<> Take(int heartIndex) override;
+    Promise<> AnimateShieldReturnToDefault() override;
+    Promise<> AnimateShieldActivate() override;
+    void AnimateHeartDefence() override;
+
+private:
+    Handle<Node> _heartsGroup;
+    Handle<InfiniteHeartView> _infiniteHeartView;
+    List<Handle<HeartView>> _views;
+};
+
+}  // namespace Code

@@ -1,0 +1,48 @@
+#include "views/level/hud/quick_solve_button_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(QuickSolveButtonView);
+
+namespace {
+constexpr float SlideInDuration = 0.5f;
+constexpr float SlideOutDuration = 0.3f;
+constexpr float Overshoot = 1.5f;
+/// The button's right end stays off the screen, even while it overshoots.
+constexpr float Overhang = 60;
+}  // namespace
+
+void QuickSolveButtonView::Build() {
+    Kit::Place(this).Size(440, 140).Right(-Overhang).Bottom(470);
+    _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
+    Kit::Place(_button->Caption->Self()).FillWidth(30, 30 + Overhang);
+}
+
+void QuickSolveButtonView::Awake() {
+    _button->OnClick.Connect(this, &QuickSolveButtonView::HandleClick);
+    _visibleX = Self().AnchoredPosition().x;
+    _hiddenX = _visibleX + Self().Width() + 20;
+}
+
+void QuickSolveButtonView::SlideIn(std::string_view buttonTerm) {
+    _button->Caption->SetTerm(buttonTerm);
+    _isAnimating = true;
+    _slide.Kill();
+    _slide = Tweens::AnchorMoveX(Self().SetAnchoredX(_hiddenX), _visibleX, SlideInDuration)
+                 .SetEase(Ease::OutBack, Overshoot)
+                 .OnComplete(this, [this] { _isAnimating = false; });
+}
+
+void QuickSolveButtonView::SlideOut() {
+    _isAnimating = true;
+    _slide.Kill();
+    _slide = Tweens::AnchorMoveX(Self(), _hiddenX, SlideOutDuration).SetEase(Ease::InBack);
+}
+
+void QuickSolveButtonView::HandleClick() {
+    if (!_isAnimating) OnClick.Raise();
+}
+
+}  // namespace Code

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// Slides in from the right edge, and takes taps only while it rests.
+class QuickSolveButtonView : public Behaviour {
+public:
+    Event<> OnClick;
+
+    void Build();
+
+    void SlideIn(std::string_view buttonTerm);
+    void SlideOut();
+
+private:
+    void Awake() override;
+    void HandleClick();
+
+    Handle<Kit::PushButton> _button;
+    Tween _slide;
+    float _visibleX = 0;
+    float _hiddenX = 0;
+    bool _isAnimating = false;
+};
+
+}  // namespace Code

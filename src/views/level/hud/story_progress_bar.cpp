@@ -1,0 +1,53 @@
+#include "views/level/hud/story_progress_bar.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_NESTED_SCENE_VIEW(StoryProgressBar);
+
+namespace {
+
+constexpr int StageCount = 3;
+constexpr float StageSpacing = 190;
+constexpr float MarkSize = 80;
+
+Tween PopIn(Handle<Node> mark) {
+    return mark ? Tweens::Scale(mark, 1, 0.5f).SetEase(Ease::OutBack) : Tween();
+}
+
+}  // namespace
+
+void StoryProgressBar::Build() {
+    Kit::Rounded(this, Theme::Line, Theme::FullyRound).Size(StageSpacing * (StageCount - 1), 16).At(0, 0);
+    for (int stage = 0; stage < StageCount; ++stage) {
+        const std::string number = ToString(stage + 1);
+        const auto slot = Kit::Circle(this, MarkSize, Theme::Line).At(StageSpacing * static_cast<float>(stage - 1), 0);
+        Kit::Text(slot, number, Theme::Strong.In(Theme::Quiet));
+
+        const auto reached = Kit::Circle(slot, MarkSize, Theme::Blue);
+        Kit::Text(reached, number, Theme::Strong.In(Theme::White));
+        _stageMarks.Add(reached);
+
+        const auto won = Kit::Circle(slot, MarkSize, Theme::Green);
+        Kit::Icon(won, "glyph/check-bold", 50);
+        _checkMarks.Add(won);
+    }
+    SetIndex(0);
+}
+
+void StoryProgressBar::SetIndex(int index) {
+    if (!_stageMarks.HasIndex(index)) return;
+    for (int stage = 0; stage < StageCount; ++stage) {
+        _stageMarks[stage]->SetLocalScale(stage <= index ? 1 : 0);
+        _checkMarks[stage]->SetLocalScale(stage < index ? 1 : 0);
+    }
+}
+
+Promise<> StoryProgressBar::ShowNext(int index) {
+    if (!_checkMarks.HasIndex(index - 1)) return Promise<>::Resolved();
+    PopIn(_stageMarks.GetOr(index));
+    return PopIn(_checkMarks[index - 1]);
+}
+
+}  // namespace Code
