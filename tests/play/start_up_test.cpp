@@ -22,13 +22,13 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
     Do("press Accept");
     Do("wait 5");
-    EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "first_login", "init_finish"}));
+    EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "First_login", "init_finish"}));
     EXPECT_EQ(Do("record")["record"]["FirstLaunch"], false);
 
     Restart();
     Do("wait 5");
     EXPECT_THAT(TakeSteps(),
-                testing::AllOf(testing::Contains("init_finish"), testing::Not(testing::Contains("first_login"))));
+                testing::AllOf(testing::Contains("init_finish"), testing::Not(testing::Contains("First_login"))));
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
@@ -37,7 +37,7 @@ TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
     Do("press Accept");
     Do("wait 30");
     EXPECT_THAT(TakeSteps(), testing::Contains("init_finish"));
-    Do("errors");
+    Do("errors");  // the outside services report that they cannot be reached
 }
 
 TEST_F(StartUpTest, QuittingAtAnyMomentOfLoadingIsClean) {
