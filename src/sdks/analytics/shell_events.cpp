@@ -1,6 +1,5 @@
 #include "sdks/analytics/shell_events.h"
 
-#include "platform/preferences.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_names.h"
 #include "sdks/analytics/analytics_sink.h"
@@ -9,7 +8,6 @@ namespace Code {
 namespace {
 
 constexpr auto Send = AnalyticsSink::Send;
-constexpr std::string_view FirstLoginKey = "FirstTimeLoginSent";
 
 void SendToggle(std::string_view setting, bool enabled) {
     Send("settings", {{"action", Format("{0}_{1}", setting, enabled ? "on" : "off")}});
@@ -31,8 +29,6 @@ void ShellEvents::SendLoadingFinished() {
 }
 
 void ShellEvents::SendFirstLogin() {
-    if (Platform::Preferences::HasKey(FirstLoginKey)) return;
-    Platform::Preferences::SetInt(FirstLoginKey, 1);
     Send("First_login", {});
     Send("login", {});
 }
