@@ -21,6 +21,10 @@ struct BookEventData : EventDataModel {
     Sprite ArrowDecorationSpriteHorizontal;
     Sprite ArrowDecorationSpriteVertical;
     Template<ParticleView> TrailParticle;
+    Template<ParticleView> GlowParticle;
+    List<Sprite> EggSprites;
+    std::string EasterEggClickTerm;
+    std::string HalloweenIngredientClickTerm;
 };
 
 }  // namespace Code

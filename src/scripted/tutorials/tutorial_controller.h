@@ -8,6 +8,8 @@ namespace Code {
 class TutorialController : public Service {
 public:
     void Initialize();
+    // UNFINISHED: no step runs yet
+    bool HasActiveSteps() const { return false; }
 };
 
 }  // namespace Code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/configs/sound_clip.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -9,6 +10,13 @@ class AudioController : public Service {
 public:
     Promise<> Initialize();
     void ResetSounds() {}  // UNFINISHED
+    // UNFINISHED: these are silent
+    void PlaySfxClip(SoundType) {}
+    void PlayFieldComboSound(bool /*isSuccess*/, bool /*isFly*/, bool /*playTap*/) {}
+    void PlayFieldFlySound() {}
+    void PlayMagnetArrowsClip() {}
+    void PlayHammerBoosterSound() {}
+    void PlayBombBoosterSound() {}
 };
 
 }  // namespace Code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/configs/sound_clip.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -8,6 +9,8 @@ namespace Code {
 class HapticsController : public Service {
 public:
     void Initialize();
+    // UNFINISHED: nothing vibrates
+    static void PlayHaptic(HapticType) {}
 };
 
 }  // namespace Code

@@ -27,6 +27,18 @@ void ReadCommonOptions(LevelOptions& options, Code::LevelData& level) {
     level.CustomStartZoom = level.StartZoom > 0;
 }
 
+/// A board that is small enough to tap as a whole is played in full view; on a larger one the game zooms in.
+void FitStartZoom(Code::LevelData& level) {
+    constexpr float CellsAcrossPerZoom = 0.92f;
+    constexpr float CellsUpPerZoom = 1.3f;
+    constexpr float Closest = 7;
+    constexpr float Farthest = 18;
+    const float zoom = std::max({(level.Width + 1.2f) / CellsAcrossPerZoom, (level.Height + 1) / CellsUpPerZoom, Closest});
+    if (level.CustomStartZoom || level.IsLinesLevel() || zoom > Farthest) return;
+    level.CustomStartZoom = true;
+    level.StartZoom = zoom;
+}
+
 LevelSummary MakeLevel(Bakery& bakery, const LevelRecipe& recipe, const Picture& picture) {
     if (picture.Width != picture.Height || picture.Width < 128) {
         throw ContentError(recipe.Place, "a level's picture is a square of 128 pixels or more");
@@ -42,6 +54,7 @@ LevelSummary MakeLevel(Bakery& bakery, const LevelRecipe& recipe, const Picture&
     const std::string kind = options.Take("kind").value_or("arrows");
     if (!BoardKinds.contains(kind)) throw ContentError(recipe.Place, "there is no kind of board '{}'", kind);
     BoardKinds.at(kind)(draft);
+    FitStartZoom(draft.Level);
     options.CheckAllTaken();
     draft.Summary.File = bakery.Cache.Store(Engine::ToJson(draft.Level), ".json").filename();
     return draft.Summary;

@@ -1,0 +1,51 @@
+#include "ecs/features/gameinput/automatic_tap_systems.h"
+
+#include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "foundation/utils/position_extensions.h"
+#include "levels/level_type.h"
+#include "views/level/board/level_arrow_view.h"
+
+namespace Code {
+namespace {
+
+// An armed booster would take any tap for the player's choice of target.
+bool IsBoosterArmed(const InputContext& input) {
+    return input.isProcessHammerBooster() || input.isProcessBombBooster();
+}
+
+Vector2Int CellUnderView(const LevelImageEntity& cell) {
+    return PositionExtensions::RoundToCell(cell.LevelArrowView()->Self().Position());
+}
+
+bool OpensWhenCrossed(const LevelImageEntity& cell) {
+    return cell.isDataArrow() && !cell.isUnlockedArrow() && cell.ArrowDirection() == ArrowDirection::None &&
+           !(cell.hasLongArrow() && cell.longArrow().IsStraightArrow);
+}
+
+}  // namespace
+
+REGISTER_SERVICE(HandleFlyingArrowHittingStuffSystem);
+REGISTER_SERVICE(ProcessLevelEndTimerCellsTapSystem);
+
+void HandleFlyingArrowHittingStuffSystem::Execute() {
+    if (IsBoosterArmed(_board.Input)) return;
+    for (const auto arrow : _flying) {
+        const auto crossed = _board.Cells.GetEntityWithGridPosition(CellUnderView(*arrow));
+        if (crossed && OpensWhenCrossed(*crossed)) _board.TapCell(crossed->GridPosition());
+    }
+}
+
+void ProcessLevelEndTimerCellsTapSystem::Execute() {
+    if (_board.Level.GameplayType() != LevelGameplayType::TimerMode || IsBoosterArmed(_board.Input)) return;
+    for (const auto cell : _locked) {
+        if (cell->ArrowDirection() != ArrowDirection::None) return;
+    }
+    for (const auto cell : _locked) {
+        if (!cell->hasLevelArrowView()) continue;
+        cell->isDisablePunchText(true);
+        _board.TapCell(CellUnderView(*cell));
+    }
+}
+
+}  // namespace Code

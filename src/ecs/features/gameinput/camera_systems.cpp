@@ -1,0 +1,175 @@
+#include "ecs/features/gameinput/camera_systems.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/camera_rules.h"
+#include "ecs/rules/game_variables.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "foundation/utils/camera_utils.h"
+#include "foundation/utils/rectangle_extensions.h"
+#include "playerdata/model/level_progress.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "states/level/merge_state_machine.h"
+#include "states/level/zoom_state.h"
+#include "ui/widgets/ui_utils.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Code {
+namespace {
+
+// Zoom is asked for in pixels of pinch.
+constexpr float PixelsPerCameraSize = 50;
+constexpr float PixelsPerWheelStep = 60;
+// How far a finger moves before it drags, in viewport units on the reference phone.
+constexpr float DragThreshold = 0.03f;
+
+Rect ScreenRectOf(const GameVariables& variables) {
+    return RectangleExtensions::GetScreenRect(variables.CameraView->PictureCamera(), variables.SafeAreaBottom,
+                                              variables.SafeAreaTop);
+}
+
+void MoveCamera(MetaCameraView& camera, Vector2 shift) {
+    Node& node = camera.PictureCameraTransform();
+    node.SetPosition(node.Position() + shift);
+}
+
+// Amounts add up while they keep one direction.
+void AskForZoom(InputContext& input, float amount) {
+    const float waiting = input.hasZoomDelta() ? input.ZoomDelta() : 0;
+    input.ReplaceZoomDelta(waiting * amount > 0 ? waiting + amount : amount);
+}
+
+}  // namespace
+
+REGISTER_SERVICE(UpdateCameraOffsetsSystem);
+REGISTER_SERVICE(CalculateInputRectsSystem);
+REGISTER_SERVICE(DoubleTapZoomSystem);
+REGISTER_SERVICE(GetZoomDeltaFromTouchSystem);
+REGISTER_SERVICE(GetZoomDeltaFromScrollSystem);
+REGISTER_SERVICE(ZoomFieldSystem);
+REGISTER_SERVICE(MoveFieldOnTouchSystem);
+REGISTER_SERVICE(StoreCameraPositionSystem);
+
+void UpdateCameraOffsetsSystem::Execute() {
+    CameraRules::UpdateSafeAreas(_variables, _scene);
+}
+
+void CalculateInputRectsSystem::Execute() {
+    if (!_variables.CameraView) return;
+    _variables.ScreenRect = ScreenRectOf(_variables);
+    CameraRules::UpdateImageRect(_variables, *_configs.FieldConfig);
+}
+
+void DoubleTapZoomSystem::React(const List<Handle<InputEntity>>&) {
+    const Vector2 point = _input.PictureDoubleTap();
+    _input.RemovePictureDoubleTap();
+    if (_tutorials.HasActiveSteps()) return;
+
+    const MetaCameraView& camera = *_input.CameraView();
+    const Vector2 share = ScreenRectOf(_variables).Size / _variables.ImageRect.Size;
+    const float fittedSize = camera.CameraSize() / std::max(share.x, share.y);
+    ZoomStatePayload zoom;
+    if (camera.CameraSize() > (fittedSize + camera.PictureMinScale) / 2) {
+        zoom.Position = camera.PictureCamera().ViewportToWorldPoint(point);
+        zoom.Zoom = camera.PictureMinScale;
+    } else {
+        zoom.ZoomOut = true;
+    }
+    // UNFINISHED: _states.Enter<ZoomState>(zoom);
+}
+
+void GetZoomDeltaFromTouchSystem::Execute() {
+    if (_input.TouchCount() < 2) return;
+    const float spread = _input.DoubleTouchDistance() - _input.DoubleTouchPreviousDistance();
+    if (spread == 0) return;
+    _input.isZoomed(true);
+    AskForZoom(_input, spread);
+}
+
+void GetZoomDeltaFromScrollSystem::Execute() {
+    if (Input::WheelDelta() == 0 || !_input.isInputAvailable() || _input.isExitViewVisible()) return;
+    if (_tutorials.HasActiveSteps() || EventSystem::IsOverInterface(Input::PointerPosition())) return;
+    if (_input.hasCurrentTouchPosition()) _input.isZoomed(true);
+    if (_configs.GameConfig->UseZoomPointBetweenFingers) {
+        const Camera& camera = _input.CameraView()->PictureCamera();
+        _input.ReplaceTwoFingerMiddlePosition(camera.ScreenToWorldPoint(Input::PointerPosition()));
+    }
+    AskForZoom(_input, PixelsPerWheelStep * Input::WheelDelta());
+}
+
+void ZoomFieldSystem::Execute() {
+    if (!CanZoom()) return;
+    const float amount = _input.ZoomDelta();
+    _input.RemoveZoomDelta();
+
+    MetaCameraView& camera = *_input.CameraView();
+    if (_input.hasTwoFingerMiddlePosition() && amount > 0) {
+        const Vector2 way = _input.TwoFingerMiddlePosition() - camera.PictureCameraTransform().Position();
+        MoveCamera(camera, Normalized(way) * CameraSpeed);
+    }
+    camera.SetCameraSize(std::max(camera.CameraSize() - amount / PixelsPerCameraSize, camera.PictureMinScale));
+    Fit();
+}
+
+bool ZoomFieldSystem::CanZoom() const {
+    return _input.hasZoomDelta() && !_tutorials.HasActiveSteps() &&
+           (_input.isInputAvailable() || _input.isActiveCameraMovement()) && !_input.hasAllowedMove() &&
+           !_level.isLevelOver();
+}
+
+void ZoomFieldSystem::Fit() {
+    MetaCameraView& camera = *_input.CameraView();
+    const Rect view = ScreenRectOf(_variables);
+    if (RectangleExtensions::RectInsideRectangle(_variables.ImageRect, view)) {
+        _variables.ScreenRect = view;
+        return;
+    }
+    const auto [offset, size] = CameraUtils::GetPositionAndSize(_variables.ImageRect, view, camera.CameraSize());
+    if (size != 0) camera.SetCameraSize(size);
+    MoveCamera(camera, offset);
+}
+
+void MoveFieldOnTouchSystem::Execute() {
+    if (!CanPan() || !IsDragging()) return;
+    _input.isDragStarted(true);
+
+    const Camera& camera = _input.CameraView()->PictureCamera();
+    Vector2 shift{0, 0};
+    if (!_input.isFirstPointerOverUi()) {
+        shift = camera.ViewportToWorldPoint(_input.PreviousTouchPosition()) -
+                camera.ViewportToWorldPoint(_input.CurrentTouchPosition());
+    }
+    const Rect& bounds = _variables.ImageRect;
+    const Rect wanted = RectangleExtensions::MoveCenter(_variables.ScreenRect, shift);
+    if (!RectangleExtensions::RectInsideRectangle(bounds, wanted)) {
+        shift += glm::max(bounds.Min - wanted.Min, 0.0f) - glm::max(wanted.Max() - bounds.Max(), 0.0f);
+        // An empty zoom makes the next frame fit the view again.
+        _input.ReplaceZoomDelta(0);
+    }
+    MoveCamera(*_input.CameraView(), shift);
+}
+
+bool MoveFieldOnTouchSystem::CanPan() const {
+    return _input.hasCurrentTouchPosition() && _input.hasPreviousTouchPosition() && _input.TouchCount() <= 1 &&
+           !_tutorials.HasActiveSteps() && !_input.hasZoomDelta() && _input.isInputAvailable() &&
+           !_level.isLevelOver() && !_input.isExitViewVisible();
+}
+
+bool MoveFieldOnTouchSystem::IsDragging() const {
+    if (_input.isDragStarted()) return true;
+    const float threshold = DragThreshold * _input.CameraView()->PictureCamera().Aspect() / UiUtils::IphoneAspect;
+    return _input.hasTouchStartPosition() &&
+           Distance(_input.TouchStartPosition(), _input.CurrentTouchPosition()) >= threshold;
+}
+
+void StoreCameraPositionSystem::Execute() {
+    if (!_variables.CameraView || !_variables.LevelProgress) return;
+    const Vector2 position = _variables.CameraView->PictureCameraTransform().Position();
+    _variables.LevelProgress->CameraX = position.x;
+    _variables.LevelProgress->CameraY = position.y;
+    _variables.LevelProgress->CameraSize = _variables.CameraView->CameraSize();
+}
+
+}  // namespace Code

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ecs/input_context.h"
+#include "engine/entities/system.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class ConfigsProvider;
+class GameVariables;
+class LevelContext;
+class MergeStateMachine;
+class SceneObjectContainer;
+class TutorialController;
+
+/// Keeps track of how much of the screen the bars cover.
+class UpdateCameraOffsetsSystem : public Service, public System {
+    void Execute() override;
+
+    GameVariables& _variables = Inject();
+    SceneObjectContainer& _scene = Inject();
+};
+
+/// Keeps what the camera sees, and what it may see, up to date.
+class CalculateInputRectsSystem : public Service, public System {
+    void Execute() override;
+
+    GameVariables& _variables = Inject();
+    ConfigsProvider& _configs = Inject();
+};
+
+/// A double tap zooms in on its place or, from close by, out to the whole picture.
+class DoubleTapZoomSystem : public Service, public ReactiveSystem<InputEntity> {
+public:
+    DoubleTapZoomSystem() { Watch(_input, InputMatcher::PictureDoubleTap.Added()); }
+
+private:
+    bool Filter(Handle<InputEntity> entity) const override { return entity->hasPictureDoubleTap(); }
+    void React(const List<Handle<InputEntity>>&) override;
+
+    InputContext& _input = Inject();
+    GameVariables& _variables = Inject();
+    TutorialController& _tutorials = Inject();
+    MergeStateMachine& _states = Inject();
+};
+
+class GetZoomDeltaFromTouchSystem : public Service, public System {
+    void Execute() override;
+
+    InputContext& _input = Inject();
+};
+
+/// The mouse wheel pinches at the pointer.
+class GetZoomDeltaFromScrollSystem : public Service, public System {
+    void Execute() override;
+
+    InputContext& _input = Inject();
+    ConfigsProvider& _configs = Inject();
+    TutorialController& _tutorials = Inject();
+};
+
+/// Applies the waiting zoom, and keeps the view within the padded board.
+class ZoomFieldSystem : public Service, public System {
+public:
+    /// Cells a frame towards the middle of a pinch.
+    static constexpr float CameraSpeed = 0.2f;
+
+private:
+    void Execute() override;
+    bool CanZoom() const;
+    void Fit();
+
+    InputContext& _input = Inject();
+    LevelContext& _level = Inject();
+    GameVariables& _variables = Inject();
+    TutorialController& _tutorials = Inject();
+};
+
+/// One finger drags the board.
+class MoveFieldOnTouchSystem : public Service, public System {
+    void Execute() override;
+    bool CanPan() const;
+    bool IsDragging() const;
+
+    InputContext& _input = Inject();
+    LevelContext& _level = Inject();
+    GameVariables& _variables = Inject();
+    TutorialController& _tutorials = Inject();
+};
+
+/// Notes the camera in the level's progress, for a resumed level to start from.
+class StoreCameraPositionSystem : public Service, public System {
+    void Execute() override;
+
+    GameVariables& _variables = Inject();
+};
+
+}  // namespace Code

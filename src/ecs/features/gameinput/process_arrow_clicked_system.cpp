@@ -1,0 +1,249 @@
+#include "ecs/features/gameinput/process_arrow_clicked_system.h"
+
+#include "content/configs/booster_type.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/timer_mode_config.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/game_variables.h"
+#include "ecs/rules/ingredients.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/utils/position_extensions.h"
+#include "levels/data/level_data.h"
+#include "levels/level_type.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "ui/audio/audio_controller.h"
+#include "views/level/board/level_arrow_view.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Code {
+namespace {
+
+bool IsAvailable(const LevelImageEntity& cell) {
+    if (!cell.hasArrowDirection() || cell.isUnlockedArrow() || cell.isArrowFlying()) return false;
+    if (cell.isDelayedBreak() || cell.isSecretArrow() || cell.hasBlockedByArea()) return false;
+    if (!cell.hasLongArrow()) return true;
+    return cell.longArrow().IsStraightArrow || cell.longArrow().IsHead || cell.longArrow().IsTail;
+}
+
+// The nearer end comes first, and the tail in a tie. An end without a direction leads nowhere.
+List<Handle<LevelImageEntity>> EndsOf(const LevelImageEntity& cell, const LevelImageContext& cells) {
+    List<Vector2Int> ends{cell.longArrow().TailPosition, cell.longArrow().HeadPosition};
+    ends.SortBy([&](Vector2Int end) { return Distance(end, cell.GridPosition()); });
+    return ends.Select([&](Vector2Int end) { return cells.GetEntityWithGridPosition(end); })
+        .Where([](const auto& end) { return end->ArrowDirection() != ArrowDirection::None; });
+}
+
+}  // namespace
+
+REGISTER_SERVICE(ProcessArrowClickedSystem);
+
+void ProcessArrowClickedSystem::Initialize() {
+    _currentFailChainArrowEntity = nullptr;
+    _useFailChains = _board.Configs.GameDifficultyConfig->UseMistakeChains;
+}
+
+void ProcessArrowClickedSystem::Execute() {
+    if (IsHeldBack()) return;
+    for (const auto tap : _tapGroup) {
+        tap->isTapProcessed(true);
+        const Cell cell = TappedCell(*tap);
+        if (!cell) continue;
+        if (cell->hasEasterEggBasketIndex()) return TapEgg(cell);
+        TapArrow(cell);
+    }
+}
+
+bool ProcessArrowClickedSystem::IsHeldBack() const {
+    const InputContext& input = _board.Input;
+    return input.isProcessHammerBooster() || input.isProcessBombBooster() || input.isProcessMagnetBooster() ||
+           input.isProcessGlobalHintBooster() || input.isHintBoosterUsed() || input.isAnimatingBlockZones() ||
+           _variables.ButtonsBlockedInEndState;
+}
+
+ProcessArrowClickedSystem::Cell ProcessArrowClickedSystem::TappedCell(const InputEntity& tap) const {
+    const Vector2Int point = _board.CameraView().CellAt(tap.pictureTap().Position);
+    if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) return nullptr;
+    const Cell cell = _board.Cells.GetEntityWithGridPosition(point);
+    return cell && !cell->hasBlockedByArea() ? cell : nullptr;
+}
+
+void ProcessArrowClickedSystem::TapEgg(Cell egg) {
+    const LevelData& data = *_board.Level.LevelData();
+    const auto* ingredient = EcsExtensions::IsHalloweenCauldron(_board.Level)
+                                 ? EcsExtensions::GetHalloweenIngredientPlacement(data, egg->CellIndex())
+                                 : nullptr;
+    if (ingredient) egg = _board.Cells.GetEntityWithCellIndex(ingredient->AnchorIndex());
+    if (!egg || egg->isArrowFlying() || egg->isUnlockedArrow()) return;
+
+    const bool isFree = ingredient ? EcsExtensions::IsAvailable(*ingredient, data, _board.Cells)
+                                   : PositionExtensions::HasEmptyNeighbour(*egg, _board.Cells, PositionExtensions::Neighbours);
+    if (!isFree) {
+        // UNFINISHED: with a BookEvent, the scene's FloatingTextWindow shows the translation of its data's
+        // HalloweenIngredientClickTerm (ingredient) or EasterEggClickTerm at the viewport point 0.5 above the egg's view.
+        return;
+    }
+    if (egg->isTutorialEasterEgg()) egg->isTutorialEasterEggClicked(true);
+    EcsExtensions::StartArrowMoveSuccess(_board, {egg->UniqueId()});
+    _board.Audio.PlayFieldComboSound(true, true, true);
+}
+
+void ProcessArrowClickedSystem::TapArrow(Cell arrow) {
+    EcsExtensions::FillLinkedArrowsList(arrow->UniqueId(), _group, _board.Level, _board.Cells);
+    bool isLine = false;
+    if (_group.Ids.Count() == 1 && _board.Configs.GameConfig->IsLineTapEnabled) {
+        EcsExtensions::FillSameDirectionArrowsList(*arrow, _group, _board.Level, _board.Cells, true);
+        isLine = _group.Ids.Count() > 1;
+    }
+    if (!_group.Ids.All([&](int id) { return IsAvailable(*_board.Cells.GetEntityWithUniqueId(id)); })) return;
+
+    const Cell first = _board.Cells.GetEntityWithUniqueId(_group.Ids.First());
+    const bool isStraight = first->hasLongArrow() && first->longArrow().IsStraightArrow;
+    RecordTap(arrow->GridPosition(), isStraight ? ProcessStraightArrow(first) : ProcessArrow(arrow, isLine));
+}
+
+void ProcessArrowClickedSystem::RecordTap(Vector2Int position, bool hasMoved) {
+    LevelProgress& progress = *_board.Level.LevelProgress();
+    progress.TimerStarted = true;
+    progress.LastArrowX = position.x;
+    progress.LastArrowY = position.y;
+    ++progress.ArrowTaps;
+
+    const auto clicked = _board.Input.CreateEntity();
+    clicked->isArrowClicked(true);
+    clicked->isCleanup(true);
+    _board.Input.ReplaceTutorialArrowClicked({position, hasMoved});
+    _board.Input.tutorialArrowClickedEntity()->isCleanup(true);
+    _board.PlayerData.Save();
+}
+
+bool ProcessArrowClickedSystem::ProcessStraightArrow(Cell cell) {
+    const List<Cell> ends = EndsOf(*cell, _board.Cells);
+    const auto test = [&](Cell end) {
+        _group.Ids = {end->UniqueId()};
+        return PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group);
+    };
+    if (const Cell free = ends.FindOr([&](Cell end) { return !test(end).Blocked; })) {
+        // UNFINISHED: EcsExtensions::StartStraightArrowMoveSuccess(_board, free->UniqueId(), true);
+        _board.Audio.PlayFieldComboSound(true, true, true);
+        return true;
+    }
+    if (const Cell nearer = ends.GetOr(0)) {
+        // UNFINISHED: EcsExtensions::StartStraightArrowMoveFail(_board, test(nearer).Wall, nearer->UniqueId(), Default);
+        TakeHeartOnFail(nearer);
+    }
+    return false;
+}
+
+bool ProcessArrowClickedSystem::ProcessArrow(Cell arrow, bool isLine) {
+    const PathTest path = PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group);
+    if (!path.Blocked) {
+        Succeed(isLine);
+    } else if (isLine) {
+        // Only the tapped arrow bounces, against the next of its line.
+        const Vector2Int next = _board.Cells.GetEntityWithUniqueId(_group.Ids[1])->GridPosition();
+        _group.Ids.Resize(1);
+        Fail(arrow, IsHorizontal(arrow->ArrowDirection()) ? next.x : next.y);
+    } else {
+        Fail(arrow, path.Wall);
+    }
+    return !path.Blocked;
+}
+
+void ProcessArrowClickedSystem::Succeed(bool isLine) {
+    if (isLine) {
+        const GameConfig& config = *_board.Configs.GameConfig;
+        EcsExtensions::StartLineArrowsMoveSuccess(_board, _group.Ids, true, config.LineTapHighlightDelay,
+                                                  config.LineTapMoveDelay);
+    } else if (_board.Cells.GetEntityWithUniqueId(_group.Ids.First())->hasLongArrow()) {
+        // UNFINISHED: EcsExtensions::StartLongArrowMoveSuccess(_board, _group.Ids.First());
+    } else {
+        EcsExtensions::StartArrowMoveSuccess(_board, _group.Ids);
+    }
+    if (!isLine) _board.Audio.PlayFieldComboSound(true, true, true);
+    _board.RequestRechecks();
+}
+
+void ProcessArrowClickedSystem::Fail(Cell arrow, int wall) {
+    const auto endColor = _useFailChains ? ChargeInChain(arrow) : LevelArrowColorState::Default;
+    EcsExtensions::StartArrowMoveFail(_board, wall, _group.Ids, endColor);
+    if (!_useFailChains) TakeHeartOnFail(arrow);
+}
+
+LevelArrowColorState ProcessArrowClickedSystem::ChargeInChain(Cell arrow) {
+    if (arrow == _currentFailChainArrowEntity) return LevelArrowColorState::Error;
+    if (_currentFailChainArrowEntity) {
+        ArrowGroup behind;
+        EcsExtensions::FillSameDirectionArrowsList(*_currentFailChainArrowEntity, behind, _board.Level, _board.Cells, false);
+        if (behind.Ids.Contains(arrow->UniqueId())) return LevelArrowColorState::Default;
+    }
+    SetNewFailArrowChain(arrow);
+    return LevelArrowColorState::Error;
+}
+
+void ProcessArrowClickedSystem::SetNewFailArrowChain(Cell arrow) {
+    if (const Cell previous = std::exchange(_currentFailChainArrowEntity, arrow)) {
+        previous->LevelArrowView()->SetSquareColor(LevelArrowColorState::Default);
+    }
+    TakeHeartOnFail(arrow);
+}
+
+void ProcessArrowClickedSystem::TakeHeartOnFail(Cell arrow) {
+    _board.Input.ReplaceWrongMoveRequest(TakeHeart(arrow->LevelArrowView()->Self().Position()));
+    _board.Audio.PlayFieldComboSound(false, false, true);
+    ++_board.Level.LevelProgress()->Fails;
+}
+
+bool ProcessArrowClickedSystem::TakeHeart(Vector2 position) {
+    LevelContext& level = _board.Level;
+    ++level.LevelProgress()->Errors;
+    if (level.GameplayType() == LevelGameplayType::TimerMode) {
+        TakeSeconds(position);
+        return false;
+    }
+    if (level.GameplayType() != LevelGameplayType::Regular) throw std::out_of_range("GameplayType");
+    if (IsWrongMoveFree()) return false;
+    if (ProcessLifeDefenseBooster()) return true;
+
+    level.ReplaceHeartsRemaining(level.HeartsRemaining() - 1);
+    if (EcsExtensions::IsEventEnergy(level)) {
+        // UNFINISHED: level.TravelEvent()->LoseEnergy();
+    } else {
+        level.LevelProgress()->HeartsRemaining = level.HeartsRemaining();
+    }
+    const float graceSeconds = _board.Configs.GameConfig->LifeConsumeDelay;
+    const auto grace = _board.Input.CreateEntity();
+    grace->isTakeHeartDelay(true);
+    grace->ReplaceTimer(graceSeconds, graceSeconds);
+    return false;
+}
+
+void ProcessArrowClickedSystem::TakeSeconds(Vector2 position) {
+    const float penalty = _board.Configs.TimerModeConfig->MissTimePenalty;
+    if (penalty <= 0) return;
+    EcsExtensions::RemoveTimeFromLevelTimer(_board.Level, penalty);
+    _board.Input.CreateEntity()->ReplaceShowTimerModeTimeRemoved(position);
+}
+
+bool ProcessArrowClickedSystem::IsWrongMoveFree() const {
+    const LevelContext& level = _board.Level;
+    return level.isInfiniteHearts() || !_delayGroup.IsEmpty() ||
+           (EcsExtensions::IsEventEnergy(level) && EcsExtensions::IsEventInfiniteEnergy(level));
+}
+
+// A shield only ever saves the last heart.
+bool ProcessArrowClickedSystem::ProcessLifeDefenseBooster() {
+    const auto hasShield = [&] { return _boosters.IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense); };
+    if (_board.Level.HeartsRemaining() >= 2 || !hasShield()) return false;
+    _currencies.Remove(New<BoosterCurrency>(BoosterType::LifeDefense, 1));
+    if (!hasShield()) _board.Level.isShieldDefenceActive(false);
+    return true;
+}
+
+}  // namespace Code

@@ -1,0 +1,150 @@
+#include "ecs/features/gameinput/touch_systems.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/game_variables.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/rectangle_extensions.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Code {
+namespace {
+
+bool IsLiveArrow(const LevelImageEntity& cell) {
+    return cell.hasArrowDirection() && !cell.isUnlockedArrow() && !cell.isArrowFlying() && !cell.isDelayedBreak() &&
+           !cell.hasBlockedByArea();
+}
+
+}  // namespace
+
+REGISTER_SERVICE(InitInputSystem);
+REGISTER_SERVICE(CreateInputSystem);
+REGISTER_SERVICE(ProcessTouchUpSystem);
+REGISTER_SERVICE(ProcessPictureSingleTapSystem);
+REGISTER_SERVICE(ProcessPictureDoubleTapSystem);
+REGISTER_SERVICE(CleanupAllClickRequestsSystem);
+REGISTER_SERVICE(CleanupInputSystem);
+
+void InitInputSystem::Initialize() {
+    _variables.CameraView = _scene.TryGetObject<MetaCameraView>();
+    _input.ReplaceCameraView(_variables.CameraView);
+}
+
+void CreateInputSystem::Initialize() {
+    _input.ReplaceTouchCount(0);
+    _input.isFirstPointerOverUi(false);
+    _input.isLastPointerOverUi(false);
+}
+
+void CreateInputSystem::Execute() {
+    if (!_input.isInputAvailable() || _input.isExitViewVisible()) return;
+    if (Input::TouchCount() > 0) {
+        if (!WasPressed()) _input.isFirstPointerOverUi(EventSystem::IsOverInterface(Input::GetTouch(0).Position));
+        _input.isValidTouch(!_input.isFirstPointerOverUi() || _input.hasTutorialAllowedArrow());
+        ProcessTouch();
+    } else if (WasPressed()) {
+        EndTouch();
+    }
+}
+
+bool CreateInputSystem::WasPressed() const {
+    return _input.hasCurrentTouchPosition() && !_input.hasTouchEndPosition();
+}
+
+void CreateInputSystem::ProcessTouch() {
+    const Vector2 screenPoint = Input::GetTouch(0).Position;
+    const Vector2 point = _input.CameraView()->PictureCamera().ScreenToViewportPoint(screenPoint);
+    if (!_input.hasTouchStartPosition()) _input.ReplaceTouchStartPosition(point);
+    _input.ReplaceTouchCount(Input::TouchCount());
+
+    if (Input::TouchCount() >= 2) {
+        TrackPinch(screenPoint, Input::GetTouch(1).Position);
+    } else if (_input.hasDoubleTouchDistance()) {
+        // The finger that is left of a pinch may not be the one that was followed, so it starts afresh.
+        _input.RemoveDoubleTouchDistance();
+        _input.RemoveDoubleTouchPreviousDistance();
+        _input.ReplaceCurrentTouchPosition(point);
+    }
+    _input.ReplacePreviousTouchPosition(_input.hasCurrentTouchPosition() ? _input.CurrentTouchPosition() : point);
+    _input.ReplaceCurrentTouchPosition(point);
+    _input.ReplaceCurrentScreenPosition(screenPoint);
+}
+
+void CreateInputSystem::TrackPinch(Vector2 first, Vector2 second) {
+    if (_configs.GameConfig->UseZoomPointBetweenFingers && !_input.hasTwoFingerMiddlePosition()) {
+        const Camera& camera = _input.CameraView()->PictureCamera();
+        _input.ReplaceTwoFingerMiddlePosition(camera.ScreenToWorldPoint((first + second) / 2.0f));
+    }
+    const float distance = Distance(first, second);
+    _input.ReplaceDoubleTouchPreviousDistance(_input.hasDoubleTouchDistance() ? _input.DoubleTouchDistance() : distance);
+    _input.ReplaceDoubleTouchDistance(distance);
+}
+
+void CreateInputSystem::EndTouch() {
+    _input.isLastPointerOverUi(EventSystem::IsOverInterface(_input.CurrentScreenPosition()));
+    const bool endsOnBoard = !_input.isLastPointerOverUi() || _input.hasTutorialAllowedArrow();
+    _input.isValidTouch(_input.isValidTouch() && endsOnBoard && !_input.isZoomed());
+    _input.ReplaceTouchCount(0);
+    _input.ReplaceTouchEndPosition(_input.CurrentTouchPosition());
+    _input.RemovePreviousTouchPosition();
+    _input.RemoveCurrentTouchPosition();
+    if (_input.hasTwoFingerMiddlePosition()) _input.RemoveTwoFingerMiddlePosition();
+}
+
+bool ProcessTouchUpSystem::Filter(Handle<InputEntity>) const {
+    return _input.hasTouchEndPosition() && _input.hasTouchStartPosition() && _input.isValidTouch();
+}
+
+void ProcessTouchUpSystem::React(const List<Handle<InputEntity>>&) {
+    const MetaCameraView& camera = *_input.CameraView();
+    const Vector2 end = _input.TouchEndPosition();
+    if (_input.isDragStarted() || camera.CellAt(end) != camera.CellAt(_input.TouchStartPosition())) return;
+    if (!RectangleExtensions::IsInRectangle(_variables.ScreenRect, camera.PictureCamera().ViewportToWorldPoint(end))) return;
+
+    const auto cell = _cells.GetEntityWithGridPosition(camera.CellAt(end));
+    const float window = cell && !IsLiveArrow(*cell) ? DoubleTapSeconds : 0;
+    const auto tap = _input.CreateEntity();
+    tap->ReplaceTimer(window, window);
+    tap->ReplacePictureTap(end, false);
+}
+
+void ProcessPictureSingleTapSystem::React(const List<Handle<InputEntity>>& taps) {
+    for (const auto& tap : taps) tap->isCleanup(true);
+}
+
+void ProcessPictureDoubleTapSystem::Execute() {
+    if (_taps.Count() < 2) return;
+    for (const auto tap : _taps) {
+        if (IsOnArrow(*tap)) return;
+    }
+    for (const auto tap : _taps) {
+        _input.ReplacePictureDoubleTap(tap->pictureTap().Position);
+        tap->isCleanup(true);
+    }
+}
+
+bool ProcessPictureDoubleTapSystem::IsOnArrow(const InputEntity& tap) const {
+    const auto cell = _cells.GetEntityWithGridPosition(_input.CameraView()->CellAt(tap.pictureTap().Position));
+    return cell && (cell->isArrowFlying() || (cell->hasArrowDirection() && !cell->isUnlockedArrow()));
+}
+
+void CleanupAllClickRequestsSystem::Execute() {
+    for (const auto request : _requests) request->isCleanup(true);
+}
+
+void CleanupInputSystem::React(const List<Handle<InputEntity>>&) {
+    using Lookup = InputComponentsLookup;
+    for (const int component :
+         {Lookup::TouchEndPosition, Lookup::TouchStartPosition, Lookup::DoubleTouchDistance,
+          Lookup::DoubleTouchPreviousDistance, Lookup::DragStarted, Lookup::ValidTouch, Lookup::Zoomed,
+          Lookup::LastPointerOverUi, Lookup::FirstPointerOverUi, Lookup::TouchStartWorldCell, Lookup::TouchStartItem,
+          Lookup::DragCandidate, Lookup::CurrentHoverCell, Lookup::CurrentTouchItem, Lookup::CurrentTouchWorldCell,
+          Lookup::BucketModeToggle, Lookup::HoldingHandle, Lookup::HoveringOverBucket}) {
+        _input.DestroyAllWith(component);
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ecs/input_context.h"
+#include "engine/entities/system.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class ConfigsProvider;
+class GameVariables;
+class LevelImageContext;
+class SceneObjectContainer;
+
+/// Hands the scene's camera to the other systems.
+class InitInputSystem : public Service, public System {
+    void Initialize() override;
+
+    InputContext& _input = Inject();
+    GameVariables& _variables = Inject();
+    SceneObjectContainer& _scene = Inject();
+};
+
+/// Samples the frame's touches into the input context.
+class CreateInputSystem : public Service, public System {
+    void Initialize() override;
+    void Execute() override;
+
+    /// A touch was in progress in the frame before.
+    bool WasPressed() const;
+    void ProcessTouch();
+    void TrackPinch(Vector2 first, Vector2 second);
+    void EndTouch();
+
+    InputContext& _input = Inject();
+    ConfigsProvider& _configs = Inject();
+};
+
+/// Turns a touch that ends on the cell where it began into a tap.
+class ProcessTouchUpSystem : public Service, public ReactiveSystem<InputEntity> {
+public:
+    static constexpr float DoubleTapSeconds = 0.2f;
+
+    ProcessTouchUpSystem() { Watch(_input, InputMatcher::TouchEndPosition.Added()); }
+
+private:
+    bool Filter(Handle<InputEntity>) const override;
+    void React(const List<Handle<InputEntity>>&) override;
+
+    InputContext& _input = Inject();
+    LevelImageContext& _cells = Inject();
+    GameVariables& _variables = Inject();
+};
+
+/// Retires a tap that no second one has followed.
+class ProcessPictureSingleTapSystem : public Service, public ReactiveSystem<InputEntity> {
+public:
+    ProcessPictureSingleTapSystem() { Watch(_input, InputMatcher::Timer.Removed()); }
+
+private:
+    bool Filter(Handle<InputEntity> tap) const override { return tap->hasPictureTap() && !tap->hasTimer(); }
+    void React(const List<Handle<InputEntity>>& taps) override;
+
+    InputContext& _input = Inject();
+};
+
+/// Pairs two quick taps on the open picture.
+class ProcessPictureDoubleTapSystem : public Service, public System {
+    void Execute() override;
+    bool IsOnArrow(const InputEntity& tap) const;
+
+    InputContext& _input = Inject();
+    LevelImageContext& _cells = Inject();
+    Group<InputEntity>& _taps =
+        _input.GetGroup(InputMatcher::AllOf(InputMatcher::PictureTap, InputMatcher::Timer).NoneOf(InputMatcher::Cleanup));
+};
+
+/// A click request lasts one frame.
+class CleanupAllClickRequestsSystem : public Service, public System {
+    void Execute() override;
+
+    InputContext& _input = Inject();
+    Group<InputEntity>& _requests = _input.GetGroup(InputMatcher::ColorRecipeClickRequest);
+};
+
+/// Forgets a touch at the end of the frame in which it ended.
+class CleanupInputSystem : public Service, public ReactiveSystem<InputEntity> {
+public:
+    CleanupInputSystem() { Watch(_input, InputMatcher::CurrentTouchPosition.Removed()); }
+
+private:
+    bool Filter(Handle<InputEntity> entity) const override { return !entity->hasCurrentTouchPosition(); }
+    void React(const List<Handle<InputEntity>>&) override;
+
+    InputContext& _input = Inject();
+};
+
+}  // namespace Code

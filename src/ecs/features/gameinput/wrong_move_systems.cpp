@@ -1,0 +1,75 @@
+#include "ecs/features/gameinput/wrong_move_systems.h"
+
+#include "content/configs/audio_config.h"
+#include "content/configs/configs_provider.h"
+#include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/tween_extensions.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+
+namespace Code {
+namespace {
+
+IHeartsBar* HeartsBarOf(const SceneObjectContainer& scene) {
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
+    return bars ? bars->HeartsBarView.Get() : nullptr;
+}
+
+}  // namespace
+
+REGISTER_SERVICE(ProcessWrongMoveSystem);
+REGISTER_SERVICE(ProcessShieldActiveSystem);
+REGISTER_SERVICE(CleanupTakeHeartDelaySystem);
+
+void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
+    const bool isShielded = _board.Input.WrongMoveRequest();
+    _board.Input.RemoveWrongMoveRequest();
+    _board.Input.isInputAvailable(false);
+
+    const Tween shake = TweenExtensions::Shake(_board.CameraView().PictureCameraTransform());
+    shake.OnComplete(&_board, &BoardServices::ResumeInput);
+    EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, shake, true);
+    if (IHeartsBar* bar = GetActiveBar()) AnimateBar(*bar, isShielded);
+
+    const AudioConfig& audio = *_board.Configs.AudioConfig;
+    _board.Audio.PlaySfxClip(isShielded ? SoundType::LifeDefense : SoundType::WrongMove);
+    HapticsController::PlayHaptic(isShielded ? audio.LifeDefenseHaptic : audio.WrongArrowHaptic);
+}
+
+IHeartsBar* ProcessWrongMoveSystem::GetActiveBar() const {
+    // UNFINISHED: the keys panel of CommonKeysViewController.
+    if (EcsExtensions::IsCommonKeysEvent(_board.Level)) return nullptr;
+    // UNFINISHED: the energy panel of EventEnergyViewController.
+    if (EcsExtensions::IsEventEnergy(_board.Level)) return nullptr;
+    return HeartsBarOf(_scene);
+}
+
+void ProcessWrongMoveSystem::AnimateBar(IHeartsBar& bar, bool isShielded) const {
+    if (!isShielded) {
+        bar.Take(_board.Level.HeartsRemaining());
+        return;
+    }
+    bar.AnimateHeartDefence();
+    if (_board.Level.isShieldDefenceActive()) {
+        bar.AnimateShieldActivate();
+    } else {
+        bar.AnimateShieldReturnToDefault();
+    }
+}
+
+void ProcessShieldActiveSystem::React(const List<Handle<LevelEntity>>&) {
+    if (!_level.isShieldDefenceActive()) return;
+    // UNFINISHED: in an event-energy level, the energy panel of EventEnergyViewController takes the shield if it is there.
+    if (IHeartsBar* bar = HeartsBarOf(_scene)) bar->AnimateShieldActivate();
+}
+
+void CleanupTakeHeartDelaySystem::Execute() {
+    for (const auto grace : _expired) grace->isCleanup(true);
+}
+
+}  // namespace Code

@@ -1,0 +1,87 @@
+#include "ecs/features/view/timer_mode_systems.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/timer_mode_config.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/number_extensions.h"
+#include "playerdata/model/level_progress.h"
+#include "views/level/board/fly_timer_text_view.h"
+#include "views/level/board/level_arrow_view.h"
+#include "views/level/hud/game_timer_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(UpdateLevelTimerSystem);
+REGISTER_SERVICE(AnimateTimerCellClickedSystem);
+REGISTER_SERVICE(ShowTimerModeTimeAddedTextSystem);
+REGISTER_SERVICE(ShowTimerModeTimeRemovedSystem);
+
+void UpdateLevelTimerSystem::ShowTime(GameTimerView& view, float seconds, const InputContext& input,
+                                      const ConfigsProvider& configs) {
+    const bool isFrozen = input.hasTimerFreeze();
+    const float fill = isFrozen ? input.TimerFreeze() / configs.BoostersConfig->DataOf(BoosterType::Freeze).FreezeSeconds : 0;
+    view.SetTimer(TruncateToInt(seconds), isFrozen, configs.TimerModeConfig->RedTimerThreshholdSeconds, fill);
+}
+
+void UpdateLevelTimerSystem::Initialize() {
+    _view = _scene.TryGetObject<GameTimerView>();
+    _view->SetActive(_board.Level.GameplayType() == LevelGameplayType::TimerMode);
+}
+
+void UpdateLevelTimerSystem::Execute() {
+    LevelContext& level = _board.Level;
+    if (!_board.IsInGameplay() || level.GameplayType() != LevelGameplayType::TimerMode) return;
+    LevelProgress& progress = *level.LevelProgress();
+    const float step = progress.TimerStarted ? _board.Input.Tick() : 0;
+    progress.TimeSpent += step;
+    if (_board.Input.hasTimerFreeze()) {
+        progress.TimeFrozen += step;
+    } else {
+        EcsExtensions::RemoveTimeFromLevelTimer(level, step);
+    }
+    ShowTime(*_view, level.LevelTimer(), _board.Input, _board.Configs);
+}
+
+bool AnimateTimerCellClickedSystem::Filter(Handle<LevelImageEntity> cell) const {
+    return cell->hasLevelArrowView() && cell->isTimerCell() && cell->isDataArrow();
+}
+
+void AnimateTimerCellClickedSystem::React(const List<Handle<LevelImageEntity>>& cells) {
+    for (const auto& cell : cells) {
+        cell->isViewAnimating(true);
+        LevelArrowView& view = *cell->LevelArrowView();
+        view.KillTrail();
+        view.PunchViewToZero(_board.Input, !cell->isDisablePunchText()).Then(cell, [cell] { cell->isViewAnimating(false); });
+    }
+}
+
+Promise<> TimerTextSystem::ShowText(Vector2 position, std::string sign, float seconds, Color color, float durationMult) {
+    const auto original = co_await _assets.LoadTemplate<FlyTimerTextView>();
+    const bool levelIsRunning = _input.hasTick();
+    if (!levelIsRunning) co_return;
+    const std::string text = sign + NumberExtensions::ToTimerShortest(TruncateToInt(seconds));
+    ObjectPool::CreatePoolAndSpawn(original)->ShowText(position, text, 1, color, durationMult);
+}
+
+void ShowTimerModeTimeAddedTextSystem::Execute() {
+    for (const auto request : _requests) {
+        const TimerModeConfig& config = *_configs.TimerModeConfig;
+        ShowText(request->ShowTimerModeTimeAdded(), "+", config.SecondsGainForGoldTile, config.BlueTextColor, 0);
+        request->Destroy();
+    }
+}
+
+void ShowTimerModeTimeRemovedSystem::Execute() {
+    for (const auto request : _requests) {
+        const TimerModeConfig& config = *_configs.TimerModeConfig;
+        ShowText(request->ShowTimerModeTimeRemoved(), "-", config.MissTimePenalty, config.RedTextColor, 0.5f);
+        request->Destroy();
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class AudioController;
+class ConfigsProvider;
+class FloatingTextFieldController;
+class InputContext;
+class ItemContext;
+class LevelContext;
+class LevelImageContext;
+class MergeStateMachine;
+class MetaCameraView;
+class PlayerDataController;
+class TweenersContext;
+
+/// Everything that the rules and moves of the board work with, as one thing to inject and pass on.
+class BoardServices : public Service {
+public:
+    InputContext& Input = Inject();
+    ItemContext& Items = Inject();
+    LevelContext& Level = Inject();
+    LevelImageContext& Cells = Inject();
+    TweenersContext& Tweeners = Inject();
+    ConfigsProvider& Configs = Inject();
+    PlayerDataController& PlayerData = Inject();
+    AudioController& Audio = Inject();
+    FloatingTextFieldController& FloatingTexts = Inject();
+    MergeStateMachine& States = Inject();
+
+    /// From the runner's initialisation on.
+    MetaCameraView& CameraView() const;
+    bool IsInGameplay() const;
+    /// Gives input back after an animation, unless the level has left play meanwhile.
+    void ResumeInput();
+    /// Has a cell treated as if the player had tapped it.
+    void TapCell(Vector2Int cell);
+    /// After cells have opened: asks the level's secret arrows, eggs and locked areas to look again.
+    void RequestRechecks();
+};
+
+}  // namespace Code

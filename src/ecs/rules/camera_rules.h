@@ -1,0 +1,18 @@
+#pragma once
+
+namespace Code {
+
+class GameVariables;
+class SceneObjectContainer;
+struct MergeFieldConfig;
+
+/// The limits of the level's camera.
+namespace CameraRules {
+
+/// Measures how much of the screen the bars cover. Without a booster bar the last values stay.
+void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
+/// The play area with its padding, which the view does not leave.
+void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
+
+}  // namespace CameraRules
+}  // namespace Code

@@ -1,0 +1,227 @@
+#include "levels/level_initializer.h"
+
+#include "content/configs/booster_type.h"
+#include "content/configs/calendar_levels_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "content/configs/timer_mode_config.h"
+#include "content/data/level_collection.h"
+#include "content/data/story.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/game_variables.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/utils/data_utils.h"
+#include "foundation/utils/random_extensions.h"
+#include "levels/board_builder.h"
+#include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
+#include "meta/skins/skins_controller.h"
+#include "playerdata/hearts/heart_restorer.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/level_events.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "events/book/book_event.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LevelInitializer);
+
+Promise<> LevelInitializer::StartLevel(Ref<LevelStartData> payload, Ref<LevelData> levelData) {
+    const LevelData& data = *levelData;
+    BoardBuilder::Validate(data);
+    LevelStarted = false;
+    _storyAnimation = payload->StoryNextStage;
+    _variables.Clear();
+
+    DescribeLevel(*payload, data);
+    const Variant variant = ApplyLevelType(*payload);
+    const bool canUseBigArrows = variant.BigArrowsAllowed && !data.Links.IsEmpty();
+    const bool isContinued = ContinueOrBegin(*payload, data, canUseBigArrows);
+    const bool useBigArrows = canUseBigArrows && _level.LevelProgress()->BigArrows;
+    SetLives(*payload, data);
+    SetBoardFacts(*payload, levelData);
+    SetStartType(*payload, isContinued);
+
+    BoardBuilder::CreateArrows(data, useBigArrows, _level, _cells);
+    if (!isContinued) PlaceGold(*payload, data);
+    BoardBuilder::RestoreCells(*_level.LevelProgress(), _cells);
+    SetUpMechanics(*payload, data, variant.ForcedSecret);
+
+    SpawnBackdrop(data);
+    SetUpBars();
+    SetUpCamera(data);
+    _level.ReplaceSelectedSkin(co_await _skins.GetSelectedSkin(useBigArrows));
+    LevelEvents::SetLevelInitialized(true);
+}
+
+void LevelInitializer::InvokeLevelStart() {
+    LevelStarted = true;
+    OnLevelEntered.Raise();
+}
+
+void LevelInitializer::DescribeLevel(const LevelStartData& payload, const LevelData& data) {
+    _level.ReplaceLevelId(payload.LevelId);
+    _level.isEnteredFromMyWorks(payload.EnteredFromMyWorks);
+    _level.ReplaceLevelType(payload.Type);
+    _level.ReplaceLevelTags(data.Tags);
+    _level.ReplaceGameplayType(payload.GameplayType);
+    _level.isNewGroupLevel(_levels.IsLevelNew(payload.LevelId));
+    if (payload.CustomTapChains) _level.ReplaceCustomLevelTapChains(payload.CustomTapChains);
+    if (payload.BookEvent) _level.ReplaceBookEvent(payload.BookEvent);
+    if (payload.CommonEvent) _level.ReplaceCommonEvent(payload.CommonEvent);
+    if (payload.CommonKeysEvent) _level.ReplaceCommonKeysEvent(payload.CommonKeysEvent);
+    if (payload.TravelEvent) _level.ReplaceTravelEvent(payload.TravelEvent);
+    if (payload.TournamentEvent) _level.ReplaceTournamentEvent(payload.TournamentEvent);
+}
+
+LevelInitializer::Variant LevelInitializer::ApplyLevelType(const LevelStartData& payload) {
+    switch (payload.Type) {
+        case LevelType::Secret: return {.ForcedSecret = true};
+        case LevelType::TravelEvent: return {.ForcedSecret = payload.UseSecretArrows};
+        case LevelType::Calendar:
+            if (payload.CalendarMonth) _level.ReplaceCurrentCalendarMonth(payload.CalendarMonth);
+            _level.isIsTodayCalendar(payload.IsTodayCalendar);
+            _level.ReplaceLevelCalendarDateTime(payload.CalendarDateTime);
+            return {.BigArrowsAllowed = _configs.CalendarConfig->UseBigArrows};
+        case LevelType::Story:
+            _level.ReplaceStory(payload.Story->id, payload.StoryIndex);
+            _level.ReplaceCurrentStory(payload.Story);
+            return {};
+        case LevelType::Collections:
+            if (!payload.Collection) return {};
+            _level.ReplaceCurrentCollectionId(payload.Collection->id);
+            _level.ReplaceCurrentCollection(payload.Collection);
+            return {};
+        // UNFINISHED: BigArrowsAllowed is the UseBigArrows of the CommonEvent's or CommonKeysEvent's data.
+        case LevelType::CommonEvent:
+        case LevelType::CommonKeysEvent: return {};
+        case LevelType::BookEvent: return ApplyBookMechanic(*payload.BookEvent->Data);
+        default: return {};
+    }
+}
+
+LevelInitializer::Variant LevelInitializer::ApplyBookMechanic(const BookEventData& book) {
+    switch (book.EventMechanic) {
+        case EventMechanic::Secret:
+        case EventMechanic::HardSecret: return {.ForcedSecret = true};
+        case EventMechanic::BigArrows: return {.BigArrowsAllowed = true};
+        case EventMechanic::ValentinesDoubleArrows:
+            _level.ReplaceEventArrowsData({true, book.ArrowSprite, book.ArrowDecorationSpriteVertical,
+                                           book.ArrowDecorationSpriteHorizontal, book.TrailParticle});
+            return {.BigArrowsAllowed = true};
+        default: return {};
+    }
+}
+
+bool LevelInitializer::ContinueOrBegin(LevelStartData& payload, const LevelData& data, bool bigArrows) {
+    LevelProgressPayload key;
+    DataUtils::FillLevelPayloadFromLevelContext(key, _level);
+    Ref<LevelProgress> progress = _levels.GetLevelProgress(key);
+    const bool wasCompleted = _levels.IsLevelCompleted(key);
+    payload.IsFirstStart = !progress && !wasCompleted;
+
+    const bool isContinued = progress && progress->HeartsRemaining >= 1;
+    if (!isContinued) {
+        if (progress) _levels.RemoveLevelProgress(key, true);
+        progress = NewProgress(payload, data, bigArrows);
+        ++_playerData.Model().LevelStartCount;
+        _levels.SetLevelProgress(key, progress);
+        LevelEvents::SendLevelStarted(_levels.GetLevelNumber(key), data.id, data.id, wasCompleted, payload.Type,
+                                      payload.StoryNextStage, _heartRestorer.GetLevelHearts(data).IsInfinite);
+    }
+    _variables.LevelProgress = progress;
+    _level.ReplaceLevelProgress(progress);
+    return isContinued;
+}
+
+Ref<LevelProgress> LevelInitializer::NewProgress(const LevelStartData& payload, const LevelData& data,
+                                                 bool bigArrows) const {
+    const auto progress = New<LevelProgress>();
+    progress->BigArrows = bigArrows;
+    progress->MovesRemaining = data.Moves;
+    progress->HeartsRemaining = _heartRestorer.GetLevelHearts(data).Total;
+    progress->TotalCells = data.CellIndices.Count();
+    if (payload.GameplayType == LevelGameplayType::TimerMode) {
+        const float modifier = _configs.GameDifficultyConfig->DifficultyParams[DifficultyOf(data)].TimerModeModifier;
+        progress->LevelTime = progress->TimeRemaining =
+            _configs.TimerModeConfig->SecondsPerTile * progress->TotalCells * modifier * payload.TimerModeLevelModifier;
+    }
+    return progress;
+}
+
+void LevelInitializer::SetLives(const LevelStartData& payload, const LevelData& data) {
+    const auto hearts = _heartRestorer.GetLevelHearts(data);
+    // UNFINISHED: with EcsExtensions::IsEventEnergy(_level), these three are the travel event's current energy, its
+    // maximum (GetEnergy) and HasInfiniteEnergy.
+    _level.ReplaceHeartsRemaining(_level.LevelProgress()->HeartsRemaining);
+    _level.ReplaceHeartsMax(hearts.Total);
+    _level.isInfiniteHearts(hearts.IsInfinite);
+    _level.isShieldDefenceActive(_boosters.IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense));
+    if (payload.GameplayType == LevelGameplayType::TimerMode) _level.ReplaceLevelTimer(_level.LevelProgress()->TimeRemaining);
+}
+
+void LevelInitializer::SetBoardFacts(const LevelStartData& payload, const Ref<LevelData>& data) {
+    const Vector2Int size{data->Width, data->Height};
+    _variables.PlayAreaMin = {0, 0};
+    _variables.PlayAreaMax = size;
+    _level.ReplaceLevelData(data);
+    _level.ReplaceLevelSize(size);
+    _level.ReplaceLevelPadding(data->AlphaOffsets);
+    _level.ReplacePaddedData(Vector2(size) * 0.5f - 0.5f, size + 5);
+    _level.isCountsAsNewLevel(payload.CountsAsNewLevel);
+    _level.isPremium(payload.Premium);
+    if (payload.LongArrowSkin) _level.ReplaceLevelLongArrowsSkin(payload.LongArrowSkin);
+}
+
+void LevelInitializer::PlaceGold(const LevelStartData& payload, const LevelData& data) {
+    const PremiumLevelsConfig& config = *_configs.PremiumLevelsConfig;
+    const bool allGold = payload.Premium && config.FillPremiumLevelWithGoldenArrows;
+    if (!allGold && !payload.IsSpawnGold) return;
+
+    auto cells = _cells.GetGroup(LevelImageMatcher::GridPosition).GetEntities();
+    RandomExtensions::Shuffle(cells);
+    const int share =
+        config.GoldCellData.FindOr([&](const GoldCellData& gold) { return gold.Difficulty == DifficultyOf(data); }).Value;
+    const int count = allGold ? cells.Count() : std::min(cells.Count(), share);
+    for (int i = 0; i < count; ++i) _level.LevelProgress()->GoldCells.Add(cells[i]->GridPosition());
+}
+
+void LevelInitializer::SetStartType(const LevelStartData& payload, bool isContinued) {
+    _level.ReplaceLevelStartType(payload.IsRestartAfterLose ? "restart" : isContinued ? "continue" : "new");
+    _level.ReplaceLevelStartSource(payload.StartSource);
+    NullableText& firstSource = _level.LevelProgress()->StartSourceInitial;
+    if (payload.IsRestartAfterLose || firstSource.empty()) firstSource = payload.StartSource;
+}
+
+void LevelInitializer::SetUpMechanics(const LevelStartData& payload, const LevelData& data, bool forcedSecret) {
+    LevelProgress& progress = *_level.LevelProgress();
+    _level.isEasterEggs(data.UseEasterBaskets && _level.hasBookEvent() && !data.EasterEggsIndices.IsEmpty() &&
+                        !data.EasterBasketIndices.IsEmpty());
+    if (_level.isEasterEggs()) {
+        BoardBuilder::CreateEasterBaskets(data, _baskets);
+        BoardBuilder::RestoreBaskets(progress, _baskets);
+    }
+
+    _level.isBlockedAreas(data.UseBlockedAreas && _level.hasBookEvent() && !data.BlockedAreaIndices.IsEmpty());
+    if (_level.isBlockedAreas()) BoardBuilder::RestoreBlockedAreas(data, progress, _cells);
+
+    _level.isSecretArrows(forcedSecret || (payload.Premium && _configs.PremiumLevelsConfig->SecretLevelsEnabled));
+    if (!_level.isSecretArrows()) return;
+    if (payload.HardSecretData.Valid) {
+        _level.ReplaceHardSecretArrows(payload.HardSecretData.Sprites, payload.HardSecretData.ParticleView);
+        BoardBuilder::RestoreHardSecrets(payload.HardSecretData, progress, _cells);
+    } else {
+        _cells.ReplaceCheckSecretArrowsRequest(true, false);
+    }
+}
+
+int LevelInitializer::DifficultyOf(const LevelData& data) const {
+    return DataUtils::GetLevelDifficultyIndex(data.CellIndices.Count(), *_configs.GameDifficultyConfig);
+}
+
+}  // namespace Code

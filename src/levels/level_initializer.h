@@ -1,0 +1,89 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class BoostersController;
+class ConfigsProvider;
+class EasterBasketsContext;
+class GameVariables;
+class HeartRestorer;
+class InputContext;
+class LevelContext;
+class LevelImageContext;
+class LevelUtilsProvider;
+class PlayerDataController;
+class SceneObjectContainer;
+class SkinsController;
+struct BookEventData;
+struct LevelData;
+struct LevelProgress;
+struct LevelStartData;
+
+/// Prepares an arrow level for play: its contexts, its progress, its bars and its camera.
+class LevelInitializer : public Service {
+public:
+    static constexpr float DefaultCameraSize = 8;
+
+    /// False from `StartLevel` until `InvokeLevelStart`.
+    bool LevelStarted = false;
+    Event<> OnLevelEntered;
+
+    /// Expects empty contexts. Resolves once the arrow skin is in; rejects, changing nothing, for data that is no board.
+    Promise<> StartLevel(Ref<LevelStartData> payload, Ref<LevelData> levelData);
+    /// From the view of the whole picture to where play begins.
+    Promise<> SetCameraToStartValues(bool needPauseBefore);
+    void InvokeLevelStart();
+    /// Picks a free arrow to focus on, and gives the camera position that shows it.
+    Vector2 InitStartPoint(Vector2 cameraPosition);
+
+private:
+    /// What the kind of level switches on.
+    struct Variant {
+        bool BigArrowsAllowed = false;
+        bool ForcedSecret = false;
+    };
+
+    struct CameraPose {
+        Vector2 Position{0, 0};
+        float Size = 0;
+    };
+
+    void DescribeLevel(const LevelStartData& payload, const LevelData& data);
+    Variant ApplyLevelType(const LevelStartData& payload);
+    Variant ApplyBookMechanic(const BookEventData& book);
+    /// True when a saved attempt goes on.
+    bool ContinueOrBegin(LevelStartData& payload, const LevelData& data, bool bigArrows);
+    Ref<LevelProgress> NewProgress(const LevelStartData& payload, const LevelData& data, bool bigArrows) const;
+    void SetLives(const LevelStartData& payload, const LevelData& data);
+    void SetBoardFacts(const LevelStartData& payload, const Ref<LevelData>& data);
+    void PlaceGold(const LevelStartData& payload, const LevelData& data);
+    void SetStartType(const LevelStartData& payload, bool isContinued);
+    void SetUpMechanics(const LevelStartData& payload, const LevelData& data, bool forcedSecret);
+    int DifficultyOf(const LevelData& data) const;
+
+    void SpawnBackdrop(const LevelData& data);
+    void SetUpBars();
+    void SetUpCamera(const LevelData& data);
+
+    SceneObjectContainer& _scene = Inject();
+    LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    InputContext& _input = Inject();
+    EasterBasketsContext& _baskets = Inject();
+    PlayerDataController& _playerData = Inject();
+    ConfigsProvider& _configs = Inject();
+    SkinsController& _skins = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    HeartRestorer& _heartRestorer = Inject();
+    BoostersController& _boosters = Inject();
+    GameVariables& _variables = Inject();
+
+    CameraPose _cameraStart;
+    CameraPose _cameraOverview;
+    /// The level is the next stage of a story, and the camera comes from the last one.
+    bool _storyAnimation = false;
+};
+
+}  // namespace Code

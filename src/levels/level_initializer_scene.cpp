@@ -1,0 +1,143 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/merge_field_config.h"
+#include "ecs/features/view/timer_mode_systems.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/arrow_paths.h"
+#include "ecs/rules/camera_rules.h"
+#include "ecs/rules/game_variables.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/random_extensions.h"
+#include "levels/data/level_data.h"
+#include "levels/level_initializer.h"
+#include "levels/level_type.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/widgets/camera_extensions.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/game_timer_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/story_progress_bar.h"
+#include "views/level/win/end_animation_view.h"
+
+namespace Code {
+namespace {
+
+// The camera size that shows a whole picture, for each cell of its longer side.
+constexpr float OverviewSizePerCell = 1.2f * 1.2f;
+
+void ShowHearts(HeartsBarView& bar, const LevelContext& level) {
+    bar.SetState(level.GameplayType() != LevelGameplayType::TimerMode);
+    bar.Dispose();
+    if (!level.isInfiniteHearts()) bar.SpawnHearts(level.HeartsRemaining(), level.HeartsMax());
+    bar.SetIsInfinite(level.isInfiniteHearts(), level.isInfiniteHearts());
+}
+
+}  // namespace
+
+void LevelInitializer::SpawnBackdrop(const LevelData& data) {
+    const MergeFieldConfig& config = *_configs.FieldConfig;
+    const auto wave = ObjectPool::CreatePoolAndSpawn(config.EndAnimView, nullptr, Vector2(0, 0));
+    wave->SetActive(false);
+    _level.ReplaceEndAnimationView(wave);
+
+    const auto picture = ObjectPool::CreatePoolAndSpawn(config.LevelBgImage, nullptr, Vector2(0, 0));
+    picture->Reset();
+    if (data.CustomSpritePosition) {
+        picture->SetSpriteCustom(data.MainSprite, data.CustomSpriteOffset, data.CustomSpriteScale);
+    } else {
+        picture->SetSprite(data.Width, data.Height, data.MainSprite, data.AlphaOffsets);
+    }
+    picture->ToggleSpriteMask(data.IsCollectionsLevel);
+    if (data.IsCollectionsLevel && data.MainSprite) picture->SetCollectionsMaskScale(data.MainSprite.Bounds().Size);
+    picture->SetAlpha(0);
+    _level.ReplaceLevelBgImage(picture);
+}
+
+void LevelInitializer::SetUpBars() {
+    if (const auto timer = _scene.TryGetObject<GameTimerView>()) {
+        UpdateLevelTimerSystem::ShowTime(*timer, _level.LevelProgress()->TimeRemaining, _input, _configs);
+    }
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    if (!bars) return;
+
+    // UNFINISHED: Dispose() of CommonKeysViewController, RestoreKeysButtonController and EventEnergyViewController.
+    if (EcsExtensions::IsCommonKeysEvent(_level)) {
+        bars->HeartsBarView->SetState(false);
+        // UNFINISHED: CommonKeysViewController.SetKeys(HeartsRemaining, HeartsMax), then RestoreKeysButtonController.Init().
+    } else if (EcsExtensions::IsEventEnergy(_level)) {
+        bars->HeartsBarView->SetState(false);
+        // UNFINISHED: EventEnergyViewController.SetEnergy(HeartsRemaining, HeartsMax, TravelEvent).
+    } else {
+        ShowHearts(*bars->HeartsBarView, _level);
+    }
+    bars->StoryProgressBar->SetState(_level.hasStory());
+    if (_level.hasStory()) bars->StoryProgressBar->SetIndex(_level.story().Index);
+}
+
+void LevelInitializer::SetUpCamera(const LevelData& data) {
+    CameraRules::UpdateSafeAreas(_variables, _scene);
+    const float size = data.CustomStartZoom ? data.StartZoom : std::max(data.Width, data.Height) * OverviewSizePerCell;
+    const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};
+    _cameraOverview = {_level.paddedData().Pos + shiftForBars, size};
+
+    const LevelProgress& progress = *_level.LevelProgress();
+    _cameraStart = _cameraOverview;
+    if (data.MainSprite && progress.CameraSize > 0) {
+        _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
+    } else if (data.MainSprite && !data.CustomStartZoom) {
+        _cameraStart.Size = DefaultCameraSize;
+    }
+
+    if (_storyAnimation) return;
+    MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
+    camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
+    camera.SetCameraSize(_cameraOverview.Size);
+}
+
+Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
+    const std::string& id = _level.LevelId();
+    if (_configs.GameConfig->DontMoveCameraOnStartLevels.Contains(id) && !_playerData.Model().CompletedLevels.Contains(id)) {
+        return Promise<>::Resolved();
+    }
+
+    const MergeFieldConfig& config = *_configs.FieldConfig;
+    const float duration = _level.LevelData()->MainSprite ? config.MoveDuration : 0;
+    MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
+    // It belongs to the level, so that it cannot go on to move the camera of the next one.
+    const Tween sequence = Tweens::Sequence(_level.levelIdEntity());
+    const auto glideTo = [&](const CameraPose& pose) {
+        sequence.Append(Tweens::Move(camera.PictureCameraTransform(), pose.Position, duration).SetEase(config.EaseType))
+            .Join(camera.TweenCameraSize(pose.Size, duration).SetEase(config.EaseType));
+    };
+    if (_storyAnimation) glideTo(_cameraOverview);
+    if (needPauseBefore) sequence.AppendInterval(config.PauseDuration);
+    glideTo(_cameraStart);
+    return sequence;
+}
+
+Vector2 LevelInitializer::InitStartPoint(Vector2 cameraPosition) {
+    using Cell = LevelImageMatcher;
+    const auto freeArrows =
+        _cells.GetGroup(Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
+            .GetEntities()
+            .Where([&](const auto& cell) { return EcsExtensions::CanArrowMove(*cell, _level, _cells); });
+    const auto arrow = RandomExtensions::GetRandom(freeArrows);
+    if (!arrow) return cameraPosition;
+
+    ArrowGroup group;
+    EcsExtensions::FillLinkedArrowsList(arrow->UniqueId(), group, _level, _cells);
+    Vector2 sum{0, 0};
+    for (const Vector2Int point : group.Positions) sum += point;
+    _level.ReplaceFocusedArrow(arrow->UniqueId());
+    CameraRules::UpdateImageRect(_variables, *_configs.FieldConfig);
+    const Vector2 focus = sum / static_cast<float>(group.Positions.Count());
+    return CameraExtensions::GetCameraPos(_variables, _cameraStart.Size, focus).Position;
+}
+
+}  // namespace Code

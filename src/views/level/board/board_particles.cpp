@@ -1,0 +1,121 @@
+// The particle effects of the board. Lengths are in cells.
+
+#include "engine/scene/template.h"
+#include "views/level/board/particle_view.h"
+
+#define REGISTER_PARTICLE(key, order, ...) \
+    REGISTER_TEMPLATE_AS(ParticleView, key, [](ParticleView& view) { view.Build({__VA_ARGS__}, order); })
+
+namespace Code {
+namespace {
+
+constexpr Color Sky = Color::Hex(0x9DB2FF);
+constexpr Color Gold = Color::Hex(0xFFC233);
+constexpr Color Cream = Color::Hex(0xFFF0B8);
+constexpr Color Flame = Color::Hex(0xFF8A3D);
+constexpr Color Violet = Color::Hex(0x8E5CFF);
+constexpr Color Smoke = Color::Hex(0xC5CCE6);
+constexpr Color White = Color::White();
+
+ParticleSettings Streak(Color color) {
+    return {.Sprites = {Sprite("board/streak")},
+            .Colors = {color},
+            .Loop = true,
+            .RateOverDistance = 8,
+            .WorldSpace = true,
+            .StartLifetime = 0.2f,
+            .StartSize = 0.8f,
+            .SizeOverLife = {1, 0.8f, 0.3f},
+            .AlphaOverLife = {0.4f, 0.22f, 0}};
+}
+
+ParticleSettings Glitter(Color color, float perCell) {
+    return {.Sprites = {Sprite("board/spark")},
+            .Colors = {color, White},
+            .Loop = true,
+            .RateOverDistance = perCell,
+            .WorldSpace = true,
+            .Box = {0.7f, 0.7f},
+            .StartLifetime = {0.25f, 0.45f},
+            .StartSpeed = {0.2f, 0.9f},
+            .StartSize = {0.18f, 0.36f},
+            .SizeOverLife = {0.6f, 1, 0}};
+}
+
+ParticleSettings Glint(Color color) {
+    return {.Sprites = {Sprite("board/spark")},
+            .Colors = {color},
+            .Duration = 0.9f,
+            .Bursts = {{1}},
+            .Box = {0.7f, 0.7f},
+            .StartLifetime = 0.9f,
+            .StartSize = {0.34f, 0.5f},
+            .Spin = {-90, 90},
+            .SizeOverLife = {0, 1, 0}};
+}
+
+ParticleSettings Shards(int count, float speed) {
+    return {.Sprites = {Sprite("board/shard")},
+            .Colors = {White, Sky, Smoke},
+            .Duration = 0.7f,
+            .Bursts = {{count}},
+            .Radius = 0.3f,
+            .StartLifetime = {0.4f, 0.7f},
+            .StartSpeed = {speed / 2, speed},
+            .StartSize = {0.2f, 0.4f},
+            .StartRotation = {0, 360},
+            .Spin = {-400, 400},
+            .Gravity = 9,
+            .SizeOverLife = {1, 1, 0}};
+}
+
+ParticleSettings Puffs(int count, float reach, std::vector<Color> colors) {
+    return {.Sprites = {Sprite("board/dot")},
+            .Colors = std::move(colors),
+            .Duration = 0.6f,
+            .Bursts = {{count}},
+            .Radius = reach * 0.4f,
+            .StartLifetime = {0.35f, 0.6f},
+            .StartSpeed = {reach * 2, reach * 4},
+            .StartSize = {reach * 0.4f, reach * 0.8f},
+            .Drag = 5,
+            .SizeOverLife = {0.6f, 1, 0.7f, 0},
+            .AlphaOverLife = {1, 1, 0.5f}};
+}
+
+ParticleSettings Sparks(int count, float speed, Color color) {
+    return {.Sprites = {Sprite("board/spark")},
+            .Colors = {color, Cream},
+            .Bursts = {{count}},
+            .StartLifetime = {0.3f, 0.55f},
+            .StartSpeed = {speed / 2, speed},
+            .StartSize = {0.3f, 0.55f},
+            .Drag = 4,
+            .SizeOverLife = {1, 1, 0}};
+}
+
+ParticleSettings Shockwave(float size, Color color) {
+    return {.Sprites = {Sprite("ui/ring")},
+            .Colors = {color},
+            .Bursts = {{1}},
+            .StartLifetime = 0.35f,
+            .StartSize = size,
+            .SizeOverLife = {0.15f, 0.7f, 0.92f, 1},
+            .AlphaOverLife = {0.9f, 0.6f, 0}};
+}
+
+}  // namespace
+
+REGISTER_PARTICLE("ArrowTrail", 0, Streak(Sky), Glitter(Sky, 0.6f));
+REGISTER_PARTICLE("GoldenTrail", 0, Streak(Gold), Glitter(Gold, 2.5f));
+REGISTER_PARTICLE("SecretUnlockParticle", 0, Puffs(9, 0.7f, {White, Smoke}), Sparks(4, 4, Violet));
+REGISTER_PARTICLE("GoldSparkParticle", ParticleView::AboveBoard, Glint(White));
+REGISTER_PARTICLE("ArrowExplosionParticle", ParticleView::AboveBoard, Shards(7, 4.5f));
+REGISTER_PARTICLE("HammerBoosterParticle", ParticleView::AboveBoard, Shards(12, 6), Shockwave(2.4f, Sky),
+                  Sparks(8, 7, Gold));
+REGISTER_PARTICLE("BombBoosterParticle", ParticleView::AboveBoard, Shards(14, 9), Shockwave(6, Flame),
+                  Puffs(18, 1.8f, {Flame, Gold, Cream}), Sparks(14, 13, Gold));
+REGISTER_PARTICLE("PumpkinBombBoosterParticle", ParticleView::AboveBoard, Shards(14, 9), Shockwave(6, Violet),
+                  Puffs(18, 1.8f, {Flame, Violet}), Sparks(14, 13, Flame));
+
+}  // namespace Code

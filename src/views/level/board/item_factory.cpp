@@ -1,0 +1,52 @@
+#include "views/level/board/item_factory.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/merge_views_config.h"
+#include "foundation/pools/object_pool.h"
+#include "views/level/board/level_arrow_view.h"
+#include "views/level/board/level_pixel_view.h"
+#include "views/level/board/particle_view.h"
+
+namespace Code {
+namespace {
+
+template <class View>
+Handle<View> Spawn(const Template<View>& original, Vector2 position = {0, 0}) {
+    return ObjectPool::CreatePoolAndSpawn(original, nullptr, position);
+}
+
+}  // namespace
+
+REGISTER_SERVICE(ItemFactory);
+
+Handle<LevelArrowView> ItemFactory::GetLevelArrowView() const {
+    return Spawn(_configs.MergeViewsConfig->LevelArrowView);
+}
+
+Handle<LevelPixelView> ItemFactory::GetLevelPixelView() const {
+    const auto view = Spawn(_configs.MergeViewsConfig->LevelPixelView);
+    view->SetScale(1);
+    view->ActivateCellGo(false);
+    return view;
+}
+
+// UNFINISHED: once these three views exist, include them and define each as `return Spawn(_configs.MergeViewsConfig->X);`
+// GetEasterBasketView, GetHalloweenCauldronView, GetBlockedAreaZoneView
+
+Handle<ParticleView> ItemFactory::SpawnHammerBoosterParticleView(Vector2 worldPosition) const {
+    return Spawn(_configs.MergeViewsConfig->HammerBoosterParticle, worldPosition);
+}
+
+Handle<ParticleView> ItemFactory::SpawnBombBoosterParticleView(Vector2 worldPosition) const {
+    return Spawn(_configs.MergeViewsConfig->BombBoosterParticle, worldPosition);
+}
+
+Handle<ParticleView> ItemFactory::SpawnPumpkinBombBoosterParticleView(Vector2 worldPosition) const {
+    return Spawn(_configs.MergeViewsConfig->PumpkinBombBoosterParticle, worldPosition);
+}
+
+Handle<ParticleView> ItemFactory::SpawnArrowExplosionParticleView(Vector2 worldPosition) const {
+    return Spawn(_configs.MergeViewsConfig->ArrowExplosionParticle, worldPosition);
+}
+
+}  // namespace Code

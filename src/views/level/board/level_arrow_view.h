@@ -1,0 +1,138 @@
+#pragma once
+
+#include "ecs/components/bomb_cell_type.h"
+#include "ecs/rules/arrow_cell_flags.h"
+#include "engine/scene/template.h"
+#include "engine/tween/tween.h"
+#include "engine/world/sprite_renderer.h"
+#include "foundation/prelude.h"
+#include "levels/data/arrow_direction.h"
+#include "views/level/board/level_arrow_color_state.h"
+
+namespace Code {
+
+class ConnectorView;
+class InputContext;
+class LevelArrowAndShadow;
+class ParticleView;
+struct MergeViewsConfig;
+struct Skin;
+
+/// One cell of the board, or one group of cells that fly together. The setters only note what it is;
+/// `UpdateView` draws that. Sprites keep their own size, and one world unit is one cell.
+class LevelArrowView : public Behaviour {
+public:
+    static constexpr int TileDefaultOrderInLayer = 1000;
+    static constexpr int ConnectorAdditionalOrder = 100;
+
+    /// The cells that the view covers, across and up.
+    Vector2 ViewScale{1, 1};
+    SpriteDrawMode DrawMode = SpriteDrawMode::Simple;
+    Vector2 SpriteSize{1, 1};
+    /// The unique ids of the cells that stop flying when the current move ends.
+    List<int> CleanupEntities;
+
+    void Build();
+    /// Forgets the cell and returns to the pool.
+    void Dispose();
+
+    Node& ArrowContainer() const { return *_arrowContainer; }
+    /// The index of the view's direction in a skin's lists.
+    int GetRotationIndex() const;
+    Vector2 GetTrailsOffset() const { return _trailOffsets.GetOr(GetRotationIndex(), {0, 0}); }
+
+    void AddArrowView(Vector2 offset, Color color);
+    void SetColor(Color color);
+    void SetSkin(const Skin& skin, ArrowDirection direction);
+    void SetBigArrowSprites(const List<Sprite>& shadows, const Sprite& arrow);
+    void SetDefaultArrowSizeValues();
+    void SetDecorationVertical(bool isVertical);
+    void SetTimerCell(const Sprite& cell);
+    void SetBombCell(const Sprite& cell, BombCellType type);
+    void SetHalloweenIngredient(const Sprite& ingredient, Vector2Int size, bool isMainCell);
+    void SetEasterEgg(const Sprite& egg);
+    void SetGolden(const Template<ParticleView>& goldTrail, const Sprite& cell);
+    void SetIsEvent(bool isEvent, const Sprite& cell = {}, const Sprite& decorationVertical = {},
+                    const Sprite& decorationHorizontal = {}, const Template<ParticleView>& trail = {});
+    void SetLong(const Sprite& sprite, bool isMain);
+    void SetHardSecret(const Sprite& cell);
+    /// Uncovering also ends a hard secret.
+    void SetSecret(bool isSecret);
+    void SetCustomParticleUnlock(const Template<ParticleView>& particle) { _kind.UnlockParticle = particle; }
+    void SetConnectors(const Sprite& sprite, Vector2 position, float degrees, const Template<ConnectorView>& connector);
+    void RemoveConnector();
+    void RemoveTopSprite() { _topSprite->SetEnabled(false); }
+    void ApplyArrowOffsets();
+    void UpdateView();
+
+    /// A lower row draws over the row above it.
+    void SetOrderInLayer(int row);
+    void SetOrderAbove();
+    void SetOrderDefault();
+
+    /// A golden square is never tinted.
+    void SetSquareColor(LevelArrowColorState state);
+    Tween AnimateHint();
+    void AnimateChangeToHintColor(bool active);
+    void AnimateDestroy();
+    void PunchView();
+    /// A timer cell gives up its seconds, and with `animateText` asks for the text that says so.
+    Promise<> PunchViewToZero(InputContext& input, bool animateText);
+    void AnimateSecretDisable(const MergeViewsConfig& config, float additionalDelay, bool playParticle);
+    /// Ends an uncovering at once, so that the view stands on its cell when a move takes it over.
+    void FinishSecretDisable() { _secretTween.Complete(true); }
+    void PlaySecretUnlockParticle();
+    void AnimateEggReady();
+    Promise<> AnimateEggClick();
+
+    void SpawnTrail();
+    Tween AnimateTrailAlpha();
+    void KillTrail();
+
+private:
+    /// What the cell is, which lasts for one use of the view.
+    struct Kind {
+        ArrowCellFlags Flags = ArrowCellFlags::None;
+        Sprite Golden, Bomb, Timer, HardSecret, Egg;
+        Sprite Event;  // or a long arrow's
+        Sprite DecorationVertical, DecorationHorizontal;
+        Template<ParticleView> EventTrail, GoldTrail, UnlockParticle;
+        Vector2Int IngredientSize{1, 1};
+        bool IsDecorationVertical = false;
+        bool IsLongMain = false;
+    };
+
+    bool Is(ArrowCellFlags flags) const { return ArrowClasses::HasFlags(_kind.Flags, flags); }
+    void SetFlags(ArrowCellFlags flags, bool isSet = true);
+    void ApplyOrders(int cellOrder);
+    void DrawKind();
+    void DrawCell(const Sprite& square, bool withArrows);
+    void DrawBomb();
+    void DrawEgg();
+    void DrawEventDecoration();
+    void PlaceTrail();
+
+    Handle<Node> _arrowContainer;
+    Handle<SpriteRenderer> _cellSprite;
+    Handle<SpriteRenderer> _decorationSprite;
+    Handle<SpriteRenderer> _topSprite;
+    Handle<SpriteRenderer> _questionSprite;
+    List<Handle<LevelArrowAndShadow>> _arrows;
+    Handle<ConnectorView> _connector;
+    Handle<ParticleView> _trail;
+
+    ArrowDirection _arrowDirection = ArrowDirection::Up;
+    Sprite _cellDefault, _cellGolden, _cellSecret, _arrow;
+    List<Vector2> _trailOffsets;
+    float _trailLifetime = 0;
+    float _widthScale = 1;
+
+    Kind _kind;
+    int _defaultCellOrder = TileDefaultOrderInLayer;
+    int _currentOrder = 0;  // of the arrows
+
+    Tween _hintTween, _changeColorTween, _completeTween;
+    Tween _trailTween, _destroyTween, _scaleTween, _secretTween, _bombTween, _eggSeq;
+};
+
+}  // namespace Code

@@ -1,0 +1,162 @@
+#include "content/configs/merge_views_config.h"
+#include "ecs/input_context.h"
+#include "ecs/rules/arrow_paths.h"
+#include "engine/world/particle_system.h"
+#include "foundation/pools/object_pool.h"
+#include "views/level/board/level_arrow_view.h"
+#include "views/level/board/particle_view.h"
+
+namespace Code {
+namespace {
+
+constexpr Color SquareDefaultColor = Color::White();
+constexpr Color SquareErrorColor = Color::Hex(0xFF8490);
+constexpr Color SquareSuccessColor = Color::Hex(0x74E8A4);
+constexpr float HintDuration = 0.25f;
+constexpr float DestroyDuration = 0.25f;
+constexpr float TrailFadeDuration = 0.18f;
+constexpr float TrailDuration = 10;
+constexpr int TrailOrderBelowArrows = 10;
+constexpr int CloudOrderAboveSquare = 100;
+
+Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const char* key) {
+    return custom ? custom : Template<ParticleView>(key);
+}
+
+}  // namespace
+
+void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
+    _completeTween.Kill();
+    _hintTween.Kill();
+    if (Is(ArrowCellFlags::Golden)) state = LevelArrowColorState::Default;
+    if (state == LevelArrowColorState::Success) {
+        _completeTween = Tweens::Sequence(this)
+                             .Append(Tweens::Tint(_cellSprite, SquareSuccessColor, 0.15f).SetEase(Ease::Linear))
+                             .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, 0.25f).SetEase(Ease::Linear));
+    } else {
+        _cellSprite->Color = state == LevelArrowColorState::Error ? SquareErrorColor : SquareDefaultColor;
+    }
+}
+
+Tween LevelArrowView::AnimateHint() {
+    _hintTween.Kill();
+    return _hintTween = Tweens::Sequence(this)
+                            .Append(Tweens::Tint(_cellSprite, SquareSuccessColor, HintDuration))
+                            .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, HintDuration))
+                            .SetLoops(2);
+}
+
+void LevelArrowView::AnimateChangeToHintColor(bool active) {
+    _changeColorTween.Kill();
+    _changeColorTween = Tweens::Tint(_cellSprite, active ? SquareSuccessColor : SquareDefaultColor, HintDuration)
+                            .SetLink(CurrentUse());
+}
+
+void LevelArrowView::AnimateDestroy() {
+    _destroyTween.Kill();
+    _destroyTween = Tweens::Scale(Self(), 0, DestroyDuration);
+}
+
+void LevelArrowView::PunchView() {
+    _scaleTween.Kill(true);
+    SetOrderAbove();
+    _scaleTween = Tweens::Sequence(this)
+                      .Append(Tweens::Scale(Self(), 1.3f, 0.15f))
+                      .Append(Tweens::Scale(Self(), 1, 0.15f))
+                      .OnComplete(this, &LevelArrowView::SetOrderDefault);
+}
+
+Promise<> LevelArrowView::PunchViewToZero(InputContext& input, bool animateText) {
+    _scaleTween.Kill(true);
+    SetOrderAbove();
+    const auto askForText = [this, input = Handle(input)] {
+        input->CreateEntity()->ReplaceShowTimerModeTimeAdded(Self().Position());
+    };
+    _scaleTween = Tweens::Sequence(this)
+                      .Append(Tweens::Scale(Self(), 1.2f, 0.3f))
+                      .Join(Tweens::MoveY(Self(), Self().Position().y + 0.5f, 0.3f))
+                      .Append(Tweens::Scale(Self(), 0, 0.2f))
+                      .OnComplete(this, &LevelArrowView::SetOrderDefault);
+    if (animateText) _scaleTween.InsertCallback(0.15f, askForText);
+    return _scaleTween;
+}
+
+void LevelArrowView::AnimateSecretDisable(const MergeViewsConfig& config, float additionalDelay, bool playParticle) {
+    FinishSecretDisable();
+    SetOrderAbove();
+    const Vector2 home = Self().Position();
+    const float swapTime = config.SecretSpriteSwapDelay + additionalDelay;
+    const auto uncover = [this, playParticle] {
+        SetSecret(false);
+        UpdateView();
+        if (playParticle) PlaySecretUnlockParticle();
+    };
+    _secretTween = Tweens::Sequence(this)
+                       .Append(Tweens::Scale(Self(), config.SecretScaleAmount, config.SecretScaleDuration))
+                       .Join(Tweens::Move(Self(), home + Vector2(0, config.SecretMoveAmount), config.SecretMoveDuration))
+                       .Join(Tweens::Sequence(this).AppendInterval(swapTime).AppendCallback(uncover))
+                       .Append(Tweens::Scale(Self(), 1, config.SecretScaleBackDuration))
+                       .Join(Tweens::Move(Self(), home, config.SecretMoveBackDuration))
+                       .OnComplete(this, &LevelArrowView::SetOrderDefault);
+}
+
+void LevelArrowView::PlaySecretUnlockParticle() {
+    const auto cloud = ObjectPool::CreatePoolAndSpawn(OrDefault(_kind.UnlockParticle, "SecretUnlockParticle"), nullptr,
+                                                      Self().Position());
+    cloud->SetSortingOrder(_cellSprite->SortingOrder + CloudOrderAboveSquare);
+    cloud->PlayAndRecycle();
+}
+
+void LevelArrowView::AnimateEggReady() {
+    _eggSeq.Kill();
+    Self().SetLocalScale(1);
+    _eggSeq = Tweens::Sequence(this)
+                  .Append(Tweens::PunchScale(Self(), 0.2f, 0.5f, 0, 1))
+                  .AppendInterval(1.5f)
+                  .SetLoops(Tween::Endless);
+}
+
+Promise<> LevelArrowView::AnimateEggClick() {
+    _eggSeq.Kill();
+    return _eggSeq = Tweens::Scale(Self(), 0, 0.25f);
+}
+
+void LevelArrowView::SpawnTrail() {
+    KillTrail();
+    const Template<ParticleView> custom = Is(ArrowCellFlags::Event) ? _kind.EventTrail : _kind.GoldTrail;
+    _trail = ObjectPool::CreatePoolAndSpawn(OrDefault(custom, "ArrowTrail"), Self());
+    _trail->SetSortingOrder(_currentOrder - TrailOrderBelowArrows);
+    PlaceTrail();
+
+    ParticleSettings& settings = _trail->MainSystem().Settings;
+    settings.StartLifetime = _trailLifetime;
+    settings.Duration = TrailDuration;
+    settings.StartRotation = IsHorizontal(_arrowDirection) ? 90.0f : 0.0f;
+    settings.StartColor = Color::White();
+    _trail->PlayParticle();
+}
+
+// The trail starts at the group's tail, and is as wide as the group.
+void LevelArrowView::PlaceTrail() {
+    Vector2 position = GetTrailsOffset();
+    Vector2 scale{1, 1};
+    const Vector2 step = PositionExtensions::GetArrowDelta(_arrowDirection);
+    if (step != Vector2(0, 0)) {
+        const int along = IsHorizontal(_arrowDirection) ? 0 : 1;
+        const int across = 1 - along;
+        position[along] = step[along] * (0.5f - ViewScale[along] / 2);
+        scale[across] = _widthScale * ViewScale[across];
+    }
+    _trail->Self().SetLocalPosition(position).SetLocalScale(scale);
+}
+
+Tween LevelArrowView::AnimateTrailAlpha() {
+    _trailTween.Kill(true);
+    return _trailTween = Tweens::Sequence(this).AppendInterval(TrailFadeDuration);
+}
+
+void LevelArrowView::KillTrail() {
+    if (const auto trail = std::exchange(_trail, nullptr)) trail->RecycleView();
+}
+
+}  // namespace Code

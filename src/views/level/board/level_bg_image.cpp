@@ -1,0 +1,124 @@
+#include "views/level/board/level_bg_image.h"
+
+#include "content/assets/asset_provider_utils.h"
+#include "content/data/story.h"
+#include "engine/scene/template.h"
+#include "engine/world/sprite_mask.h"
+#include "engine/world/sprite_renderer.h"
+
+namespace Code {
+namespace {
+
+constexpr int StoryLayers[] = {1, 2};
+const Vector2 GlowStartPosition{-4.2f, 1.5f};
+const Vector2 GlowEndPosition{4.2f, -1.5f};
+
+}  // namespace
+
+REGISTER_TEMPLATE(LevelBgImage);
+
+void LevelBgImage::Build() {
+    for (const char* name : {"Picture", "Layer1", "Layer2"}) Renderers.Add(Self().AddChild(name).Add<SpriteRenderer>());
+    _renderer = Renderers.First();
+    _spriteMask = Self().Add<SpriteMask>();
+    _collectionsMask = Self().AddChild("CollectionsMask").SetActive(false);
+    _collectionsMask->Add<SpriteMask>().Sprite = Sprite::White();
+
+    _glow = Self().AddChild("Glow").SetLocalRotation(-22).SetLocalScale({1.8f, 11});
+    SpriteRenderer& glow = _glow->Add<SpriteRenderer>();
+    glow.Sprite = Sprite("board/shine");
+    glow.SortingOrder = UpOrder + 1;
+    glow.MaskInteraction = SpriteMaskInteraction::VisibleInsideMask;
+    Reset();
+}
+
+void LevelBgImage::Reset() {
+    for (const auto& renderer : Renderers) renderer->Sprite = nullptr;
+    for (const int layer : StoryLayers) Renderers[layer]->SetActive(false);
+    _spriteMask->Sprite = nullptr;
+    StopGlow();
+}
+
+void LevelBgImage::SetSprite(int width, int height, const Sprite& sprite, const std::array<int, 4>& offsets) {
+    const auto [above, below, left, right] = offsets;
+    const Vector2 cells(width + left + right, height + above + below);
+    const Vector2 units = sprite ? sprite.Bounds().Size : Vector2(width, height);
+    const Vector2 center = cells / 2.0f - 0.5f - Vector2(left, below);
+    SetSpriteCustom(sprite, center, std::max(cells.x, cells.y) / std::max(units.x, units.y));
+}
+
+void LevelBgImage::SetSpriteCustom(const Sprite& sprite, Vector2 position, float scale) {
+    Self().SetPosition(position).SetLocalScale(scale);
+    _renderer->Sprite = _spriteMask->Sprite = sprite;
+    _renderer->SortingOrder = DefaultOrder;
+}
+
+void LevelBgImage::SetAlpha(float alpha) {
+    _renderer->SetAlpha(alpha);
+}
+
+void LevelBgImage::SetAllAlpha(float alpha) {
+    for (const auto& renderer : Renderers) renderer->SetAlpha(alpha);
+}
+
+void LevelBgImage::SetSortToTop() {
+    _renderer->SortingOrder = UpOrder;
+}
+
+Vector2 LevelBgImage::WorldSize() const {
+    return _renderer->Sprite ? _renderer->Sprite.Bounds().Size * Self().LocalScale() : Vector2(0, 0);
+}
+
+void LevelBgImage::SetStorySprites(const StoryInfo& story) {
+    for (const int layer : StoryLayers) Renderers[layer]->Sprite = story.Sprites[layer - 1];
+}
+
+Promise<> LevelBgImage::AnimateOtherStoryParts(const StoryInfo& story) {
+    const auto orderOf = [&](LevelNumber level) { return static_cast<int>(story.Story->LevelsOrder.GetOr(level)) + DefaultOrder; };
+    _renderer->SortingOrder = orderOf(LevelNumber::Level3);
+    float longest = 0;
+    for (const int layer : StoryLayers) {
+        const StoryAppearData appear = story.Story->AppearData.GetOr(layer - 1);
+        SpriteRenderer& renderer = *Renderers[layer];
+        renderer.SortingOrder = orderOf(static_cast<LevelNumber>(layer - 1));
+        renderer.SetAlpha(0);
+        Node& node = renderer.Self().SetActive(true).SetLocalPosition(StoryAppear::Deltas[appear.Direction]);
+        Tweens::Fade(renderer, 1, appear.Duration).SetDelay(appear.Delay);
+        Tweens::LocalMove(node, {0, 0}, appear.Duration).SetDelay(appear.Delay).SetEase(appear.Ease);
+        longest = std::max(longest, appear.Delay + appear.Duration);
+    }
+    return Tweens::DelayedCall(this, longest);
+}
+
+void LevelBgImage::ToggleSpriteMask(bool isCollections) {
+    _spriteMask->SetEnabled(!isCollections);
+    _collectionsMask->SetActive(isCollections);
+}
+
+void LevelBgImage::SetCollectionsMaskScale(Vector2 scale) {
+    _collectionsMask->SetLocalScale(scale);
+}
+
+void LevelBgImage::ActivateGlow(float duration, float zoomInDuration, float zoomOutDuration, float delay,
+                                float scaleMultiplier, Ease glowEase, Ease zoomInEase, Ease zoomOutEase) {
+    StopGlow();
+    _glow->SetActive(true);
+    _glowSequence = Tweens::Sequence(this)
+                        .Append(Tweens::LocalMove(_glow, GlowEndPosition, duration).SetEase(glowEase))
+                        .AppendInterval(delay)
+                        .SetLoops(Tween::Endless);
+    const Vector2 scale = Self().LocalScale();
+    _zoomSequence = Tweens::Sequence(this)
+                        .Append(Tweens::Scale(Self(), scale * scaleMultiplier, zoomInDuration).SetEase(zoomInEase))
+                        .Append(Tweens::Scale(Self(), scale, zoomOutDuration).SetEase(zoomOutEase))
+                        .AppendInterval(delay)
+                        .SetLoops(Tween::Endless);
+}
+
+void LevelBgImage::StopGlow() {
+    _glowSequence.Kill();
+    _zoomSequence.Kill();
+    _glow->SetActive(false).SetLocalPosition(GlowStartPosition);
+}
+
+}  // namespace Code

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
+#include "foundation/prelude.h"
+
+namespace Engine {
+class SpriteMask;
+class SpriteRenderer;
+}  // namespace Engine
+
+namespace Code {
+
+struct StoryInfo;
+
+/// The picture behind the board, which shows once the level is won; for a story, with its two other layers.
+class LevelBgImage : public Behaviour {
+public:
+    static constexpr int DefaultOrder = -4;
+    static constexpr int UpOrder = 5;
+
+    /// The main picture, then the two story layers.
+    List<Handle<SpriteRenderer>> Renderers;
+
+    void Build();
+    void Reset();
+
+    /// Fits the picture to a board. The offsets are its cells above, below, left and right of the board.
+    void SetSprite(int width, int height, const Sprite& sprite, const std::array<int, 4>& offsets);
+    void SetSpriteCustom(const Sprite& sprite, Vector2 position, float scale);
+    void SetAlpha(float alpha);
+    void SetAllAlpha(float alpha);
+    void SetSortToTop();
+    float GetWorldWidth() const { return WorldSize().x; }
+    float GetWorldHeight() const { return WorldSize().y; }
+
+    void SetStorySprites(const StoryInfo& story);
+    Promise<> AnimateOtherStoryParts(const StoryInfo& story);
+
+    /// The glow shows within the picture's own shape or, in a collection, within its card.
+    void ToggleSpriteMask(bool isCollections);
+    void SetCollectionsMaskScale(Vector2 scale);
+    void ActivateGlow(float duration, float zoomInDuration, float zoomOutDuration, float delay, float scaleMultiplier,
+                      Ease glowEase, Ease zoomInEase, Ease zoomOutEase);
+
+private:
+    Vector2 WorldSize() const;
+    void StopGlow();
+
+    Handle<SpriteRenderer> _renderer;
+    Handle<SpriteMask> _spriteMask;
+    Handle<Node> _collectionsMask;
+    Handle<Node> _glow;
+    Tween _glowSequence;
+    Tween _zoomSequence;
+};
+
+}  // namespace Code

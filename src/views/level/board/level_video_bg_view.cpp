@@ -1,0 +1,108 @@
+#include "views/level/board/level_video_bg_view.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/masks.h"
+#include "engine/world/video_player.h"
+#include "foundation/utils/video_render_texture_pool.h"
+
+namespace Code {
+namespace {
+
+// The share of the clip over which one player fades into the other.
+constexpr float Overlap = 0.2f;
+
+}  // namespace
+
+REGISTER_TEMPLATE(LevelVideoBgView);
+
+void LevelVideoBgView::Build() {
+    _canvasGroup = Self().Stretch().Add<CanvasGroup>();
+    _mask = Self().AddChild("Mask");
+    _mask->Add<RectMask>();
+    for (auto& player : _players) {
+        Node& node = _mask->AddChild("Video");
+        player.Player = node.Add<VideoPlayer>();
+        player.Image = node.Add<Image>();
+        player.Image->SetTexture(nullptr);
+    }
+    _players[0].Player->OnFrameReady.Connect(this, &LevelVideoBgView::OnFrameReady);
+}
+
+void LevelVideoBgView::SetVideo(const VideoClip& clip, Vector2 localPosition, Vector2 size) {
+    _mask->SetSize(size).SetLocalPosition(localPosition);
+    for (auto& player : _players) {
+        player.Duration = clip.Length();
+        if (!player.Player->TargetTexture) {
+            player.Player->TargetTexture = VideoRenderTexturePool::Get();
+            player.Image->SetTexture(player.Player->TargetTexture);
+        }
+        player.Image->Self().SetSize(size);
+        player.Player->SetClip(clip);
+        player.Player->Prepare();
+    }
+}
+
+void LevelVideoBgView::StartVideoLoop(Owner owner, Action<> onFrameReady) {
+    _listener = std::move(owner);
+    _onFrameReady = std::move(onFrameReady);
+    _playing = true;
+    _players[0].Start(0, true);
+    _players[1].Start(Overlap * _players[1].Duration, false);
+}
+
+void LevelVideoBgView::Reset() {
+    _mask->SetAnchoredPosition({0, 0});
+}
+
+void LevelVideoBgView::CleanupVideo() {
+    _playing = false;
+    _onFrameReady = {};
+    for (auto& player : _players) {
+        player.Player->SetClip(nullptr);
+        player.Image->SetTexture(nullptr);
+        if (const TexturePtr texture = std::exchange(player.Player->TargetTexture, nullptr)) {
+            VideoRenderTexturePool::Release(texture);
+        }
+    }
+}
+
+void LevelVideoBgView::Update() {
+    if (!_playing) return;
+    for (auto& player : _players) player.Advance(Time::DeltaTime());
+}
+
+void LevelVideoBgView::OnFrameReady() {
+    if (const Action<> handler = _onFrameReady; handler && _listener.IsAlive()) handler();
+}
+
+void LevelVideoBgView::VideoPlayerRawImage::Start(float time, bool isFirst) {
+    Time = time;
+    Active = FirstPlay = isFirst;
+    Image->Color = Color::White().WithAlpha(isFirst ? 1 : 0);
+    Player->SetTime(time);
+    Player->Play();
+}
+
+void LevelVideoBgView::VideoPlayerRawImage::Advance(float seconds) {
+    if (Duration <= 0) return;
+    if (Time >= Duration) {
+        FirstPlay = false;
+        Active = !Active;
+        Time -= Duration;
+        if (!Active) Start(Time + 2 * Overlap * Duration, false);
+    }
+    Image->Color.A = Alpha();
+    Time += seconds;
+}
+
+float LevelVideoBgView::VideoPlayerRawImage::Alpha() const {
+    const float progress = Time / Duration;
+    if (progress <= Overlap && !FirstPlay) return Clamp01(progress / Overlap);
+    if (progress >= 1 - Overlap && Active) return Clamp01((1 - progress) / Overlap);
+    return Active ? 1 : 0;
+}
+
+}  // namespace Code

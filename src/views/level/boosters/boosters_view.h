@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+/// The row of booster buttons under the board.
+// UNFINISHED: the bar itself; CameraRules measures these two
+class BoostersView : public UiWindow {
+public:
+    Handle<Node> Panel;
+    Handle<Node> ButtonRow;
+};
+
+}  // namespace Code

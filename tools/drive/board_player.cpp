@@ -1,0 +1,111 @@
+#include "drive/board_player.h"
+
+#include "drive/arguments.h"
+#include "ecs/easter_baskets_context.h"
+#include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_paths.h"
+#include "ecs/rules/board_services.h"
+#include "ecs/rules/game_variables.h"
+#include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "foundation/injection/container.h"
+#include "foundation/utils/position_extensions.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Drive {
+
+using namespace Code;
+
+namespace {
+
+constexpr double PatienceSeconds = 8;
+constexpr int MostDrags = 30;
+
+template <class T>
+T& Get() {
+    return *Container::Current()->Resolve<T>();
+}
+
+BoardServices& RunningBoard() {
+    if (!BoardPlayer::HasBoard()) throw CommandError("no board is on screen");
+    return Get<BoardServices>();
+}
+
+}  // namespace
+
+bool BoardPlayer::HasBoard() {
+    return Container::Current() && Get<InputContext>().hasCameraView();
+}
+
+BoardPlayer::BoardPlayer(Driver& driver) : _driver(driver), _board(RunningBoard()) {}
+
+Vector2 BoardPlayer::ScreenPointOf(Vector2Int cell) const {
+    return _board.CameraView().PictureCamera().WorldToScreenPoint(cell);
+}
+
+void BoardPlayer::TapCell(Vector2Int cell) {
+    _driver.WaitUntil([&] { return !HasBoard() || TakesTouches(); }, PatienceSeconds);
+    for (int drags = 0; HasBoard() && !IsInReach(cell); ++drags) {
+        if (drags == MostDrags) throw CommandError(Format("cell {0} {1} is out of reach", cell.x, cell.y));
+        const Vector2 middle = Screen::Size() / 2.0f;
+        const Vector2 longest = Screen::Size() * Vector2(0.45f, 0.25f);
+        _driver.Drag(middle, middle + glm::clamp(middle - ScreenPointOf(cell), -longest, longest));
+    }
+    if (HasBoard()) _driver.Tap(ScreenPointOf(cell));
+}
+
+int BoardPlayer::Solve(int limit) {
+    const Handle level = _board.Level.levelIdEntity();
+    const auto isOver = [&] { return !level || _board.Level.isLevelOver(); };
+    List<Vector2Int> moves;
+    const auto canMove = [&] { return TakesTouches() && !(moves = GoodMoves()).IsEmpty(); };
+
+    // No board takes more moves than twice its cells, unless the taps do not get through.
+    limit = std::min(limit, 2 * _board.Cells.Count());
+    int tapped = 0;
+    while (tapped < limit && _driver.WaitUntil([&] { return isOver() || canMove(); }, PatienceSeconds) && !isOver()) {
+        const Vector2 center = _board.CameraView().PictureCameraTransform().Position();
+        TapCell(std::ranges::min(moves, {}, [&](Vector2Int cell) { return Distance(cell, center); }));
+        ++tapped;
+    }
+    return tapped;
+}
+
+bool BoardPlayer::TakesTouches() const {
+    return _board.Input.isInputAvailable() && !_board.Input.isAnimatingBlockZones();
+}
+
+bool BoardPlayer::IsInReach(Vector2Int cell) const {
+    if (_board.Input.hasTutorialAllowedArrow()) return true;
+    return Get<GameVariables>().ScreenRect.Contains(cell) && !EventSystem::IsOverInterface(ScreenPointOf(cell));
+}
+
+bool BoardPlayer::IsFree(const LevelImageEntity& cell) const {
+    if (cell.isArrowFlying() || cell.isMagnetUnlockedArrow() || cell.hasBlockedByArea()) return false;
+    if (cell.hasEasterEggBasketIndex()) {
+        return PositionExtensions::HasEmptyNeighbour(cell, _board.Cells, PositionExtensions::Neighbours);
+    }
+    return !cell.isSecretArrow() && !cell.isLongArrowLink() && EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
+}
+
+List<Vector2Int> BoardPlayer::GoodMoves() const {
+    using Cell = LevelImageMatcher;
+    using Basket = EasterBasketsMatcher;
+    List<Vector2Int> moves;
+    for (const auto cell : _board.Cells.GetGroup(Cell::AllOf(Cell::GridPosition).NoneOf(Cell::UnlockedArrow))) {
+        if (IsFree(*cell)) moves.Add(cell->GridPosition());
+    }
+    const auto isFull = Basket::AllOf(Basket::EasterBasketFilled).NoneOf(Basket::UnlockedBasket);
+    for (const auto basket : Get<EasterBasketsContext>().GetGroup(isFull)) moves.Add(basket->GridPosition());
+
+    if (!_board.Input.hasTutorialAllowedArrow()) return Get<TutorialController>().HasActiveSteps() ? List<Vector2Int>() : moves;
+    // A tutorial may ask for a wrong move, to show what happens.
+    const List<Vector2Int>& allowed = _board.Input.TutorialAllowedArrow();
+    moves = moves.Where([&](Vector2Int move) { return allowed.Contains(move); });
+    return moves.IsEmpty() ? allowed : moves;
+}
+
+}  // namespace Drive

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+class BoardServices;
+class LevelImageEntity;
+}  // namespace Code
+
+namespace Drive {
+
+/// Plays the arrow level on screen. It reads the board's state, but acts by touches alone.
+class BoardPlayer {
+public:
+    static bool HasBoard();
+
+    /// Refuses when no arrow level is on screen.
+    explicit BoardPlayer(Driver& driver);
+
+    Code::BoardServices& Board() const { return _board; }
+    Engine::Vector2 ScreenPointOf(Engine::Vector2Int cell) const;
+
+    /// Drags the board until the cell is in reach, and taps it.
+    void TapCell(Engine::Vector2Int cell);
+    /// Makes up to `limit` good moves, and tells how many. It stops when the level is over, or takes no more of them.
+    int Solve(int limit);
+
+private:
+    bool TakesTouches() const;
+    bool IsInReach(Engine::Vector2Int cell) const;
+    bool IsFree(const Code::LevelImageEntity& cell) const;
+    Engine::List<Engine::Vector2Int> GoodMoves() const;
+
+    Driver& _driver;
+    Code::BoardServices& _board;
+};
+
+}  // namespace Drive
