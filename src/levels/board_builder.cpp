@@ -86,7 +86,8 @@ CellLinkMap LinkCells(const LevelData& data, bool useBigArrows, LevelImageContex
 
 void CreateLongArrow(const LongArrow& arrow, LevelImageContext& cells) {
     const List<vec2int>& points = arrow.Positions;
-    const auto parts = points.Select([&](vec2int point) { return cells.GetEntityWithGridPosition({point.x, point.y}); });
+    const auto parts =
+        points.Select([&](vec2int point) { return cells.GetEntityWithGridPosition({point.x, point.y}); });
     if (!AreAllThere(parts) || !IsDirection(arrow.HeadDirection) || !IsDirection(arrow.TailDirection)) return;
 
     const auto towards = [&](int from, int to) {
@@ -97,7 +98,9 @@ void CreateLongArrow(const LongArrow& arrow, LevelImageContext& cells) {
         const bool isTail = i == parts.Count() - 1 && arrow.TailDirection != ArrowDirection::None;
         parts[i]->ReplaceLongArrow(isHead, isTail, towards(i, i + 1), towards(i, i - 1), parts.First()->GridPosition(),
                                    parts.Last()->GridPosition(), arrow.IsStraightArrow);
-        parts[i]->ReplaceArrowDirection(isTail ? arrow.TailDirection : isHead ? arrow.HeadDirection : ArrowDirection::None);
+        parts[i]->ReplaceArrowDirection(isTail   ? arrow.TailDirection
+                                        : isHead ? arrow.HeadDirection
+                                                 : ArrowDirection::None);
         parts[i]->isLongArrowLink(!isHead && !isTail);
     }
 }
@@ -177,7 +180,8 @@ void RestoreBlockedAreas(const LevelData& data, LevelProgress& progress, LevelIm
 void RestoreHardSecrets(const HardSecretData& secrets, LevelProgress& progress, LevelImageContext& cells) {
     if (!progress.HardSecretCells) {
         auto& stages = progress.HardSecretCells.emplace();
-        for (const HardSecretCellData& secret : secrets.SecretCellsData) stages.Set(secret.Cell, {secret.Stage, secret.Stage});
+        for (const HardSecretCellData& secret : secrets.SecretCellsData)
+            stages.Set(secret.Cell, {secret.Stage, secret.Stage});
     }
     for (const auto& [index, saved] : *progress.HardSecretCells) {
         const Cell cell = cells.GetEntityWithCellIndex(index);

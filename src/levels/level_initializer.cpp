@@ -12,6 +12,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
+#include "events/book/book_event.h"
 #include "foundation/utils/data_utils.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/board_builder.h"
@@ -25,7 +26,6 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/level_events.h"
 #include "states/level/boosters/boosters_controller.h"
-#include "events/book/book_event.h"
 
 namespace Code {
 
@@ -162,7 +162,8 @@ void LevelInitializer::SetLives(const LevelStartData& payload, const LevelData& 
     _level.ReplaceHeartsMax(hearts.Total);
     _level.isInfiniteHearts(hearts.IsInfinite);
     _level.isShieldDefenceActive(_boosters.IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense));
-    if (payload.GameplayType == LevelGameplayType::TimerMode) _level.ReplaceLevelTimer(_level.LevelProgress()->TimeRemaining);
+    if (payload.GameplayType == LevelGameplayType::TimerMode)
+        _level.ReplaceLevelTimer(_level.LevelProgress()->TimeRemaining);
 }
 
 void LevelInitializer::SetBoardFacts(const LevelStartData& payload, const Ref<LevelData>& data) {
@@ -186,7 +187,8 @@ void LevelInitializer::PlaceGold(const LevelStartData& payload, const LevelData&
     auto cells = _cells.GetGroup(LevelImageMatcher::GridPosition).GetEntities();
     RandomExtensions::Shuffle(cells);
     const int share =
-        config.GoldCellData.FindOr([&](const GoldCellData& gold) { return gold.Difficulty == DifficultyOf(data); }).Value;
+        config.GoldCellData.FindOr([&](const GoldCellData& gold) { return gold.Difficulty == DifficultyOf(data); })
+            .Value;
     const int count = allGold ? cells.Count() : std::min(cells.Count(), share);
     for (int i = 0; i < count; ++i) _level.LevelProgress()->GoldCells.Add(cells[i]->GridPosition());
 }

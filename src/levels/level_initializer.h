@@ -30,7 +30,8 @@ public:
     bool LevelStarted = false;
     Event<> OnLevelEntered;
 
-    /// Expects empty contexts. Resolves once the arrow skin is in; rejects, changing nothing, for data that is no board.
+    /// Expects empty contexts. Resolves once the arrow skin is in; rejects, changing nothing, for data that is no
+    /// board.
     Promise<> StartLevel(Ref<LevelStartData> payload, Ref<LevelData> levelData);
     /// From the view of the whole picture to where play begins.
     Promise<> SetCameraToStartValues(bool needPauseBefore);

@@ -69,7 +69,8 @@ void LevelInitializer::SetUpBars() {
     // UNFINISHED: Dispose() of CommonKeysViewController, RestoreKeysButtonController and EventEnergyViewController.
     if (EcsExtensions::IsCommonKeysEvent(_level)) {
         bars->HeartsBarView->SetState(false);
-        // UNFINISHED: CommonKeysViewController.SetKeys(HeartsRemaining, HeartsMax), then RestoreKeysButtonController.Init().
+        // UNFINISHED: CommonKeysViewController.SetKeys(HeartsRemaining, HeartsMax), then
+        // RestoreKeysButtonController.Init().
     } else if (EcsExtensions::IsEventEnergy(_level)) {
         bars->HeartsBarView->SetState(false);
         // UNFINISHED: EventEnergyViewController.SetEnergy(HeartsRemaining, HeartsMax, TravelEvent).
@@ -102,7 +103,8 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
 
 Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     const std::string& id = _level.LevelId();
-    if (_configs.GameConfig->DontMoveCameraOnStartLevels.Contains(id) && !_playerData.Model().CompletedLevels.Contains(id)) {
+    if (_configs.GameConfig->DontMoveCameraOnStartLevels.Contains(id) &&
+        !_playerData.Model().CompletedLevels.Contains(id)) {
         return Promise<>::Resolved();
     }
 
@@ -124,7 +126,9 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
 Vector2 LevelInitializer::InitStartPoint(Vector2 cameraPosition) {
     using Cell = LevelImageMatcher;
     const auto freeArrows =
-        _cells.GetGroup(Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
+        _cells
+            .GetGroup(
+                Cell::AllOf(Cell::ArrowDirection, Cell::GridPosition).NoneOf(Cell::UnlockedArrow, Cell::BlockedByArea))
             .GetEntities()
             .Where([&](const auto& cell) { return EcsExtensions::CanArrowMove(*cell, _level, _cells); });
     const auto arrow = RandomExtensions::GetRandom(freeArrows);

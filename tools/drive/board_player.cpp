@@ -88,7 +88,8 @@ bool BoardPlayer::IsFree(const LevelImageEntity& cell) const {
     if (cell.hasEasterEggBasketIndex()) {
         return PositionExtensions::HasEmptyNeighbour(cell, _board.Cells, PositionExtensions::Neighbours);
     }
-    return !cell.isSecretArrow() && !cell.isLongArrowLink() && EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
+    return !cell.isSecretArrow() && !cell.isLongArrowLink() &&
+           EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
 }
 
 List<Vector2Int> BoardPlayer::GoodMoves() const {
@@ -101,7 +102,8 @@ List<Vector2Int> BoardPlayer::GoodMoves() const {
     const auto isFull = Basket::AllOf(Basket::EasterBasketFilled).NoneOf(Basket::UnlockedBasket);
     for (const auto basket : Get<EasterBasketsContext>().GetGroup(isFull)) moves.Add(basket->GridPosition());
 
-    if (!_board.Input.hasTutorialAllowedArrow()) return Get<TutorialController>().HasActiveSteps() ? List<Vector2Int>() : moves;
+    if (!_board.Input.hasTutorialAllowedArrow())
+        return Get<TutorialController>().HasActiveSteps() ? List<Vector2Int>() : moves;
     // A tutorial may ask for a wrong move, to show what happens.
     const List<Vector2Int>& allowed = _board.Input.TutorialAllowedArrow();
     moves = moves.Where([&](Vector2Int move) { return allowed.Contains(move); });

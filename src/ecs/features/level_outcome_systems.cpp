@@ -39,7 +39,8 @@ void ProcessLevelEndSystem::Execute() {
 
 bool ProcessLevelEndSystem::IsBusy() const {
     return _board.Input.isAnimatingMagnet() || _board.Input.isAnimatingBlockZones() || _tutorials.HasActiveSteps() ||
-           !_animatingEasterBaskets.IsEmpty() || !EcsUtils::CanStartLevelFinish(_board.Level, _board.Input, _board.Cells);
+           !_animatingEasterBaskets.IsEmpty() ||
+           !EcsUtils::CanStartLevelFinish(_board.Level, _board.Input, _board.Cells);
 }
 
 }  // namespace Code

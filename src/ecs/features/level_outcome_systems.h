@@ -26,7 +26,8 @@ class ProcessLevelEndSystem : public Service, public System {
 
     BoardServices& _board = Inject();
     TutorialController& _tutorials = Inject();
-    Group<LevelImageEntity>& _lockedArrows = _board.Cells.GetGroup(Cell::AllOf(Cell::DataArrow).NoneOf(Cell::UnlockedArrow));
+    Group<LevelImageEntity>& _lockedArrows =
+        _board.Cells.GetGroup(Cell::AllOf(Cell::DataArrow).NoneOf(Cell::UnlockedArrow));
     Group<LevelImageEntity>& _animatingEasterBaskets = _board.Cells.GetGroup(Cell::AnimatingEggToBasket);
 };
 

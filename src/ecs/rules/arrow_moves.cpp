@@ -170,7 +170,8 @@ void StartArrowMoveSuccess(BoardServices& board, const List<int>& entities, cons
     view->RemoveConnector();
     view->RemoveTopSprite();
 
-    const Tween flight = Fly(board, *view, path, options).SetTimeScale(flights->SpeedMultiplier * options.SpeedMultiplier);
+    const Tween flight =
+        Fly(board, *view, path, options).SetTimeScale(flights->SpeedMultiplier * options.SpeedMultiplier);
     AddActiveArrowTween(flight);
     LandOnComplete(board, flight, view);
     AddTweenToManualUpdate(board.Tweeners, flight);
@@ -256,8 +257,10 @@ void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vec
     view->SetSquareColor(LevelArrowColorState::Error);
     const bool hasRoom = !Approximately(start.x, stop.x) || !Approximately(start.y, stop.y);
     if (hasRoom) view->SpawnTrail();
-    const Tween move = hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
-    move.OnComplete(view, [board = Handle(board), view, endColorState] { SetToDefaultArrow(*board, view, endColorState); });
+    const Tween move =
+        hasRoom ? Bounce(board, view, start, stop, playHaptic) : Tweens::DelayedCall(&board, FlashSeconds);
+    move.OnComplete(view,
+                    [board = Handle(board), view, endColorState] { SetToDefaultArrow(*board, view, endColorState); });
     AddTweenToManualUpdate(board.Tweeners, move);
 }
 

@@ -33,7 +33,8 @@ void FitStartZoom(Code::LevelData& level) {
     constexpr float CellsUpPerZoom = 1.3f;
     constexpr float Closest = 7;
     constexpr float Farthest = 18;
-    const float zoom = std::max({(level.Width + 1.2f) / CellsAcrossPerZoom, (level.Height + 1) / CellsUpPerZoom, Closest});
+    const float zoom =
+        std::max({(level.Width + 1.2f) / CellsAcrossPerZoom, (level.Height + 1) / CellsUpPerZoom, Closest});
     if (level.CustomStartZoom || level.IsLinesLevel() || zoom > Farthest) return;
     level.CustomStartZoom = true;
     level.StartZoom = zoom;

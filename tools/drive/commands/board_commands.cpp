@@ -34,8 +34,10 @@ DRIVER_COMMAND(board) {
     answer["cells"] = Drive::Json::array();
     for (const auto cell : player.Board().Cells.GetGroup(Cell::AllOf(Cell::GridPosition).NoneOf(Cell::UnlockedArrow))) {
         const Vector2Int point = cell->GridPosition();
-        Drive::Json entry{
-            {"x", point.x}, {"y", point.y}, {"direction", EnumName(cell->ArrowDirection())}, {"kind", KindOf(*cell, level)}};
+        Drive::Json entry{{"x", point.x},
+                          {"y", point.y},
+                          {"direction", EnumName(cell->ArrowDirection())},
+                          {"kind", KindOf(*cell, level)}};
         Drive::WritePosition(entry, player.ScreenPointOf(point), "px", "py");
         answer["cells"].push_back(std::move(entry));
     }

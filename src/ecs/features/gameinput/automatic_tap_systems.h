@@ -7,7 +7,6 @@
 
 namespace Code {
 
-
 /// A flying arrow taps the arrowless cells that it crosses.
 class HandleFlyingArrowHittingStuffSystem : public Service, public System {
     using Cell = LevelImageMatcher;
@@ -15,8 +14,8 @@ class HandleFlyingArrowHittingStuffSystem : public Service, public System {
     void Execute() override;
 
     BoardServices& _board = Inject();
-    Group<LevelImageEntity>& _flying = _board.Cells.GetGroup(
-        Cell::AllOf(Cell::UnlockedArrow, Cell::ArrowFlying, Cell::ArrowDirection, Cell::GridPosition, Cell::LevelArrowView));
+    Group<LevelImageEntity>& _flying = _board.Cells.GetGroup(Cell::AllOf(
+        Cell::UnlockedArrow, Cell::ArrowFlying, Cell::ArrowDirection, Cell::GridPosition, Cell::LevelArrowView));
 };
 
 /// Once only arrowless cells are left of a timed level, taps them for the player.

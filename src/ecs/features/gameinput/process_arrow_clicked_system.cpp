@@ -36,8 +36,9 @@ bool IsAvailable(const LevelImageEntity& cell) {
 List<Handle<LevelImageEntity>> EndsOf(const LevelImageEntity& cell, const LevelImageContext& cells) {
     List<Vector2Int> ends{cell.longArrow().TailPosition, cell.longArrow().HeadPosition};
     ends.SortBy([&](Vector2Int end) { return Distance(end, cell.GridPosition()); });
-    return ends.Select([&](Vector2Int end) { return cells.GetEntityWithGridPosition(end); })
-        .Where([](const auto& end) { return end->ArrowDirection() != ArrowDirection::None; });
+    return ends.Select([&](Vector2Int end) { return cells.GetEntityWithGridPosition(end); }).Where([](const auto& end) {
+        return end->ArrowDirection() != ArrowDirection::None;
+    });
 }
 
 }  // namespace
@@ -82,11 +83,13 @@ void ProcessArrowClickedSystem::TapEgg(Cell egg) {
     if (ingredient) egg = _board.Cells.GetEntityWithCellIndex(ingredient->AnchorIndex());
     if (!egg || egg->isArrowFlying() || egg->isUnlockedArrow()) return;
 
-    const bool isFree = ingredient ? EcsExtensions::IsAvailable(*ingredient, data, _board.Cells)
-                                   : PositionExtensions::HasEmptyNeighbour(*egg, _board.Cells, PositionExtensions::Neighbours);
+    const bool isFree = ingredient
+                            ? EcsExtensions::IsAvailable(*ingredient, data, _board.Cells)
+                            : PositionExtensions::HasEmptyNeighbour(*egg, _board.Cells, PositionExtensions::Neighbours);
     if (!isFree) {
         // UNFINISHED: with a BookEvent, the scene's FloatingTextWindow shows the translation of its data's
-        // HalloweenIngredientClickTerm (ingredient) or EasterEggClickTerm at the viewport point 0.5 above the egg's view.
+        // HalloweenIngredientClickTerm (ingredient) or EasterEggClickTerm at the viewport point 0.5 above the egg's
+        // view.
         return;
     }
     if (egg->isTutorialEasterEgg()) egg->isTutorialEasterEggClicked(true);
@@ -135,7 +138,8 @@ bool ProcessArrowClickedSystem::ProcessStraightArrow(Cell cell) {
         return true;
     }
     if (const Cell nearer = ends.GetOr(0)) {
-        // UNFINISHED: EcsExtensions::StartStraightArrowMoveFail(_board, test(nearer).Wall, nearer->UniqueId(), Default);
+        // UNFINISHED: EcsExtensions::StartStraightArrowMoveFail(_board, test(nearer).Wall, nearer->UniqueId(),
+        // Default);
         TakeHeartOnFail(nearer);
     }
     return false;
@@ -180,7 +184,8 @@ LevelArrowColorState ProcessArrowClickedSystem::ChargeInChain(Cell arrow) {
     if (arrow == _currentFailChainArrowEntity) return LevelArrowColorState::Error;
     if (_currentFailChainArrowEntity) {
         ArrowGroup behind;
-        EcsExtensions::FillSameDirectionArrowsList(*_currentFailChainArrowEntity, behind, _board.Level, _board.Cells, false);
+        EcsExtensions::FillSameDirectionArrowsList(*_currentFailChainArrowEntity, behind, _board.Level, _board.Cells,
+                                                   false);
         if (behind.Ids.Contains(arrow->UniqueId())) return LevelArrowColorState::Default;
     }
     SetNewFailArrowChain(arrow);

@@ -79,7 +79,8 @@ void CreateInputSystem::TrackPinch(Vector2 first, Vector2 second) {
         _input.ReplaceTwoFingerMiddlePosition(camera.ScreenToWorldPoint((first + second) / 2.0f));
     }
     const float distance = Distance(first, second);
-    _input.ReplaceDoubleTouchPreviousDistance(_input.hasDoubleTouchDistance() ? _input.DoubleTouchDistance() : distance);
+    _input.ReplaceDoubleTouchPreviousDistance(_input.hasDoubleTouchDistance() ? _input.DoubleTouchDistance()
+                                                                              : distance);
     _input.ReplaceDoubleTouchDistance(distance);
 }
 
@@ -102,7 +103,8 @@ void ProcessTouchUpSystem::React(const List<Handle<InputEntity>>&) {
     const MetaCameraView& camera = *_input.CameraView();
     const Vector2 end = _input.TouchEndPosition();
     if (_input.isDragStarted() || camera.CellAt(end) != camera.CellAt(_input.TouchStartPosition())) return;
-    if (!RectangleExtensions::IsInRectangle(_variables.ScreenRect, camera.PictureCamera().ViewportToWorldPoint(end))) return;
+    if (!RectangleExtensions::IsInRectangle(_variables.ScreenRect, camera.PictureCamera().ViewportToWorldPoint(end)))
+        return;
 
     const auto cell = _cells.GetEntityWithGridPosition(camera.CellAt(end));
     const float window = cell && !IsLiveArrow(*cell) ? DoubleTapSeconds : 0;

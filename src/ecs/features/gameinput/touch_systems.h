@@ -70,8 +70,8 @@ class ProcessPictureDoubleTapSystem : public Service, public System {
 
     InputContext& _input = Inject();
     LevelImageContext& _cells = Inject();
-    Group<InputEntity>& _taps =
-        _input.GetGroup(InputMatcher::AllOf(InputMatcher::PictureTap, InputMatcher::Timer).NoneOf(InputMatcher::Cleanup));
+    Group<InputEntity>& _taps = _input.GetGroup(
+        InputMatcher::AllOf(InputMatcher::PictureTap, InputMatcher::Timer).NoneOf(InputMatcher::Cleanup));
 };
 
 /// A click request lasts one frame.

@@ -64,7 +64,8 @@ void ProcessWrongMoveSystem::AnimateBar(IHeartsBar& bar, bool isShielded) const 
 
 void ProcessShieldActiveSystem::React(const List<Handle<LevelEntity>>&) {
     if (!_level.isShieldDefenceActive()) return;
-    // UNFINISHED: in an event-energy level, the energy panel of EventEnergyViewController takes the shield if it is there.
+    // UNFINISHED: in an event-energy level, the energy panel of EventEnergyViewController takes the shield if it is
+    // there.
     if (IHeartsBar* bar = HeartsBarOf(_scene)) bar->AnimateShieldActivate();
 }
 

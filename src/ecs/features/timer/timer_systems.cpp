@@ -57,7 +57,8 @@ void UpdateTweenSystem::Execute() {
 }
 
 void UpdateTweenSystem::TearDown() {
-    for (const auto entity : _tweeners.GetGroup(TweenersMatcher::Tween)) entity->Tween().Kill(entity->isCompleteOnKill());
+    for (const auto entity : _tweeners.GetGroup(TweenersMatcher::Tween))
+        entity->Tween().Kill(entity->isCompleteOnKill());
 }
 
 }  // namespace Code

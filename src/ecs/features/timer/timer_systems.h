@@ -9,7 +9,6 @@
 
 namespace Code {
 
-
 /// Gives the countdowns the frame's time.
 class TickSystem : public Service, public System {
     void Initialize() override;

@@ -10,12 +10,12 @@
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/ingredients.h"
 #include "ecs/rules/level_state.h"
+#include "events/book/book_event.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/data/level_data.h"
 #include "playerdata/model/level_progress.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
-#include "events/book/book_event.h"
 
 namespace Code {
 namespace {
@@ -99,7 +99,8 @@ void CreateArrowViewsSystem::Execute() {
 
         LevelArrowView& view = *cell->LevelArrowView();
         ApplyKind(*cell, view);
-        if (cell->isGoldenArrow()) view.SetGolden(_level.GoldTileSkin()->GoldenTrailParticle, _level.GoldTileSkin()->Cell);
+        if (cell->isGoldenArrow())
+            view.SetGolden(_level.GoldTileSkin()->GoldenTrailParticle, _level.GoldTileSkin()->Cell);
         ApplySize(view);
         if (isNew && cell->hasLongArrow()) ApplyLongArrowLook(*cell, view);
         view.ApplyArrowOffsets();
@@ -158,9 +159,11 @@ void CreateArrowViewsSystem::ApplyKind(LevelImageEntity& cell, LevelArrowView& v
 void CreateArrowViewsSystem::ApplyEgg(const LevelImageEntity& cell, LevelArrowView& view) {
     if (!EcsExtensions::IsHalloweenCauldron(_level)) {
         view.SetEasterEgg(_level.BookEvent()->Data->EggSprites.GetOr(cell.EasterEggSpriteIndex()));
-    } else if (const auto* ingredient = EcsExtensions::GetHalloweenIngredientPlacement(*_level.LevelData(), cell.CellIndex())) {
+    } else if (const auto* ingredient =
+                   EcsExtensions::GetHalloweenIngredientPlacement(*_level.LevelData(), cell.CellIndex())) {
         // UNFINISHED: the sprite is HalloweenCauldronLevelView's GetIngredientSprite(ingredient->Type).
-        view.SetHalloweenIngredient(nullptr, GetFieldSize(ingredient->Type), ingredient->AnchorIndex() == cell.CellIndex());
+        view.SetHalloweenIngredient(nullptr, GetFieldSize(ingredient->Type),
+                                    ingredient->AnchorIndex() == cell.CellIndex());
     }
 }
 

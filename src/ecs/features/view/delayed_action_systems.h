@@ -8,7 +8,6 @@
 
 namespace Code {
 
-
 /// Breaks an arrow whose delay has run out.
 class DelayedArrowBreakSystem : public Service, public ReactiveSystem<LevelImageEntity> {
 public:
@@ -27,7 +26,9 @@ public:
     CleanupActiveUnlockSystem() { Watch(_cells, LevelImageMatcher::Timer.Removed()); }
 
 private:
-    bool Filter(Handle<LevelImageEntity> marker) const override { return marker->isActiveUnlock() && !marker->hasTimer(); }
+    bool Filter(Handle<LevelImageEntity> marker) const override {
+        return marker->isActiveUnlock() && !marker->hasTimer();
+    }
     void React(const List<Handle<LevelImageEntity>>& markers) override;
 
     LevelImageContext& _cells = Inject();

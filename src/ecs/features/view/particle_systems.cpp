@@ -6,6 +6,7 @@
 #include "ecs/level_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "engine/core/time.h"
+#include "events/book/book_event.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/data/level_data.h"
@@ -14,7 +15,6 @@
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/particle_view.h"
-#include "events/book/book_event.h"
 
 namespace Code {
 namespace {

@@ -29,7 +29,8 @@ class CleanupParticleViewSystem : public Service, public System {
     void TearDown() override;
 
     ItemContext& _items = Inject();
-    Group<ItemEntity>& _playing = _items.GetGroup(ItemMatcher::AllOf(ItemMatcher::ParticleView).NoneOf(ItemMatcher::Cleanup));
+    Group<ItemEntity>& _playing =
+        _items.GetGroup(ItemMatcher::AllOf(ItemMatcher::ParticleView).NoneOf(ItemMatcher::Cleanup));
 };
 
 /// Lets golden and event cells glint, a few at a time.

@@ -24,7 +24,8 @@ REGISTER_SERVICE(ShowTimerModeTimeRemovedSystem);
 void UpdateLevelTimerSystem::ShowTime(GameTimerView& view, float seconds, const InputContext& input,
                                       const ConfigsProvider& configs) {
     const bool isFrozen = input.hasTimerFreeze();
-    const float fill = isFrozen ? input.TimerFreeze() / configs.BoostersConfig->DataOf(BoosterType::Freeze).FreezeSeconds : 0;
+    const float fill =
+        isFrozen ? input.TimerFreeze() / configs.BoostersConfig->DataOf(BoosterType::Freeze).FreezeSeconds : 0;
     view.SetTimer(TruncateToInt(seconds), isFrozen, configs.TimerModeConfig->RedTimerThreshholdSeconds, fill);
 }
 
@@ -56,11 +57,14 @@ void AnimateTimerCellClickedSystem::React(const List<Handle<LevelImageEntity>>& 
         cell->isViewAnimating(true);
         LevelArrowView& view = *cell->LevelArrowView();
         view.KillTrail();
-        view.PunchViewToZero(_board.Input, !cell->isDisablePunchText()).Then(cell, [cell] { cell->isViewAnimating(false); });
+        view.PunchViewToZero(_board.Input, !cell->isDisablePunchText()).Then(cell, [cell] {
+            cell->isViewAnimating(false);
+        });
     }
 }
 
-Promise<> TimerTextSystem::ShowText(Vector2 position, std::string sign, float seconds, Color color, float durationMult) {
+Promise<> TimerTextSystem::ShowText(Vector2 position, std::string sign, float seconds, Color color,
+                                    float durationMult) {
     const auto original = co_await _assets.LoadTemplate<FlyTimerTextView>();
     const bool levelIsRunning = _input.hasTick();
     if (!levelIsRunning) co_return;

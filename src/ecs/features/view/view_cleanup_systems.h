@@ -16,8 +16,9 @@ class CleanupArrowViewsAfterAnimationSystem : public Service, public System {
     void Execute() override;
 
     LevelImageContext& _cells = Inject();
-    Group<LevelImageEntity>& _gone = _cells.GetGroup(
-        Cell::AllOf(Cell::UnlockedArrow, Cell::LevelArrowView).NoneOf(Cell::ArrowFlying, Cell::ViewAnimating, Cell::ViewCleanedUp));
+    Group<LevelImageEntity>& _gone =
+        _cells.GetGroup(Cell::AllOf(Cell::UnlockedArrow, Cell::LevelArrowView)
+                            .NoneOf(Cell::ArrowFlying, Cell::ViewAnimating, Cell::ViewCleanedUp));
 };
 
 /// Disposes the arrow views of cells that are being removed, and at the end of the level all of them.
@@ -29,7 +30,8 @@ class CleanupLevelArrowViewSystem : public Service, public System {
 
     LevelImageContext& _cells = Inject();
     Group<LevelImageEntity>& _all = _cells.GetGroup(Cell::AllOf(Cell::LevelArrowView, Cell::DataArrow));
-    Group<LevelImageEntity>& _removed = _cells.GetGroup(Cell::AllOf(Cell::LevelArrowView, Cell::DataArrow, Cell::Cleanup));
+    Group<LevelImageEntity>& _removed =
+        _cells.GetGroup(Cell::AllOf(Cell::LevelArrowView, Cell::DataArrow, Cell::Cleanup));
 };
 
 /// The same for dots.

@@ -30,8 +30,8 @@ Handle<LevelPixelView> ItemFactory::GetLevelPixelView() const {
     return view;
 }
 
-// UNFINISHED: once these three views exist, include them and define each as `return Spawn(_configs.MergeViewsConfig->X);`
-// GetEasterBasketView, GetHalloweenCauldronView, GetBlockedAreaZoneView
+// UNFINISHED: once these three views exist, include them and define each as `return
+// Spawn(_configs.MergeViewsConfig->X);` GetEasterBasketView, GetHalloweenCauldronView, GetBlockedAreaZoneView
 
 Handle<ParticleView> ItemFactory::SpawnHammerBoosterParticleView(Vector2 worldPosition) const {
     return Spawn(_configs.MergeViewsConfig->HammerBoosterParticle, worldPosition);

@@ -48,8 +48,8 @@ Tween LevelArrowView::AnimateHint() {
 
 void LevelArrowView::AnimateChangeToHintColor(bool active) {
     _changeColorTween.Kill();
-    _changeColorTween = Tweens::Tint(_cellSprite, active ? SquareSuccessColor : SquareDefaultColor, HintDuration)
-                            .SetLink(CurrentUse());
+    _changeColorTween =
+        Tweens::Tint(_cellSprite, active ? SquareSuccessColor : SquareDefaultColor, HintDuration).SetLink(CurrentUse());
 }
 
 void LevelArrowView::AnimateDestroy() {
@@ -91,13 +91,14 @@ void LevelArrowView::AnimateSecretDisable(const MergeViewsConfig& config, float 
         UpdateView();
         if (playParticle) PlaySecretUnlockParticle();
     };
-    _secretTween = Tweens::Sequence(this)
-                       .Append(Tweens::Scale(Self(), config.SecretScaleAmount, config.SecretScaleDuration))
-                       .Join(Tweens::Move(Self(), home + Vector2(0, config.SecretMoveAmount), config.SecretMoveDuration))
-                       .Join(Tweens::Sequence(this).AppendInterval(swapTime).AppendCallback(uncover))
-                       .Append(Tweens::Scale(Self(), 1, config.SecretScaleBackDuration))
-                       .Join(Tweens::Move(Self(), home, config.SecretMoveBackDuration))
-                       .OnComplete(this, &LevelArrowView::SetOrderDefault);
+    _secretTween =
+        Tweens::Sequence(this)
+            .Append(Tweens::Scale(Self(), config.SecretScaleAmount, config.SecretScaleDuration))
+            .Join(Tweens::Move(Self(), home + Vector2(0, config.SecretMoveAmount), config.SecretMoveDuration))
+            .Join(Tweens::Sequence(this).AppendInterval(swapTime).AppendCallback(uncover))
+            .Append(Tweens::Scale(Self(), 1, config.SecretScaleBackDuration))
+            .Join(Tweens::Move(Self(), home, config.SecretMoveBackDuration))
+            .OnComplete(this, &LevelArrowView::SetOrderDefault);
 }
 
 void LevelArrowView::PlaySecretUnlockParticle() {

@@ -74,7 +74,9 @@ void LevelBgImage::SetStorySprites(const StoryInfo& story) {
 }
 
 Promise<> LevelBgImage::AnimateOtherStoryParts(const StoryInfo& story) {
-    const auto orderOf = [&](LevelNumber level) { return static_cast<int>(story.Story->LevelsOrder.GetOr(level)) + DefaultOrder; };
+    const auto orderOf = [&](LevelNumber level) {
+        return static_cast<int>(story.Story->LevelsOrder.GetOr(level)) + DefaultOrder;
+    };
     _renderer->SortingOrder = orderOf(LevelNumber::Level3);
     float longest = 0;
     for (const int layer : StoryLayers) {

@@ -57,7 +57,8 @@ void LevelPixelView::AnimatePixel(ArrowDirection direction, const MergeViewsConf
     _revealSeq.Kill();
     Node& dot = _pixel->Self();
     if (!gameConfig.StretchDots) {
-        _revealSeq = Tweens::PunchScale(dot, config.PunchScale, config.Duration, config.Vibratio).SetDelay(config.Delay);
+        _revealSeq =
+            Tweens::PunchScale(dot, config.PunchScale, config.Duration, config.Vibratio).SetDelay(config.Delay);
         return;
     }
     _revealSeq = Stretch(direction, config)
@@ -67,7 +68,8 @@ void LevelPixelView::AnimatePixel(ArrowDirection direction, const MergeViewsConf
 Tween LevelPixelView::Stretch(ArrowDirection direction, const MergeViewsConfig& config) {
     if (direction == ArrowDirection::Length) throw std::out_of_range("entityArrowDirection");
     const Tween sequence = Tweens::Sequence(this);
-    if (direction == ArrowDirection::None) return sequence.AppendInterval(config.ScaleDuration + config.ScaleBackDuration);
+    if (direction == ArrowDirection::None)
+        return sequence.AppendInterval(config.ScaleDuration + config.ScaleBackDuration);
 
     const Vector2 trailingEdge = Vector2(PositionExtensions::GetArrowDelta(direction)) * -0.5f;
     _pixel->Sprite = PivotedAt(RegularSprite(), trailingEdge + 0.5f);
