@@ -10,6 +10,8 @@ class AchievementProgressReward;
 class AchievementsController : public Service {
 public:
     void Initialize();
+    // UNFINISHED: AchievementsConfig::Enabled
+    bool IsEnabled() const { return true; }
     /// Whether the table of achievements has been built.
     bool IsInitialized() const { return false; }
 

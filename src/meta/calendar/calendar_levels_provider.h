@@ -14,6 +14,10 @@ public:
     Event<bool, std::string> OnDownloadMonth;
 
     Promise<> Initialize();
+    // UNFINISHED: the nearest month that has levels; the default date when there is none
+    DateTime GetClosestDate(DateTime date) const { return date; }
+    // UNFINISHED: the calendar's date
+    DateTime NowDate() const { return {}; }
 
     // UNFINISHED: the level flow calls these members
     bool IsLevelCompleted(const std::string& levelId) const { return false; }

@@ -5,12 +5,20 @@
 
 namespace Code {
 
-/// Plays the vibration patterns.
-class HapticsController : public Service {
+class PlayerDataController;
+
+/// Vibrates on request, at most once a frame for each strength.
+class HapticsController : public Service, public ITickable {
 public:
+    /// Dropped while vibration is switched off.
+    static void PlayHaptic(HapticType type);
+
     void Initialize();
-    // UNFINISHED: nothing vibrates
-    static void PlayHaptic(HapticType) {}
+    void SwitchHapticActive();
+    void Tick() override;
+
+private:
+    PlayerDataController& _playerData = Inject();
 };
 
 }  // namespace Code

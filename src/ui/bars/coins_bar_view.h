@@ -1,20 +1,35 @@
 #pragma once
 
-#include "engine/render/sprite.h"
-#include "ui/view.h"
+#include "engine/tween/tween.h"
+#include "ui/bars/currency_bar_view.h"
 
 namespace Code {
 
-/// The coins counter, with its plus button.
-// UNFINISHED: the view itself; CoinsController calls these members
-class CoinsBarView : public Behaviour {
+/// The coins counter, 340 x 100, with a mark for news at the bank and a bubble for a timer.
+class CoinsBarView : public CurrencyBarView {
 public:
-    void SetCoins(const std::string& text) {}
-    void SetIcon(const Sprite& icon) {}
-    void SetActiveCoinsCanvas(bool active) {}
-    void Build() {}
+    bool IsShowed = false;
 
-    Event<> OnClick;
+    void Build();
+
+    void SetCoins(std::string_view text) { SetAmount(text); }
+    /// The mark takes the place of the plus.
+    void SetActiveNotify(bool isActive);
+    /// Shows or hides the plus.
+    void SetActiveCoinsCanvas(bool isActive);
+
+    void SetTimer(std::string_view text);
+    void ShowPopup() { AnimatePopup(true); }
+    void HidePopup() { AnimatePopup(false); }
+
+private:
+    void AnimatePopup(bool isShown);
+    void FitAmount();
+
+    Handle<Node> _notifyGo;
+    Handle<Label> _popupText;
+    Handle<CanvasGroup> _popupCanvasGroup;
+    Tween _tween;
 };
 
 }  // namespace Code

@@ -1,16 +1,123 @@
 #include "ui/popups/popup_shower.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/promise_extensions.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
+
 namespace Code {
+namespace {
+
+Promise<PopupShowResult> NothingToShow() {
+    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+}
+
+}  // namespace
 
 REGISTER_SERVICE(PopupShower);
 
-void PopupShower::ResetEventPopupsLimit() {
-    // UNFINISHED: reset the count of event popups
+std::strong_ordering PopupData::CompareTo(const PopupData& other) const {
+    const auto hasEnd = [](const PopupData& popup) {
+        return popup.Type == PopupViewType::GameEventComplete && popup.EventEndTimestampFunc;
+    };
+    if (hasEnd(*this) && hasEnd(other)) return EventEndTimestampFunc() <=> other.EventEndTimestampFunc();
+    return other.Priority <=> Priority;
 }
 
-Promise<PopupShowResult> PopupShower::TryShowPopup(WindowShowPosition) {
-    // UNFINISHED: show the queued popups
-    return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+Promise<PopupShowResult> PopupShower::TryShowPopup(WindowShowPosition position) {
+    if (_currentChainPromise) return _currentChainPromise;
+    if (!_tutorials.HasActiveSteps()) TriggerPosition(position);
+    // The position itself may have started a tutorial.
+    if (_tutorials.HasActiveSteps()) return NothingToShow();
+
+    ProcessPendingPopups();
+    return StartChain();
+}
+
+Promise<PopupShowResult> PopupShower::ShowOutOfTrigger(const PopupData& data) {
+    if (_tutorials.HasActiveSteps()) return NothingToShow();
+    _popupsQueue.Add(data);
+    return StartChain();
+}
+
+void PopupShower::ClearPopupsForId(const std::string& id) {
+    _playerData.Model().PopupLastShownTimes.Remove(id);
+}
+
+bool PopupShower::IsEventPopupLimited(const PopupData& data) {
+    using enum PopupViewType;
+    return data.Position == WindowShowPosition::GalleryEntered &&
+           (data.Type == GameEventStart || data.Type == Offer || data.Type == EventCollection ||
+            data.Type == GameEventPush);
+}
+
+bool PopupShower::TryReserveEventPopupSlot() {
+    if (_eventPopupsCount >= _configs.GameConfig->MaxPopupsInQueue) return false;
+    ++_eventPopupsCount;
+    return true;
+}
+
+void PopupShower::ResetEventPopupsLimit() {
+    _eventPopupsCount = 0;
+    IsForcedEventWindowShown = false;
+}
+
+void PopupShower::ProcessPendingPopups() {
+    if (_pendingPopups.IsEmpty()) return;
+    _previousPopups = Sorted(std::exchange(_pendingPopups, {}));
+
+    const int now = TimeProvider::GetCachedTimestamp();
+    auto& lastShownTimes = _playerData.Model().PopupLastShownTimes;
+    for (const PopupData& popup : _previousPopups) {
+        if (_popupsQueue.Count() >= _configs.GameConfig->MaxPopupsInQueue) break;
+        if (int64_t{lastShownTimes.GetOr(popup.StringID, 0)} + popup.Cooldown >= now) continue;
+        if (IsEventPopupLimited(popup) && !TryReserveEventPopupSlot()) continue;
+        lastShownTimes.Set(popup.StringID, now);
+        _popupsQueue.Add(popup);
+    }
+}
+
+List<PopupData> PopupShower::Sorted(const List<PopupData>& requests) const {
+    List<PopupData> sorted;
+    for (const PopupViewType type : _configs.GameConfig->PopupsOrder) {
+        List<PopupData> ofType = requests.Where([type](const PopupData& popup) { return popup.Type == type; });
+        ofType.Sort([](const PopupData& a, const PopupData& b) { return a.CompareTo(b) < 0; });
+        sorted.AddRange(ofType);
+    }
+    return sorted;
+}
+
+Promise<PopupShowResult> PopupShower::StartChain() {
+    if (_currentChainPromise) return _currentChainPromise;
+    if (_popupsQueue.IsEmpty()) return NothingToShow();
+
+    const auto chain = _currentChainPromise = Promise<PopupShowResult>::Pending();
+    ShowingPopups = true;
+    RunChain();
+    return chain;
+}
+
+Promise<> PopupShower::RunChain() {
+    PopupShowResult result = PopupShowResult::Continue;
+    while (result == PopupShowResult::Continue && !_popupsQueue.IsEmpty()) {
+        result = co_await ShowPopupInternal(_popupsQueue.RemoveFirst());
+    }
+    _popupsQueue.Clear();
+    ShowingPopups = false;
+    PromiseExtensions::ResolveAndClear(_currentChainPromise, result);
+}
+
+// A popup that fails must not hold the menu for good.
+Promise<PopupShowResult> PopupShower::ShowPopupInternal(PopupData popup) {
+    try {
+        co_return co_await popup.Function(popup.Position);
+    } catch (...) {
+        if (const Error error = Error::Current(); !error.IsCancellation()) Log::Exception(error);
+        co_return PopupShowResult::Continue;
+    }
 }
 
 }  // namespace Code

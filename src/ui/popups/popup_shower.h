@@ -1,20 +1,80 @@
 #pragma once
 
+#include "content/configs/view_kinds.h"
 #include "content/configs/window_show_position.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
+
+class ConfigsProvider;
+class PlayerDataController;
+class TutorialController;
 
 enum class PopupShowResult {
     Continue,           // the popup is done; show the next
     PopupChangedState,  // it moved the game elsewhere; drop the rest
 };
 
-/// Shows the popups that are due at a point of the game, one after another.
+/// A feature's wish to show a popup.
+struct PopupData {
+    WindowShowPosition Position{};
+    /// Shows the popup, and resolves when it is done.
+    Engine::Function<Promise<PopupShowResult>(WindowShowPosition)> Function{};
+    PopupViewType Type{};
+    /// Seconds that must pass after it was last shown.
+    int Cooldown = 0;
+    int Priority = 0;
+    /// The key of its last-shown time.
+    std::string StringID{};
+    std::string RemoteID{};
+    Engine::Function<int()> EventEndTimestampFunc{};
+
+    /// Within one kind, the lesser comes first: the event that ends earlier, or else the higher priority.
+    std::strong_ordering CompareTo(const PopupData& other) const;
+};
+
+/// Shows the popups that are due at a point of the game, one after another. Features answer `OnPositionTriggered`
+/// with `Enqueue`; a request that is not shown then is dropped.
 class PopupShower : public Service {
 public:
-    void ResetEventPopupsLimit();
+    Event<WindowShowPosition> OnPositionTriggered;
+    /// True while a chain of popups runs; the menu ignores taps meanwhile.
+    bool ShowingPopups = false;
+    bool IsForcedEventWindowShown = false;
+
+    void Enqueue(const PopupData& data) { _pendingPopups.Add(data); }
+    /// Resolves when the chain ends. While one is running, that one is returned and nobody is asked.
     Promise<PopupShowResult> TryShowPopup(WindowShowPosition position);
+    /// Goes to the end of the chain, past every cooldown and limit.
+    Promise<PopupShowResult> ShowOutOfTrigger(const PopupData& data);
+    void TriggerPosition(WindowShowPosition position) { OnPositionTriggered.Raise(position); }
+    /// The ordered candidates of the last trigger that had any, shown or not.
+    const List<PopupData>& PopupsOnThisTrigger() const { return _previousPopups; }
+    /// Forgets when the popup was last shown.
+    void ClearPopupsForId(const std::string& id);
+
+    /// Events share a few slots in the gallery, which come back with each level.
+    static bool IsEventPopupLimited(const PopupData& data);
+    bool TryReserveEventPopupSlot();
+    void ResetEventPopupsLimit();
+    void MarkForcedEventWindowShown() { IsForcedEventWindowShown = true; }
+
+private:
+    void ProcessPendingPopups();
+    List<PopupData> Sorted(const List<PopupData>& requests) const;
+    Promise<PopupShowResult> StartChain();
+    Promise<> RunChain();
+    Promise<PopupShowResult> ShowPopupInternal(PopupData popup);
+
+    TutorialController& _tutorials = Inject();
+    PlayerDataController& _playerData = Inject();
+    ConfigsProvider& _configs = Inject();
+
+    List<PopupData> _pendingPopups;
+    List<PopupData> _previousPopups;
+    List<PopupData> _popupsQueue;
+    int _eventPopupsCount = 0;
+    Promise<PopupShowResult> _currentChainPromise;
 };
 
 }  // namespace Code

@@ -4,10 +4,36 @@
 
 namespace Code {
 
-/// Asks before the back key closes the game.
-class ExitViewMediator : public Service {
+class ExitView;
+class InputContext;
+class PlayerDataController;
+class SceneObjectContainer;
+
+/// Turns the back key into an event for whichever screen is in front, and owns the popup that asks before leaving.
+class ExitViewMediator : public Service, public ITickable {
 public:
+    Event<> OnBack;
+
+    /// While it is set, the screen underneath leaves the back key to the exit popup or the settings.
+    static bool IsPopupActive();
+    static void SetPopupActive(bool isActive);
+
     void Initialize();
+    void Tick() override;
+    void ShowExitPopup();
+
+private:
+    void Listen();
+    void StopListening();
+    Promise<> CloseExitPopup();
+    Promise<> LeaveGame();
+
+    SceneObjectContainer& _sceneObjects = Inject();
+    PlayerDataController& _playerData = Inject();
+    InputContext& _input = Inject();
+
+    Handle<ExitView> _exitView;
+    bool _isInitialized = false;
 };
 
 }  // namespace Code

@@ -1,0 +1,58 @@
+#include "ui/bars/bottom_panel_view.h"
+
+#include "foundation/scenes/scene_view.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/layout_extensions.h"
+
+namespace Code {
+namespace {
+
+/// The bar's face runs on below the safe area, to the edge of any screen.
+constexpr float Overhang = 300;
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(BottomPanelView, SceneRoot::Master, Layers::Bars);
+
+void BottomPanelView::Build() {
+    const auto safeArea = Kit::Safe(Kit::Window(this));
+    _safeArea = safeArea;
+    const auto bar = Kit::Group(safeArea, "Bar").Height(Theme::BottomBarHeight).FillWidth().Bottom();
+    _buttonsRt = bar;
+    Kit::Solid(bar, Theme::Line)->RaycastTarget = true;
+    Kit::Solid(bar, Theme::White).FillHeight(4, -Overhang);
+
+    const auto row = Kit::Row(bar, 0).Width(Theme::ContentWidth + 2 * Theme::Margin);
+    _layout = row;
+    const auto tab = [&](TabButtonType type, Kit::Picture picture, std::string_view term) {
+        return Kit::View<TabMainButton>(row, type, picture, term).Grow();
+    };
+    GalleryButton = tab(TabButtonType::Gallery, "emoji/framed-picture", "tabs.gallery");
+    DailyButton = tab(TabButtonType::Calendar, "emoji/calendar", "tabs.daily");
+    StoriesButton = tab(TabButtonType::Stories, "emoji/books", "tabs.stories");
+    MyWorksButton = tab(TabButtonType::MyWorks, "emoji/artist-palette", "tabs.my_works");
+    RewardsButton = tab(TabButtonType::Rewards, "emoji/trophy", "tabs.rewards");
+    SkinShopButton = tab(TabButtonType::SkinShop, "emoji/shopping-bags", "tabs.skins").Hidden();
+}
+
+List<Handle<TabMainButton>> BottomPanelView::Buttons() const {
+    return {GalleryButton, DailyButton, StoriesButton, MyWorksButton, RewardsButton, SkinShopButton};
+}
+
+void BottomPanelView::LockTabSwitch() {
+    for (const auto& button : Buttons()) button->InputBlocked = true;
+}
+
+void BottomPanelView::UnlockTabSwitch() {
+    for (const auto& button : Buttons()) button->InputBlocked = false;
+}
+
+float BottomPanelView::GetBottomHeight() const {
+    return _buttonsRt->Height() + Self().Height() * _safeArea->AnchorMin().y;
+}
+
+void BottomPanelView::Rebuild() {
+    LayoutExtensions::Rebuild(_layout);
+}
+
+}  // namespace Code

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/bars/tab_main_button.h"
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+/// The menu's row of tabs.
+class BottomPanelView : public UiWindow {
+public:
+    Handle<TabMainButton> GalleryButton;
+    Handle<TabMainButton> DailyButton;
+    Handle<TabMainButton> StoriesButton;
+    Handle<TabMainButton> MyWorksButton;
+    Handle<TabMainButton> RewardsButton;
+    Handle<TabMainButton> SkinShopButton;
+
+    void Build();
+
+    List<Handle<TabMainButton>> Buttons() const;
+    void LockTabSwitch();
+    void UnlockTabSwitch();
+    /// From the bottom of the screen to the top of the bar.
+    float GetBottomHeight() const;
+    void Rebuild();
+
+private:
+    void Awake() override { Disable(); }
+
+    Handle<LayoutGroup> _layout;
+    Handle<Node> _buttonsRt;
+    Handle<Node> _safeArea;
+};
+
+}  // namespace Code

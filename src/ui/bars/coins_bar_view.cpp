@@ -1,0 +1,52 @@
+#include "ui/bars/coins_bar_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float PopupStartPos = -50;
+constexpr float PopupEndPos = -88;
+constexpr float PopupDuration = 0.4f;
+
+}  // namespace
+
+void CoinsBarView::Build() {
+    const Kit::Box pill = BuildPill("Coins", Sprite("emoji/coin"), 340);
+    _notifyGo = Kit::Badge(pill, "!").Right(14).AtY(3).Hidden();
+
+    const auto bubble = Kit::TimerPlate(this, Theme::Paper, 64).AtY(PopupStartPos);
+    _popupText = bubble->Caption;
+    _popupCanvasGroup = bubble.With<CanvasGroup>();
+    _popupCanvasGroup->Alpha = 0;
+}
+
+void CoinsBarView::SetActiveNotify(bool isActive) {
+    _notifyGo->SetActive(isActive);
+    _plus->SetActive(!isActive);
+    FitAmount();
+}
+
+void CoinsBarView::SetActiveCoinsCanvas(bool isActive) {
+    _plus->Alpha = isActive ? 1 : 0;
+    FitAmount();
+}
+
+void CoinsBarView::FitAmount() {
+    SetRightEndTaken(_notifyGo->ActiveSelf() || _plus->Alpha > 0);
+}
+
+void CoinsBarView::SetTimer(std::string_view text) {
+    _popupText->SetText(text);
+}
+
+void CoinsBarView::AnimatePopup(bool isShown) {
+    IsShowed = isShown;
+    _tween.Kill();
+    _tween = Tweens::Sequence(this)
+                 .Append(Tweens::AnchorMoveY(_popupCanvasGroup->Self(), isShown ? PopupEndPos : PopupStartPos,
+                                             PopupDuration))
+                 .Append(Tweens::Fade(_popupCanvasGroup, isShown ? 1 : 0, PopupDuration));
+}
+
+}  // namespace Code

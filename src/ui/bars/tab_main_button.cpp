@@ -1,0 +1,61 @@
+#include "ui/bars/tab_main_button.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float Duration = 0.4f;
+constexpr float IconY = 42;
+constexpr float RaisedIconY = 62;
+constexpr float RaisedIconScale = 1.28f;
+constexpr Color PlateColor = Color::Hex(0xE2E8FF, 0);
+
+Color CaptionColor(TabButtonState state) {
+    switch (state) {
+        case TabButtonState::Pressed: return Theme::Blue;
+        case TabButtonState::NotPressed: return Theme::Quiet;
+        case TabButtonState::Disabled: return Theme::Muted;
+    }
+    throw std::out_of_range("state");
+}
+
+}  // namespace
+
+void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string_view term) {
+    _type = type;
+    Kit::Place(this).Size(200, Theme::BottomBarHeight);
+    const auto button = Kit::BareButton(this, ToString(type)).Fill();
+    _button = button;
+    _plate = Kit::Rounded(button, PlateColor, 48).FillWidth(8).FillHeight(-26, 26);
+
+    const auto icon = Kit::Icon(button, picture, 104).AtY(IconY);
+    _image = icon;
+    _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
+    _text = Kit::Text(button, term, Theme::Caption).FillWidth(18).AtY(-46);
+}
+
+void TabMainButton::Awake() {
+    _button->OnClick.Connect(this, &TabMainButton::Invoke);
+}
+
+void TabMainButton::Invoke() {
+    if (!InputBlocked) OnClick.Raise(_type);
+}
+
+void TabMainButton::SetState(TabButtonState state) {
+    const bool isPressed = state == TabButtonState::Pressed;
+    _tween.Kill();
+    _tween = Tweens::Sequence(this)
+                 .Append(Tweens::Tint(_text, CaptionColor(state), Duration))
+                 .Join(Tweens::Fade(_image, state == TabButtonState::Disabled ? 0.35f : 1, Duration))
+                 .Join(Tweens::Fade(_plate, isPressed ? 1 : 0, Duration))
+                 .Join(Tweens::Scale(_image->Self(), isPressed ? RaisedIconScale : 1, Duration).SetEase(Ease::OutBack))
+                 .Join(Tweens::AnchorMoveY(_image->Self(), isPressed ? RaisedIconY : IconY, Duration));
+    _text->Weight = isPressed ? FontWeight::Black : FontWeight::Bold;
+
+    _button->Interactable = state == TabButtonState::NotPressed;
+    if (!_button->Interactable) ToggleInformer(false);
+}
+
+}  // namespace Code

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+NAMED_ENUM(TabButtonType, None, Gallery, Calendar, MyWorks, Rewards, Stories, SkinShop);
+enum class TabButtonState { Pressed, NotPressed, Disabled };
+
+/// One tab of the menu's bottom bar. The open tab rises out of the bar on a pale plate.
+class TabMainButton : public Behaviour {
+public:
+    Event<TabButtonType> OnClick;
+    bool InputBlocked = false;
+
+    void Build(TabButtonType type, const Sprite& picture, std::string_view term);
+
+    Handle<Node> Transform() const { return Self(); }
+    /// Does what a tap does.
+    void Invoke();
+    void SetIsActive(bool isActive) { SetActive(isActive); }
+    /// The mark for news.
+    void ToggleInformer(bool isVisible) { _informer->SetActive(isVisible); }
+    void SetState(TabButtonState state);
+
+private:
+    void Awake() override;
+
+    TabButtonType _type{};
+    Handle<Button> _button;
+    Handle<Image> _plate;
+    Handle<Image> _image;
+    Handle<Label> _text;
+    Handle<Node> _informer;
+    Tween _tween;
+};
+
+}  // namespace Code

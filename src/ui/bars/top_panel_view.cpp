@@ -1,0 +1,139 @@
+#include "ui/bars/top_panel_view.h"
+
+#include "foundation/scenes/scene_view.h"
+#include "foundation/utils/tween_extensions.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "views/level/lose/energy_panel_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float FadeDuration = 0.4f;
+constexpr float LayoutDuration = 0.3f;
+constexpr float ButtonSize = 124;
+constexpr float ButtonsStep = 32;
+constexpr float FirstSlot = Theme::Margin;
+constexpr float SecondSlot = FirstSlot + ButtonSize + ButtonsStep;
+constexpr float CountersGap = 24;
+
+void SetTouchable(CanvasGroup& group, bool isTouchable) {
+    group.Interactable = group.BlocksRaycasts = isTouchable;
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(TopPanelView, SceneRoot::Master, Layers::Bars);
+
+void TopPanelView::Build() {
+    Kit::Window(this).With<CanvasGroup>();
+    const auto mover = Kit::Group(Kit::Safe(this), "Move").Fill();
+    MoveRect = mover;
+    const auto bar = Kit::Group(mover, "Bar").Size(Theme::ContentWidth + 2 * Theme::Margin, 130).Top(86);
+
+    const auto back = Kit::IconButton(bar, "Back", "glyph/caret-left-bold", ButtonSize).Left(FirstSlot - ButtonsStep);
+    _backButton = back.Hidden();
+    _backButtonCanvasGroup = back.With<CanvasGroup>();
+    _backButtonCanvasGroup->Alpha = 0;
+
+    const auto settings = Kit::IconButton(bar, "Settings", "glyph/gear-fill", ButtonSize).Left(FirstSlot);
+    SettingsButton = settings;
+    _settingsButtonCanvasGroup = settings.With<CanvasGroup>();
+
+    const auto energy = Kit::View<Code::EnergyPanelView>(bar).Size(250, 100).Left(SecondSlot);
+    EnergyPanelView = energy;
+    EnergyPanelGo = energy;
+    _energyCanvasGroup = energy.With<CanvasGroup>();
+
+    CoinsView = Kit::View<CoinsBarView>(bar).Right(Theme::Margin);
+    TicketsView = Kit::View<TicketsBarView>(bar).Right(Theme::Margin + CoinsView->Self().Width() + CountersGap);
+}
+
+void TopPanelView::Awake() {
+    SettingsButton->OnClick.Connect(this, [this] {
+        if (!MetaGameInputBlocker::IsInputBlocked()) OnSettingsClick.Raise();
+    });
+    _backButton->OnClick.Connect(this, [this] {
+        if (!MetaGameInputBlocker::IsInputBlocked()) OnBackClick.Raise();
+    });
+    ToggleCanvasGroup(false);
+}
+
+void TopPanelView::ToggleCanvasGroup(bool isVisible) {
+    isVisible ? Enable() : Disable();
+    _tween.Kill();
+    TweenExtensions::ToggleCanvas(GetCanvasGroup(), isVisible);
+}
+
+void TopPanelView::AnimateVisibility(bool isVisible) {
+    _tween.Kill();
+    _tween = TweenExtensions::ToggleCanvas(GetCanvasGroup(), isVisible, FadeDuration);
+}
+
+void TopPanelView::SetBackButtonAction(const Owner& owner, const Action<>& action) {
+    OnBackClick.Clear();
+    OnBackClick.Connect(owner, action);
+}
+
+void TopPanelView::SetTopButtonsFast() {
+    _topState = TopState::Fast;
+    _backAnimateTween.Kill(true);
+    HideBackButton();
+    SettingsButton->Self().SetAnchoredX(FirstSlot);
+    EnergyPanelGo->SetAnchoredX(SecondSlot);
+
+    // The screen that faded these out may have been left for a level, without fading them in again.
+    TweenExtensions::ToggleCanvas(_settingsButtonCanvasGroup, true);
+    TweenExtensions::ToggleCanvas(_energyCanvasGroup, true);
+}
+
+void TopPanelView::SetTopButtons(bool backActive) {
+    const Tween layout = StartLayout(backActive ? TopState::Back : TopState::NoBack, backActive, LayoutDuration);
+    layout.Join(Tweens::AnchorMoveX(SettingsButton->Self(), backActive ? SecondSlot : FirstSlot, LayoutDuration));
+    if (!backActive) layout.Join(Tweens::AnchorMoveX(EnergyPanelGo, SecondSlot, LayoutDuration));
+}
+
+void TopPanelView::ShowBackButtonOnly(bool backActive, bool isInstant) {
+    const float duration = isInstant ? 0 : LayoutDuration;
+    const Tween layout = StartLayout(backActive ? TopState::BackOnly : TopState::Fast, backActive, duration);
+    SetTouchable(*_settingsButtonCanvasGroup, !backActive);
+    layout.Join(Tweens::Fade(_settingsButtonCanvasGroup, backActive ? 0 : 1, duration));
+}
+
+void TopPanelView::ResetState() {
+    switch (_topState) {
+        case TopState::Fast: return SetTopButtonsFast();
+        case TopState::Back: return SetTopButtons(true);
+        case TopState::NoBack: return SetTopButtons(false);
+        case TopState::BackOnly: return ShowBackButtonOnly(true, true);
+    }
+}
+
+Tween TopPanelView::AnimateEnergyPanelVisibility(bool isVisible, float duration) {
+    Tweens::Kill(_energyCanvasGroup);
+    SetTouchable(*_energyCanvasGroup, isVisible);
+    return Tweens::Fade(_energyCanvasGroup, isVisible ? 1 : 0, duration);
+}
+
+// What every animated layout does: the back button and the hearts take turns.
+Tween TopPanelView::StartLayout(TopState state, bool backActive, float duration) {
+    _topState = state;
+    _backAnimateTween.Kill(true);
+    if (backActive) _backButton->SetActive(true);
+
+    _backAnimateTween =
+        Tweens::Sequence(this)
+            .Append(Tweens::Fade(_backButtonCanvasGroup, backActive ? 1 : 0, duration))
+            .Join(Tweens::AnchorMoveX(_backButton->Self(), backActive ? FirstSlot : FirstSlot - ButtonsStep, duration))
+            .Join(AnimateEnergyPanelVisibility(!backActive, duration));
+    if (!backActive) _backAnimateTween.OnComplete(this, &TopPanelView::HideBackButton);
+    return _backAnimateTween;
+}
+
+void TopPanelView::HideBackButton() {
+    _backButton->SetActive(false);
+}
+
+}  // namespace Code

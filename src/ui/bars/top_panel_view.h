@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class CoinsBarView;
+class EnergyPanelView;
+class TicketsBarView;
+
+enum class TopState { Fast, Back, NoBack, BackOnly };
+
+/// The menu's top bar: an optional back button, the settings, and the hearts, tickets and coins.
+class TopPanelView : public UiWindow {
+public:
+    /// Neither is raised while the menu's input is blocked.
+    Event<> OnSettingsClick;
+    Event<> OnBackClick;
+
+    Handle<Button> SettingsButton;
+    Handle<CoinsBarView> CoinsView;
+    Handle<TicketsBarView> TicketsView;
+    Handle<Code::EnergyPanelView> EnergyPanelView;
+    Handle<Node> EnergyPanelGo;
+    /// Shifts the bar; it rests at (0, 0).
+    Handle<Node> MoveRect;
+
+    void Build();
+
+    Handle<Node> Transform() const { return Self(); }
+    void ToggleCanvasGroup(bool isVisible);
+    void AnimateShow() { AnimateVisibility(true); }
+    void AnimateHide() { AnimateVisibility(false); }
+
+    /// Drops every earlier handler of the back button.
+    void SetBackButtonAction(const Owner& owner, const Action<>& action);
+    void ClearBackButtonAction() { OnBackClick.Clear(); }
+
+    /// Settings and hearts, at once.
+    void SetTopButtonsFast();
+    /// The back button pushes the settings into the hearts' place.
+    void SetTopButtons(bool backActive);
+    /// The back button stands alone in the settings' place.
+    void ShowBackButtonOnly(bool backActive, bool isInstant);
+    void ResetState();
+    Tween AnimateEnergyPanelVisibility(bool isVisible, float duration);
+
+private:
+    void Awake() override;
+    void AnimateVisibility(bool isVisible);
+    Tween StartLayout(TopState state, bool backActive, float duration);
+    void HideBackButton();
+
+    Handle<Button> _backButton;
+    Handle<CanvasGroup> _backButtonCanvasGroup;
+    Handle<CanvasGroup> _settingsButtonCanvasGroup;
+    Handle<CanvasGroup> _energyCanvasGroup;
+    Tween _tween;
+    Tween _backAnimateTween;
+    TopState _topState = TopState::Fast;
+};
+
+}  // namespace Code

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/world/sprite_renderer.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// A text and an icon that rise from the board and fade. At scale 1 they are about one cell tall.
+class FloatingTextFieldView : public Behaviour {
+public:
+    void Build();
+
+    /// It goes back to its pool by itself.
+    void ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale);
+    void Dispose();
+
+private:
+    void SetAlpha(float alpha);
+
+    Handle<Label> _text;
+    Handle<SpriteRenderer> _icon;
+    Tween _tween;
+};
+
+}  // namespace Code

@@ -1,0 +1,65 @@
+#include "ui/widgets/floating_text_window.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/scenes/scene_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float Rise = 100;
+constexpr float RiseDuration = 0.7f;
+constexpr float Pause = 0.6f;
+constexpr float FadeDuration = 0.4f;
+
+}  // namespace
+
+REGISTER_TEMPLATE(FloatingTextView);
+REGISTER_SCENE_VIEW(FloatingTextWindow, SceneRoot::Master, Layers::AboveTutorial);
+
+void FloatingTextView::Build() {
+    _canvasGroup = Kit::Place(this).Height(200).With<CanvasGroup>();
+    Self().SetAnchor({0, 0});
+    _text = Kit::OutlinedText(this, {}, 34).Fill();
+    _text->Wraps = true;
+}
+
+void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
+    _text->SetText(text);
+
+    // Whatever it says and wherever it starts, all of it stays on the screen.
+    const float screenWidth = Self().Parent()->Width();
+    const float width = std::min((_text->PreferredWidth() + 1) * scale, screenWidth - 2 * Theme::Margin);
+    const float inset = Theme::Margin + width / 2;
+    x = std::max(inset, std::min(x, screenWidth - inset));
+    Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
+
+    _canvasGroup->Alpha = 0;
+    _tween.Kill();
+    _tween = Tweens::Sequence(this)
+                 .Append(Tweens::Fade(_canvasGroup, 1, RiseDuration))
+                 .Join(Tweens::AnchorMoveY(Self(), y + Rise, RiseDuration))
+                 .AppendInterval(Pause)
+                 .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
+                 .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
+}
+
+void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_view text, float scale) {
+    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
+}
+
+void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
+    ShowText(viewportX, viewportY, Localization::Translate("no_internet.title"), 2);
+}
+
+void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
+    ShowText(viewportX, viewportY, "-1 " + TextSpriteIds::GetSpriteText(TextSpriteID::Ticket), 1.5f);
+}
+
+void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
+    ShowText(viewportX, viewportY, Format("-{0} {1}", amount, TextSpriteIds::GetSpriteText(TextSpriteID::Energy)),
+             1.5f);
+}
+
+}  // namespace Code

@@ -1,0 +1,28 @@
+#include "ui/widgets/multiple_choice_button.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(MultipleChoiceButton);
+
+void MultipleChoiceButton::Build(std::string_view name, std::string_view term, int state) {
+    State = state;
+    Kit::Place(this).Size(330, 124);
+    _button = Kit::Tab(this, name, term).Fill();
+    Text = _button->Caption;
+}
+
+void MultipleChoiceButton::Awake() {
+    _button->OnClick.Connect(this, [this] { OnClick.Raise(State); });
+}
+
+void MultipleChoiceButton::SetIsActive(bool isActive) {
+    _button->SetTone(isActive ? Theme::Blue : Theme::Paper);
+}
+
+void MultipleChoiceButton::SetTerm(std::string_view term) {
+    Text->SetTerm(term);
+}
+
+}  // namespace Code
