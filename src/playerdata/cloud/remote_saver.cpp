@@ -4,6 +4,7 @@
 #include "playerdata/cloud/cloud_sync.h"
 #include "playerdata/player_data_controller.h"
 #include "playerdata/saves/player_model_serializer.h"
+#include "sdks/services/firebase_initializer.h"
 
 namespace Code {
 namespace {
@@ -39,8 +40,8 @@ void RemoteSaver::ForceSaveAndSendRemoteSave() {
 }
 
 Promise<> RemoteSaver::UploadBackups() {
-    // UNFINISHED: FirebaseInitializer::WriteRemoteSave of LastJsonOutput(), and then of LastCorruptedSave().
-    co_return;
+    co_await _backups.WriteRemoteSave(PlayerModelSerializer::LastJsonOutput(), false);
+    co_await _backups.WriteRemoteSave(PlayerModelSerializer::LastCorruptedSave(), true);
 }
 
 }  // namespace Code

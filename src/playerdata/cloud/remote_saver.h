@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class FirebaseInitializer;
 class PlayerDataController;
 
 /// Saves at once and sends the record to the saved game and to the backup storage.
@@ -20,6 +21,7 @@ private:
     Promise<> UploadBackups();
 
     PlayerDataController& _playerData = Inject();
+    FirebaseInitializer& _backups = Inject();
 };
 
 }  // namespace Code

@@ -8,6 +8,7 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/boosters/booster_utils.h"
+#include "sdks/analytics/analytics_facade.h"
 
 namespace Code {
 namespace {
@@ -78,7 +79,7 @@ void BoosterCurrencyProcessor::Add(BoosterCurrency& currency) {
 
 void BoosterCurrencyProcessor::Remove(BoosterCurrency& currency) {
     if (const BoosterCurrencyData* option = ValidatedOption(currency)) {
-        // UNFINISHED: AnalyticsFacade::SendBoosterUse(option->BoosterType);
+        _analytics.SendBoosterUse(option->BoosterType);
         ChangeStock(option->BoosterType, -option->Amount);
     }
 }

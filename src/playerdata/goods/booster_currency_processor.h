@@ -36,6 +36,7 @@ private:
 
     PlayerDataController& _playerData = Inject();
     ConfigsProvider& _configs = Inject();
+    AnalyticsFacade& _analytics = Inject();
 };
 
 }  // namespace Code

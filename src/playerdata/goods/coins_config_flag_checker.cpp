@@ -7,6 +7,7 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/analytics_sink.h"
+#include "sdks/services/firebase_initializer.h"
 
 namespace Code {
 
@@ -19,8 +20,7 @@ void CoinsConfigFlagChecker::Init() {
 
 void CoinsConfigFlagChecker::Check() {
     const SetCoinsFlagConfig& config = *_configs.SetCoinsFlagConfig;
-    // UNFINISHED: also wait until FirebaseInitializer is initialised
-    if (!config.Enabled) return;
+    if (!config.Enabled || !_productAnalytics.IsInitialized) return;
     if (!ScriptableEventsExtensions::CheckConditions(config.Conditions, _conditions)) return;
 
     _playerData.Model().CoinsConfigFlagSet = true;

@@ -5,6 +5,7 @@
 namespace Code {
 
 class ConfigsProvider;
+class FirebaseInitializer;
 class PlayerDataController;
 class ScriptableEventsFactory;
 class TimeProvider;
@@ -21,6 +22,7 @@ private:
     ConfigsProvider& _configs = Inject();
     TimeProvider& _timeProvider = Inject();
     ScriptableEventsFactory& _conditions = Inject();
+    FirebaseInitializer& _productAnalytics = Inject();
 };
 
 }  // namespace Code

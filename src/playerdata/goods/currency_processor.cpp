@@ -14,6 +14,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/economy_events.h"
+#include "sdks/ads/interstitial_ads_controller.h"
 
 namespace Code {
 namespace {
@@ -135,7 +136,7 @@ void CurrencyProcessor::Remove(const Ref<ICurrency>& currency) {
 
 void CurrencyProcessor::SpendTickets(const Ticket& ticket) {
     EconomyEvents::SendTicketUsed(ticket.Place());
-    // UNFINISHED: InterstitialAdsController::SetDelayAfterTicketUse();
+    _interstitials.SetDelayAfterTicketUse();
     _tickets.AddTickets(-ticket.Amount(), ticket.Place());
     OnTicketUse.Raise(ticket.PlacementType, ticket.Amount());
 }

@@ -79,6 +79,7 @@ private:
     ConfigsProvider& _configs = Inject();
     TimeProvider& _timeProvider = Inject();
     EventGoodsProcessor& _events = Inject();
+    InterstitialAdsController& _interstitials = Inject();
 
     List<int> _pendingTransactions;
 };

@@ -1,0 +1,183 @@
+#include "content/configs/banner_ads_config.h"
+#include "content/configs/interstitial_ads_config.h"
+#include "content/configs/rewarded_ads_config.h"
+#include "platform/ads/local_ads.h"
+#include "sdks/ads/applovin_initializer.h"
+#include "sdks/ads/banner_ads_controller.h"
+#include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "sdks/sdk_test.h"
+
+namespace Code {
+namespace {
+
+using namespace Platform;
+using LocalAds::Ending;
+
+constexpr auto Coins = RewardedPlacementType::Coins;
+constexpr auto NoHearts = RewardedPlacementType::NoHearts;
+constexpr auto Continue = InterstitialPlacementType::LevelEndContinue;
+
+class AdsTest : public SdkTest {
+protected:
+    AdsTest() { Model().NonRestartCompleteCount = 50; }
+
+    static void Start() {
+        Finish(Get<ApplovinInitializer>().Initialize());
+        Loop::Run(0.3f);
+    }
+
+    /// Also waits for the next ad to load.
+    static bool Watch(const Promise<bool>& show) {
+        const bool result = Finish(show);
+        Loop::Run(0.2f);
+        return result;
+    }
+
+    static void Skip(int seconds) {
+        Clock::Skip(seconds);
+        Loop::Run(1.1f);
+    }
+
+    static int SecondsToWait() { return Interstitials().DelayTimestamp() - Get<TimeProvider>().GetTimeStamp(); }
+    static RewardedAdsController& Rewarded() { return Get<RewardedAdsController>(); }
+    static InterstitialAdsController& Interstitials() { return Get<InterstitialAdsController>(); }
+    static RewardedAdsConfig& RewardedConfig() { return *Get<ConfigsProvider>().RewardedAdsConfig; }
+    static InterstitialAdsConfig& InterstitialConfig() { return *Get<ConfigsProvider>().InterstitialAdsConfig; }
+};
+
+TEST_F(AdsTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
+    Start();
+    for (const Ending ending : {Ending::Skip, Ending::Reward, Ending::Fail, Ending::Reward}) {
+        LocalAds::SetEnding(ending);
+        ASSERT_TRUE(Rewarded().AdReady(Coins));
+        const Promise<bool> show = Rewarded().ShowRewardedAd(Coins);
+        EXPECT_FALSE(Rewarded().ShowRewardedAd(Coins).Result());
+        EXPECT_EQ(Watch(show), ending == Ending::Reward);
+        EXPECT_THAT(TakeSent().back().second, testing::HasSubstr(ending == Ending::Reward ? "watched" : "canceled"));
+    }
+    EXPECT_EQ(Model().RewardedWatchedTotal, 2);
+}
+
+TEST_F(AdsTest, RewardedCapsCountAcrossSecondsAndEndWithTheirCooldowns) {
+    RewardedConfig().TotalMaxViews = 3;
+    RewardedConfig().TotalCooldownSeconds = 600;
+    RewardedConfig().Placements = {{true, Coins, 2, 1200}, {true, NoHearts, 9, 60}};
+    Start();
+    EXPECT_FALSE(Rewarded().AdReady(RewardedPlacementType::Stories));
+
+    Watch(Rewarded().ShowRewardedAd(Coins));
+    EXPECT_TRUE(Rewarded().AdReady(Coins));
+    Watch(Rewarded().ShowRewardedAd(Coins));
+    EXPECT_FALSE(Rewarded().AdReady(Coins));
+    Watch(Rewarded().ShowRewardedAd(NoHearts));
+    Skip(590);
+    EXPECT_FALSE(Rewarded().AdReady(NoHearts));
+    Skip(20);
+    EXPECT_TRUE(Rewarded().AdReady(NoHearts));
+    EXPECT_FALSE(Rewarded().AdReady(Coins));
+    Skip(600);
+    Watch(Rewarded().ShowRewardedAd(Coins));
+    EXPECT_TRUE(Rewarded().AdReady(Coins));
+}
+
+TEST_F(AdsTest, AnInterstitialStandsInForAMissingRewardedAd) {
+    RewardedConfig().ReplaceWithInterIfRevenueLarger = true;
+    RewardedConfig().StartWithConditions = true;
+    RewardedConfig().LevelCondition = nullptr;
+    Start();
+    ASSERT_TRUE(Rewarded().AdReady(Coins));
+    EXPECT_TRUE(Watch(Rewarded().ShowRewardedAd(Coins)));
+    EXPECT_EQ(Model().InterstitialWatched, 1);
+    EXPECT_EQ(Model().RewardedWatchedTotal, 0);
+}
+
+TEST_F(AdsTest, InterstitialsFollowTheChainOfPausesAndGiveWayToRewardedAds) {
+    InterstitialConfig().Delays = {30, 60, 90};
+    InterstitialConfig().RewardedAdDelay = 200;
+    Start();
+    for (const int pause : {30, 60, 90, 90}) {
+        EXPECT_FALSE(Interstitials().ShowAd(Continue).Result());
+        Skip(SecondsToWait());
+        EXPECT_FALSE(Interstitials().AdReady(InterstitialPlacementType::LevelExit));
+        ASSERT_TRUE(Watch(Interstitials().ShowAd(Continue)));
+        EXPECT_NEAR(SecondsToWait(), pause, 1);
+    }
+    Watch(Rewarded().ShowRewardedAd(Coins));
+    EXPECT_NEAR(SecondsToWait(), 200, 1);
+}
+
+TEST_F(AdsTest, AnExtendedEntryKeepsItsPausesInTheSaveAndHandsThemOverWhenSwitchedOff) {
+    InterstitialConfig().UseExtendedInterstitialsSettings = true;
+    InterstitialConfig().ExtendedInterstitialAds = {
+        {.DelaysResetCooldown = 600, .ActivePlacements = {Continue}, .Delays = {500}, .PlacementDelays = {{Continue, {100, 200}}}}};
+    Start();
+    for (const int pause : {100, 200}) {
+        ASSERT_TRUE(Watch(Interstitials().ShowAd(Continue)));
+        EXPECT_LE(SecondsToWait(), 0);
+        Skip(pause - 10);
+        EXPECT_FALSE(Interstitials().AdReady(Continue));
+        Skip(10);
+    }
+    InterstitialConfig().UseExtendedInterstitialsSettings = false;
+    Loop::Run(1.1f);
+    EXPECT_NEAR(SecondsToWait(), 300, 5);
+    EXPECT_EQ(Model().ExtendedIntersPlacementsDelaysIndex, -1);
+}
+
+TEST_F(AdsTest, FailedLoadsStepDownTheTiersAndTheUnitThatLoadsIsShown) {
+    InterstitialConfig().UseSeveralAdUnits = true;
+    StandIn::SetFailing(true);
+    Start();
+    Loop::Run(2.2f);
+    StandIn::SetFailing(false);
+    Loop::Run(3);
+    EXPECT_FALSE(Interstitials().GetLoadedAdInfo());
+    Loop::Run(1.5f);
+    EXPECT_EQ(Interstitials().GetLoadedAdInfo().value().AdUnitIdentifier, "interstitial_main");
+    EXPECT_TRUE(Watch(Interstitials().ShowInterstitial("test")));
+    EXPECT_EQ(Interstitials().GetLoadedAdInfo().value().AdUnitIdentifier, "interstitial_high");
+}
+
+TEST_F(AdsTest, AnInterstitialThatHasGoneStaleIsLoadedAgain) {
+    Start();
+    AdMediation::Show(AdMediation::AdFormat::Rewarded, "interstitial", "elsewhere");
+    EXPECT_FALSE(Interstitials().ShowInterstitial("test").Result());
+    Loop::Run(0.2f);
+    EXPECT_TRUE(Interstitials().InterReadyInMax());
+}
+
+TEST_F(AdsTest, TheBannerShowsOnceLoadedAndYieldsToPopupsAndPatches) {
+    Start();
+    auto& banner = Get<BannerAdsController>();
+    banner.SetCanShowBanner(true);
+    EXPECT_EQ(banner.GetBannerPixelHeight(), 0);
+    Loop::Run(1.5f);
+    EXPECT_TRUE(LocalAds::IsBannerVisible());
+    EXPECT_EQ(banner.GetBannerPixelHeight(), 180);
+
+    banner.SetTmpBannerBlock(true);
+    EXPECT_FALSE(LocalAds::IsBannerVisible());
+    banner.SetTmpBannerBlock(false);
+    EXPECT_TRUE(LocalAds::IsBannerVisible());
+    Get<ConfigsProvider>().BannerAdsConfig->IsEnabled = false;
+    Loop::Run(1.1f);
+    EXPECT_FALSE(LocalAds::IsBannerVisible());
+}
+
+TEST_F(AdsTest, TheShippedAdsLeaveNewPlayersAloneAndOfferEveryReward) {
+    Model().NonRestartCompleteCount = 14;
+    Start();
+    Get<BannerAdsController>().SetCanShowBanner(true);
+    Skip(3600);
+    Loop::Run(1);
+    EXPECT_FALSE(LocalAds::IsBannerVisible());
+    for (const auto placement : EnumValues<InterstitialPlacementType>()) EXPECT_FALSE(Interstitials().AdReady(placement));
+    for (const auto placement : EnumValues<RewardedPlacementType>()) {
+        EXPECT_EQ(Rewarded().AdReady(placement), placement != RewardedPlacementType::NoMoves_NOT_USED) << EnumName(placement);
+    }
+    EXPECT_TRUE(Watch(Rewarded().ShowRewardedAd(RewardedPlacementType::GlobalHintField)));
+}
+
+}  // namespace
+}  // namespace Code

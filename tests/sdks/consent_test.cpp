@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/date_time.h"
+#include "engine/core/time.h"
+#include "platform/build_settings.h"
+#include "platform/preferences.h"
+#include "platform/reporting/product_analytics.h"
+#include "platform/stand_in.h"
+#include "sdks/consent/firebase_consent_manager.h"
+#include "sdks/consent/gdpr_window_controller.h"
+#include "sdks/consent/region_code.h"
+#include "sdks/consent/unicode_to_kruti.h"
+#include "sdks/consent/user_consent_manager.h"
+#include "sdks/stand_ins/consent_form_view.h"
+#include "support/engine_test.h"
+#include "ui/kit/buttons.h"
+
+namespace Code {
+namespace {
+
+using namespace Platform;
+using ProductAnalytics::ConsentSignals;
+
+class ConsentTest : public EngineTest {
+protected:
+    ConsentTest() {
+        Clock::Set({.UtcSeconds = 1'767'614'400});
+        BuildSettings::Set("region", "US");
+    }
+
+    /// Runs the flow of a new launch as far as it goes without the player.
+    Promise<> Launch() {
+        _manager = New<UserConsentManager>();
+        const Promise<> flow = _manager->StartFlow();
+        Loop::Run(0.5f);
+        return flow;
+    }
+
+    template <class Window>
+    static Handle<Window> Shown() {
+        return Node::World().GetInChildren<Window>();
+    }
+
+    static void Press(std::string_view button) {
+        Node::World().Find(button)->Get<Button>()->OnClick.Raise();
+        Loop::Run(0.5f);
+    }
+
+    Ref<UserConsentManager> _manager;
+};
+
+TEST_F(ConsentTest, TheTermsAreAskedUntilAcceptedAndAgainForANewVersion) {
+    const Promise<> dismissed = Launch();
+    EXPECT_FALSE(_manager->CloseGdprBuiltInUI());
+    Shown<GDPRWindowController>()->Self().Destroy();
+    Loop::Run(0.1f);
+    EXPECT_TRUE(dismissed.IsResolved());
+    EXPECT_FALSE(_manager->GdprConsent());
+
+    const Promise<> accepted = Launch();
+    EXPECT_TRUE(accepted.IsPending());
+    Press("Accept");
+    EXPECT_TRUE(accepted.IsResolved());
+    EXPECT_TRUE(_manager->GdprConsent());
+    EXPECT_FALSE(_manager->NeedShowCmpButton());
+
+    EXPECT_TRUE(Launch().IsResolved());
+    Preferences::SetString("constpver", "0.9");
+    EXPECT_TRUE(Launch().IsPending());
+}
+
+TEST_F(ConsentTest, TheFormsAnswerLastsThirtyDaysAndAChangeAppliesAtOnce) {
+    BuildSettings::Set("region", " DE ");
+    ProductAnalytics::Start();
+    const Promise<> first = Launch();
+    Press("Accept");
+    ASSERT_TRUE(Shown<ConsentFormView>());
+    Press("Accept");
+    EXPECT_TRUE(first.IsResolved());
+    EXPECT_EQ(ProductAnalytics::Consent(), ConsentSignals());
+
+    Clock::Skip(29 * SecondsPerDay);
+    EXPECT_TRUE(Launch().IsResolved());
+    Clock::Skip(SecondsPerDay);
+    EXPECT_TRUE(Launch().IsPending());
+    Press("Save");
+
+    ASSERT_TRUE(_manager->NeedShowCmpButton());
+    _manager->ShowCmpFromSettings();
+    Loop::Run(0.2f);
+    Press("Storage");
+    Press("Save");
+    EXPECT_EQ(ProductAnalytics::Consent(), (ConsentSignals{false, false, false, false}));
+}
+
+TEST_F(ConsentTest, OfflineTheFlowEndsWithTheTermsAndTheLastRegionHolds) {
+    Launch();
+    Press("Accept");
+    StandIn::SetFailing(true);
+    Clock::Skip(SecondsPerDay);
+    EXPECT_TRUE(Launch().IsResolved());
+    const auto region = RegionCode::Get();
+    Loop::Run(0.2f);
+    EXPECT_EQ(region.Result(), "us");
+}
+
+TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {
+    const std::pair<const char*, ConsentSignals> cases[] = {
+        {"110", {true, true, true, false}}, {"1011", {true, true, true, true}}, {"0111", {false, false, false, false}}};
+    for (const auto& [purposes, signals] : cases) {
+        Preferences::SetString("IABTCF_PurposeConsents", purposes);
+        FirebaseConsentManager::ApplyConsentFromUmp();
+        Loop::Run(2.5f);
+        ProductAnalytics::Start();
+        Loop::Run(1);
+        EXPECT_EQ(ProductAnalytics::Consent(), signals) << purposes;
+    }
+}
+
+TEST_F(ConsentTest, StepsOutOfOrderAreRefused) {
+    const Ref<BaseStep> terms = New<GdprStep>(), form = New<CmpStep>(), tracking = New<AttStep>();
+    const std::pair<List<Ref<BaseStep>>, const char*> cases[] = {{{form, terms, tracking}, "should be first"},
+                                                                 {{terms, tracking}, "CMP step is required"},
+                                                                 {{terms, form}, "ATT step is required"},
+                                                                 {{terms, tracking, form}, "should be after CMP"}};
+    for (const auto& [steps, message] : cases) {
+        const UserConsentSettings settings{.steps = steps};
+        EXPECT_THAT([&] { settings.CheckSteps(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+    }
+}
+
+TEST_F(ConsentTest, EveryDeviceLanguageGetsATextThatNamesTheCompany) {
+    UserConsentLocalization texts = UserConsentManager::Instance().Localization;
+    const std::pair<const char*, const char*> cases[] = {{"pt-BR", "Aceitar"}, {"he-il", "אישור"}, {"ar", "موافق"}, {"xx-yy", "Accept"}};
+    for (const auto& [code, accept] : cases) {
+        texts.SetLanguage(code);
+        EXPECT_EQ(texts.GetAcceptText(), accept);
+        EXPECT_THAT(texts.GetGDPRDescriptionLocalized("Acme"), testing::HasSubstr("Acme"));
+    }
+
+    texts.languages = {{.languageIso = "ar", .GDPRDescription = "<companyname>"}};
+    texts.SetLanguage("fi");
+    EXPECT_EQ(texts.GetGDPRDescriptionLocalized("A Long Company Name"), "A Long Company Name");
+    EXPECT_EQ(texts.GetGDPRDescriptionLocalized(""), "");
+}
+
+TEST(UnicodeToKruti, PutsSignsWhereTheyAreDrawnAndThenAppliesTheTable) {
+    const std::pair<const char*, const char*> cases[] = {{"'a' 'b'", "^a* ^b*"}, {"कि", "fd"},   {"स्थि", "fस्थ"}, {"धर्मा", "धमाZ"},
+                                                         {"ज\u093C", "\u095B"},  {"ि", "f"},     {"र्", "Z"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(UnicodeToKruti::Convert(text, {{"क", "d"}}), expected);
+}
+
+}  // namespace
+}  // namespace Code
