@@ -202,7 +202,7 @@ TEST_F(AnalyticsTest, ABackupIsReadBackUnlessItIsFromANewerBuildOrOutsideTheStor
 }
 
 TEST_F(AnalyticsTest, ShortRewardTextSumsByKindWithBoostersLast) {
-    const List<Ref<ICurrency>> rewards{New<BoosterCurrency>(BoosterType::Hammer, 1), New<Coins>(200), New<BoosterCurrency>(BoosterType::Hint, 2), New<Coins>(300)};
+    const List<Engine::Ref<ICurrency>> rewards{New<BoosterCurrency>(BoosterType::Hammer, 1), New<Coins>(200), New<BoosterCurrency>(BoosterType::Hint, 2), New<Coins>(300)};
     EXPECT_EQ(AnalyticsFacade::GetStringFromRewards(rewards), "C_500/bH_2/bH_1");
 }
 
