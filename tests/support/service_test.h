@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/configs/remote_bundles_config.h"
 #include "foundation/injection/container.h"
 #include "foundation/startup/game_bindings.h"
 #include "foundation/threading/main_thread_queue.h"

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
+#include "platform/build_settings.h"
 #include "platform/http.h"
 #include "sdks/analytics/analytics_sink.h"
 
@@ -34,6 +35,8 @@ Driver::Driver(const DriverOptions& options)
       }),
       _application(Seeded(options)) {
     DrivenClock::Restore(options.Now);
+    // Whether the consent form shows must not depend on the locale of whoever runs the script.
+    if (Platform::BuildSettings::Get("region").empty()) Platform::BuildSettings::Set("region", "US");
     Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
         _events.emplace_back(name, parameters.ToJson());
     });

@@ -23,6 +23,7 @@ void HindiBlockController::Build() {
 }
 
 void GDPRWindowController::Build() {
+    constexpr float LinkWidth = 880;
     Kit::RootCanvas(this, Layers::SplashPopups);
     const auto fader = Kit::Fader(this);
     const Kit::PopupFrame popup = Kit::Popup(fader, 990);
@@ -32,8 +33,8 @@ void GDPRWindowController::Build() {
     _description = Kit::Paragraph(popup, {}, Theme::Body.Sized(46));
     _hindiBlock = AddView<HindiBlockController>(*popup.Content);
     const auto links = Kit::Column(popup, 0);
-    _termsButton = Kit::LinkButton(links, "Terms");
-    _privacyButton = Kit::LinkButton(links, "Privacy");
+    _termsButton = Kit::LinkButton(links, "Terms").Width(LinkWidth);
+    _privacyButton = Kit::LinkButton(links, "Privacy").Width(LinkWidth);
     _acceptButton = Kit::TextButton(popup, "Accept");
 }
 
