@@ -17,6 +17,7 @@ protected:
     static Code::Container& Services() {
         if (!Code::Container::Current()) {
             Code::InstallGameBindings(Code::Container::Initialize());
+            Code::Container::Current()->BindInstance(Engine::New<Code::RemoteBundlesConfig>());
         }
         return *Code::Container::Current();
     }
