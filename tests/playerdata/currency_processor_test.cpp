@@ -71,6 +71,7 @@ TEST_F(CurrencyProcessorTest, ABoosterOptionHoldsWhileItIsOffered) {
     Goods().Add(prize);
     Goods().Remove(New<BoosterCurrency>(BoosterType::Magnet, 3));
     EXPECT_THAT(Model().BoostersAmount, ElementsAre(2, 0, 7, 0, 0, 0, 0));
+    TakeErrors();  // its use is reported for the running level, and there is none
 }
 
 TEST_F(CurrencyProcessorTest, ABoosterThatDoesNotExistIsNeverChosen) {

@@ -109,8 +109,10 @@ TEST_F(AdsTest, InterstitialsFollowTheChainOfPausesAndGiveWayToRewardedAds) {
 
 TEST_F(AdsTest, AnExtendedEntryKeepsItsPausesInTheSaveAndHandsThemOverWhenSwitchedOff) {
     InterstitialConfig().UseExtendedInterstitialsSettings = true;
-    InterstitialConfig().ExtendedInterstitialAds = {
-        {.DelaysResetCooldown = 600, .ActivePlacements = {Continue}, .Delays = {500}, .PlacementDelays = {{Continue, {100, 200}}}}};
+    InterstitialConfig().ExtendedInterstitialAds = {{.DelaysResetCooldown = 600,
+                                                     .ActivePlacements = {Continue},
+                                                     .Delays = {500},
+                                                     .PlacementDelays = {{Continue, {100, 200}}}}};
     Start();
     for (const int pause : {100, 200}) {
         ASSERT_TRUE(Watch(Interstitials().ShowAd(Continue)));
@@ -172,9 +174,11 @@ TEST_F(AdsTest, TheShippedAdsLeaveNewPlayersAloneAndOfferEveryReward) {
     Skip(3600);
     Loop::Run(1);
     EXPECT_FALSE(LocalAds::IsBannerVisible());
-    for (const auto placement : EnumValues<InterstitialPlacementType>()) EXPECT_FALSE(Interstitials().AdReady(placement));
+    for (const auto placement : EnumValues<InterstitialPlacementType>())
+        EXPECT_FALSE(Interstitials().AdReady(placement));
     for (const auto placement : EnumValues<RewardedPlacementType>()) {
-        EXPECT_EQ(Rewarded().AdReady(placement), placement != RewardedPlacementType::NoMoves_NOT_USED) << EnumName(placement);
+        EXPECT_EQ(Rewarded().AdReady(placement), placement != RewardedPlacementType::NoMoves_NOT_USED)
+            << EnumName(placement);
     }
     EXPECT_TRUE(Watch(Rewarded().ShowRewardedAd(RewardedPlacementType::GlobalHintField)));
 }

@@ -7,6 +7,7 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/goods/remote_reward_package.h"
 #include "playerdata/model/level_progress.h"
+#include "playerdata/saves/player_model_serializer.h"
 #include "sdks/ads/applovin_initializer.h"
 #include "sdks/analytics/analytic_event_names.h"
 #include "sdks/analytics/level_visible_sender.h"
@@ -47,7 +48,9 @@ protected:
         return Join(keys, " ");
     }
 
-    static void Put(const std::string& name, std::string_view text) { ASSERT_TRUE(Platform::Files::WriteAtomically(File(name), text)); }
+    static void Put(const std::string& name, std::string_view text) {
+        ASSERT_TRUE(Platform::Files::WriteAtomically(File(name), text));
+    }
 };
 
 TEST_F(AnalyticsTest, EachSinkGetsItsOwnEventsOfALevelInOrder) {
@@ -64,7 +67,8 @@ TEST_F(AnalyticsTest, EachSinkGetsItsOwnEventsOfALevelInOrder) {
     EXPECT_THAT(EventsIn("metrics"), ElementsAre("main_window", "level_start", "combo_reward", "level_finish"));
     EXPECT_THAT(EventsIn("product_analytics"), ElementsAre("main_window", "level_start", "level_finish"));
     EXPECT_THAT(EventsIn("attribution"), ElementsAre("complete_level_5"));
-    EXPECT_THAT(EventsIn("ads"), ElementsAre("app_open", AnalyticEventNames::TypedLevelStart, AnalyticEventNames::TypedLevelComplete));
+    EXPECT_THAT(EventsIn("ads"),
+                ElementsAre("app_open", AnalyticEventNames::TypedLevelStart, AnalyticEventNames::TypedLevelComplete));
     EXPECT_THAT(EventsIn("social_analytics"), IsEmpty());
 }
 
@@ -76,17 +80,19 @@ TEST_F(AnalyticsTest, LevelEventsKeepTheOrderOfTheirParameters) {
     EnterLevel();
 
     Analytics().SendLevelStart(false);
-    EXPECT_EQ(KeysOf(TakeSent().back().second), name + "tags start_type start_source num_parts_cleared " + setting + spaces + "start_num league_active");
+    EXPECT_EQ(KeysOf(TakeSent().back().second),
+              name + "tags start_type start_source num_parts_cleared " + setting + spaces + "start_num league_active");
     Analytics().SendHeartsRestore(RestoreHeartType::Offer, 3, 200);
     const std::string restore = TakeSent().back().second;
     EXPECT_EQ(KeysOf(restore), name + "start_type start_source " + setting + boosters +
-                                   "time num_parts_cleared current_chain hearts_left buy_hearts level_stage " + spaces + "restore_type value");
+                                   "time num_parts_cleared current_chain hearts_left buy_hearts level_stage " + spaces +
+                                   "restore_type value");
     EXPECT_THAT(restore, EndsWith(R"("restore_type":"offer","value":"3:200"})"));
     Analytics().SendLevelFinish(LevelEndType::Leave);
     EXPECT_EQ(KeysOf(TakeSent().back().second),
               name + "tags start_type start_source " + setting + "time result " + boosters +
-                  "num_parts_cleared current_chain max_chain num_wrong_moves hearts_left buy_hearts total_reward " + spaces +
-                  "quick_solve start_num league_active");
+                  "num_parts_cleared current_chain max_chain num_wrong_moves hearts_left buy_hearts total_reward " +
+                  spaces + "quick_solve start_num league_active");
 }
 
 TEST_F(AnalyticsTest, ALevelCutShortIsReportedAtTheNextStartAndOneThatWasLeftIsNot) {
@@ -125,8 +131,7 @@ TEST_F(AnalyticsTest, NullValuesAreReportedAndATestersSaveIsMuted) {
     EXPECT_THAT(TakeSent(), ElementsAre(Pair("settings", R"({"action":"","kept":1})")));
     EXPECT_THAT(TakeErrors().First(), HasSubstr("Null value for parameter: action"));
 
-    Model().PlayerId = "someone_DEBUG";
-    Get<PlayerDataController>().Save(true);
+    Get<PlayerModelSerializer>().Write("{}", "someone_DEBUG");
     AnalyticsFacade::RateUs(5);
     EXPECT_THAT(TakeSent(), IsEmpty());
 }
@@ -176,7 +181,8 @@ TEST_F(AnalyticsTest, TheMediaSourceDecidesWhatAttributionHears) {
 TEST_F(AnalyticsTest, ServerRewardsAreHandedOverOnceAndOnlyAsKnownGoods) {
     Finish(Analytics().Initialize());
     auto& server = Get<FirebaseInitializer>();
-    Put("rewards.json", R"({"gift":{"message":"Sorry!","a":[{"$type":"Coins","Amount":50},null]},"bare":{"message":"Hi","a":[]}})");
+    Put("rewards.json",
+        R"({"gift":{"message":"Sorry!","a":[{"$type":"Coins","Amount":50},null]},"bare":{"message":"Hi","a":[]}})");
     const auto packages = Finish(server.CheckRemoteRewards());
     ASSERT_EQ(packages.Count(), 1);
     EXPECT_EQ(packages[0]->Message, "Sorry!");
@@ -202,7 +208,8 @@ TEST_F(AnalyticsTest, ABackupIsReadBackUnlessItIsFromANewerBuildOrOutsideTheStor
 }
 
 TEST_F(AnalyticsTest, ShortRewardTextSumsByKindWithBoostersLast) {
-    const List<Engine::Ref<ICurrency>> rewards{New<BoosterCurrency>(BoosterType::Hammer, 1), New<Coins>(200), New<BoosterCurrency>(BoosterType::Hint, 2), New<Coins>(300)};
+    const List<Engine::Ref<ICurrency>> rewards{New<BoosterCurrency>(BoosterType::Hammer, 1), New<Coins>(200),
+                                               New<BoosterCurrency>(BoosterType::Hint, 2), New<Coins>(300)};
     EXPECT_EQ(AnalyticsFacade::GetStringFromRewards(rewards), "C_500/bH_2/bH_1");
 }
 

@@ -125,13 +125,15 @@ TEST_F(ConsentTest, StepsOutOfOrderAreRefused) {
                                                                  {{terms, tracking, form}, "should be after CMP"}};
     for (const auto& [steps, message] : cases) {
         const UserConsentSettings settings{.steps = steps};
-        EXPECT_THAT([&] { settings.CheckSteps(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
+        EXPECT_THAT([&] { settings.CheckSteps(); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(message)));
     }
 }
 
 TEST_F(ConsentTest, EveryDeviceLanguageGetsATextThatNamesTheCompany) {
     UserConsentLocalization texts = UserConsentManager::Instance().Localization;
-    const std::pair<const char*, const char*> cases[] = {{"pt-BR", "Aceitar"}, {"he-il", "אישור"}, {"ar", "موافق"}, {"xx-yy", "Accept"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"pt-BR", "Aceitar"}, {"he-il", "אישור"}, {"ar", "موافق"}, {"xx-yy", "Accept"}};
     for (const auto& [code, accept] : cases) {
         texts.SetLanguage(code);
         EXPECT_EQ(texts.GetAcceptText(), accept);
@@ -145,8 +147,9 @@ TEST_F(ConsentTest, EveryDeviceLanguageGetsATextThatNamesTheCompany) {
 }
 
 TEST(UnicodeToKruti, PutsSignsWhereTheyAreDrawnAndThenAppliesTheTable) {
-    const std::pair<const char*, const char*> cases[] = {{"'a' 'b'", "^a* ^b*"}, {"कि", "fd"},   {"स्थि", "fस्थ"}, {"धर्मा", "धमाZ"},
-                                                         {"ज\u093C", "\u095B"},  {"ि", "f"},     {"र्", "Z"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"'a' 'b'", "^a* ^b*"}, {"कि", "fd"}, {"स्थि", "fस्थ"}, {"धर्मा", "धमाZ"},
+        {"ज\u093C", "\u095B"},  {"ि", "f"},   {"र्", "Z"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(UnicodeToKruti::Convert(text, {{"क", "d"}}), expected);
 }
 

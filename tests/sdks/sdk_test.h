@@ -50,7 +50,8 @@ protected:
     /// The lines of one type in a stand-in's file.
     static std::vector<Json> Journal(const std::string& name, std::string_view type = "event") {
         std::vector<Json> lines;
-        for (const std::string& line : Split(Platform::Files::Read(Platform::StandIn::File(name + ".jsonl")).value_or(""), "\n")) {
+        for (const std::string& line :
+             Split(Platform::Files::Read(Platform::StandIn::File(name + ".jsonl")).value_or(""), "\n")) {
             if (!line.empty() && Json::parse(line)["type"] == type) lines.push_back(Json::parse(line));
         }
         return lines;

@@ -8,7 +8,6 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/boosters/booster_utils.h"
-#include "sdks/analytics/analytics_facade.h"
 
 namespace Code {
 namespace {

@@ -13,8 +13,8 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "sdks/analytics/economy_events.h"
 #include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/analytics/economy_events.h"
 
 namespace Code {
 namespace {

@@ -28,7 +28,6 @@ public:
     static void SendTechnical(std::string_view stepName);
     static void SendLoadingStarted();
     static void SendLoadingFinished();
-    /// Sends nothing after the first call of an installation.
     static void SendFirstLogin();
 
     static void SendMainTab(std::string_view tabId);

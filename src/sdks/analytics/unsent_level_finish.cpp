@@ -27,12 +27,14 @@ struct LevelFinishData {
     RECORD(EventKey, Data);
 };
 
-// Written through at once, since this is for the run that does not get to quit.
+// Flushed as a level begins and ends, for the run that does not get to quit; doing so at every move would stutter.
 void Store(const std::string& finish, const std::string& calendarFinish) {
-    Preferences::SetInt(NeedSendKey, finish.empty() ? 0 : 1);
+    const int needSend = finish.empty() ? 0 : 1;
+    const bool changes = needSend != Preferences::GetInt(NeedSendKey);
+    Preferences::SetInt(NeedSendKey, needSend);
     Preferences::SetString(FinishKey, finish);
     Preferences::SetString(CalendarFinishKey, calendarFinish);
-    Preferences::Save();
+    if (changes) Preferences::Save();
 }
 
 void Resend(std::string_view key) {

@@ -17,6 +17,7 @@
 #include "meta/gallery/premium_levels_helper.h"
 #include "meta/skins/skins_controller.h"
 #include "meta/stories/stories_unlocked_controller.h"
+#include "platform/preferences.h"
 #include "playerdata/bank/bank_controller.h"
 #include "playerdata/goods/coins_config_flag_checker.h"
 #include "playerdata/goods/coins_controller.h"
@@ -49,6 +50,17 @@
 #include "ui/splash/splash_view.h"
 
 namespace Code {
+namespace {
+
+constexpr const char* FirstTimeLoginSent = "FirstTimeLoginSent";
+
+void SendFirstLogin() {
+    if (Platform::Preferences::GetInt(FirstTimeLoginSent) > 0) return;
+    Platform::Preferences::SetInt(FirstTimeLoginSent, 1);
+    AnalyticsFacade::SendFirstLogin();
+}
+
+}  // namespace
 
 REGISTER_SERVICE(InitializeGameState);
 
@@ -76,7 +88,7 @@ Promise<> InitializeGameState::Initialize() {
 
     co_await PrepareContent();
     co_await StartServices();
-    AnalyticsFacade::SendFirstLogin();
+    SendFirstLogin();
     _progress.Advance();
     CompleteInitialization();
     _progress.Advance();
