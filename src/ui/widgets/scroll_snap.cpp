@@ -10,7 +10,9 @@ bool ScrollSnap::IsHorizontal() const {
 
 void ScrollSnap::RefreshViews() {
     _snapViews.Clear();
-    for (Node* child : Scroll().Content->Children()) _snapViews.Add(child);
+    for (Node* child : Scroll().Content->Children()) {
+        if (child->ActiveSelf()) _snapViews.Add(child);
+    }
 }
 
 void ScrollSnap::Awake() {

@@ -1,0 +1,31 @@
+#include "meta/gallery/cards/top_card_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std::string_view titleTerm,
+                                std::string_view buttonTerm) {
+    constexpr float Inset = 50;
+    const auto card = Kit::CardButton(Kit::Place(this).Size(CardWidth, CardHeight), "Card").Fill();
+    _bgButton = card;
+    SetColors(colors);
+
+    const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(0.5f, 0.5f);
+    _heroDisc = picture;
+    _hero = picture;
+    _title = Kit::Text(card, titleTerm, Theme::Heading.Sized(74).In(Theme::White)).Left(Inset).Top(36).MaxWidth(490);
+    _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(146);
+    _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
+
+    _bgButton->OnClick.Connect(this, OnClick);
+    _button->OnClick.Connect(this, OnClick);
+    return card;
+}
+
+void TopCardView::SetColors(Theme::Gradient colors) {
+    _bgButton->SetTone({Theme::White, Lerp(colors.Bottom, Theme::Ink, 0.3f)});
+    _bgButton->Face->Gradient = CornerColors::Vertical(colors.Top, colors.Bottom);
+}
+
+}  // namespace Code

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "content/configs/view_kinds.h"
+#include "ui/kit/theme.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// Anything that can stand in the carousel above the gallery. Its owner spawns it, hands it to
+/// `GalleryView::AddTopScrollView`, and recycles it after `RemoveTopScrollView`.
+class ITopPanelGalleryView : public Behaviour {
+public:
+    static constexpr float CardWidth = 900;
+    static constexpr float CardHeight = 427;
+
+    /// Decides its place in the carousel. After a change, call `GalleryView::SortTopViews`.
+    virtual CardViewType Type() const = 0;
+    Handle<Node> GetRectTransform() const { return Self(); }
+
+    bool IsWasShowed() const { return _isShowed; }
+    /// It has come to the front for the first time in this visit of the gallery.
+    virtual void ShowInvoke() { _isShowed = true; }
+    void ResetIsShowed() { _isShowed = false; }
+
+private:
+    bool _isShowed = false;
+};
+
+/// The usual card: a title, a timer and a button down the left of a gradient, and a picture on the right.
+/// `DailyLevelWidget` is one to copy.
+class TopCardView : public ITopPanelGalleryView {
+public:
+    /// From the button, or from anywhere else on the card.
+    Event<> OnClick;
+
+    void SetColors(Theme::Gradient colors);
+
+protected:
+    /// Gives the card's face, on which more can be placed. What does not suit a card is hidden or moved.
+    Kit::Box BuildCard(Theme::Gradient colors, const Sprite& hero, std::string_view titleTerm = {},
+                       std::string_view buttonTerm = "common.play");
+
+    Handle<Kit::PushButton> _bgButton;
+    Handle<Label> _title;
+    Handle<Kit::Plate> _timer;
+    Handle<Kit::PushButton> _button;
+    /// The disc, and the picture on it.
+    Handle<Node> _heroDisc;
+    Handle<Image> _hero;
+};
+
+}  // namespace Code

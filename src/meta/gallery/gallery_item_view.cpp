@@ -1,0 +1,220 @@
+#include "meta/gallery/gallery_item_view.h"
+
+#include "content/configs/game_difficulty_config.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/events/premium_priced_event_panel_view.h"
+
+namespace Code {
+namespace {
+
+constexpr const char* AdSprite = "glyph/play-fill";
+/// Pictures are sized for a smaller box than the card has room for.
+constexpr float PictureScale = 1.32f;
+
+Material IconMaterial(GalleryIconsType iconsType) {
+    switch (iconsType) {
+        case GalleryIconsType::Hidden: return Material::Silhouette();
+        case GalleryIconsType::Visible: return {};
+        case GalleryIconsType::Grayscale: return Material::Grey();
+    }
+    throw std::out_of_range("iconsType");
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(GalleryItemView);
+
+void GalleryItemView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "LevelCard").Fill();
+    _card = card;
+    Button = card;
+    _premiumFrameGo = Kit::Outline(card, Theme::Gold).Hidden();
+
+    _imageRect = Kit::Group(card, "Picture").Size(175);
+    _imageRect->SetLocalScale(PictureScale);
+    _levelIcon = Kit::Icon(_imageRect).Fill();
+    LevelIconRect = _levelIcon->Self();
+    _loadingGo = Kit::Spinner(card, 80, Theme::Line).Hidden();
+
+    const auto bar = Kit::Bar(card, Theme::Green, 24).FillWidth(44).Bottom(22).Hidden();
+    _progress = bar;
+    _fillCanvasGroup = bar.With<CanvasGroup>();
+
+    BuildTags(card);
+    BuildAdMarker(card);
+}
+
+void GalleryItemView::BuildTags(Kit::Box card) {
+    const auto tags = Kit::Column(card, 8).FillWidth(14).Top(14).Aligned(Kit::Align::TopLeft);
+    _difficultyPlate = Kit::Badge(tags, {}, Theme::Red, 56).Hidden();
+    DifficultyPlateRectTransform = _difficultyPlate->Self();
+    _newBadgeGo = Kit::Badge(tags, "common.new", Theme::Blue, 56).Hidden();
+    _checkGo = Kit::Circle(card, 64, Theme::Green).Top(14).Right(14).Hidden();
+    Kit::Icon(_checkGo, "glyph/check-bold", 40);
+}
+
+void GalleryItemView::BuildAdMarker(Kit::Box card) {
+    _adGo = Kit::Rounded(card, Theme::Violet, 30).Size(100, 78).Right(16).Bottom(16).Hidden();
+    _adIcon = Kit::Icon(_adGo, AdSprite, 54);
+}
+
+void GalleryItemView::Awake() {
+    Button->OnClick.Connect(this, &GalleryItemView::InvokeCall);
+    SetMaterial(GalleryIconsType::Grayscale);
+}
+
+void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {
+    if (iconsType == _iconsType) return;
+    _levelIcon->Material = IconMaterial(iconsType);
+    _iconsType = iconsType;
+}
+
+void GalleryItemView::SetMaterialsState(LevelState state) {
+    _state = state;
+    const bool isCompleted = state == LevelState::Completed;
+    _levelIcon->Material.SetFloat("_TintAmount", 0).SetFloat("_GradientAmount", 0);
+    if (!isCompleted) SetCover(1);
+
+    // Where nothing is ever covered, only a check mark tells a won level from the others.
+    const bool isChecked = isCompleted && _iconsType == GalleryIconsType::Visible;
+    _checkGo->SetActive(isChecked);
+    if (isChecked) SetIsNewState(false);
+}
+
+void GalleryItemView::SetCover(float amount) {
+    _levelIcon->Material.SetFloat(_isPremium ? "_GradientAmount" : "_TintAmount", amount);
+}
+
+void GalleryItemView::SetMaterialAngle(float value) {
+    static const ShaderProperty angle("_Angle");
+    _levelIcon->Material.SetFloat(angle, value);
+}
+
+void GalleryItemView::SetLevelSprite(const Sprite& sprite) {
+    _levelIcon->Sprite = sprite;
+}
+
+void GalleryItemView::UpdateSize(Vector2 size) {
+    _imageRect->SetSize(size);
+}
+
+void GalleryItemView::ToggleLoading(bool isLoading) {
+    _loadingGo->SetActive(isLoading);
+    _levelIcon->SetActive(!isLoading);
+    if (isLoading) _difficultyPlate->SetActive(false);
+}
+
+void GalleryItemView::ToggleButton(bool isActive) {
+    Button->Interactable = isActive;
+}
+
+void GalleryItemView::SetIsNewState(bool isNew) {
+    _newBadgeGo->SetActive(isNew);
+}
+
+void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
+    _difficultyPlate->SetActive(difficulty.Visible);
+    if (!difficulty.Visible) return;
+    _difficultyPlate->Caption->SetTerm(difficulty.Term);
+    _difficultyPlate->Face->Color = difficulty.Color;
+}
+
+void GalleryItemView::SetFill(float fill) {
+    _progress->Fill->FillAmount = fill;
+}
+
+void GalleryItemView::ToggleFill(bool isVisible) {
+    _progress->SetActive(isVisible);
+    _fillCanvasGroup->Alpha = 1;
+}
+
+void GalleryItemView::TogglePremium(bool isActive) {
+    _isPremium = isActive;
+    if (!isActive) ToggleAdIcon(false);
+    _premiumFrameGo->SetActive(isActive);
+    _card->SetTone(isActive ? Theme::Tone{Theme::Cream.Face, Theme::Gold.Lip} : Theme::Paper);
+    _progress->Fill->Color = isActive ? Theme::Gold.Lip : Theme::Green.Face;
+    _progress->Track->Color = isActive ? Theme::Cream.Lip : Theme::Line;
+}
+
+void GalleryItemView::SetAdIcon(bool hasTickets, const Sprite& ticketsIcon, bool isEnabled) {
+    _adIcon->Sprite = hasTickets ? ticketsIcon : Sprite(AdSprite);
+    _adIcon->Self().SetLocalScale(hasTickets ? 1.3f : 0.85f);
+    _adIcon->SetEnabled(isEnabled);
+}
+
+void GalleryItemView::ToggleAdIcon(bool isActive) {
+    _isAdGoWasActive = isActive;
+    _adGo->SetActive(isActive && !_pricedPanel);
+}
+
+void GalleryItemView::SetEventPanel(Handle<PremiumPricedEventPanelView> panel, Ref<Coins> price) {
+    _adGo->SetActive(false);
+    _price = std::move(price);
+    _pricedPanel = panel;
+    panel->OnClick.Connect(this, &GalleryItemView::InvokeCall);
+}
+
+void GalleryItemView::ClearPricedPanel() {
+    _price = nullptr;
+    if (const auto panel = std::exchange(_pricedPanel, nullptr)) {
+        panel->OnClick.Disconnect(this);
+        ObjectPool::Recycle(panel);
+    }
+    _adGo->SetActive(_isAdGoWasActive);
+}
+
+void GalleryItemView::ShowCompletionAnim() {
+    RestartCompletion();
+    ToggleFill(true);
+    SetMaterialsState(LevelState::Active);
+    AppendShrinking();
+    AppendUncovering();
+}
+
+void GalleryItemView::ShowCompletionAnimFirst() {
+    RestartCompletion();
+    SetCover(1);
+    ToggleFill(true);
+    AppendShrinking();
+}
+
+Tween GalleryItemView::ShowCompletionAnimLast() {
+    RestartCompletion();
+    AppendUncovering();
+    return _completeTween;
+}
+
+void GalleryItemView::StopAllAnimations() {
+    _completeTween.Kill();
+    LevelIconRect->SetLocalScale(1);
+}
+
+void GalleryItemView::RestartCompletion() {
+    _completeTween.Kill();
+    _completeTween = Tweens::Sequence(this);
+}
+
+void GalleryItemView::AppendShrinking() {
+    const auto fill = [this] { return _progress->Fill->FillAmount; };
+    _completeTween.Append(Tweens::To(
+                              this, fill, [this](float amount) { SetFill(amount); }, 1, 0.6f))
+        .Append(Tweens::Scale(LevelIconRect, 0.5f, 0.5f))
+        .Join(Tweens::Fade(_fillCanvasGroup, 0, 0.3f));
+}
+
+void GalleryItemView::AppendUncovering() {
+    _completeTween.Append(Tweens::Value(this, 1.f, 0.f, 0.3f, [this](float amount) { SetCover(amount); }))
+        .Join(Tweens::Scale(LevelIconRect, 1.2f, 0.35f).SetEase(Ease::InOutQuad))
+        .Append(Tweens::Scale(LevelIconRect, 1, 0.15f).SetEase(Ease::InOutQuad))
+        .OnComplete(this, &GalleryItemView::FinishCompletion);
+}
+
+void GalleryItemView::FinishCompletion() {
+    ToggleFill(false);
+    SetMaterialsState(LevelState::Completed);
+    LevelIconRect->SetLocalScale(1);
+}
+
+}  // namespace Code

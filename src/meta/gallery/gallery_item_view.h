@@ -1,0 +1,105 @@
+#pragma once
+
+#include "content/configs/view_kinds.h"
+#include "engine/tween/tween.h"
+#include "meta/gallery/level_state.h"
+#include "ui/view.h"
+
+namespace Code {
+
+class Coins;
+class PremiumPricedEventPanelView;
+struct LevelData;
+struct LevelDifficultyData;
+
+/// One level's card: its picture, covered until the level is won, with its progress, tags and price.
+class GalleryItemView : public Behaviour {
+public:
+    static constexpr float Width = 330;
+    static constexpr float Height = 336;
+
+    Event<Handle<GalleryItemView>> OnClick;
+
+    bool Completed = false;
+    bool HasProgress = false;
+    Ref<Code::LevelData> LevelData;
+    /// Moves on with every level the card is given, so that a late load can tell that it is stale.
+    int Generation = 0;
+
+    Handle<Engine::Button> Button;
+    Handle<Node> LevelIconRect;
+    Handle<Node> DifficultyPlateRectTransform;
+
+    void Build();
+
+    Handle<Node> Transform() const { return Self(); }
+    bool IsPremium() const { return _isPremium; }
+    LevelState State() const { return _state; }
+
+    void SetMaterial(GalleryIconsType iconsType);
+    void SetMaterialsState(LevelState state);
+    /// Turns the shine of a premium cover; a whole turn is 1.
+    void SetMaterialAngle(float value);
+    void SetLevelSprite(const Sprite& sprite);
+    void UpdateSize(Vector2 size);
+    void ToggleLoading(bool isLoading);
+    void ToggleButton(bool isActive);
+    void SetIsNewState(bool isNew);
+    void SetDifficulty(const LevelDifficultyData& difficulty);
+    void SetFill(float fill);
+    void ToggleFill(bool isVisible);
+
+    void TogglePremium(bool isActive);
+    void SetAdIcon(bool hasTickets, const Sprite& ticketsIcon, bool isEnabled);
+    void ToggleAdIcon(bool isActive);
+
+    /// A coin price takes the place of the ad marker.
+    bool CanAddPricedPanel() const { return _isPremium && !Completed && !HasProgress; }
+    void SetEventPanel(Handle<PremiumPricedEventPanelView> panel, Ref<Coins> price);
+    void ClearPricedPanel();
+    Handle<PremiumPricedEventPanelView> PricedPanel() const { return _pricedPanel; }
+    Ref<Coins> CoinsPrice() const { return _price; }
+
+    /// The bar fills and the picture shrinks; then it springs back in colour. A win plays the halves apart.
+    void ShowCompletionAnim();
+    void ShowCompletionAnimFirst();
+    Tween ShowCompletionAnimLast();
+    void StopAllAnimations();
+
+    void InvokeCall() { OnClick.Raise(this); }
+    void ClearCallback() { OnClick.Clear(); }
+
+private:
+    void Awake() override;
+    void BuildTags(Kit::Box card);
+    void BuildAdMarker(Kit::Box card);
+
+    void SetCover(float amount);
+    void RestartCompletion();
+    void AppendShrinking();
+    void AppendUncovering();
+    void FinishCompletion();
+
+    Handle<Kit::PushButton> _card;
+    Handle<Node> _imageRect;
+    Handle<Image> _levelIcon;
+    Handle<Node> _loadingGo;
+    Handle<Node> _premiumFrameGo;
+    Handle<Kit::ProgressBar> _progress;
+    Handle<CanvasGroup> _fillCanvasGroup;
+    Handle<Node> _newBadgeGo;
+    Handle<Node> _checkGo;
+    Handle<Kit::Plate> _difficultyPlate;
+    Handle<Node> _adGo;
+    Handle<Image> _adIcon;
+
+    GalleryIconsType _iconsType = GalleryIconsType::Visible;
+    LevelState _state = LevelState::Closed;
+    bool _isPremium = false;
+    bool _isAdGoWasActive = false;
+    Ref<Coins> _price;
+    Handle<PremiumPricedEventPanelView> _pricedPanel;
+    Tween _completeTween;
+};
+
+}  // namespace Code

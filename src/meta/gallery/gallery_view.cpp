@@ -1,0 +1,118 @@
+#include "meta/gallery/gallery_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "meta/gallery/gallery_item_view.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/scroll_snap.h"
+
+namespace Code {
+namespace {
+
+constexpr float CarouselTop = Theme::TopBarHeight + 24;
+constexpr float CirclesTop = CarouselTop + ITopPanelGalleryView::CardHeight + 26;
+constexpr float GridTop = CirclesTop + 38;
+constexpr int PooledItems = 30;
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(GalleryView, SceneRoot::Master, Layers::Menu);
+
+void GalleryView::Build() {
+    const auto page = Kit::Page(this);
+    _safeArea = page.Root;
+    BuildGrid(page);
+    BuildCarousel(page);
+    CoinsSpawnRt = Kit::Group(page, "CoinsSpawn");
+}
+
+void GalleryView::BuildGrid(Kit::Box page) {
+    const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
+    GalleryScrollRect = scroll;
+    ScrollRectTransform = scroll.Root;
+    GalleryContent = scroll.Content;
+
+    LayoutGroup = GalleryContent->Add<GridLayoutGroup>();
+    LayoutGroup->SetEnabled(false);
+    LayoutGroup->ConstraintCount = 3;
+    LayoutGroup->CellSize = {GalleryItemView::Width, GalleryItemView::Height};
+    LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
+    LayoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
+
+    // Rows fade into the ground as they pass under the carousel.
+    Kit::Gradient(scroll.Root, {Theme::Ground, Theme::Ground.WithAlpha(0)}).Height(Theme::Gap).Top();
+    _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
+}
+
+/// The carousel is as wide as the grid, and its cards run on into the margins of a wide screen.
+void GalleryView::BuildCarousel(Kit::Box page) {
+    const auto band = Kit::Clip(page).Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
+    const auto scroll = Kit::Add<ScrollRect>(band).FillHeight().Width(Theme::ContentWidth + 2 * TopPanelLayoutSpacing);
+    const auto content = Kit::Group(scroll, "Cards").FillHeight().Left();
+    content.AsRow(TopPanelLayoutSpacing).Padding(TopPanelLayoutSpacing, 0).Aligned(Kit::Align::Left);
+    WidgetContent = content;
+    _widgetLayoutGroup = WidgetContent->Get<Engine::LayoutGroup>();
+
+    _topScrollRect = scroll;
+    scroll->Horizontal = true;
+    scroll->Vertical = false;
+    scroll->Content = content;
+    _scrollSnap = scroll.With<ScrollSnap>();
+    _circleParent = Kit::Row(page, 22).Top(CirclesTop);
+}
+
+void GalleryView::Awake() {
+    _playButton->OnClick.Connect(this, OnPlayClick);
+    ToggleScrollRects(false);
+    SetActivePlayButton(false);
+    Disable();
+}
+
+void GalleryView::ShowCanvas(float bottomOffset) {
+    ObjectPool::CreatePool(Template<GalleryItemView>::Default(), PooledItems);
+    Enable();
+    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
+    ScrollRectTransform->SetOffsets({0, bottomOffset - bottomInset}, {0, -GridTop});
+}
+
+void GalleryView::HideCanvas() {
+    Disable();
+}
+
+void GalleryView::ToggleParent(bool visible) {
+    ToggleScrollRects(visible);
+    GalleryContent->SetActive(visible);
+}
+
+void GalleryView::ToggleScrollRects(bool isActive) {
+    GalleryScrollRect->SetEnabled(isActive);
+    _topScrollRect->SetEnabled(isActive);
+}
+
+Handle<GalleryItemView> GalleryView::GetItemView() {
+    return ObjectPool::Spawn(Template<GalleryItemView>::Default(), GalleryContent);
+}
+
+void GalleryView::SetContentHeight(float baseHeight) {
+    _contentBaseHeight = baseHeight;
+    ApplyContentHeight();
+}
+
+void GalleryView::SetActivePlayButton(bool active) {
+    _playButton->SetActive(active);
+    _hasPlayButtonOffset = active;
+    ApplyContentHeight();
+}
+
+void GalleryView::SetPlayButtonTerm(std::string_view term) {
+    _playButton->Caption->SetTerm(term);
+}
+
+float GalleryView::GetPlayButtonRowOffset() const {
+    return (LayoutGroup->CellSize.y + LayoutGroup->Spacing.y) * 0.6f;
+}
+
+void GalleryView::ApplyContentHeight() {
+    GalleryContent->SetHeight(_contentBaseHeight + (_hasPlayButtonOffset ? GetPlayButtonRowOffset() : 0));
+}
+
+}  // namespace Code

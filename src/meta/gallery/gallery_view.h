@@ -1,0 +1,126 @@
+#pragma once
+
+#include "meta/gallery/cards/top_card_view.h"
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class DailyLevelWidget;
+class GalleryItemView;
+class IMiniWidget;
+class MiniWidgetsContainer;
+class ScrollSnap;
+
+/// How the carousel moves on by itself. Times are seconds.
+struct CardMoveParams {
+    int MinViews = 0;
+    float Delay = 0;
+    /// The wait after coming round to the first card.
+    float FirstCardDelay = 0;
+    float Duration = 0;
+    bool Enabled = false;
+};
+
+/// The menu's front page: a carousel of cards above the scrolling grid of levels, and the play button.
+class GalleryView : public UiWindow {
+public:
+    /// The gap between two cards.
+    static constexpr float TopPanelLayoutSpacing = 32;
+
+    Event<> OnPlayClick;
+    Event<> OnTopViewsSort;
+
+    bool Visible = false;
+    bool AutoScrollBlocked = false;
+    CardMoveParams MoveParams;
+
+    /// Only holds the grid's measures: the items are placed by hand.
+    Handle<GridLayoutGroup> LayoutGroup;
+    Handle<ScrollRect> GalleryScrollRect;
+    Handle<Node> ScrollRectTransform;
+    Handle<Node> GalleryContent;
+    Handle<Node> WidgetContent;
+    Handle<Node> CoinsSpawnRt;
+
+    void Build();
+
+    // The grid: gallery_view.cpp
+    void ShowCanvas(float bottomOffset);
+    void HideCanvas();
+    void ToggleParent(bool visible);
+    void ToggleScrollRects(bool isActive);
+    Handle<GalleryItemView> GetItemView();
+    void SetContentHeight(float baseHeight);
+    /// The grid grows while the button shows, so that its last row can be scrolled clear of it.
+    void SetActivePlayButton(bool active);
+    void SetPlayButtonTerm(std::string_view term);
+    float GetPlayButtonRowOffset() const;
+
+    // The carousel: gallery_view_cards.cpp
+    void SetCardOrderList(List<CardViewType> cardsOrder) { _cardsOrder = std::move(cardsOrder); }
+    void AddTopScrollView(Handle<ITopPanelGalleryView> view);
+    /// The card's owner recycles it.
+    void RemoveTopScrollView(Handle<ITopPanelGalleryView> view);
+    /// A card whose kind is not in the order stays hidden.
+    void SortTopViews();
+
+    void AddMiniWidget(Handle<IMiniWidget> widget);
+    void RemoveMiniWidget(Handle<IMiniWidget> widget);
+    Handle<DailyLevelWidget> CalendarWidget() const { return _calendarWidget; }
+    void EnableCalendarWidget();
+    void DisableCalendarWidget();
+
+    /// The shown card at that distance from the carousel's start, or else the first.
+    int GetTopCardIndex(float scrollPosX);
+    Handle<ITopPanelGalleryView> GetWidgetByIndex(int index) const { return _topViews.GetOr(index); }
+    void SetBannerCircles(int activeIndex);
+    void ResetWidgetsIsShowed();
+    float CarouselWidth() const;
+    float GetMinContentPosition() const;
+
+    /// Schedules the next automatic move.
+    void MoveCardsScroll();
+    void StopCardAnim();
+    void ZoomToCurrentView();
+    void ZoomToTilesRushView();
+
+private:
+    void BuildGrid(Kit::Box page);
+    void BuildCarousel(Kit::Box page);
+    void Awake() override;
+    void Update() override;
+    void ApplyContentHeight();
+
+    void ShowCardsInOrder();
+    void RebuildCircles();
+    bool ShowsMiniWidgets() const;
+    float PositionOfCard(int index) const;
+    void CardMove();
+
+    Handle<Node> _safeArea;
+    Handle<Kit::PushButton> _playButton;
+    float _contentBaseHeight = 0;
+    bool _hasPlayButtonOffset = false;
+
+    Handle<ScrollRect> _topScrollRect;
+    Handle<Engine::LayoutGroup> _widgetLayoutGroup;
+    Handle<ScrollSnap> _scrollSnap;
+    Handle<Node> _circleParent;
+    List<Handle<Image>> _circles;
+
+    std::optional<List<CardViewType>> _cardsOrder;
+    /// Every card in the order of its arrival, and those on show from left to right.
+    List<Handle<ITopPanelGalleryView>> _availableViews;
+    List<Handle<ITopPanelGalleryView>> _topViews;
+    Handle<MiniWidgetsContainer> _miniWidgetsContainer;
+    Handle<DailyLevelWidget> _calendarWidget;
+
+    int _currentIndex = 0;
+    bool _scrolling = false;
+    /// The last move went back to the first card.
+    bool _isScrollCompleted = false;
+    Tween _cardSequence;
+    Tween _cardMove;
+};
+
+}  // namespace Code

@@ -1,0 +1,194 @@
+#include "foundation/pools/object_pool.h"
+#include "meta/gallery/cards/daily_level_widget.h"
+#include "meta/gallery/cards/mini_widgets_container.h"
+#include "meta/gallery/gallery_view.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/layout_extensions.h"
+#include "ui/widgets/scroll_snap.h"
+
+namespace Code {
+namespace {
+
+constexpr float CircleSize = 20;
+constexpr float LitCircleWidth = 46;
+/// A slower drift of the carousel is stopped.
+constexpr float RestingSpeed = 3;
+
+void Light(Image& circle, bool isLit) {
+    circle.Color = isLit ? Theme::Blue.Face : Theme::Line;
+    circle.Self().SetWidth(isLit ? LitCircleWidth : CircleSize);
+}
+
+}  // namespace
+
+void GalleryView::AddTopScrollView(Handle<ITopPanelGalleryView> view) {
+    view->Self().SetParent(WidgetContent);
+    view->Self().SetLocalScale(1).SetPivot({0, 0}).SetActive(true);
+    if (!_availableViews.Contains(view)) _availableViews.Add(view);
+    SortTopViews();
+}
+
+void GalleryView::RemoveTopScrollView(Handle<ITopPanelGalleryView> view) {
+    if (!view) return;
+    view->Self().SetParent(nullptr);
+    _availableViews.Remove(view);
+    SortTopViews();
+}
+
+void GalleryView::SortTopViews() {
+    if (!_cardsOrder) return;
+    ShowCardsInOrder();
+    LayoutExtensions::RebuildForSure(_widgetLayoutGroup, WidgetContent, Axis::Horizontal);
+    RebuildCircles();
+    _scrollSnap->RefreshViews();
+    if (MoveParams.Enabled) {
+        StopCardAnim();
+        MoveCardsScroll();
+    }
+    OnTopViewsSort.Raise();
+}
+
+void GalleryView::ShowCardsInOrder() {
+    _availableViews.RemoveAll([](const auto& card) { return !card; });
+    _topViews.Clear();
+    for (const CardViewType kind : *_cardsOrder) {
+        if (kind == CardViewType::CardViewType_Count) continue;
+        for (const auto& card : _availableViews) {
+            if (card->Type() != kind || _topViews.Contains(card)) continue;
+            card->Self().SetSiblingIndex(_topViews.Count());
+            _topViews.Add(card);
+        }
+    }
+    for (const auto& card : _availableViews) card->SetActive(_topViews.Contains(card));
+}
+
+/// The narrow card of small widgets shares a dot, and a page, with its neighbour.
+bool GalleryView::ShowsMiniWidgets() const {
+    return _topViews.Any([](const auto& card) { return card && card->Type() == CardViewType::MiniWidgets; });
+}
+
+void GalleryView::RebuildCircles() {
+    const int count = _topViews.Count() - (ShowsMiniWidgets() ? 1 : 0);
+    while (_circles.Count() > count) _circles.RemoveLast()->Self().Destroy();
+    while (_circles.Count() < count) {
+        const auto dot = Kit::Add<Image>(_circleParent).Size(CircleSize);
+        dot->Sprite = Sprite("ui/round");
+        dot->Type = ImageType::Sliced;
+        Kit::SetRadius(*dot, Theme::FullyRound);
+        _circles.Add(dot);
+    }
+    SetBannerCircles(_topViews.HasIndex(_currentIndex) ? _currentIndex : 0);
+}
+
+void GalleryView::SetBannerCircles(int activeIndex) {
+    _currentIndex = activeIndex;
+    const int lit = activeIndex > 0 && ShowsMiniWidgets() ? activeIndex - 1 : activeIndex;
+    for (int i = 0; i < _circles.Count(); ++i) Light(*_circles[i], i == lit);
+}
+
+int GalleryView::GetTopCardIndex(float scrollPosX) {
+    const int index = _topViews.FindIndex([&](const auto& card) {
+        if (!card) return false;
+        const float left = card->Self().OffsetMin().x;
+        return left <= scrollPosX && scrollPosX <= left + card->Self().Width() + TopPanelLayoutSpacing;
+    });
+    return _currentIndex = std::max(index, 0);
+}
+
+void GalleryView::ResetWidgetsIsShowed() {
+    for (const auto& card : _topViews) {
+        if (card) card->ResetIsShowed();
+    }
+}
+
+void GalleryView::AddMiniWidget(Handle<IMiniWidget> widget) {
+    if (!widget) return;
+    if (!_miniWidgetsContainer) {
+        _miniWidgetsContainer = ObjectPool::CreatePoolAndSpawn<MiniWidgetsContainer>();
+        AddTopScrollView(_miniWidgetsContainer);
+    }
+    _miniWidgetsContainer->AddWidget(widget);
+}
+
+void GalleryView::RemoveMiniWidget(Handle<IMiniWidget> widget) {
+    if (!widget || !_miniWidgetsContainer) return;
+    _miniWidgetsContainer->RemoveWidget(widget);
+    if (_miniWidgetsContainer->HasActiveViews()) return;
+    RemoveTopScrollView(_miniWidgetsContainer);
+    ObjectPool::Recycle(std::exchange(_miniWidgetsContainer, nullptr));
+}
+
+void GalleryView::EnableCalendarWidget() {
+    if (_calendarWidget) return;
+    _calendarWidget = ObjectPool::CreatePoolAndSpawn<DailyLevelWidget>();
+    AddTopScrollView(_calendarWidget);
+}
+
+void GalleryView::DisableCalendarWidget() {
+    RemoveTopScrollView(_calendarWidget);
+    ObjectPool::Recycle(std::exchange(_calendarWidget, nullptr));
+}
+
+float GalleryView::CarouselWidth() const {
+    return _topScrollRect->Self().Width();
+}
+
+float GalleryView::GetMinContentPosition() const {
+    return std::min(CarouselWidth() - WidgetContent->Width(), 0.f);
+}
+
+/// Where the content stands when that card is at the front.
+float GalleryView::PositionOfCard(int index) const {
+    float position = 0;
+    for (int i = 0; i < index; ++i) {
+        if (_topViews[i]) position -= _topViews[i]->Self().Width() + TopPanelLayoutSpacing;
+    }
+    return std::max(position, GetMinContentPosition());
+}
+
+void GalleryView::ZoomToCurrentView() {
+    WidgetContent->SetAnchoredX(0);
+}
+
+void GalleryView::ZoomToTilesRushView() {
+    StopCardAnim();
+    const int index =
+        _topViews.FindIndex([](const auto& card) { return card && card->Type() == CardViewType::TilesRush; });
+    if (index >= 0) WidgetContent->SetAnchoredX(PositionOfCard(index));
+}
+
+/// The carousel moves on only while it is on show and left alone.
+void GalleryView::Update() {
+    const float speed = std::abs(_topScrollRect->Velocity.x);
+    if (!Visible || AutoScrollBlocked || speed != 0 || _topScrollRect->IsDragging()) {
+        if (speed < RestingSpeed) _topScrollRect->StopMovement();
+        StopCardAnim();
+    } else if (!_scrolling) {
+        MoveCardsScroll();
+    }
+}
+
+void GalleryView::MoveCardsScroll() {
+    _scrolling = true;
+    if (!MoveParams.Enabled || _topViews.Count() < MoveParams.MinViews) return;
+    const float delay = std::exchange(_isScrollCompleted, false) ? MoveParams.FirstCardDelay : MoveParams.Delay;
+    _cardSequence.Kill();
+    _cardSequence = Tweens::Sequence(this).AppendInterval(delay).OnComplete(this, &GalleryView::CardMove);
+}
+
+void GalleryView::CardMove() {
+    const int next = _currentIndex + (_currentIndex == 0 && ShowsMiniWidgets() ? 2 : 1);
+    _isScrollCompleted = next >= _topViews.Count();
+    _cardMove.Kill();
+    _cardMove = Tweens::AnchorMoveX(WidgetContent, PositionOfCard(_isScrollCompleted ? 0 : next), MoveParams.Duration)
+                    .OnComplete(this, &GalleryView::MoveCardsScroll);
+}
+
+void GalleryView::StopCardAnim() {
+    _cardSequence.Kill();
+    _cardMove.Kill();
+    _scrolling = false;
+    _isScrollCompleted = false;
+}
+
+}  // namespace Code

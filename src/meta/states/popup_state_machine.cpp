@@ -1,0 +1,7 @@
+#include "meta/states/popup_state_machine.h"
+
+namespace Code {
+
+REGISTER_SERVICE(PopupStateMachine);
+
+}  // namespace Code
