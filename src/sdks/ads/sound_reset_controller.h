@@ -5,6 +5,7 @@
 namespace Code {
 
 class AudioController;
+class BackgroundAudioController;
 
 /// Resets the sounds when the game comes back to the foreground, as it does after an ad that left it.
 class SoundResetController : public Service, public IPausable {
@@ -13,9 +14,12 @@ public:
     void Initialize() {}
     void Pause() override {}
     void Unpause() override;
+    /// For an ad that has taken the audio over.
+    void OnAdWatched();
 
 private:
     AudioController& _audio = Inject();
+    BackgroundAudioController& _music = Inject();
 };
 
 }  // namespace Code

@@ -59,9 +59,7 @@ void UnsentLevelFinish::Start() {
 
 void UnsentLevelFinish::OnPlayerModelWrite() {
     if (AnalyticsSink::IsMuted()) return;
-    std::optional<AnalyticsParameters> data;
-    // A fault in a report must not cost the player the save that is about to be written.
-    if (IsLevelUnfinished()) Guarded([&] { data = _reports.GetLevelFinish(LevelEndType::GameClosed); });
+    const auto data = IsLevelUnfinished() ? _reports.GetLevelFinish(LevelEndType::GameClosed) : std::nullopt;
     if (!data) return Store("", "");
 
     const std::string finish = ToJson(LevelFinishData{.Data = *data});
