@@ -53,6 +53,9 @@ public:
         }
         return running;
     }
+    EventActivationData GetEventActivationByGameId(const std::string& /*gameEventId*/) const { return {}; }
+    /// False for an event that is not scheduled.
+    bool CheckEventConditions(const std::string& /*gameEventId*/) const { return false; }
     EventActivationData GetEventActivationByRemoteId(const std::string& /*remoteId*/) const { return {}; }
 
 private:

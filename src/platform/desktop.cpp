@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
+#include "platform/build_settings.h"
 
 namespace Platform::Desktop {
 
@@ -33,6 +34,12 @@ void SetClipboardText(const std::string& text) {
 }
 
 void OpenUrl(const std::string& url) {
+    if (url.starts_with("market://")) {
+        // There is no store application here, so the game's store page stands in.
+        if (const std::string page = BuildSettings::Get("appStoreUrl"); page.starts_with("https://")) OpenUrl(page);
+        state->LastUrl = url;
+        return;
+    }
     if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:"))
         return Engine::Log::Warning("[Desktop] Not opening " + url);
     state->LastUrl = url;

@@ -8,7 +8,7 @@ namespace Platform::Desktop {
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 
-/// Opens an http, https or mailto address, and refuses any other.
+/// Opens an http, https, mailto or market address, and refuses any other.
 void OpenUrl(const std::string& url);
 std::string LastOpenedUrl();
 

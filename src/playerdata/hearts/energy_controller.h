@@ -4,11 +4,21 @@
 
 namespace Code {
 
+class EnergyPanelView;
+
+enum class EnergyViewPosition { MainMenu, Lose, Refill };
+
 /// Spends hearts and refills them over time.
 class EnergyController : public Service {
 public:
+    // UNFINISHED: keep the panel up to date
+    void SetView(EnergyViewPosition position, Handle<EnergyPanelView> view) {}
     void Initialize();
     void RestartAfterRemoteSave();
+
+    // UNFINISHED: LevelStartController calls these
+    bool IsEnabled() const { return false; }
+    bool TryStartLevel() { return true; }
 };
 
 }  // namespace Code

@@ -5,10 +5,20 @@
 
 namespace Code {
 
-/// Schedules on the device's one notification channel.
+class LocalNotificationsResolver;
+
+/// Schedules on the game's one notification channel.
 class AndroidLocalNotificationsScheduler : public Service, public ILocalNotificationsScheduler {
 public:
+    static constexpr const char* ChannelId = "Quorbel";
+
     Promise<> Initialize() override;
+    bool HasPermissions() const override { return true; }
+    void Schedule() override;
+    void CancelAll() override;
+
+private:
+    LocalNotificationsResolver& _resolver = Inject();
 };
 
 }  // namespace Code

@@ -8,7 +8,12 @@ namespace Code {
 class ILocalNotificationsScheduler {
 public:
     virtual ~ILocalNotificationsScheduler() = default;
+
     virtual Promise<> Initialize() = 0;
+    virtual bool HasPermissions() const = 0;
+    /// Works out every notification that is due, and sends them.
+    virtual void Schedule() = 0;
+    virtual void CancelAll() = 0;
 };
 
 }  // namespace Code

@@ -4,10 +4,21 @@
 
 namespace Code {
 
-/// Schedules the notifications when the game goes to the background.
-class NotificationsPauseHandler : public Service {
+class ILocalNotificationsScheduler;
+class PlayerDataController;
+
+/// Notifications exist only while the game is in the background: leaving schedules them, coming back cancels them.
+class NotificationsPauseHandler : public Service, public IPausable {
 public:
-    void SetInitialized();
+    void SetInitialized() { _isInitialized = true; }
+    void Pause() override;
+    void Unpause() override;
+
+private:
+    ILocalNotificationsScheduler& _scheduler = Inject();
+    PlayerDataController& _playerData = Inject();
+
+    bool _isInitialized = false;
 };
 
 }  // namespace Code

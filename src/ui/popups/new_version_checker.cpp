@@ -1,7 +1,57 @@
 #include "ui/popups/new_version_checker.h"
 
+#include "content/assets/asset_provider.h"
+#include "content/remote/remote_config_wrapper.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/build_info.h"
+#include "platform/build_settings.h"
+#include "platform/desktop.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "ui/popups/update_window.h"
+#include "ui/windows/containers.h"
+
 namespace Code {
+namespace {
+
+void Report(NewVersionWindowAction action, const BuildVersionStatus& status) {
+    AnalyticsFacade::SendUpdatePopUp(action, status.Status == VersionStatus::CriticalUpdate, status.Builds.MinimumBuild,
+                                     status.Builds.RecommendedBuild);
+}
+
+}  // namespace
 
 REGISTER_SERVICE(NewVersionChecker);
+
+Promise<> NewVersionChecker::CheckNewVersion() {
+    RecordVersion();
+    const BuildVersionStatus status = _remoteConfig.GetBuildVersionStatus();
+    return status.Status == VersionStatus::Actual ? Promise<>::Resolved() : AskToUpdate(status);
+}
+
+void NewVersionChecker::RecordVersion() {
+    PlayerModel& player = _playerData.Model();
+    const std::string version = Platform::BuildSettings::Get("version");
+    const std::string previous = player.CurrentVersion;
+    if (previous != version) AnalyticsFacade::SendVersionUpdate(previous.empty() ? version : previous);
+    player.CurrentVersion = version;
+    player.CurrentBuild = BuildInfo::GetBuildNumber();
+}
+
+Promise<> NewVersionChecker::AskToUpdate(BuildVersionStatus status) {
+    Report(NewVersionWindowAction::show, status);
+    const auto original = co_await _assets.LoadTemplate<UpdateWindow>();
+    const auto window = ObjectPool::CreatePoolAndSpawn(original, _sceneObjects.TryGetObject<SplashPopupCanvas>()->Root);
+    window->OnUpdate.Connect(this, [this, status] {
+        Report(NewVersionWindowAction::click_update, status);
+        Platform::Desktop::OpenUrl(_remoteConfig.GetApplicationUrl());
+    });
+
+    co_await window->ShowWindow(status.Status == VersionStatus::CriticalUpdate);
+    Report(NewVersionWindowAction::close, status);
+    if (window) window->Clear();
+}
 
 }  // namespace Code

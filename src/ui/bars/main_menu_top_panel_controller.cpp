@@ -1,0 +1,91 @@
+#include "ui/bars/main_menu_top_panel_controller.h"
+
+#include "engine/ui/canvas.h"
+#include "foundation/injection/scene_object_container.h"
+#include "playerdata/bank/bank_controller.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/economy_events.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/bars/top_bar_containers.h"
+#include "ui/bars/top_panel_view.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "ui/settings/settings_view_controller.h"
+
+namespace Code {
+
+REGISTER_SERVICE(MainMenuTopPanelController);
+
+void MainMenuTopPanelController::Init() {
+    TopPanelView = _sceneObjects.TryGetObject<Code::TopPanelView>();
+    Code::TopPanelView& bar = *TopPanelView;
+    _coins.SetView(CoinsViewPosition::MainMenu, bar.CoinsView);
+    _tickets.SetView(TicketsViewPosition::MainMenu, bar.TicketsView);
+    _energy.SetView(EnergyViewPosition::MainMenu, bar.EnergyPanelView);
+    bar.SetTopButtonsFast();
+
+    bar.OnSettingsClick.Connect(this, &MainMenuTopPanelController::OpenSettings);
+    bar.CoinsView->OnClick.Connect(this, &MainMenuTopPanelController::OpenBank);
+    bar.TicketsView->OnClick.Connect(this, &MainMenuTopPanelController::OpenBank);
+    _bank.OnExit.Connect(this, &MainMenuTopPanelController::CloseBank);
+
+    bar.ToggleCanvasGroup(true);
+    bar.EnergyPanelGo->SetActive(_energy.IsEnabled());
+}
+
+void MainMenuTopPanelController::Dispose() {
+    if (TopPanelView) {
+        TopPanelView->ToggleCanvasGroup(false);
+        TopPanelView->OnSettingsClick.Disconnect(this);
+        TopPanelView->CoinsView->OnClick.Disconnect(this);
+        TopPanelView->TicketsView->OnClick.Disconnect(this);
+    }
+    _bank.OnExit.Disconnect(this);
+}
+
+void MainMenuTopPanelController::ResetPanelPosition() {
+    if (TopPanelView) TopPanelView->MoveRect->SetAnchoredPosition({0, 0});
+}
+
+void MainMenuTopPanelController::SetViewParent(bool isOverlay) {
+    const auto overlay = _sceneObjects.TryGetObject<SkinShopOverlayContainer>();
+    const auto home = _sceneObjects.TryGetObject<MainMenuTopBarContainer>();
+    if (!TopPanelView || !overlay || !home) return;
+    TopPanelView->Transform()->SetParent(isOverlay ? overlay->Transform() : home->Transform());
+    TopPanelView->Transform()->SetAsLastSibling();
+    TopPanelView->GetCanvas()->OverrideSorting = !isOverlay;
+}
+
+Promise<> MainMenuTopPanelController::OpenSettings() {
+    if (MetaGameInputBlocker::StateTransitionBlocked() || _settings.IsSettingsOpened()) co_return;
+    const bool rowRemoveEnabled = _playerData.IsRowRemoveEnabled();
+    const auto closed = Promise<>::Pending();
+    _settings.ShowView(SettingsEnterType::MainMenu);
+    _settings.SetShowingPromise(closed);
+    ExitViewMediator::SetPopupActive(true);
+    _backKey.OnBack.Connect(this, [this] { _settings.OnCloseClick(); });
+
+    co_await closed;
+    ExitViewMediator::SetPopupActive(false);
+    _backKey.OnBack.Disconnect(this);
+    if (_playerData.IsRowRemoveEnabled() != rowRemoveEnabled) co_await ApplyRowRemoval();
+}
+
+Promise<> MainMenuTopPanelController::ApplyRowRemoval() {
+    // UNFINISHED: in the gallery, GalleryViewHelper::ProcessRemoveRows and then UpdateGalleryView
+    co_return;
+}
+
+void MainMenuTopPanelController::OpenBank() {
+    if (!MetaGameInputBlocker::StateTransitionBlocked()) _bank.Setup(BankEnterType::MainMenu, false, false);
+}
+
+void MainMenuTopPanelController::CloseBank() {
+    _bank.Dispose();
+}
+
+}  // namespace Code

@@ -1,0 +1,39 @@
+#include "ui/popups/update_window.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/promise_extensions.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(UpdateWindow);
+
+void UpdateWindow::Build() {
+    const auto popup = BuildPopup();
+    Kit::Title(popup, "update.title");
+    Kit::Hero(popup, "emoji/rocket");
+    Kit::Paragraph(popup, "update.description");
+    Kit::TextButton(popup, "Update", "update.button")->OnClick.Connect(this, [this] {
+        if (_buttonsActive) OnUpdate.Raise();
+    });
+    _exitButton = Kit::CloseButton(popup);
+    _exitButton->OnClick.Connect(this, [this] {
+        if (_buttonsActive) PromiseExtensions::ResolveAndClear(_promise);
+    });
+}
+
+Promise<> UpdateWindow::ShowWindow(bool criticalUpdate) {
+    if (_promise) return _promise;
+    _buttonsActive = false;
+    _exitButton->SetActive(!criticalUpdate);
+    Enable();
+    Show().Then(this, [this] { _buttonsActive = true; });
+    return _promise = Promise<>::Pending();
+}
+
+void UpdateWindow::Clear() {
+    OnUpdate.Clear();
+    Hide().Then(this, [this] { ObjectPool::Recycle(Self()); });
+}
+
+}  // namespace Code

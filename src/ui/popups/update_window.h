@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+
+namespace Code {
+
+/// Asks the player to install a newer build.
+class UpdateWindow : public PopupWindow {
+public:
+    Event<> OnUpdate;
+
+    void Build();
+
+    /// Resolves when the player closes it, which a critical update does not allow.
+    Promise<> ShowWindow(bool criticalUpdate);
+    /// Pops out and goes back to its pool.
+    void Clear();
+
+private:
+    Handle<Button> _exitButton;
+    Promise<> _promise;
+    bool _buttonsActive = false;
+};
+
+}  // namespace Code

@@ -1,0 +1,97 @@
+#include "ui/settings/settings_view.h"
+
+#include "foundation/scenes/scene_view.h"
+#include "ui/kit/kit.h"
+#include "ui/settings/settings_language_view.h"
+#include "ui/settings/slider_view.h"
+
+namespace Code {
+namespace {
+
+Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term) {
+    const auto row = Kit::Group(parent, name).Height(Theme::TouchSize).FillWidth().AsRow(Theme::Gap).Padding(12, 0);
+    Kit::Icon(row, glyph, 72, Theme::Blue);
+    Kit::Text(row, term).Grow();
+    return Kit::View<SliderView>(row, name);
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(SettingsView, SceneRoot::Master, Layers::Popups);
+
+void SettingsView::Build() {
+    const auto popup = BuildPopup();
+    Kit::Title(popup, "settings.title");
+    BuildSwitches(Kit::Column(popup, 8));
+    BuildButtons(Kit::Column(popup, 20));
+    BuildFooter(Kit::Column(popup, 0));
+    Kit::CloseButton(popup)->OnClick.Connect(this, OnCloseClick);
+    popup.BackgroundButton()->OnClick.Connect(this, OnCloseClick);
+}
+
+void SettingsView::BuildSwitches(Kit::Box parent) {
+    SoundSlider = SwitchRow(parent, "Sound", "glyph/speaker-high-fill", "settings.sound");
+    MusicSlider = SwitchRow(parent, "Music", "glyph/music-notes-fill", "settings.music");
+    VibrationSlider = SwitchRow(parent, "Vibration", "glyph/vibrate-fill", "settings.vibration");
+    NotifSlider = SwitchRow(parent, "Notifications", "glyph/bell-fill", "settings.notifications");
+    RowRemoveSlider = SwitchRow(parent, "RowRemove", "glyph/broom-fill", "settings.row_remove");
+    RowRemoveRectTransform = RowRemoveSlider->Self().Parent();
+}
+
+void SettingsView::BuildButtons(Kit::Box parent) {
+    const auto button = [this](Kit::Box row, std::string_view name, std::string_view term, Event<>& event,
+                               const Theme::Tone& tone = Theme::Mist) {
+        const auto item = Kit::SmallButton(row, name, term, tone).Grow();
+        item->OnClick.Connect(this, event);
+        return item;
+    };
+    const auto newRow = [&] { return Kit::Row(parent, 20); };
+
+    const auto language = Kit::CardButton(parent, "Language", Theme::Mist, 42).Height(124);
+    Kit::Icon(language, "glyph/globe-bold", 64, Theme::Blue).Left(28);
+    Kit::Text(language, "settings.language").Left(116);
+    Kit::Text(language, SettingsLanguageView::LanguageNameTerm, Theme::Body).Right(36);
+    language->OnClick.Connect(this, OnLanguageClick);
+
+    const auto help = newRow();
+    button(help, "Support", FeedbackTerm, OnSupportClick);
+    _consentGo = button(help, "Consent", "settings.consent", OnGdprClick);
+    _privacyGo = button(help, "Privacy", "settings.privacy", OnCmpClick);
+    _termsGo = button(help, "Terms", "settings.terms", OnTermsClick);
+
+    const auto extras = newRow();
+    _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Violet);
+    _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
+}
+
+void SettingsView::BuildFooter(Kit::Box parent) {
+    const auto userId = Kit::BareButton(parent, "UserId").Height(64).FillWidth();
+    _userIdText = Kit::Text(userId, {}, Theme::Caption);
+    userId->OnClick.Connect(this, OnUserIdClick);
+    _versionText = Kit::Text(parent, {}, Theme::Caption.In(Theme::Muted));
+}
+
+void SettingsView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &SettingsView::WriteUserId);
+    Disable();
+}
+
+void SettingsView::SetUserId(std::string_view id) {
+    _userId = id;
+    WriteUserId();
+}
+
+void SettingsView::WriteUserId() {
+    const std::string copyMark = TextSpriteIds::GetSpriteText(TextSpriteID::Copy);
+    _userIdText->SetText(Format(Localization::Translate("settings.user_id"), _userId) + " " + copyMark);
+}
+
+void SettingsView::SetBuildNumber(std::string_view version, int build) {
+    _versionText->SetText(Format("v{0}.{1}", version, build));
+}
+
+void SettingsView::Rebuild() {
+    Layout::Refresh(Self());
+}
+
+}  // namespace Code

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+
+namespace Code {
+
+class SliderView;
+
+/// The settings window: five switches, the buttons that lead elsewhere, and the player's id.
+class SettingsView : public PopupWindow {
+public:
+    static constexpr const char* FeedbackTerm = "settings.support";
+    static constexpr const char* FeedbackEmailNotificationTerm = "settings.support_note";
+
+    Event<> OnCloseClick;
+    Event<> OnUserIdClick;
+    Event<> OnSupportClick;
+    Event<> OnGdprClick;
+    Event<> OnCmpClick;
+    Event<> OnTermsClick;
+    Event<> OnLanguageClick;
+    Event<> OnSkinsClick;
+    Event<> OnPlayGamesClick;
+
+    Handle<SliderView> SoundSlider;
+    Handle<SliderView> MusicSlider;
+    Handle<SliderView> VibrationSlider;
+    Handle<SliderView> NotifSlider;
+    Handle<SliderView> RowRemoveSlider;
+    Handle<Node> RowRemoveRectTransform;
+
+    void Build();
+
+    void ToggleCMP(bool isVisible) { _privacyGo->SetActive(isVisible); }
+    void ToggleGdpr(bool isVisible) { _consentGo->SetActive(isVisible); }
+    void ToggleTerms(bool isVisible) { _termsGo->SetActive(isVisible); }
+    void ToggleSkinsButton(bool isVisible) { _skinsButtonGo->SetActive(isVisible); }
+    void TogglePlayGames(bool isVisible) { _playGamesGo->SetActive(isVisible); }
+    void ToggleRowRemoveSlider(bool isVisible) { RowRemoveRectTransform->SetActive(isVisible); }
+
+    void SetUserId(std::string_view id);
+    void SetBuildNumber(std::string_view version, int build);
+    /// Settles the layout at once, for whoever wants to measure it.
+    void Rebuild();
+
+private:
+    void BuildSwitches(Kit::Box parent);
+    void BuildButtons(Kit::Box parent);
+    void BuildFooter(Kit::Box parent);
+    void Awake() override;
+    void WriteUserId();
+
+    Handle<Node> _privacyGo;
+    Handle<Node> _consentGo;
+    Handle<Node> _termsGo;
+    Handle<Node> _skinsButtonGo;
+    Handle<Node> _playGamesGo;
+    Handle<Label> _userIdText;
+    Handle<Label> _versionText;
+    std::string _userId;
+};
+
+}  // namespace Code

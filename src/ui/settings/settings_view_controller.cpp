@@ -1,0 +1,177 @@
+#include "ui/settings/settings_view_controller.h"
+
+#include "content/configs/achievements_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/gallery_rows_config.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/build_info.h"
+#include "foundation/utils/promise_extensions.h"
+#include "platform/build_settings.h"
+#include "platform/desktop.h"
+#include "playerdata/cloud/google_play_social_service.h"
+#include "playerdata/cloud/remote_save_controller.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "sdks/consent/user_consent_manager.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/settings/language_settings_controller.h"
+#include "ui/settings/settings_view.h"
+#include "ui/settings/slider_view.h"
+#include "ui/settings/support_mail.h"
+
+namespace Code {
+
+REGISTER_SERVICE(SettingsViewController);
+
+void SettingsViewController::ShowView(SettingsEnterType enterType) {
+    if (_isSettingsOpened) return;
+    _isSettingsOpened = true;
+    _isOnErrand = false;
+    _settingsEnterType = enterType;
+    _settingsView = _sceneObjects.TryGetObject<SettingsView>();
+
+    RefreshSwitches();
+    RefreshButtons();
+    _settingsView->SetUserId(PlayerDataController::GetPlayerID());
+    _settingsView->SetBuildNumber(Platform::BuildSettings::Get("version"),
+                                  BuildInfoProvider::TryGetBuildNumber().value_or(0));
+    _settingsView->Enable();
+    AnalyticsFacade::SendSettingsPopup(enterType, true);
+
+    _settingsView->Show().Then(_opening, [this] {
+        BindSwitches();
+        BindButtons();
+    });
+}
+
+void SettingsViewController::OnCloseClick() {
+    if (!_isSettingsOpened || _isOnErrand) return;
+    AnalyticsFacade::SendSettingsPopup(_settingsEnterType, false);
+    _isSettingsOpened = false;
+    _opening.Renew();
+    _languages.Close();
+    _settingsView->Hide().Then(this, &SettingsViewController::FinishClosing);
+}
+
+void SettingsViewController::FinishClosing() {
+    if (!_isSettingsOpened && _settingsView) _settingsView->Disable();
+    PromiseExtensions::ResolveAndClear(_promise);
+    OnExit.Raise();
+}
+
+void SettingsViewController::SetShowingPromise(const Promise<>& promise) {
+    if (_promise.IsPending()) {
+        PromiseExtensions::ResolveAndClear(_promise);
+        Log::Error("Already has a promise");
+    }
+    _promise = promise;
+}
+
+void SettingsViewController::RefreshSwitches() {
+    _settingsView->SoundSlider->SetState(_playerData.IsSoundEnabled());
+    _settingsView->MusicSlider->SetState(_playerData.IsMusicEnabled());
+    _settingsView->VibrationSlider->SetState(_playerData.IsVibrationEnabled());
+    _settingsView->NotifSlider->SetState(_playerData.IsNotificationsEnabled());
+    _settingsView->RowRemoveSlider->SetState(_playerData.IsRowRemoveEnabled());
+    _settingsView->ToggleRowRemoveSlider(_configs.GalleryRowsConfig->HelpScreenEnabled);
+}
+
+void SettingsViewController::RefreshButtons() {
+    _settingsView->TogglePlayGames(!RemoteSaveController::IsLoggedIn());
+    _settingsView->ToggleCMP(UserConsentManager::Instance().NeedShowCmpButton());
+    _settingsView->ToggleGdpr(true);
+    _settingsView->ToggleTerms(false);
+    _settingsView->ToggleSkinsButton(_configs.AchievementsConfig->Enabled);
+}
+
+void SettingsViewController::BindSwitches() {
+    const auto bind = [this](Handle<SliderView> slider, void (SettingsViewController::*flip)()) {
+        slider->OnSliderClick.Connect(_opening, [this, flip] {
+            (this->*flip)();
+            RefreshSwitches();
+        });
+    };
+    bind(_settingsView->SoundSlider, &SettingsViewController::SwitchSound);
+    bind(_settingsView->MusicSlider, &SettingsViewController::SwitchMusic);
+    bind(_settingsView->VibrationSlider, &SettingsViewController::SwitchVibration);
+    bind(_settingsView->NotifSlider, &SettingsViewController::SwitchNotifications);
+    bind(_settingsView->RowRemoveSlider, &SettingsViewController::SwitchRowRemove);
+}
+
+void SettingsViewController::BindButtons() {
+    SettingsView& view = *_settingsView;
+    view.OnCloseClick.Connect(_opening, [this] { OnCloseClick(); });
+    view.OnLanguageClick.Connect(_opening, [this] { _languages.Show(); });
+    view.OnSupportClick.Connect(_opening, [this] { WriteToSupport(); });
+    view.OnUserIdClick.Connect(_opening,
+                               [] { Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID()); });
+    view.OnTermsClick.Connect(_opening,
+                              [] { Platform::Desktop::OpenUrl(Platform::BuildSettings::Get("termsOfUseUrl")); });
+    view.OnPlayGamesClick.Connect(_opening, [this] { RunErrand([this] { return SignIn(); }); });
+    view.OnGdprClick.Connect(
+        _opening, [this] { RunErrand([] { return UserConsentManager::Instance().ShowGdprBuiltInUI(true); }); });
+    view.OnCmpClick.Connect(_opening,
+                            [this] { RunErrand([] { return UserConsentManager::Instance().ShowCmpFromSettings(); }); });
+    SubscribeSkinsButton();
+}
+
+void SettingsViewController::SwitchSound() {
+    _audio.SwitchSoundsActive();
+    AnalyticsFacade::SendSoundToggle(_playerData.IsSoundEnabled());
+}
+
+void SettingsViewController::SwitchMusic() {
+    _audio.SwitchMusicActive();
+    AnalyticsFacade::SendMusicToggle(_playerData.IsMusicEnabled());
+}
+
+void SettingsViewController::SwitchVibration() {
+    _haptics.SwitchHapticActive();
+    HapticsController::PlayHaptic(HapticType::Medium);
+    AnalyticsFacade::SendVibrationToggle(_playerData.IsVibrationEnabled());
+}
+
+void SettingsViewController::SwitchNotifications() {
+    _playerData.SetNotificationsEnabled(!_playerData.IsNotificationsEnabled());
+    AnalyticsFacade::SendNotificationToggle(_playerData.IsNotificationsEnabled());
+}
+
+void SettingsViewController::SwitchRowRemove() {
+    _playerData.SetRowRemoveEnabled(!_playerData.IsRowRemoveEnabled());
+    AnalyticsFacade::SendRowRemoveToggle(_playerData.IsRowRemoveEnabled());
+}
+
+Promise<> SettingsViewController::RunErrand(Function<Promise<>()> start) {
+    if (std::exchange(_isOnErrand, true)) co_return;
+    try {
+        co_await start();
+    } catch (...) {
+        Log::Exception(Error::Current());
+    }
+    _isOnErrand = false;
+}
+
+Promise<> SettingsViewController::SignIn() {
+    if (RemoteSaveController::IsLoggedIn()) co_return;
+    co_await RemoteSaveController::Login();
+    RefreshButtons();
+    if (RemoteSaveController::IsLoggedIn()) _playerData.RefetchRemoteSaveAfterLogin();
+    if (!_social.IsAuthenticated()) _social.SilentSignInAsync();
+}
+
+void SettingsViewController::WriteToSupport() const {
+    if (!_isOnErrand) Platform::Desktop::OpenUrl(SupportMail::Link());
+}
+
+void SettingsViewController::SubscribeSkinsButton() {
+    if (!_isSettingsOpened) return;
+    _settingsView->OnSkinsClick.Connect(_opening, [this] { SkinsClick(); });
+}
+
+void SettingsViewController::SkinsClick() {
+    _settingsView->OnSkinsClick.Disconnect(_opening);
+    // UNFINISHED: enter SkinShopPopupState, with MainMenuSettings in MetaGameState and else GameplaySettings
+}
+
+}  // namespace Code

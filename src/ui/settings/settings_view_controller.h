@@ -1,0 +1,72 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+#include "sdks/analytics/shell_events.h"
+
+namespace Code {
+
+class AudioController;
+class ConfigsProvider;
+class GooglePlaySocialService;
+class HapticsController;
+class LanguageSettingsController;
+class PlayerDataController;
+class SceneObjectContainer;
+class SettingsView;
+enum class MetaStateType;
+
+/// Runs the settings window, from the menu or from a level.
+class SettingsViewController : public Service {
+public:
+    /// Raised when the window has gone.
+    Event<> OnExit;
+    /// Asks the menu for one of its screens.
+    Event<MetaStateType> OnSkinsEnter;
+
+    /// True from the start of opening to the start of closing.
+    bool IsSettingsOpened() const { return _isSettingsOpened; }
+    void ShowView(SettingsEnterType enterType);
+    /// Ignored during a sign-in or a consent screen that the window started.
+    void OnCloseClick();
+    /// It is resolved when the window has gone.
+    void SetShowingPromise(const Promise<>& promise);
+    /// The skins button works once; the skin shop calls this as it closes.
+    void SubscribeSkinsButton();
+
+private:
+    void RefreshSwitches();
+    void RefreshButtons();
+    void BindSwitches();
+    void BindButtons();
+    void FinishClosing();
+
+    void SwitchSound();
+    void SwitchMusic();
+    void SwitchVibration();
+    void SwitchNotifications();
+    void SwitchRowRemove();
+
+    /// Keeps the window open, and its other errands shut, until this one has ended in any way.
+    Promise<> RunErrand(Function<Promise<>()> start);
+    Promise<> SignIn();
+    void WriteToSupport() const;
+    void SkinsClick();
+
+    SceneObjectContainer& _sceneObjects = Inject();
+    PlayerDataController& _playerData = Inject();
+    AudioController& _audio = Inject();
+    HapticsController& _haptics = Inject();
+    LanguageSettingsController& _languages = Inject();
+    ConfigsProvider& _configs = Inject();
+    GooglePlaySocialService& _social = Inject();
+
+    Handle<SettingsView> _settingsView;
+    SettingsEnterType _settingsEnterType{};
+    bool _isSettingsOpened = false;
+    bool _isOnErrand = false;
+    Promise<> _promise;
+    /// Owns the handlers of one opening.
+    Lifetime _opening;
+};
+
+}  // namespace Code
