@@ -31,7 +31,7 @@ void ProcessLevelEndSystem::Initialize() {
 void ProcessLevelEndSystem::Execute() {
     if (!_board.IsInGameplay() || !_lockedArrows.IsEmpty() || IsBusy()) return;
     if (_board.Level.hasStory() && !_board.Level.isStoryCompleted()) {
-        // UNFINISHED: _board.States.Enter<StoryNextState>(false);
+        _board.States.Enter<StoryNextState>(false);
     } else {
         _board.States.Enter<LevelEndState>(LevelEndPayload{.IsFastEnd = false});
     }

@@ -59,7 +59,7 @@ void PayForOpening(BoardServices& board, const LevelImageEntity& cell) {
     if (cell.isGoldenArrow() && cell.isDataArrow()) {
         ++level.LevelProgress()->CollectedGold;
         if (cell.hasLevelArrowView() && !level.isLevelOver()) {
-            // UNFINISHED: board.FloatingTexts.SpawnGoldenCellText(cell.LevelArrowView()->Self().Position());
+            board.FloatingTexts.SpawnGoldenCellText(cell.LevelArrowView()->Self().Position());
         }
     }
     if (cell.isTimerCell() && cell.isDataArrow() && level.GameplayType() == LevelGameplayType::TimerMode) {

@@ -20,6 +20,8 @@ public:
     void AddProgress(const std::string& id, int amount) {}
     // UNFINISHED: grant these once the table is built
     void AddPendingRemoteReward(const Ref<AchievementProgressReward>& reward) { _pendingRemoteRewards.Add(reward); }
+    // UNFINISHED: ask the achievements
+    bool HasUnclaimedAchievements() const { return false; }
 
 private:
     List<Ref<AchievementProgressReward>> _pendingRemoteRewards;

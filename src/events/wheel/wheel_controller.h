@@ -8,6 +8,8 @@ namespace Code {
 class WheelController : public Service {
 public:
     void Initialize();
+    // UNFINISHED: take the widget off the win screen
+    void DisposeWinWidget() {}
 };
 
 }  // namespace Code

@@ -61,6 +61,12 @@ void FillLevelPayloadFromLevelContext(LevelProgressPayload& payload, const Level
     payload.IsCountsAsNewLevel = context.isCountsAsNewLevel();
 }
 
+LevelProgressPayload RunningLevel(const LevelContext& context) {
+    LevelProgressPayload payload;
+    FillLevelPayloadFromLevelContext(payload, context);
+    return payload;
+}
+
 void FillLevelPayloadFromStartData(LevelProgressPayload& payload, const LevelStartData& startData) {
     payload.LevelId = startData.LevelId;
     payload.LevelType = startData.Type;

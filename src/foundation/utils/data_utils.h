@@ -28,6 +28,8 @@ bool IsXlLevel(const LevelData& levelData, const ConfigsProvider& configs);
 
 /// What the running level lacks stays as it was.
 void FillLevelPayloadFromLevelContext(LevelProgressPayload& payload, const LevelContext& context);
+/// Names the level that is being played.
+LevelProgressPayload RunningLevel(const LevelContext& context);
 /// Leaves the hearts as they were.
 void FillLevelPayloadFromStartData(LevelProgressPayload& payload, const LevelStartData& startData);
 

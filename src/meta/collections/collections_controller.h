@@ -4,6 +4,7 @@
 
 namespace Code {
 
+enum class MetaStateType;
 struct LevelCollection;
 
 /// Keeps the level collections that are on offer.
@@ -13,6 +14,10 @@ public:
     void Initialize() {}
 
     List<Ref<LevelCollection>> ActiveCollections;
+    /// Tells the menu that another tab has been opened.
+    Event<MetaStateType> OnBadgesEnter;
+
+    bool HasUnseenCollections() const { return false; }
 };
 
 }  // namespace Code

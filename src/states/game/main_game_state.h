@@ -19,6 +19,7 @@ class LevelInitializer;
 class LevelScreen;
 class LevelTapChainController;
 class LevelTimerController;
+class LevelUtilsProvider;
 class MergeStateMachine;
 class MetaEcsRunner;
 class PlayerDataController;
@@ -31,21 +32,19 @@ struct LevelStartData;
 class MainGameState : public Service,
                       public IGameState,
                       public IPayloadedState<Ref<LevelStartData>>,
-                      public IUpdatable,
-                      public IFixedUpdatable {
+                      public IUpdatable {
 public:
     /// How the running level, or the last one, was started.
     Ref<LevelStartData> Payload;
 
     void Enter(Ref<LevelStartData> payload) override;
     void Update() override;
-    void FixedUpdate() override;
     void Exit() override;
 
 private:
     void RememberLevel();
-    Promise<> Run();
-    Promise<> LoadLevel();
+    Promise<> Run(Owner visit);
+    Promise<> LoadLevel(Owner visit);
     Promise<> LoadGoldenTileSkin();
     Promise<> LoadStoryLevels();
     Promise<> LoadBookSkin();
@@ -61,6 +60,7 @@ private:
     LevelContext& _level = Inject();
     MetaEcsRunner& _runner = Inject();
     LevelInitializer& _levelInitializer = Inject();
+    LevelUtilsProvider& _levels = Inject();
     LevelScreen& _screen = Inject();
     PopupShower& _popups = Inject();
     GoldenTileSkinController& _goldenTileSkin = Inject();

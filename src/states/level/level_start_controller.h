@@ -56,7 +56,7 @@ public:
 
 private:
     Promise<bool> PayEntry(Ref<LevelStartData> data);
-    Promise<bool> UnlockPremiumLevel(Ref<LevelStartData> data);
+    Promise<bool> UnlockPremiumLevel();
     bool PayCoins(const LevelStartData& data);
     void BankControllerOnOnExit();
     void GoToPlayLevelState(const Ref<LevelStartData>& data);
@@ -66,8 +66,9 @@ private:
     bool TryOfferCollections();
     void ShowCantPlayText();
 
-    Ref<MetaStatePayload> ExitPayload() const;
+    MetaStatePayload ExitDestination() const;
     void ExitToNextState();
+    void OpenMenu(const MetaStatePayload& destination);
 
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();

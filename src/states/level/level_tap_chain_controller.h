@@ -23,10 +23,11 @@ class TapChainAnimator;
 class TapChainCells;
 class TutorialController;
 struct ChainAnimation;
+struct GameConfig;
 
 namespace TapChainUtils {
-/// A step of the configured chain for this kind of level.
-LevelTapChain GetChain(int index, const ConfigsProvider& configs, bool isPremium, bool timerMode);
+/// The configured chain for this kind of level.
+const TapChainData& GetChains(const GameConfig& config, bool isPremium, bool timerMode);
 }  // namespace TapChainUtils
 
 /// Runs the combo bar. Each opened cell fills it, a wrong move empties it, and a full bar pays its step's reward.
@@ -57,7 +58,7 @@ private:
 
     void ClaimReward(const Ref<ITapChainReward>& reward);
     void ClaimGood(const Ref<ICurrency>& good);
-    void Enqueue(const Ref<ChainAnimation>& animation);
+    void Enqueue(const ChainAnimation& animation);
 
     Promise<> AnimateRewards();
     void SetAnimating(bool isAnimating);

@@ -6,10 +6,12 @@ namespace Code {
 
 class AudioController;
 class GameVariables;
+class InputContext;
 class InterstitialAdsController;
 class LevelBgImage;
 class LevelCompleteListener;
 class LevelContext;
+class LevelImageContext;
 class LevelInitializer;
 class LevelStartController;
 class SceneObjectContainer;
@@ -19,7 +21,7 @@ struct LevelStartData;
 class StoryNextState : public Service, public IMergeState, public IPayloadedState<bool> {
 public:
     void Enter(bool fast) override;
-    void Exit() override {}
+    void Exit() override { _visit.End(); }
 
 private:
     void CompleteStage();
@@ -31,6 +33,8 @@ private:
 
     MergeStateMachine& _machine = Inject();
     LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    InputContext& _input = Inject();
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
     LevelCompleteListener& _completion = Inject();
@@ -41,6 +45,7 @@ private:
 
     /// The picture of the stage just won, which stays until the next stage is on screen.
     Handle<LevelBgImage> _prevBgImage;
+    Lifetime _visit;
 };
 
 }  // namespace Code

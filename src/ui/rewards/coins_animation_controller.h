@@ -8,6 +8,8 @@ namespace Code {
 class CoinsAnimationController : public Service {
 public:
     Promise<> AnimateCoins(int amount, Vector2 position, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
+    // UNFINISHED: forget the stored amount
+    void ResetStoredAmount() {}
 };
 
 }  // namespace Code

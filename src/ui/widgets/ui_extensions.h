@@ -3,6 +3,12 @@
 #include "engine/ui/graphic.h"
 #include "foundation/prelude.h"
 
+namespace Code {
+class SceneObjectContainer;
+class UiWindow;
+enum class MetaStateType;
+}
+
 namespace Code::UiExtensions {
 
 inline void SetFade(Graphic& graphic, float alpha) {
@@ -14,6 +20,10 @@ constexpr bool IsVelocityLessThan(float velocity, float limit) {
     return velocity != 0 && -limit < velocity && velocity < limit;
 }
 
-// UNFINISHED: GetTargetView, the window of a MetaStateType, waits for the menu's screens.
+/// The window of a tab; empty when it has none.
+// UNFINISHED: look it up, once the menu has its screens
+inline Handle<UiWindow> GetTargetView(MetaStateType, const SceneObjectContainer&) {
+    return nullptr;
+}
 
 }  // namespace Code::UiExtensions

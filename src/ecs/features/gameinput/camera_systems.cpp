@@ -77,7 +77,7 @@ void DoubleTapZoomSystem::React(const List<Handle<InputEntity>>&) {
     } else {
         zoom.ZoomOut = true;
     }
-    // UNFINISHED: _states.Enter<ZoomState>(zoom);
+    _states.Enter<ZoomState>(zoom);
 }
 
 void GetZoomDeltaFromTouchSystem::Execute() {

@@ -5,6 +5,7 @@
 namespace Code {
 
 enum class BoosterType;
+enum class LevelGameplayType;
 struct BoosterCurrency;
 
 /// Runs the booster bar.
@@ -16,6 +17,19 @@ public:
     bool IsBoosterUnlockedAndHasAmount(BoosterType) const { return false; }
     float GetMagnetZoomOutDuration() const { return 0; }
     Promise<> AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu);
+
+    // UNFINISHED: the level flow calls these
+    void SpawnBoosterViews(LevelGameplayType gameplayType) {}
+    void EnableDefaultViewsState() {}
+    void InitViews() {}
+    void InitBoostersPrice() {}
+    void SubscribeTickets() {}
+    void UnsubscribeTickets() {}
+    void SetTutorialLocked() {}
+    void Subscribe() {}
+    void Unsubscribe() {}
+    bool IsBoosterUseBlockedByOtherBooster() const { return false; }
+    bool IsBoosterLocked(BoosterType type) const { return true; }
 };
 
 }  // namespace Code

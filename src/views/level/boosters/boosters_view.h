@@ -10,6 +10,12 @@ class BoostersView : public UiWindow {
 public:
     Handle<Node> Panel;
     Handle<Node> ButtonRow;
+
+    // UNFINISHED: LevelScreen calls these
+    void ToggleButtons(bool isVisible) {}
+    void SetBannerOffset(float offset) {}
+    void Dispose() {}
+    void Build();
 };
 
 }  // namespace Code

@@ -41,11 +41,11 @@ void GameplayBarsView::Build() {
 }
 
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {
-    const auto lives = Kit::Group(parent, "Lives").Size(440, 104).At(-165, 0);
+    const auto lives = Kit::Group(parent, "Lives").Size(420, 104).At(-165, 0);
     HeartsPanelContainer = lives;
     HeartsBarView = Kit::View<Code::HeartsBarView>(lives);
     Kit::View<GameTimerView>(lives, frost).Hidden();
-    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(300, 100).At(225, 0);
+    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(320, 100).At(218, 0);
 }
 
 void GameplayBarsView::BuildComboPanel(Kit::Box parent) {

@@ -8,7 +8,7 @@
 namespace Code {
 
 namespace {
-constexpr float BarWidth = 440;
+constexpr float BarWidth = 420;
 }
 
 void HeartsBarView::Build() {

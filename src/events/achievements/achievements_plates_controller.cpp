@@ -1,0 +1,8 @@
+#include "events/achievements/achievements_plates_controller.h"
+
+
+namespace Code {
+
+REGISTER_SERVICE(AchievementsPlatesController);
+
+}  // namespace Code

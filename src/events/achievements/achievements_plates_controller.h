@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+/// Announces completed achievements.
+// UNFINISHED: the plates; the menu listens to this
+class AchievementsPlatesController : public Service {
+public:
+    Event<> OnAchievementPlateClick;
+};
+
+}  // namespace Code

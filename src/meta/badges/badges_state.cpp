@@ -1,0 +1,8 @@
+#include "meta/badges/badges_state.h"
+
+
+namespace Code {
+
+REGISTER_SERVICE(BadgesState);
+
+}  // namespace Code

@@ -1,0 +1,8 @@
+#include "meta/skins/skin_shop_state.h"
+
+
+namespace Code {
+
+REGISTER_SERVICE(SkinShopState);
+
+}  // namespace Code

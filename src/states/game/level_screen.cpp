@@ -1,0 +1,142 @@
+#include "states/game/level_screen.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/merge_views_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "content/data/long_arrow_skin.h"
+#include "ecs/level_context.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "events/lava/lava_event_controller.h"
+#include "events/wheel/wheel_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/tween_extensions.h"
+#include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
+#include "playerdata/goods/coins_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
+#include "ui/rewards/coins_animation_controller.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/board/particle_view.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/in_game_overlay_top_panel_view.h"
+#include "views/level/win/congratulations_view.h"
+#include "views/level/win/gameplay_win_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LevelScreen);
+
+void LevelScreen::Prepare(bool canExit) {
+    _winView = _scene.TryGetObject<GameplayWinView>();
+    _boostersView = _scene.TryGetObject<BoostersView>();
+    _gradients = _scene.TryGetObject<GameplayGradientsView>();
+    _bars = _scene.TryGetObject<GameplayBarsView>();
+
+    _coins.SetView(CoinsViewPosition::Gameplay, _bars->CoinsBarView);
+    _coinsAnimation.ResetStoredAmount();
+    _bars->SetExitButtonActive(canExit);
+}
+
+void LevelScreen::SetUp(const LevelStartData& start) {
+    _winView->Enable();
+    SetGameplayColors(start);
+    const PremiumLevelsConfig& colors = *_configs.PremiumLevelsConfig;
+    _bars->SetComboColors(start.Premium, colors.ComboTextColor, colors.ComboOutlineTextColor,
+                          colors.PremiumComboTextColor, colors.PremiumComboOutlineTextColor);
+
+    _winView->ToggleWinPanel(false);
+    _bars->InitMainViews(true);
+    _boostersView->ToggleButtons(true);
+    TweenExtensions::ToggleCanvas(_gradients->CanvasGroup, true);
+    _gradients->Enable();
+    _winView->ResetFade();
+    SetFullscreenEffects();
+}
+
+void LevelScreen::ShowBars() {
+    _boostersView->Enable();
+    _bars->Enable();
+}
+
+void LevelScreen::ShowSettingsButton() {
+    _scene.TryGetObject<InGameOverlayTopPanelView>()->ToggleCanvasGroup(true);
+}
+
+void LevelScreen::MakeRoomForBanner() {
+    const float height = _banner.GetBannerPixelHeight();
+    _boostersView->SetBannerOffset(height);
+    _winView->SetBannerOffset(height);
+    _gradients->ToggleBannerMask(_banner.LastBannerVisible);
+    _gradients->SetBannerOffset(height);
+}
+
+void LevelScreen::TearDown() {
+    if (const auto congratulations = _scene.TryGetObject<CongratulationsView>()) congratulations->SetActive(false);
+    _boostersView->ToggleButtons(false);
+    _bars->HeartsBarView->Dispose();
+    _bars->InitMainViews(false);
+    TweenExtensions::ToggleCanvas(_gradients->CanvasGroup, false);
+
+    if (!_level.isLevelOver()) {
+        _winView->Disable();
+        _boostersView->Disable();
+        _bars->Disable();
+        _gradients->Disable();
+        _winView->ToggleCongratsText(false);
+        _winView->ToggleWinPanel(false);
+        _wheel.DisposeWinWidget();
+    }
+
+    ClearFullscreenEffects();
+    _scene.TryGetObject<InGameOverlayTopPanelView>()->ToggleCanvasGroup(false);
+    _boostersView->Dispose();
+}
+
+void LevelScreen::SetGameplayColors(const LevelStartData& start) {
+    const PremiumLevelsConfig& premium = *_configs.PremiumLevelsConfig;
+    Camera& camera = _scene.TryGetObject<MetaCameraView>()->PictureCamera();
+    camera.BackgroundColor = premium.BgColor;
+
+    const std::optional<Color> custom = CustomGradientColor(start);
+    _gradients->SetUseCustomGradients(custom.has_value());
+    if (custom) return _gradients->SetCustomGradientsColor(*custom);
+
+    Color wash = Color::White();
+    if (!start.CustomDifficultyColor && start.Premium && premium.UseCustomBgColor) {
+        wash = camera.BackgroundColor = premium.PremiumBgColor;
+    }
+    _gradients->SetTopGradientColor(start.CustomDifficultyColor ? start.TopGradientColor : wash, wash);
+    _gradients->SetBotGradientColor(wash);
+}
+
+std::optional<Color> LevelScreen::CustomGradientColor(const LevelStartData& start) const {
+    const MergeViewsConfig& views = *_configs.MergeViewsConfig;
+    if (start.Type == LevelType::Main) {
+        return !start.Premium && _lava.IsActive() ? std::optional(views.LavaEventGradientColor) : std::nullopt;
+    }
+    const LevelGradientData* found =
+        views.EventLevelsGradientData.Find([&](const LevelGradientData& one) { return one.LevelType == start.Type; });
+    return found ? std::optional(found->GradientColor) : std::nullopt;
+}
+
+/// It snows on the trains.
+void LevelScreen::SetFullscreenEffects() {
+    if (!_level.hasLevelLongArrowsSkin() || _level.LevelData()->LongArrows.IsEmpty()) return;
+    const auto skin = _level.LevelLongArrowsSkin().As<StraightArrowSkin>();
+    if (!skin || !skin->SnowParticleViewTemplate) return;
+
+    const Handle<ParticleView> snow = ObjectPool::CreatePoolAndSpawn(skin->SnowParticleViewTemplate, _bars->SpawnContainer);
+    snow->PlayParticle();
+    _bars->FullScreenEffects.Add(snow);
+}
+
+void LevelScreen::ClearFullscreenEffects() {
+    ObjectPool::RecycleAll(_bars->FullScreenEffects);
+}
+
+}  // namespace Code

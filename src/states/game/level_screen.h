@@ -1,0 +1,54 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class BannerAdsController;
+class BoostersView;
+class CoinsAnimationController;
+class CoinsController;
+class ConfigsProvider;
+class GameplayBarsView;
+class GameplayGradientsView;
+class GameplayWinView;
+class LavaEventController;
+class LevelContext;
+class SceneObjectContainer;
+class WheelController;
+struct LevelStartData;
+
+/// Dresses the scene for an arrow level, and clears it afterwards: bars, colours, weather and the banner's strip.
+class LevelScreen : public Service {
+public:
+    /// Before the level loads.
+    void Prepare(bool canExit);
+    void SetUp(const LevelStartData& start);
+    void ShowBars();
+    void ShowSettingsButton();
+    void MakeRoomForBanner();
+    /// After a win the windows stay on, for the picture's flight into the menu.
+    void TearDown();
+
+private:
+    void SetGameplayColors(const LevelStartData& start);
+    std::optional<Color> CustomGradientColor(const LevelStartData& start) const;
+    void SetFullscreenEffects();
+    void ClearFullscreenEffects();
+
+    SceneObjectContainer& _scene = Inject();
+    ConfigsProvider& _configs = Inject();
+    LevelContext& _level = Inject();
+    CoinsController& _coins = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
+    BannerAdsController& _banner = Inject();
+    LavaEventController& _lava = Inject();
+    WheelController& _wheel = Inject();
+
+    Handle<GameplayWinView> _winView;
+    Handle<BoostersView> _boostersView;
+    Handle<GameplayGradientsView> _gradients;
+    Handle<GameplayBarsView> _bars;
+};
+
+}  // namespace Code

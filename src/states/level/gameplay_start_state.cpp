@@ -1,0 +1,78 @@
+#include "states/level/gameplay_start_state.h"
+
+#include "content/configs/booster_type.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/tutorials_to_disable_config.h"
+#include "content/configs/window_show_position.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/level_initializer.h"
+#include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
+#include "playerdata/model/level_progress.h"
+#include "scripted/actions/focus_on_arrow.h"
+#include "scripted/actions/tap_arrow.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "states/level/gameplay_state.h"
+#include "states/level/win/motivation_controller.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/popups/popup_shower.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/global_hint_timer_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GameplayStartState);
+
+void GameplayStartState::Enter(Ref<LevelStartData> payload) {
+    _visit.Renew();
+    PrepareBars();
+    _audio.ResetCombo();
+    _popups.ResetEventPopupsLimit();
+
+    if (float winRate = 0; _motivation.CanShowStartMotivation(payload, winRate)) {
+        _motivation.OnPopupClosed.Connect(_visit, [this] {
+            _motivation.OnPopupClosed.Disconnect(_visit);
+            StartZoom(false);
+        });
+        _motivation.ShowStartMotivation(winRate);
+    } else {
+        StartZoom(true);
+    }
+    _popups.TryShowPopup(WindowShowPosition::GameplayStart);
+}
+
+void GameplayStartState::PrepareBars() {
+    const Handle<GlobalHintTimerView> hintTimer = _scene.TryGetObject<GameplayBarsView>()->GlobalHintTimerView;
+    hintTimer->DisableCanvasGroup(true);
+    hintTimer->SetPlatePosition(_level.hasStory());
+    // UNFINISHED: SetRemainingFill(0) on the GlobalHint button of BoostersView, when it has one
+}
+
+Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
+    co_await _levelInitializer.SetCameraToStartValues(needPauseBefore).While(_visit);
+    _machine.Enter<GameplayState>();
+    _levelInitializer.InvokeLevelStart();
+    if (NeedsTutorialFocus()) co_await PlayTutorialFocus();
+}
+
+bool GameplayStartState::NeedsTutorialFocus() const {
+    return _level.hasFocusedArrow() && _levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) &&
+           !_tutorial.HasActiveSteps() && _level.LevelProgress()->HeartsRemaining > 0;
+}
+
+/// A tutorial level whose steps have been played already still points at an arrow to begin with.
+Promise<> GameplayStartState::PlayTutorialFocus() {
+    const auto focus = New<FocusOnArrow>();
+    const auto tap = New<TapArrow>();
+    focus->Position = tap->Pos = _cells.GetEntityWithUniqueId(_level.FocusedArrow())->GridPosition();
+
+    _tutorial.StartCustomActions();
+    co_await _tutorial.PlayAction(focus);
+    if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) co_await _tutorial.PlayAction(tap);
+    _tutorial.EndCustomActions();
+}
+
+}  // namespace Code

@@ -1,0 +1,93 @@
+#include "states/level/gameplay_state.h"
+
+#include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/ecs_utils.h"
+#include "events/lava/lava_event_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/data_utils.h"
+#include "levels/level_utils_provider.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "states/level/bank_state.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "states/level/lava_exit_level_state.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/quick_solve_controller.h"
+#include "states/level/settings_state.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/in_game_overlay_top_panel_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GameplayState);
+
+void GameplayState::Enter() {
+    _visit.Renew();
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    bars->CoinsBarView->OnClick.Connect(_visit, [this] { OpenBank(); });
+    bars->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
+    _scene.TryGetObject<InGameOverlayTopPanelView>()->OnSettingsClick.Connect(_visit, [this] { OpenSettings(); });
+    _boosters.Subscribe();
+    _backKey.OnBack.Connect(_visit, [this] { OnBack(); });
+
+    _input.isInputAvailable(true);
+    OnEnter.Raise();
+}
+
+void GameplayState::Enter(GameplayStatePayload payload) {
+    if (payload.ForceExit) return ProcessExit();
+    Enter();
+}
+
+void GameplayState::Update() {
+    _quickSolve.Tick();
+}
+
+void GameplayState::Exit() {
+    _visit.End();
+    _input.isInputAvailable(false);
+    _boosters.Unsubscribe();
+    OnExit.Raise();
+}
+
+void GameplayState::ProcessExit() {
+    if (_level.hasLevelType() && _level.hasLevelProgress()) {
+        _levels.SetLevelProgress(DataUtils::RunningLevel(_level), _level.LevelProgress());
+    }
+    _levelStart.ProcessExit();
+}
+
+bool GameplayState::BlockedByBoosters() const {
+    const auto liveBombs = LevelImageMatcher::AllOf(LevelImageMatcher::BombCell).NoneOf(LevelImageMatcher::UnlockedArrow);
+    const auto bombAtWork = InputMatcher::AnyOf(InputMatcher::ProcessExplosionFromBomb, InputMatcher::BombTarget,
+                                                InputMatcher::BombZoomRequest, InputMatcher::ProcessBombBooster);
+    return _boosters.IsBoosterUseBlockedByOtherBooster() || _cells.GetGroup(liveBombs).Count() > 0 ||
+           _input.GetGroup(bombAtWork).Count() > 0;
+}
+
+void GameplayState::OpenBank() {
+    if (!BlockedByBoosters()) _machine.Enter<BankState>(BankEnterType::Game);
+}
+
+void GameplayState::OpenSettings() {
+    if (!BlockedByBoosters()) _machine.Enter<SettingsState>();
+}
+
+void GameplayState::OnBack() {
+    const bool isGuided = _levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) || _tutorial.HasActiveSteps();
+    if (!isGuided && !ExitViewMediator::IsPopupActive()) OnExitClick();
+}
+
+void GameplayState::OnExitClick() {
+    if (BlockedByBoosters() || EcsUtils::ActiveMagnetGroup(_cells).Count() > 0) return;
+    if (_lava.IsActive() && !_levels.IsLevelCompleted(DataUtils::RunningLevel(_level))) {
+        _machine.Enter<LavaExitLevelState>();
+    } else {
+        ProcessExit();
+    }
+}
+
+}  // namespace Code

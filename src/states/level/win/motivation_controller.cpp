@@ -1,0 +1,8 @@
+#include "states/level/win/motivation_controller.h"
+
+
+namespace Code {
+
+REGISTER_SERVICE(MotivationController);
+
+}  // namespace Code

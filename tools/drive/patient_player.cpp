@@ -1,0 +1,160 @@
+#include "drive/patient_player.h"
+
+#include <algorithm>
+
+#include "drive/arguments.h"
+#include "drive/board_player.h"
+#include "ecs/level_context.h"
+#include "engine/core/time.h"
+#include "engine/ui/inspector.h"
+#include "foundation/injection/container.h"
+#include "levels/level_utils_provider.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "states/game/game_state_machine.h"
+#include "states/level/merge_state_machine.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/popups/popup_shower.h"
+
+namespace Code {
+class GameplayState;
+class MainGameState;
+class MetaGameState;
+}  // namespace Code
+
+namespace Drive {
+namespace {
+
+using namespace Code;
+using Inspector::ButtonInfo;
+
+constexpr double Patience = 120;
+constexpr double GlanceSeconds = 0.25;
+/// How long the menu must stay quiet before no more popups are expected.
+constexpr double SettleSeconds = 1.5;
+constexpr int MovesBetweenGlances = 4;
+
+/// The free ways through a popup, a tutorial's text or a win screen, best first.
+const std::initializer_list<std::string_view> WaysOn = {"Accept", "Claim", "Collect", "Ok", "Close", "Later",
+                                                        "Skip", "Continue", "Next", "TapToContinue", "Background", "Back"};
+
+template <class T>
+T& Get() {
+    return *Container::Current()->Resolve<T>();
+}
+
+template <class State>
+bool GameIsIn() {
+    return Container::Current() && Get<GameStateMachine>().IsIn<State>();
+}
+
+bool IsPlaying() {
+    return GameIsIn<MainGameState>() && Get<MergeStateMachine>().IsIn<GameplayState>();
+}
+
+bool IsGuided() {
+    return (GameIsIn<MainGameState>() || GameIsIn<MetaGameState>()) && Get<TutorialController>().HasActiveSteps();
+}
+
+/// A story counts as one level.
+int CountWins() {
+    if (!Container::Current() || !Get<PlayerDataController>().HasModel()) return -1;
+    const PlayerModel& model = Get<PlayerDataController>().Model();
+    return model.TotalCompleteCount + model.NewStartTutorsCompleted;
+}
+
+bool IsMenuQuiet() {
+    if (!GameIsIn<MetaGameState>() || IsGuided()) return false;
+    if (Get<PopupShower>().ShowingPopups || MetaGameInputBlocker::IsInputBlocked()) return false;
+    return std::ranges::any_of(Inspector::ReachableButtons(), [](const ButtonInfo& button) {
+        return button.Name.starts_with("TabMainButton/") || button.Name.starts_with("BottomPanelView/");
+    });
+}
+
+std::string DescribeSituation() {
+    std::string situation = Format("{0} wins", CountWins());
+    if (GameIsIn<MainGameState>() && Get<LevelContext>().hasLevelProgress()) {
+        const LevelContext& level = Get<LevelContext>();
+        situation += Format(", {0} with {1} cells open, in {2}", level.LevelId(),
+                            level.LevelProgress()->OpenedCells.Count(), Get<MergeStateMachine>().ActiveStateName());
+    }
+    situation += "; buttons:";
+    for (const ButtonInfo& button : Inspector::ReachableButtons()) situation += " " + button.Name;
+    return situation;
+}
+
+}  // namespace
+
+void PatientPlayer::Advance(int levels) {
+    if (!_driver.WaitUntil([] { return CountWins() >= 0; }, Patience)) throw CommandError("the save never loaded");
+    _winsWanted = CountWins() + levels;
+    while (!HasArrived()) {
+        CheckProgress();
+        Act();
+    }
+}
+
+bool PatientPlayer::HasWonEnough() const {
+    return CountWins() >= _winsWanted;
+}
+
+bool PatientPlayer::HasArrived() {
+    if (!HasWonEnough()) return false;
+    if (IsPlaying()) return Get<LevelUtilsProvider>().LevelIsTutorialAndNotCompleted(Get<LevelContext>().LevelId());
+
+    for (double waited = 0; waited < SettleSeconds; waited += GlanceSeconds) {
+        if (!IsMenuQuiet()) return false;
+        _driver.Wait(GlanceSeconds);
+    }
+    return IsMenuQuiet();
+}
+
+void PatientPlayer::Act() {
+    if (IsMenuQuiet()) return StartLevel();
+    if (HasWonEnough() && !IsPlaying() && Press({"Home"})) return;
+    if (Press(WaysOn)) return;
+    if (IsPlaying()) return Play();
+
+    // A tutorial leaves nothing in reach but what it points at.
+    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
+    if (IsGuided() && buttons.size() == 1) _driver.Tap(buttons.front().Position);
+    _driver.Wait(GlanceSeconds);
+}
+
+void PatientPlayer::StartLevel() {
+    if (HasWonEnough() || !Press({"GalleryView/Play", "LevelCard", "Gallery"})) _driver.Wait(GlanceSeconds);
+}
+
+void PatientPlayer::Play() {
+    if (HasWonEnough() && !IsGuided() && Press({"GameplayBarsView/Exit"})) return;
+    if (BoardPlayer(_driver).Solve(MovesBetweenGlances) > 0) return;
+
+    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
+    if (IsGuided() && buttons.size() == 1) _driver.Tap(buttons.front().Position);
+    _driver.Wait(GlanceSeconds);
+}
+
+bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {
+    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
+    for (const std::string_view name : names) {
+        const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [name](const ButtonInfo& button) {
+            return button.Name == name || button.Name.ends_with("/" + std::string(name));
+        });
+        if (found == buttons.rend()) continue;
+        _driver.Tap(found->Position);
+        _driver.Wait(GlanceSeconds);
+        return true;
+    }
+    return false;
+}
+
+/// Going round in circles counts as standing still.
+void PatientPlayer::CheckProgress() {
+    const std::string situation = DescribeSituation();
+    if (_situationsSeen.insert(situation).second) _lastNewsTime = Time::UnscaledNow();
+    if (Time::UnscaledNow() - _lastNewsTime > Patience) throw CommandError("stuck at " + situation);
+}
+
+}  // namespace Drive

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <initializer_list>
+#include <set>
+
+#include "drive/driver.h"
+
+namespace Drive {
+
+/// Plays the main road by touches alone: consent, tutorials, popups, levels and win screens. It reads everything,
+/// never pays and never watches an ad for a reward. It knows screens only by the names of their buttons.
+class PatientPlayer {
+public:
+    explicit PatientPlayer(Driver& driver) : _driver(driver) {}
+
+    /// Wins that many levels, and stops in the quiet menu or at the start of the next tutorial level.
+    /// Refuses when nothing new has happened for two minutes.
+    void Advance(int levels);
+
+private:
+    bool HasWonEnough() const;
+    bool HasArrived();
+    void Act();
+    void StartLevel();
+    void Play();
+    /// Presses the foremost button with the first of these names that is in reach.
+    bool Press(std::initializer_list<std::string_view> names);
+    void CheckProgress();
+
+    Driver& _driver;
+    int _winsWanted = 0;
+    std::set<std::string> _situationsSeen;
+    double _lastNewsTime = 0;
+};
+
+}  // namespace Drive
