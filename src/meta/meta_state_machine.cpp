@@ -1,6 +1,5 @@
 #include "meta/meta_state_machine.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(MetaStateMachine);

@@ -49,7 +49,8 @@ protected:
         Model().NewLevelHistory.CheckTimestamp -= days * SecondsPerDay;
         Levels().RefreshNewLevels();
         std::vector<int> shown;
-        for (const GalleryLevelInfo& level : Levels().ActiveNewLevels()) shown.push_back(Game().NewLevels.IndexOf(level.Id));
+        for (const GalleryLevelInfo& level : Levels().ActiveNewLevels())
+            shown.push_back(Game().NewLevels.IndexOf(level.Id));
         return shown;
     }
 
@@ -62,7 +63,8 @@ protected:
 
     static void Win(const LevelProgressPayload& level, const Ref<LevelProgress>& progress) {
         Levels().SetLevelProgress(level, progress);
-        Get<LevelCompleteListener>().CompleteLevel(Await(Assets().Load<LevelData>(level.LevelId)), level, progress, false, false, false);
+        Get<LevelCompleteListener>().CompleteLevel(Await(Assets().Load<LevelData>(level.LevelId)), level, progress,
+                                                   false, false, false);
     }
 };
 

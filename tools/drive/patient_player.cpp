@@ -37,8 +37,9 @@ constexpr double SettleSeconds = 1.5;
 constexpr int MovesBetweenGlances = 4;
 
 /// The free ways through a popup, a tutorial's text or a win screen, best first.
-const std::initializer_list<std::string_view> WaysOn = {"Accept", "Claim", "Collect", "Ok", "Close", "Later",
-                                                        "Skip", "Continue", "Next", "TapToContinue", "Background", "Back"};
+const std::initializer_list<std::string_view> WaysOn = {"Accept", "Claim",         "Collect",    "Ok",
+                                                        "Close",  "Later",         "Skip",       "Continue",
+                                                        "Next",   "TapToContinue", "Background", "Back"};
 
 template <class T>
 T& Get() {

@@ -1,6 +1,5 @@
 #include "events/achievements/achievements_plates_controller.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(AchievementsPlatesController);

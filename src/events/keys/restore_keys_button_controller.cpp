@@ -1,6 +1,5 @@
 #include "events/keys/restore_keys_button_controller.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(RestoreKeysButtonController);

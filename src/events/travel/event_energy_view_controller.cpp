@@ -1,6 +1,5 @@
 #include "events/travel/event_energy_view_controller.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(EventEnergyViewController);

@@ -1,6 +1,5 @@
 #include "meta/badges/badges_state.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(BadgesState);

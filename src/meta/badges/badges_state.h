@@ -7,7 +7,10 @@ namespace Code {
 
 /// The tab of stories and collections; the text names a collection to show.
 // UNFINISHED: the screen itself; MetaGameState enters it
-class BadgesState : public Service, public IMetaState, public IPayloadedState<BadgesViewState>, public IPayloadedState<std::pair<BadgesViewState, std::string>> {
+class BadgesState : public Service,
+                    public IMetaState,
+                    public IPayloadedState<BadgesViewState>,
+                    public IPayloadedState<std::pair<BadgesViewState, std::string>> {
 public:
     void Enter(BadgesViewState) override {}
     void Enter(std::pair<BadgesViewState, std::string>) override {}

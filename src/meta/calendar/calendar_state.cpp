@@ -1,6 +1,5 @@
 #include "meta/calendar/calendar_state.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(CalendarState);

@@ -1,6 +1,5 @@
 #include "meta/collections/collections_state.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(CollectionsState);

@@ -6,9 +6,9 @@
 namespace Code {
 
 struct CollectionsStatePayload {
-Ref<LevelCollection> Collection;
-bool AnimateEnter = false;
-bool PreserveScroll = false;
+    Ref<LevelCollection> Collection;
+    bool AnimateEnter = false;
+    bool PreserveScroll = false;
 };
 
 /// The levels of one collection.

@@ -1,6 +1,5 @@
 #include "meta/gallery/gallery_state.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(GalleryState);

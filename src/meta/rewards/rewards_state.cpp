@@ -1,6 +1,5 @@
 #include "meta/rewards/rewards_state.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(RewardsState);

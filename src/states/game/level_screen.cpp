@@ -130,7 +130,8 @@ void LevelScreen::SetFullscreenEffects() {
     const auto skin = _level.LevelLongArrowsSkin().As<StraightArrowSkin>();
     if (!skin || !skin->SnowParticleViewTemplate) return;
 
-    const Handle<ParticleView> snow = ObjectPool::CreatePoolAndSpawn(skin->SnowParticleViewTemplate, _bars->SpawnContainer);
+    const Handle<ParticleView> snow =
+        ObjectPool::CreatePoolAndSpawn(skin->SnowParticleViewTemplate, _bars->SpawnContainer);
     snow->PlayParticle();
     _bars->FullScreenEffects.Add(snow);
 }

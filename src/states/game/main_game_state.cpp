@@ -111,7 +111,8 @@ Promise<> MainGameState::LoadGoldenTileSkin() {
 
 Promise<> MainGameState::LoadStoryLevels() {
     if (!Payload->Story) co_return;
-    const auto loads = Payload->Story->Levels.Select([this](const std::string& id) { return _assets.Load<LevelData>(id); });
+    const auto loads =
+        Payload->Story->Levels.Select([this](const std::string& id) { return _assets.Load<LevelData>(id); });
     _level.ReplaceStoryLevels(co_await Promises::Collect(loads).While(_visit));
 }
 

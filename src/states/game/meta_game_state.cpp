@@ -1,6 +1,7 @@
 #include "states/game/meta_game_state.h"
 
 #include <limits>
+
 #include "engine/core/static.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"

@@ -1,4 +1,3 @@
-#include "states/game/meta_game_state.h"
 #include "events/book/book_event.h"
 #include "events/common/common_event.h"
 #include "events/digging/digging_event.h"
@@ -9,6 +8,7 @@
 #include "events/travel/travel_event.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "states/game/meta_game_state.h"
 #include "views/events/book/book_event_main_state.h"
 #include "views/events/common/common_event_main_state.h"
 #include "views/events/digging/digging_event_state.h"
@@ -40,21 +40,36 @@ bool MetaGameState::TryOpenEvent(const MetaStatePayload& payload) {
     const PlayerModel& model = _playerData.Model();
     switch (payload.Type) {
         case MetaStateType::CommonEvent:
-            return TryOpen<CommonEventMainState>(_menu, model.CommonEventProgress, CommonEventPayload{.Event = payload.CommonEvent, .EnterType = AfterLevel});
+            return TryOpen<CommonEventMainState>(
+                _menu, model.CommonEventProgress,
+                CommonEventPayload{.Event = payload.CommonEvent, .EnterType = AfterLevel});
         case MetaStateType::CommonKeysEvent:
-            return TryOpen<CommonKeysEventMainState>(_menu, model.CommonKeysEventProgress, CommonKeysEventPayload{.Event = payload.CommonKeysEvent, .EnterType = AfterLevel});
+            return TryOpen<CommonKeysEventMainState>(
+                _menu, model.CommonKeysEventProgress,
+                CommonKeysEventPayload{.Event = payload.CommonKeysEvent, .EnterType = AfterLevel});
         case MetaStateType::BookEvent:
-            return TryOpen<BookEventMainState>(_menu, model.BookEventsProgress, BookEventPayload{.Event = payload.BookEvent, .AfterLevelCompletion = payload.WasLevelCompletion, .AfterRestartCompletion = payload.WasRestartCompletion});
+            return TryOpen<BookEventMainState>(
+                _menu, model.BookEventsProgress,
+                BookEventPayload{.Event = payload.BookEvent,
+                                 .AfterLevelCompletion = payload.WasLevelCompletion,
+                                 .AfterRestartCompletion = payload.WasRestartCompletion});
         case MetaStateType::PassEvent:
-            return TryOpen<PassEventMainState>(_menu, model.PassEventsProgress, PassEventPayload{.Event = payload.PassEvent, .EnterType = FromWinScreen});
+            return TryOpen<PassEventMainState>(
+                _menu, model.PassEventsProgress,
+                PassEventPayload{.Event = payload.PassEvent, .EnterType = FromWinScreen});
         case MetaStateType::DiggingEvent:
-            return TryOpen<DiggingEventState>(_menu, model.DiggingEventsProgress, DiggingEventPayload{.Event = payload.DiggingEvent, .Source = FromWinScreen});
+            return TryOpen<DiggingEventState>(
+                _menu, model.DiggingEventsProgress,
+                DiggingEventPayload{.Event = payload.DiggingEvent, .Source = FromWinScreen});
         case MetaStateType::TravelEvent:
-            return TryOpen<TravelEventMainState>(_menu, model.TravelEventsProgress, TravelEventPayload{.Event = payload.TravelEvent});
+            return TryOpen<TravelEventMainState>(_menu, model.TravelEventsProgress,
+                                                 TravelEventPayload{.Event = payload.TravelEvent});
         case MetaStateType::TournamentEvent:
-            return TryOpen<TournamentEventMainState>(_menu, model.TournamentEventsProgress, TournamentEventPayload{.Event = payload.TournamentEvent});
+            return TryOpen<TournamentEventMainState>(_menu, model.TournamentEventsProgress,
+                                                     TournamentEventPayload{.Event = payload.TournamentEvent});
         case MetaStateType::LinesEvent:
-            return TryOpen<LinesEventMainState>(_menu, model.LinesEventsProgress, LinesEventPayload{.Event = payload.LinesEvent});
+            return TryOpen<LinesEventMainState>(_menu, model.LinesEventsProgress,
+                                                LinesEventPayload{.Event = payload.LinesEvent});
         default: throw std::out_of_range("Type");
     }
 }

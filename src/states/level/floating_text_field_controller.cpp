@@ -13,7 +13,8 @@ REGISTER_SERVICE(FloatingTextFieldController);
 
 void FloatingTextFieldController::SpawnText(Vector2 position, const std::string& text, const Sprite& sprite,
                                             float scale) {
-    ObjectPool::CreatePoolAndSpawn(_configs.MergeViewsConfig->FloatingTextFieldView)->ShowText(position, text, sprite, scale);
+    ObjectPool::CreatePoolAndSpawn(_configs.MergeViewsConfig->FloatingTextFieldView)
+        ->ShowText(position, text, sprite, scale);
 }
 
 void FloatingTextFieldController::SpawnGoldenCellText(Vector2 position) {

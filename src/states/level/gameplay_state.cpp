@@ -61,7 +61,8 @@ void GameplayState::ProcessExit() {
 }
 
 bool GameplayState::BlockedByBoosters() const {
-    const auto liveBombs = LevelImageMatcher::AllOf(LevelImageMatcher::BombCell).NoneOf(LevelImageMatcher::UnlockedArrow);
+    const auto liveBombs =
+        LevelImageMatcher::AllOf(LevelImageMatcher::BombCell).NoneOf(LevelImageMatcher::UnlockedArrow);
     const auto bombAtWork = InputMatcher::AnyOf(InputMatcher::ProcessExplosionFromBomb, InputMatcher::BombTarget,
                                                 InputMatcher::BombZoomRequest, InputMatcher::ProcessBombBooster);
     return _boosters.IsBoosterUseBlockedByOtherBooster() || _cells.GetGroup(liveBombs).Count() > 0 ||

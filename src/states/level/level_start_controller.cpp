@@ -187,7 +187,9 @@ void LevelStartController::OpenFoundLevel(const GetFirstLevelResult& found, cons
             TryPlayLevel(data);
             break;
         case LevelType::Story: OpenMenu({.Type = MetaStateType::Stories}); break;
-        case LevelType::Collections: OpenMenu({.Type = MetaStateType::Collections, .Collection = found.Collection}); break;
+        case LevelType::Collections:
+            OpenMenu({.Type = MetaStateType::Collections, .Collection = found.Collection});
+            break;
         case LevelType::CommonEvent: found.CommonEvent->ShowMainView(data->StartSource); break;
         case LevelType::TravelEvent: found.TravelEvent->ShowMainView(data->StartSource); break;
         case LevelType::CommonKeysEvent: found.CommonKeysEvent->ShowMainView(data->StartSource); break;
@@ -196,9 +198,10 @@ void LevelStartController::OpenFoundLevel(const GetFirstLevelResult& found, cons
 }
 
 bool LevelStartController::HasNonAcquiredCollections() const {
-    return _collections.Resolve<CollectionsController>()->ActiveCollections.Any([this](const Ref<LevelCollection>& one) {
-        return !_playerData.Model().AcquiredCollections.Contains(one->ID());
-    });
+    return _collections.Resolve<CollectionsController>()->ActiveCollections.Any(
+        [this](const Ref<LevelCollection>& one) {
+            return !_playerData.Model().AcquiredCollections.Contains(one->ID());
+        });
 }
 
 bool LevelStartController::TryOfferCollections() {
@@ -236,7 +239,8 @@ MetaStatePayload LevelStartController::ExitDestination() const {
         case LevelType::Calendar:
             return {.Type = Calendar,
                     .CalendarEnterOption = CalendarScreenEnterOption::ExitDailyLevel,
-                    .CalendarStateData = New<CalendarStateData>(CalendarStateData{.SelectedDay = _level.LevelCalendarDateTime()})};
+                    .CalendarStateData =
+                        New<CalendarStateData>(CalendarStateData{.SelectedDay = _level.LevelCalendarDateTime()})};
         case LevelType::Story: return {.Type = Stories};
         case LevelType::Collections:
             return {.Type = Collections, .Collection = _level.CurrentCollection(), .CollectionsPreserveScroll = true};

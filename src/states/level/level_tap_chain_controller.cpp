@@ -178,7 +178,9 @@ Promise<> LevelTapChainController::AnimateRewards() {
     if (!_animateChain.IsEmpty()) {
         const Ref<ChainAnimation> animation = _animateChain.RemoveFirst();
         // The level cannot finish while this runs, so a failure must not stop it.
-        co_await _animator.Play(*animation, true).Catch(this, [](const Error& error) { Log::Exception(error); }).While(run);
+        co_await _animator.Play(*animation, true)
+            .Catch(this, [](const Error& error) { Log::Exception(error); })
+            .While(run);
         _bar->SetProgress(true, 0);
         SetBarRewardIcon(animation->NextChainIndex, false);
     }

@@ -105,7 +105,8 @@ void TapChainAnimator::Land(Handle<FlyGoldenCellView> view, Handle<LevelImageEnt
 
     if (!cell || !cell->hasLevelArrowView()) return;
     // The player was quicker than the flight.
-    if (cell->isUnlockedArrow() && cell->isGoldenArrow()) _floatingText.SpawnGoldenCellText(Vector2(cell->GridPosition()));
+    if (cell->isUnlockedArrow() && cell->isGoldenArrow())
+        _floatingText.SpawnGoldenCellText(Vector2(cell->GridPosition()));
     cell->isNeedRefreshView(true);
 }
 

@@ -102,7 +102,8 @@ PlacedCells TapChainCells::PlaceBombs(BombCellType type, int amount) {
 TapChainCells::Cells TapChainCells::WholeArrow(Cell cell) const {
     const int* link = _level.hasLevelLinks() ? _level.LevelLinks().Find(cell->UniqueId()) : nullptr;
     if (!link) return {cell};
-    return _level.LevelData()->Links[*link].LinkedCells.Select([this](int id) { return _cells.GetEntityWithUniqueId(id); });
+    return _level.LevelData()->Links[*link].LinkedCells.Select(
+        [this](int id) { return _cells.GetEntityWithUniqueId(id); });
 }
 
 }  // namespace Code

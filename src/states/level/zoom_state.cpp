@@ -28,7 +28,8 @@ void ZoomState::Enter(ZoomStatePayload payload) {
         _targetPosition = whole.CenterPosition + Vector2(0, whole.YDelta);
     } else {
         _targetZoom = payload.Zoom;
-        _targetPosition = payload.Position + Vector2(0, payload.Zoom * (_variables.SafeAreaTop - _variables.SafeAreaBottom));
+        _targetPosition =
+            payload.Position + Vector2(0, payload.Zoom * (_variables.SafeAreaTop - _variables.SafeAreaBottom));
     }
 }
 

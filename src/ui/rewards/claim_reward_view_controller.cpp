@@ -1,6 +1,5 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(ClaimRewardViewController);

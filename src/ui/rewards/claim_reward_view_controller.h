@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/injection/service.h"
 #include "content/configs/gift.h"
+#include "foundation/injection/service.h"
 
 namespace Code {
 
@@ -11,7 +11,10 @@ class ICurrency;
 // UNFINISHED: the window; it must release the goods' reservations
 class ClaimRewardViewController : public Service {
 public:
-    Promise<> ShowRewardView(const List<Ref<ICurrency>>& currency, Vector2 screenPosition, GiftSize giftSize, bool bigCoins) { return Promise<>::Resolved(); }
+    Promise<> ShowRewardView(const List<Ref<ICurrency>>& currency, Vector2 screenPosition, GiftSize giftSize,
+                             bool bigCoins) {
+        return Promise<>::Resolved();
+    }
 };
 
 }  // namespace Code

@@ -7,7 +7,7 @@ namespace Code {
 class SceneObjectContainer;
 class UiWindow;
 enum class MetaStateType;
-}
+}  // namespace Code
 
 namespace Code::UiExtensions {
 

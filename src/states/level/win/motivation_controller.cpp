@@ -1,6 +1,5 @@
 #include "states/level/win/motivation_controller.h"
 
-
 namespace Code {
 
 REGISTER_SERVICE(MotivationController);

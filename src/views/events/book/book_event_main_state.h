@@ -8,10 +8,10 @@ class BookEvent;
 struct BookEventProgress;
 
 struct BookEventPayload {
-Ref<BookEvent> Event;
-Ref<BookEventProgress> Progress;
-bool AfterLevelCompletion = false;
-bool AfterRestartCompletion = false;
+    Ref<BookEvent> Event;
+    Ref<BookEventProgress> Progress;
+    bool AfterLevelCompletion = false;
+    bool AfterRestartCompletion = false;
 };
 
 /// The main window of a book event.

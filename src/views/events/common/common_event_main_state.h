@@ -8,9 +8,9 @@ class CommonEvent;
 struct CommonEventProgress;
 
 struct CommonEventPayload {
-Ref<CommonEvent> Event;
-Ref<CommonEventProgress> Progress;
-std::string EnterType;
+    Ref<CommonEvent> Event;
+    Ref<CommonEventProgress> Progress;
+    std::string EnterType;
 };
 
 /// The main window of a common event.

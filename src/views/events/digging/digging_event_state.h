@@ -8,9 +8,9 @@ class DiggingEvent;
 struct DiggingEventProgress;
 
 struct DiggingEventPayload {
-Ref<DiggingEvent> Event;
-Ref<DiggingEventProgress> Progress;
-std::string Source;
+    Ref<DiggingEvent> Event;
+    Ref<DiggingEventProgress> Progress;
+    std::string Source;
 };
 
 /// The main window of a digging event.

@@ -8,9 +8,9 @@ class CommonKeysEvent;
 struct CommonKeysEventProgress;
 
 struct CommonKeysEventPayload {
-Ref<CommonKeysEvent> Event;
-Ref<CommonKeysEventProgress> Progress;
-std::string EnterType;
+    Ref<CommonKeysEvent> Event;
+    Ref<CommonKeysEventProgress> Progress;
+    std::string EnterType;
 };
 
 /// The main window of a keys event.

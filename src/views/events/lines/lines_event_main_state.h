@@ -8,8 +8,8 @@ class LinesEvent;
 struct LinesEventProgress;
 
 struct LinesEventPayload {
-Ref<LinesEvent> Event;
-Ref<LinesEventProgress> Progress;
+    Ref<LinesEvent> Event;
+    Ref<LinesEventProgress> Progress;
 };
 
 /// The main window of a Lines event.

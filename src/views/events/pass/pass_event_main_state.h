@@ -8,9 +8,9 @@ class PassEvent;
 struct PassEventProgress;
 
 struct PassEventPayload {
-Ref<PassEvent> Event;
-Ref<PassEventProgress> Progress;
-std::string EnterType;
+    Ref<PassEvent> Event;
+    Ref<PassEventProgress> Progress;
+    std::string EnterType;
 };
 
 /// The main window of a pass event.

@@ -8,8 +8,8 @@ class TournamentEvent;
 struct TournamentEventProgress;
 
 struct TournamentEventPayload {
-Ref<TournamentEvent> Event;
-Ref<TournamentEventProgress> Progress;
+    Ref<TournamentEvent> Event;
+    Ref<TournamentEventProgress> Progress;
 };
 
 /// The main window of a tournament.

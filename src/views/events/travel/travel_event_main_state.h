@@ -8,8 +8,8 @@ class TravelEvent;
 struct TravelEventProgress;
 
 struct TravelEventPayload {
-Ref<TravelEvent> Event;
-Ref<TravelEventProgress> Progress;
+    Ref<TravelEvent> Event;
+    Ref<TravelEventProgress> Progress;
 };
 
 /// The main window of a travel event.

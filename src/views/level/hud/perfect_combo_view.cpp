@@ -26,7 +26,9 @@ void PerfectComboView::Build() {
     _panel = panel;
     Kit::Gradient(panel, Theme::Dusk);
     _textMask = Kit::Clip(panel).Size(ReferenceWidth, BannerHeight).At(0, 0);
-    _text = Kit::Text(_textMask, "level.perfect_combo", Theme::Display.In(Theme::White)).Size(Theme::ContentWidth, 180).At(0, 0);
+    _text = Kit::Text(_textMask, "level.perfect_combo", Theme::Display.In(Theme::White))
+                .Size(Theme::ContentWidth, 180)
+                .At(0, 0);
 
     _cell = Kit::Group(panel, "Tile").Size(200);
     _trail = Kit::Glow(_cell, 520, Theme::Gold).At(-120, 0);
