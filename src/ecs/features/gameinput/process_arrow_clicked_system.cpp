@@ -11,6 +11,9 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/ingredients.h"
 #include "ecs/rules/level_state.h"
+#include "engine/text/localization.h"
+#include "events/book/book_event.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/position_extensions.h"
 #include "levels/data/level_data.h"
 #include "levels/level_type.h"
@@ -19,6 +22,7 @@
 #include "playerdata/player_data_controller.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
+#include "ui/widgets/floating_text_window.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -86,15 +90,22 @@ void ProcessArrowClickedSystem::TapEgg(Cell egg) {
     const bool isFree = ingredient
                             ? EcsExtensions::IsAvailable(*ingredient, data, _board.Cells)
                             : PositionExtensions::HasEmptyNeighbour(*egg, _board.Cells, PositionExtensions::Neighbours);
-    if (!isFree) {
-        // UNFINISHED: with a BookEvent, the scene's FloatingTextWindow shows the translation of its data's
-        // HalloweenIngredientClickTerm (ingredient) or EasterEggClickTerm at the viewport point 0.5 above the egg's
-        // view.
-        return;
-    }
+    if (!isFree) return ExplainBuriedEgg(*egg);
     if (egg->isTutorialEasterEgg()) egg->isTutorialEasterEggClicked(true);
     EcsExtensions::StartArrowMoveSuccess(_board, {egg->UniqueId()});
     _board.Audio.PlayFieldComboSound(true, true, true);
+}
+
+void ProcessArrowClickedSystem::ExplainBuriedEgg(const LevelImageEntity& egg) {
+    const auto window = _scene.TryGetObject<FloatingTextWindow>();
+    if (!window || !_board.Level.hasBookEvent()) return;
+    const BookEventData& book = *_board.Level.BookEvent()->Data;
+    const bool isIngredient = EcsExtensions::IsHalloweenCauldron(_board.Level);
+    const std::string text =
+        Localization::Translate(isIngredient ? book.HalloweenIngredientClickTerm : book.EasterEggClickTerm);
+    const Vector2 above = egg.LevelArrowView()->Self().Position() + Vector2(0, 0.5f);
+    const Vector2 point = _board.CameraView().PictureCamera().WorldToViewportPoint(above);
+    window->ShowText(point.x, point.y, text, 1);
 }
 
 void ProcessArrowClickedSystem::TapArrow(Cell arrow) {

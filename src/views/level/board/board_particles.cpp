@@ -70,7 +70,7 @@ ParticleSettings Shards(int count, float speed) {
 }
 
 ParticleSettings Puffs(int count, float reach, std::vector<Color> colors) {
-    return {.Sprites = {Sprite("board/dot")},
+    return {.Sprites = {Sprite("ui/circle")},
             .Colors = std::move(colors),
             .Duration = 0.6f,
             .Bursts = {{count}},

@@ -1,0 +1,139 @@
+#include "ecs/easter_baskets_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_paths.h"
+#include "levels/board_builder.h"
+#include "levels/level_start_data.h"
+#include "playerdata/model/level_progress.h"
+#include "support/drawn_board.h"
+#include "support/service_test.h"
+
+namespace {
+
+using namespace Code;
+using enum ArrowDirection;
+
+class BoardRulesTest : public ServiceTest {
+protected:
+    void Build(const List<std::string>& rows) {
+        DrawBoard(*Data, rows);
+        Build();
+    }
+
+    void Build() {
+        Cells.Reset();
+        Level.ReplaceLevelData(Data);
+        BoardBuilder::CreateArrows(*Data, true, Level, Cells);
+    }
+
+    LevelImageEntity& Cell(int id) const { return *Cells.GetEntityWithUniqueId(id); }
+
+    ArrowGroup GroupOf(int id) const {
+        ArrowGroup group;
+        EcsExtensions::FillLinkedArrowsList(id, group, Level, Cells);
+        return group;
+    }
+
+    LevelContext& Level = Get<LevelContext>();
+    LevelImageContext& Cells = Get<LevelImageContext>();
+    Ref<LevelData> Data = New<LevelData>();
+};
+
+TEST_F(BoardRulesTest, OnlyALockedArrowOfAnotherGroupBlocks) {
+    const struct {
+        const char* Name;
+        List<std::string> Rows;
+        List<CellLink> Links;
+        List<LongArrow> LongArrows;
+        int Tapped;
+        std::optional<int> Wall;
+    } cases[] = {
+        {"holes and arrowless cells", {">.o."}, {}, {}, 0, {}},
+        {"the nearest of two", {"^v.<"}, {}, {}, 2, 1},
+        {"upwards", {">", ".", "^"}, {}, {}, 1, 2},
+        {"its own linked cell", {"><"}, {{{0, 1}}}, {}, 0, {}},
+        {"the nearest for any linked cell", {">..^", ">.^."}, {{{0, 2}}}, {}, 0, 2},
+        {"a long arrow's body", {".o", ">o"}, {}, {{Up, None, {{1, 1}, {1, 0}}}}, 1, 1},
+        {"an arrowless cell is always free", {"o^"}, {}, {}, 0, {}},
+    };
+    for (const auto& test : cases) {
+        Data->Links = test.Links;
+        Data->LongArrows = test.LongArrows;
+        Build(test.Rows);
+        const PathTest path = PositionExtensions::HasArrowInPath(Level, Cells, GroupOf(test.Tapped));
+        EXPECT_EQ(path.Blocked ? std::optional(path.Wall) : std::nullopt, test.Wall) << test.Name;
+    }
+}
+
+TEST_F(BoardRulesTest, ALineStopsBeforeWhatCannotLeaveAlone) {
+    const auto lineFrom = [&](int id, bool forward) {
+        ArrowGroup line;
+        EcsExtensions::FillSameDirectionArrowsList(Cell(id), line, Level, Cells, forward);
+        return line.Ids;
+    };
+    Build({">.>o>^>"});
+    EXPECT_EQ(lineFrom(0, true), (List<int>{1, 2, 3}));
+
+    Data->Links = {{{2, 3}}};
+    Build({">>>>>"});
+    EXPECT_EQ(lineFrom(0, true), (List<int>{1}));
+    EXPECT_EQ(lineFrom(4, false), (List<int>{3, 2, 1, 0}));
+
+    Data->Links = {};
+    Data->LongArrows = {{Right, None, {{2, 0}, {1, 0}}}};
+    Build({">oo>"});
+    EXPECT_TRUE(lineFrom(0, true).IsEmpty());
+    EXPECT_TRUE(lineFrom(2, true).IsEmpty());
+}
+
+TEST_F(BoardRulesTest, ColoursAreSaturatedAndAveragedOverALink) {
+    DrawBoard(*Data, {"^^^^"});
+    Data->SourceColors = {0xFF0A0A0A, 0xFF0A0A0A, 0xFF0B0B0B, 0x803C82C8};
+    Data->Links = {{{0, 1, 2}}};
+    Data->Saturation = 2;
+    Build();
+    EXPECT_EQ(Cell(2).AverageColor32().Pack(), 0xFF0A0A0Au);
+    EXPECT_EQ(Cell(3).Color32().Pack(), 0x800064C8u);
+    EXPECT_EQ(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 2);
+}
+
+TEST_F(BoardRulesTest, DamagedLevelDataLosesOnlyTheDamagedParts) {
+    DrawBoard(*Data, {"^^^"});
+    Data->CellIndices.AddRange(List<short>{-1, 3, 0, 1});
+    Data->CellArrowDirections = {0, 0, 9, 0, 0, 0};
+    Data->Links = {{{0, 2}}, {}, {{0, 99}}};
+    Data->LongArrows = {{Up, None, {{0, 0}, {0, 7}}}, {Up, None, {}}};
+    Data->EasterBasketsCount = 5;
+    Data->EasterBasketSize = {1, 1};
+    Data->EasterBasketIndices = {77, 1, 1};
+    Build();
+    BoardBuilder::CreateEasterBaskets(*Data, Get<EasterBasketsContext>());
+    EXPECT_EQ(Cells.GetGroup(LevelImageMatcher::DataArrow).Count(), 2);
+    EXPECT_TRUE(Level.LevelLinks().IsEmpty());
+    EXPECT_FALSE(Cell(0).hasLongArrow());
+    EXPECT_EQ(Get<EasterBasketsContext>().Count(), 1);
+
+    Data->Width = 0;
+    EXPECT_ANY_THROW(BoardBuilder::Validate(*Data));
+}
+
+TEST_F(BoardRulesTest, ASaveRestoresOnlyWhatTheBoardHas) {
+    Build({"^^^^"});
+    LevelProgress progress;
+    progress.OpenedCells = progress.GoldCells = progress.TimerCells = {{9, 9}};
+    progress.BombCells = {{{0, 0}}, {{-1, 0}}};
+    progress.HardSecretCells = {{0, {1, 2}}, {1, {1, 2}}, {40, {0, 0}}};
+    progress.BlockedAreas[1].IsUnlocked = true;
+    Data->BlockedAreaSizes = {1, 2, 5};
+    Data->BlockedAreaIndices = {0, 1, 2, 3, 50};
+
+    BoardBuilder::RestoreCells(progress, Cells);
+    BoardBuilder::RestoreHardSecrets({}, progress, Cells);
+    BoardBuilder::RestoreBlockedAreas(*Data, progress, Cells);
+    EXPECT_FALSE(Cell(0).isSecretArrow()) << "a bomb cell is never secret";
+    EXPECT_EQ(Cell(1).secretArrowStage().Current, 1);
+    EXPECT_FALSE(Cell(2).hasBlockedByArea());
+    EXPECT_EQ(Cell(3).blockedByArea().AreaIndex, 2);
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#include "play/board_test.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/calendar_levels_config.h"
+#include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/timer_mode_config.h"
+#include "drive/level_launcher.h"
+#include "ecs/input_context.h"
+#include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/board_services.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "foundation/injection/container.h"
+#include "views/level/board/level_arrow_view.h"
+#include "views/level/board/meta_camera_view.h"
+
+using namespace Code;
+
+namespace {
+
+constexpr const char* HostLevel = "level_fox";
+
+BoardServices& Board() {
+    return *Container::Current()->Resolve<BoardServices>();
+}
+
+}  // namespace
+
+BoardTest::BoardTest() {
+    Drive::FinishLoading(Driver());
+    const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(HostLevel);
+    Driver().WaitUntil([&] { return load.IsResolved(); }, 5);
+    Data = load.Result();
+    Start->LevelId = HostLevel;
+    Configs().GameConfig->ChainDisabledLevels.Add(HostLevel);
+}
+
+void BoardTest::Play(const List<std::string>& rows) {
+    DrawBoard(*Data, rows);
+    Reenter();
+}
+
+void BoardTest::Reenter() {
+    Drive::LaunchLevel(Driver(), Start);
+}
+
+ConfigsProvider& BoardTest::Configs() const {
+    return Board().Configs;
+}
+
+LevelContext& BoardTest::Level() const {
+    return Board().Level;
+}
+
+LevelImageEntity& BoardTest::Cell(int x, int y) const {
+    return *Board().Cells.GetEntityWithGridPosition({x, y});
+}
+
+TEST_F(BoardTest, ABlockedArrowBouncesHomeAndTheBoardCanStillBeWon) {
+    Play({">....^"});
+    const int hearts = Level().HeartsRemaining();
+    const Node& view = Cell(0, 0).LevelArrowView()->Self();
+    Do("cell 0 0");
+    float farthest = 0;
+    Driver().WaitUntil([&] { return farthest = std::max(farthest, view.Position().x), !Cell(0, 0).isArrowFlying(); },
+                       3);
+    EXPECT_NEAR(farthest, 4, 0.2f);
+    EXPECT_EQ(view.Position(), Vector2(0, 0));
+    EXPECT_EQ(Progress().HeartsRemaining, hearts - 1);
+
+    EXPECT_EQ(Do("solve")["tapped"], 2);
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    Configs().GameConfig->LifeConsumeDelay = 0.6f;
+    Play({">>^", "><."});
+    Level().ReplaceHeartsRemaining(3);
+    const struct {
+        const char* Tap;
+        double Pause;
+        int Hearts;
+    } steps[] = {{"cell 1 1", 1, 2}, {"cell 1 1", 1, 2}, {"cell 0 1", 1, 2}, {"cell 0 0", 0, 1}, {"cell 1 0", 1, 1}};
+    for (const auto& step : steps) {
+        Do(step.Tap);
+        Driver().Wait(step.Pause);
+        EXPECT_EQ(Level().HeartsRemaining(), step.Hearts) << step.Tap;
+    }
+    EXPECT_EQ(Progress().Errors, 3);
+
+    Do("cell 1 1");
+    Do("wait 0.5");
+    EXPECT_EQ(Substate(), "GameLostState");
+    EXPECT_FALSE(Board().Input.isInputAvailable());
+}
+
+TEST_F(BoardTest, LeavingInMidFlightRestoresTheBoardExactly) {
+    Start->IsSpawnGold = true;
+    Play({"<^^>", "<<>>", "<vv>"});
+    Do("cell 1 1");
+    Do("solve 4");
+    const Json before = Do("board");
+    Reenter();
+    EXPECT_EQ(Level().LevelStartType(), "continue");
+    EXPECT_EQ(Do("board"), before);
+    EXPECT_EQ(Do("solve")["tapped"], 8);
+}
+
+TEST_F(BoardTest, ATimedLevelWaitsForTheFirstTapAndCollectsItsTimerCells) {
+    TimerModeConfig& config = *Configs().TimerModeConfig;
+    config.SecondsPerTile = 10;
+    config.SecondsGainForGoldTile = 7;
+    config.MissTimePenalty = 5;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play({">^.", ">.o", "..o"});
+    Progress().TimerCells = {{2, 1}, {2, 0}};
+    Reenter();
+    const float full = Level().LevelTimer();
+    Do("wait 2");
+    EXPECT_EQ(Level().LevelTimer(), full);
+
+    Do("cell 0 2");
+    Do("cell 0 1");
+    Do("wait 1");
+    EXPECT_TRUE(Cell(2, 1).isUnlockedArrow()) << "the arrow crossed it";
+    EcsExtensions::ArrowUnlock(Board(), Cell(2, 1), true);
+    EXPECT_NEAR(Level().LevelTimer() + Progress().TimeSpent, full - 5 + 7, 0.01f) << "a cell pays only once";
+
+    Do("cell 1 2");
+    Do("cell 0 2");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BoardTest, AnArmedBoosterIsNotSpentOnAutomaticTaps) {
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play({">...o", "^...."});
+    Do("cell 0 1");
+    Board().Input.isProcessHammerBooster(true);
+    EcsExtensions::ArrowUnlock(Board(), Cell(0, 0), true);
+    Do("wait 1");
+    EXPECT_FALSE(Cell(4, 1).isUnlockedArrow());
+    EXPECT_TRUE(Board().Input.isProcessHammerBooster());
+
+    Board().Input.isProcessHammerBooster(false);
+    Do("wait 0.1");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BoardTest, ALineLeavesTogetherOrCostsOneMistake) {
+    Configs().GameConfig->IsLineTapEnabled = true;
+    Play({">>.>^"});
+    Do("cell 0 0");
+    EXPECT_EQ(Progress().Errors, 1);
+    EXPECT_FALSE(Cell(1, 0).isArrowFlying());
+    Do("cell 4 0");
+    Do("cell 0 0");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
+    Data->CustomStartZoom = false;
+    Play(List<std::string>::Filled(24, std::string(24, '^')));
+    MetaCameraView& camera = Board().CameraView();
+    const Vector2 middle = Screen::Size() / 2.0f;
+    for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(200, 0));
+    EXPECT_NEAR(camera.PictureCamera().VisibleRect().Min.x, -3, 2.5f);
+
+    Driver().Wheel(middle, -100);
+    const float widest = camera.CameraSize();
+    EXPECT_GT(camera.PictureCamera().VisibleRect().Width(), 24);
+    EXPECT_LT(widest, 45);
+
+    Input::ReportFingerDown(1, middle);
+    Input::ReportFingerDown(2, middle + Vector2(20, 0));
+    Driver().RunFrames(2);
+    Input::ReportFingerMove(2, middle + Vector2(220, 0));
+    Driver().RunFrames(2);
+    Input::ReportFingersLost();
+    Driver().RunFrames(3);
+    EXPECT_NEAR(camera.CameraSize(), widest - 4, 0.01f);
+    EXPECT_EQ(Progress().ArrowTaps, 0);
+
+    Do("cell 12 23");
+    Do("wait 4");
+    Do("cell 12 23");
+    Do("cell 12 23");
+    Do("wait 1.5");
+    EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "a double tap zooms in";
+}
+
+TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {
+    Configs().CalendarConfig->UseBigArrows = true;
+    Start->Type = LevelType::Calendar;
+    Data->Links = {{{0, 1, 3, 4}}};
+    Play({">>.^", ">>.."});
+    const Handle<LevelArrowView> view = Cell(0, 0).LevelArrowView();
+    EXPECT_EQ(view, Cell(1, 1).LevelArrowView());
+    EXPECT_EQ(view->Self().Position(), Vector2(0.5f, 0.5f));
+    Do("cell 0 0");
+    EXPECT_EQ(Progress().Errors, 1) << "its other row is blocked";
+
+    Start->Type = LevelType::Main;
+    Reenter();
+    EXPECT_EQ(view->ViewScale, Vector2(1, 1));
+    EXPECT_EQ(view->ArrowContainer().ChildCount(), 1);
+    EXPECT_EQ(Do("solve")["tapped"], 5);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/configs/configs_provider.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "levels/level_start_data.h"
+#include "play/play_test.h"
+#include "playerdata/model/level_progress.h"
+#include "support/drawn_board.h"
+
+/// Plays a board that the test draws itself, in the real game and by touches, with no combo rewards:
+///
+///     Play({">.^"});
+///     Do("cell 2 0");
+class BoardTest : public PlayTest {
+protected:
+    BoardTest();
+
+    /// See `DrawBoard`. Change `Start`, `Data` and the configs first.
+    void Play(const Code::List<std::string>& rows);
+    /// Leaves the level as it is, and enters it again.
+    void Reenter();
+
+    Code::ConfigsProvider& Configs() const;
+    Code::LevelContext& Level() const;
+    Code::LevelProgress& Progress() const { return *Level().LevelProgress(); }
+    Code::LevelImageEntity& Cell(int x, int y) const;
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    Code::Ref<Code::LevelStartData> Start = Code::New<Code::LevelStartData>();
+    Code::Ref<Code::LevelData> Data;
+};

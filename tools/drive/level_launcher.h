@@ -1,0 +1,18 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+struct LevelStartData;
+}
+
+namespace Drive {
+
+/// For tests and benchmarks of the board, which skip the way to a level. No command does this.
+/// Takes a new player through loading and consent.
+void FinishLoading(Driver& driver);
+/// Enters the level, and waits until it takes touches.
+void LaunchLevel(Driver& driver, const Engine::Ref<Code::LevelStartData>& start);
+
+}  // namespace Drive
