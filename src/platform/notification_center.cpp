@@ -1,6 +1,7 @@
 #include "platform/notification_center.h"
 
 #include "engine/core/dictionary.h"
+#include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "platform/reporting/journal.h"
 
@@ -32,6 +33,10 @@ void Send(const Notification& notification, const std::string& channelId) {
                        .Text("fireTime", notification.FireTime.ToString())
                        .Text("title", notification.Title)
                        .Text("text", notification.Text));
+}
+
+void OpenSettings() {
+    Engine::Log::Info("[Notifications] This system has no notification settings to open");
 }
 
 void CancelAll() {

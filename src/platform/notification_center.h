@@ -30,5 +30,7 @@ void RegisterChannel(const Channel& channel);
 /// One for an unknown channel is dropped.
 void Send(const Notification& notification, const std::string& channelId);
 void CancelAll();
+/// The system has no such page here, and the log says so.
+void OpenSettings();
 
 }  // namespace Platform::NotificationCenter

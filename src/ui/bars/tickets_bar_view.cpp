@@ -8,7 +8,7 @@ void TicketsBarView::Build() {
     const Kit::Box pill = BuildPill("Tickets", Sprite("emoji/admission-tickets"), 250);
     const auto gift = Kit::Group(pill, "Gift").Size(80).Right(6).AtY(6).Hidden();
     _giftGo = gift;
-    _glowRt = Kit::Rays(gift, 170, Theme::Gold.WithAlpha(0.8f));
+    _glowRt = Kit::Rays(gift, 132, Theme::Gold.WithAlpha(0.8f));
     _giftboxRt = Kit::Icon(gift, "emoji/wrapped-gift", 80);
 }
 

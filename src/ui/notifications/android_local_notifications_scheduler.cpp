@@ -32,6 +32,10 @@ Promise<> AndroidLocalNotificationsScheduler::Initialize() {
     return _resolver.Initialize();
 }
 
+void AndroidLocalNotificationsScheduler::OpenNotificationSettings() {
+    Center::OpenSettings();
+}
+
 void AndroidLocalNotificationsScheduler::Schedule() {
     _resolver.Resolve(&InternalSchedule);
 }

@@ -14,6 +14,7 @@ public:
 
     Promise<> Initialize() override;
     bool HasPermissions() const override { return true; }
+    void OpenNotificationSettings() override;
     void Schedule() override;
     void CancelAll() override;
 

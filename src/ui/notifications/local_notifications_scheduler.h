@@ -11,6 +11,7 @@ public:
 
     virtual Promise<> Initialize() = 0;
     virtual bool HasPermissions() const = 0;
+    virtual void OpenNotificationSettings() = 0;
     /// Works out every notification that is due, and sends them.
     virtual void Schedule() = 0;
     virtual void CancelAll() = 0;

@@ -2,7 +2,6 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/remote/remote_config_wrapper.h"
-#include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/build_info.h"
 #include "platform/build_settings.h"
@@ -43,7 +42,7 @@ void NewVersionChecker::RecordVersion() {
 Promise<> NewVersionChecker::AskToUpdate(BuildVersionStatus status) {
     Report(NewVersionWindowAction::show, status);
     const auto original = co_await _assets.LoadTemplate<UpdateWindow>();
-    const auto window = ObjectPool::CreatePoolAndSpawn(original, _sceneObjects.TryGetObject<SplashPopupCanvas>()->Root);
+    const auto window = ObjectPool::CreatePoolAndSpawn(original, _splashPopups.Root);
     window->OnUpdate.Connect(this, [this, status] {
         Report(NewVersionWindowAction::click_update, status);
         Platform::Desktop::OpenUrl(_remoteConfig.GetApplicationUrl());

@@ -8,7 +8,7 @@ namespace Code {
 class AssetProvider;
 class PlayerDataController;
 class RemoteConfigWrapper;
-class SceneObjectContainer;
+class SplashPopupCanvas;
 
 /// Notes the installed version, and asks the player to update when remote configuration wants a newer build.
 class NewVersionChecker : public Service {
@@ -23,7 +23,7 @@ private:
     PlayerDataController& _playerData = Inject();
     RemoteConfigWrapper& _remoteConfig = Inject();
     AssetProvider& _assets = Inject();
-    SceneObjectContainer& _sceneObjects = Inject();
+    SplashPopupCanvas& _splashPopups = Inject();
 };
 
 }  // namespace Code

@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "content/assets/handle_data.h"
+#include "content/configs/audio_config.h"
+#include "content/configs/configs_provider.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/date_time.h"
+#include "foundation/injection/container.h"
+#include "platform/desktop.h"
+#include "platform/stand_in.h"
+#include "play/play_test.h"
+#include "ui/audio/background_audio_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/popups/download_view.h"
+#include "ui/popups/rate_us_view_controller.h"
+#include "ui/settings/settings_view_controller.h"
+
+namespace Code {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+/// The game, just past its loading screen.
+class ShellTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Do("wait 3");
+        Do("press Accept");
+        Do("wait 5");
+    }
+
+    template <class T>
+    static T& Get() {
+        return *Container::Current()->Resolve<T>();
+    }
+
+    static std::string Recorded(const char* file) {
+        return Platform::Files::Read(Platform::StandIn::File(file)).value_or("");
+    }
+
+    static List<Handle<AudioSource>> Playing(std::string_view group) {
+        return Node::World().GetAllInChildren<AudioSource>().Where([group](Handle<AudioSource> source) {
+            return source->IsPlaying() && source->OutputGroup->Name == group;
+        });
+    }
+
+    void Press(const std::string& button) {
+        Do("press " + button);
+        Do("wait 0.5");
+    }
+
+    std::vector<std::string> OnScreen(const char* what) { return Do("screen")[what]; }
+
+    void OpenSettings() {
+        Get<SettingsViewController>().ShowView(SettingsEnterType::Game);
+        Do("wait 0.5");
+    }
+};
+
+TEST_F(ShellTest, TheComboClimbsCirclesItsTopAndFallsOnAMistake) {
+    AudioConfig& config = *Get<ConfigsProvider>().AudioConfig;
+    config.SuccessArrowComboSounds.Resize(3);
+    config.ComboSoundsStartRepeatNumber = 2;
+
+    std::string steps;
+    for (const bool isSuccess : {true, true, true, true, false, true}) {
+        Do("wait 3");
+        Get<AudioController>().PlayFieldComboSound(isSuccess, false, false);
+        Driver().RunFrames(5);
+        for (const auto& source : Playing("sfx")) steps += source->Clip->Key.back();
+    }
+    EXPECT_EQ(steps, "12321");
+}
+
+TEST_F(ShellTest, OneTrackOfMusicPlaysHoweverOftenItIsRestarted) {
+    auto& music = Get<BackgroundAudioController>();
+    Get<ConfigsProvider>().AudioConfig->BackgroundGameplayMusic = {{"sound/stage_win"}, {"sound/fireworks"}};
+    music.Initialize();
+    for (int restart = 0; restart < 3; ++restart) music.TryInitGameplayMusic();
+    Driver().RunFrames(5);
+    ASSERT_EQ(Playing("gameplay music").Count(), 1);
+    const Ref<AudioClip> first = Playing("gameplay music")[0]->Clip;
+    EXPECT_EQ(first->Key, "sound/stage_win");
+
+    Driver().RunFrames(static_cast<int>(first->Length * 60) + 10);
+    ASSERT_EQ(Playing("gameplay music").Count(), 1);
+    EXPECT_EQ(Playing("gameplay music")[0]->Clip->Key, "sound/fireworks");
+}
+
+TEST_F(ShellTest, AFrameVibratesOnceForEachStrength) {
+    using enum HapticType;
+    for (const HapticType type : {Heavy, Light, Light, Light}) HapticsController::PlayHaptic(type);
+    Driver().RunFrames(2);
+    EXPECT_EQ(Recorded("vibration.log"), "20 ms at 50\n80 ms at 255\n");
+}
+
+TEST_F(ShellTest, TheSwitchesTakeEffectAndOutliveARestart) {
+    Do("focus off");
+    EXPECT_THAT(Recorded("notifications.jsonl"), HasSubstr("Hearts refilled"));
+    Do("focus on");
+    EXPECT_EQ(Recorded("notifications.jsonl"), "");
+
+    OpenSettings();
+    for (const char* name : {"Sound", "Vibration", "Notifications"}) Press(std::string("SliderView/") + name);
+    Restart();
+    Do("wait 5");
+
+    Get<AudioController>().PlaySfxClip(SoundType::StageWin);
+    HapticsController::PlayHaptic(HapticType::Heavy);
+    Driver().RunFrames(5);
+    EXPECT_EQ(Playing("sfx")[0]->Gain(), 0);
+    EXPECT_TRUE(Get<AudioController>().MusicEnabled());
+    EXPECT_EQ(Recorded("vibration.log"), "");
+    Do("focus off");
+    EXPECT_EQ(Recorded("notifications.jsonl"), "");
+}
+
+TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
+    auto& settings = Get<SettingsViewController>();
+    OpenSettings();
+    Press("SettingsView/Support");
+    EXPECT_THAT(Platform::Desktop::LastOpenedUrl(), HasSubstr("?subject=Plimsor.%20Support.&body=%0A%0A"));
+
+    Press("SettingsView/Consent");
+    settings.OnCloseClick();
+    EXPECT_TRUE(settings.IsSettingsOpened());
+    Press("Accept");
+
+    Press("SettingsView/SignIn");
+    EXPECT_THAT(OnScreen("texts"), Not(Contains("Sign in")));
+    Press("SettingsView/Close");
+    EXPECT_THAT(OnScreen("windows"), Not(Contains("SettingsView")));
+}
+
+TEST_F(ShellTest, OnlyAGoodRatingOpensTheStore) {
+    const auto ask = [&](const List<std::string>& buttons) {
+        const auto answer = Get<RateUsViewController>().ShowPopup(WindowShowPosition::WinScreenAfterAnimations);
+        Do("wait 0.5");
+        for (const std::string& button : buttons) Press("RateUsView/" + button);
+        EXPECT_TRUE(answer.IsResolved());
+    };
+    ask({"Star5", "Close"});
+    EXPECT_EQ(Do("record")["record"]["RateUsPressed"], false);
+    ask({"Star5", "Star3", "Rate"});
+    EXPECT_EQ(Do("record")["record"]["RateUsPressed"], true);
+    EXPECT_EQ(Platform::Desktop::LastOpenedUrl(), "");
+    ask({"Star4", "Rate"});
+    EXPECT_EQ(Platform::Desktop::LastOpenedUrl(), "market://details?id=org.plimsor.app");
+}
+
+TEST_F(ShellTest, AnOldBuildIsAskedToUpdateAndAnUnsupportedOneMust) {
+    for (const bool canClose : {true, false}) {
+        const Json builds{{"recommended_build_android", "99999"}, {"minimum_supported_build_android", canClose ? "0" : "99999"}};
+        ASSERT_TRUE(Platform::Files::WriteAtomically(Platform::StandIn::File("remote_config.json"), builds.dump()));
+        Restart(SecondsPerDay);
+        Do("wait 8");
+        EXPECT_THAT(OnScreen("windows"), Contains("UpdateWindow"));
+        EXPECT_EQ(Try("press UpdateWindow/Close")["ok"], canClose);
+    }
+}
+
+TEST_F(ShellTest, TheDownloadWindowAveragesItsDownloadsAndWaitsForOk) {
+    auto& download = Get<DownloadView>();
+    const List<Ref<IHandleData>> handles{New<IHandleData>(New<Operation>()), New<IHandleData>(New<Operation>())};
+    handles[0]->Handle->PercentComplete = 0.5f;
+    handles[1]->Handle->PercentComplete = 0.1f;
+    download.ShowDownload();
+    download.SetHandles(handles);
+    Do("wait 0.5");
+    EXPECT_THAT(OnScreen("texts"), Contains("Downloading 30%"));
+
+    const Promise<> downloaded = download.WaitForDownload();
+    handles[0]->Handle->Finish();
+    handles[1]->Handle->Finish("No connection");
+    Do("wait 0.1");
+    EXPECT_TRUE(downloaded.IsResolved());
+
+    download.InitClose();
+    const Promise<> closed = download.WaitForClose();
+    EXPECT_TRUE(closed.IsPending());
+    Press("DownloadWindow/Ok");
+    EXPECT_TRUE(closed.IsResolved());
+}
+
+}  // namespace
+
+}  // namespace Code
