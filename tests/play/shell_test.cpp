@@ -41,9 +41,8 @@ protected:
     }
 
     static List<Handle<AudioSource>> Playing(std::string_view group) {
-        return Node::World().GetAllInChildren<AudioSource>().Where([group](Handle<AudioSource> source) {
-            return source->IsPlaying() && source->OutputGroup->Name == group;
-        });
+        return Node::World().GetAllInChildren<AudioSource>().Where(
+            [group](Handle<AudioSource> source) { return source->IsPlaying() && source->OutputGroup->Name == group; });
     }
 
     void Press(const std::string& button) {
@@ -152,7 +151,8 @@ TEST_F(ShellTest, OnlyAGoodRatingOpensTheStore) {
 
 TEST_F(ShellTest, AnOldBuildIsAskedToUpdateAndAnUnsupportedOneMust) {
     for (const bool canClose : {true, false}) {
-        const Json builds{{"recommended_build_android", "99999"}, {"minimum_supported_build_android", canClose ? "0" : "99999"}};
+        const Json builds{{"recommended_build_android", "99999"},
+                          {"minimum_supported_build_android", canClose ? "0" : "99999"}};
         ASSERT_TRUE(Platform::Files::WriteAtomically(Platform::StandIn::File("remote_config.json"), builds.dump()));
         Restart(SecondsPerDay);
         Do("wait 8");

@@ -53,8 +53,9 @@ private:
 
 TEST_F(PopupShowerTest, OrdersByKindThenByEventEndOrPriorityUpToTheLimit) {
     Config->MaxPopupsInQueue = 4;
-    List<PopupData> requests{Popup("rate", RateUs),   Popup("unlisted", PiggyBank),     Popup("minor", Offer),
-                             Popup("major", Offer), Popup("late", GameEventComplete), Popup("early", GameEventComplete)};
+    List<PopupData> requests{
+        Popup("rate", RateUs), Popup("unlisted", PiggyBank),     Popup("minor", Offer),
+        Popup("major", Offer), Popup("late", GameEventComplete), Popup("early", GameEventComplete)};
     requests[3].Priority = requests[4].Priority = 5;
     requests[4].EventEndTimestampFunc = [] { return 200; };
     requests[5].EventEndTimestampFunc = [] { return 100; };
