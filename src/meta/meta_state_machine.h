@@ -4,9 +4,12 @@
 
 namespace Code {
 
-/// Marks the menu's screens: its tabs, and the main windows of events.
-struct IMetaState {};
+/// A tab of the menu, or the main window of a timed event.
+struct IMetaState {
+    virtual ~IMetaState() = default;
+};
 
+/// Shows one screen of the menu at a time, and is empty outside the menu.
 class MetaStateMachine : public StateMachine<IMetaState> {};
 
 }  // namespace Code

@@ -9,6 +9,9 @@ namespace Code {
 class AchievementsPlatesController : public Service {
 public:
     Event<> OnAchievementPlateClick;
+
+    void ShowAchievementPlates() {}
+    void DisposePlateViews() {}
 };
 
 }  // namespace Code

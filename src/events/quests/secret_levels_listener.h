@@ -8,6 +8,12 @@ namespace Code {
 class SecretLevelsListener : public Service {
 public:
     void Initialize();
+
+    // UNFINISHED: the gallery calls these for the daily quests card
+    Event<> OnSecretLevelStart;
+    void RefreshLastSeenValues() {}
+    void SetMainScreenVisible(bool isVisible) {}
+    void SetQuestsInMainScreen() {}
 };
 
 }  // namespace Code

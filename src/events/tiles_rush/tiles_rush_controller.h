@@ -8,6 +8,8 @@ namespace Code {
 class TilesRushController : public Service {
 public:
     void Initialize();
+    // UNFINISHED: whether the reward window is due
+    bool IsTileRewardStateReady() const { return false; }
 };
 
 }  // namespace Code

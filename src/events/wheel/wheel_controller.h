@@ -10,6 +10,8 @@ public:
     void Initialize();
     // UNFINISHED: take the widget off the win screen
     void DisposeWinWidget() {}
+    // UNFINISHED: whether the wheel is running
+    bool IsActive() const { return false; }
 };
 
 }  // namespace Code

@@ -5,6 +5,7 @@
 
 namespace Code {
 
+struct LevelStartData;
 struct MonthLevelsData;
 
 /// Knows the level of each calendar day.
@@ -28,6 +29,20 @@ public:
     Ref<MonthLevelsData> GetMonthAsset(DateTime date) const { return nullptr; }
     void SetInformer() {}
     List<std::string> GetMonthLevels(DateTime /*date*/) const { return {}; }
+
+    // UNFINISHED: the gallery's daily card calls these members
+    Event<> OnUpdate;
+    /// Empty when today has no level.
+    std::string GetTodayLevel() const { return {}; }
+    Ref<LevelStartData> GetLevelStartDataForToday() const { return nullptr; }
+    bool IsTodayCompleted() const { return false; }
+    bool CalendarUnlocked() const { return false; }
+    int GetLevelsCompletedCondition() const { return 0; }
+    std::string GetLevelMonthTerm(const std::string& levelId) const { return {}; }
+    std::string GetLevelDayString(const std::string& levelId) const { return {}; }
+    std::string GetDailyMonthTerm() const { return {}; }
+    std::string GetDailyDay() const { return {}; }
+    std::string GetTimer() const { return {}; }
 };
 
 }  // namespace Code

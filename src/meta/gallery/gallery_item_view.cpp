@@ -73,6 +73,7 @@ void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {
 void GalleryItemView::SetMaterialsState(LevelState state) {
     _state = state;
     const bool isCompleted = state == LevelState::Completed;
+    _card->Self().Name = isCompleted ? "WonCard" : "LevelCard";
     _levelIcon->Material.SetFloat("_TintAmount", 0).SetFloat("_GradientAmount", 0);
     if (!isCompleted) SetCover(1);
 

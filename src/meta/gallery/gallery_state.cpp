@@ -1,7 +1,126 @@
 #include "meta/gallery/gallery_state.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "events/achievements/achievements_plates_controller.h"
+#include "events/quests/secret_levels_listener.h"
+#include "events/tiles_rush/tiles_rush_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/level_utils_provider.h"
+#include "meta/gallery/cards/gallery_daily_card.h"
+#include "meta/gallery/cards/gallery_wheel_widget.h"
+#include "meta/gallery/gallery_state_enter_provider.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/gallery/gallery_view_helper.h"
+#include "meta/popup_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/level/level_start_controller.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
+#include "ui/bars/main_menu_top_panel_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/popups/popup_shower.h"
+#include "ui/rewards/coins_animation_controller.h"
+#include "ui/settings/settings_view_controller.h"
+
 namespace Code {
+namespace {
+
+void HoldMenu(bool isHeld) {
+    MetaGameInputBlocker::SetTransitionBlocked(isHeld, MetaGameInputBlockSource::GalleryPopups);
+}
+
+}  // namespace
 
 REGISTER_SERVICE(GalleryState);
+
+void GalleryState::Enter() {
+    _isInState = true;
+    _prevTopCardIndex = -1;
+    _galleryView = _scene.TryGetObject<GalleryView>();
+    _galleryView->SetCardOrderList(_configs.GameConfig->CardsOrder);
+    _levels.RefreshNewLevels();
+    _levels.LoadAssetsOnDayUpdate();
+
+    EnterTab(BottomState::Gallery, "gallery");
+    _wheelWidget.Enter(_galleryView);
+    ShowDailyQuests();
+    const Promise<> entrance = _grid.Enter();
+    _dailyCard.Enter(_galleryView);
+    SetUpCarousel();
+    FlyReservedCoins();
+    _achievementPlates.ShowAchievementPlates();
+
+    HoldMenu(true);
+    _isEntering = true;
+    entrance.Finally(_visit, [this] { FinishEntry(); });
+}
+
+void GalleryState::FinishEntry() {
+    _isEntering = false;
+    _enterProvider.Invoke();
+    _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [] { HoldMenu(false); });
+}
+
+void GalleryState::Exit() {
+    _isInState = false;
+    ExitTab();
+    if (std::exchange(_isEntering, false)) HoldMenu(false);
+    if (_galleryView) _galleryView->StopCardAnim();
+    _dailyCard.Exit();
+    _grid.Exit(MetaGameState::QuickExit());
+    _achievementPlates.DisposePlateViews();
+    _wheelWidget.Exit();
+    _secretLevels.Resolve<SecretLevelsListener>()->SetMainScreenVisible(false);
+    _topPanel.ResetPanelPosition();
+}
+
+void GalleryState::OnBackButton() {
+    if (!_popupMachine.IsOpen()) TabState::OnBackButton();
+}
+
+void GalleryState::ShowDailyQuests() {
+    const auto quests = _secretLevels.Resolve<SecretLevelsListener>();
+    quests->RefreshLastSeenValues();
+    quests->SetMainScreenVisible(true);
+    quests->SetQuestsInMainScreen();
+    quests->OnSecretLevelStart.Connect(_visit, [this] { _levelStart.PlaySecretLevel("gallery", true); });
+}
+
+void GalleryState::SetUpCarousel() {
+    const GameConfig& config = *_configs.GameConfig;
+    _galleryView->SortTopViews();
+    _galleryView->OnTopViewsSort.Connect(_visit, [this] { _prevTopCardIndex = -1; });
+    _galleryView->MoveParams = {.MinViews = config.CardMoveMinViews,
+                                .Delay = config.CardMoveDelay,
+                                .FirstCardDelay = config.FirstCardDelay,
+                                .Duration = config.CardMoveDuration,
+                                .Enabled = config.IsCardMoveEnabled};
+    _grid.SortAndRebuildAndZoom();
+    _galleryView->ResetWidgetsIsShowed();
+}
+
+/// The tiles rush flies them itself, with its reward.
+void GalleryState::FlyReservedCoins() {
+    if (_tilesRush.Resolve<TilesRushController>()->IsTileRewardStateReady()) return;
+    _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
+}
+
+void GalleryState::Update() {
+    if (!_isInState) return;
+    _grid.Tick();
+    if (!_galleryView) return;
+    _galleryView->AutoScrollBlocked = _popupMachine.IsOpen() || _settings.IsSettingsOpened();
+    FollowCarousel();
+}
+
+void GalleryState::FollowCarousel() {
+    const float scrolled = -_galleryView->WidgetContent->AnchoredPosition().x;
+    const int index = scrolled > 0 ? _galleryView->GetTopCardIndex(scrolled + _galleryView->CarouselWidth() / 2) : 0;
+    _galleryView->SetBannerCircles(index);
+    if (std::exchange(_prevTopCardIndex, index) == index) return;
+
+    const auto card = _galleryView->GetWidgetByIndex(index);
+    if (card && !card->IsWasShowed()) card->ShowInvoke();
+}
 
 }  // namespace Code

@@ -1,15 +1,65 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "meta/tab_state.h"
 
 namespace Code {
 
-/// The gallery tab.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class GalleryState : public Service, public IMetaState, public IState {
+class AchievementsPlatesController;
+class CoinsAnimationController;
+class ConfigsProvider;
+class GalleryDailyCard;
+class GalleryStateEnterProvider;
+class GalleryView;
+class GalleryViewHelper;
+class GalleryWheelWidget;
+class LevelStartController;
+class LevelUtilsProvider;
+class MainMenuTopPanelController;
+class PopupShower;
+class PopupStateMachine;
+class SecretLevelsListener;
+class SettingsViewController;
+class TilesRushController;
+
+/// The gallery tab, the menu's home. It holds the menu still until its entrance and its popups are over.
+class GalleryState : public TabState, public IState, public IUpdatable {
 public:
-    void Enter() override {}
-    void Exit() override {}
+    bool IsInState() const { return _isInState; }
+
+    void Enter() override;
+    void Update() override;
+    void Exit() override;
+
+private:
+    void OnBackButton() override;
+    void ShowDailyQuests();
+    void SetUpCarousel();
+    void FlyReservedCoins();
+    void FinishEntry();
+    void FollowCarousel();
+
+    ConfigsProvider& _configs = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    PopupStateMachine& _popupMachine = Inject();
+    PopupShower& _popups = Inject();
+    GalleryStateEnterProvider& _enterProvider = Inject();
+    GalleryViewHelper& _grid = Inject();
+    GalleryDailyCard& _dailyCard = Inject();
+    GalleryWheelWidget& _wheelWidget = Inject();
+    LevelStartController& _levelStart = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
+    AchievementsPlatesController& _achievementPlates = Inject();
+    SettingsViewController& _settings = Inject();
+    MainMenuTopPanelController& _topPanel = Inject();
+    /// On demand, since they watch the gallery in turn.
+    IFactory<SecretLevelsListener>& _secretLevels = Inject();
+    IFactory<TilesRushController>& _tilesRush = Inject();
+
+    Handle<GalleryView> _galleryView;
+    bool _isInState = false;
+    /// The entry animations are playing, and their hold on the menu has not passed to the popups yet.
+    bool _isEntering = false;
+    int _prevTopCardIndex = -1;
 };
 
 }  // namespace Code

@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_view_helper.h"
+#include "meta/meta_state_machine.h"
 #include "playerdata/bank/bank_controller.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/tickets_controller.h"
@@ -76,8 +78,10 @@ Promise<> MainMenuTopPanelController::OpenSettings() {
 }
 
 Promise<> MainMenuTopPanelController::ApplyRowRemoval() {
-    // UNFINISHED: in the gallery, GalleryViewHelper::ProcessRemoveRows and then UpdateGalleryView
-    co_return;
+    if (!_menu.IsIn<GalleryState>()) co_return;
+    const Ref<GalleryViewHelper> gallery = _gallery.Resolve<GalleryViewHelper>();
+    co_await gallery->ProcessRemoveRows();
+    gallery->UpdateGalleryView();
 }
 
 void MainMenuTopPanelController::OpenBank() {

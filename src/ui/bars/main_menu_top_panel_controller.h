@@ -9,6 +9,9 @@ class BankController;
 class CoinsController;
 class EnergyController;
 class ExitViewMediator;
+class GalleryState;
+class GalleryViewHelper;
+class MetaStateMachine;
 class PlayerDataController;
 class SceneObjectContainer;
 class SettingsViewController;
@@ -42,6 +45,8 @@ private:
     SettingsViewController& _settings = Inject();
     ExitViewMediator& _backKey = Inject();
     PlayerDataController& _playerData = Inject();
+    MetaStateMachine& _menu = Inject();
+    IFactory<GalleryViewHelper>& _gallery = Inject();
 };
 
 }  // namespace Code

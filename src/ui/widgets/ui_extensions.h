@@ -21,9 +21,6 @@ constexpr bool IsVelocityLessThan(float velocity, float limit) {
 }
 
 /// The window of a tab; empty when it has none.
-// UNFINISHED: look it up, once the menu has its screens
-inline Handle<UiWindow> GetTargetView(MetaStateType, const SceneObjectContainer&) {
-    return nullptr;
-}
+Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& scene);
 
 }  // namespace Code::UiExtensions

@@ -1,4 +1,4 @@
-#include "meta/states/popup_state_machine.h"
+#include "meta/popup_state_machine.h"
 
 namespace Code {
 

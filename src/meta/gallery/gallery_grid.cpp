@@ -1,0 +1,201 @@
+#include "meta/gallery/gallery_grid.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/currency_config.h"
+#include "content/configs/game_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
+#include "foundation/utils/data_utils.h"
+#include "levels/data/level_data.h"
+#include "meta/gallery/gallery_item_utils.h"
+#include "meta/gallery/gallery_rows_utils.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/level_visible_sender.h"
+
+namespace Code {
+namespace {
+
+/// So much of a row may be cut off while it still counts as seen.
+constexpr float VisibleSlack = 12.5f;
+
+}  // namespace
+
+REGISTER_SERVICE(GalleryGrid);
+
+GalleryLayout GalleryGrid::Layout() const {
+    const GridLayoutGroup& grid = *View->LayoutGroup;
+    return {.Columns = grid.ConstraintCount,
+            .Cell = grid.CellSize,
+            .Spacing = grid.Spacing,
+            .Top = grid.Padding.Top,
+            .Bottom = grid.Padding.Bottom,
+            .ViewportHeight = View->ScrollRectTransform->Height()};
+}
+
+float GalleryGrid::ScrollOffset() const {
+    return View->GalleryContent->AnchoredPosition().y;
+}
+
+float GalleryGrid::MaxScrollOffset() const {
+    return std::max(View->GalleryContent->Height() - View->ScrollRectTransform->Height(), 0.f);
+}
+
+void GalleryGrid::SetScrollOffset(float offset) {
+    View->GalleryContent->SetAnchoredY(offset);
+}
+
+void GalleryGrid::AllowScrolling(bool isAllowed) {
+    View->GalleryScrollRect->SetEnabled(isAllowed);
+}
+
+void GalleryGrid::InitViews() {
+    _premiumLevels.Refresh();
+    TopUpFreeViews();
+
+    const List<GalleryLevelInfo>& newLevels = _levelUtils.ActiveNewLevels();
+    const List<GalleryLevelInfo> mainLevels =
+        _configs.GameConfig->GetLevels().Select([](const std::string& id) { return GalleryLevelInfo{id}; });
+    Levels.Clear();
+    ListLevels(newLevels);
+    ListLevels(mainLevels);
+    _playerData.Model().ActiveMainLevelsCount = newLevels.Count() + mainLevels.Count();
+    _playerData.Save();
+
+    SetupRowsArray();
+}
+
+/// Leaves out the rows that have been removed and the levels that have not been downloaded.
+void GalleryGrid::ListLevels(const List<GalleryLevelInfo>& source) {
+    const int columns = Layout().Columns;
+    const bool rowsEnabled = GalleryRowsUtils::RowsEnabled(_playerData, _configs);
+    const HashSet<std::string>& rowed = _playerData.Model().RowedLevels;
+    for (int first = 0; first < source.Count(); first += columns) {
+        const std::span chunk(&source[first], std::min(columns, source.Count() - first));
+        const auto isRowed = [&](const GalleryLevelInfo& level) { return rowed.Contains(level.Id); };
+        if (rowsEnabled && std::ranges::all_of(chunk, isRowed)) continue;
+        for (const GalleryLevelInfo& level : chunk) {
+            if (_assets.IsAssetAvailableOffline(level.Id)) Levels.Add(level);
+        }
+    }
+}
+
+void GalleryGrid::SetupRowsArray() {
+    const GalleryLayout layout = Layout();
+    const int rowCount = (Levels.Count() + layout.Columns - 1) / layout.Columns;
+    ClearRowViews();
+    Rows.Resize(rowCount);
+    for (int i = 0; i < rowCount; ++i) {
+        Rows[i].MinPos = layout.Top + i * layout.Step();
+        Rows[i].MaxPos = Rows[i].MinPos + layout.Step();
+        Rows[i].Views.Resize(layout.Columns);
+    }
+    View->SetContentHeight(layout.Top + layout.Bottom + rowCount * layout.Step() - layout.Spacing.y);
+}
+
+void GalleryGrid::TopUpFreeViews() {
+    const GalleryLayout layout = Layout();
+    const int wholeRows = FloorToInt((layout.ViewportHeight - layout.Top + layout.Spacing.y) / layout.Step());
+    _freeViews.RemoveAll([](const auto& view) { return !view; });
+    while (_freeViews.Count() < layout.Columns * (wholeRows + 1)) FreeView(View->GetItemView());
+}
+
+Handle<GalleryItemView> GalleryGrid::TakeView() {
+    const Handle<GalleryItemView> view = _freeViews.IsEmpty() ? View->GetItemView() : _freeViews.RemoveFirst();
+    GalleryItemUtils::ResetView(view, _configs.GameConfig->GalleryIconsType, View->GalleryContent);
+    view->SetActive(true);
+    return view;
+}
+
+void GalleryGrid::FreeView(Handle<GalleryItemView> view) {
+    GalleryItemUtils::ResetView(view, _configs.GameConfig->GalleryIconsType, View->GalleryContent);
+    view->SetActive(false);
+    _freeViews.Add(view);
+}
+
+void GalleryGrid::FreeViewsOf(RowData& row) {
+    for (Handle<GalleryItemView>& slot : row.Views) {
+        if (slot) FreeView(std::exchange(slot, nullptr));
+    }
+}
+
+void GalleryGrid::ClearRowViews() {
+    for (RowData& row : Rows) {
+        FreeViewsOf(row);
+        row.InLoadRange = row.InVisibleRange = row.NeedClear = row.IsNewAnimationReveal = false;
+    }
+}
+
+void GalleryGrid::LoadVisibleViews(float additionalPadding) {
+    const GalleryLayout layout = Layout();
+    const float top = ScrollOffset();
+    const float bottom = top + layout.ViewportHeight;
+    for (int i = 0; i < Rows.Count(); ++i) {
+        RowData& row = Rows[i];
+        const bool isWhollyVisible = row.MinPos + VisibleSlack >= top && row.MaxPos - VisibleSlack <= bottom;
+        row.InVisibleRange = isWhollyVisible && (row.InVisibleRange || (CanSendVisible && ReportSeen(row)));
+
+        const bool inRange =
+            row.MaxPos >= top - layout.Step() - additionalPadding && row.MinPos <= bottom + layout.Step();
+        if (inRange == row.InLoadRange) continue;
+        row.InLoadRange = inRange;
+        if (inRange) {
+            MakeVisibleRow(i);
+        } else {
+            FreeViewsOf(row);
+        }
+    }
+    LastPos = top;
+}
+
+bool GalleryGrid::ReportSeen(const RowData& row) {
+    return row.Views.All([](const auto& view) { return view && view->LevelData; }) &&
+           row.Views.All([this](const auto& view) { return _visibleSender.Send(view->LevelData->id, "gallery"); });
+}
+
+void GalleryGrid::MakeVisibleRow(int rowIndex) {
+    const GalleryLayout layout = Layout();
+    RowData& row = Rows[rowIndex];
+    for (int column = 0; column < layout.Columns; ++column) {
+        const int position = rowIndex * layout.Columns + column;
+        if (!Levels.HasIndex(position) || row.Views[column]) continue;
+
+        const Handle<GalleryItemView> view = row.Views[column] = TakeView();
+        const float x = (column - (layout.Columns - 1) / 2.f) * (layout.Cell.x + layout.Spacing.x);
+        view->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({x, -row.MinPos});
+        if (row.IsNewAnimationReveal) view->Self().SetLocalScale(0);
+
+        const GalleryLevelInfo& level = Levels[position];
+        LoadData({view, level.Id, view->Generation, level.IsNew, level.Id == CelebratedLevelId});
+    }
+}
+
+Promise<> GalleryGrid::LoadData(GalleryLoadItem item) {
+    const Ref<LevelData> level = co_await _assets.Load<LevelData>(item.Id);
+    if (!item.View || item.View->Generation != item.Generation) co_return;
+    SetViewStateOnLoad(item, level);
+    NeedLoad = true;
+}
+
+void GalleryGrid::SetViewStateOnLoad(const GalleryLoadItem& item, const Ref<LevelData>& level) {
+    const PlayerModel& model = _playerData.Model();
+    const Ref<LevelProgress> progress = model.LevelProgress.GetOr(item.Id);
+    item.View->OnClick.Connect(this, OnItemClick);
+    GalleryItemUtils::SetViewState(
+        item.View, {.Fill = progress ? LevelUtilsProvider::GetFillFromProgress(*progress) : 0,
+                    .HasProgress = static_cast<bool>(progress),
+                    .IsCompleted = model.CompletedLevels.Contains(item.Id),
+                    .IsPremium = _configs.PremiumLevelsConfig->Enabled && _premiumLevels.IsPremiumLevel(item.Id),
+                    .ShowAnimOnEnter = item.Enter,
+                    .IsNew = item.New,
+                    .HasTickets = _playerData.HasTickets(),
+                    .TicketIcon = _configs.CurrencyConfig->TicketIcon,
+                    .Difficulty = DataUtils::GetLevelDifficulty(*level, _configs),
+                    .LevelData = level});
+}
+
+}  // namespace Code

@@ -1,0 +1,91 @@
+#include "meta/gallery/gallery_play_button.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "events/events_observer.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
+#include "levels/level_start_data.h"
+#include "meta/collections/collections_controller.h"
+#include "meta/gallery/gallery_view.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/continue_level_controller.h"
+#include "states/level/level_start_controller.h"
+#include "views/events/event_cards_container.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GalleryPlayButton);
+
+void GalleryPlayButton::SetupPlayButton(Handle<GalleryView> view) {
+    _view = view;
+    _setup.Renew();
+    _galleryButtonContinueLevel = nullptr;
+    _galleryButtonPlayLevel = {};
+    _view->SetActivePlayButton(false);
+    if (!PlayButtonConditionsValid()) return CheckIfNeedChangeTerms(false);
+
+    _view->OnPlayClick.Connect(_setup, [this] { OnGalleryPlayButtonClick(); });
+    FindLevel();
+}
+
+bool GalleryPlayButton::PlayButtonConditionsValid() const {
+    const GameConfig& config = *_configs.GameConfig;
+    return config.GalleryPlayButtonEnabled &&
+           _playerData.Model().TotalCompleteCount >= config.GalleryPlayButtonLevelsCompleted;
+}
+
+Promise<> GalleryPlayButton::FindLevel() {
+    _galleryButtonContinueLevel = co_await _continueLevel.FindContinueLevel().While(_setup);
+    if (_galleryButtonContinueLevel) co_return Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
+
+    _timeProvider.OnEverySecond.Connect(_setup, [this] { CheckNeedUpdatePlayButton(); });
+    _cachedEventsCount = GetActiveEventsCount();
+    _cachedCollectionsCount = _collections.Resolve<CollectionsController>()->ActiveCollections.Count();
+    _galleryButtonPlayLevel = _levels.GetGalleryPlayButtonLevel();
+    Offer(_configs.GameConfig->PlayButtonPlayTerm, HasSomethingToPlay());
+}
+
+void GalleryPlayButton::Offer(const std::string& term, bool isShown) {
+    _view->SetPlayButtonTerm(term);
+    _view->SetActivePlayButton(isShown);
+    CheckIfNeedChangeTerms(isShown);
+}
+
+bool GalleryPlayButton::HasSomethingToPlay() const {
+    return _galleryButtonPlayLevel.Valid || _levelStart.HasNonAcquiredCollections();
+}
+
+int GalleryPlayButton::GetActiveEventsCount() const {
+    return _eventsObserver.Events().CountIf([](const auto& entry) { return static_cast<bool>(entry->Event); });
+}
+
+void GalleryPlayButton::CheckNeedUpdatePlayButton() {
+    if (GetActiveEventsCount() != _cachedEventsCount ||
+        _collections.Resolve<CollectionsController>()->ActiveCollections.Count() != _cachedCollectionsCount) {
+        SetupPlayButton(_view);
+    }
+}
+
+void GalleryPlayButton::OnGalleryPlayButtonClick() {
+    if (_galleryButtonContinueLevel) {
+        _galleryButtonContinueLevel->StartSource = "gallery_play_button";
+        _levelStart.TryPlayLevel(_galleryButtonContinueLevel);
+    } else if (HasSomethingToPlay()) {
+        _levelStart.PlayLevelFromGalleryPlayButton(_galleryButtonPlayLevel);
+    } else {
+        Log::Error("Gallery play button shown but there is no level to start");
+        _view->SetActivePlayButton(false);
+    }
+}
+
+/// While the button shows, the event cards do not say "Play" as well.
+void GalleryPlayButton::CheckIfNeedChangeTerms(bool newButtonState) {
+    const auto cards = _scene.TryGetObject<EventCardsContainer>();
+    if (!cards || newButtonState == _playButtonWasActive) return;
+    _playButtonWasActive = newButtonState;
+    cards->SetCustomPlayButtonTerm(newButtonState ? _configs.GameConfig->EventCardsShowTerm : "");
+}
+
+}  // namespace Code

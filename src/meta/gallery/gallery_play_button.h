@@ -1,0 +1,50 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+#include "levels/level_utils_provider.h"
+
+namespace Code {
+
+class ContinueLevelController;
+class GalleryView;
+class LevelStartController;
+class SceneObjectContainer;
+struct LevelStartData;
+
+/// The button over the foot of the gallery. It continues the unfinished level, or else starts the next one.
+class GalleryPlayButton : public Service {
+public:
+    void SetupPlayButton(Handle<GalleryView> view);
+    void Exit() { _setup.End(); }
+
+private:
+    bool PlayButtonConditionsValid() const;
+    Promise<> FindLevel();
+    void Offer(const std::string& term, bool isShown);
+    bool HasSomethingToPlay() const;
+    int GetActiveEventsCount() const;
+    void CheckNeedUpdatePlayButton();
+    void OnGalleryPlayButtonClick();
+    void CheckIfNeedChangeTerms(bool newButtonState);
+
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    TimeProvider& _timeProvider = Inject();
+    SceneObjectContainer& _scene = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    EventsObserver& _eventsObserver = Inject();
+    ContinueLevelController& _continueLevel = Inject();
+    LevelStartController& _levelStart = Inject();
+    IFactory<CollectionsController>& _collections = Inject();
+
+    Handle<GalleryView> _view;
+    /// Owns the latest set-up's search and handlers.
+    Lifetime _setup;
+    Ref<LevelStartData> _galleryButtonContinueLevel;
+    GetFirstLevelResult _galleryButtonPlayLevel;
+    int _cachedEventsCount = 0;
+    int _cachedCollectionsCount = 0;
+    bool _playButtonWasActive = false;
+};
+
+}  // namespace Code

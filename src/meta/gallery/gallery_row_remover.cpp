@@ -1,0 +1,190 @@
+#include "meta/gallery/gallery_row_remover.h"
+
+#include "content/assets/asset_provider.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_row_animation_view.h"
+#include "meta/gallery/gallery_row_tutor_state.h"
+#include "meta/gallery/gallery_rows_utils.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
+#include "ui/windows/containers.h"
+
+namespace Code {
+namespace {
+
+/// More than fill the viewport.
+constexpr int MostMovedRows = 5;
+constexpr float GatherDistance = 120;
+constexpr float FlightInterval = 0.2f;
+
+/// The cards of a row, from left to right.
+std::array<Handle<Node>, 3> CardsOf(const RowData& row) {
+    return {row.Views[0]->Self(), row.Views[1]->Self(), row.Views[2]->Self()};
+}
+
+}  // namespace
+
+REGISTER_SERVICE(GalleryRowRemover);
+
+Promise<> GalleryRowRemover::ProcessRemoveRows() {
+    if (!GalleryRowsUtils::RowsEnabled(_playerData, _configs)) co_return;
+    if (!_playerData.Model().HasSeenGalleryRowWindow) {
+        const Promise<> explained = Promise<>::Pending();
+        _popupMachine.Enter<GalleryRowTutorState>(explained);
+        co_await explained.While(_removal);
+    }
+    co_await FullRowRemove();
+}
+
+bool GalleryRowRemover::IsFull(int rowIndex) const {
+    const int columns = _grid.Layout().Columns;
+    const HashSet<std::string>& completed = _playerData.Model().CompletedLevels;
+    for (int i = rowIndex * columns; i < (rowIndex + 1) * columns; ++i) {
+        if (!_grid.Levels.HasIndex(i) || !completed.Contains(_grid.Levels[i].Id)) return false;
+    }
+    return true;
+}
+
+RemoveRowResult GalleryRowRemover::FindFullRows() const {
+    RemoveRowResult full;
+    for (int row = 0; row < _grid.Rows.Count(); ++row) {
+        if (IsFull(row) && full.RemovedRows++ == 0) full.FirstRow = row;
+    }
+    return full;
+}
+
+RemoveRowResult GalleryRowRemover::RemoveRow() {
+    PlayerModel& model = _playerData.Model();
+    const int columns = _grid.Layout().Columns;
+    for (int row = 0; row < _grid.Rows.Count(); ++row) {
+        if (!IsFull(row)) continue;
+        _grid.Rows[row].NeedClear = true;
+        bool isNewlyRemoved = false;
+        for (int i = 0; i < columns; ++i) isNewlyRemoved |= model.RowedLevels.Add(_grid.Levels[row * columns + i].Id);
+        if (isNewlyRemoved) ++model.RowRemoveAnimationsSeen;
+    }
+    return FindFullRows();
+}
+
+GalleryRowRemover::GapMove GalleryRowRemover::ChooseMove(const RemoveRowResult& full) const {
+    if (_grid.Rows.Count() - full.RemovedRows <= MostMovedRows) return GapMove::FewRows;
+    return ScrollOffsetFor(full) >= _grid.MaxScrollOffset() ? GapMove::Bottom : GapMove::Default;
+}
+
+float GalleryRowRemover::ScrollOffsetFor(const RemoveRowResult& full) const {
+    if (_grid.Rows.Count() - full.RemovedRows <= MostMovedRows) return 0;
+    return std::min(_grid.Rows[full.FirstRow].MinPos - _grid.Layout().Spacing.y, _grid.MaxScrollOffset());
+}
+
+void GalleryRowRemover::SetScrollToRemoveRow() {
+    const RemoveRowResult full = FindFullRows();
+    if (full.RemovedRows == 0) return;
+    _grid.SetScrollOffset(ScrollOffsetFor(full));
+    _grid.LoadVisibleViews();
+}
+
+Promise<> GalleryRowRemover::FullRowRemove() {
+    const RemoveRowResult removed = RemoveRow();
+    if (removed.RemovedRows == 0) co_return;
+    const GapMove move = ChooseMove(removed);
+    if (move == GapMove::Bottom) _grid.AllowScrolling(false);
+    SetScrollToRemoveRow();
+
+    try {
+        const auto overlay = co_await _assets.LoadTemplate<GalleryRowAnimationView>().While(_removal);
+        _activeRowAnimationView =
+            ObjectPool::CreatePoolAndSpawn(overlay, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
+        co_await Animate(removed, move);
+    } catch (...) {
+        if (Error::Current().IsCancellation()) throw;
+        Log::Exception(Error::Current());
+    }
+    KillRowRemoveAnimations();
+    _grid.AllowScrolling(true);
+}
+
+void GalleryRowRemover::KillRowRemoveAnimations() {
+    _removal.Renew();
+    ObjectPool::RecycleAll(_rowRemoveFlyItems);
+    ObjectPool::Recycle(std::exchange(_activeRowAnimationView, nullptr));
+}
+
+/// Rows outside the viewport just vanish with the rebuild.
+Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move) {
+    const float top = _grid.ScrollOffset();
+    const float bottom = top + _grid.Layout().ViewportHeight;
+    for (const RowData& row : _grid.Rows) {
+        if (!row.NeedClear || row.MinPos > bottom || row.MaxPos < top) continue;
+        if (row.Views.Any([](const auto& view) { return !view; })) continue;
+        if (row.MaxPos > bottom) {
+            DropRow(row);
+        } else {
+            FlyRow(row);
+        }
+    }
+    return CloseGap(removed, move);
+}
+
+/// For a row that is partly behind the bottom bar already.
+void GalleryRowRemover::DropRow(const RowData& row) {
+    const auto cards = CardsOf(row);
+    const Tween sequence = Tweens::Sequence(_removal)
+                               .Insert(0, Tweens::AnchorMoveX(cards.front(), -GatherDistance, 1))
+                               .Insert(0, Tweens::AnchorMoveX(cards.back(), GatherDistance, 1));
+    for (const Handle<Node>& card : cards) {
+        sequence.Insert(1, Tweens::Scale(card, 0, 1)).Insert(1, Tweens::AnchorMoveY(card, -500, 1).SetRelative());
+    }
+}
+
+void GalleryRowRemover::FlyRow(const RowData& row) {
+    const Handle<GalleryRowItem> carrier = _rowRemoveFlyItems.Add(_activeRowAnimationView->GetFlyItem());
+    const Handle<Node> worksButton = _scene.TryGetObject<BottomPanelView>()->MyWorksButton->Self();
+    const Vector2 target = carrier->Self().InverseTransformPoint(worksButton->Position()) + Vector2(0, 50);
+
+    const auto cards = CardsOf(row);
+    for (const Handle<Node>& card : cards) card->SetParent(carrier->Self(), Keep::World);
+    const Tween sequence = Tweens::Sequence(_removal)
+                               .Insert(0, Tweens::AnchorMoveX(cards.front(), GatherDistance, 1).SetRelative())
+                               .Insert(0, Tweens::AnchorMoveX(cards.back(), -GatherDistance, 1).SetRelative());
+
+    float start = 1;
+    for (const Handle<Node>& card : {cards[2], cards[1], cards[0]}) {
+        const Tween shrinking = Tweens::Scale(card, 0.15f, 1).OnComplete(card, [card] {
+            HapticsController::PlayHaptic(HapticType::Light);
+            card->SetLocalScale(0);
+        });
+        sequence.Insert(start, Tweens::Rotate(card, -45, 1)).Join(Tweens::LocalMove(card, target, 1)).Join(shrinking);
+        start += FlightInterval;
+    }
+    sequence.OnComplete(worksButton, [worksButton] {
+        Tweens::Kill(worksButton, true);
+        Tweens::PunchScale(worksButton, 0.15f, 0.3f, 0, 1);
+    });
+}
+
+/// Moves the rows that stay to where the rebuilt list will show them.
+Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move) {
+    const int direction = move == GapMove::Bottom ? -1 : 1;
+    int place = removed.FirstRow;
+    if (move == GapMove::FewRows) place = 0;
+    if (move == GapMove::Bottom) place = _grid.Rows.Count() - 1;
+
+    const Tween sequence = Tweens::Sequence(_removal).AppendInterval(2.5f);
+    for (int row = place, moved = 0; _grid.Rows.HasIndex(row) && moved < MostMovedRows; row += direction) {
+        if (_grid.Rows[row].NeedClear) continue;
+        _grid.MakeVisibleRow(row);
+        for (const auto& view : _grid.Rows[row].Views) {
+            if (view) sequence.Insert(1, Tweens::AnchorMoveY(view->Self(), -_grid.Rows[place].MinPos, 1.5f));
+        }
+        place += direction;
+        ++moved;
+    }
+    return sequence;
+}
+
+}  // namespace Code

@@ -1,0 +1,41 @@
+#include "meta/gallery/gallery_row_tutor_state.h"
+
+#include "content/assets/asset_provider.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/gallery/gallery_row_tutor_view.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/windows/containers.h"
+
+namespace Code {
+
+REGISTER_SERVICE(GalleryRowTutorState);
+
+void GalleryRowTutorState::Enter(Promise<> closed) {
+    _visit.Renew();
+    _promise = std::move(closed);
+    ShowWindow().Catch(_visit, [this](const Error& error) {
+        Log::Exception(error);
+        _machine.Dispose();
+    });
+}
+
+Promise<> GalleryRowTutorState::ShowWindow() {
+    const auto window = co_await _assets.LoadTemplate<GalleryRowTutorView>().While(_visit);
+    _playerData.Model().HasSeenGalleryRowWindow = true;
+    _playerData.Save();
+
+    _tutorView = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
+    _tutorView->OnOkClick.Connect(_visit, [this] { _machine.Dispose(); });
+    _tutorView->Present(_assets, _configs);
+}
+
+void GalleryRowTutorState::Exit() {
+    _visit.End();
+    const Handle<GalleryRowTutorView> window = std::exchange(_tutorView, nullptr);
+    std::exchange(_promise, nullptr).Resolve();
+    if (window) window->Dismiss();
+}
+
+}  // namespace Code

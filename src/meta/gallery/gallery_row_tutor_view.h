@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+
+namespace Code {
+
+class AssetProvider;
+class ConfigsProvider;
+class GalleryItemView;
+
+/// Explains row removal with a miniature gallery whose rows fly into the works tab over and over.
+class GalleryRowTutorView : public PopupWindow {
+public:
+    Event<> OnOkClick;
+
+    void Build();
+
+    /// Fills a freshly spawned window with the configured pictures, shows it, and then starts the demonstration.
+    Promise<> Present(AssetProvider& assets, ConfigsProvider& configs);
+    /// Hides it and returns it to its pool.
+    Promise<> Dismiss();
+
+private:
+    using Row = List<Handle<GalleryItemView>>;
+
+    void BuildMiniatureBar(Kit::Box stage);
+    void Awake() override;
+
+    void Setup();
+    void PlayAnimation();
+    void StopAnimation() { _sequence.Kill(); }
+    void InsertFlight(Handle<Node> icon, int column, float start);
+    void Rest(Node& icon, int column, float y) const;
+
+    /// Holds the icons while they fly, clear of the miniature gallery's clipping.
+    Handle<Node> _stage;
+    Handle<Node> _rowParentRect;
+    Handle<Node> _worksRect;
+    Handle<Button> _button;
+    /// The upper row and the lower; they trade places with every removal.
+    Row _row1Items;
+    Row _row2Items;
+    Tween _sequence;
+};
+
+}  // namespace Code

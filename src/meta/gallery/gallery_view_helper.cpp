@@ -1,0 +1,244 @@
+#include "meta/gallery/gallery_view_helper.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/currency_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_rect.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
+#include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
+#include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_play_button.h"
+#include "meta/gallery/gallery_reveal.h"
+#include "meta/gallery/gallery_row_remover.h"
+#include "meta/gallery/gallery_rows_utils.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/popup_state_machine.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/lose/level_restart_controller.h"
+#include "states/level/win/level_win_animation_controller.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/popups/meta_game_input_blocker.h"
+
+namespace Code {
+namespace {
+
+/// Units a second. A slower drift is stopped, and what passes faster is not counted as seen.
+constexpr float RestingSpeed = 10;
+constexpr float ReadingSpeed = 300;
+/// Seconds between two tests of the rows against the viewport.
+constexpr float MovingCheckInterval = 0.1f;
+constexpr float RestingCheckInterval = 2;
+constexpr float ShimmersPerSecond = 0.25f;
+
+}  // namespace
+
+REGISTER_SERVICE(GalleryViewHelper);
+
+Promise<> GalleryViewHelper::Enter() {
+    _pendingClear.Finish();
+    _visit.Renew();
+    _sentOpp = false;
+    _goldAnimAngle = 0;
+    _grid.View = _scene.TryGetObject<GalleryView>();
+    _playButton.SetupPlayButton(_grid.View);
+    ShowView();
+    _grid.InitViews();
+
+    _grid.OnItemClick.Connect(_visit, [this](Handle<GalleryItemView> view) { TryEnterLevel(view); });
+    if (_configs.PremiumLevelsConfig->Enabled) {
+        _tickets.OnUpdate.Connect(_visit, [this] { OnTicketsUpdate(); });
+        _timeProvider.OnEverySecond.Connect(_visit, [this] { ReportAdOpportunity(); });
+    }
+
+    _grid.CelebratedLevelId = std::exchange(_lastLevelId, {});
+    const Promise<> entrance = PlayEntrance();
+    _grid.CelebratedLevelId.clear();
+    return entrance;
+}
+
+Promise<> GalleryViewHelper::PlayEntrance() {
+    if (_reveal.TryStart()) {
+        SetState(GalleryHelperState::NewLevelAnim);
+        return _winAnimation.ShowGalleryAnimation(Rows());
+    }
+
+    _grid.SetScrollOffset(Clamp(_grid.LastPos, 0, _grid.MaxScrollOffset()));
+    _grid.LoadVisibleViews();
+    if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) return RemoveRowsAfterWin();
+    SetState(GalleryHelperState::Default);
+    return _winAnimation.ShowGalleryAnimation(Rows());
+}
+
+Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
+    _rowRemover.SetScrollToRemoveRow();
+    SetState(GalleryHelperState::RowRemove);
+    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
+    _grid.CelebratedLevelId.clear();
+    co_await ProcessRemoveRows();
+    SetState(GalleryHelperState::Default);
+    UpdateGalleryView();
+}
+
+void GalleryViewHelper::Exit(bool isQuickExit) {
+    _visit.End();
+    _playButton.Exit();
+    _grid.CanSendVisible = false;
+    if (!_grid.View) return;
+    _grid.View->GetGraphicRaycaster()->SetEnabled(false);
+    _pendingClear.Start(this, isQuickExit, [this] { HideView(); });
+}
+
+void GalleryViewHelper::ShowView() {
+    _grid.View->ShowCanvas(_scene.TryGetObject<BottomPanelView>()->GetBottomHeight());
+    _grid.View->ToggleParent(true);
+    _grid.View->Visible = true;
+}
+
+void GalleryViewHelper::HideView() {
+    if (!_grid.View) return;
+    _grid.View->ToggleParent(false);
+    _grid.View->Visible = false;
+    _grid.View->HideCanvas();
+    _rowRemover.KillRowRemoveAnimations();
+    _grid.ClearRowViews();
+}
+
+void GalleryViewHelper::SetState(GalleryHelperState state) {
+    _currentState = state;
+    _grid.AllowScrolling(state == GalleryHelperState::Default);
+}
+
+void GalleryViewHelper::Tick() {
+    if (!_grid.View) return;
+    if (_currentState == GalleryHelperState::Default) {
+        FollowScrolling();
+    } else if (_currentState == GalleryHelperState::NewLevelAnim && !_reveal.Advance()) {
+        SetState(GalleryHelperState::Default);
+        UpdateGalleryView();
+    }
+    Shimmer();
+}
+
+void GalleryViewHelper::FollowScrolling() {
+    ScrollRect& scroll = *_grid.View->GalleryScrollRect;
+    const float speed = std::abs(scroll.Velocity.y);
+    const bool isMoving = speed >= RestingSpeed;
+    _grid.CanSendVisible = AnalyticsFacade::SendLevelViewAnalytics && speed < ReadingSpeed;
+    if (!isMoving) scroll.StopMovement();
+
+    // The wheel and a fast fling can cover more than the spare row between two timed tests.
+    const float travelled = std::abs(_grid.ScrollOffset() - _grid.LastPos);
+    _grid.NeedLoad |= speed > 0 || travelled > 0;
+    _timeSinceCheck += Time::DeltaTime();
+    const bool isDue = isMoving ? _timeSinceCheck > MovingCheckInterval || travelled > _grid.Layout().Step() / 2
+                                : _grid.NeedLoad || _timeSinceCheck > RestingCheckInterval;
+    if (!isDue) return;
+
+    _timeSinceCheck = 0;
+    _grid.NeedLoad = isMoving;
+    _grid.LoadVisibleViews();
+}
+
+void GalleryViewHelper::Shimmer() {
+    _grid.ForEachView([this](GalleryItemView& view) {
+        if (view.IsPremium()) view.SetMaterialAngle(_goldAnimAngle);
+    });
+    _goldAnimAngle = Repeat(_goldAnimAngle + ShimmersPerSecond * Time::DeltaTime(), 1);
+}
+
+const List<RowData>& GalleryViewHelper::Rows() const {
+    return _grid.Rows;
+}
+
+Handle<GalleryItemView> GalleryViewHelper::FindItem(const std::string& levelId) const {
+    Handle<GalleryItemView> found;
+    _grid.ForEachView([&](GalleryItemView& view) {
+        if (view.LevelData && view.LevelData->id == levelId) found = view;
+    });
+    return found;
+}
+
+Promise<> GalleryViewHelper::ProcessRemoveRows() {
+    return _rowRemover.ProcessRemoveRows().While(_visit);
+}
+
+void GalleryViewHelper::UpdateGalleryView() {
+    if (_currentState != GalleryHelperState::Default) {
+        return Log::Error("UpdateGalleryView cannot be called from non default state");
+    }
+    if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) _rowRemover.RemoveRow();
+    _rowRemover.KillRowRemoveAnimations();
+    _grid.ClearRowViews();
+    _grid.InitViews();
+    _grid.SetScrollOffset(Clamp(_grid.ScrollOffset(), 0, _grid.MaxScrollOffset()));
+    ForceRefreshLoad();
+}
+
+void GalleryViewHelper::ForceRefreshLoad() {
+    _grid.LoadVisibleViews();
+}
+
+/// Brings the level's row as near the middle of the viewport as the list's ends allow.
+Promise<> GalleryViewHelper::ScrollToGalleryLevel(std::string levelId) {
+    const int position = _grid.Levels.FindIndex([&](const GalleryLevelInfo& level) { return level.Id == levelId; });
+    if (position < 0) co_return;
+    const GalleryLayout layout = _grid.Layout();
+    const float centred = Rows()[position / layout.Columns].MinPos - (layout.ViewportHeight - layout.Cell.y) / 2;
+    const float target = Clamp(centred, 0, _grid.MaxScrollOffset());
+    if (Approximately(target, _grid.ScrollOffset())) co_return;
+
+    _grid.View->GalleryScrollRect->StopMovement();
+    co_await Tweens::Value(this, _grid.ScrollOffset(), target, 0.5f, [this](float offset) {
+        if (!_visit.IsAlive()) return;
+        _grid.SetScrollOffset(offset);
+        _grid.LoadVisibleViews();
+    });
+}
+
+void GalleryViewHelper::SortAndRebuildAndZoom() {
+    _grid.View->ZoomToCurrentView();
+}
+
+void GalleryViewHelper::TryEnterLevel(Handle<GalleryItemView> view) {
+    if (MetaGameInputBlocker::StateTransitionBlocked() || _popupMachine.IsOpen()) return;
+    const auto start = New<LevelStartData>();
+    start->LevelId = view->LevelData->id;
+    start->StartSource = "gallery";
+    start->CoinsPrice = view->CoinsPrice();
+    _lastLevelId = start->LevelId;
+    _grid.LastPos = _grid.ScrollOffset();
+
+    const PlayerModel& model = _playerData.Model();
+    if (model.CompletedLevels.Contains(start->LevelId) && !model.LevelProgress.ContainsKey(start->LevelId)) {
+        _levelRestart.Show(start, [this] { _lastLevelId.clear(); });
+    } else {
+        _levelStart.TryPlayLevel(start);
+    }
+}
+
+void GalleryViewHelper::OnTicketsUpdate() {
+    _grid.ForEachView([this](GalleryItemView& view) {
+        if (!view.IsPremium()) return;
+        view.ToggleAdIcon(view.CanAddPricedPanel());
+        view.SetAdIcon(_playerData.HasTickets(), _configs.CurrencyConfig->TicketIcon, true);
+    });
+}
+
+/// Once a visit, when a level that would cost an ad has been seen.
+void GalleryViewHelper::ReportAdOpportunity() {
+    if (_sentOpp || _playerData.HasTickets()) return;
+    _sentOpp = Rows().Any([](const RowData& row) {
+        return row.InVisibleRange && row.Views.Any([](const auto& view) { return view && view->CanAddPricedPanel(); });
+    });
+    if (_sentOpp) AnalyticsFacade::SendAdOpportunity();
+}
+
+}  // namespace Code

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+#include "meta/delayed_clear.h"
+#include "meta/gallery/row_data.h"
+
+namespace Code {
+
+class ConfigsProvider;
+class GalleryGrid;
+class GalleryPlayButton;
+class GalleryReveal;
+class GalleryRowRemover;
+class LevelRestartController;
+class LevelStartController;
+class LevelWinAnimationController;
+class PlayerDataController;
+class PopupStateMachine;
+class SceneObjectContainer;
+class TicketsController;
+class TimeProvider;
+
+/// The player can only scroll in `Default`.
+enum class GalleryHelperState { Default, NewLevelAnim, RowRemove };
+
+/// Runs the gallery's grid through a visit: its entrance, its scrolling, and the taps on its levels.
+class GalleryViewHelper : public Service {
+public:
+    /// Resolves when the entrance is over, and never if the gallery is left before that.
+    Promise<> Enter();
+    void Tick();
+    void Exit(bool isQuickExit);
+
+    const List<RowData>& Rows() const;
+    /// The card that shows the level; empty while its row is not attached.
+    Handle<GalleryItemView> FindItem(const std::string& levelId) const;
+
+    /// Follow it with `UpdateGalleryView`.
+    Promise<> ProcessRemoveRows();
+    /// Lists the levels anew, without the removed rows.
+    void UpdateGalleryView();
+    Promise<> ScrollToGalleryLevel(std::string levelId);
+    void SortAndRebuildAndZoom();
+    void ForceRefreshLoad();
+
+private:
+    void ShowView();
+    void HideView();
+    Promise<> PlayEntrance();
+    Promise<> RemoveRowsAfterWin();
+    void SetState(GalleryHelperState state);
+    void FollowScrolling();
+    void Shimmer();
+
+    void TryEnterLevel(Handle<GalleryItemView> view);
+    void OnTicketsUpdate();
+    void ReportAdOpportunity();
+
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    TimeProvider& _timeProvider = Inject();
+    SceneObjectContainer& _scene = Inject();
+    TicketsController& _tickets = Inject();
+    PopupStateMachine& _popupMachine = Inject();
+    GalleryGrid& _grid = Inject();
+    GalleryReveal& _reveal = Inject();
+    GalleryRowRemover& _rowRemover = Inject();
+    GalleryPlayButton& _playButton = Inject();
+    LevelStartController& _levelStart = Inject();
+    LevelRestartController& _levelRestart = Inject();
+    LevelWinAnimationController& _winAnimation = Inject();
+
+    Lifetime _visit;
+    DelayedClear _pendingClear;
+    GalleryHelperState _currentState = GalleryHelperState::Default;
+    /// The level that the player left the gallery for; empty if they left any other way.
+    std::string _lastLevelId;
+    float _timeSinceCheck = 0;
+    bool _sentOpp = false;
+    float _goldAnimAngle = 0;
+};
+
+}  // namespace Code

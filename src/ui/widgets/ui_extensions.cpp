@@ -1,0 +1,24 @@
+#include "ui/widgets/ui_extensions.h"
+
+#include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_view.h"
+#include "states/game/meta_state_payload.h"
+
+namespace Code::UiExtensions {
+
+Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& scene) {
+    switch (tab) {
+        case MetaStateType::Gallery: return scene.TryGetObject<GalleryView>();
+        case MetaStateType::MyWorks: return nullptr;   // UNFINISHED: MyWorkView
+        case MetaStateType::Calendar: return nullptr;  // UNFINISHED: CalendarView
+        case MetaStateType::SkinShop: return nullptr;  // UNFINISHED: SkinShopView
+        case MetaStateType::TutorialLevel: return nullptr;
+        case MetaStateType::Badges:
+        case MetaStateType::Stories: return nullptr;      // UNFINISHED: BadgesView
+        case MetaStateType::Collections: return nullptr;  // UNFINISHED: CollectionsView
+        case MetaStateType::Rewards: return nullptr;      // UNFINISHED: RewardsView
+        default: throw std::out_of_range("This screen is no tab");
+    }
+}
+
+}  // namespace Code::UiExtensions
