@@ -155,6 +155,13 @@ struct CollectionCodec {
     }
 };
 
+/// A file that has only forward-declared an enumeration cannot see its names, and the linker may keep that file's
+/// reader for everyone. So the files that do see them leave their parser here.
+template <class T>
+inline std::optional<T> (*EnumParser)(std::string_view) = nullptr;
+template <NamedEnum T>
+inline const bool OffersParser = (EnumParser<T> = &ParseEnum<T>, true);
+
 }  // namespace Detail
 
 template <class Base, class Derived>
@@ -194,12 +201,13 @@ struct Codec {
             if (!reader.IsNull()) Detail::Fields(value).ReadFrom(reader);
         } else if constexpr (std::is_same_v<T, bool>) {
             value = reader.Bool();
-        } else if constexpr (NamedEnum<T>) {
-            const std::optional<T> member = ParseEnum<T>(reader.String());
+        } else if constexpr (std::is_enum_v<T>) {
+            if constexpr (NamedEnum<T>) std::ignore = Detail::OffersParser<T>;
+            const auto parse = Detail::EnumParser<T>;
+            const std::optional<T> member =
+                parse ? parse(reader.String()) : static_cast<T>(Engine::Read<std::underlying_type_t<T>>(reader));
             if (!member) reader.Fail("a member of " + NameOf<T>());
             value = *member;
-        } else if constexpr (std::is_enum_v<T>) {
-            value = static_cast<T>(Engine::Read<std::underlying_type_t<T>>(reader));
         } else if constexpr (std::is_integral_v<T>) {
             constexpr auto Max = std::min<uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
             value = static_cast<T>(reader.Integer(std::numeric_limits<T>::min(), static_cast<long long>(Max)));

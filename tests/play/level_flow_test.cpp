@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include "content/configs/booster_type.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "content/configs/quick_solve_config.h"
+#include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "foundation/injection/container.h"
+#include "levels/level_start_data.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "play/play_test.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/quick_solve_controller.h"
+
+namespace {
+
+using namespace Code;
+
+/// Starts from a player who has the tutorial behind them and was last in an early gallery level.
+class LevelFlowTest : public PlayTest {
+protected:
+    LevelFlowTest() {
+        Do("wait 2");
+        Do("press Accept");
+        Do("wait 3");
+        Model().TutorialLevelsCompleted = true;
+        LevelId = Configs().GameConfig->Levels[3];
+        ResumeIn(LevelId);
+    }
+
+    template <class T>
+    static T& Get() {
+        return *Container::Current()->Resolve<T>();
+    }
+    static PlayerModel& Model() { return Get<PlayerDataController>().Model(); }
+    static ConfigsProvider& Configs() { return Get<ConfigsProvider>(); }
+    static LevelProgress& Progress() { return *Get<LevelContext>().LevelProgress(); }
+
+    void ResumeIn(const std::string& levelId) {
+        Model().ContinueLevelId = levelId;
+        Get<PlayerDataController>().Save(true);
+        Restart();
+        Do("wait 8");
+    }
+
+    /// Makes the combo one step, repeated.
+    static void SetCombo(int taps, Ref<ITapChainReward> reward) {
+        const auto chain = New<TapChainData>();
+        chain->RepeatChains = {{taps, std::move(reward)}};
+        Configs().GameConfig->TapChainsDict.Set(TapChainType::Regular, chain);
+    }
+
+    template <class Reward>
+    static Ref<Reward> Pays(int amount) {
+        const auto reward = New<Reward>();
+        reward->Amount = amount;
+        return reward;
+    }
+
+    void MakeWrongMove() {
+        const Json cells = Do("board")["cells"];
+        for (const Json& cell : cells) {
+            const bool isBlocked = std::ranges::any_of(cells, [&](const Json& other) {
+                return cell["direction"] == "Up" && other["x"] == cell["x"] && other["y"] > cell["y"];
+            });
+            if (!isBlocked) continue;
+            Do(Format("cell {0} {1}", cell["x"].get<int>(), cell["y"].get<int>()));
+            Do("wait 1.5");
+            return;
+        }
+        FAIL() << "No arrow is blocked";
+    }
+
+    void Leave() {
+        Do("press GameplayBarsView/Exit");
+        Do("wait 5");
+    }
+
+    std::string LevelId;
+};
+
+TEST_F(LevelFlowTest, ALevelResumesAtLaunchUntilThePlayerLeavesIt) {
+    Do("solve 4");
+    MakeWrongMove();
+    Do("solve 2");
+    Do("wait 3");
+    const Json before = Do("board");
+    EXPECT_EQ(Progress().MaxChainTapAmount, 4);
+
+    Restart();
+    Do("wait 8");
+    const Json after = Do("board");
+    EXPECT_EQ(after["level"], LevelId);
+    EXPECT_EQ(after["hearts"], before["hearts"]);
+    EXPECT_EQ(after["cells"].size(), before["cells"].size());
+    EXPECT_EQ(Progress().TapChainAmount, 2);
+
+    Leave();
+    Restart();
+    Do("wait 8");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_EQ(Model().LevelProgress.At(LevelId)->OpenedCells.Count(), 6);
+}
+
+TEST_F(LevelFlowTest, ALevelThatFailsToLoadIsForgotten) {
+    ResumeIn("level_that_is_gone");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_FALSE(Do("errors")["errors"].empty());
+    EXPECT_EQ(Model().ContinueLevelId, "");
+
+    Get<LevelStartController>().TryPlayLevel(New<LevelStartData>(LevelStartData{.LevelId = LevelId}));
+    Do("wait 6");
+    EXPECT_EQ(Do("solve 1")["tapped"], 1);
+}
+
+TEST_F(LevelFlowTest, GoldBeyondTheBoardIsPaidAtOnceAndAWrongMoveCannotStallTheReward) {
+    SetCombo(2, Pays<GoldenCellReward>(1000));
+    Do("solve 2");
+    const int covered = Progress().TotalCells - 2;
+    EXPECT_EQ(Progress().GoldCells.Count(), covered);
+    EXPECT_EQ(Progress().InstantGold, 1000 - covered);
+
+    ASSERT_TRUE(Get<InputContext>().isActiveComboRewardAnimations());
+    Get<InputContext>().ReplaceWrongMoveRequest(false);
+    Do("wait 3");
+    EXPECT_FALSE(Get<InputContext>().isActiveComboRewardAnimations());
+    EXPECT_EQ(Progress().ChainIndex, 1);
+}
+
+TEST_F(LevelFlowTest, CoinsOfAComboThatNeverShowedStillReachTheCounter) {
+    const int coins = Model().Coins;
+    SetCombo(1, Pays<CoinsTapChainReward>(7));
+    Get<PlayerDataController>().InvokeOnCellUnlocked();
+    EXPECT_EQ(Get<CoinsController>().GetShownCoins(), coins);
+
+    Leave();
+    EXPECT_EQ(Get<CoinsController>().GetShownCoins(), coins + 7);
+}
+
+TEST_F(LevelFlowTest, AComboOfNothingButLockedBoostersGoesOn) {
+    SetCombo(2, New<BoosterCurrency>(BoosterType::Bomb, 1));
+    EXPECT_EQ(Do("solve 2")["tapped"], 2);
+    EXPECT_GT(Progress().ChainIndex, 0);
+}
+
+TEST_F(LevelFlowTest, AnOpenedBombCellNoLongerLocksTheButtons) {
+    SetCombo(1, Pays<BombCellReward>(1));
+    Do("solve 1");
+    SetCombo(1000, Pays<GoldenCellReward>(1));
+    Do("wait 3");
+
+    const Point bomb = Progress().BombCells.ElementAt(0).Point;
+    Do(Format("cell {0} {1}", bomb.X, bomb.Y));
+    Do("wait 3");
+    Leave();
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {
+    SetCombo(1000, Pays<GoldenCellReward>(1));
+    const int total = Progress().TotalCells;
+    *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = total - 2, .TilesLeftPercent = 100};
+    Get<QuickSolveController>().Start();
+
+    Do("solve 2");
+    Do("wait 1");
+    EXPECT_EQ(Try("press QuickSolve")["ok"], false);
+    Do("solve 1");
+    Do("wait 1");
+    Do("press QuickSolve");
+    EXPECT_EQ(Do("screen")["substate"], "LevelEndState");
+}
+
+TEST_F(LevelFlowTest, APremiumLevelTakesATicketOrAnAdAndIsThenFreeToComeBackTo) {
+    Leave();
+    const List<std::string> premium = Configs().GameConfig->Levels.Where(
+        [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); });
+    const auto tryToPlay = [&](const std::string& id) {
+        List<bool> answers;
+        Get<LevelStartController>().TryPlayLevel(New<LevelStartData>(LevelStartData{.LevelId = id}),
+                                                 [&](bool isStarted) { answers.Add(isStarted); });
+        Do("wait 10");
+        if (answers == List<bool>{true}) Leave();
+        return answers;
+    };
+
+    Model().Tickets = 2;
+    EXPECT_EQ(tryToPlay(premium[0]), List<bool>{true});
+    EXPECT_EQ(tryToPlay(premium[0]), List<bool>{true});
+    EXPECT_EQ(Model().Tickets, 1);
+
+    Model().Tickets = 0;
+    Do("ads skip");
+    EXPECT_EQ(tryToPlay(premium[1]), List<bool>{false});
+    Do("ads reward");
+    EXPECT_EQ(tryToPlay(premium[1]), List<bool>{true});
+}
+
+}  // namespace
