@@ -170,7 +170,7 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     Driver().Wheel(middle, -100);
     const float widest = camera.CameraSize();
     EXPECT_GT(camera.PictureCamera().VisibleRect().Width(), 24);
-    EXPECT_LT(widest, 45);
+    EXPECT_NEAR(camera.PictureCamera().VisibleRect().Center().x, 12, 1);
 
     Input::ReportFingerDown(1, middle);
     Input::ReportFingerDown(2, middle + Vector2(20, 0));

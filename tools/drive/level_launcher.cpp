@@ -2,10 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/assets/game_assets.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "drive/arguments.h"
 #include "ecs/input_context.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/main_game_state.h"
 
@@ -13,10 +18,28 @@ namespace Drive {
 
 using namespace Code;
 
+namespace {
+
+void CompleteTutorials(Container& services) {
+    PlayerDataController& playerData = *services.Resolve<PlayerDataController>();
+    const Ref<GameConfig> config = services.Resolve<ConfigsProvider>()->GameConfig;
+    if (!playerData.HasModel() || !config) return;
+    PlayerModel& model = playerData.Model();
+    model.CompletedLevels.AddRange(config->TutorialLevels);
+    model.CompletedTutorials.AddRange(services.Resolve<GameAssets>()->Tutorials.Keys());
+    model.StartTutorialCompleted = model.TutorialLevelsCompleted = true;
+}
+
+}  // namespace
+
 void FinishLoading(Driver& driver) {
     driver.Wait(2);
     driver.Execute("press Accept");
-    driver.Wait(4);
+    // The record and the tutorials arrive in frames of their own, and no step may start in between.
+    for (int frame = 0; frame < 4 * Driver::FramesPerSecond; ++frame) {
+        CompleteTutorials(*Container::Current());
+        driver.RunFrames(1);
+    }
 }
 
 void LaunchLevel(Driver& driver, const Ref<LevelStartData>& start) {

@@ -10,7 +10,7 @@ struct LevelStartData;
 namespace Drive {
 
 /// For tests and benchmarks of the board, which skip the way to a level. No command does this.
-/// Takes a new player through loading and consent.
+/// Takes a new player through loading and consent, with every tutorial counted as done.
 void FinishLoading(Driver& driver);
 /// Enters the level, and waits until it takes touches.
 void LaunchLevel(Driver& driver, const Engine::Ref<Code::LevelStartData>& start);

@@ -35,6 +35,11 @@ void MoveCamera(MetaCameraView& camera, Vector2 shift) {
     node.SetPosition(node.Position() + shift);
 }
 
+// The shortest move that brings the view back within the bounds.
+Vector2 WayBack(const Rect& bounds, const Rect& view) {
+    return glm::max(bounds.Min - view.Min, 0.0f) - glm::max(view.Max() - bounds.Max(), 0.0f);
+}
+
 // Amounts add up while they keep one direction.
 void AskForZoom(InputContext& input, float amount) {
     const float waiting = input.hasZoomDelta() ? input.ZoomDelta() : 0;
@@ -129,6 +134,8 @@ void ZoomFieldSystem::Fit() {
     const auto [offset, size] = CameraUtils::GetPositionAndSize(_variables.ImageRect, view, camera.CameraSize());
     if (size != 0) camera.SetCameraSize(size);
     MoveCamera(camera, offset);
+    // That is only close for the small steps of a pinch; a spin of the wheel can leave the view far outside.
+    MoveCamera(camera, WayBack(_variables.ImageRect, ScreenRectOf(_variables)));
 }
 
 void MoveFieldOnTouchSystem::Execute() {
@@ -144,7 +151,7 @@ void MoveFieldOnTouchSystem::Execute() {
     const Rect& bounds = _variables.ImageRect;
     const Rect wanted = RectangleExtensions::MoveCenter(_variables.ScreenRect, shift);
     if (!RectangleExtensions::RectInsideRectangle(bounds, wanted)) {
-        shift += glm::max(bounds.Min - wanted.Min, 0.0f) - glm::max(wanted.Max() - bounds.Max(), 0.0f);
+        shift += WayBack(bounds, wanted);
         // An empty zoom makes the next frame fit the view again.
         _input.ReplaceZoomDelta(0);
     }
