@@ -58,7 +58,7 @@ void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
 }
 
 void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
-    ShowText(viewportX, viewportY, Format("-{0} {1}", amount, TextSpriteIds::GetSpriteText(TextSpriteID::Energy)),
+    ShowText(viewportX, viewportY, Format("-{0} {1}", amount, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy)),
              1.5f);
 }
 
