@@ -5,6 +5,8 @@
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/configs/quick_solve_config.h"
+#include "content/data/story.h"
+#include "drive/level_launcher.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "foundation/injection/container.h"
@@ -27,9 +29,7 @@ using namespace Code;
 class LevelFlowTest : public PlayTest {
 protected:
     LevelFlowTest() {
-        Do("wait 2");
-        Do("press Accept");
-        Do("wait 3");
+        Drive::FinishLoading(Driver());
         Model().TutorialLevelsCompleted = true;
         LevelId = Configs().GameConfig->Levels[3];
         ResumeIn(LevelId);
@@ -80,7 +80,7 @@ protected:
 
     void Leave() {
         Do("press GameplayBarsView/Exit");
-        Do("wait 5");
+        Do("advance 0");
     }
 
     std::string LevelId;
@@ -105,12 +105,13 @@ TEST_F(LevelFlowTest, ALevelResumesAtLaunchUntilThePlayerLeavesIt) {
     Leave();
     Restart();
     Do("wait 8");
-    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Model().LevelProgress.At(LevelId)->OpenedCells.Count(), 6);
 }
 
 TEST_F(LevelFlowTest, ALevelThatFailsToLoadIsForgotten) {
     ResumeIn("level_that_is_gone");
+    Do("advance 0");
     EXPECT_EQ(Do("screen")["substate"], "GalleryState");
     EXPECT_FALSE(Do("errors")["errors"].empty());
     EXPECT_EQ(Model().ContinueLevelId, "");
@@ -176,6 +177,26 @@ TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {
     Do("wait 1");
     Do("press QuickSolve");
     EXPECT_EQ(Do("screen")["substate"], "LevelEndState");
+}
+
+TEST_F(LevelFlowTest, AStorySlidesOnToItsNextStageWithoutOfferingQuickSolve) {
+    Leave();
+    SetCombo(1000, Pays<GoldenCellReward>(1));
+    *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = 1000, .TilesLeftPercent = 100};
+    const List<std::string>& gallery = Configs().GameConfig->Levels;
+    const auto story = New<Story>();
+    story->id = "tale";
+    story->Levels = {gallery[0], gallery[1], gallery[2]};
+    Drive::LaunchLevel(
+        Driver(), New<LevelStartData>(LevelStartData{.LevelId = gallery[0], .Type = LevelType::Story, .Story = story}));
+
+    Do("wait 1");
+    EXPECT_EQ(Try("press QuickSolve")["ok"], false);
+    const int firstStageCells = Do("solve")["tapped"];
+    Do("wait 20");
+    EXPECT_EQ(Do("board")["level"], story->Levels[1]);
+    EXPECT_EQ(Do("screen")["substate"], "GameplayState");
+    EXPECT_EQ(Progress().CurrentChainTapAmount, firstStageCells);
 }
 
 TEST_F(LevelFlowTest, APremiumLevelTakesATicketOrAnAdAndIsThenFreeToComeBackTo) {

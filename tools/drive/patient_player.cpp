@@ -34,7 +34,6 @@ constexpr double Patience = 120;
 constexpr double GlanceSeconds = 0.25;
 /// How long the menu must stay quiet before no more popups are expected.
 constexpr double SettleSeconds = 1.5;
-constexpr int MovesBetweenGlances = 4;
 
 /// The free ways through a popup, a tutorial's text or a win screen, best first.
 const std::initializer_list<std::string_view> WaysOn = {"Accept", "Claim",         "Collect",    "Ok",
@@ -113,28 +112,28 @@ bool PatientPlayer::HasArrived() {
 }
 
 void PatientPlayer::Act() {
-    if (IsMenuQuiet()) return StartLevel();
-    if (HasWonEnough() && !IsPlaying() && Press({"Home"})) return;
-    if (Press(WaysOn)) return;
-    if (IsPlaying()) return Play();
-
-    // A tutorial leaves nothing in reach but what it points at.
-    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
-    if (IsGuided() && buttons.size() == 1) _driver.Tap(buttons.front().Position);
-    _driver.Wait(GlanceSeconds);
+    const bool hasActed = IsMenuQuiet() ? StartLevel() : GoOn() || Play() || FollowTutorial();
+    if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
-void PatientPlayer::StartLevel() {
-    if (HasWonEnough() || !Press({"GalleryView/Play", "LevelCard", "Gallery"})) _driver.Wait(GlanceSeconds);
+bool PatientPlayer::StartLevel() {
+    return !HasWonEnough() && Press({"GalleryView/Play", "LevelCard", "TabMainButton/Gallery"});
 }
 
-void PatientPlayer::Play() {
-    if (HasWonEnough() && !IsGuided() && Press({"GameplayBarsView/Exit"})) return;
-    if (BoardPlayer(_driver).Solve(MovesBetweenGlances) > 0) return;
+bool PatientPlayer::GoOn() {
+    return (HasWonEnough() && Press({"Home"})) || Press(WaysOn);
+}
 
+bool PatientPlayer::Play() {
+    if (!IsPlaying()) return false;
+    if (HasWonEnough() && !IsGuided() && Press({"GameplayBarsView/Exit"})) return true;
+    return BoardPlayer(_driver).Solve(1) > 0;
+}
+
+/// A tutorial leaves nothing in reach but what it points at.
+bool PatientPlayer::FollowTutorial() {
     const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
-    if (IsGuided() && buttons.size() == 1) _driver.Tap(buttons.front().Position);
-    _driver.Wait(GlanceSeconds);
+    return IsGuided() && buttons.size() == 1 && Press({buttons.front().Name});
 }
 
 bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {

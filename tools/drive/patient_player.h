@@ -21,10 +21,15 @@ private:
     bool HasWonEnough() const;
     bool HasArrived();
     void Act();
-    void StartLevel();
-    void Play();
+
+    // Each of these tells whether it found something to do.
+    bool StartLevel();
+    bool GoOn();
+    bool Play();
+    bool FollowTutorial();
     /// Presses the foremost button with the first of these names that is in reach.
     bool Press(std::initializer_list<std::string_view> names);
+
     void CheckProgress();
 
     Driver& _driver;

@@ -33,7 +33,7 @@ void LevelTapChainBarView::Build() {
     _goldGlow = Kit::Glow(reward, 230, Theme::Gold).Hidden();
     _rewardImage = Kit::Icon(reward, {}, 116);
 
-    const auto amount = Kit::OutlinedText(Kit::Group(reward, "Amount").At(42, -36), {}, 48).Size(100, 60);
+    const auto amount = Kit::OutlinedText(Kit::Group(reward, "Amount").At(42, -34), {}, 58).Size(110, 72);
     _goldText = amount;
     _goldTextGroup = amount.With<CanvasGroup>();
 }
