@@ -1,12 +1,23 @@
 #include "ui/rewards/coins_animation_controller.h"
 
+#include "playerdata/goods/coins_controller.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/widgets/animation_window.h"
+
 namespace Code {
 
 REGISTER_SERVICE(CoinsAnimationController);
 
-Promise<> CoinsAnimationController::AnimateCoins(int, Vector2, bool, bool, bool) {
-    // UNFINISHED: fly the coins
-    return Promise<>::Resolved();
+void CoinsAnimationController::UpdateReserved(int amount) {
+    _coins.UpdateReservedCoins(amount);
+}
+
+Handle<CurrencyBarView> CoinsAnimationController::TargetBar(bool isMainMenu) const {
+    return _coins.CoinViews[isMainMenu ? CoinsViewPosition::MainMenu : CoinsViewPosition::Gameplay];
+}
+
+Handle<FlyAnimationView> CoinsAnimationController::TakeIcon(const AnimationWindow& window) const {
+    return window.GetCoinView(_coins.GetCoinsSprite());
 }
 
 }  // namespace Code

@@ -1,16 +1,28 @@
 #pragma once
 
-#include "foundation/injection/service.h"
+#include "ui/rewards/currency_flight_controller.h"
 
 namespace Code {
 
+class CoinsController;
+
 /// Flies won coins into their counter.
-class CoinsAnimationController : public Service {
+class CoinsAnimationController : public CurrencyFlightController {
 public:
-    Promise<> AnimateCoins(int amount, Vector2 position, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
-    // UNFINISHED: forget the stored amount
-    void ResetStoredAmount() {}
+    Promise<> AnimateCoins(int amount, Vector2 position, bool isMainMenu, bool useStoredAmount, bool useExtraDuration) {
+        return Fly(amount, position, isMainMenu, useStoredAmount, useExtraDuration);
+    }
+
+    /// Coins won in a level fly into the menu's bar once the player is back there.
+    void IncreaseAmountForNextAnimation(int amount) { _storedAmount += amount; }
     Promise<> AnimateReservedCoins(Vector2 position) { return AnimateCoins(0, position, true, true, false); }
+
+private:
+    void UpdateReserved(int amount) override;
+    Handle<CurrencyBarView> TargetBar(bool isMainMenu) const override;
+    Handle<FlyAnimationView> TakeIcon(const AnimationWindow& window) const override;
+
+    CoinsController& _coins = Inject();
 };
 
 }  // namespace Code

@@ -1,12 +1,26 @@
 #include "ui/rewards/tickets_animation_controller.h"
 
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/widgets/animation_window.h"
+
 namespace Code {
 
 REGISTER_SERVICE(TicketsAnimationController);
 
-Promise<> TicketsAnimationController::AnimateTickets(int, Vector2, bool, bool, bool) {
-    // UNFINISHED: fly the tickets
-    return Promise<>::Resolved();
+void TicketsAnimationController::UpdateReserved(int amount) {
+    _tickets.UpdateReservedTickets(amount);
+}
+
+Handle<CurrencyBarView> TicketsAnimationController::TargetBar(bool isMainMenu) const {
+    if (isMainMenu) return _tickets.TicketViews[TicketsViewPosition::MainMenu];
+    return _coins.CoinViews[CoinsViewPosition::Gameplay];
+}
+
+Handle<FlyAnimationView> TicketsAnimationController::TakeIcon(const AnimationWindow& window) const {
+    return window.GetTicketView();
 }
 
 }  // namespace Code

@@ -13,6 +13,9 @@ class BoostersController : public Service {
 public:
     void SetActiveBoosters();
     void InitStartBoosters();
+    // UNFINISHED: these two, which the claim window calls
+    void CancelBoosterUse() {}
+    void PunchViewAmount(BoosterType) {}
     // UNFINISHED: these two
     bool IsBoosterUnlockedAndHasAmount(BoosterType) const { return false; }
     float GetMagnetZoomOutDuration() const { return 0; }

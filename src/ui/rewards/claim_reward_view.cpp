@@ -1,0 +1,178 @@
+#include "ui/rewards/claim_reward_view.h"
+
+#include "engine/world/particle_system.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/tween_extensions.h"
+#include "ui/kit/kit.h"
+#include "ui/rewards/claim_reward_pre_view.h"
+#include "ui/rewards/claim_reward_view_item.h"
+
+namespace Code {
+namespace {
+
+using TweenExtensions::ToggleCanvas;
+
+constexpr const char* TitleTerm = "claim.title";
+constexpr const char* DescriptionTerm = "claim.description";
+constexpr float BgAlpha = 0.93f;
+constexpr float GiftFadeDuration = 0.2f;
+
+/// How so many rewards stand: in centred rows.
+struct ItemsPreset {
+    int Columns;
+    float Scale;
+};
+const List<ItemsPreset> ItemsPresets{{1, 1.8f}, {2, 1.35f}, {3, 1.05f}, {2, 1.15f}, {3, 1.05f}, {3, 1.05f}};
+constexpr Vector2 ItemPitch{330, 360};
+
+/// By `GiftSize`, and by `CustomGiftSize`.
+const List<float> GiftSides{460, 520, 600, 640};
+const List<float> ChestSides{580, 620};
+
+}  // namespace
+
+void ClaimRewardView::Awake() {
+    _claimButton->OnClick.Connect(this, OnClaim);
+    _giftButton->OnClick.Connect(this, OnGift);
+    Disable();
+    ParticlesGo->SetActive(false);
+    CongratParticleGo->SetActive(false);
+}
+
+void ClaimRewardView::Reset() {
+    for (const auto item : RewardViewItems) {
+        item->Self().SetParent(RewardParentRect);
+        item->Self().SetAnchor({0.5f, 0.5f});
+    }
+    _scaleRect->SetLocalScale(0);
+    _altTitleTerm.clear();
+    _titleAltText->SetTerm(TitleTerm);
+
+    _giftButton->SetActive(false);
+    _claimButton->Interactable = false;
+    _giftCanvas->Alpha = 0;
+    _tapToContinueText->Color.A = 0;
+    ToggleCanvas(_fadeCanvas, false);
+    ToggleCanvas(_eventFadeCanvas, false);
+}
+
+void ClaimRewardView::Setup(const Sprite& giftSprite, int amount, GiftSize giftSize, bool isAltState,
+                            bool isCongratPanel, const std::string& altDescriptionTerm,
+                            const std::optional<ClaimRewardCustomData>& customData, const std::string& altTitleTerm) {
+    Reset();
+    _altTitleTerm = altTitleTerm;
+    _titleAltText->SetTerm(GetAltTitleTerm());
+    _giftImage->Sprite = giftSprite;
+    ArrangeItems(amount);
+    DressGift(giftSize, customData);
+    CongratParticleGo->SetActive(false);
+    ShowHeadings(isAltState, isCongratPanel, altDescriptionTerm.empty() ? DescriptionTerm : altDescriptionTerm);
+}
+
+void ClaimRewardView::SetupPreview(bool showCongratBanner) {
+    Reset();
+    ShowHeadings(showCongratBanner, true, DescriptionTerm);
+    _titleCongratText->SetActive(false);
+    SetCongratDescriptionActive(false);
+    CongratParticleGo->SetActive(true);
+}
+
+void ClaimRewardView::ArrangeItems(int amount) {
+    const ItemsPreset preset = ItemsPresets.GetOr(amount - 1, ItemsPresets.Last());
+    const int shown = std::min(amount, RewardViewItems.Count());
+    const int rows = (shown + preset.Columns - 1) / preset.Columns;
+    for (int i = 0; i < RewardViewItems.Count(); ++i) {
+        const int row = i / preset.Columns;
+        const int inRow = std::min(preset.Columns, shown - row * preset.Columns);
+        const Vector2 cell{i % preset.Columns - (inRow - 1) / 2.0f, (rows - 1) / 2.0f - row};
+        Node& item = RewardViewItems[i]->Self();
+        item.SetActive(i < shown).SetLocalScale(preset.Scale).SetAnchoredPosition(cell * ItemPitch * preset.Scale);
+    }
+    _raysTransform->SetActive(amount == 1);
+}
+
+void ClaimRewardView::DressGift(GiftSize giftSize, const std::optional<ClaimRewardCustomData>& customData) {
+    const float side = customData ? ChestSides[customData->Size] : GiftSides[giftSize];
+    _giftImage->Self().SetSize({side, side});
+
+    const bool isKeysChest = customData && customData->Size == CustomGiftSize::KeysChest;
+    _additionalImage->SetActive(isKeysChest);
+    if (!isKeysChest) return;
+    _additionalImage->Sprite = customData->AdditionalSprite;
+    _additionalImage->Color = customData->Color;
+}
+
+void ClaimRewardView::ShowHeadings(bool isAltState, bool isCongratPanel, std::string_view descriptionTerm) {
+    _titleText->SetActive(!isCongratPanel);
+    _descriptionText->SetActive(!isCongratPanel);
+    _descriptionText->SetTerm(descriptionTerm);
+
+    SetCongratBannerActive(isAltState);
+    _titleCongratText->SetActive(!isAltState);
+    SetCongratDescriptionActive(true);
+    _descriptionCongratText->SetTerm(descriptionTerm);
+    if (isCongratPanel) ToggleCanvas(_eventFadeCanvas, true, ShowDuration).SetUnscaled();
+}
+
+void ClaimRewardView::SetCongratDescriptionActive(bool isActive) {
+    _descriptionCongratText->SetActive(isActive);
+}
+
+std::string ClaimRewardView::GetAltTitleTerm() const {
+    return _altTitleTerm.empty() ? TitleTerm : _altTitleTerm;
+}
+
+Handle<ClaimRewardPreView> ClaimRewardView::SpawnPreview(const Template<ClaimRewardPreView>& original) const {
+    return ObjectPool::CreatePoolAndSpawn(original, _safeAreaRect);
+}
+
+void ClaimRewardView::SetPreShow(Vector2 startPosition) {
+    _giftRect->SetPosition(startPosition).SetLocalScale(0);
+    _giftCanvas->Alpha = 1;
+}
+
+void ClaimRewardView::ShowBg() {
+    Tweens::Kill(_bg);
+    _bg->Color.A = 0;
+    Tweens::Fade(_bg, BgAlpha, ShowDuration).SetUnscaled();
+}
+
+Promise<> ClaimRewardView::ShowGift() {
+    Tweens::Fade(_tapToContinueText, 1, ShowDuration);
+    Tweens::Scale(_giftRect, 1, 1);
+    return Tweens::AnchorMove(_giftRect, {0, 0}, 0.7f);
+}
+
+void ClaimRewardView::ShakeGift() {
+    _giftButton->SetActive(true);
+    // The picture shakes, since the gift around it is still growing.
+    Tweens::PunchScale(_giftImage->Self(), 0.1f, 1, 1, 1).SetLoops(Tween::Endless);
+}
+
+void ClaimRewardView::ShowReward(bool showParticles) {
+    Tweens::Kill(_giftRect);
+    Tweens::Kill(_giftImage->Self());
+    _giftImage->Self().SetLocalScale(1);
+    _giftButton->SetActive(false);
+    _claimButton->Interactable = true;
+    Tweens::Fade(_giftCanvas, 0, GiftFadeDuration);
+    Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration);
+
+    Tweens::Scale(_scaleRect, 1, ShowDuration).SetEase(Ease::OutBack).SetUnscaled();
+    Tweens::Rotate(_raysTransform, -360, 12).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless).SetUnscaled();
+    ToggleCanvas(_fadeCanvas, true, ShowDuration).SetUnscaled();
+    if (showParticles) _particle->Play();
+}
+
+Promise<> ClaimRewardView::HideView() {
+    Tweens::Kill(_bg);
+    Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
+    Tweens::Kill(_raysTransform);
+    ToggleCanvas(_fadeCanvas, false, HideDuration).SetUnscaled();
+    ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
+    _particle->Stop();
+    CongratParticleGo->SetActive(false);
+    return Tweens::Scale(_scaleRect, 0, HideDuration).SetUnscaled();
+}
+
+}  // namespace Code

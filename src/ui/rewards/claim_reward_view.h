@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+
+#include "content/configs/gift.h"
+#include "ui/rewards/claim_reward_data.h"
+#include "ui/windows/ui_window.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Code {
+
+class ClaimRewardPreView;
+class ClaimRewardViewItem;
+
+/// Presents a prize: a gift flies in, shakes until it is tapped, and opens on the rewards and a claim button.
+class ClaimRewardView : public UiWindow {
+public:
+    Event<> OnClaim;
+    Event<> OnGift;
+
+    List<Handle<ClaimRewardViewItem>> RewardViewItems;
+    Handle<Node> RewardParentRect;
+    /// The sparkles around a lone reward, and the confetti.
+    Handle<Node> ParticlesGo;
+    Handle<Node> CongratParticleGo;
+
+    void Build();
+
+    void Setup(const Sprite& giftSprite, int amount, GiftSize giftSize, bool isAltState, bool isCongratPanel,
+               const std::string& altDescriptionTerm, const std::optional<ClaimRewardCustomData>& customData,
+               const std::string& altTitleTerm);
+    /// For a league's result that comes without a gift.
+    void SetupPreview(bool showCongratBanner);
+    Handle<ClaimRewardPreView> SpawnPreview(const Template<ClaimRewardPreView>& original) const;
+    void SetCongratBannerActive(bool isActive) { _congratBannerGo->SetActive(isActive); }
+    void SetCongratDescriptionActive(bool isActive);
+    std::string GetAltTitleTerm() const;
+
+    void SetPreShow(Vector2 startPosition);
+    void ShowBg();
+    Promise<> ShowGift();
+    void ShakeGift();
+    void ShowReward(bool showParticles);
+    Promise<> HideView();
+
+private:
+    void BuildRewardPanel();
+    void BuildCongratPanel();
+    void BuildGift();
+    void Awake() override;
+
+    void Reset();
+    void ArrangeItems(int amount);
+    void DressGift(GiftSize giftSize, const std::optional<ClaimRewardCustomData>& customData);
+    void ShowHeadings(bool isAltState, bool isCongratPanel, std::string_view descriptionTerm);
+
+    Handle<Image> _bg;
+    Handle<Node> _safeAreaRect;
+    Handle<ParticleSystem> _particle;
+
+    Handle<CanvasGroup> _fadeCanvas;
+    Handle<Node> _scaleRect;
+    Handle<Node> _raysTransform;
+    Handle<Label> _titleText;
+    Handle<Label> _descriptionText;
+    Handle<Button> _claimButton;
+
+    Handle<CanvasGroup> _eventFadeCanvas;
+    Handle<Node> _congratBannerGo;
+    Handle<Label> _titleAltText;
+    Handle<Label> _titleCongratText;
+    Handle<Label> _descriptionCongratText;
+
+    Handle<CanvasGroup> _giftCanvas;
+    Handle<Node> _giftRect;
+    Handle<Image> _giftImage;
+    Handle<Image> _additionalImage;
+    Handle<Button> _giftButton;
+    Handle<Label> _tapToContinueText;
+
+    std::string _altTitleTerm;
+};
+
+}  // namespace Code

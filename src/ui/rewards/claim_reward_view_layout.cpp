@@ -1,0 +1,118 @@
+#include "engine/world/particle_system.h"
+#include "ui/kit/kit.h"
+#include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_item.h"
+#include "ui/widgets/safe_area.h"
+
+namespace Code {
+namespace {
+
+constexpr int SlotCount = 6;
+constexpr float TitleY = 720;
+constexpr float DescriptionY = 540;
+
+Kit::Item<ParticleSystem> Particles(Kit::Box parent, const ParticleSettings& settings) {
+    const auto particles = Kit::Add<ParticleSystem>(parent);
+    particles->Settings = settings;
+    return particles;
+}
+
+ParticleSettings Sparkles() {
+    return {.Sprites = {Sprite("ui/sparkle")},
+            .Colors = {Theme::White, Theme::Gold},
+            .Loop = true,
+            .RateOverTime = 9,
+            .Box = {760, 760},
+            .StartLifetime = {0.7f, 1.2f},
+            .StartSize = {40, 90},
+            .SizeOverLife = {0, 1, 0}};
+}
+
+ParticleSettings CoinBurst() {
+    return {.Sprites = {Sprite("emoji/coin")},
+            .PlayOnEnable = false,
+            .Bursts = {{22}},
+            .Spread = 150,
+            .StartLifetime = {0.9f, 1.3f},
+            .StartSpeed = {700, 1400},
+            .StartSize = {60, 100},
+            .Spin = {-200, 200},
+            .Gravity = 2400,
+            .AlphaOverLife = {1, 1, 1, 0}};
+}
+
+ParticleSettings Confetti() {
+    return {.Colors = {Theme::Gold, Theme::Red, Theme::Green, Theme::Blue, Theme::Violet},
+            .Loop = true,
+            .RateOverTime = 30,
+            .Box = {1300, 40},
+            .Direction = -90,
+            .Spread = 30,
+            .StartLifetime = {2.5f, 3.5f},
+            .StartSpeed = {350, 650},
+            .StartSize = {26, 40},
+            .Stretch = {1, 0.5f},
+            .StartRotation = {0, 360},
+            .Spin = {-160, 160},
+            .Tumble = {0.5f, 1.5f},
+            .AlphaOverLife = {1, 1, 1, 0}};
+}
+
+Kit::Item<Label> Heading(Kit::Box parent, std::string_view term) {
+    return Kit::Text(parent, term, Theme::Display.In(Theme::White)).Width(Theme::ContentWidth).AtY(TitleY);
+}
+
+Kit::Item<Label> Description(Kit::Box parent) {
+    return Kit::Paragraph(parent, {}, Theme::Body.Sized(56).In(Theme::Line)).Size(900, 160).AtY(DescriptionY);
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(ClaimRewardView, SceneRoot::Master, Layers::Overlays);
+
+void ClaimRewardView::Build() {
+    _bg = Kit::Backdrop(Kit::Window(this));
+    _giftButton = Kit::TapArea(this, "TapToContinue");
+    CongratParticleGo = Particles(this, Confetti()).Top(-120);
+    BuildRewardPanel();
+    BuildCongratPanel();
+    BuildGift();
+    _safeAreaRect = Kit::Safe(this);
+}
+
+void ClaimRewardView::BuildRewardPanel() {
+    const auto panel = Kit::Fader(this, "Rewards");
+    _fadeCanvas = panel;
+    _scaleRect = Kit::Group(panel, "Scale");
+    _raysTransform = Kit::Rays(_scaleRect, 1150);
+    _particle = Particles(_scaleRect, CoinBurst());
+    RewardParentRect = Kit::Group(_scaleRect, "Items");
+    for (int i = 0; i < SlotCount; ++i) RewardViewItems.Add(Kit::View<ClaimRewardViewItem>(RewardParentRect));
+    ParticlesGo = Particles(_scaleRect, Sparkles());
+
+    _titleText = Heading(panel, "claim.title");
+    _descriptionText = Description(panel);
+    _claimButton = Kit::TextButton(panel, "Claim", "common.claim").AtY(-720);
+}
+
+void ClaimRewardView::BuildCongratPanel() {
+    const auto panel = Kit::Fader(this, "Congratulations");
+    _eventFadeCanvas = panel;
+    const auto banner = Kit::Card(panel, Theme::Gold, 64).Size(930, 190).At(0, TitleY + 20);
+    _congratBannerGo = banner;
+    _titleAltText = Kit::Text(banner, {}, Theme::Title.In(Theme::Gold.Text)).FillWidth(50).AtY(6);
+    _titleCongratText = Heading(panel, "claim.title");
+    _descriptionCongratText = Description(panel);
+}
+
+void ClaimRewardView::BuildGift() {
+    const auto gift = Kit::Group(this, "Gift");
+    _giftRect = gift;
+    _giftCanvas = gift.With<CanvasGroup>();
+    Kit::Glow(gift, 1000, Theme::Gold.WithAlpha(0.45f));
+    _giftImage = Kit::Icon(gift);
+    _additionalImage = Kit::Icon(gift, {}, 240).At(0, -60);
+    _tapToContinueText = Kit::Text(this, "claim.tap_to_open", Theme::Heading.In(Theme::White)).AtY(-720);
+}
+
+}  // namespace Code

@@ -1,0 +1,65 @@
+#include "ui/rewards/currency_flight_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/ui/screen_space.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/bezier.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/bars/currency_bar_view.h"
+#include "ui/widgets/animation_window.h"
+#include "ui/widgets/ui_utils.h"
+
+namespace Code {
+namespace {
+
+/// In canvas units, so that a flight looks the same in a window of any size.
+constexpr float MinBurstRadius = 300;
+constexpr float MaxBurstRadius = 400;
+constexpr float UnitsPerSecond = UiUtils::IphoneHeight;
+
+}  // namespace
+
+Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount,
+                                        bool useExtraDuration) {
+    const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
+    if (useStoredAmount) amount = _storedAmount;
+    if (!window || amount == 0) co_return;
+
+    UpdateReserved(amount);
+    const Handle<CurrencyBarView> bar = TargetBar(isMainMenu);
+    const Vector2 target = bar ? ScreenSpace::CenterOf(*bar->IconTransform) : Vector2{0, 0};
+    Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
+
+    const int icons = std::clamp(amount, 0, MaxAnimations);
+    const int amountPerView = amount <= MaxAnimations ? 1 : RoundToInt(static_cast<float>(amount) / MaxAnimations);
+    List<Promise<>> flights;
+    int uncarried = amount;
+    for (int i = 0; i < icons; ++i) {
+        flights.Add(FlyIcon(window, start, target, useExtraDuration ? ExtraDuration : 0, amountPerView));
+        uncarried -= amountPerView;
+    }
+    _storedAmount = 0;
+
+    co_await Promises::All(flights);
+    UpdateReserved(-std::max(0, uncarried));
+}
+
+Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target,
+                                            float extraDuration, int carried) {
+    const Handle<FlyAnimationView> icon = TakeIcon(*window);
+    const float pixelsPerUnit = window->RootScale().y;
+    const Vector2 direction = Random::InsideUnitCircle();
+    const Vector2 control = start + direction * Random::Range(MinBurstRadius, MaxBurstRadius) * pixelsPerUnit;
+    const float duration = extraDuration + glm::distance(control, target) / pixelsPerUnit / UnitsPerSecond;
+    const auto place = [=](float progress) {
+        if (icon) icon->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, progress));
+    };
+
+    place(0);
+    co_await Tweens::Value(this, 0.0f, 1.0f, duration, place).SetEase(Ease::Linear);
+    UpdateReserved(-carried);
+    ObjectPool::Recycle(icon);
+}
+
+}  // namespace Code

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class AnimationWindow;
+class AudioController;
+class CurrencyBarView;
+class FlyAnimationView;
+class SceneObjectContainer;
+
+/// Bursts a currency's icons out of a screen position and flies them into its bar, which counts up as they land.
+/// The record has changed already: a flight only holds back what the bar shows.
+class CurrencyFlightController : public Service {
+public:
+    static constexpr int MaxAnimations = 20;
+    static constexpr float ExtraDuration = 0.7f;
+    static constexpr float SoundDelay = 0.4f;
+
+    /// What has been collected for a later flight into the menu's bar.
+    int StoredAmount() const { return _storedAmount; }
+    void ResetStoredAmount() { _storedAmount = 0; }
+
+protected:
+    Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
+
+    virtual void UpdateReserved(int amount) = 0;
+    virtual Handle<CurrencyBarView> TargetBar(bool isMainMenu) const = 0;
+    virtual Handle<FlyAnimationView> TakeIcon(const AnimationWindow& window) const = 0;
+
+    int _storedAmount = 0;
+
+private:
+    Promise<> FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target, float extraDuration, int carried);
+
+    SceneObjectContainer& _sceneObjects = Inject();
+    AudioController& _audio = Inject();
+};
+
+}  // namespace Code
