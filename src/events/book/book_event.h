@@ -5,11 +5,15 @@
 
 namespace Code {
 
+struct MetaStatePayload;
+
 /// A book whose pages are levels with a mechanic of their own.
 // UNFINISHED: the event itself; the level flow reads its data
 class BookEvent : public IGameEvent {
 public:
     Ref<BookEventData> Data;
+    /// Where the menu goes when the window, opened from the win screen, closes.
+    Ref<MetaStatePayload> AfterLevelMetaStatePayload;
 };
 
 }  // namespace Code

@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/template.h"
 #include "events/event_data_model.h"
+#include "foundation/utils/gradient_colors.h"
 
 namespace Code {
 
@@ -25,6 +26,12 @@ struct BookEventData : EventDataModel {
     List<Sprite> EggSprites;
     std::string EasterEggClickTerm;
     std::string HalloweenIngredientClickTerm;
+
+    // The background of the win screen.
+    Sprite WinPattern;
+    GradientColors WinColors;
+    Color WinPatternColor;
+    float WinPatternRotation = 0;
 };
 
 }  // namespace Code

@@ -9,6 +9,7 @@ namespace Code {
 class RestoreKeysButtonController : public Service {
 public:
     void Tick() {}
+    void Hide() {}
 };
 
 }  // namespace Code

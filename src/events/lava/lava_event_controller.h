@@ -16,6 +16,7 @@ public:
     // UNFINISHED: the level flow calls these members
     bool IsActive() const { return false; }
     bool IsNeedFailAnim() const { return false; }
+    bool IsNeedWinAnim() const { return false; }
     void SetFail() {}
     void ShowProgress(Ref<MetaStatePayload> payload) {}
     Ref<LavaEventProgress> EventProgress() const { return nullptr; }

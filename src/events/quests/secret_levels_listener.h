@@ -4,6 +4,8 @@
 
 namespace Code {
 
+enum class SecretLevelStatus { Locked, Open, Completed };
+
 /// Unlocks secret levels as the daily streak grows.
 class SecretLevelsListener : public Service {
 public:
@@ -14,6 +16,12 @@ public:
     void RefreshLastSeenValues() {}
     void SetMainScreenVisible(bool isVisible) {}
     void SetQuestsInMainScreen() {}
+
+    // UNFINISHED: the win screen calls these
+    SecretLevelStatus GetSecretLevelState() const { return SecretLevelStatus::Completed; }
+    void SetupInWinScreen() {}
+    void SetWinScreenVisible(bool isVisible) {}
+    bool TryConsumeDailyStreakReward() { return false; }
 };
 
 }  // namespace Code

@@ -9,6 +9,7 @@ namespace Code {
 class TournamentEvent : public IGameEvent {
 public:
     void AddEventPoints(int points) {}
+    void AddEventPointsByLevel(int tiles) {}
 };
 
 }  // namespace Code

@@ -8,6 +8,12 @@ namespace Code {
 struct LevelStartData;
 struct MonthLevelsData;
 
+/// The days of a month.
+struct MonthCompleteData {
+    int Completed = 0;
+    int Total = 0;
+};
+
 /// Knows the level of each calendar day.
 class CalendarLevelsProvider : public Service {
 public:
@@ -27,6 +33,8 @@ public:
     /// The default date for a level that has none.
     DateTime GetLevelDate(const std::string& levelId) const { return {}; }
     Ref<MonthLevelsData> GetMonthAsset(DateTime date) const { return nullptr; }
+    MonthCompleteData GetMonthProgress(DateTime date) const { return {}; }
+    std::string GetLevelDateText(const std::string& levelId) const { return {}; }
     void SetInformer() {}
     List<std::string> GetMonthLevels(DateTime /*date*/) const { return {}; }
 

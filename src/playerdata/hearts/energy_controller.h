@@ -19,6 +19,7 @@ public:
     // UNFINISHED: LevelStartController calls these
     bool IsEnabled() const { return false; }
     bool TryStartLevel() { return true; }
+    bool IsEnoughEnergy() const { return true; }
 };
 
 }  // namespace Code

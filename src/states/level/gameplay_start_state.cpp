@@ -32,7 +32,7 @@ void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _audio.ResetCombo();
     _popups.ResetEventPopupsLimit();
 
-    if (float winRate = 0; _motivation.CanShowStartMotivation(payload, winRate)) {
+    if (float winRate = 0; _motivation.CanShowStartMotivation(*payload, winRate)) {
         _motivation.OnPopupClosed.Connect(_visit, [this] {
             _motivation.OnPopupClosed.Disconnect(_visit);
             StartZoom(false);

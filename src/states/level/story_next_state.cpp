@@ -75,7 +75,7 @@ Promise<> StoryNextState::SlideTo(Ref<LevelStartData> stage) {
     _levelInitializer.OnLevelEntered.Connect(this, &StoryNextState::OnLevelStart);
     co_await _interstitials.ShowAd(InterstitialPlacementType::StoryNextStage).While(visit);
     co_await ZoomOut().While(visit);
-    co_await Tweens::DelayedCall(visit, LevelEndAnimUtils::SimpleAnimatePointsAndGetDuration(_level, _cells, _input));
+    co_await Tweens::DelayedCall(visit, LevelEndAnimUtils::SimpleAnimatePointsAndGetDuration(_level, _cells));
     co_await _scene.TryGetObject<GameplayBarsView>()->StoryProgressBar->ShowNext(stage->StoryIndex).While(visit);
 
     HandOverPicture();

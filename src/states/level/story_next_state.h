@@ -6,7 +6,6 @@ namespace Code {
 
 class AudioController;
 class GameVariables;
-class InputContext;
 class InterstitialAdsController;
 class LevelBgImage;
 class LevelCompleteListener;
@@ -34,7 +33,6 @@ private:
     MergeStateMachine& _machine = Inject();
     LevelContext& _level = Inject();
     LevelImageContext& _cells = Inject();
-    InputContext& _input = Inject();
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
     LevelCompleteListener& _completion = Inject();

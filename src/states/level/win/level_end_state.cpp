@@ -1,14 +1,212 @@
 #include "states/level/win/level_end_state.h"
 
+#include "content/assets/asset_provider.h"
+#include "content/configs/ad_placements.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/new_start_config.h"
+#include "ecs/easter_baskets_context.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/level_state.h"
+#include "engine/ui/canvas.h"
+#include "events/keys/restore_keys_button_controller.h"
+#include "events/lava/lava_event_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "levels/data/level_data.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "playerdata/cloud/remote_saver.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
+#include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/game/meta_state_payload.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/win/level_end_anim_utils.h"
+#include "states/level/win/level_end_buttons_controller.h"
+#include "states/level/win/level_end_controller.h"
+#include "states/level/win/level_win_animation_controller.h"
+#include "states/level/win/win_next_level_select_panel_helper.h"
+#include "foundation/utils/data_utils.h"
+#include "ui/windows/containers.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/level_image_win_view.h"
 
 namespace Code {
+namespace {
+
+void AimAtOwnScreen(MetaStatePayload& menu, const LevelContext& level, bool isFirstWin) {
+    switch (level.LevelType()) {
+        case LevelType::Main:
+        case LevelType::Secret: menu.Type = MetaStateType::Gallery; return;
+        case LevelType::Story: menu.Type = MetaStateType::Stories; return;
+        case LevelType::Calendar:
+            menu.Type = MetaStateType::Calendar;
+            menu.CalendarEnterOption = CalendarScreenEnterOption::WinDailyLevel;
+            menu.CalendarStateData = New<CalendarStateData>();
+            menu.CalendarStateData->SelectedDay = level.LevelCalendarDateTime();
+            menu.CalendarStateData->NeedAnimate = isFirstWin;
+            return;
+        case LevelType::Collections:
+            menu.Type = MetaStateType::Collections;
+            menu.Collection = level.CurrentCollection();
+            menu.CollectionsPreserveScroll = true;
+            return;
+        case LevelType::CommonEvent:
+            menu.Type = MetaStateType::CommonEvent;
+            menu.CommonEvent = level.CommonEvent();
+            return;
+        case LevelType::BookEvent:
+            menu.Type = MetaStateType::BookEvent;
+            menu.BookEvent = level.BookEvent();
+            return;
+        case LevelType::TravelEvent:
+            menu.Type = MetaStateType::TravelEvent;
+            menu.TravelEvent = level.TravelEvent();
+            return;
+        case LevelType::CommonKeysEvent:
+            menu.Type = MetaStateType::CommonKeysEvent;
+            menu.CommonKeysEvent = level.CommonKeysEvent();
+            return;
+        case LevelType::COUNT: break;
+    }
+    throw std::out_of_range("LevelType");
+}
+
+bool HasPlaceForPicture(LevelType level, const MetaStatePayload& menu) {
+    return (level == LevelType::Main && menu.Type == MetaStateType::Gallery) ||
+           (level == LevelType::Calendar && menu.Type == MetaStateType::Calendar) ||
+           (level == LevelType::Collections && menu.Type == MetaStateType::Collections);
+}
+
+}  // namespace
 
 REGISTER_SERVICE(LevelEndState);
 
-void LevelEndState::Enter(LevelEndPayload) {
+void LevelEndState::Enter(LevelEndPayload payload) {
+    _visit.Renew();
+    _banner.SetTmpBannerBlock(true);
+    _playerData.Model().ContinueLevelId = nullptr;
     _level.isLevelOver(true);
-    // UNFINISHED: the win sequence
+    _buttonPressed = _transitionedToNextLevel = _nextLevelIsTutorial = false;
+    _gameplayWinView = _scene.TryGetObject<GameplayWinView>();
+
+    if (EcsExtensions::IsCommonKeysEvent(_level)) _restoreKeysButton.Hide();
+    if (_level.isEasterEggs()) DisposeBaskets();
+
+    _isAlreadyCompleted = _levels.IsLevelCompleted(DataUtils::RunningLevel(_level));
+    _tutorialInfo = _levels.GetTutorialLevelInfo(_level.LevelId());
+    _isPremiumLevel = _premiumLevels.IsPremiumLevel(_level.LevelId());
+
+    PreparePictureCopy();
+    RunWinSequence(payload.IsFastEnd);
+}
+
+void LevelEndState::Exit() {
+    _visit.End();
+    _banner.SetTmpBannerBlock(false);
+    _levelEnd.StopVideoLoop();
+    _levelEnd.Unsubscribe();
+
+    const bool wasNewTutorial = _tutorialInfo.IsTutorial && !_tutorialInfo.IsCompleted;
+    if (wasNewTutorial || _nextLevelIsTutorial || _suggestions.SelectedLevel || _transitionedToNextLevel ||
+        !_gameplayWinView) {
+        return _levelEnd.Cleanup();
+    }
+
+    // The win screen stays for a moment, and fades away above the menu.
+    _scene.TryGetObject<CanvasContainer>()->GameCanvas->SetMode(RenderMode::Overlay);
+    _gameplayWinView->ToggleWinAnimPanels(true);
+    _levelEnd.HideWinAnimation().Then(&_levelEnd, &LevelEndController::Cleanup);
+}
+
+void LevelEndState::DisposeBaskets() {
+    for (const auto basket : _baskets.GetGroup(EasterBasketsMatcher::EasterBasketView).GetEntities()) {
+        // UNFINISHED: basket->EasterBasketView()->Dispose(), once EasterBasketLevelView exists
+        basket->RemoveEasterBasketView();
+    }
+}
+
+Promise<> LevelEndState::PreparePictureCopy() {
+    if (!_levelImageWinView) {
+        const auto original = co_await _assets.LoadTemplate<LevelImageWinView>();
+        const auto overlays = _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform;
+        _levelImageWinView = ObjectPool::CreatePoolAndSpawn(original, overlays);
+    }
+    _levelImageWinView->SetActive(false);
+}
+
+Promise<> LevelEndState::RunWinSequence(bool isFastEnd) {
+    co_await _levelEnd.ProcessLevelEnd(isFastEnd).While(_visit);
+
+    if (_buttons.IsRewardedButtonActive()) AnalyticsFacade::SendAdOpportunity();
+    _analytics.SendResultWindow(ResultWindowAction::open, false, {}, false);
+    if (isFastEnd || !_level.LevelData()->MainSprite) {
+        co_await ContinueExit(false);
+    } else {
+        BindChoices();
+        _suggestions.OnEndLevelAnimations();
+    }
+}
+
+void LevelEndState::SaveAndUpload() {
+    if (!_tutorialInfo.IsTutorial) _remoteSaver.ForceSaveAndSendRemoteSave();
+}
+
+void LevelEndState::ReportClose(ResultWindowAction action, bool rewardTaken) {
+    _analytics.SendResultWindow(action, rewardTaken, _suggestions.SuggestionLevels, true);
+}
+
+Promise<> LevelEndState::ShowExitAd(bool rewardTaken) {
+    ReportClose(ResultWindowAction::close_gallery, rewardTaken);
+    return _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue).While(_visit);
+}
+
+Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
+    co_await ShowExitAd(rewardTaken);
+
+    const Ref<MetaStatePayload> payload = CreateMenuPayload();
+    _nextLevelIsTutorial = !_levels.GetFirstIncompleteTutorialLevel().empty() ||
+                           (_configs.NewStartConfig->Enabled && !_playerData.Model().CompletedAtLeastOneNormalLevel);
+    if (!_nextLevelIsTutorial) co_return GoToMenu(payload);
+
+    _levelStart.PlayNextTutorialLevel([this, payload, visit = Owner(_visit)](bool started) {
+        if (started || !visit.IsAlive()) return;
+        _nextLevelIsTutorial = false;
+        GoToMenu(payload);
+    });
+}
+
+void LevelEndState::GoToMenu(Ref<MetaStatePayload> payload) {
+    if (_level.hasBookEvent() && _level.BookEvent()) {
+        payload->Type = MetaStateType::BookEvent;
+        payload->BookEvent = _level.BookEvent();
+    }
+    if (HasPlaceForPicture(_level.LevelType(), *payload) && !_isAlreadyCompleted && !payload->ShowLavaAnimation) {
+        _pictureFlight.SetCompletedLevel(_level.LevelId(), _levelImageWinView, _level.LevelType(),
+                                         _level.isEnteredFromMyWorks());
+        PlacePictureCopy();
+    }
+    _game.Enter<MetaGameState>(payload);
+}
+
+Ref<MetaStatePayload> LevelEndState::CreateMenuPayload() {
+    const auto payload = New<MetaStatePayload>();
+    payload->WasLevelCompletion = true;
+    payload->WasRestartCompletion = _isAlreadyCompleted;
+    payload->ShowLavaAnimation = !_isAlreadyCompleted && _lava.IsNeedWinAnim();
+    AimAtOwnScreen(*payload, _level, !_isAlreadyCompleted);
+    return payload;
+}
+
+void LevelEndState::PlacePictureCopy() {
+    if (!_levelImageWinView) return;
+    _levelImageWinView->Reset();
+    _levelImageWinView->SetActive(true);
+    const Rect place = LevelEndAnimUtils::PictureRectIn(_levelImageWinView->Self(), *_level.LevelBgImage());
+    _levelImageWinView->SetSprite(_level.LevelData()->MainSprite, place.Center(), place.Size);
 }
 
 }  // namespace Code

@@ -1,23 +1,127 @@
 #pragma once
 
+#include "foundation/injection/service.h"
+#include "foundation/states/state.h"
+#include "levels/level_utils_provider.h"
 #include "states/level/merge_state_machine.h"
 
 namespace Code {
 
+class AnalyticsFacade;
+class AssetProvider;
+class BannerAdsController;
+class CoinsAnimationController;
+class ConfigsProvider;
+class CurrencyProcessor;
+class EasterBasketsContext;
+class EnergyController;
+class GameplayWinView;
+class GameStateMachine;
+class InterstitialAdsController;
+class LavaEventController;
 class LevelContext;
+class LevelEndButtonsController;
+class LevelEndController;
+class LevelEndRewardController;
+class LevelImageWinView;
+class LevelStartController;
+class LevelWinAnimationController;
+class PlayerDataController;
+class PremiumLevelsHelper;
+class RemoteSaver;
+class RestoreKeysButtonController;
+class RewardedAdsController;
+class SceneObjectContainer;
+class SecretLevelsListener;
+class WinNextLevelSelectPanelHelper;
+enum class ResultWindowAction;
+enum class RewardedPlacementType;
+struct LevelStartData;
+struct MetaStatePayload;
 
 struct LevelEndPayload {
+    /// Skips the animation and the win screen.
     bool IsFastEnd = false;
 };
 
-/// The level is won.
+/// The level is won: starts the win sequence, waits for the player's choice, and leaves for the menu or another level.
 class LevelEndState : public Service, public IMergeState, public IPayloadedState<LevelEndPayload> {
 public:
+    static constexpr const char* RewardedKey = "level_complete_rewarded";
+
     void Enter(LevelEndPayload payload) override;
-    void Exit() override {}
+    void Exit() override;
 
 private:
+    void DisposeBaskets();
+    Promise<> PreparePictureCopy();
+    Promise<> RunWinSequence(bool isFastEnd);
+    void BindChoices();
+
+    // The player's choices: level_end_choices.cpp
+    /// False when another choice is under way.
+    bool TryPress() { return !std::exchange(_buttonPressed, true); }
+    void OnContinueExitClick();
+    Promise<> OnContinueExitRewardClick(Vector2 position);
+    Promise<> GoPlayNextMainLevel();
+    Promise<> StartSelectedLevel(Ref<LevelStartData> startData);
+    void StartSecretLevel();
+    void OnWinWidgetClick();
+    void OnPassEventWinButtonClick();
+    void OnDiggingEventWinButtonClick();
+
+    void PayWithTicket(RewardedPlacementType placement, Vector2 position);
+    void GiveMultipliedReward();
+    Ref<LevelStartData> FindNextLevel() const;
+    /// Notes a start that succeeds, reporting it if given an action, and frees the buttons after one that is refused.
+    Action<bool> StartCallback(std::optional<ResultWindowAction> action = {});
+    Promise<> LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim);
+
+    // The way out
+    void SaveAndUpload();
+    void ReportClose(ResultWindowAction action, bool rewardTaken = false);
+    Promise<> ShowExitAd(bool rewardTaken);
+    Promise<> ContinueExit(bool rewardTaken);
+    void GoToMenu(Ref<MetaStatePayload> payload);
+    Ref<MetaStatePayload> CreateMenuPayload();
+    void PlacePictureCopy();
+
     LevelContext& _level = Inject();
+    EasterBasketsContext& _baskets = Inject();
+    SceneObjectContainer& _scene = Inject();
+    GameStateMachine& _game = Inject();
+    PlayerDataController& _playerData = Inject();
+    RemoteSaver& _remoteSaver = Inject();
+    ConfigsProvider& _configs = Inject();
+    AssetProvider& _assets = Inject();
+    AnalyticsFacade& _analytics = Inject();
+    BannerAdsController& _banner = Inject();
+    InterstitialAdsController& _interstitials = Inject();
+    RewardedAdsController& _rewardedAds = Inject();
+    CurrencyProcessor& _currencies = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
+    EnergyController& _energy = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    PremiumLevelsHelper& _premiumLevels = Inject();
+    LevelStartController& _levelStart = Inject();
+    LevelEndController& _levelEnd = Inject();
+    LevelEndButtonsController& _buttons = Inject();
+    LevelEndRewardController& _rewards = Inject();
+    WinNextLevelSelectPanelHelper& _suggestions = Inject();
+    LevelWinAnimationController& _pictureFlight = Inject();
+    SecretLevelsListener& _secretLevels = Inject();
+    LavaEventController& _lava = Inject();
+    RestoreKeysButtonController& _restoreKeysButton = Inject();
+
+    Lifetime _visit;
+    Handle<GameplayWinView> _gameplayWinView;
+    Handle<LevelImageWinView> _levelImageWinView;
+    TutorialLevelInfo _tutorialInfo;
+    bool _isAlreadyCompleted = false;
+    bool _isPremiumLevel = false;
+    bool _buttonPressed = false;
+    bool _transitionedToNextLevel = false;
+    bool _nextLevelIsTutorial = false;
 };
 
 }  // namespace Code

@@ -1,16 +1,45 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "foundation/injection/service.h"
+#include "levels/level_type.h"
 
 namespace Code {
 
+class CollectionsGalleryItemView;
+class DayCellView;
+class GalleryItemView;
+class LevelImageWinView;
 struct RowData;
 
-/// Flies a won picture to its place in the menu.
-// UNFINISHED: the flight
+/// Flies a newly finished picture to its place in the menu, once. A screen asks as it is entered; its promise resolves
+/// at once unless the waiting picture is one of its own.
 class LevelWinAnimationController : public Service {
 public:
-    Promise<> ShowGalleryAnimation(const List<RowData>& rows) { return Promise<>::Resolved(); }
+    /// Empty when no picture waits.
+    const std::string& CompletedLevelId() const { return _completedLevelId; }
+    void SetCompletedLevel(const std::string& levelId, Handle<LevelImageWinView> view, LevelType type,
+                           bool isEnteredFromWorks);
+    void SetCalendarView(Handle<DayCellView> view) { _dayCellAnimateView = view; }
+    void SetCollectionView(Handle<CollectionsGalleryItemView> view) { _collectionsGalleryItemView = view; }
+
+    Promise<> ShowGalleryAnimation(const List<RowData>& rows);
+    Promise<> ShowCalendarAnimation();
+    Promise<> ShowCollectionAnimation();
+
+private:
+    /// The id of the waiting picture if it is of that type, after which it waits no longer.
+    std::string TakeCompletedLevel(LevelType type);
+    Promise<> FlyToGalleryItem(Handle<GalleryItemView> item);
+    /// Hides the picture when it has landed, or at once when the icon is gone.
+    Promise<> FlyTo(Handle<Node> icon, float delay, float duration);
+
+    std::string _completedLevelId;
+    LevelType _completedLevelType = LevelType::Main;
+    bool _isEnteredFromWorks = false;
+    Handle<LevelImageWinView> _levelImageWinView;
+    Handle<DayCellView> _dayCellAnimateView;
+    Handle<CollectionsGalleryItemView> _collectionsGalleryItemView;
 };
 
 }  // namespace Code

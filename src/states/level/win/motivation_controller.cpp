@@ -1,7 +1,91 @@
 #include "states/level/win/motivation_controller.h"
 
+#include "content/assets/asset_provider.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/win_rates_config.h"
+#include "ecs/level_context.h"
+#include "engine/core/random.h"
+#include "engine/text/localization.h"
+#include "events/book/book_event.h"
+#include "events/book/book_event_data.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
+#include "foundation/utils/data_utils.h"
+#include "ui/widgets/text_popup_view.h"
+#include "ui/windows/containers.h"
+
 namespace Code {
+namespace {
+
+std::string Quote(const MotivationTermData& term, float winRate) {
+    const float percent = term.NeedToShowLoseRateInTerm ? 100 - winRate : winRate;
+    return Format(Localization::Translate(term.MotivationTerm), RoundToInt(percent * 100.0) / 100.0);
+}
+
+}  // namespace
 
 REGISTER_SERVICE(MotivationController);
+
+bool MotivationController::CanShowStartMotivation(const LevelStartData& data, float& winRate) const {
+    winRate = 0;
+    return _configs.WinRatesConfig->StartMotivationEnabled && (data.IsRestartAfterLose || data.IsFirstStart) &&
+           !_levels.IsLevelCompleted(DataUtils::RunningLevel(_level)) && IsValidWinRate(winRate);
+}
+
+Promise<> MotivationController::ShowStartMotivation(float winRate) {
+    co_await Tweens::DelayedCall(this, 0.25f);
+    co_await ShowMotivation(winRate, _configs.WinRatesConfig->StartMotivationTerms, true);
+    StartCloseDelay();
+}
+
+Promise<> MotivationController::ShowWinMotivation(bool wasCompleted) {
+    const WinRatesConfig& config = *_configs.WinRatesConfig;
+    float winRate = 0;
+    if (wasCompleted || !config.WinMotivationEnabled || !IsValidWinRate(winRate)) return Promise<>::Resolved();
+    return ShowMotivation(winRate, config.WinMotivationTerms, false);
+}
+
+bool MotivationController::IsValidWinRate(float& winRate) const {
+    if (_level.LevelType() == LevelType::Story) return false;
+
+    const WinRatesConfig& config = *_configs.WinRatesConfig;
+    if (const float* listed = config.LevelsWinRates.Find(_level.LevelId())) {
+        winRate = *listed;
+        return winRate > 0 && winRate < 100 && winRate < config.DifficultyMotivationPercent;
+    }
+    if (!IsValid()) return false;
+    winRate = Random::Range(config.NonWinRateRandomMin, config.NonWinRateRandomMax);
+    return WinRatesConfig::CalculateMedianComplexity(*_level.LevelData()).Median <= config.NonWinRateMedian;
+}
+
+bool MotivationController::IsValid() const {
+    return _level.LevelType() != LevelType::BookEvent || !_level.hasBookEvent() ||
+           _level.BookEvent()->Data->EventMechanic == EventMechanic::None;
+}
+
+Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTermData> terms, bool isStart) {
+    const auto original = co_await _assets.LoadTemplate<TextPopupView>();
+    const Handle<Node> overlays = _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform;
+    if (!_textPopupView) _textPopupView = ObjectPool::CreatePoolAndSpawn(original, overlays);
+    _textPopupView->Self().SetAsFirstSibling();
+    _textPopupView->SetText(Quote(terms[Random::Range(0, terms.Count())], winRate));
+    _textPopupView->OnClose.Connect(this, &MotivationController::CloseMotivation);
+    co_await _textPopupView->Show(isStart, overlays->Height());
+}
+
+void MotivationController::StartCloseDelay() {
+    _closeTween.Kill();
+    _closeTween = Tweens::DelayedCall(this, _configs.WinRatesConfig->MotivationCloseDelay, [this] { CloseMotivation(); });
+}
+
+void MotivationController::CloseMotivation() {
+    const Handle<TextPopupView> popup = std::exchange(_textPopupView, nullptr);
+    if (!popup) return;
+    popup->OnClose.Disconnect(this);
+    OnPopupClosed.Raise();
+    popup->Hide().Then(popup, [popup] { ObjectPool::Recycle(popup->Self()); });
+}
 
 }  // namespace Code

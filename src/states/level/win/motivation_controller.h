@@ -1,19 +1,47 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
 
+class AssetProvider;
+class ConfigsProvider;
+class LevelContext;
+class LevelUtilsProvider;
+class SceneObjectContainer;
+class TextPopupView;
 struct LevelStartData;
+struct MotivationTermData;
 
-/// Tells the player how few others win a hard level.
-// UNFINISHED: the controller itself; the level flow calls these members
+/// Quotes a hard level's win rate in a bubble: before it, as a warning, and after it, as praise.
 class MotivationController : public Service {
 public:
+    /// As the bubble begins to close.
     Event<> OnPopupClosed;
 
-    bool CanShowStartMotivation(const Ref<LevelStartData>& data, float& winRate) const { return false; }
-    Promise<> ShowStartMotivation(float winRate) { return Promise<>::Resolved(); }
+    bool CanShowStartMotivation(const LevelStartData& data, float& winRate) const;
+    /// This one closes by itself.
+    Promise<> ShowStartMotivation(float winRate);
+    Promise<> ShowWinMotivation(bool wasCompleted);
+    void CloseMotivation();
+
+private:
+    /// Whether the running level is hard enough, and the percentage to quote.
+    bool IsValidWinRate(float& winRate) const;
+    /// Whether the level's difficulty can be estimated from its arrows alone.
+    bool IsValid() const;
+    Promise<> ShowMotivation(float winRate, List<MotivationTermData> terms, bool isStart);
+    void StartCloseDelay();
+
+    LevelUtilsProvider& _levels = Inject();
+    ConfigsProvider& _configs = Inject();
+    SceneObjectContainer& _scene = Inject();
+    AssetProvider& _assets = Inject();
+    LevelContext& _level = Inject();
+
+    Handle<TextPopupView> _textPopupView;
+    Tween _closeTween;
 };
 
 }  // namespace Code

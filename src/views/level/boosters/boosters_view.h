@@ -18,6 +18,7 @@ public:
     // UNFINISHED: LevelScreen calls these
     void ToggleButtons(bool isVisible) {}
     void SetBannerOffset(float offset) {}
+    void FadeOut() {}
     void Dispose() {}
     void Build();
 };

@@ -1,11 +1,49 @@
 #pragma once
 
-#include "ui/view.h"
+#include <array>
+
+#include "engine/scene/behaviour.h"
+#include "foundation/prelude.h"
+
+namespace Engine {
+class ParticleSystem;
+}
 
 namespace Code {
 
-/// The fireworks of a win.
-// UNFINISHED: the view itself
-class CongratulationsView : public Behaviour {};
+/// The confetti of a win: a shower and a burst from each corner or, in the small set, two bursts alone.
+/// At scale 1 it fills a view that is 7 units tall.
+class CongratulationsView : public Behaviour {
+public:
+    /// A burst has gone off.
+    Event<> OnParticlePlay;
+
+    void Build();
+
+    void ShowClouds(bool isShown);
+    void SetUseSmallParticle(bool isSmall);
+    void SetScale(float size);
+    void SetParticlePositions(Vector2 shower, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
+                              Vector2 bottomRight);
+    void SetParticlesSmallPositions(Vector2 first, Vector2 second);
+    /// Announces a burst that has begun, and returns whether it now counts as played.
+    bool CheckParticle(bool isPlayed, int particleCount);
+
+private:
+    enum Corner { TopLeft, TopRight, BottomLeft, BottomRight, CornerCount };
+
+    struct Burst {
+        Handle<ParticleSystem> Particles;
+        bool Played = false;
+    };
+
+    void Awake() override;
+    void Update() override;
+    void Place(Corner corner, Vector2 position);
+
+    Handle<ParticleSystem> _shower;
+    Handle<Node> _clouds;
+    std::array<Burst, CornerCount> _bursts;
+};
 
 }  // namespace Code

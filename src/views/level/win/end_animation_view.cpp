@@ -1,9 +1,78 @@
 #include "views/level/win/end_animation_view.h"
 
-#include "engine/scene/template.h"
+#include "content/configs/sound_clip.h"
+#include "engine/core/time.h"
+#include "engine/world/sprite_renderer.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/audio/haptics_controller.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/level_pixel_view.h"
 
 namespace Code {
+namespace {
 
+constexpr int PreparedBlocks = 1024;
+
+}  // namespace
+
+REGISTER_TEMPLATE(BgAnimBlockView);
 REGISTER_TEMPLATE(EndAnimationView);
+
+void BgAnimBlockView::Build() {
+    Renderer = Self().Add<SpriteRenderer>();
+    Renderer->Sprite = Sprite::White();
+    Renderer->SortingOrder = LevelBgImage::DefaultOrder + 1;
+}
+
+void EndAnimationView::Awake() {
+    ObjectPool::CreatePoolAsync(Template<BgAnimBlockView>::Default(), PreparedBlocks);
+}
+
+void EndAnimationView::Setup(Vector2 center, int width, int height, Color background) {
+    StopAnimating();
+    const Vector2 first = center - Vector2(width, height) / 2.0f + 0.5f;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const auto block = ObjectPool::CreatePoolAndSpawn<BgAnimBlockView>(Self());
+            block->Self().SetPosition(first + Vector2(column, row)).SetLocalScale(1);
+            block->Renderer->Color = background;
+            AnimViews.Add(block);
+        }
+    }
+}
+
+void EndAnimationView::StartAnimation(float cellFadeDuration, List<WaveCell> cells, float totalDuration) {
+    _cellFadeDuration = cellFadeDuration;
+    _cells = std::move(cells);
+    _totalDuration = totalDuration;
+    _timeElapsed = 0;
+    _animating = true;
+}
+
+void EndAnimationView::StopAnimating() {
+    _animating = false;
+    _cells.Clear();
+    ObjectPool::RecycleAll(AnimViews);
+}
+
+void EndAnimationView::Update() {
+    if (!_animating) return;
+
+    bool hapticDue = false;
+    for (int i = 0; i < _cells.Count(); ++i) {
+        WaveCell& cell = _cells[i];
+        const float age = _timeElapsed - cell.Delay;
+        if (age < 0) continue;
+
+        const float left = age < _cellFadeDuration ? 1 - age / _cellFadeDuration : 0;
+        AnimViews[i]->Self().SetLocalScale(left * left);
+        if (cell.PixelView) cell.PixelView->SetScale(left * left);
+        hapticDue |= std::exchange(cell.Haptic, false);
+    }
+    if (hapticDue) HapticsController::PlayHaptic(HapticType::Light);
+
+    if (_timeElapsed >= _totalDuration) StopAnimating();
+    _timeElapsed += Time::DeltaTime();
+}
 
 }  // namespace Code

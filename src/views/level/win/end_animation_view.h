@@ -3,14 +3,51 @@
 #include "engine/scene/behaviour.h"
 #include "foundation/prelude.h"
 
+namespace Engine {
+class SpriteRenderer;
+}
+
 namespace Code {
 
-/// The wave that runs over a won board.
-// UNFINISHED: the wave itself
+class LevelPixelView;
+
+/// One cell's worth of cover over the finished picture.
+class BgAnimBlockView : public Behaviour {
+public:
+    Handle<SpriteRenderer> Renderer;
+
+    void Build();
+};
+
+/// What the wave does at one cell of its grid.
+struct WaveCell {
+    float Delay = 0;
+    /// The dot that shrinks with the block, if there is one.
+    Handle<LevelPixelView> PixelView;
+    bool Haptic = false;
+};
+
+/// The wave that uncovers a won picture: a grid of blocks in the background's colour, which shrink away one by one.
 class EndAnimationView : public Behaviour {
 public:
+    /// Row by row, from the bottom left.
+    List<Handle<BgAnimBlockView>> AnimViews;
+
     void Build() {}
-    void StopAnimating() {}
+    void Setup(Vector2 center, int width, int height, Color background);
+    /// `cells` are in the order of the blocks.
+    void StartAnimation(float cellFadeDuration, List<WaveCell> cells, float totalDuration);
+    void StopAnimating();
+
+private:
+    void Awake() override;
+    void Update() override;
+
+    List<WaveCell> _cells;
+    bool _animating = false;
+    float _timeElapsed = 0;
+    float _cellFadeDuration = 0;
+    float _totalDuration = 0;
 };
 
 }  // namespace Code

@@ -1,9 +1,131 @@
 #include "views/level/win/gameplay_win_view.h"
 
+#include "foundation/utils/gradient_colors.h"
+#include "foundation/utils/tween_extensions.h"
+#include "shop/offers/offers_container_view.h"
 #include "ui/kit/kit.h"
+#include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 namespace Code {
+namespace {
 
-REGISTER_SCENE_VIEW(GameplayWinView, SceneRoot::Game, Layers::LevelOverlays);
+constexpr float ScrollWithDotsOffset = 52;
+
+}  // namespace
+
+void GameplayWinView::Awake() {
+    _speedUpButton->OnClick.Connect(this, OnSpeedUpClick);
+    Disable();
+    Reset();
+    SetBannerOffset(0);
+}
+
+void GameplayWinView::Reset() {
+    _fades.Renew();
+    _congratText->Color.A = 0;
+    _customWinText->Color.A = 0;
+    _sunburst->Alpha = 0;
+    _customBg->Alpha = 0;
+    ToggleOffersPanel(false);
+    WinScreenRewardsPanelView->HideCanvas();
+    ToggleCongratsText(false);
+    WinScreenButtonsView->Reset();
+    SetActiveSpeedUpButton(false);
+    ToggleWinAnimPanels(false);
+    ResetFade();
+}
+
+void GameplayWinView::ResetFade() {
+    _canvasGroup->Alpha = 1;
+}
+
+void GameplayWinView::SetActiveSpeedUpButton(bool isActive) {
+    _speedUpButton->SetActive(isActive);
+}
+
+void GameplayWinView::ToggleWinPanel(bool isShown) {
+    _winPanel->SetActive(isShown);
+}
+
+void GameplayWinView::ToggleWinAnimPanels(bool isShown) {
+    _whiteBg->SetActive(isShown);
+    _blocker->SetActive(isShown);
+}
+
+void GameplayWinView::ToggleOffersPanel(bool isShown) {
+    TweenExtensions::ToggleCanvas(_offersCanvasGroup, isShown);
+}
+
+void GameplayWinView::SetBannerOffset(float bannerOffset) {
+    _bottPart->SetOffsets({_bottPart->OffsetMin().x, std::max(bannerOffset, MinOffset)}, _bottPart->OffsetMax());
+}
+
+void GameplayWinView::SetupBotPanelOffset(bool twoButtonsActive, bool scrollWithDotsActive) {
+    _bottPanel->SetAnchoredY((scrollWithDotsActive ? ScrollWithDotsOffset : 0) +
+                             (twoButtonsActive ? Code::WinScreenButtonsView::SecondButtonRoom : 0));
+}
+
+void GameplayWinView::ToggleCongratsText(bool isShown) {
+    Tweens::Kill(_congratText->Self());
+    _congratText->Self().SetActive(isShown).SetLocalScale(1);
+}
+
+void GameplayWinView::AnimateCongratsText() {
+    Tweens::Fade(_congratText, 1, 0.3f).SetLink(_fades);
+}
+
+void GameplayWinView::ShowCalendarText(std::string_view date) {
+    ShowCustomText(Format(Localization::Translate("win.calendar"), date));
+}
+
+void GameplayWinView::ShowEventText() {
+    ShowCustomText(Localization::Translate("win.event_level"));
+}
+
+void GameplayWinView::ShowCustomText(std::string_view text) {
+    _customWinText->SetText(text);
+    Tweens::Fade(_customWinText, 1, 0.8f).SetLink(_fades);
+}
+
+void GameplayWinView::ShowSunburst() {
+    Tweens::Fade(_sunburst, 1, 0.5f).SetLink(_fades);
+}
+
+void GameplayWinView::ShowStoryBg() {
+    constexpr Color top = Color::Hex(0xE3D6FF);
+    constexpr Color bottom = Color::Hex(0xFFE9F2);
+    ShowCustomBg(Sprite("win/story_pattern"), {top, bottom, top, bottom}, Theme::White.WithAlpha(0.5f), 9);
+}
+
+void GameplayWinView::ShowCustomBg(const Sprite& sprite, const GradientColors& colors, Color patternColor,
+                                   float rotation) {
+    _bgGradient->Gradient = {colors.TopLeftColor, colors.BotLeftColor, colors.TopRightColor, colors.BotRightColor};
+    _bgPattern->Sprite = sprite;
+    _bgPattern->Color = sprite ? patternColor : Theme::Clear;
+    _bgPattern->Self().SetLocalRotation(rotation);
+    Tweens::Fade(_customBg, 1, 0.3f).SetLink(_fades);
+}
+
+void GameplayWinView::SetAnimationSpeeds(float speed) {
+    WinScreenRewardsPanelView->SetAnimationSpeed(speed);
+    CardsScrollWinView->SetAnimationSpeed(speed);
+    WinScreenEventButtons->SetAnimationSpeed(speed);
+    WinScreenOffersParent->SetAnimationSpeed(speed);
+}
+
+Promise<> GameplayWinView::AnimateOffers() {
+    constexpr float delayBetween = 0.14f;
+    constexpr float duration = 0.4f;
+    const int rows = std::max(WinScreenEventButtons->ViewsCount(), WinScreenOffersParent->ViewsCount());
+    return Promises::All({WinScreenEventButtons->AnimateItems(delayBetween, duration, rows),
+                          WinScreenOffersParent->AnimateItems(delayBetween, duration, rows)});
+}
+
+Promise<> GameplayWinView::HideWinAnimation() {
+    return Tweens::Fade(_canvasGroup, 0, 0.5f);
+}
 
 }  // namespace Code

@@ -4,16 +4,81 @@
 
 namespace Code {
 
-/// The win screen.
-// UNFINISHED: the view itself; LevelScreen calls these members
+class CardsScrollWinView;
+class OffersContainerView;
+class StoryAnimationView;
+class WinScreenButtonsView;
+class WinScreenEventButtonsContainer;
+class WinScreenRewardsPanelView;
+struct GradientColors;
+
+/// The screen of a won level, around the picture that the camera shows. It is open, but empty, during play.
 class GameplayWinView : public UiWindow {
 public:
-    void Build() {}
+    /// The least room below the buttons.
+    static constexpr float MinOffset = 180;
 
-    void ToggleWinPanel(bool isActive) {}
-    void ToggleCongratsText(bool isActive) {}
-    void ResetFade() {}
-    void SetBannerOffset(float bannerOffset) {}
+    Event<> OnSpeedUpClick;
+
+    Handle<Code::CardsScrollWinView> CardsScrollWinView;
+    Handle<Code::WinScreenRewardsPanelView> WinScreenRewardsPanelView;
+    Handle<Code::WinScreenButtonsView> WinScreenButtonsView;
+    Handle<Code::StoryAnimationView> StoryAnimationView;
+    Handle<OffersContainerView> WinScreenOffersParent;
+    Handle<WinScreenEventButtonsContainer> WinScreenEventButtons;
+    /// Fills the screen.
+    Handle<Node> SpawnContainer;
+
+    void Build();
+
+    void Reset();
+    void ResetFade();
+    void SetActiveSpeedUpButton(bool isActive);
+    void ToggleWinPanel(bool isShown);
+    /// Covers the screen and stops touches, while the level is taken down underneath.
+    void ToggleWinAnimPanels(bool isShown);
+    void ToggleOffersPanel(bool isShown);
+    void SetBannerOffset(float bannerOffset);
+    void SetupBotPanelOffset(bool twoButtonsActive, bool scrollWithDotsActive);
+
+    void ToggleCongratsText(bool isShown);
+    void AnimateCongratsText();
+    void ShowCalendarText(std::string_view date);
+    void ShowEventText();
+
+    /// The backgrounds lie behind the picture. Show them once the wave's blocks are gone.
+    void ShowSunburst();
+    void ShowStoryBg();
+    void ShowCustomBg(const Sprite& sprite, const GradientColors& colors, Color patternColor, float rotation);
+
+    /// For the rewards, the cards and both columns.
+    void SetAnimationSpeeds(float speed);
+    Promise<> AnimateOffers();
+    Promise<> HideWinAnimation();
+
+private:
+    void BuildBackgrounds(Kit::Box parent);
+    void BuildSideColumns(Kit::Box parent);
+    void BuildLowerPart(Kit::Box parent);
+    void Awake() override;
+    void ShowCustomText(std::string_view text);
+
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Node> _winPanel;
+    Handle<Node> _bottPart;
+    Handle<Node> _bottPanel;
+    Handle<Label> _congratText;
+    Handle<Label> _customWinText;
+    Handle<CanvasGroup> _offersCanvasGroup;
+    Handle<CanvasGroup> _sunburst;
+    Handle<CanvasGroup> _customBg;
+    Handle<Image> _bgGradient;
+    Handle<Image> _bgPattern;
+    Handle<Node> _whiteBg;
+    Handle<Node> _blocker;
+    Handle<Button> _speedUpButton;
+    /// Owns the fades that `Reset` undoes.
+    Lifetime _fades;
 };
 
 }  // namespace Code

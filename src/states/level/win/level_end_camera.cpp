@@ -1,0 +1,170 @@
+#include "content/assets/asset_provider_utils.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/new_start_config.h"
+#include "content/configs/win_screen_animation_config.h"
+#include "content/data/story.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
+#include "engine/world/sprite_renderer.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/data/level_data.h"
+#include "levels/level_type.h"
+#include "states/level/win/level_end_controller.h"
+#include "ui/widgets/ui_utils.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/story_progress_bar.h"
+#include "views/level/win/congratulations_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/story_animation_view.h"
+
+namespace Code {
+namespace {
+
+// A scale amount widens the view; a y modifier lifts the picture by that part of the camera's size.
+constexpr float CameraScaleIncrease = 1.25f;
+constexpr float DefaultScaleAmount = 1.35f;
+constexpr float DefaultYModifier = 0.37f;
+constexpr float CalendarScaleAmount = 1.65f;
+constexpr float CalendarYModifier = 0.34f;
+constexpr float CollectionsScaleAmount = 1.65f;
+constexpr float CollectionsYModifier = 0.41f;
+constexpr float CollectionsPixelsPerUnit = 20;
+constexpr float StoryStageMargin = 1.2f * 1.2f;
+constexpr float MinCameraSize = 30;
+constexpr float PictureWidthOffset = 5;
+
+float LongerSide(Vector2 size) {
+    return std::max(size.x, size.y);
+}
+
+Vector2 MiddleOf(const LevelData& level) {
+    return Vector2(level.Width - 1, level.Height - 1) / 2.0f;
+}
+
+/// The box around the cells that have arrows.
+Rect GetLevelRect(const LevelData& level) {
+    Vector2 min(level.Width, level.Height);
+    Vector2 max(0, 0);
+    for (const int index : level.CellIndices) {
+        const Vector2 cell(index % level.Width, index / level.Width);
+        min = {std::min(min.x, cell.x), std::min(min.y, cell.y)};
+        max = {std::max(max.x, cell.x), std::max(max.y, cell.y)};
+    }
+    return Rect::Between(min - 0.5f, max + 0.5f);
+}
+
+}  // namespace
+
+MetaCameraView& LevelEndController::CameraView() const {
+    return *_scene.TryGetObject<MetaCameraView>();
+}
+
+Tween LevelEndController::MoveCamera(Vector2 position, float size, float duration) {
+    return Tweens::Sequence(_presentation)
+        .Append(CameraView().TweenCameraSize(size, duration))
+        .Join(Tweens::Move(CameraView().PictureCameraTransform(), position, duration));
+}
+
+Promise<> LevelEndController::ZoomOutTo(Vector2 position, float size) {
+    const Tween zoom = MoveCamera(position, size, _configs.WinScreenAnimationConfig->ZoomOutDuration);
+    if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
+    return zoom;
+}
+
+Promise<> LevelEndController::ZoomOut() {
+    switch (_level.LevelType()) {
+        case LevelType::Calendar: return ZoomOutPlayArea(CalendarScaleAmount, CalendarYModifier);
+        case LevelType::Story: return ZoomOutForStoryLastStage();
+        case LevelType::Collections:
+        case LevelType::BookEvent:
+        case LevelType::TravelEvent: return ZoomOutCollections();
+        default: return ZoomOutPlayArea(DefaultScaleAmount, DefaultYModifier);
+    }
+}
+
+Promise<> LevelEndController::ZoomOutPlayArea(float scale, float yModifier) {
+    const Vector2 span(_variables.PlayAreaMax - _variables.PlayAreaMin);
+    const float size = LongerSide(span) * CameraScaleIncrease * scale;
+    const LevelData& level = *_level.LevelData();
+    const float customLift = level.CustomSpritePosition ? level.CustomSpriteScale * level.CustomSpriteYWinMult : 1;
+    const Vector2 center = Vector2(_variables.PlayAreaMin) + (span - 1.0f) / 2.0f;
+    return ZoomOutTo(center - Vector2(0, size * yModifier * customLift), size);
+}
+
+Promise<> LevelEndController::ZoomOutCollections() {
+    const LevelBgImage& picture = *_level.LevelBgImage();
+    const float density = picture.Renderers.First()->Sprite.PixelsPerUnit() / CollectionsPixelsPerUnit;
+    const float size = LongerSide(picture.Self().LocalScale()) * density * CollectionsScaleAmount;
+    return ZoomOutTo(picture.Self().Position() - Vector2(0, size * CollectionsYModifier), size);
+}
+
+Promise<> LevelEndController::ZoomOutForStoryLastStage() {
+    const float size = LongerSide(Vector2(_level.LevelSize())) * StoryStageMargin;
+    const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};
+    return ZoomOutTo(MiddleOf(*_level.LevelData()) + shiftForBars, size);
+}
+
+Promise<> LevelEndController::ZoomOutNew(float scale, float duration) {
+    const LevelData& level = *_level.LevelData();
+    const float size = LongerSide(GetLevelRect(level).Size) * CameraScaleIncrease * scale;
+    const Vector2 lift{0, size * _configs.NewStartConfig->WinAnimZoomCameraYOffsetMultiplier};
+    return MoveCamera(MiddleOf(level) - lift, size, duration).OnUpdate(this, [this] { SetSmallCongratsViewToCamera(); });
+}
+
+Promise<> LevelEndController::MoveCameraToSeeStory() {
+    const Handle<LevelBgImage> picture = _level.LevelBgImage();
+    const float sizeForWidth = (picture->GetWorldWidth() + PictureWidthOffset) / CameraView().PictureCamera().Aspect() / 2;
+    co_await MoveCamera(picture->Self().Position(), std::max(MinCameraSize, sizeForWidth), 1.8f);
+
+    const auto stages = _scene.TryGetObject<GameplayBarsView>()->StoryProgressBar;
+    co_await stages->ShowNext(Story::LayerCount).While(_presentation);
+    co_await picture->AnimateOtherStoryParts(*_storyInfo).While(_presentation);
+}
+
+Promise<> LevelEndController::MoveCameraToStoryFrame() {
+    const LevelBgImage& picture = *_level.LevelBgImage();
+    const float share = WinView().StoryAnimationView->Level1Rect().Height() / UiUtils::IphoneHeight;
+    const float size = picture.GetWorldHeight() / (2 * share);
+    return MoveCamera(picture.Self().Position() + Vector2(0, share * 2 * size - size), size, 1);
+}
+
+void LevelEndController::SetCongratsViewToCamera() {
+    const Camera& camera = CameraView().PictureCamera();
+    const float size = camera.OrthographicSize;
+    const Vector2 corner = Vector2(camera.Aspect(), 1) * (0.7f * size);
+    CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
+    view.Self().SetPosition(camera.Self().Position());
+    view.SetScale(size / 3.5f);
+    view.SetParticlePositions({0, size}, {-corner.x, corner.y}, corner, -corner, {corner.x, -corner.y});
+}
+
+void LevelEndController::SetSmallCongratsViewToCamera() {
+    const NewStartConfig& config = *_configs.NewStartConfig;
+    const Camera& camera = CameraView().PictureCamera();
+    const float size = camera.OrthographicSize;
+    const Vector2 right{size * camera.Aspect() * config.WinAnimParticleWidthPosMult,
+                        size * config.WinAnimParticleHeightPosMult};
+    CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
+    view.Self().SetPosition(camera.Self().Position());
+    view.SetScale(size / config.WinAnimParticleScaleDivisor);
+    view.SetParticlesSmallPositions({-right.x, right.y}, right);
+}
+
+void LevelEndController::ShowCongratsParticles() {
+    CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
+    view.SetUseSmallParticle(false);
+    SetCongratsViewToCamera();
+    view.SetActive(true);
+}
+
+Promise<> LevelEndController::ShowFastCongratsParticles(float delay) {
+    co_await Wait(delay);
+    CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
+    view.SetUseSmallParticle(true);
+    SetSmallCongratsViewToCamera();
+    view.SetActive(true);
+}
+
+}  // namespace Code

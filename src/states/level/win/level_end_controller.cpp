@@ -1,0 +1,182 @@
+#include "states/level/win/level_end_controller.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/gift.h"
+#include "content/configs/level_reward_config.h"
+#include "content/configs/win_screen_animation_config.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/arrow_moves.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "events/quests/secret_levels_listener.h"
+#include "events/travel/event_energy_view_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/tween_extensions.h"
+#include "levels/level_complete_listener.h"
+#include "meta/calendar/calendar_levels_provider.h"
+#include "states/level/win/level_end_buttons_controller.h"
+#include "states/level/win/level_end_reward_controller.h"
+#include "states/level/win/motivation_controller.h"
+#include "states/level/win/win_next_level_select_panel_helper.h"
+#include "foundation/utils/data_utils.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/widgets/text_sprite_ids.h"
+#include "ui/windows/containers.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/in_game_overlay_top_panel_view.h"
+#include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/congratulations_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float FadeOutDuration = 0.6f;
+
+}  // namespace
+
+REGISTER_SERVICE(LevelEndController);
+
+GameplayWinView& LevelEndController::WinView() const {
+    return *_scene.TryGetObject<GameplayWinView>();
+}
+
+Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
+    RecordWin();
+    if (fast) return Promise<>::Resolved();
+
+    _isProcessing = true;
+    _presentation.Renew();
+    _scene.TryGetObject<CongratulationsView>()->OnParticlePlay.Connect(_presentation, [this] {
+        HapticsController::PlayHaptic(HapticType::Light);
+        _audio.PlayFireworksSound();
+    });
+    WinView().Reset();
+    FadeOutHud();
+    _audio.PlaySfxClip(SoundType::StageWin);
+
+    _buttons.SetButtonsRewards();
+    FillRewardsPanel();
+    _scaleParticlesWithCamera =
+        _configs.WinScreenAnimationConfig->ScaleParticlesWithCamera && _level.LevelType() != LevelType::Story;
+    FillCarousel();
+    WinView().SetupBotPanelOffset(_buttons.HasTwoButtons(), WinView().CardsScrollWinView->PendingViews > 1);
+    return Present();
+}
+
+void LevelEndController::RecordWin() {
+    const LevelProgressPayload level = DataUtils::RunningLevel(_level);
+    _countsAsCompletedLevel = _levels.IsLevelCompleted(level) && !_level.isCountsAsNewLevel();
+    _buttons.Initialize(_levels.GetTutorialLevelInfo(level.LevelId), _countsAsCompletedLevel);
+    // The completion reports the golden tiles that the rewards have counted.
+    _rewards.CalculateAndGiveRewards(_countsAsCompletedLevel, level.LevelType);
+    _completion.CompleteLevel(_level.LevelData(), level, _level.LevelProgress(),
+                              _level.HeartsMax() == _level.HeartsRemaining(), _level.isInfiniteHearts(), true);
+    if (level.LevelType == LevelType::Calendar && !_countsAsCompletedLevel) CheckMonthCompleted();
+}
+
+void LevelEndController::CheckMonthCompleted() {
+    const auto month = _calendar.GetMonthProgress(_calendar.GetLevelDate(_level.LevelId()));
+    if (month.Total > 0 && month.Completed == month.Total) OnMonthCompleted.Raise();
+}
+
+void LevelEndController::FadeOutHud() {
+    _scene.TryGetObject<GameplayBarsView>()->FadeOut(FadeOutDuration);
+    _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(FadeOutDuration);
+    TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, FadeOutDuration);
+    _scene.TryGetObject<BoostersView>()->FadeOut();
+}
+
+void LevelEndController::FillRewardsPanel() {
+    using TextSpriteIds::GetSpriteText;
+    WinScreenRewardsPanelView& panel = *WinView().WinScreenRewardsPanelView;
+    const int coins = _rewards.AddCoins;
+    const int gold = _rewards.CalculateGoldAmount();
+    const int points = _rewards.AddPassEventPoints;
+
+    if (coins + gold > 0) panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false);
+    if (gold > 0 || points > 0) {
+        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0);
+    }
+    if (_rewards.AddPickaxes > 0) panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false);
+    if (_level.hasCommonKeysEvent()) {
+        panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false);
+    }
+}
+
+void LevelEndController::FillCarousel() {
+    CardsScrollWinView& carousel = *WinView().CardsScrollWinView;
+    TweenExtensions::ToggleCanvas(carousel.CanvasGroup, false);
+    carousel.PendingViews = 0;
+    OnAnimationsStart.Raise();
+
+    const bool questsAreOver =
+        _secretLevels.GetSecretLevelState() == SecretLevelStatus::Completed && _level.LevelType() != LevelType::Secret;
+    if (!questsAreOver || !_suggestions.TryCreatePanel()) _secretLevels.SetupInWinScreen();
+}
+
+Promise<> LevelEndController::ShowDailyStreakReward() {
+    if (!_secretLevels.TryConsumeDailyStreakReward()) return Promise<>::Resolved();
+    return _claimWindow.ShowRewardView({_configs.LevelRewardConfig->DailyStreakReward}, Screen::Size() / 2.0f,
+                                       GiftSize::Big, false);
+}
+
+void LevelEndController::Tick() {
+    if (!_isProcessing) return;
+    if (const auto view = _scene.TryGetObject<GameplayWinView>()) view->CardsScrollWinView->Tick();
+}
+
+void LevelEndController::Unsubscribe() {
+    _presentation.End();
+    _buttons.Unsubscribe();
+}
+
+Promise<> LevelEndController::HideWinAnimation() {
+    _motivation.CloseMotivation();
+    const auto view = _scene.TryGetObject<GameplayWinView>();
+    return view ? view->HideWinAnimation() : Promise<>::Resolved();
+}
+
+void LevelEndController::Cleanup() {
+    _presentation.End();
+    _buttons.Dispose();
+    _isProcessing = false;
+    OnCleanUp.Raise();
+
+    _motivation.CloseMotivation();
+    _secretLevels.SetWinScreenVisible(false);
+    _eventEnergyView.Dispose();
+    CloseLevelScreen();
+    if (const auto canvases = _scene.TryGetObject<CanvasContainer>()) canvases->GameCanvas->SetMode(RenderMode::Camera);
+    EcsExtensions::SetArrowAnimationSpeedMultiplier(1);
+}
+
+void LevelEndController::CloseLevelScreen() {
+    const auto win = _scene.TryGetObject<GameplayWinView>();
+    const auto boosters = _scene.TryGetObject<BoostersView>();
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    const auto gradients = _scene.TryGetObject<GameplayGradientsView>();
+    if (!win || !boosters || !bars || !gradients) return;
+
+    _suggestions.Dispose();
+    win->ToggleWinPanel(false);
+    win->CardsScrollWinView->Cleanup();
+    win->ToggleCongratsText(false);
+    win->ToggleWinAnimPanels(false);
+    win->Disable();
+    boosters->ToggleButtons(false);
+    boosters->Disable();
+    bars->HeartsBarView->Dispose();
+    bars->InitMainViews(false);
+    bars->Disable();
+    TweenExtensions::ToggleCanvas(gradients->CanvasGroup, false);
+    gradients->Disable();
+}
+
+}  // namespace Code

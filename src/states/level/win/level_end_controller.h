@@ -1,0 +1,137 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class AssetProvider;
+class AudioController;
+class BoardServices;
+class CalendarLevelsProvider;
+class ClaimRewardViewController;
+class ConfigsProvider;
+class EventEnergyViewController;
+class GameplayWinView;
+class GameVariables;
+class InterstitialAdsController;
+class LevelCompleteListener;
+class LevelContext;
+class LevelEndButtonsController;
+class LevelEndRewardController;
+class LevelImageContext;
+class LevelUtilsProvider;
+class LevelVideoBgView;
+class MetaCameraView;
+class MotivationController;
+class PopupShower;
+class SceneObjectContainer;
+class SecretLevelsListener;
+class WinNextLevelSelectPanelHelper;
+struct StoryInfo;
+
+/// Runs the win of an arrow level: records it, then plays the presentation that suits the kind of level.
+class LevelEndController : public Service, public ITickable {
+public:
+    /// The moment for features to add their cards and buttons to the win screen.
+    Event<> OnAnimationsStart;
+    /// The moment to take them away again.
+    Event<> OnCleanUp;
+    /// The win has completed every day of a calendar month.
+    Event<> OnMonthCompleted;
+
+    /// Resolves when the win screen is whole. With `fast` the win is only recorded.
+    Promise<> ProcessLevelEnd(bool fast);
+    /// Stops the presentation where it stands.
+    void Unsubscribe();
+    void StopVideoLoop();
+    Promise<> HideWinAnimation();
+    void Cleanup();
+    void Tick() override;
+
+    // For the win of a Lines level, which has a sequence of its own.
+    void NotifyAnimationsStart() { OnAnimationsStart.Raise(); }
+    void NotifyCleanUp() { OnCleanUp.Raise(); }
+    /// Resolves at once when none is due.
+    Promise<> ShowDailyStreakReward();
+
+private:
+    GameplayWinView& WinView() const;
+    void RecordWin();
+    void CheckMonthCompleted();
+    void FadeOutHud();
+    void FillRewardsPanel();
+    void FillCarousel();
+    void CloseLevelScreen();
+
+    // The presentations: level_end_presentation.cpp
+    Promise<> Present();
+    Promise<> PresentFast();
+    Promise<> PresentPicture();
+    Promise<> PresentBookPage();
+    Promise<> PresentTravelLevel();
+    Promise<> PresentStory();
+
+    Promise<> Wait(float seconds);
+    Promise<> CollectRemainingArrows();
+    Promise<> ShowAd();
+    void InitRegularInfo();
+    void InitStoryInfo(Ref<StoryInfo> info);
+    void InitTapToContinueView();
+    Promise<> AnimateReveal(Vector2Int origin);
+    Vector2Int BoardCenter() const;
+    Promise<> AnimateStoryPictureFrame();
+    Promise<> SpawnVideo();
+    Promise<> PlayAnimationAfterReveal();
+    Promise<> PlayVideo();
+    Promise<> ShowDefaultEndAnimations();
+
+    // The camera, and the confetti that follows it: level_end_camera.cpp
+    MetaCameraView& CameraView() const;
+    Tween MoveCamera(Vector2 position, float size, float duration);
+    Promise<> ZoomOutTo(Vector2 position, float size);
+    Promise<> ZoomOut();
+    Promise<> ZoomOutPlayArea(float scale, float yModifier);
+    Promise<> ZoomOutCollections();
+    Promise<> ZoomOutForStoryLastStage();
+    Promise<> ZoomOutNew(float scale, float duration);
+    Promise<> MoveCameraToSeeStory();
+    Promise<> MoveCameraToStoryFrame();
+    void SetCongratsViewToCamera();
+    void SetSmallCongratsViewToCamera();
+    void ShowCongratsParticles();
+    Promise<> ShowFastCongratsParticles(float delay);
+
+    SceneObjectContainer& _scene = Inject();
+    LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    BoardServices& _board = Inject();
+    GameVariables& _variables = Inject();
+    ConfigsProvider& _configs = Inject();
+    AssetProvider& _assets = Inject();
+    AudioController& _audio = Inject();
+    PopupShower& _popups = Inject();
+    InterstitialAdsController& _interstitials = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    LevelCompleteListener& _completion = Inject();
+    CalendarLevelsProvider& _calendar = Inject();
+    SecretLevelsListener& _secretLevels = Inject();
+    EventEnergyViewController& _eventEnergyView = Inject();
+    ClaimRewardViewController& _claimWindow = Inject();
+    WinNextLevelSelectPanelHelper& _suggestions = Inject();
+    MotivationController& _motivation = Inject();
+    LevelEndButtonsController& _buttons = Inject();
+    LevelEndRewardController& _rewards = Inject();
+
+    /// Owns every wait of a presentation, so that none resumes after its level is gone.
+    Lifetime _presentation;
+    Ref<StoryInfo> _storyInfo;
+    Handle<LevelVideoBgView> _levelVideoBgView;
+    Promise<> _playerPromise;
+    bool _isProcessing = false;
+    /// A replay that does not count as a new level.
+    bool _countsAsCompletedLevel = false;
+    bool _scaleParticlesWithCamera = false;
+};
+
+}  // namespace Code

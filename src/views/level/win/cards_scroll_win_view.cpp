@@ -1,0 +1,120 @@
+#include "views/level/win/cards_scroll_win_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/tween_extensions.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float StartPosY = 330;
+constexpr float EndPosY = 420;
+constexpr float Step = CardsScrollWinView::CardSize.x + CardsScrollWinView::Padding;
+
+/// From the content's left edge to that of a card.
+float CardX(int index) {
+    return CardsScrollWinView::Padding + Step * static_cast<float>(index);
+}
+
+}  // namespace
+
+Handle<CanvasGroup> ICardWinView::CanvasGroup() const {
+    return Kit::Box(this).With<Engine::CanvasGroup>();
+}
+
+REGISTER_TEMPLATE(WinScrollCircleView);
+
+void WinScrollCircleView::Build() {
+    _dot = Kit::Circle(Kit::Place(this).Size(20), 20, Theme::Muted);
+}
+
+void WinScrollCircleView::SetState(bool isActive) {
+    _dot->Color = isActive ? Theme::Blue : Theme::Muted;
+}
+
+void CardsScrollWinView::Build() {
+    const auto carousel = Kit::Place(this).Size(CardX(1), CardSize.y).Bottom(EndPosY);
+    CanvasGroup = carousel.With<Engine::CanvasGroup>();
+    ContentRect = Kit::ScrollArea(carousel, Axis::Horizontal)->Content;
+    _circleCanvasGroup = Kit::Row(carousel, 16).Height(20).Bottom(-34).With<Engine::CanvasGroup>();
+}
+
+void CardsScrollWinView::AddView(Handle<ICardWinView> view) {
+    _views.Add(view);
+    view->Self().SetAnchor({0, 0.5f}).SetPivot({0, 0.5f});
+    UpdateViewPositions();
+}
+
+void CardsScrollWinView::SetViewToFirst(Handle<ICardWinView> view) {
+    if (!_views.Remove(view)) return;
+    _views.Insert(0, view);
+    UpdateViewPositions();
+}
+
+void CardsScrollWinView::UpdateViewPositions() {
+    for (int i = 0; i < _views.Count(); ++i) _views[i]->Self().SetAnchoredPosition({CardX(i), 0});
+    ContentRect->SetWidth(CardX(_views.Count())).SetAnchoredPosition({0, 0});
+}
+
+Promise<> CardsScrollWinView::AnimateShow() {
+    Self().SetAnchoredY(StartPosY);
+    return NewSequence().Append(Tweens::Fade(CanvasGroup, 1, 0.5f)).Join(Tweens::AnchorMoveY(Self(), EndPosY, 0.5f));
+}
+
+void CardsScrollWinView::AnimateItems() {
+    SetupCircles();
+    const Tween tour = NewSequence();
+    for (int i = 0; i < _views.Count(); ++i) {
+        if (_views[i]->NeedAnimate()) tour.Append(_views[i]->AnimateWin());
+        if (i == 0 && _views.Count() > 1) tour.Join(Tweens::Fade(_circleCanvasGroup, 1, 0.5f));
+        if (_views.HasIndex(i + 1)) tour.Append(ScrollTo(i + 1));
+    }
+    tour.OnComplete(this, [this] { TweenExtensions::ToggleCanvas(CanvasGroup, true); });
+}
+
+void CardsScrollWinView::Tick() {
+    if (_views.IsEmpty()) return;
+    const float x = ContentRect->AnchoredPosition().x;
+    const int index = x >= 0 ? 0 : GetTopCardIndex(-x + Self().Width() / 2);
+    if (index != _currentIndex) SetBannerCircles(index);
+}
+
+void CardsScrollWinView::Cleanup() {
+    ObjectPool::RecycleAll(_circleViews);
+    _sequence.Kill();
+}
+
+void CardsScrollWinView::SetupCircles() {
+    ObjectPool::RecycleAll(_circleViews);
+    if (_views.Count() < 2) return;
+
+    _circleCanvasGroup->Alpha = 0;
+    while (_circleViews.Count() < _views.Count()) {
+        _circleViews.Add(ObjectPool::CreatePoolAndSpawn<WinScrollCircleView>(_circleCanvasGroup->Self()));
+    }
+    SetBannerCircles(0);
+}
+
+void CardsScrollWinView::SetBannerCircles(int active) {
+    _currentIndex = active;
+    for (int i = 0; i < _circleViews.Count(); ++i) _circleViews[i]->SetState(i == active);
+}
+
+int CardsScrollWinView::GetTopCardIndex(float scrollX) const {
+    const int index = _views.FindIndex([scrollX](Handle<ICardWinView> view) {
+        const float left = view->Self().AnchoredPosition().x;
+        return left - Padding / 2 <= scrollX && scrollX <= left + view->Self().Width() + Padding / 2;
+    });
+    return std::max(index, 0);
+}
+
+Tween CardsScrollWinView::ScrollTo(int index) {
+    return Tweens::AnchorMoveX(ContentRect, -Step * static_cast<float>(index), 1);
+}
+
+Tween CardsScrollWinView::NewSequence() {
+    _sequence.Kill();
+    return _sequence = Tweens::Sequence(this).SetTimeScale(_currentAnimSpeed);
+}
+
+}  // namespace Code

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// A card of the win screen's carousel. It should be `CardsScrollWinView::CardSize` large.
+class ICardWinView : public Behaviour {
+public:
+    virtual bool NeedAnimate() const { return false; }
+    /// What the card shows of this win, when the carousel reaches it.
+    virtual Tween AnimateWin() { return {}; }
+
+    Node& RectTransform() const { return Self(); }
+    Handle<Engine::CanvasGroup> CanvasGroup() const;
+};
+
+/// One page dot of the carousel.
+class WinScrollCircleView : public Behaviour {
+public:
+    void Build();
+    void SetState(bool isActive);
+
+private:
+    Handle<Image> _dot;
+};
+
+/// The win screen's carousel. A feature spawns its card under `ContentRect`, adds it, and removes it at clean-up.
+class CardsScrollWinView : public Behaviour {
+public:
+    static constexpr Vector2 CardSize{999, 400};
+    static constexpr float Padding = 63;
+
+    Handle<Node> ContentRect;
+    Handle<Engine::CanvasGroup> CanvasGroup;
+    /// The cards announced for this win; each provider adds its own.
+    int PendingViews = 0;
+
+    void Build();
+
+    int ViewsAmount() const { return _views.Count(); }
+    void AddView(Handle<ICardWinView> view);
+    void SetViewToFirst(Handle<ICardWinView> view);
+    /// Leaves the others where they are.
+    void RemoveView(Handle<ICardWinView> view) { _views.Remove(view); }
+    void UpdateViewPositions();
+
+    Promise<> AnimateShow();
+    /// Visits the cards in turn, and then lets the player scroll.
+    void AnimateItems();
+    /// From the next animation on.
+    void SetAnimationSpeed(float speed) { _currentAnimSpeed = speed; }
+    /// Keeps the dot of the card in view lit.
+    void Tick();
+    void Cleanup();
+
+private:
+    void SetupCircles();
+    void SetBannerCircles(int active);
+    int GetTopCardIndex(float scrollX) const;
+    Tween ScrollTo(int index);
+    Tween NewSequence();
+
+    Handle<Engine::CanvasGroup> _circleCanvasGroup;
+    List<Handle<WinScrollCircleView>> _circleViews;
+    List<Handle<ICardWinView>> _views;
+    Tween _sequence;
+    int _currentIndex = 0;
+    float _currentAnimSpeed = 1;
+};
+
+}  // namespace Code

@@ -1,0 +1,141 @@
+#include "views/level/win/congratulations_view.h"
+
+#include "engine/world/particle_system.h"
+#include "engine/world/sprite_renderer.h"
+#include "foundation/scenes/scene_view.h"
+#include "ui/kit/layers.h"
+#include "ui/kit/theme.h"
+
+namespace Code {
+namespace {
+
+constexpr int Order = Layers::Level - 100;
+constexpr int BurstCount = 45;
+constexpr int SmallSetBurstCount = 200;
+
+struct BurstLook {
+    float Direction;
+    float StartDelay;
+    float TopSpeed;
+};
+
+constexpr BurstLook CornerLooks[] = {{35, 0, 5}, {145, 0.25f, 5}, {72, 0.55f, 11}, {108, 0.8f, 11}};
+
+ParticleSettings Confetti() {
+    return {.Colors = {Theme::Red, Theme::Gold, Theme::Green, Theme::Blue, Theme::Violet},
+            .StartSize = {0.045f, 0.065f},
+            .Stretch = {1.8f, 1},
+            .StartRotation = {0, 360},
+            .Spin = {-200, 200},
+            .Tumble = {0.4f, 1.4f},
+            .AlphaOverLife = {1, 1, 1, 1, 0}};
+}
+
+ParticleSettings Shower() {
+    ParticleSettings shower = Confetti();
+    shower.Loop = true;
+    shower.RateOverTime = 12;
+    shower.Box = {4.6f, 0.1f};
+    shower.Direction = -90;
+    shower.Spread = 30;
+    shower.StartSpeed = {0.6f, 1.1f};
+    shower.StartLifetime = {3.5f, 4.5f};
+    return shower;
+}
+
+ParticleSettings CornerBurst(BurstLook look) {
+    ParticleSettings burst = Confetti();
+    burst.StartDelay = look.StartDelay;
+    burst.Bursts = {{BurstCount}};
+    burst.Direction = look.Direction;
+    burst.Spread = 70;
+    burst.StartSpeed = {1.5f, look.TopSpeed};
+    burst.StartLifetime = {2, 2.8f};
+    burst.Gravity = 2.2f;
+    burst.Drag = 2.2f;
+    return burst;
+}
+
+Handle<ParticleSystem> AddParticles(Node& parent, const char* name, const ParticleSettings& settings) {
+    const Node& node = Node::Build(name, parent, [&](Node& fresh) {
+        ParticleSystem& particles = fresh.Add<ParticleSystem>();
+        particles.Settings = settings;
+        particles.SortingOrder = Order;
+    });
+    return node.Get<ParticleSystem>();
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(CongratulationsView, SceneRoot::World, 0);
+
+void CongratulationsView::Build() {
+    _shower = AddParticles(Self(), "Shower", Shower());
+    for (int corner = 0; corner < CornerCount; ++corner) {
+        _bursts[corner].Particles = AddParticles(Self(), "Burst", CornerBurst(CornerLooks[corner]));
+    }
+
+    // The haze that the shower falls out of.
+    _clouds = _shower->Self().AddChild("Clouds");
+    for (const float x : {-1.3f, 1.3f}) {
+        SpriteRenderer& cloud = _clouds->AddChild("Cloud").SetLocalPosition({x, 0}).Add<SpriteRenderer>();
+        cloud.Sprite = Sprite("ui/glow");
+        cloud.DrawMode = SpriteDrawMode::Sliced;
+        cloud.Size = {3, 1.2f};
+        cloud.Color = Theme::White.WithAlpha(0.5f);
+        cloud.SortingOrder = Order + 1;
+    }
+}
+
+void CongratulationsView::Awake() {
+    SetActive(false);
+}
+
+void CongratulationsView::Update() {
+    for (Burst& burst : _bursts) burst.Played = CheckParticle(burst.Played, burst.Particles->ParticleCount());
+}
+
+bool CongratulationsView::CheckParticle(bool isPlayed, int particleCount) {
+    if (particleCount > 0 && !isPlayed) OnParticlePlay.Raise();
+    return particleCount > 0 || (isPlayed && _bursts[TopLeft].Particles->ParticleCount() > 0);
+}
+
+void CongratulationsView::ShowClouds(bool isShown) {
+    _clouds->SetActive(isShown);
+}
+
+void CongratulationsView::SetUseSmallParticle(bool isSmall) {
+    _shower->SetActive(!isSmall);
+    for (const Corner corner : {TopLeft, TopRight}) _bursts[corner].Particles->SetActive(!isSmall);
+    for (const Corner corner : {BottomLeft, BottomRight}) {
+        ParticleSettings& settings = _bursts[corner].Particles->Settings;
+        settings.StartDelay = isSmall ? 0 : CornerLooks[corner].StartDelay;
+        settings.Bursts = {{isSmall ? SmallSetBurstCount : BurstCount}};
+    }
+    ShowClouds(!isSmall);
+}
+
+void CongratulationsView::SetScale(float size) {
+    _shower->Self().SetLocalScale(size);
+    for (const Burst& burst : _bursts) burst.Particles->Self().SetLocalScale(size);
+}
+
+void CongratulationsView::SetParticlePositions(Vector2 shower, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
+                                               Vector2 bottomRight) {
+    _shower->Self().SetLocalPosition(shower);
+    Place(TopLeft, topLeft);
+    Place(TopRight, topRight);
+    SetParticlesSmallPositions(bottomLeft, bottomRight);
+}
+
+void CongratulationsView::SetParticlesSmallPositions(Vector2 first, Vector2 second) {
+    Place(BottomLeft, first);
+    Place(BottomRight, second);
+}
+
+void CongratulationsView::Place(Corner corner, Vector2 position) {
+    _bursts[corner].Particles->Self().SetLocalPosition(position);
+    _bursts[corner].Played = false;
+}
+
+}  // namespace Code

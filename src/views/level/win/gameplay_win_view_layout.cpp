@@ -1,0 +1,86 @@
+#include "shop/offers/offers_container_view.h"
+#include "ui/kit/kit.h"
+#include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/story_animation_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
+
+namespace Code {
+namespace {
+
+constexpr int BehindThePicture = -100;
+// Fractions of the screen's height, by which the camera places the picture.
+constexpr float HeadlineLevel = 0.872f;
+constexpr float PictureLevel = 0.685f;
+constexpr float ColumnsLevel = 0.575f;
+
+Kit::Item<> AtLevel(Kit::Box parent, std::string_view name, float level) {
+    const auto line = Kit::Group(parent, name).Size(Theme::ContentWidth, 0);
+    line->SetAnchor({0.5f, level});
+    return line;
+}
+
+Kit::Item<Image> Sunrise(Kit::Box parent) {
+    return Kit::Gradient(parent, Theme::Sunrise);
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(GameplayWinView, SceneRoot::Game, Layers::Level + 50);
+
+void GameplayWinView::Build() {
+    const auto all = Kit::Fader(this);
+    _canvasGroup = all;
+    _whiteBg = Sunrise(all);
+    SpawnContainer = Kit::Group(all, "Spawned").Fill();
+
+    const auto panel = Kit::Group(all, "WinPanel").Fill();
+    _winPanel = panel;
+    BuildBackgrounds(panel);
+    StoryAnimationView = Kit::View<Code::StoryAnimationView>(panel);
+    _speedUpButton = Kit::TapArea(panel, "SpeedUp");
+    BuildLowerPart(panel);
+    BuildSideColumns(panel);
+
+    _congratText = Kit::Text(AtLevel(all, "Headline", HeadlineLevel), "win.congratulations", Theme::Display);
+    _congratText->SetOutline(Theme::White, 0.05f);
+    _customWinText = Kit::Text(AtLevel(panel, "Subtitle", HeadlineLevel), {}, Theme::Body).AtY(-105);
+    _blocker = Kit::Backdrop(this, Theme::Clear);
+}
+
+void GameplayWinView::BuildBackgrounds(Kit::Box parent) {
+    const auto back = Kit::Group(parent, "Backgrounds").Fill();
+    Kit::Layer(back, BehindThePicture);
+
+    const auto sunburst = Kit::Fader(back, "Sunburst");
+    _sunburst = sunburst;
+    Sunrise(sunburst);
+    Kit::Rays(AtLevel(sunburst, "Rays", PictureLevel), 1350, Theme::Gold.WithAlpha(0.3f), 6);
+
+    const auto custom = Kit::Fader(back, "Custom");
+    _customBg = custom;
+    _bgGradient = Kit::Solid(custom, Theme::White);
+    _bgPattern = Kit::Solid(custom, Theme::Clear).Fill(-600);
+    _bgPattern->Type = ImageType::Tiled;
+}
+
+void GameplayWinView::BuildSideColumns(Kit::Box parent) {
+    const auto columns = Kit::Fader(parent, "Columns");
+    _offersCanvasGroup = columns;
+    const auto line = AtLevel(columns, "Line", ColumnsLevel);
+    constexpr float x = (Theme::ContentWidth - WidgetColumnView::WidgetSize) / 2 + 16;
+    WinScreenEventButtons = Kit::View<WinScreenEventButtonsContainer>(line).At(-x, 0);
+    WinScreenOffersParent = Kit::View<OffersContainerView>(line).At(x, 0);
+}
+
+void GameplayWinView::BuildLowerPart(Kit::Box parent) {
+    _bottPart = Kit::Group(parent, "LowerPart").Fill();
+    _bottPanel = Kit::Group(_bottPart, "BottomPanel").Size(Theme::ContentWidth, 0).Bottom();
+    CardsScrollWinView = Kit::View<Code::CardsScrollWinView>(_bottPanel);
+    WinScreenRewardsPanelView = Kit::View<Code::WinScreenRewardsPanelView>(_bottPanel);
+    WinScreenButtonsView = Kit::View<Code::WinScreenButtonsView>(_bottPanel);
+}
+
+}  // namespace Code

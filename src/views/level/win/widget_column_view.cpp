@@ -1,0 +1,49 @@
+#include "views/level/win/widget_column_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+Handle<CanvasGroup> SetPresence(Handle<Node> widget, float presence) {
+    const auto group = Kit::Box(widget).With<CanvasGroup>();
+    group->Alpha = presence;
+    widget->SetLocalScale(presence);
+    return group;
+}
+
+}  // namespace
+
+Promise<> WidgetColumnView::AnimateItems(float delayBetween, float duration, int maxCount) {
+    FinishAnimation();
+    const List<Handle<Node>> widgets = Refresh();
+    _sequence = Tweens::Sequence(this).SetTimeScale(_currentAnimSpeed);
+    for (int row = std::min(maxCount, widgets.Count()) - 1; row >= 0; --row) {
+        const float start = delayBetween * static_cast<float>(maxCount - 1 - row);
+        _sequence.Insert(start, Tweens::Fade(SetPresence(widgets[row], 0), 1, duration))
+            .Insert(start, Tweens::Scale(widgets[row], 1, duration));
+    }
+    _sequence.OnComplete(this, [this] { FinishAnimation(); });
+    return _promise = Promise<>::Pending();
+}
+
+void WidgetColumnView::SetAnimationSpeed(float speed) {
+    _currentAnimSpeed = speed;
+    _sequence.SetTimeScale(speed);
+}
+
+void WidgetColumnView::SetAnimValuesToComplete() {
+    for (const Handle<Node>& widget : Refresh()) SetPresence(widget, 1);
+}
+
+void WidgetColumnView::OnRemoveButton() {
+    FinishAnimation();
+    SetAnimValuesToComplete();
+}
+
+void WidgetColumnView::FinishAnimation() {
+    _sequence.Kill();
+    if (const Promise<> pending = std::exchange(_promise, {})) pending.Resolve();
+}
+
+}  // namespace Code

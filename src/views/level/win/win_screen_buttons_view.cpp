@@ -1,0 +1,142 @@
+#include "views/level/win/win_screen_buttons_view.h"
+
+#include "foundation/utils/tween_extensions.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+using TextSpriteIds::GetSpriteText;
+
+void WinScreenButtonsView::Build() {
+    const auto block = Kit::Place(this).Size(720, 184).Bottom();
+    _buttonsCanvasGroup = block.With<CanvasGroup>();
+    _continueExitButton = Kit::TextButton(block, "Continue", "win.gallery");
+    _continueNextButton = Kit::TextButton(block, "Next", "common.continue");
+
+    const auto multiply = Kit::TextButton(block, "Multiply", {}, Theme::Violet);
+    _continueExitRewardButton = multiply;
+    const auto captions = Kit::Group(multiply, "Captions").Fill().AsRow(24).Padding(36, 0);
+    _ticket = Kit::Icon(captions, "emoji/admission-tickets", 96);
+    multiply->Caption->SetActive(false);
+    multiply->Caption = Kit::Text(captions, {}, Theme::Heading);
+    _rewardAmountText = Kit::Text(captions, {}, Theme::Strong);
+
+    const auto claim = Kit::TextButton(block, "Claim").Height(164).Bottom(-SecondButtonRoom);
+    _smallContinueExitButton = claim;
+    _smallContinueExitCanvasGroup = claim.With<CanvasGroup>();
+    PaintRewardButton();
+}
+
+void WinScreenButtonsView::Awake() {
+    _continueExitButton->OnClick.Connect(this, OnContinueExitClick);
+    _smallContinueExitButton->OnClick.Connect(this, OnContinueExitClick);
+    _continueNextButton->OnClick.Connect(this, OnContinueNextClick);
+    _continueExitRewardButton->OnClick.Connect(
+        this, [this] { OnContinueExitRewardClick.Raise(_continueExitRewardButton->Self().Position()); });
+}
+
+Handle<Button> WinScreenButtonsView::ContinueButton() const {
+    return _continueExitButton;
+}
+
+Handle<Node> WinScreenButtonsView::ContinueButtonRt() const {
+    return _continueExitButton->Self();
+}
+
+void WinScreenButtonsView::Reset() {
+    _buttonsFade.Kill();
+    _smallButtonFade.Kill();
+    TogglePremiumClaimBg(false);
+    ToggleContinueExitButton(false);
+    ToggleContinueNextButton(false);
+    ToggleGetButton(false);
+    TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, false);
+    TweenExtensions::ToggleCanvas(_smallContinueExitCanvasGroup, false);
+}
+
+void WinScreenButtonsView::SetMultiplierAndReward(int multiplier, int defaultReward, int increasedReward) {
+    _multiplier = multiplier;
+    _defaultCoinsReward = defaultReward;
+    _increasedCoinsReward = increasedReward;
+}
+
+void WinScreenButtonsView::TogglePremiumClaimBg(bool isPremium) {
+    _isPremium = isPremium;
+    PaintRewardButton();
+}
+
+void WinScreenButtonsView::ToggleAdButtonAvailable(bool isAvailable) {
+    _continueExitRewardButton->Interactable = isAvailable;
+    PaintRewardButton();
+}
+
+void WinScreenButtonsView::PaintRewardButton() {
+    const Theme::Tone& lit = _isPremium ? Theme::Gold : Theme::Violet;
+    const Theme::Tone& tone = _continueExitRewardButton->Interactable ? lit : Theme::Muted;
+    _continueExitRewardButton->SetTone(tone);
+    _rewardAmountText->Color = tone.Text;
+}
+
+void WinScreenButtonsView::SetExitButtonTranslation(bool namesGallery) {
+    _continueExitButton->Caption->SetTerm(namesGallery ? "win.gallery" : "common.continue");
+}
+
+void WinScreenButtonsView::SetSmallContinueTextColorsForStory() {
+    _smallContinueExitButton->Caption->SetOutline(Theme::Ink.WithAlpha(0.35f));
+}
+
+void WinScreenButtonsView::SetSmallContinueTextColorsForRegular() {
+    _smallContinueExitButton->Caption->SetOutline(Theme::Clear, 0);
+}
+
+void WinScreenButtonsView::ToggleContinueExitButton(bool isShown) {
+    _continueExitButton->SetActive(isShown);
+}
+
+void WinScreenButtonsView::ToggleContinueNextButton(bool isShown) {
+    _continueNextButton->SetActive(isShown);
+    _smallContinueExitButton->SetActive(isShown);
+    _smallContinueExitButton->SetTone(Theme::Blue);
+    _smallContinueExitButton->Caption->SetTerm("win.gallery");
+}
+
+void WinScreenButtonsView::ToggleGetButton(bool isShown) {
+    _continueExitRewardButton->SetActive(isShown);
+}
+
+void WinScreenButtonsView::SetCoinsContinueAndExitButtons() {
+    ShowRewardedLayout({}, {});
+}
+
+void WinScreenButtonsView::SetTwoCurrenciesContinueAndExitButtons(const std::string& spriteText, int count,
+                                                                  int multipleCount) {
+    ShowRewardedLayout(Format(" {0}{1}", spriteText, count), Format(" {0}+{1}", spriteText, multipleCount));
+}
+
+void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, const std::string& moreMultiplied) {
+    const std::string coin = GetSpriteText(TextSpriteID::Coin);
+    const std::string adMark = _hasTickets ? "" : GetSpriteText(TextSpriteID::Ad) + " ";
+    ToggleGetButton(true);
+    _ticket->SetActive(_hasTickets);
+    _continueExitRewardButton->Caption->SetText(adMark + Format(Localization::Translate("win.multiply"), _multiplier));
+    _rewardAmountText->SetText(Format("{0}+{1}", coin, _increasedCoinsReward) + moreMultiplied);
+
+    const std::string plainReward = Format("{0}{1}", coin, _defaultCoinsReward);
+    _smallContinueExitButton->SetActive(true);
+    _smallContinueExitButton->SetTone(Theme::Green);
+    _smallContinueExitButton->Caption->SetText(Format(Localization::Translate("win.claim"), plainReward) + moreToGet);
+}
+
+void WinScreenButtonsView::ToggleTapToContinueText(bool isShown) {
+    _buttonsFade.Kill();
+    if (isShown) _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, true, 0.4f);
+}
+
+Promise<> WinScreenButtonsView::AnimateGetButton(float delay, float duration) {
+    _smallButtonFade.Kill(true);
+    _smallContinueExitCanvasGroup->Interactable = true;
+    _smallContinueExitCanvasGroup->BlocksRaycasts = true;
+    return _smallButtonFade = Tweens::Fade(_smallContinueExitCanvasGroup, 1, duration).SetDelay(delay);
+}
+
+}  // namespace Code

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// The buttons that leave the win screen. It shows whichever it is told to.
+class WinScreenButtonsView : public Behaviour {
+public:
+    /// What the lesser button needs below the main one.
+    static constexpr float SecondButtonRoom = 190;
+
+    /// From both the big and the small exit button.
+    Event<> OnContinueExitClick;
+    /// With the button's position in the world.
+    Event<Vector2> OnContinueExitRewardClick;
+    Event<> OnContinueNextClick;
+
+    void Build();
+
+    Handle<Button> ContinueButton() const;
+    Handle<Node> ContinueButtonRt() const;
+
+    void Reset();
+    void SetMultiplierAndReward(int multiplier, int defaultReward, int increasedReward);
+    void SetHasTickets(bool hasTickets) { _hasTickets = hasTickets; }
+    void TogglePremiumClaimBg(bool isPremium);
+    void ToggleAdButtonAvailable(bool isAvailable);
+    void SetExitButtonTranslation(bool namesGallery);
+    void SetSmallContinueTextColorsForStory();
+    void SetSmallContinueTextColorsForRegular();
+
+    void ToggleContinueExitButton(bool isShown);
+    /// With the small button that leads to the gallery.
+    void ToggleContinueNextButton(bool isShown);
+    void ToggleGetButton(bool isShown);
+    /// These two show the multiplying button, and the small one that takes the plain reward.
+    void SetCoinsContinueAndExitButtons();
+    void SetTwoCurrenciesContinueAndExitButtons(const std::string& spriteText, int count, int multipleCount);
+
+    /// Fades the whole block in; false only stops that fade.
+    void ToggleTapToContinueText(bool isShown);
+    /// Fades the small button in.
+    Promise<> AnimateGetButton(float delay, float duration);
+
+private:
+    void Awake() override;
+    void ShowRewardedLayout(const std::string& moreToGet, const std::string& moreMultiplied);
+    void PaintRewardButton();
+
+    Handle<Kit::PushButton> _continueExitButton;
+    Handle<Kit::PushButton> _continueNextButton;
+    Handle<Kit::PushButton> _continueExitRewardButton;
+    Handle<Kit::PushButton> _smallContinueExitButton;
+    Handle<Label> _rewardAmountText;
+    Handle<Node> _ticket;
+    Handle<CanvasGroup> _buttonsCanvasGroup;
+    Handle<CanvasGroup> _smallContinueExitCanvasGroup;
+    Tween _buttonsFade;
+    Tween _smallButtonFade;
+    int _multiplier = 1;
+    int _defaultCoinsReward = 0;
+    int _increasedCoinsReward = 0;
+    bool _hasTickets = false;
+    bool _isPremium = false;
+};
+
+}  // namespace Code

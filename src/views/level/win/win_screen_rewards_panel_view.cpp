@@ -1,0 +1,122 @@
+#include "views/level/win/win_screen_rewards_panel_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float RowHeight = 112;
+constexpr float CountDuration = 1;
+constexpr float PauseBetweenCounts = 0.2f;
+
+constexpr float StartPosition = 140;
+constexpr float EndPosition = 220;
+constexpr float MinWidth = 720;
+constexpr int RowsThatHideTheCaption = 4;
+
+}  // namespace
+
+REGISTER_TEMPLATE(GameplayWinRewardView);
+
+void GameplayWinRewardView::Build() {
+    _text = Kit::Text(Kit::Place(this).Size(RowHeight), {}, Theme::Heading).Fill();
+}
+
+void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int upAmount, bool countDown) {
+    _spriteText = spriteText;
+    _amount = amount;
+    _upAmount = upAmount;
+    _countDown = countDown;
+    ShowCount(0);
+    _text->Color.A = 0;
+}
+
+void GameplayWinRewardView::Rebuild() {
+    const std::string shown = _text->Text();
+    ShowCount(_amount + _upAmount);
+    Kit::Place(this).Size(_text->PreferredWidth(), RowHeight);
+    _text->SetText(shown);
+}
+
+Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {
+    _text->Self().SetLocalScale(0);
+    return Tweens::Sequence(this)
+        .AppendInterval(startDelay)
+        .Append(Tweens::Fade(_text, 1, duration))
+        .Join(Tweens::Scale(_text->Self(), 1, duration));
+}
+
+Tween GameplayWinRewardView::AnimateViewCount() {
+    const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount));
+    if (_upAmount > 0 || _countDown) {
+        counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
+    }
+    return counts;
+}
+
+Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
+    return Tweens::Sequence(this)
+        .Append(Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear))
+        .Append(Tweens::PunchScale(_text->Self(), 0.2f, 0.3f, 0));
+}
+
+void GameplayWinRewardView::ShowCount(int value) {
+    _text->SetText(Format("{0} {1}", _spriteText, value));
+}
+
+void WinScreenRewardsPanelView::Build() {
+    const auto panel = Kit::Place(this).Size(MinWidth, 150).Bottom(EndPosition);
+    _canvasGroup = panel.With<CanvasGroup>();
+    Kit::Card(panel).Fill();
+    _layout = Kit::Group(panel, "Rows").Height(RowHeight).AsRow(44).Padding(50, 0).HugWidth().AtY(Theme::Lip / 2);
+    _rewardsText = Kit::Text(_layout, "win.rewards", Theme::Body);
+}
+
+void WinScreenRewardsPanelView::AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown) {
+    const auto row = ObjectPool::CreatePoolAndSpawn<GameplayWinRewardView>(_layout);
+    row->Setup(spriteText, amount, upAmount, countDown);
+    _views.Add(row);
+}
+
+void WinScreenRewardsPanelView::HideCanvas() {
+    _sequence.Kill();
+    _canvasGroup->Alpha = 0;
+    ObjectPool::RecycleAll(_views);
+}
+
+void WinScreenRewardsPanelView::Rebuild() {
+    for (const auto& row : _views) row->Rebuild();
+    _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption);
+    Layout::Refresh(*_layout);
+    Self().SetWidth(std::max(MinWidth, _layout->Width()));
+}
+
+Promise<> WinScreenRewardsPanelView::AnimateShow() {
+    Rebuild();
+    Self().SetAnchoredY(StartPosition);
+    _canvasGroup->Alpha = 0;
+    const Tween show = NewSequence()
+                           .Append(Tweens::Fade(_canvasGroup, 1, 0.4f))
+                           .Join(Tweens::AnchorMoveY(Self(), EndPosition, 0.4f).SetEase(Ease::OutBack));
+    for (int i = 0; i < _views.Count(); ++i) show.Append(_views[i]->FadeOut(0.25f, 0.2f * static_cast<float>(i)));
+    return show;
+}
+
+Promise<> WinScreenRewardsPanelView::AnimateItems() {
+    const Tween counts = NewSequence();
+    for (const auto& row : _views) counts.Insert(0, row->AnimateViewCount());
+    return counts;
+}
+
+void WinScreenRewardsPanelView::SetAnimationSpeed(float speed) {
+    _currentAnimSpeed = speed;
+    _sequence.SetTimeScale(speed);
+}
+
+Tween WinScreenRewardsPanelView::NewSequence() {
+    _sequence.Kill();
+    return _sequence = Tweens::Sequence(this).SetTimeScale(_currentAnimSpeed);
+}
+
+}  // namespace Code

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// One kind of reward on the win screen, which counts up to its amount.
+class GameplayWinRewardView : public Behaviour {
+public:
+    void Build();
+
+    /// After the first count it goes on by `upAmount` or else, with `countDown`, back to 0.
+    void Setup(const std::string& spriteText, int amount, int upAmount, bool countDown);
+    /// Makes room for the largest number.
+    void Rebuild();
+    /// Brings the row into view.
+    Tween FadeOut(float duration, float startDelay);
+    Tween AnimateViewCount();
+
+private:
+    void ShowCount(int value);
+    Tween CountAndPunch(int from, int to);
+
+    Handle<Label> _text;
+    std::string _spriteText;
+    int _amount = 0;
+    int _upAmount = 0;
+    bool _countDown = false;
+};
+
+/// The card above the win screen's buttons that shows what the level paid.
+class WinScreenRewardsPanelView : public Behaviour {
+public:
+    void Build();
+
+    void AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown);
+    /// Also removes the rows.
+    void HideCanvas();
+    void Rebuild();
+    Promise<> AnimateShow();
+    Promise<> AnimateItems();
+    void SetAnimationSpeed(float speed);
+
+private:
+    Tween NewSequence();
+
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Node> _layout;
+    Handle<Label> _rewardsText;
+    List<Handle<GameplayWinRewardView>> _views;
+    Tween _sequence;
+    float _currentAnimSpeed = 1;
+};
+
+}  // namespace Code
