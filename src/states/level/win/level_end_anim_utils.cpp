@@ -115,7 +115,8 @@ float LevelEndAnimUtils::AnimateFastAndGetDuration(LevelImageContext& cells, con
     const auto& dots =
         cells.GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::LevelPixelView, LevelImageMatcher::ArrowDirection));
     Vector2 centroid{0, 0};
-    for (const auto cell : dots) centroid += cell->LevelPixelView()->Self().Position() / static_cast<float>(dots.Count());
+    for (const auto cell : dots)
+        centroid += cell->LevelPixelView()->Self().Position() / static_cast<float>(dots.Count());
 
     float longestDelay = 0;
     for (const auto cell : dots) {

@@ -110,12 +110,15 @@ Promise<> LevelEndController::ZoomOutNew(float scale, float duration) {
     const LevelData& level = *_level.LevelData();
     const float size = LongerSide(GetLevelRect(level).Size) * CameraScaleIncrease * scale;
     const Vector2 lift{0, size * _configs.NewStartConfig->WinAnimZoomCameraYOffsetMultiplier};
-    return MoveCamera(MiddleOf(level) - lift, size, duration).OnUpdate(this, [this] { SetSmallCongratsViewToCamera(); });
+    return MoveCamera(MiddleOf(level) - lift, size, duration).OnUpdate(this, [this] {
+        SetSmallCongratsViewToCamera();
+    });
 }
 
 Promise<> LevelEndController::MoveCameraToSeeStory() {
     const Handle<LevelBgImage> picture = _level.LevelBgImage();
-    const float sizeForWidth = (picture->GetWorldWidth() + PictureWidthOffset) / CameraView().PictureCamera().Aspect() / 2;
+    const float sizeForWidth =
+        (picture->GetWorldWidth() + PictureWidthOffset) / CameraView().PictureCamera().Aspect() / 2;
     co_await MoveCamera(picture->Self().Position(), std::max(MinCameraSize, sizeForWidth), 1.8f);
 
     const auto stages = _scene.TryGetObject<GameplayBarsView>()->StoryProgressBar;

@@ -128,8 +128,9 @@ Promise<> LevelEndController::Wait(float seconds) {
 
 Promise<> LevelEndController::CollectRemainingArrows() {
     using Cells = LevelImageMatcher;
-    const auto onBoard = Cells::AllOf(Cells::DataArrow, Cells::ArrowDirection, Cells::GridPosition, Cells::LevelArrowView)
-                             .NoneOf(Cells::Cleanup, Cells::UnlockedArrow);
+    const auto onBoard =
+        Cells::AllOf(Cells::DataArrow, Cells::ArrowDirection, Cells::GridPosition, Cells::LevelArrowView)
+            .NoneOf(Cells::Cleanup, Cells::UnlockedArrow);
     const List<Handle<LevelImageEntity>> arrows = _cells.GetGroup(onBoard).GetEntities();
     if (arrows.IsEmpty()) return Promise<>::Resolved();
 
@@ -138,11 +139,13 @@ Promise<> LevelEndController::CollectRemainingArrows() {
             const Handle<LevelImageEntity> arrow = arrows[(*launched)++];
             if (!arrow || !arrow->hasLevelArrowView()) continue;
             HapticsController::PlayHaptic(HapticType::Medium);
-            EcsExtensions::StartArrowMoveSuccess(_board, {arrow->UniqueId()}, {.UseEvent = false, .IsQuickResolve = true});
+            EcsExtensions::StartArrowMoveSuccess(_board, {arrow->UniqueId()},
+                                                 {.UseEvent = false, .IsQuickResolve = true});
         }
     };
     const QuickSolveConfig& config = *_configs.QuickSolveConfig;
-    return Tweens::Count(_presentation, 0, arrows.Count() - 1, config.LastArrowStart, launchUpTo).SetEase(config.Easing);
+    return Tweens::Count(_presentation, 0, arrows.Count() - 1, config.LastArrowStart, launchUpTo)
+        .SetEase(config.Easing);
 }
 
 Promise<> LevelEndController::ShowAd() {

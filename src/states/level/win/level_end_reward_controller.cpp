@@ -5,7 +5,6 @@
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/level_reward_config.h"
 #include "content/data/golden_tile_skin.h"
-#include "ui/widgets/text_sprite_ids.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
 #include "events/digging/digging_event.h"
@@ -24,6 +23,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/text_sprite_ids.h"
 
 namespace Code {
 namespace {

@@ -10,9 +10,9 @@
 #include "events/book/book_event_data.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/utils/data_utils.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
-#include "foundation/utils/data_utils.h"
 #include "ui/widgets/text_popup_view.h"
 #include "ui/windows/containers.h"
 
@@ -77,7 +77,8 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
 
 void MotivationController::StartCloseDelay() {
     _closeTween.Kill();
-    _closeTween = Tweens::DelayedCall(this, _configs.WinRatesConfig->MotivationCloseDelay, [this] { CloseMotivation(); });
+    _closeTween =
+        Tweens::DelayedCall(this, _configs.WinRatesConfig->MotivationCloseDelay, [this] { CloseMotivation(); });
 }
 
 void MotivationController::CloseMotivation() {

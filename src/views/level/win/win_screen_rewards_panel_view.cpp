@@ -50,7 +50,8 @@ Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {
 Tween GameplayWinRewardView::AnimateViewCount() {
     const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount));
     if (_upAmount > 0 || _countDown) {
-        counts.AppendInterval(PauseBetweenCounts).Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
+        counts.AppendInterval(PauseBetweenCounts)
+            .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
     return counts;
 }
