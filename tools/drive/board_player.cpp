@@ -1,6 +1,7 @@
 #include "drive/board_player.h"
 
 #include "drive/arguments.h"
+#include "drive/patient_player.h"
 #include "ecs/easter_baskets_context.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
@@ -22,6 +23,7 @@ using namespace Code;
 namespace {
 
 constexpr double PatienceSeconds = 8;
+constexpr double GlanceSeconds = 0.25;
 constexpr int MostDrags = 30;
 
 template <class T>
@@ -67,11 +69,22 @@ int BoardPlayer::Solve(int limit) {
     limit = std::min(limit, 2 * _board.Cells.Count());
     int tapped = 0;
     while (tapped < limit && _driver.WaitUntil([&] { return isOver() || canMove(); }, PatienceSeconds) && !isOver()) {
+        if (SitOutComboReward()) continue;
         const Vector2 center = _board.CameraView().PictureCameraTransform().Position();
         TapCell(std::ranges::min(moves, {}, [&](Vector2Int cell) { return Distance(cell, center); }));
         ++tapped;
     }
     return tapped;
+}
+
+/// Coins and boosters come in a window, which has to be claimed before play goes on.
+bool BoardPlayer::SitOutComboReward() {
+    if (!_board.Input.isActiveComboRewardAnimations()) return false;
+    for (double waited = 0; _board.Input.isActiveComboRewardAnimations(); waited += GlanceSeconds) {
+        if (waited > 2 * PatienceSeconds) throw CommandError("a combo reward does not end");
+        if (!PatientPlayer(_driver).PassPopup()) _driver.Wait(GlanceSeconds);
+    }
+    return true;
 }
 
 bool BoardPlayer::TakesTouches() const {

@@ -27,6 +27,7 @@ public:
     int Solve(int limit);
 
 private:
+    bool SitOutComboReward();
     bool TakesTouches() const;
     bool IsInReach(Engine::Vector2Int cell) const;
     bool IsFree(const Code::LevelImageEntity& cell) const;

@@ -121,7 +121,11 @@ bool PatientPlayer::StartLevel() {
 }
 
 bool PatientPlayer::GoOn() {
-    return (HasWonEnough() && Press({"Home"})) || Press(WaysOn);
+    return (HasWonEnough() && Press({"Home"})) || PassPopup();
+}
+
+bool PatientPlayer::PassPopup() {
+    return Press(WaysOn);
 }
 
 bool PatientPlayer::Play() {

@@ -16,6 +16,8 @@ public:
     /// Wins that many levels, and stops in the quiet menu or at the start of the next tutorial level.
     /// Refuses when nothing new has happened for two minutes.
     void Advance(int levels);
+    /// Takes the free way through whatever is in front, if there is one.
+    bool PassPopup();
 
 private:
     bool HasWonEnough() const;
