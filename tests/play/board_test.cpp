@@ -207,3 +207,12 @@ TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {
     EXPECT_EQ(view->ArrowContainer().ChildCount(), 1);
     EXPECT_EQ(Do("solve")["tapped"], 5);
 }
+
+TEST_F(BoardTest, ABoostersZoomGivesNoInputBackToALostLevel) {
+    Play({"><"});
+    Board().Input.isProcessGlobalHintBoosterZoom(true);
+    Level().ReplaceHeartsRemaining(0);
+    Do("wait 3");
+    EXPECT_FALSE(Board().Input.isGlobalHintBoosterAnimating());
+    EXPECT_FALSE(Board().Input.isInputAvailable());
+}
