@@ -27,7 +27,7 @@ void CompleteTutorials(Container& services) {
     PlayerModel& model = playerData.Model();
     model.CompletedLevels.AddRange(config->TutorialLevels);
     model.CompletedTutorials.AddRange(services.Resolve<GameAssets>()->Tutorials.Keys());
-    model.StartTutorialCompleted = model.TutorialLevelsCompleted = true;
+    model.StartTutorialCompleted = model.TutorialLevelsCompleted = model.HasSeenGalleryRowWindow = true;
 }
 
 }  // namespace

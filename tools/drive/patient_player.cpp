@@ -35,10 +35,10 @@ constexpr double GlanceSeconds = 0.25;
 /// How long the menu must stay quiet before no more popups are expected.
 constexpr double SettleSeconds = 1.5;
 
-/// The free ways through a popup, a tutorial's text or a win screen, best first.
+/// The free ways through a popup, a tutorial's text, a win or a loss, best first.
 const std::initializer_list<std::string_view> WaysOn = {"Accept", "Claim",         "Collect",    "Ok",
                                                         "Close",  "Later",         "Skip",       "Continue",
-                                                        "Next",   "TapToContinue", "Background", "Back"};
+                                                        "Next",   "TapToContinue", "Background", "Back", "Restart"};
 
 template <class T>
 T& Get() {
@@ -75,6 +75,7 @@ bool IsMenuQuiet() {
 
 std::string DescribeSituation() {
     std::string situation = Format("{0} wins", CountWins());
+    situation += " in " + Get<GameStateMachine>().ActiveStateName();
     if (GameIsIn<MainGameState>() && Get<LevelContext>().hasLevelProgress()) {
         const LevelContext& level = Get<LevelContext>();
         situation += Format(", {0} with {1} cells open, in {2}", level.LevelId(),

@@ -1,20 +1,20 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "meta/tab_state.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
 #include "states/game/meta_state_payload.h"
 
 namespace Code {
 
 /// The tab of stories and collections; the text names a collection to show.
 // UNFINISHED: the screen itself; MetaGameState enters it
-class BadgesState : public Service,
-                    public IMetaState,
+class BadgesState : public TabState,
                     public IPayloadedState<BadgesViewState>,
                     public IPayloadedState<std::pair<BadgesViewState, std::string>> {
 public:
-    void Enter(BadgesViewState) override {}
-    void Enter(std::pair<BadgesViewState, std::string>) override {}
-    void Exit() override {}
+    void Enter(BadgesViewState) override { EnterTab(BottomState::Badges); }
+    void Enter(std::pair<BadgesViewState, std::string>) override { EnterTab(BottomState::Badges); }
+    void Exit() override { ExitTab(); }
 };
 
 }  // namespace Code

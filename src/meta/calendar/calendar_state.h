@@ -1,16 +1,17 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "meta/tab_state.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
 #include "states/game/meta_state_payload.h"
 
 namespace Code {
 
 /// The calendar tab.
 // UNFINISHED: the screen itself; MetaGameState enters it
-class CalendarState : public Service, public IMetaState, public IPayloadedState<Ref<CalendarStateData>> {
+class CalendarState : public TabState, public IPayloadedState<Ref<CalendarStateData>> {
 public:
-    void Enter(Ref<CalendarStateData>) override {}
-    void Exit() override {}
+    void Enter(Ref<CalendarStateData>) override { EnterTab(BottomState::Calendar); }
+    void Exit() override { ExitTab(); }
 };
 
 }  // namespace Code

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "meta/tab_state.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
 #include "states/game/meta_state_payload.h"
 
 namespace Code {
@@ -13,10 +14,10 @@ struct CollectionsStatePayload {
 
 /// The levels of one collection.
 // UNFINISHED: the screen itself; MetaGameState enters it
-class CollectionsState : public Service, public IMetaState, public IPayloadedState<CollectionsStatePayload> {
+class CollectionsState : public TabState, public IPayloadedState<CollectionsStatePayload> {
 public:
-    void Enter(CollectionsStatePayload) override {}
-    void Exit() override {}
+    void Enter(CollectionsStatePayload) override { EnterTab(BottomState::Badges); }
+    void Exit() override { ExitTab(); }
 };
 
 }  // namespace Code

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "meta/tab_state.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
 
 namespace Code {
 
 /// The tab of achievements, badges and cups.
 // UNFINISHED: the screen itself; MetaGameState enters it
-class RewardsState : public Service, public IMetaState, public IState {
+class RewardsState : public TabState, public IState {
 public:
-    void Enter() override {}
-    void Exit() override {}
+    void Enter() override { EnterTab(BottomState::Rewards); }
+    void Exit() override { ExitTab(); }
 };
 
 }  // namespace Code
