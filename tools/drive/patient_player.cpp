@@ -36,9 +36,9 @@ constexpr double GlanceSeconds = 0.25;
 constexpr double SettleSeconds = 1.5;
 
 /// The free ways through a popup, a tutorial's text, a win or a loss, best first.
-const std::initializer_list<std::string_view> WaysOn = {"Accept", "Claim",         "Collect",    "Ok",
-                                                        "Close",  "Later",         "Skip",       "Continue",
-                                                        "Next",   "TapToContinue", "Background", "Back", "Restart"};
+const std::initializer_list<std::string_view> WaysOn = {"Accept",     "Claim", "Collect",  "Ok",   "Close",
+                                                        "Later",      "Skip",  "Continue", "Next", "TapToContinue",
+                                                        "Background", "Back",  "Restart"};
 
 template <class T>
 T& Get() {

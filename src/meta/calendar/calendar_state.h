@@ -1,8 +1,8 @@
 #pragma once
 
 #include "meta/tab_state.h"
-#include "ui/bars/bottom_buttons_state_provider.h"
 #include "states/game/meta_state_payload.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
 
 namespace Code {
 

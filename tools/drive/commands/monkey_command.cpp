@@ -15,6 +15,9 @@ public:
     explicit Monkey(Drive::Driver& driver) : _driver(driver) {}
 
     void Act() {
+        // Quitting would end the run, so that one question is always declined.
+        if (_driver.Execute("press ExitView/Close")["ok"] == true) return;
+
         const unsigned roll = Below(100);
         if (roll < 38)
             PressAnyButton();
