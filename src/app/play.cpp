@@ -62,6 +62,7 @@ void Play(const LaunchOptions& options) {
         if (std::exchange(shownPicture, picture) == picture && !news.NeedsRepaint) continue;
         renderer.Draw(frame);
         window.Present();
+        renderer.UploadAhead(frame);
     }
 }
 

@@ -42,6 +42,22 @@ void FinishLoading(Driver& driver) {
     }
 }
 
+void OpenGallery(Driver& driver) {
+    driver.Wait(2);
+    driver.Execute("press Accept");
+    Container& services = *Container::Current();
+    const auto playerData = services.Resolve<PlayerDataController>();
+    const auto configs = services.Resolve<ConfigsProvider>();
+    if (!driver.WaitUntil([&] { return playerData->HasModel() && configs->GameConfig; }, 15)) {
+        throw CommandError("the game did not load");
+    }
+    PlayerModel& model = playerData->Model();
+    model.StartTutorialCompleted = model.TutorialLevelsCompleted = model.HasSeenGalleryRowWindow = true;
+    model.CompletedLevels.AddRange(configs->GameConfig->TutorialLevels);
+    configs->GameConfig->PopupsOrder.Clear();
+    driver.Wait(4);
+}
+
 void LaunchLevel(Driver& driver, const Ref<LevelStartData>& start) {
     Container& services = *Container::Current();
     services.Resolve<GameStateMachine>()->Enter<MainGameState>(start);

@@ -62,6 +62,7 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     _vertices.clear();
     _indices.clear();
     _calls.clear();
+    _upcoming.clear();
     _screen = _scissor = {0, 0, screenWidth, screenHeight};
     _stateChanged = true;
     BeginObject({});
@@ -108,7 +109,10 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const UvRect& u
 
 void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners) {
     static constexpr std::uint16_t indices[] = {0, 1, 2, 0, 2, 3};
-    AddMesh(texture, corners, indices);
+    std::array<Vector2, 4> onScreen;
+    std::ranges::transform(corners, onScreen.begin(),
+                           [this](auto& corner) { return _toScreen.Point(corner.Position); });
+    if (!Cull(texture, onScreen)) AddMesh(texture, corners, indices);
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
@@ -225,10 +229,20 @@ void DrawList::OpenCall() {
                       .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
 }
 
-bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners) const {
-    const auto [low, high] = ExtentOf(corners);
+bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners, float margin) const {
+    auto [low, high] = ExtentOf(corners);
+    low -= margin;
+    high += margin;
     return high.x <= static_cast<float>(_scissor.Left) || low.x >= static_cast<float>(_scissor.Right) ||
            high.y <= static_cast<float>(_scissor.Bottom) || low.y >= static_cast<float>(_scissor.Top);
+}
+
+/// Whether a quad can be left out. One that only just misses a clip has its texture noted as upcoming.
+bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners) {
+    if (!IsOutsideClip(corners)) return false;
+    const float nearby = static_cast<float>(_screen.Top) / 10;
+    if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) _upcoming.push_back(texture);
+    return true;
 }
 
 Vector2 DrawList::PlaceInBounds(Vector2 position) const {
@@ -248,7 +262,7 @@ std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
 /// The quad's four vertices, or null when it would not be seen.
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
     const std::array corners = CornersOf(area, _toScreen);
-    if ((color.A <= 0 && _stencil.Written == 0) || IsOutsideClip(corners)) return nullptr;
+    if ((color.A <= 0 && _stencil.Written == 0) || Cull(texture, corners)) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     const std::array packed = Pack(color);
     const Vector2 low = PlaceInBounds(area.Min);

@@ -107,6 +107,8 @@ public:
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Call> Calls() const { return _calls; }
+    /// The textures of what lies just outside a clip, and may be about to scroll into it.
+    std::span<const Texture* const> Upcoming() const { return _upcoming; }
     /// Equal for lists that give the same picture.
     std::size_t Fingerprint() const;
 
@@ -118,7 +120,8 @@ private:
 
     std::uint8_t SlotFor(const Texture* texture);
     void OpenCall();
-    bool IsOutsideClip(const std::array<Vector2, 4>& corners) const;
+    bool IsOutsideClip(const std::array<Vector2, 4>& corners, float margin = 0) const;
+    bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners);
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
@@ -130,6 +133,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Call> _calls;
     std::vector<Clip> _clips;
+    std::vector<const Texture*> _upcoming;
 
     Affine _view;
     Affine _toScreen;

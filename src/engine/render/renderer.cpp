@@ -69,6 +69,12 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_layout);
 }
 
+void Renderer::UploadAhead(const DrawList& list) {
+    for (const Texture* texture : list.Upcoming()) {
+        if (!_textures.Holds(*texture)) return _textures.Bind(*texture, 0);
+    }
+}
+
 void Renderer::Draw(const DrawList& list) {
     _textures.DropUnused();
     Clear(list.Background);

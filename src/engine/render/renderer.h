@@ -17,6 +17,8 @@ public:
     ~Renderer();
 
     void Draw(const DrawList& list);
+    /// After `Draw`: uploads one of the textures that are about to scroll in, so that no frame needs a row of them.
+    void UploadAhead(const DrawList& list);
     /// Waits until everything has been drawn.
     void Finish();
     /// The whole window as it was last drawn.

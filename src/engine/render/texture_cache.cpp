@@ -27,18 +27,40 @@ void SetSampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// The picture at half its size, each pixel the mean of four.
+Texture::Bytes Halved(const Texture::Bytes& pixels, int width, int height, int channels) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    const int right = width > 1 ? channels : 0;
+    const int below = height > 1 ? width * channels : 0;
+    Texture::Bytes half(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
+    std::uint8_t* target = half.data();
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const std::uint8_t* source = pixels.data() + static_cast<std::size_t>(y * width + x) * 2 * channels;
+            for (int channel = 0; channel < channels; ++channel, ++source)
+                *target++ = (source[0] + source[right] + source[below] + source[below + right] + 2) / 4;
+        }
+    }
+    return half;
+}
+
+/// The smaller levels are made here, since a software rasteriser stalls the frame for far longer to make them.
 void Upload(const Texture& texture) {
-    const auto send = [&texture](GLint storage, GLenum layout, const Texture::Bytes& pixels) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, storage, texture.Width(), texture.Height(), 0, layout, GL_UNSIGNED_BYTE,
-                     pixels.data());
-    };
-    if (texture.Format() == PixelFormat::Rgba)
-        send(GL_RGBA8, GL_RGBA, Premultiplied(texture.Pixels()));
-    else
-        send(GL_R8, GL_RED, texture.Pixels());
-    if (texture.Filter == TextureFilter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool isColored = texture.Format() == PixelFormat::Rgba;
+    Texture::Bytes pixels = isColored ? Premultiplied(texture.Pixels()) : texture.Pixels();
+    int width = texture.Width();
+    int height = texture.Height();
     SetSampling(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, isColored ? GL_RGBA8 : GL_R8, width, height, 0, isColored ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, pixels.data());
+        if (texture.Filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) return;
+        pixels = Halved(pixels, width, height, texture.BytesPerPixel());
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+    }
 }
 
 }  // namespace

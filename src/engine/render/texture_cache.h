@@ -16,6 +16,7 @@ public:
 
     /// Uploads the texture first if it is new or has changed.
     void Bind(const Texture& texture, int unit);
+    bool Holds(const Texture& texture) const { return _copies.contains(&texture); }
     /// Frees the copies of textures that are gone or have long been out of sight.
     /// Call it before each frame: a new texture may reuse an address.
     void DropUnused();

@@ -23,12 +23,12 @@ void GalleryRowTutorState::Enter(Promise<> closed) {
 
 Promise<> GalleryRowTutorState::ShowWindow() {
     const auto window = co_await _assets.LoadTemplate<GalleryRowTutorView>().While(_visit);
-    _playerData.Model().HasSeenGalleryRowWindow = true;
-    _playerData.Save();
-
     _tutorView = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     _tutorView->OnOkClick.Connect(_visit, [this] { _machine.Dispose(); });
     _tutorView->Present(_assets, _configs);
+
+    _playerData.Model().HasSeenGalleryRowWindow = true;
+    _playerData.Save();
 }
 
 void GalleryRowTutorState::Exit() {

@@ -1,13 +1,20 @@
 #include "playerdata/cloud/delayed_save_checker.h"
 
+#include "meta/meta_state_machine.h"
 #include "playerdata/cloud/cloud_sync.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/session_start_state.h"
+#include "states/level/merge_state_machine.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/popups/popup_shower.h"
 
 namespace Code {
 
-class MetaGameState;
+class GalleryState;
+class GameplayState;
+class MainGameState;
 
 REGISTER_SERVICE(DelayedSaveChecker);
 
@@ -26,10 +33,9 @@ void DelayedSaveChecker::Tick() {
 }
 
 bool DelayedSaveChecker::IsQuietMoment() const {
-    // UNFINISHED: false while TutorialController::HasActiveSteps() or MetaGameInputBlocker::IsInputBlocked(). In the
-    // menu, MetaStateMachine must be in GalleryState with no PopupShower::ShowingPopups. A level is quiet too: the
-    // game in MainGameState and MergeStateMachine in GameplayState.
-    return _gameStateMachine.IsIn<MetaGameState>();
+    if (_tutorials.HasActiveSteps() || MetaGameInputBlocker::IsInputBlocked()) return false;
+    if (_gameStateMachine.IsIn<MainGameState>()) return _levelMachine.IsIn<GameplayState>();
+    return _menu.IsIn<GalleryState>() && !_popups.ShowingPopups;
 }
 
 }  // namespace Code

@@ -1,0 +1,305 @@
+#include <gmock/gmock.h>
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/premium_levels_config.h"
+#include "drive/level_launcher.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_rect.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/data/level_data.h"
+#include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/gallery/gallery_state_enter_provider.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/gallery/gallery_view_helper.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "play/play_test.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/windows/containers.h"
+
+namespace Code {
+namespace {
+
+using testing::ElementsAre;
+
+class PlainCard : public ITopPanelGalleryView {
+public:
+    void Build(CardViewType type, float width) {
+        _type = type;
+        Self().SetSize({width, CardHeight});
+    }
+    CardViewType Type() const override { return _type; }
+
+private:
+    CardViewType _type{};
+};
+
+class GalleryTest : public PlayTest {
+protected:
+    void SetUp() override {
+        Drive::OpenGallery(Driver());
+        Config().Levels = Config().GetLevels();
+    }
+
+    template <class T>
+    static T& Get() {
+        return *Container::Current()->Resolve<T>();
+    }
+    static PlayerModel& Model() { return Get<PlayerDataController>().Model(); }
+    static GameConfig& Config() { return *Get<ConfigsProvider>().GameConfig; }
+    static GalleryGrid& Grid() { return Get<GalleryGrid>(); }
+    static GalleryView& View() { return *Grid().View; }
+    static std::string Level(int position) { return Config().Levels[position]; }
+    static Handle<GalleryItemView> Card(const std::string& id) { return Get<GalleryViewHelper>().FindItem(id); }
+
+    static void Reenter() { Get<MetaStateMachine>().Enter<GalleryState>(); }
+
+    static void CompleteRow(int row) {
+        for (int column = 0; column < 3; ++column) Model().CompletedLevels.Add(Level(row * 3 + column));
+    }
+
+    /// Every card on show is whole, in its place, and shows the level that is listed there.
+    static void ExpectTidyGrid() {
+        int attached = 0;
+        for (int position = 0; position < Grid().Levels.Count(); ++position) {
+            const RowData& row = Grid().Rows[position / 3];
+            const auto card = row.Views[position % 3];
+            if (!card) continue;
+            ++attached;
+            ASSERT_TRUE(card->LevelData);
+            EXPECT_EQ(card->LevelData->id, Grid().Levels[position].Id);
+            EXPECT_EQ(card->Self().AnchoredPosition().y, -row.MinPos);
+            EXPECT_EQ(card->Self().LocalScale().x, 1);
+            EXPECT_EQ(card->Self().Parent(), View().GalleryContent);
+        }
+        EXPECT_GT(attached, 0);
+        EXPECT_LE(attached, 24);
+        EXPECT_EQ(View().GalleryContent->Children().CountIf([](Node* node) { return node->ActiveSelf(); }), attached);
+        EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+        EXPECT_TRUE(View().GalleryScrollRect->Enabled());
+    }
+};
+
+TEST_F(GalleryTest, CardsFollowTheScrollingAndATapStartsTheirLevel) {
+    for (int fling = 0; fling < 3; ++fling) Do("drag 100 800 100 350");
+    Do("wait 4");
+    Do("wheel 200 500 -3");
+    Do("wait 1");
+    EXPECT_FALSE(Card(Level(0)));
+    ExpectTidyGrid();
+
+    Get<GalleryViewHelper>().ScrollToGalleryLevel(Level(10));
+    Do("wait 1");
+    const float offset = Grid().ScrollOffset();
+    Driver().Tap(Card(Level(10))->Self().WorldRect().Center());
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], Level(10));
+
+    Do("solve 3");
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    EXPECT_EQ(Grid().ScrollOffset(), offset);
+    EXPECT_TRUE(Card(Level(10))->HasProgress);
+}
+
+TEST_F(GalleryTest, ThePlayButtonWaitsForEnoughWinsAndThenContinuesWhatWasBegun) {
+    Config().GalleryPlayButtonLevelsCompleted = 1;
+    Reenter();
+    EXPECT_FALSE(Try("press GalleryView/Play")["ok"]);
+
+    Model().TotalCompleteCount = 1;
+    Reenter();
+    Do("wait 0.5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], Level(0));
+
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    Model().ContinueLevelId = Level(5);
+    Reenter();
+    Do("wait 0.5");
+    Do("press Continue");
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], Level(5));
+}
+
+TEST_F(GalleryTest, ANewDayRevealsItsLevelsOnce) {
+    Do("skip 86400");
+    Do("wait 2");
+    Reenter();
+    const std::string newest = Config().GetNewLevels()[0];
+    ASSERT_EQ(Grid().Levels[0].Id, newest);
+    Do("wait 0.3");
+    EXPECT_EQ(Card(newest)->Self().LocalScale().x, 0);
+    Do("wait 3");
+    EXPECT_EQ(Grid().ScrollOffset(), 0);
+    ExpectTidyGrid();
+
+    Reenter();
+    Do("wait 0.3");
+    ExpectTidyGrid();
+}
+
+TEST_F(GalleryTest, ARevealOfLessThanARowAtTheVeryTopKeepsTheListInPlace) {
+    Config().NewLevelGroupSize = Config().AdaptiveNewLevelsAmount = 1;
+    View().LayoutGroup->Padding.Top = View().LayoutGroup->Spacing.y / 2;
+    Do("skip 86400");
+    Reenter();
+    ASSERT_TRUE(Grid().Levels[0].NeedReveal);
+    EXPECT_FALSE(Driver().WaitUntil([] { return Grid().ScrollOffset() != 0; }, 2));
+}
+
+TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
+    Model().RowRemoveEnabled = true;
+    Config().Levels.Resize(29);
+    Model().CompletedLevels.AddRange(List{Level(27), Level(28)});
+    const struct {
+        const char* Case;
+        List<int> Rows;
+        int RowsLeft;
+    } removals[] = {{"from the middle", {2}, 9}, {"from the last screen", {8}, 8}, {"leaving few", {0, 3, 4}, 5}};
+
+    for (const auto& removal : removals) {
+        SCOPED_TRACE(removal.Case);
+        for (const int row : removal.Rows) CompleteRow(row);
+        Reenter();
+        Do("wait 1");
+        EXPECT_TRUE(MetaGameInputBlocker::IsInputBlocked());
+        Do("wait 2.5");
+        EXPECT_EQ(Grid().Rows.Count(), removal.RowsLeft);
+        EXPECT_EQ(Model().RowRemoveAnimationsSeen, 10 - removal.RowsLeft);
+        ExpectTidyGrid();
+    }
+}
+
+TEST_F(GalleryTest, TheSettingRemovesRowsAfterExplainingAndBringsThemBack) {
+    const auto toggleSetting = [this] {
+        for (const char* button : {"TopPanelView/Settings", "RowRemove", "SettingsView/Close"}) {
+            Do(std::string("press ") + button);
+            Do("wait 0.6");
+        }
+    };
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = false;
+    CompleteRow(0);
+    Reenter();
+
+    toggleSetting();
+    Do("back");
+    Do("wait 8");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryRowTutorState");
+    Do("press GalleryRowTutorView/Ok");
+    Do("wait 3");
+    EXPECT_EQ(Grid().Levels[0].Id, Level(3));
+    ExpectTidyGrid();
+
+    toggleSetting();
+    EXPECT_EQ(Grid().Levels[0].Id, Level(0));
+}
+
+TEST_F(GalleryTest, LeavingDuringARowRemovalReleasesTheMenu) {
+    int entries = 0;
+    Get<GalleryStateEnterProvider>().OnEntered.Connect(nullptr, [&] { ++entries; });
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    Model().RowRemoveEnabled = true;
+    CompleteRow(0);
+    Reenter();
+    Do("wait 1.5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_EQ(entries, 0);
+
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(Grid().Levels[0].Id, Level(3));
+    ExpectTidyGrid();
+}
+
+TEST_F(GalleryTest, AnExplanationThatCannotBeShownDoesNotBlockTheMenu) {
+    Get<SceneObjectContainer>().TryGetObject<SpawnOverlaysContainer>()->Destroy();
+    Model().RowRemoveEnabled = true;
+    Model().HasSeenGalleryRowWindow = false;
+    Reenter();
+    Do("wait 1");
+    EXPECT_FALSE(Do("errors")["errors"].empty());
+    EXPECT_FALSE(Model().HasSeenGalleryRowWindow);
+    ExpectTidyGrid();
+}
+
+TEST_F(GalleryTest, TheCarouselShowsItsCardsInOrderAndGoesRound) {
+    using enum CardViewType;
+    Config().CardsOrder = {InAppCollections, Stories};
+    Config().IsCardMoveEnabled = true;
+    Config().CardMoveDelay = Config().FirstCardDelay = 1;
+    Config().CardMoveDuration = 0.2f;
+    Reenter();
+    const auto add = [](CardViewType type, float width) {
+        const Handle card(AddView<PlainCard>(*View().WidgetContent, type, width));
+        View().AddTopScrollView(card);
+        return card;
+    };
+    const auto last = add(Stories, 900);
+    const auto unlisted = add(EventsPending, 900);
+    const auto first = add(InAppCollections, 600);
+    add(InAppCollections, 900);
+
+    EXPECT_FALSE(unlisted->Self().ActiveSelf());
+    EXPECT_EQ(View().GetWidgetByIndex(0).Get(), first.Get());
+    EXPECT_EQ(View().WidgetContent->Width(), 2 * 32 + 64 + 2400);
+    EXPECT_FALSE(last->IsWasShowed());
+
+    std::vector<float> stops;
+    for (int move = 0; move < 3; ++move) {
+        Do("wait 1.3");
+        stops.push_back(View().WidgetContent->AnchoredPosition().x);
+    }
+    EXPECT_THAT(stops, ElementsAre(-632, View().GetMinContentPosition(), 0));
+    EXPECT_TRUE(last->IsWasShowed());
+
+    Do("press TopPanelView/Settings");
+    EXPECT_FALSE(Driver().WaitUntil([] { return View().WidgetContent->AnchoredPosition().x != 0; }, 3));
+}
+
+TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {
+    PremiumLevelsHelper& premium = Get<PremiumLevelsHelper>();
+    PremiumLevelsConfig& config = *Get<ConfigsProvider>().PremiumLevelsConfig;
+    Config().Levels = {"a", "b", "c", "d", "e", "f"};
+    Config().NewLevels = {"0", "1", "2", "3", "4", "5", "6", "7", "8"};
+    config.Enabled = true;
+    config.PremiumStep = 3;
+    config.LevelIdExclusions = {"c"};
+    premium.AddPremiumEventLevel("a");
+    const auto marked = [&] {
+        premium.Refresh();
+        std::string ids;
+        for (const char id : std::string("abcdef012345678")) {
+            if (premium.IsPremiumLevel({id})) ids += id;
+        }
+        return ids;
+    };
+
+    const struct {
+        int Revealed;
+        List<NewLevelRevealData> Reveals;
+        const char* Premium;
+    } cases[] = {{6, {{3, 3, 2}}, "af25"},
+                 {9, {{3, 2, 1}, {2, -1, 1}, {4, 4, 1}}, "af18"},
+                 {2, {{3, 1, 2}}, "af01"},
+                 {12, {{6, 3, 1}}, "af8"}};
+    for (const auto& history : cases) {
+        Model().NewLevelHistory.LevelsRevealed = history.Revealed;
+        Model().NewLevelHistory.RevealData = history.Reveals;
+        EXPECT_EQ(marked(), history.Premium);
+    }
+    config.Enabled = false;
+    EXPECT_EQ(marked(), "a");
+}
+
+}  // namespace
+}  // namespace Code

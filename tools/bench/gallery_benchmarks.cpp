@@ -1,0 +1,74 @@
+#include "bench/benchmark.h"
+#include "drive/level_launcher.h"
+#include "drive/photographer.h"
+#include "engine/assets/baked_pictures.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/scroll_rect.h"
+#include "foundation/injection/container.h"
+#include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_view.h"
+
+namespace {
+
+using namespace Code;
+
+/// Units a second: about a screenful, kept up to the end of the list.
+constexpr float ScrollSpeed = 2000;
+constexpr int IdleFrames = 180;
+
+void GalleryScroll(Bench::Report& report) {
+    Platform::TemporaryFolder folder;
+    Drive::DriverOptions options;
+    options.DataFolder = folder.Root();
+    options.Seed = 1;
+    Drive::Driver driver(options);
+    Engine::BakedPictures::DecodeInBackground();
+    Drive::OpenGallery(driver);
+
+    Drive::Photographer photographer;
+    Engine::DrawList list;
+    const auto build = [&] {
+        driver.RunFrames(1);
+        Engine::Drawable::DrawAll(list);
+    };
+    const auto replay = [&] {
+        photographer.Renderer().Draw(list);
+        photographer.Renderer().Finish();
+    };
+
+    std::vector<double> allocations;
+    allocations.reserve(IdleFrames);
+    for (int frame = 0; frame < IdleFrames; ++frame) {
+        const long before = Bench::AllocationCount();
+        build();
+        allocations.push_back(Bench::AllocationCount() - before);
+    }
+    replay();
+
+    const GalleryGrid& grid = *Container::Current()->Resolve<GalleryGrid>();
+    std::vector<double> frames, ratios, extras;
+    while (grid.ScrollOffset() < grid.MaxScrollOffset()) {
+        grid.View->GalleryScrollRect->Velocity.y = ScrollSpeed;
+        frames.push_back(Bench::Milliseconds([&] {
+            build();
+            replay();
+            photographer.Renderer().UploadAhead(list);
+        }));
+        const double replayed = Bench::Milliseconds(replay);
+        ratios.push_back(frames.back() / replayed);
+        extras.push_back(frames.back() - replayed);
+    }
+    std::ranges::sort(extras);
+
+    report.push_back({"frame", Bench::Median(frames), "ms"});
+    report.push_back({"draw calls", static_cast<double>(list.Calls().size())});
+    // The frames in which a row of pictures is loaded or uploaded are the slowest few.
+    report.push_back({"slow frame beyond replay", extras[extras.size() * 95 / 100], "ms"});
+    report.push_back({"frame_over_replay", Bench::Median(ratios), "times", 1.25});
+    report.push_back({"idle_allocations", Bench::Median(allocations), "a frame", 0});
+}
+
+}  // namespace
+
+REGISTER_BENCHMARK("gallery-scroll", GalleryScroll);
