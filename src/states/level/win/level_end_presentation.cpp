@@ -67,7 +67,7 @@ Promise<> LevelEndController::PresentFast() {
 
 Promise<> LevelEndController::PresentPicture() {
     const LevelType type = _level.LevelType();
-    ZoomOut();
+    const Promise<> zoom = ZoomOut();
     co_await CollectRemainingArrows();
     InitRegularInfo();
     co_await ShowAd();
@@ -78,6 +78,7 @@ Promise<> LevelEndController::PresentPicture() {
     co_await AnimateReveal(type == LevelType::Collections ? BoardCenter() : Vector2Int(0, 0));
     WinView().ShowSunburst();
     _motivation.ShowWinMotivation(_countsAsCompletedLevel);
+    co_await zoom;
     co_await PlayAnimationAfterReveal();
     co_await ShowDefaultEndAnimations();
 }

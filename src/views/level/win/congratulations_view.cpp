@@ -17,9 +17,10 @@ struct BurstLook {
     float Direction;
     float StartDelay;
     float TopSpeed;
+    float Spread;
 };
 
-constexpr BurstLook CornerLooks[] = {{35, 0, 5}, {145, 0.25f, 5}, {72, 0.55f, 11}, {108, 0.8f, 11}};
+constexpr BurstLook CornerLooks[] = {{20, 0, 3.2f, 200}, {160, 0.25f, 3.2f, 200}, {80, 0.55f, 13, 45}, {100, 0.8f, 13, 45}};
 
 ParticleSettings Confetti() {
     return {.Colors = {Theme::Red, Theme::Gold, Theme::Green, Theme::Blue, Theme::Violet},
@@ -48,8 +49,8 @@ ParticleSettings CornerBurst(BurstLook look) {
     burst.StartDelay = look.StartDelay;
     burst.Bursts = {{BurstCount}};
     burst.Direction = look.Direction;
-    burst.Spread = 70;
-    burst.StartSpeed = {1.5f, look.TopSpeed};
+    burst.Spread = look.Spread;
+    burst.StartSpeed = {look.TopSpeed / 4, look.TopSpeed};
     burst.StartLifetime = {2, 2.8f};
     burst.Gravity = 2.2f;
     burst.Drag = 2.2f;

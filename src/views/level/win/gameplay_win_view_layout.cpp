@@ -12,7 +12,7 @@ namespace {
 
 constexpr int BehindThePicture = -100;
 // Fractions of the screen's height, by which the camera places the picture.
-constexpr float HeadlineLevel = 0.872f;
+constexpr float HeadlineLevel = 0.877f;
 constexpr float PictureLevel = 0.685f;
 constexpr float ColumnsLevel = 0.575f;
 

@@ -1,0 +1,193 @@
+#include "content/configs/game_config.h"
+#include "content/configs/new_start_config.h"
+#include "content/configs/win_rates_config.h"
+#include "content/data/story.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "play/board_test.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/game/meta_state_payload.h"
+#include "states/level/win/level_end_reward_controller.h"
+#include "states/level/win/level_win_animation_controller.h"
+#include "states/level/win/win_next_level_select_panel_helper.h"
+#include "states/level/win/level_end_controller.h"
+#include "views/level/win/win_next_level_select_panel.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
+
+using namespace Code;
+
+namespace {
+
+template <class T>
+T& Get() {
+    return *Container::Current()->Resolve<T>();
+}
+
+class WinTest : public BoardTest {
+protected:
+    PlayerModel& Model() { return Get<PlayerDataController>().Model(); }
+    int Coins() { return Do("record")["record"]["Coins"]; }
+    GameplayWinView& View() { return *Get<SceneObjectContainer>().TryGetObject<GameplayWinView>(); }
+    WinScreenButtonsView& Buttons() { return *View().WinScreenButtonsView; }
+
+    /// Clears a tiny board, with that many golden tiles collected.
+    void Clear(int gold = 0) {
+        Play({"<....>"});
+        Progress().CollectedGold = gold;
+        Do("solve");
+    }
+
+    void Win(int gold = 0) {
+        Clear(gold);
+        Do("events");
+        WaitForChoice();
+    }
+
+    void WaitForChoice() {
+        const auto isOpen = [&] { return Buttons().OnContinueExitClick.HasHandlers(); };
+        ASSERT_TRUE(Driver().WaitUntil(isOpen, 30));
+        Do("wait 0.5");
+    }
+
+    bool Shows(std::string_view text) { return Contains(Do("screen").dump(), text); }
+    std::string StateAfter(double seconds) {
+        Driver().Wait(seconds);
+        return Do("screen")["state"];
+    }
+};
+
+TEST_F(WinTest, AnAdDoublesTheRewardAndThePictureLandsInTheGallery) {
+    Configs().GameConfig->UseLessCoinsForTile = true;
+    const int before = Coins();
+    Win(5);
+    const int reward = Get<LevelEndRewardController>().AddCoins + 3;
+    EXPECT_EQ(Coins(), before + reward);
+
+    Do("press WinScreenButtonsView/Multiply");
+    EXPECT_EQ(StateAfter(8), "MetaGameState");
+    EXPECT_EQ(Coins(), before + 2 * reward);
+    EXPECT_EQ(Get<LevelWinAnimationController>().CompletedLevelId(), "");
+    EXPECT_FALSE(Shows("GameplayWinView"));
+}
+
+TEST_F(WinTest, ASkippedAdLeavesWithThePlainReward) {
+    Win();
+    const int won = Coins();
+    Do("ads skip");
+    Do("press WinScreenButtonsView/Multiply");
+    EXPECT_EQ(StateAfter(5), "MetaGameState");
+    EXPECT_EQ(Coins(), won);
+}
+
+TEST_F(WinTest, OnlyTheFirstChoiceCounts) {
+    Win();
+    const int won = Coins();
+    Do("press WinScreenButtonsView/Multiply");
+    Model().Tickets = 1;
+    Buttons().OnContinueExitRewardClick.Raise({0, 0});
+    Get<WinNextLevelSelectPanelHelper>().OnStart.Raise(Start);
+    EXPECT_EQ(StateAfter(5), "MetaGameState");
+    EXPECT_EQ(Coins(), won + Get<LevelEndRewardController>().AddCoins);
+    EXPECT_EQ(Model().Tickets, 1);
+}
+
+TEST_F(WinTest, AReplayPaysOnlyWhenItCountsAsNew) {
+    Model().CompletedLevels.Add(Start->LevelId);
+    const int before = Coins();
+    Win(4);
+    EXPECT_EQ(Coins(), before);
+    EXPECT_FALSE(Shows("WinScreenButtonsView/Multiply"));
+    Do("press WinScreenButtonsView/Continue");
+    EXPECT_EQ(StateAfter(2), "MetaGameState");
+
+    Start->CountsAsNewLevel = true;
+    Model().Tickets = 1;
+    Win();
+    Do("press WinScreenButtonsView/Multiply");
+    EXPECT_EQ(Coins(), before + 2 * Get<LevelEndRewardController>().AddCoins);
+    EXPECT_EQ(Model().Tickets, 0);
+}
+
+TEST_F(WinTest, TheNextButtonOpensAnotherLevelWithItsBars) {
+    Configs().GameConfig->MainLevelsNextButton = true;
+    Win();
+    Do("press WinScreenButtonsView/Next");
+    EXPECT_EQ(StateAfter(6), "MainGameState");
+    EXPECT_NE(Level().LevelId(), Start->LevelId);
+    EXPECT_TRUE(Shows("GameplayBarsView/Exit"));
+    EXPECT_FALSE(Shows("Wonderful"));
+}
+
+TEST_F(WinTest, ContinueReachesTheMenuWhenTheNewStartHasNoLevelLeft) {
+    Configs().ContinueConfig = nullptr;
+    Win();
+    Configs().NewStartConfig->Enabled = true;
+    Configs().NewStartConfig->Levels.Clear();
+    Configs().GameConfig->Levels.Clear();
+    Configs().GameConfig->NewLevels.Clear();
+    Model().CompletedAtLeastOneNormalLevel = false;
+    Do("press WinScreenButtonsView/Claim");
+    EXPECT_EQ(StateAfter(2), "MetaGameState");
+}
+
+TEST_F(WinTest, LeavingInTheMiddleOfThePresentationStopsIt) {
+    Clear();
+    const auto gallery = New<MetaStatePayload>();
+    gallery->Type = MetaStateType::Gallery;
+    Get<GameStateMachine>().Enter<MetaGameState>(gallery);
+    EXPECT_EQ(StateAfter(8), "MetaGameState");
+    EXPECT_FALSE(Shows("Wonderful"));
+}
+
+TEST_F(WinTest, TheCarouselToursItsCardsAndASuggestionStartsItsLevel) {
+    CardsScrollWinView& carousel = *View().CardsScrollWinView;
+    WinNextLevelSelectPanelHelper& suggestions = Get<WinNextLevelSelectPanelHelper>();
+    Get<LevelEndController>().OnAnimationsStart.Connect(nullptr, [&] {
+        carousel.AddView(AddView<WinNextLevelSelectPanel>(*carousel.ContentRect));
+        ++carousel.PendingViews;
+    });
+    Model().SecretLevelState.CurrentLevelCompleted = true;
+    Win();
+    Do("wait 3");
+    ASSERT_GE(carousel.ViewsAmount(), 2);
+    EXPECT_FLOAT_EQ(carousel.ContentRect->AnchoredPosition().x, carousel.Self().Width() - carousel.ContentRect->Width());
+
+    const List<std::string> offered = suggestions.SuggestionLevels;
+    Do("press WinNextLevelItemView/Play");
+    EXPECT_EQ(StateAfter(6), "MainGameState");
+    EXPECT_TRUE(offered.Contains(Level().LevelId()));
+    EXPECT_TRUE(Shows("GameplayBarsView/Exit"));
+}
+
+TEST_F(WinTest, AHardLevelIsPraisedWithItsLoseRate) {
+    WinRatesConfig& config = *Configs().WinRatesConfig;
+    config.StartMotivationEnabled = false;
+    config.DifficultyMotivationPercent = 50;
+    config.LevelsWinRates.Set(Start->LevelId, 45.256f);
+    config.WinMotivationTerms = {{"motivation_win_slip", true}};
+    Win();
+    EXPECT_TRUE(Shows(" 54.74%"));
+    Do("press WinScreenButtonsView/Claim");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("54.74"));
+}
+
+TEST_F(WinTest, AStoryPaysTheGoldOfAllItsStages) {
+    Start->Type = LevelType::Story;
+    Start->StoryIndex = 2;
+    Start->Story = New<Story>();
+    Start->Story->id = "forest";
+    Start->Story->Levels = {"level_mushroom", "level_lemon", Start->LevelId};
+    const auto earlier = Model().StoriesProgress["forest"] = New<StoryProgress>();
+    earlier->LevelIndex = 2;
+    earlier->CollectedGold = 7;
+    Win(4);
+    EXPECT_EQ(Get<LevelEndRewardController>().AddGolden, 11);
+    EXPECT_TRUE(Shows("Get x3"));
+}
+
+}  // namespace
