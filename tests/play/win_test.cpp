@@ -10,12 +10,12 @@
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
+#include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
-#include "states/level/win/level_end_controller.h"
-#include "views/level/win/win_next_level_select_panel.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_next_level_select_panel.h"
 #include "views/level/win/win_screen_buttons_view.h"
 
 using namespace Code;
@@ -154,7 +154,8 @@ TEST_F(WinTest, TheCarouselToursItsCardsAndASuggestionStartsItsLevel) {
     Win();
     Do("wait 3");
     ASSERT_GE(carousel.ViewsAmount(), 2);
-    EXPECT_FLOAT_EQ(carousel.ContentRect->AnchoredPosition().x, carousel.Self().Width() - carousel.ContentRect->Width());
+    EXPECT_FLOAT_EQ(carousel.ContentRect->AnchoredPosition().x,
+                    carousel.Self().Width() - carousel.ContentRect->Width());
 
     const List<std::string> offered = suggestions.SuggestionLevels;
     Do("press WinNextLevelItemView/Play");

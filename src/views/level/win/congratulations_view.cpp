@@ -20,7 +20,8 @@ struct BurstLook {
     float Spread;
 };
 
-constexpr BurstLook CornerLooks[] = {{20, 0, 3.2f, 200}, {160, 0.25f, 3.2f, 200}, {80, 0.55f, 13, 45}, {100, 0.8f, 13, 45}};
+constexpr BurstLook CornerLooks[] = {
+    {20, 0, 3.2f, 200}, {160, 0.25f, 3.2f, 200}, {80, 0.55f, 13, 45}, {100, 0.8f, 13, 45}};
 
 ParticleSettings Confetti() {
     return {.Colors = {Theme::Red, Theme::Gold, Theme::Green, Theme::Blue, Theme::Violet},
