@@ -4,10 +4,19 @@
 
 namespace Code {
 
-/// Shows the running events' cards in the gallery.
+class EventCardsContainer;
+class SceneObjectContainer;
+class TimeProvider;
+
+/// Keeps the countdowns of the gallery's event cards running.
 class EventCardsController : public Service {
 public:
     void Initialize();
+    void RefreshTimers();
+
+private:
+    SceneObjectContainer& _scene = Inject();
+    TimeProvider& _timeProvider = Inject();
 };
 
 }  // namespace Code

@@ -1,8 +1,19 @@
 #pragma once
 
+#include "content/configs/combined_events_list.h"
 #include "events/game_event.h"
+#include "events/schedule/activation.h"
 
 namespace Code {
+
+class AssetProvider;
+class ConfigsProvider;
+class PlayerDataController;
+class ScriptableEventsFactory;
+class TimeProvider;
+enum class EventDataType;
+struct EventData;
+struct LoadingEvent;
 
 enum class RuntimeEventStatus {
     Disabled,
@@ -17,33 +28,25 @@ struct RuntimeEvent {
     RuntimeEventStatus Status{};
     std::string GameEventID;
     std::string RemoteID;
-    Ref<IGameEvent> Event;
+    /// Null until the run's asset has loaded.
+    Ref<IGameEvent> Event{};
+    Ref<LoadingEvent> LoadData{};
 };
 
-/// What an activation rule says of one moment. Times are seconds of the game clock.
-struct EventActivationData {
-    bool Valid = false;
-    bool CanBeRepeated = false;
-    int Cooldown = 0;
-    bool IsActive = false;
-    int EndSeconds = 0;
-    int StartSeconds = 0;
-    int IntervalStart = 0;
-    int IntervalEnd = 0;
-};
-
-/// Starts and stops every timed event and offer.
-// UNFINISHED: the scheduler itself
+/// Starts and stops every timed event and offer, by walking the schedule once a second.
 class EventsObserver : public Service {
 public:
     /// Raised with true as an event's download starts and with false as it ends, and with the event's id.
     Event<bool, std::string> OnLoadEvent;
+    /// The capitals of the running events' names, for analytics: "CCR/KSG".
     std::string ActiveEventsString;
 
-    void Initialize() {}
-    void RefreshEventsAfterRemoteSave() {}
+    void Initialize();
+    /// Makes the running events pick their progress up from the record that a cloud save has brought.
+    void RefreshEventsAfterRemoteSave();
 
     const List<Ref<RuntimeEvent>>& Events() const { return _events; }
+
     /// The running events of one class, in the order of the entries.
     template <class Kind>
     List<Ref<Kind>> Running() const {
@@ -53,13 +56,48 @@ public:
         }
         return running;
     }
-    EventActivationData GetEventActivationByGameId(const std::string& /*gameEventId*/) const { return {}; }
-    /// False for an event that is not scheduled.
-    bool CheckEventConditions(const std::string& /*gameEventId*/) const { return false; }
-    EventActivationData GetEventActivationByRemoteId(const std::string& /*remoteId*/) const { return {}; }
+
+    // All zeros, or false, for an event that is not scheduled.
+    EventActivationData GetEventActivationByRemoteId(const std::string& remoteId) const;
+    EventActivationData GetEventActivationByGameId(const std::string& gameEventId) const;
+    bool CheckEventConditions(const std::string& gameEventId) const;
+    bool TryGetEventDataByGameEventID(const std::string& gameEventId) const;
+
+    /// Whether another event of that kind is winding down.
+    bool HasEndingEvent(EventDataType type, const std::string& exceptRemoteId) const;
+    EventActivationData GetActivationData(const EventData& record, DateTime now) const;
 
 private:
+    Ref<EventData> RecordOf(const std::string& remoteId) const;
+    Ref<EventData> RecordOfGameEvent(const std::string& gameEventId) const;
+    Ref<RuntimeEvent> EntryOf(const std::string& remoteId) const;
+    Ref<RuntimeEvent> AddEntry(RuntimeEvent entry);
+
+    void CheckSavedEvents();
+    void CheckEvents();
+    void ProcessConfigData(DateTime now);
+    void FollowRule(RuntimeEvent& entry, const EventData& record, DateTime now);
+    bool CanStart(const EventData& record, const EventActivationData& activation) const;
+    void StartRun(RuntimeEvent& entry, const EventData& record, const EventActivationData& activation);
+    void StoreRun(const RuntimeEvent& entry, const EventActivationData& activation);
+    void EndRun(RuntimeEvent& entry);
+    void CleanupEventsNotInConfig();
+
+    void LoadAndInitEvents();
+    void AdvanceLoad(RuntimeEvent& entry);
+    void LoadOnceSized(const std::string& key, LoadingEvent& load);
+    void CreateEvent(RuntimeEvent& entry, const Ref<EventDataModel>& data);
+    std::string CacheEventsString() const;
+
+    AssetProvider& _assetProvider = Inject();
+    ConfigsProvider& _configsProvider = Inject();
+    TimeProvider& _timeProvider = Inject();
+    PlayerDataController& _playerDataController = Inject();
+    ScriptableEventsFactory& _scriptableEventsFactory = Inject();
+
     List<Ref<RuntimeEvent>> _events;
+    CombinedEventsList _allEventData;
+    bool _modifiedEvents = false;
 };
 
 }  // namespace Code

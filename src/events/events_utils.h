@@ -4,25 +4,23 @@
 
 namespace Code {
 
-class BookEvent;
-class CommonEvent;
-class CommonKeysEvent;
+class CurrencyProcessor;
 class EventsObserver;
+class ICurrency;
+class IGameEvent;
 class PlayerDataController;
-class TravelEvent;
 struct CommonEventAnalyticsData;
 
 namespace EventsUtils {
 
-// What analytics reports of an event. Its end comes from the activation that the observer has for its remote id.
-CommonEventAnalyticsData GetCommonData(const CommonEvent& event, PlayerDataController& playerData,
-                                       const EventsObserver& observer);
-CommonEventAnalyticsData GetCommonKeysData(const CommonKeysEvent& event, PlayerDataController& playerData,
-                                           const EventsObserver& observer);
-CommonEventAnalyticsData GetBookData(const BookEvent& event, PlayerDataController& playerData,
-                                     const EventsObserver& observer);
-CommonEventAnalyticsData GetTravelData(const TravelEvent& event, PlayerDataController& playerData,
+/// Appends the rewards with their coins, tickets, points, boosters and badges merged, for one reward screen.
+void CombineRewards(List<Ref<ICurrency>>& allRewards, const List<Ref<ICurrency>>& rewardsToAdd,
+                    CurrencyProcessor& currencyProcessor);
+
+/// What analytics reports of an event of any kind.
+CommonEventAnalyticsData GetCommonData(const IGameEvent& event, PlayerDataController& playerData,
                                        const EventsObserver& observer);
 
 }  // namespace EventsUtils
+
 }  // namespace Code

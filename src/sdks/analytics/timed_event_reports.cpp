@@ -1,9 +1,13 @@
 #include "sdks/analytics/timed_event_reports.h"
 
 #include "ecs/level_context.h"
+#include "events/book/book_event.h"
+#include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/events_utils.h"
+#include "events/keys/common_keys_event.h"
 #include "events/leagues/leagues_event_progress.h"
+#include "events/travel/travel_event.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_type.h"
 #include "playerdata/model/player_model.h"
@@ -39,9 +43,9 @@ std::optional<CommonEventAnalyticsData> TimedEventReports::LevelEventData() cons
     switch (_level.LevelType()) {
         case LevelType::CommonEvent: return EventsUtils::GetCommonData(*_level.CommonEvent(), _playerData, _events);
         case LevelType::CommonKeysEvent:
-            return EventsUtils::GetCommonKeysData(*_level.CommonKeysEvent(), _playerData, _events);
-        case LevelType::BookEvent: return EventsUtils::GetBookData(*_level.BookEvent(), _playerData, _events);
-        case LevelType::TravelEvent: return EventsUtils::GetTravelData(*_level.TravelEvent(), _playerData, _events);
+            return EventsUtils::GetCommonData(*_level.CommonKeysEvent(), _playerData, _events);
+        case LevelType::BookEvent: return EventsUtils::GetCommonData(*_level.BookEvent(), _playerData, _events);
+        case LevelType::TravelEvent: return EventsUtils::GetCommonData(*_level.TravelEvent(), _playerData, _events);
         default: return std::nullopt;
     }
 }

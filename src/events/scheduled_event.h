@@ -1,0 +1,69 @@
+#pragma once
+
+#include "events/game_event.h"
+#include "ui/popups/popup_shower.h"
+
+namespace Code {
+
+class AssetProvider;
+class CurrencyProcessor;
+class EventPopupPresenter;
+class EventPopupView;
+class EventsObserver;
+class ICurrency;
+class SceneObjectContainer;
+class TimeProvider;
+
+/// What every event and offer has: a run that its callbacks die with, an end time, and queued popups that cannot
+/// outlive it. A kind with a card, a window and saved progress derives from `EventKind` instead.
+class ScheduledEvent : public IGameEvent {
+public:
+    void Initialize() override;
+    void BeginCleanup() override { CleanupComplete = true; }
+    void Dispose(bool removeProgress) override;
+
+    /// False once it is disposed, though levels and payloads may still hold the object.
+    bool IsRunning() const { return _run.IsAlive(); }
+    virtual int EndTimestamp() const;
+    /// Negative once the end has passed.
+    int SecondsLeft() const;
+    virtual std::string GetPopupID() const { return "game_event_" + RemoteID; }
+
+protected:
+    ScheduledEvent() { _run.End(); }
+
+    virtual void OnStarted() {}
+    /// `_run` has ended by now.
+    virtual void OnStopped() {}
+    virtual void OnEverySecond() {}
+    /// The moment to call `Enqueue`.
+    virtual void OnPopupPosition(WindowShowPosition) {}
+
+    /// Queues a popup under `GetPopupID`. If the event is disposed before its turn it is skipped, and if while it
+    /// shows, the queue goes on.
+    void Enqueue(PopupData popup);
+    /// Shows a popup until it is answered: true for its main button. Disposal closes it and cancels the promise.
+    Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown = {});
+    /// Grants the goods, and holds them back from their counters for a reward screen.
+    void Grant(const List<Ref<ICurrency>>& rewards, std::string_view place);
+    /// Counts the run as completed in the save.
+    void RecordCompletion();
+
+    /// From `Initialize` to `Dispose`: the owner of the event's subscriptions and loads.
+    Lifetime _run;
+
+    PlayerDataController& _playerData = Inject();
+    EventsObserver& _eventsObserver = Inject();
+    TimeProvider& _timeProvider = Inject();
+    AssetProvider& _assets = Inject();
+    SceneObjectContainer& _scene = Inject();
+    CurrencyProcessor& _currency = Inject();
+    PopupShower& _popupShower = Inject();
+    EventPopupPresenter& _popups = Inject();
+
+private:
+    Promise<PopupShowResult> _popupResult;
+    Handle<EventPopupView> _popup;
+};
+
+}  // namespace Code

@@ -1,0 +1,174 @@
+#include "events/timed_event.h"
+
+#include "events/event_cards_controller.h"
+#include "events/events_utils.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/gallery/gallery_view.h"
+#include "sdks/analytics/feature_events.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
+#include "views/events/event_popup_presenter.h"
+
+namespace Code {
+namespace {
+
+/// Views and queued popups may ask for the end after the event is gone.
+Function<int()> EndOf(Handle<ScheduledEvent> event) {
+    return [event] { return event ? event->EndTimestamp() : 0; };
+}
+
+}  // namespace
+
+void TimedEvent::Initialize() {
+    if (CreateProgress()) ForgetEarlierRun();
+    ScheduledEvent::Initialize();
+    AddCard();
+}
+
+/// A weekly event comes back under the same remote id, with the same levels.
+void TimedEvent::ForgetEarlierRun() {
+    PlayerModel& model = _playerData.Model();
+    model.CompletedEvents.Remove(RemoteID);
+    for (const std::string& levelId : LevelIds()) model.LevelsBeingRestarted.Remove(levelId);
+    _playerData.Save();
+}
+
+void TimedEvent::BeginCleanup() {
+    const bool mustWait = HasProgress() && HasUnclaimedRewards();
+    if (HasProgress()) NoteUnclaimedAtEnd(mustWait);
+    if (!mustWait) CleanupComplete = true;
+}
+
+void TimedEvent::Dispose(bool removeProgress) {
+    RemoveCard();
+    ScheduledEvent::Dispose(removeProgress);
+    OnDispose.Raise();
+    if (!removeProgress) return;
+    RemoveProgress();
+    _playerData.Save();
+}
+
+void TimedEvent::ShowMainView(const std::string& enterType) {
+    if (HasProgress()) OpenWindow(enterType);
+}
+
+void TimedEvent::CompleteEvent() {
+    if (!IsRunning()) return;
+    if (!IsMarkedCompleted()) RecordCompletion();
+    if (NeedToCleanup) CleanupComplete = true;
+    RefreshCard();
+}
+
+bool TimedEvent::IsMarkedCompleted() const {
+    return _playerData.Model().CompletedEvents.Contains(RemoteID);
+}
+
+CommonEventAnalyticsData TimedEvent::GetCommonAnalyticsData() const {
+    return EventsUtils::GetCommonData(*this, _playerData, _eventsObserver);
+}
+
+void TimedEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards, int index, std::string_view placePrefix) {
+    Grant(rewards, std::string(placePrefix) + RemoteID);
+    FeatureEvents::SendCommonEventReward(GetCommonAnalyticsData(), index, rewards);
+}
+
+Promise<> TimedEvent::ShowRewards(const List<Ref<ICurrency>>& rewards, Vector2 position, GiftSize size,
+                                  const std::string& descriptionTerm) {
+    if (rewards.IsEmpty()) return Promise<>::Resolved();
+    const bool congratulates = !descriptionTerm.empty();
+    return _claimRewardView.ShowRewardView(rewards, position, size, false, congratulates, congratulates,
+                                           descriptionTerm);
+}
+
+void TimedEvent::OnPopupPosition(WindowShowPosition position) {
+    if (position != WindowShowPosition::GalleryEntered) return;
+    if (!NeedToCleanup) {
+        if (!IsStartDue()) return;
+        Enqueue({.Position = position,
+                 .Function = [this](WindowShowPosition) { return ShowEventStart(); },
+                 .Type = PopupViewType::GameEventStart});
+    } else if (HasProgress() && HasUnclaimedRewards()) {
+        Enqueue({.Position = position,
+                 .Function = [this](WindowShowPosition) { return ShowEventComplete(); },
+                 .Type = PopupViewType::GameEventComplete,
+                 .EventEndTimestampFunc = EndOf(this)});
+    } else {
+        // What it was waiting for has been claimed in the main window.
+        CleanupComplete = true;
+    }
+}
+
+Promise<PopupShowResult> TimedEvent::ShowEventStart() {
+    if (!IsStartDue()) co_return PopupShowResult::Continue;
+    MarkStartSeen();
+    _playerData.Save();
+
+    if (!co_await Present(co_await SpawnPopup(StartPopupTemplate()))) co_return PopupShowResult::Continue;
+    ShowMainView("pop_up");
+    co_return PopupShowResult::PopupChangedState;
+}
+
+Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
+    if (!HasProgress()) co_return PopupShowResult::Continue;
+    const Handle<EventPopupView> view = co_await SpawnPopup(EndPopupTemplate());
+
+    // The grant and its mark reach the disk together, so that quitting before the tap cannot pay twice.
+    const auto rewards = New<List<Ref<ICurrency>>>();
+    co_await Present(view, [this, rewards] {
+        *rewards = ClaimDueRewards();
+        _playerData.Save(true);
+    });
+    co_await ShowRewards(*rewards, view->GiftPosition(), GiftSize::Triple).While(_run);
+    CompleteEvent();
+    co_return PopupShowResult::Continue;
+}
+
+Promise<Handle<EventPopupView>> TimedEvent::SpawnPopup(std::string key) {
+    const Handle<EventPopupView> view = co_await _popups.Spawn(key, _run);
+    view->Setup(*Look(), EndOf(this));
+    FillPopup(*view);
+    co_return view;
+}
+
+void TimedEvent::AddCard() {
+    const auto container = _scene.TryGetObject<EventCardsContainer>();
+    const auto gallery = _scene.TryGetObject<GalleryView>();
+    if (_card || !container || !gallery) return;
+
+    const Ref<ThemedEventData> look = Look();
+    const EventCardData data{.Id = RemoteID,
+                             .Term = look->TitleTerm,
+                             .DescriptionTerm = look->DescriptionTerm,
+                             .EndTimestampFunction = EndOf(this),
+                             .Theme = look->Theme,
+                             .PositionSettings = look->BannerPositions};
+    _card = ObjectPool::CreatePoolAndSpawn(Template<EventCardView>(CardTemplate()), container->Content());
+    container->AddEventCardView(New<EventCardData>(data), _card);
+    container->OnEventClick.Connect(_run, [this](const std::string& id) {
+        if (id == RemoteID) OnCardClick();
+    });
+    RefreshCard();
+    _cards.RefreshTimers();
+    gallery->AddTopScrollView(_card);
+}
+
+void TimedEvent::RefreshCard() {
+    if (!_card || !HasProgress()) return;
+    const CardViewType place = _card->Type();
+    if (IsMarkedCompleted()) _card->SetCompleted(Look()->BannerShowTerm);
+    FillCard(*_card);
+    if (_card->Type() != place) _scene.TryGetObject<GalleryView>()->SortTopViews();
+}
+
+void TimedEvent::RemoveCard() {
+    const Handle<EventCardView> card = std::exchange(_card, nullptr);
+    const auto container = _scene.TryGetObject<EventCardsContainer>();
+    const auto gallery = _scene.TryGetObject<GalleryView>();
+    if (!card || !container || !gallery) return;
+    gallery->RemoveTopScrollView(card);
+    container->RemoveView(card);
+}
+
+}  // namespace Code

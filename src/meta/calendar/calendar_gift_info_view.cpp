@@ -1,0 +1,144 @@
+#include "meta/calendar/calendar_gift_info_view.h"
+
+#include "engine/render/screen.h"
+#include "foundation/input/popup_click_detection.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/promise_extensions.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/currency_view_data.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float ItemWidth = 150;
+constexpr float ItemsOffset = 50;
+constexpr float BodyHeight = 184;
+constexpr float TailHeight = 33;
+/// The body's edge stays this far beyond the tail, for its round corner.
+constexpr float TailInset = 76;
+
+std::string AmountText(const CurrencyViewData& data) {
+    using enum RewardType;
+    switch (data.RewardType) {
+        case Coins: return std::to_string(data.Amount);
+        case Booster:
+        case Ticket:
+        case EventPoints:
+        case EventEnergy: return Format("x{0}", data.Amount);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(CalendarGifItem);
+
+void CalendarGifItem::Build() {
+    _icon = Kit::RewardItem(Kit::Place(this).Size(ItemWidth), {}, {}, 140);
+}
+
+void CalendarGifItem::Setup(const CurrencyViewData& data) {
+    _icon->Show(data.Sprite, AmountText(data));
+}
+
+REGISTER_TEMPLATE(CalendarGiftInfoView);
+
+void CalendarGiftInfoView::Build(bool isAbove) {
+    const float side = isAbove ? 1 : -1;
+    _canvas = Kit::Layer(Kit::Place(this).Size(0), Layers::Bubbles);
+    Kit::Icon(this, "ui/tail", 0, Theme::Ink).Size(60, 35).At(0, side * 18).Rotated(isAbove ? 0 : 180);
+    const auto body = Kit::Group(this, "Body").Size(ItemWidth, BodyHeight).At(0, side * (TailHeight + BodyHeight / 2));
+    Kit::Rounded(body, Theme::Ink, 44);
+    _bubbleTransform = body.AsRow();
+}
+
+void CalendarGiftInfoView::Awake() {
+    _canvas->SetEnabled(false);
+    Self().SetLocalScale(0);
+}
+
+void CalendarGiftInfoView::ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor) {
+    Hide(true);
+    Clear();
+    for (const Ref<ICurrency>& reward : rewards) {
+        const Handle<CalendarGifItem> item = GetView();
+        currencyProcessor.GetViewData(reward).Then(item->CurrentUse(), [item](const auto& data) { item->Setup(data); });
+    }
+    Show();
+    SetAutoSide(Self().GetInParents<CanvasScaler>()->Self());
+    _popupId = PopupClickDetection::Add(this, [this] { Hide(); });
+}
+
+Handle<CalendarGifItem> CalendarGiftInfoView::GetView() {
+    const auto item = _items.Add(ObjectPool::CreatePoolAndSpawn<CalendarGifItem>(_bubbleTransform));
+    item->Setup({});
+    return item;
+}
+
+void CalendarGiftInfoView::Clear() {
+    ObjectPool::RecycleAll(_items);
+}
+
+Promise<> CalendarGiftInfoView::Show(bool instant, bool setOverrideSorting) {
+    if (Opened) return Promise<>::Resolved();
+    Interrupt();
+    Opened = true;
+    _canvas->SetEnabled(true);
+    SetOverrideSorting(setOverrideSorting);
+    _bubbleTransform->SetWidth(ItemsOffset + ItemWidth * _items.Count());
+    return ScaleTo(1, instant ? 0 : 0.3f);
+}
+
+Promise<> CalendarGiftInfoView::Hide(bool instant) {
+    if (!Opened && !instant) return Promise<>::Resolved();
+    Interrupt();
+    Opened = false;
+    PopupClickDetection::Remove(std::exchange(_popupId, 0));
+
+    const auto finish = [this] {
+        Self().SetLocalScale(0);
+        _canvas->SetEnabled(false);
+        Clear();
+    };
+    if (instant) {
+        finish();
+        return Promise<>::Resolved();
+    }
+    const Promise<> hidden = ScaleTo(0, 0.2f);
+    _tween.OnComplete(this, finish);
+    return hidden;
+}
+
+Promise<> CalendarGiftInfoView::ScaleTo(float scale, float duration) {
+    const Promise<> done = _promise = Promise<>::Pending();
+    _tween = Tweens::Scale(Self(), scale, duration).OnComplete(this, [done] { done.Resolve(); });
+    return done;
+}
+
+void CalendarGiftInfoView::Interrupt() {
+    _tween.Kill();
+    PromiseExtensions::ResolveAndClear(_promise);
+}
+
+void CalendarGiftInfoView::SetOverrideSorting(bool isEnabled) {
+    _canvas->OverrideSorting = isEnabled;
+}
+
+void CalendarGiftInfoView::SetSide(bool isCenter) {
+    ShiftBody(isCenter ? 0 : -_bubbleTransform->Width());
+}
+
+void CalendarGiftInfoView::SetAutoSide(const Node& parent) {
+    const float reach = _bubbleTransform->Width() / 2 + 16;
+    const float x = parent.InverseTransformPoint(Self().Position()).x - parent.LocalRect().Center().x;
+    const float limit = std::max(0.f, parent.Width() / 2 - reach);
+    ShiftBody(std::clamp(x, -limit, limit) - x);
+}
+
+void CalendarGiftInfoView::ShiftBody(float shift) {
+    const float limit = std::max(0.f, _bubbleTransform->Width() / 2 - TailInset);
+    _bubbleTransform->SetAnchoredX(std::clamp(shift, -limit, limit));
+}
+
+}  // namespace Code

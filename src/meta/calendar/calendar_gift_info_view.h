@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+class CurrencyProcessor;
+class ICurrency;
+struct CurrencyViewData;
+
+/// One reward inside a gift's bubble.
+class CalendarGifItem : public Behaviour {
+public:
+    void Build();
+    void Setup(const CurrencyViewData& data);
+
+private:
+    Handle<Kit::RewardIcon> _icon;
+};
+
+/// The bubble that lists what a gift holds. Its node is the tip of its tail: place it at the gift's edge.
+class CalendarGiftInfoView : public Behaviour {
+public:
+    bool Opened = false;
+
+    /// It hangs under its node, or stands above it.
+    void Build(bool isAbove = false);
+
+    /// Fills and opens it, inside the screen. The next touch anywhere closes it.
+    void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
+
+    /// A new, blank item. Its `CurrentUse` ends when the bubble is cleared.
+    Handle<CalendarGifItem> GetView();
+    void Clear();
+    Promise<> Show(bool instant = false, bool setOverrideSorting = true);
+    Promise<> Hide(bool instant = false);
+    void SetOverrideSorting(bool isEnabled);
+    /// Centres the body on the tail, or puts it to the tail's left.
+    void SetSide(bool isCenter);
+    /// Shifts the body sideways so that it stays inside the node.
+    void SetAutoSide(const Node& parent);
+
+private:
+    void Awake() override;
+    void OnDisable() override { Hide(true); }
+    Promise<> ScaleTo(float scale, float duration);
+    void Interrupt();
+    void ShiftBody(float shift);
+
+    Handle<Canvas> _canvas;
+    Handle<Node> _bubbleTransform;
+    List<Handle<CalendarGifItem>> _items;
+    Tween _tween;
+    Promise<> _promise;
+    int _popupId = 0;
+};
+
+}  // namespace Code

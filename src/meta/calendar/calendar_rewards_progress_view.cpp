@@ -1,0 +1,117 @@
+#include "meta/calendar/calendar_rewards_progress_view.h"
+
+#include "engine/ui/ui_tweens.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+float Share(int count, int total) {
+    return total > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(total), 0.f, 1.f) : 0;
+}
+
+}  // namespace
+
+void CalendarRewardsProgressView::Build(float width) {
+    Kit::Place(this).Size(width, Height);
+    _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(15);
+    BuildGift(0, "emoji/shopping-bags", 116);
+    BuildGift(1, "emoji/package", 124);
+    BuildGift(2, "emoji/wrapped-gift", 146);
+}
+
+void CalendarRewardsProgressView::BuildGift(int index, const char* picture, float size) {
+    Gift& gift = _gifts.at(index);
+    const auto holder = Kit::Group(_bar->Self(), "Holder").Size(160);
+    gift.Holder = holder;
+    holder->SetAnchor({Share(index + 1, GiftCount), 0.5f});
+    gift.Rays = Kit::Rays(holder, 240, Theme::Gold.WithAlpha(0.7f));
+
+    const auto button = Kit::BareButton(holder, Format("Gift{0}", index + 1)).Fill();
+    button->OnClick.Connect(this, [this, index] { OnGiftClick.Raise(index); });
+    gift.Icon = Kit::Icon(button, picture, size);
+    gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
+    Kit::Icon(gift.Check, "glyph/check-bold", 54);
+    gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
+    gift.Info = Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
+}
+
+void CalendarRewardsProgressView::SetCompletionSizes(int small, int medium) {
+    _small = small;
+    _medium = medium;
+    _gifts[0].Threshold->Caption->SetText(std::to_string(small));
+    _gifts[1].Threshold->Caption->SetText(std::to_string(medium));
+}
+
+void CalendarRewardsProgressView::RewritePositions(int total) {
+    _gifts[0].Holder->SetAnchor({Share(_small, total), 0.5f});
+    _gifts[1].Holder->SetAnchor({Share(_medium, total), 0.5f});
+}
+
+void CalendarRewardsProgressView::SetFill(int total, int completed, bool wasLevelCompletion) {
+    _fillTween.Kill();
+    RewritePositions(total);
+    _bar->Fill->FillAmount = Share(completed - (wasLevelCompletion ? 1 : 0), total);
+}
+
+void CalendarRewardsProgressView::SetGifts(int total, int completed, const List<bool>& claimed,
+                                           bool wasLevelCompletion) {
+    _gifts[2].Threshold->Caption->SetText(std::to_string(total));
+    const std::array thresholds{_small, _medium, total};
+    for (int i = 0; i < GiftCount; ++i) {
+        _gifts[i].Open = completed - (wasLevelCompletion ? 1 : 0) >= thresholds[i];
+        _gifts[i].Claimed = claimed.GetOr(i);
+        Redraw(_gifts[i], !wasLevelCompletion);
+    }
+}
+
+void CalendarRewardsProgressView::ShowFillCompletion(int total, int completed, const List<bool>& claimed) {
+    for (int i = 0; i < GiftCount; ++i) _gifts[i].Claimed = claimed.GetOr(i);
+    _fillTween.Kill();
+    _fillTween = Tweens::Fill(_bar->Fill, Share(completed, total), 0.5f).OnComplete(this, [this, total, completed] {
+        // A gift may have been claimed while the bar was filling.
+        SetGifts(total, completed, {IsClaimed(0), IsClaimed(1), IsClaimed(2)}, false);
+        for (const Gift& gift : _gifts) {
+            if (gift.IsWaiting()) Tweens::Scale(gift.Rays->SetLocalScale(0), 1, 0.5f);
+        }
+    });
+}
+
+void CalendarRewardsProgressView::SetGiftClaimed(int index) {
+    Gift& gift = _gifts.at(index);
+    gift.Claimed = true;
+    Redraw(gift, false);
+}
+
+void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
+    gift.Sequence.Kill();
+    Tweens::Kill(gift.Rays);
+    const bool isShining = withRays && gift.IsWaiting();
+    gift.Rays->SetLocalScale(isShining ? 1 : 0).SetLocalRotation(0);
+    gift.Icon->SetLocalScale(gift.Claimed ? 0 : 1);
+    gift.Check->SetActive(gift.Claimed);
+    gift.Threshold->SetActive(!gift.Claimed);
+    if (!isShining) return;
+
+    gift.Sequence = Tweens::Sequence(this).Append(Tweens::Rotate(gift.Rays, -180, 15).SetEase(Ease::Linear));
+    for (const float at : {4.1f, 4.5f, 8.6f, 9.f, 14.2f, 14.6f}) {
+        gift.Sequence.Insert(at, Tweens::PunchScale(gift.Icon, 0.25f, 0.4f, 0));
+    }
+    gift.Sequence.SetLoops(Tween::Endless);
+}
+
+void CalendarRewardsProgressView::ShowGift(int index, const List<Ref<ICurrency>>& rewards,
+                                           CurrencyProcessor& currencyProcessor) {
+    _gifts.at(index).Info->ShowRewards(rewards, currencyProcessor);
+}
+
+void CalendarRewardsProgressView::HideAllViews() {
+    _fillTween.Kill();
+    for (Gift& gift : _gifts) {
+        gift.Sequence.Kill();
+        gift.Info->Hide();
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+#include <array>
+
+namespace Code {
+
+class CalendarGiftInfoView;
+class CurrencyProcessor;
+class ICurrency;
+
+/// A bar with a small, a medium and a big gift, which open as it fills. Gifts go by index: 0, 1 and 2.
+class CalendarRewardsProgressView : public Behaviour {
+public:
+    static constexpr int GiftCount = 3;
+    static constexpr float Height = 230;
+
+    Event<int> OnGiftClick;
+
+    void Build(float width = 1000);
+
+    void SetCompletionSizes(int small, int medium);
+    /// Puts the gifts where their thresholds lie.
+    void RewritePositions(int total);
+    /// Right after a win, these two show the state before it, for `ShowFillCompletion` to go on from.
+    void SetFill(int total, int completed, bool wasLevelCompletion);
+    void SetGifts(int total, int completed, const List<bool>& claimed, bool wasLevelCompletion);
+    void ShowFillCompletion(int total, int completed, const List<bool>& claimed);
+    void SetGiftClaimed(int index);
+
+    bool IsOpen(int index) const { return _gifts.at(index).Open; }
+    bool IsClaimed(int index) const { return _gifts.at(index).Claimed; }
+    /// In screen pixels.
+    Vector2 GiftPosition(int index) const { return _gifts.at(index).Holder->Position(); }
+
+    /// Opens the gift's bubble.
+    void ShowGift(int index, const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
+    void HideAllViews();
+
+private:
+    struct Gift {
+        Handle<Node> Holder;
+        Handle<Node> Rays;
+        Handle<Node> Icon;
+        Handle<Node> Check;
+        Handle<Kit::Plate> Threshold;
+        Handle<CalendarGiftInfoView> Info;
+        Tween Sequence;
+        bool Open = false;
+        bool Claimed = false;
+
+        bool IsWaiting() const { return Open && !Claimed; }
+    };
+
+    void BuildGift(int index, const char* picture, float size);
+    void Redraw(Gift& gift, bool withRays);
+
+    Handle<Kit::ProgressBar> _bar;
+    std::array<Gift, GiftCount> _gifts;
+    int _small = 1;
+    int _medium = 2;
+    Tween _fillTween;
+};
+
+}  // namespace Code

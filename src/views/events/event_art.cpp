@@ -1,0 +1,21 @@
+#include "views/events/event_art.h"
+
+#include "events/event_theme.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+void EventArt::Build(Handle<Image> hero, float discSize) {
+    _hero = hero;
+    const Handle<Node> disc = hero->Self().Parent();
+    _accents = {Kit::Icon(disc, {}, discSize * 0.3f).At(discSize * -0.44f, discSize * -0.27f).Rotated(10),
+                Kit::Icon(disc, {}, discSize * 0.26f).At(discSize * 0.42f, discSize * 0.33f).Rotated(-10)};
+}
+
+void EventArt::Show(const EventTheme& theme, const EventArtPositionSettings& settings) const {
+    _hero->Sprite = theme.Hero;
+    _hero->Self().SetAnchoredPosition(settings.Position).SetLocalScale(settings.ScaleFactor);
+    for (int i = 0; i < _accents.Count(); ++i) _accents[i]->Sprite = theme.Accents.GetOr(i);
+}
+
+}  // namespace Code

@@ -1,0 +1,88 @@
+#include "views/events/event_card_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/number_extensions.h"
+#include "ui/kit/kit.h"
+#include "views/events/event_view_utils.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(EventCardView);
+
+void EventCardView::Build() {
+    BuildEventCard();
+}
+
+Kit::Box EventCardView::BuildEventCard() {
+    const Kit::Box card = BuildCard(Theme::Sky, nullptr);
+    _art.Build(_hero, _heroDisc->Width());
+
+    const auto row = Kit::Row(card, 14).Size(480, 72).Left(50).Top(146).Aligned(Kit::Align::Left);
+    _timerRow = row;
+    _timer->Self().Destroy();
+    _timer = Kit::TimerPlate(row, Theme::Shade, 72);
+    return card;
+}
+
+Handle<Kit::Plate> EventCardView::AddCounter(const char* picture, CounterSlot slot) {
+    const bool isInRow = slot == CounterSlot::BesideTimer;
+    const auto counter = Kit::TimerPlate(isInRow ? _timerRow : _timerRow->Parent(), Theme::Shade, 72).Named("Counter");
+    counter.AsRow(10).Padding(18, 24, 0, 0);
+    if (!isInRow) counter.Left(376).Bottom(40);
+    counter->Icon->Sprite = Sprite(picture);
+    return counter;
+}
+
+CardViewType EventCardView::Type() const {
+    if (!Data) return CardViewType::Events;
+    if (Data->IsTournament) return Data->IsInFocus ? CardViewType::TournamentInFocus : CardViewType::Tournament;
+    if (Data->IsCompleted) return CardViewType::EventsCompleted;
+    return Data->IsInFocus ? CardViewType::EventsInFocus : CardViewType::Events;
+}
+
+void EventCardView::SetData(Ref<EventCardData> data) {
+    ResetIsShowed();
+    Data = std::move(data);
+    SetColors({Data->Theme.TopGradient, Data->Theme.BottomGradient});
+    _art.Show(Data->Theme, Data->PositionSettings);
+    _title->SetTerm(Data->Term);
+    RefreshButton();
+}
+
+void EventCardView::UpdateTimer(int currentTime) {
+    const int seconds = EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime);
+    _timer->Caption->SetText(NumberExtensions::ToTimer(seconds));
+}
+
+void EventCardView::SetCustomButtonTerm(std::string term) {
+    CustomButtonTerm = std::move(term);
+    RefreshButton();
+}
+
+void EventCardView::SetCompleted(std::string buttonTerm) {
+    if (!Data) return;
+    Data->IsCompleted = true;
+    Data->ButtonTerm = std::move(buttonTerm);
+    RefreshButton();
+}
+
+void EventCardView::SetInFocus(bool isInFocus) {
+    if (Data) Data->IsInFocus = isInFocus;
+}
+
+void EventCardView::ClearView() {
+    Data = nullptr;
+    OnClick.Clear();
+    ObjectPool::Recycle(Self());
+}
+
+std::string EventCardView::ButtonTerm() const {
+    if (!CustomButtonTerm.empty()) return CustomButtonTerm;
+    return Data && !Data->ButtonTerm.empty() ? Data->ButtonTerm : "common.play";
+}
+
+void EventCardView::RefreshButton() {
+    _button->Caption->SetTerm(ButtonTerm());
+}
+
+}  // namespace Code

@@ -1,0 +1,23 @@
+#include "views/events/event_claim_rewards_view.h"
+
+#include "events/event_theme.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(EventClaimRewardsView);
+
+void EventClaimRewardsView::Build() {
+    const Kit::Box extras = BuildEventPopup("Claim", "common.claim");
+    _giftRect = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
+    _timer->SetActive(false);
+    _exitButton->SetActive(false);
+}
+
+void EventClaimRewardsView::Setup(const ThemedEventData& data, Function<int()>) {
+    SetTheme(data.Theme, data.PopupPositions);
+    _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(data.TitleTerm)));
+    _descriptionText->SetTerm("event.ended_rewards");
+}
+
+}  // namespace Code

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "views/events/event_popup_view.h"
+
+namespace Code {
+
+/// Tells the player that an event is over, and offers what it still owes.
+class EventClaimRewardsView : public EventPopupView {
+public:
+    void Build();
+    void Setup(const ThemedEventData& data, Function<int()> endTimestamp) override;
+};
+
+}  // namespace Code

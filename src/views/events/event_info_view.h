@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/kit/frames.h"
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+/// "How it works": pictured steps that fade in one after another, and then wait for a tap. A kind files its own:
+/// `REGISTER_TEMPLATE_AS(EventInfoView, "DigInfo", [](auto& view) { view.Build("dig.title", {...}); });`
+class EventInfoView : public UiWindow {
+public:
+    void Build(std::string_view titleTerm, std::initializer_list<Kit::InfoStep> steps);
+
+    void SetTitle(std::string_view term) { _title->SetTerm(term); }
+    Image& StepIcon(int step) const { return *_stepIcons[step]; }
+    Label& StepText(int step) const { return *_stepTexts[step]; }
+
+    /// Resolves when it has faded out again.
+    Promise<> Animate();
+
+private:
+    void Awake() override;
+    void Close();
+
+    Handle<CanvasGroup> _mainCanvasGroup;
+    Handle<Image> _bg;
+    Handle<Label> _title;
+    List<Handle<Image>> _stepIcons;
+    List<Handle<Label>> _stepTexts;
+    /// Each step's row, and the arrow under it.
+    List<List<Handle<CanvasGroup>>> _stepGroups;
+    Handle<Label> _tapText;
+    Handle<Button> _button;
+    Promise<> _promise;
+};
+
+}  // namespace Code

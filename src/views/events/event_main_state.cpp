@@ -1,0 +1,91 @@
+#include "views/events/event_main_state.h"
+
+#include "events/timed_event.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/game/meta_state_payload.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/main_menu_top_panel_controller.h"
+#include "ui/bars/tab_main_button.h"
+#include "ui/bars/top_panel_view.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "ui/windows/containers.h"
+
+namespace Code {
+
+void EventMainState::Open(Ref<TimedEvent> event, const std::string& windowKey) {
+    _session.Begin();
+    _event = std::move(event);
+    if (_event) _event->OnDispose.Connect(Visit(), [this] { CloseWindow(); });
+
+    const Owner visit = Visit();
+    _session.Block(_enterBlock);
+    LoadWindow(windowKey).Finally(visit, [this] { _session.Release(_enterBlock); });
+}
+
+Promise<> EventMainState::LoadWindow(std::string key) {
+    const Owner visit = Visit();
+    co_await OnEnter().While(visit);
+    const auto original = co_await _assets.LoadTemplateWithName<EventMainView>(key).While(visit);
+
+    _window = ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<EventMainWindowsContainer>()->Transform());
+    if (_event) {
+        _event->MarkStartSeen();
+        _window->Setup(*_event->Look());
+    }
+    _window->Enable();
+    _window->OnInfoClick.Connect(visit, [this] {
+        if (!MetaGameInputBlocker::IsInputBlocked()) OnInfoClick();
+    });
+    TakeBars();
+
+    _timeProvider.OnEverySecond.Connect(visit, [this] { OnSecondTick(); });
+    OnSecondTick();
+    co_await OnWindowLoaded();
+}
+
+void EventMainState::TakeBars() {
+    _scene.TryGetObject<BottomPanelView>()->GalleryButton->SetState(TabButtonState::NotPressed);
+    _topPanel.TopPanelView->SetTopButtons(true);
+    _topPanel.TopPanelView->SetBackButtonAction(Visit(), [this] { CloseWindowButton(); });
+    _exitMediator.OnBack.Connect(Visit(), [this] {
+        if (!ExitViewMediator::IsPopupActive()) CloseWindowButton();
+    });
+}
+
+void EventMainState::Exit() {
+    _session.End();
+    if (_window) {
+        OnWindowClosing();
+        _window->Disable();
+        ObjectPool::Recycle(std::exchange(_window, nullptr)->Self());
+    }
+    if (const auto bar = _topPanel.TopPanelView) {
+        bar->ClearBackButtonAction();
+        bar->SetTopButtons(false);
+    }
+    _event = nullptr;
+}
+
+void EventMainState::OnSecondTick() {
+    _window->UpdateTime(NumberExtensions::ToTimer(std::max(0, SecondsLeft())));
+}
+
+int EventMainState::SecondsLeft() const {
+    return _event->SecondsLeft();
+}
+
+void EventMainState::CloseWindowButton() {
+    if (!MetaGameInputBlocker::StateTransitionBlocked()) CloseWindow();
+}
+
+void EventMainState::CloseWindow() {
+    const auto gallery = New<MetaStatePayload>();
+    gallery->Type = MetaStateType::Gallery;
+    _game.Enter<MetaGameState>(gallery);
+}
+
+}  // namespace Code

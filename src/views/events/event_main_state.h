@@ -1,0 +1,86 @@
+#pragma once
+
+#include "meta/meta_state_machine.h"
+#include "views/events/event_main_view.h"
+#include "views/events/event_window_session.h"
+
+namespace Code {
+
+class ExitViewMediator;
+class GameStateMachine;
+class MainMenuTopPanelController;
+class PlayerDataController;
+class TimeProvider;
+class TimedEvent;
+
+/// The frame of every event's screen in the menu: it loads the window, runs its timer, owns the back button, and
+/// closes when the event is disposed. States derive from it through `EventWindowState`.
+class EventMainState : public Service, public IMetaState, public virtual IExitable {
+public:
+    void Exit() override;
+
+protected:
+    /// The source blocks the menu's input from entering until `OnWindowLoaded` has resolved.
+    explicit EventMainState(MetaGameInputBlockSource enterBlock = MetaGameInputBlockSource::None)
+        : _enterBlock(enterBlock) {}
+
+    /// `event` is null for a feature that the scheduler does not run; that one overrides `SecondsLeft`.
+    void Open(Ref<TimedEvent> event, const std::string& windowKey);
+
+    /// What has to happen, or to load, before the window does.
+    virtual Promise<> OnEnter() { return Promise<>::Resolved(); }
+    /// Fills the window, which has the event's theme by now.
+    virtual Promise<> OnWindowLoaded() = 0;
+    /// Only if the window has loaded, and before it goes back to its pool. The visit has ended by now.
+    virtual void OnWindowClosing() {}
+    /// Not called while the input is blocked.
+    virtual void OnInfoClick() {}
+    virtual void OnSecondTick();
+    virtual int SecondsLeft() const;
+    /// To the gallery.
+    virtual void CloseWindow();
+
+    Owner Visit() const { return _session.Visit(); }
+
+    EventWindowSession& _session = Inject();
+    AssetProvider& _assets = Inject();
+    SceneObjectContainer& _scene = Inject();
+    PlayerDataController& _playerData = Inject();
+    TimeProvider& _timeProvider = Inject();
+    GameStateMachine& _game = Inject();
+    MainMenuTopPanelController& _topPanel = Inject();
+    ExitViewMediator& _exitMediator = Inject();
+
+    Handle<EventMainView> _window;
+
+private:
+    Promise<> LoadWindow(std::string key);
+    void TakeBars();
+    void CloseWindowButton();
+
+    MetaGameInputBlockSource _enterBlock;
+    Ref<TimedEvent> _event;
+};
+
+/// Binds a state to its payload, whose field `Event` is the event, and to its window's class.
+template <class Payload, class Window>
+class EventWindowState : public EventMainState, public IPayloadedState<Payload> {
+public:
+    void Enter(Payload payload) override {
+        _payload = std::move(payload);
+        if constexpr (requires { _payload.Event; }) {
+            Open(_payload.Event, NameOf<Window>());
+        } else {
+            Open(nullptr, NameOf<Window>());
+        }
+    }
+
+protected:
+    using EventMainState::EventMainState;
+
+    Window& MainView() const { return static_cast<Window&>(*_window); }
+
+    Payload _payload;
+};
+
+}  // namespace Code

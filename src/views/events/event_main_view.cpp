@@ -1,0 +1,39 @@
+#include "views/events/event_main_view.h"
+
+#include "events/event_theme.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
+    const Kit::EventFrame frame = Kit::EventWindow(this, Theme::Sky, {}, {}, headerHeight);
+    _page = Self().GetInChildren<Image>();
+    _gradient = frame.Back;
+    _header = frame.Header;
+    _titleText = frame.Title;
+    _timer = frame.Timer;
+    _sheet = frame.Sheet;
+    CoinsSpawnRt = _heroDisc = frame.Hero->Self().Parent();
+    _art.Build(frame.Hero, _heroDisc->Width());
+
+    _infoButton = Kit::InfoButton(_header).Top(255).Right(Theme::Margin);
+    _infoButton->OnClick.Connect(this, OnInfoClick);
+    return Kit::Group(frame, "Sheet").Fill().FillHeight(56, Theme::BottomBarHeight);
+}
+
+void EventMainView::Setup(const ThemedEventData& data) {
+    SetTheme(data.Theme, data.MainArtPositionSettings);
+    _titleText->SetTerm(data.TitleTerm);
+}
+
+void EventMainView::SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings) {
+    _page->Gradient = CornerColors::Vertical(theme.TopGradient, theme.TopGradient);
+    _gradient->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
+    _art.Show(theme, settings);
+}
+
+void EventMainView::UpdateTime(std::string_view timer) {
+    _timer->Caption->SetText(timer);
+}
+
+}  // namespace Code

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+#include "views/events/event_art.h"
+
+namespace Code {
+
+struct EventTheme;
+struct ThemedEventData;
+
+/// Base of an event's main window: title, hero and timer on the event's gradient, above a sheet for its own content.
+class EventMainView : public UiWindow {
+public:
+    Event<> OnInfoClick;
+    /// Where coins won in a level start their flight to the top bar.
+    Handle<Node> CoinsSpawnRt;
+
+    void Setup(const ThemedEventData& data);
+    void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
+    void UpdateTime(std::string_view timer);
+
+protected:
+    /// Gives the sheet: `Theme::ContentWidth` wide, from under the timer down to the bottom bar.
+    Kit::Box BuildEventWindow(float headerHeight = 740);
+
+    Handle<Node> _header;
+    Handle<Label> _titleText;
+    Handle<Node> _heroDisc;
+    Handle<Kit::Plate> _timer;
+    Handle<Image> _sheet;
+    Handle<Button> _infoButton;
+
+private:
+    /// What shows behind a notch, and the gradient below it.
+    Handle<Image> _page;
+    Handle<Image> _gradient;
+    EventArt _art;
+};
+
+}  // namespace Code

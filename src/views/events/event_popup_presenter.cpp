@@ -1,0 +1,50 @@
+#include "views/events/event_popup_presenter.h"
+
+#include "content/assets/asset_provider.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "ui/windows/containers.h"
+
+namespace Code {
+
+REGISTER_SERVICE(EventPopupPresenter);
+
+Promise<Handle<EventPopupView>> EventPopupPresenter::Spawn(const std::string& key, const Owner& owner) {
+    return _assets.LoadTemplateWithName<EventPopupView>(key).Then(owner, [this](const auto& original) {
+        return ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnWindowsContainer>()->Transform());
+    });
+}
+
+Promise<bool> EventPopupPresenter::Present(Handle<EventPopupView> view, Action<> onShown) {
+    Lifetime showing;
+    const auto updateTimer = [this, view] { view->UpdateTimer(_timeProvider.GetTimeStamp()); };
+    _timeProvider.OnEverySecond.Connect(showing, updateTimer);
+    updateTimer();
+
+    ExitViewMediator::SetPopupActive(true);
+    view->Enable();
+    view->Show().Then(showing, [this, view, onShown, owner = Owner(showing)] {
+        Listen(view, owner);
+        if (onShown) onShown();
+    });
+    const bool isPlay = co_await view->Ask();
+
+    showing.End();
+    ExitViewMediator::SetPopupActive(false);
+    view->Hide().Then(view, [view] {
+        view->Disable();
+        ObjectPool::Recycle(view->Self());
+    });
+    co_return isPlay;
+}
+
+void EventPopupPresenter::Listen(Handle<EventPopupView> view, const Owner& showing) {
+    const auto dismiss = [view] { view->Answer(false); };
+    view->OnPlayClicked.Connect(showing, [view] { view->Answer(true); });
+    view->OnExitClicked.Connect(showing, dismiss);
+    if (view->CanDismiss()) _exitMediator.OnBack.Connect(showing, dismiss);
+}
+
+}  // namespace Code

@@ -1,0 +1,72 @@
+#include "views/events/event_popup_view.h"
+
+#include "events/event_theme.h"
+#include "foundation/utils/number_extensions.h"
+#include "foundation/utils/promise_extensions.h"
+#include "ui/kit/kit.h"
+#include "views/events/event_view_utils.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(EventPopupView);
+
+void EventPopupView::Build() {
+    BuildEventPopup();
+}
+
+Kit::Box EventPopupView::BuildEventPopup(std::string_view buttonName, std::string_view buttonTerm) {
+    constexpr float HeroSize = 420;
+    const auto popup = BuildPopup();
+    popup.Layout->Padding.Top = 48;
+
+    const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(560);
+    _stage = Kit::Gradient(stage, Theme::Sky, Theme::CardRadius);
+    Kit::Rays(stage, 560, Theme::White.WithAlpha(0.16f), 12).At(0, 0);
+    const auto hero = Kit::Hero(stage, {}, Theme::White, HeroSize).At(0, 10);
+    _giftRect = _heroDisc = hero;
+    _art.Build(hero, HeroSize);
+    _timer = Kit::TimerPlate(stage, Theme::Mist).Bottom(-40);
+
+    Kit::Space(popup, 1);
+    _titleText = Kit::Title(popup);
+    _descriptionText = Kit::Paragraph(popup);
+    const auto extras = Kit::Column(popup);
+    _playButton = Kit::TextButton(popup, buttonName, buttonTerm);
+    _exitButton = Kit::CloseButton(popup);
+    _playButton->OnClick.Connect(this, OnPlayClicked);
+    _exitButton->OnClick.Connect(this, OnExitClicked);
+    return extras;
+}
+
+void EventPopupView::Setup(const ThemedEventData& data, Function<int()> endTimestamp) {
+    _endTimestamp = std::move(endTimestamp);
+    SetTheme(data.Theme, data.PopupPositions);
+    _titleText->SetTerm(data.TitleTerm);
+    _descriptionText->SetTerm(data.DescriptionTerm);
+}
+
+void EventPopupView::SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings) {
+    _stage->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
+    _art.Show(theme, settings);
+}
+
+void EventPopupView::UpdateTimer(int currentTime) {
+    if (!_endTimestamp) return;
+    const std::string time = NumberExtensions::ToTimer(EventViewUtils::GetRemainingTime(_endTimestamp, currentTime));
+    _timer->Caption->SetText(Format(Localization::Translate("event.ends_in"), time));
+}
+
+bool EventPopupView::CanDismiss() const {
+    return _exitButton->Self().ActiveSelf();
+}
+
+Promise<bool> EventPopupView::Ask() {
+    return _answer = Promise<bool>::Pending();
+}
+
+void EventPopupView::Answer(bool isPlay) {
+    _giftPosition = _giftRect->WorldRect().Center();
+    PromiseExtensions::ResolveAndClear(_answer, isPlay);
+}
+
+}  // namespace Code

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+#include "views/events/event_art.h"
+
+namespace Code {
+
+struct ThemedEventData;
+
+/// The popup in which an event announces itself: its hero on its gradient, the time left, a few words and a button.
+/// `EventPopupPresenter` shows it. Other popups of events derive from it, and add to it or hide parts of it.
+class EventPopupView : public PopupWindow {
+public:
+    Event<> OnPlayClicked;
+    Event<> OnExitClicked;
+
+    void Build();
+
+    virtual void Setup(const ThemedEventData& data, Function<int()> endTimestamp);
+    virtual void UpdateTimer(int currentTime);
+    /// Without its cross, the back key does not close it either.
+    bool CanDismiss() const;
+    /// Where claimed rewards start from, in screen pixels.
+    Vector2 GiftPosition() const { return _giftPosition; }
+
+    /// Begins a showing. `Answer` or `ForceDispose` resolves the promise.
+    Promise<bool> Ask();
+    void Answer(bool isPlay);
+    void ForceDispose() { Answer(false); }
+
+protected:
+    /// Gives the column between the description and the button.
+    Kit::Box BuildEventPopup(std::string_view buttonName = "Play", std::string_view buttonTerm = "common.play");
+    void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
+
+    /// The gradient at the top, and the hero's disc on it.
+    Handle<Image> _stage;
+    Handle<Node> _heroDisc;
+    Handle<Label> _titleText;
+    Handle<Label> _descriptionText;
+    Handle<Kit::Plate> _timer;
+    Handle<Kit::PushButton> _playButton;
+    Handle<Kit::PushButton> _exitButton;
+    /// The hero's disc, unless a popup has a gift of its own.
+    Handle<Node> _giftRect;
+
+private:
+    EventArt _art;
+    Function<int()> _endTimestamp;
+    Promise<bool> _answer;
+    Vector2 _giftPosition{0, 0};
+};
+
+}  // namespace Code

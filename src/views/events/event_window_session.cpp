@@ -1,0 +1,60 @@
+#include "views/events/event_window_session.h"
+
+#include "content/data/badge.h"
+#include "foundation/injection/scene_object_container.h"
+#include "playerdata/goods/goods.h"
+#include "ui/windows/containers.h"
+#include "views/events/event_info_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(EventWindowSession);
+
+void EventWindowSession::End() {
+    _visit.End();
+    while (!_blocks.IsEmpty()) Release(_blocks.Last());
+    ObjectPool::RecycleAll(_overlays);
+}
+
+void EventWindowSession::Block(MetaGameInputBlockSource source) {
+    if (source == MetaGameInputBlockSource::None || !_visit.IsAlive()) return;
+    _blocks.Add(source);
+    MetaGameInputBlocker::SetTransitionBlocked(true, source);
+}
+
+void EventWindowSession::Release(MetaGameInputBlockSource source) {
+    if (_blocks.Remove(source)) MetaGameInputBlocker::SetTransitionBlocked(false, source);
+}
+
+Promise<> EventWindowSession::BlockDuring(MetaGameInputBlockSource source, const Promise<>& work) {
+    Block(source);
+    return work.Finally(_visit, [this, source] { Release(source); });
+}
+
+void EventWindowSession::CloseOverlay(Handle<Behaviour> view) {
+    if (_overlays.Remove(view)) ObjectPool::Recycle(view);
+}
+
+Promise<> EventWindowSession::ShowInfo(const std::string& key, Action<EventInfoView&> setup) {
+    return BlockDuring(MetaGameInputBlockSource::EventHint, RunInfo(key, std::move(setup)));
+}
+
+Promise<> EventWindowSession::RunInfo(std::string key, Action<EventInfoView&> setup) {
+    const Handle<EventInfoView> view = co_await SpawnOverlay<EventInfoView>(key);
+    if (setup) setup(*view);
+    co_await view->Animate().While(_visit);
+    CloseOverlay(view);
+}
+
+void EventWindowSession::PreloadBadges(const List<Ref<ICurrency>>& rewards) {
+    for (const Ref<ICurrency>& reward : rewards) {
+        const auto badge = reward.As<BadgeReward>();
+        if (badge && _assets.IsAssetAvailableOffline(badge->BadgeID)) _assets.Load<Badge>(badge->BadgeID);
+    }
+}
+
+Handle<Node> EventWindowSession::Overlays() const {
+    return _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform;
+}
+
+}  // namespace Code

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "content/assets/asset_provider.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/popups/meta_game_input_blocker.h"
+
+namespace Code {
+
+class EventInfoView;
+class ICurrency;
+class SceneObjectContainer;
+
+/// One visit of an event's main window. When it ends, however abruptly, its callbacks are dropped, its input blocks
+/// released and its overlays taken away.
+class EventWindowSession : public Service {
+public:
+    void Begin() { _visit.Renew(); }
+    void End();
+    /// The owner of whatever belongs to this visit: `co_await promise.While(_session.Visit())`.
+    Owner Visit() const { return _visit; }
+
+    void Block(MetaGameInputBlockSource source);
+    void Release(MetaGameInputBlockSource source);
+    /// Blocks the menu's input until the work has ended. The result is cancelled if the visit ends first.
+    Promise<> BlockDuring(MetaGameInputBlockSource source, const Promise<>& work);
+
+    /// A pooled view above the popups, which stays until `CloseOverlay` or the end of the visit.
+    template <class View>
+    Promise<Handle<View>> SpawnOverlay(std::string key = NameOf<View>()) {
+        return _assets.LoadTemplateWithName<View>(key).Then(_visit, [this](const Template<View>& original) {
+            const Handle<View> view = ObjectPool::CreatePoolAndSpawn(original, Overlays());
+            _overlays.Add(view);
+            return view;
+        });
+    }
+    void CloseOverlay(Handle<Behaviour> view);
+
+    /// Shows a template of `EventInfoView` with the input blocked, until it is tapped away.
+    Promise<> ShowInfo(const std::string& key, Action<EventInfoView&> setup = {});
+    /// Starts loading the pictures of the badges among the rewards.
+    void PreloadBadges(const List<Ref<ICurrency>>& rewards);
+
+private:
+    Handle<Node> Overlays() const;
+    Promise<> RunInfo(std::string key, Action<EventInfoView&> setup);
+
+    AssetProvider& _assets = Inject();
+    SceneObjectContainer& _scene = Inject();
+
+    Lifetime _visit;
+    List<MetaGameInputBlockSource> _blocks;
+    List<Handle<Behaviour>> _overlays;
+};
+
+}  // namespace Code

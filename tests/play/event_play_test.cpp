@@ -1,0 +1,87 @@
+#include "play/event_play_test.h"
+
+#include "content/configs/combined_events_list.h"
+#include "content/configs/configs_provider.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "events/schedule/event_data.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
+
+using namespace Code;
+
+void EventPlayTest::StartAt(int completedLevels, Day day) {
+    Options.Now = StartTime + day * SecondsPerDay;
+    Do("prepare " + std::to_string(completedLevels));
+    Relaunch();
+}
+
+void EventPlayTest::Relaunch(double secondsAway) {
+    Restart(secondsAway);
+    if (!_kept.empty()) TrimSchedule();
+    Do("wait 8");
+}
+
+void EventPlayTest::TrimSchedule() {
+    const auto configs = Container::Current()->Resolve<ConfigsProvider>();
+    Driver().WaitUntil([&] { return configs->EventsConfig && configs->OffersConfig && configs->ScheduledCollectionsConfig; }, 10);
+    const CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig, configs->ScheduledCollectionsConfig);
+    for (const Ref<EventData>& record : schedule.Records()) {
+        record->IsActive = std::ranges::count(_kept, record->EventRefKey) > 0;
+    }
+}
+
+PlayerModel& EventPlayTest::Model() {
+    return Container::Current()->Resolve<PlayerDataController>()->Model();
+}
+
+bool EventPlayTest::Shows(std::string_view window) {
+    const Json windows = Do("screen")["windows"];
+    return std::ranges::find(windows, Json(window)) != windows.end();
+}
+
+bool EventPlayTest::CanPress(std::string_view button) {
+    const Json buttons = Do("screen")["buttons"];
+    return std::ranges::any_of(buttons, [&](const Json& reachable) {
+        const std::string name = reachable["name"];
+        return name == button || name.ends_with("/" + std::string(button));
+    });
+}
+
+void EventPlayTest::Press(std::string_view button, double patience) {
+    for (double waited = 0; waited < patience && !CanPress(button); waited += 0.25) Driver().Wait(0.25);
+    // A popup's buttons only work once it has finished opening.
+    Driver().Wait(0.4);
+    Do("press " + std::string(button));
+}
+
+void EventPlayTest::DismissPopups() {
+    constexpr std::array WaysOut{"Claim", "Collect", "Ok", "Close", "Later", "TapToContinue", "EventInfoView/Continue"};
+    for (int quiet = 0, rounds = 0; quiet < 4 && rounds < 120; ++rounds) {
+        Driver().Wait(0.5);
+        const auto way = std::ranges::find_if(WaysOut, [&](const char* button) { return CanPress(button); });
+        if (way != WaysOut.end()) Try("press " + std::string(*way));
+        quiet = way != WaysOut.end() || MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
+    }
+}
+
+void EventPlayTest::OpenCard(const std::string& remoteId) {
+    const auto cards = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>();
+    const Handle<EventCardView> card = cards->GetView(remoteId);
+    if (!card) throw std::runtime_error("No card for " + remoteId);
+
+    const float width = static_cast<float>(Screen::Width());
+    for (int swipes = 0; swipes < 20; ++swipes) {
+        const Vector2 center = card->Self().WorldRect().Center();
+        if (center.x > 0 && center.x < width) break;
+        const float reach = center.x > 0 ? 0.35f : -0.35f;
+        Driver().Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
+        Driver().Wait(1);
+    }
+    Driver().Tap(card->Self().WorldRect().Center());
+    Driver().Wait(1);
+}

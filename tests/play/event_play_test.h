@@ -1,0 +1,38 @@
+#pragma once
+
+#include "play/play_test.h"
+
+namespace Code {
+struct PlayerModel;
+}
+
+/// Plays from the middle of the game, with the shipped schedule.
+class EventPlayTest : public PlayTest {
+protected:
+    enum Day { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
+    static constexpr int SecondsPerDay = 86400;
+
+    /// Launches at noon of that day with so many levels completed, and waits until the day's events are running.
+    void StartAt(int completedLevels, Day day);
+    /// Quits, launches again and waits as `StartAt` does.
+    void Relaunch(double secondsAway = 0);
+    /// Takes every other event and offer off the schedule in the launches that follow, so that none gets in the way.
+    void KeepOnly(std::vector<std::string> remoteIds) { _kept = std::move(remoteIds); }
+
+    /// The live record.
+    Code::PlayerModel& Model();
+    /// Whether a window of that class is on show.
+    bool Shows(std::string_view window);
+    bool CanPress(std::string_view button);
+    /// Waits for a button to come within reach, and presses it.
+    void Press(std::string_view button, double patience = 15);
+    /// Takes the free way out of popups, info overlays and reward screens until the screen is at rest.
+    void DismissPopups();
+    /// Taps an event's card, by its remote id, swiping the carousel to it first.
+    void OpenCard(const std::string& remoteId);
+
+private:
+    void TrimSchedule();
+
+    std::vector<std::string> _kept;
+};
