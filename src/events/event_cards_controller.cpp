@@ -14,7 +14,8 @@ void EventCardsController::Initialize() {
 }
 
 void EventCardsController::RefreshTimers() {
-    if (const auto cards = _scene.TryGetObject<EventCardsContainer>()) cards->UpdateTimers(_timeProvider.GetTimeStamp());
+    if (const auto cards = _scene.TryGetObject<EventCardsContainer>())
+        cards->UpdateTimers(_timeProvider.GetTimeStamp());
 }
 
 }  // namespace Code

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <typeindex>
+
 #include "events/event_data_model.h"
 #include "events/game_event.h"
 #include "scripted/scriptable_events_factory.h"
-#include <typeindex>
 
 /// Lets the scheduler run a class for every asset of the type of its field `Data`. It goes in the class's own .cpp.
 #define REGISTER_EVENT_KIND(Kind) \

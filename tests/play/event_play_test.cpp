@@ -28,8 +28,10 @@ void EventPlayTest::Relaunch(double secondsAway) {
 
 void EventPlayTest::TrimSchedule() {
     const auto configs = Container::Current()->Resolve<ConfigsProvider>();
-    Driver().WaitUntil([&] { return configs->EventsConfig && configs->OffersConfig && configs->ScheduledCollectionsConfig; }, 10);
-    const CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig, configs->ScheduledCollectionsConfig);
+    Driver().WaitUntil(
+        [&] { return configs->EventsConfig && configs->OffersConfig && configs->ScheduledCollectionsConfig; }, 10);
+    const CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig,
+                                      configs->ScheduledCollectionsConfig);
     for (const Ref<EventData>& record : schedule.Records()) {
         record->IsActive = std::ranges::count(_kept, record->EventRefKey) > 0;
     }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
-#include <array>
 
 namespace Code {
 
