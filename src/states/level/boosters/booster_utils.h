@@ -1,13 +1,30 @@
 #pragma once
 
+#include "content/configs/booster_type.h"
 #include "foundation/prelude.h"
 
 namespace Code {
 
-enum class BoosterType;
+class BoosterCurrency;
 
-// UNFINISHED: the boosters' run-time records (BoosterData), DefaultPrices and GetCustomBoosterData
+/// What the bar remembers about one type of booster.
+struct BoosterData {
+    /// As of the bar's last refresh.
+    bool Locked = false;
+    std::string LockedText;
+    /// Owned already, but not shown while their icons fly.
+    int Reserved = 0;
+};
+
 namespace BoosterUtils {
+
+inline constexpr BoosterType AllTypes[] = {BoosterType::Hint, BoosterType::Hammer, BoosterType::Magnet, BoosterType::Bomb, BoosterType::GlobalHint, BoosterType::LifeDefense, BoosterType::Freeze};
+
+BoosterData& DataOf(BoosterType type);
+/// One booster of each type, by `BoosterType`: what a use costs.
+const List<Ref<BoosterCurrency>>& DefaultPrices();
+/// Exactly this booster, whether it is offered or not.
+Ref<BoosterCurrency> GetCustomBoosterData(BoosterType type, int amount);
 
 /// Raised when a stock or a reservation has changed.
 Event<>& OnBoosterModify();

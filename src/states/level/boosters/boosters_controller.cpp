@@ -1,20 +1,182 @@
+// What a tap on the bar does.
+
 #include "states/level/boosters/boosters_controller.h"
+
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
+#include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/ecs_utils.h"
+#include "engine/text/localization.h"
+#include "playerdata/goods/booster_currency_processor.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/model/level_progress.h"
+#include "scripted/scriptable_events_extensions.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "states/level/boosters/booster_utils.h"
+#include "views/level/boosters/boosters_view.h"
 
 namespace Code {
 
 REGISTER_SERVICE(BoostersController);
 
+BoostersController::BoostersController() {
+    BoosterUtils::OnBoosterModify().Connect(this, &BoostersController::UpdateViews);
+}
+
 void BoostersController::SetActiveBoosters() {
-    // UNFINISHED: read the configured boosters
+    HashSet<BoosterType>& active = BoosterCurrencyProcessor::ActiveBoosters();
+    active.Clear();
+    for (const ActiveBoosterData& entry : _configs.BoostersConfig->ActiveBoosters) active.Add(entry.Booster);
 }
 
-void BoostersController::InitStartBoosters() {
-    // UNFINISHED: grant the starting boosters
+void BoostersController::Subscribe() {
+    const auto bar = Bar();
+    bar->OnBoosterClick.Connect(this, &BoostersController::UseBooster);
+    bar->OnMagnetSideClick.Connect(this, &BoostersController::MagnetSideClicked);
+    bar->OnCancelButton.Connect(this, &BoostersController::CancelBoosterUse);
 }
 
-Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency>, Vector2, bool) {
-    // UNFINISHED: fly the booster to its button
-    return Promise<>::Resolved();
+void BoostersController::Unsubscribe() {
+    const auto bar = Bar();
+    if (!bar) return;
+    bar->OnBoosterClick.Disconnect(this);
+    bar->OnMagnetSideClick.Disconnect(this);
+    bar->OnCancelButton.Disconnect(this);
+}
+
+void BoostersController::UseBooster(BoosterType type) {
+    if (IsBoosterUseBlockedByOtherBooster() || IsRefused(type) || CheckLockedBooster(type)) return;
+    if (type == BoosterType::LifeDefense) return UseLifeDefense();
+    if (WatchBoosterAd(type) || !TrySpendBooster(type)) return;
+    RaiseRequest(type);
+    NotifyBoosterUsed(type);
+}
+
+bool BoostersController::IsBoosterUseBlockedByOtherBooster() const {
+    return _input.isHintBoosterIsAnimating() || _input.isProcessHammerBooster() || _input.isProcessMagnetBooster() ||
+           _input.isProcessMagnetBoosterUi() || _input.isProcessBombBooster() || _input.isProcessGlobalHintBooster() ||
+           _input.isGlobalHintBoosterAnimating() || _input.isGlobalHintActive();
+}
+
+// These two go on working while other boosters may be used, and cannot run twice.
+bool BoostersController::IsRefused(BoosterType type) const {
+    if (type == BoosterType::Magnet) return !EcsUtils::ActiveMagnetGroup(_cells).IsEmpty();
+    return type == BoosterType::Freeze && (_input.isFreezeBoosterUsed() || _input.hasTimerFreeze());
+}
+
+void BoostersController::RaiseRequest(BoosterType type) {
+    switch (type) {
+        case BoosterType::Hint: _input.isHintBoosterUsed(true); break;
+        case BoosterType::Hammer: _input.isProcessHammerBooster(true); break;
+        case BoosterType::Bomb: _input.isProcessBombBooster(true); break;
+        case BoosterType::Freeze: _input.isFreezeBoosterUsed(true); break;
+        case BoosterType::Magnet:
+            _input.isProcessMagnetBooster(true);
+            _input.isProcessMagnetBoosterUi(true);
+            CheckArrowDirectionsForMagnet();
+            break;
+        case BoosterType::GlobalHint:
+            _input.isProcessGlobalHintBooster(true);
+            _input.isProcessGlobalHintBoosterZoom(true);
+            break;
+        default: break;
+    }
+}
+
+// The shield acts by itself, so a tap only explains it or buys one.
+void BoostersController::UseLifeDefense() {
+    constexpr BoosterType Shield = BoosterType::LifeDefense;
+    if (HasBooster(Shield)) {
+        ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm),
+                 ConfigOf(Shield).LifeDefenseHintTextOffsetY, ConfigOf(Shield).LifeDefenseHintTextScale);
+    } else if (!WatchBoosterAd(Shield)) {
+        TrySpendBooster(Shield);
+    }
+}
+
+void BoostersController::CheckArrowDirectionsForMagnet() {
+    using Cell = LevelImageMatcher;
+    const auto covered = Cell::AllOf(Cell::DataArrow, Cell::ArrowDirection, Cell::Color32, Cell::GridPosition)
+                             .NoneOf(Cell::UnlockedArrow, Cell::EasterEggBasketIndex, Cell::ArrowFlying, Cell::Cleanup);
+    HashSet<ArrowDirection> directions;
+    for (const auto arrow : _cells.GetGroup(covered)) directions.Add(arrow->ArrowDirection());
+    Bar()->SetValidMagnetButtons(directions);
+}
+
+void BoostersController::MagnetSideClicked(MagnetSide side) {
+    if (!_input.isProcessMagnetBoosterUi()) return;
+    _input.ReplaceProcessMagnetSideClicked(_input.isProcessMagnetBooster() ? side : MagnetSide::None);
+    _input.isProcessMagnetBoosterUi(false);
+
+    const float seconds = ConfigOf(BoosterType::Magnet).MagnetDelayBeforeUnlock;
+    _input.CreateEntity()->ReplaceTimer(seconds, seconds)->isMagnetDelay(true);
+}
+
+bool BoostersController::TryUseFreeMagnet() {
+    if (IsBoosterUseBlockedByOtherBooster() || IsRefused(BoosterType::Magnet)) return false;
+    _input.isFreeMagnetBooster(true);
+    _input.isProcessMagnetBooster(true);
+    _input.ReplaceProcessMagnetSideClicked(GetFreeMagnetSide());
+    NotifyBoosterUsed(BoosterType::Magnet);
+    _analytics.SendBoosterUse(BoosterType::Magnet);
+    return true;
+}
+
+MagnetSide BoostersController::GetFreeMagnetSide() const {
+    for (const MagnetSide side : {MagnetSide::Up, MagnetSide::Down, MagnetSide::Left, MagnetSide::Right}) {
+        if (!_level.LevelProgress()->UsedMagnetSides.Contains(side)) return side;
+    }
+    return MagnetSide::Up;
+}
+
+void BoostersController::CancelBoosterUse() {
+    if (_cancelLocked) return;
+    _input.isProcessHammerBooster(false);
+    _input.isProcessBombBooster(false);
+    if (!_input.isProcessMagnetBooster()) return;
+    _input.isProcessMagnetBooster(false);
+    _input.isProcessMagnetBoosterUi(false);
+    _input.isFreeMagnetBooster(false);
+    if (_input.hasProcessMagnetSideClicked()) _input.RemoveProcessMagnetSideClicked();
+}
+
+void BoostersController::Spend(BoosterType type) {
+    _currencies.Remove(BoosterUtils::DefaultPrices()[type]);
+}
+
+bool BoostersController::IsBoosterLocked(BoosterType type) const {
+    return !BoosterCurrencyProcessor::ActiveBoosters().Contains(type) ||
+           !ScriptableEventsExtensions::CheckConditions(ConfigOf(type).Conditions, _conditions);
+}
+
+bool BoostersController::HasBooster(BoosterType type) const {
+    return _currencies.IsEnough(BoosterUtils::DefaultPrices()[type]);
+}
+
+bool BoostersController::IsBoosterUnlockedAndHasAmount(BoosterType type) const {
+    return !IsBoosterLocked(type) && HasBooster(type);
+}
+
+const BoosterConfigData& BoostersController::ConfigOf(BoosterType type) const {
+    return _configs.BoostersConfig->DataOf(type);
+}
+
+const List<Vector2Int>& BoostersController::GetDeltaPattern() const {
+    return ConfigOf(BoosterType::Bomb).BombData.DeltaPattern;
+}
+
+float BoostersController::GetBombDelay() const {
+    return ConfigOf(BoosterType::Bomb).BombData.Delay;
+}
+
+float BoostersController::GetMagnetDelay() const {
+    return ConfigOf(BoosterType::Magnet).MagnetUnlockDelay;
+}
+
+float BoostersController::GetMagnetZoomOutDuration() const {
+    return ConfigOf(BoosterType::Magnet).MagnetZoomOutCameraDuration;
 }
 
 }  // namespace Code

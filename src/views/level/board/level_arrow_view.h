@@ -24,6 +24,7 @@ class LevelArrowView : public Behaviour {
 public:
     static constexpr int TileDefaultOrderInLayer = 1000;
     static constexpr int ConnectorAdditionalOrder = 100;
+    static constexpr float DestroyDuration = 0.25f;
 
     /// The cells that the view covers, across and up.
     Vector2 ViewScale{1, 1};

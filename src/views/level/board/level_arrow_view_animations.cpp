@@ -13,7 +13,6 @@ constexpr Color SquareDefaultColor = Color::White();
 constexpr Color SquareErrorColor = Color::Hex(0xFF8490);
 constexpr Color SquareSuccessColor = Color::Hex(0x74E8A4);
 constexpr float HintDuration = 0.25f;
-constexpr float DestroyDuration = 0.25f;
 constexpr float TrailFadeDuration = 0.18f;
 constexpr float TrailDuration = 10;
 constexpr int TrailOrderBelowArrows = 10;

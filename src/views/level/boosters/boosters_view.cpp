@@ -1,14 +1,219 @@
 #include "views/level/boosters/boosters_view.h"
 
+#include "content/configs/booster_type.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
+namespace {
+
+constexpr float UseAnimationDuration = 0.5f;
+constexpr float ButtonPitch = BoosterButtonView::Side + 32;
+constexpr Vector2 PositionInUse{-424, 0};
+
+struct SideButton {
+    MagnetSide Side;
+    ArrowDirection Direction;
+    const char* Name;
+    const char* Glyph;
+};
+
+constexpr SideButton SideButtons[] = {
+    {MagnetSide::Left, ArrowDirection::Left, "MagnetLeft", "glyph/arrow-fat-left-fill"},
+    {MagnetSide::Up, ArrowDirection::Up, "MagnetUp", "glyph/arrow-fat-up-fill"},
+    {MagnetSide::Down, ArrowDirection::Down, "MagnetDown", "glyph/arrow-fat-down-fill"},
+    {MagnetSide::Right, ArrowDirection::Right, "MagnetRight", "glyph/arrow-fat-right-fill"},
+};
+
+Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
+    const auto group = Kit::Fader(row, "Instruction");
+    const auto card = Kit::Card(group).Size(640, 150).At(10, 0);
+    Kit::Paragraph(card, term, Theme::Strong.Sized(44)).Fill(20);
+    return group;
+}
+
+void SetTouchable(CanvasGroup& group, bool isTouchable) {
+    group.Interactable = group.BlocksRaycasts = isTouchable;
+}
+
+}  // namespace
 
 REGISTER_SCENE_VIEW(BoostersView, SceneRoot::Game, Layers::Level);
 
 void BoostersView::Build() {
-    Panel = Kit::Group(this, "Panel").Fill();
-    ButtonRow = Kit::Group(Panel, "Buttons").Size(Theme::ContentWidth, 200).Bottom(140);
+    Kit::Window(this);
+    Panel = Kit::Group(Kit::Safe(this), "Panel").Fill();
+    ButtonRow = Kit::Group(Panel, "Row").Size(Theme::ContentWidth, 240).Bottom(70);
+    _hammerTextCanvasGroup = Instruction(ButtonRow, "booster.use_hammer");
+    _bombTextCanvasGroup = Instruction(ButtonRow, "booster.use_bomb");
+    BuildMagnetPanel();
+
+    const auto cancel = Kit::Fader(ButtonRow, "CancelGroup");
+    _cancelButtonGroup = cancel;
+    _cancelButton = Kit::IconButton(cancel, "Cancel", "glyph/x-bold", 136, Theme::Red).At(440, 0);
+}
+
+void BoostersView::BuildMagnetPanel() {
+    const auto panel = Kit::Fader(ButtonRow, "MagnetPanel");
+    _magnetCanvasGroup = panel;
+    const auto caption = Kit::Card(panel, Theme::Paper, Theme::FullyRound).Size(640, 84).At(10, 140);
+    Kit::Text(caption, "booster.use_magnet", Theme::Strong.Sized(40)).Fill().FillWidth(28);
+
+    const auto sides = Kit::Group(panel, "Sides").Size(640, 160).At(10, 0).AsRow(18).Aligned(Kit::Align::Center);
+    MagnetRectRt = sides;
+    for (const SideButton& side : SideButtons) {
+        _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, 144, Theme::Blue));
+    }
+}
+
+void BoostersView::Awake() {
+    _cancelButton->OnClick.Connect(this, OnCancelButton);
+    for (const SideButton& side : SideButtons) {
+        MagnetButton(side.Side)->OnClick.Connect(this, [this, side] { OnMagnetSideClick.Raise(side.Side); });
+    }
+    SetDefaultBoostersState();
+    Disable();
+}
+
+void BoostersView::SpawnBoosterView(BoosterType type) {
+    ObjectPool::Recycle(TryGetBoosterView(type));
+    const auto button = _viewsMap.Set(type, ObjectPool::CreatePoolAndSpawn<BoosterButtonView>(ButtonRow));
+    button->SetBoosterType(type);
+    button->OnClick.Connect(this, OnBoosterClick);
+}
+
+void BoostersView::SetupBoosterView(BoosterType type, const BoosterViewState& state) {
+    const auto button = TryGetBoosterView(type);
+    if (!button) return;
+    _states.Set(type, state);
+    button->SetIcon(state.Icon);
+    button->ToggleLocked(state.IsLocked);
+    button->SetAmount(state.Amount);
+    button->SetNotEnoughState(state.Amount < 1);
+    button->ToggleAmount(state.Amount >= 1, state.IsInstant);
+    button->TogglePrice(state.Amount < 1, state.IsRewardedAd, state.HasTickets, state.IsInstant);
+    button->ToggleActiveGo(state.IsEnabled);
+    button->SetRemainingFill(0);
+    if (state.Init) button->ToggleTimer(false);
+    button->SetAutoPlate(type == BoosterType::LifeDefense);
+    button->ToggleAutoPlate(true, state.IsInstant);
+}
+
+Handle<Node> BoostersView::TryGetBoosterTransform(BoosterType type) const {
+    const auto button = TryGetBoosterView(type);
+    return button ? Handle<Node>(button->Self()) : nullptr;
+}
+
+Vector2 BoostersView::GetBoosterButtonPosition(BoosterType type) const {
+    const auto button = TryGetBoosterView(type);
+    return button ? button->Self().Position() : Vector2(0, 0);
+}
+
+// A button that is armed, or on its way back, stays where its animation has it.
+void BoostersView::RebuildLayout() {
+    const auto shown = _viewsMap.Values().Where([](const auto& button) { return button->Self().ActiveSelf(); });
+    const bool isAtRest = _isDefaultBoostersState && !_boostersTween;
+    for (int i = 0; i < shown.Count(); ++i) {
+        const Vector2 position{(i - (shown.Count() - 1) / 2.0f) * ButtonPitch, 0};
+        _restingPositions.Set(shown[i]->BoosterType(), position);
+        if (isAtRest || shown[i] != _usedButton) shown[i]->Self().SetAnchoredPosition(position);
+    }
+}
+
+void BoostersView::Dispose() {
+    SetDefaultBoostersState();
+    for (const auto& button : _viewsMap.Values()) ObjectPool::Recycle(button);
+    _viewsMap.Clear();
+    _states.Clear();
+}
+
+void BoostersView::ToggleButtons(bool isVisible) {
+    for (const auto& button : _viewsMap.Values()) button->ToggleButton(isVisible, true);
+}
+
+Tween BoostersView::FadeOut() {
+    const Tween fade = Tweens::Sequence(this);
+    for (const auto& button : _viewsMap.Values()) fade.Join(button->ToggleButton(false, false));
+    return fade;
+}
+
+void BoostersView::SetDefaultBoostersState() {
+    _boostersTween.Kill();
+    _isDefaultBoostersState = true;
+    for (const auto& group : {_hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup}) {
+        group->Alpha = 0;
+        SetTouchable(*group, false);
+    }
+    EnableMagnetButtons(false);
+    ToggleButtons(true);
+    RebuildLayout();
+}
+
+void BoostersView::ToggleCloseButton(bool isActive) {
+    _cancelButton->Self().SetActive(isActive);
+}
+
+void BoostersView::SetValidMagnetButtons(const HashSet<ArrowDirection>& directions) {
+    _validArrows = directions;
+    for (const SideButton& side : SideButtons) {
+        MagnetButton(side.Side)->SetTone(directions.Contains(side.Direction) ? Theme::Blue : Theme::Muted);
+    }
+}
+
+void BoostersView::EnableMagnetButtons(bool isEnabled) {
+    for (const SideButton& side : SideButtons) {
+        MagnetButton(side.Side)->Interactable = isEnabled && _validArrows.Contains(side.Direction);
+    }
+}
+
+void BoostersView::SetBannerOffset(float offset) {
+    Panel->SetOffsets({Panel->OffsetMin().x, offset}, Panel->OffsetMax());
+}
+
+Tween BoostersView::AnimateBoostersOnHammerClicked(bool isActive) {
+    return AnimateUse(BoosterType::Hammer, _hammerTextCanvasGroup, isActive);
+}
+
+Tween BoostersView::AnimateBoostersOnBombClicked(bool isActive, bool isLevelOver) {
+    return AnimateUse(BoosterType::Bomb, _bombTextCanvasGroup, isActive, !isLevelOver);
+}
+
+Tween BoostersView::AnimateBoostersOnMagnetClicked(bool isActive) {
+    const Tween slide = AnimateUse(BoosterType::Magnet, _magnetCanvasGroup, isActive);
+    if (!slide) return slide;
+    EnableMagnetButtons(false);
+    _usedButton->ToggleButtonInteractivity(false);
+    return slide.OnComplete(this, [this, isActive] {
+        EnableMagnetButtons(isActive);
+        SetTouchable(*_magnetCanvasGroup, isActive);
+        _usedButton->ToggleButtonInteractivity(!isActive);
+    });
+}
+
+Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bool isActive, bool togglesOthers) {
+    const auto button = TryGetBoosterView(type);
+    if (!button || (!isActive && _isDefaultBoostersState)) return {};
+    // Another booster that is still sliding back jumps home, or it would stay half-way.
+    _boostersTween.Kill(button != _usedButton);
+    _usedButton = button;
+    _isDefaultBoostersState = !isActive;
+
+    const BoosterViewState state = _states.GetOr(type);
+    const bool isHammer = type == BoosterType::Hammer;
+    button->ToggleAmount(!isActive, isHammer);
+    button->TogglePrice(!isActive, state.IsRewardedAd, state.HasTickets, !isHammer);
+    for (const auto& other : _viewsMap.Values()) {
+        if (other != button && togglesOthers) other->ToggleButton(!isActive, false);
+    }
+
+    const Vector2 target = isActive ? PositionInUse : _restingPositions.GetOr(type, {0, 0});
+    const float alpha = isActive ? 1 : 0;
+    return _boostersTween = Tweens::Sequence(this)
+                                .Append(Tweens::AnchorMove(button->Self(), target, UseAnimationDuration))
+                                .Join(Tweens::Fade(overlay, alpha, UseAnimationDuration))
+                                .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
+                                .OnComplete(this, [this, isActive] { SetTouchable(*_cancelButtonGroup, isActive); });
 }
 
 }  // namespace Code

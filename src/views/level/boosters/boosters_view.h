@@ -1,26 +1,87 @@
 #pragma once
 
+#include "ecs/components/magnet_side.h"
+#include "levels/data/arrow_direction.h"
 #include "ui/windows/ui_window.h"
+#include "views/level/boosters/booster_button_view.h"
 
 namespace Code {
 
-enum class BoosterType;
+/// All that one refresh tells a button.
+struct BoosterViewState {
+    Sprite Icon;
+    int Amount = 0;
+    bool IsInstant = true;
+    bool IsEnabled = true;
+    bool IsLocked = false;
+    bool IsRewardedAd = false;
+    bool HasTickets = false;
+    /// The first refresh of a level.
+    bool Init = false;
+};
 
-/// The row of booster buttons under the board.
-// UNFINISHED: the bar itself; CameraRules measures these two
+/// The row of booster buttons under the board. While a booster is armed, its button stands aside and the others give
+/// way to its instructions and a cancel button.
 class BoostersView : public UiWindow {
 public:
+    static constexpr const char* ComingSoonTerm = "booster.coming_soon";
+    static constexpr const char* UnlockInLevelTerm = "booster.unlock_in_level";
+    static constexpr const char* UnlockInLevelsTerm = "booster.unlock_in_levels";
+    static constexpr const char* LifeDefenseTerm = "booster.life_defense";
+
+    Event<BoosterType> OnBoosterClick;
+    Event<MagnetSide> OnMagnetSideClick;
+    Event<> OnCancelButton;
+
     Handle<Node> Panel;
     Handle<Node> ButtonRow;
+    /// Around the magnet's four buttons.
+    Handle<Node> MagnetRectRt;
 
-    Vector2 GetBoosterButtonPosition(BoosterType) const { return Self().Position(); }
-
-    // UNFINISHED: LevelScreen calls these
-    void ToggleButtons(bool isVisible) {}
-    void SetBannerOffset(float offset) {}
-    void FadeOut() {}
-    void Dispose() {}
     void Build();
+
+    void SpawnBoosterView(BoosterType type);
+    void SetupBoosterView(BoosterType type, const BoosterViewState& state);
+    /// None when the level does not offer the booster.
+    Handle<BoosterButtonView> TryGetBoosterView(BoosterType type) const { return _viewsMap.GetOr(type); }
+    Handle<Node> TryGetBoosterTransform(BoosterType type) const;
+    /// In the world; zero without such a button.
+    Vector2 GetBoosterButtonPosition(BoosterType type) const;
+    Handle<Kit::PushButton> MagnetButton(MagnetSide side) const { return _magnetButtons.GetOr(side); }
+
+    void RebuildLayout();
+    /// Returns the buttons to their pool.
+    void Dispose();
+    void ToggleButtons(bool isVisible);
+    Tween FadeOut();
+    void SetDefaultBoostersState();
+    void ToggleCloseButton(bool isActive);
+    void SetValidMagnetButtons(const HashSet<ArrowDirection>& directions);
+    void SetBannerOffset(float offset);
+
+    /// Each gives no tween when there is nothing to change.
+    Tween AnimateBoostersOnHammerClicked(bool isActive);
+    Tween AnimateBoostersOnBombClicked(bool isActive, bool isLevelOver);
+    Tween AnimateBoostersOnMagnetClicked(bool isActive);
+
+private:
+    void Awake() override;
+    void BuildMagnetPanel();
+    Tween AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bool isActive, bool togglesOthers = true);
+    void EnableMagnetButtons(bool isEnabled);
+
+    Handle<CanvasGroup> _hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup;
+    Handle<Button> _cancelButton;
+    Dictionary<MagnetSide, Handle<Kit::PushButton>> _magnetButtons;
+
+    Dictionary<BoosterType, Handle<BoosterButtonView>> _viewsMap;
+    Dictionary<BoosterType, BoosterViewState> _states;
+    Dictionary<BoosterType, Vector2> _restingPositions;
+    HashSet<ArrowDirection> _validArrows;
+    bool _isDefaultBoostersState = false;
+    /// The button that is armed, or was last.
+    Handle<BoosterButtonView> _usedButton;
+    Tween _boostersTween;
 };
 
 }  // namespace Code

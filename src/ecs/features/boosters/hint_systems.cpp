@@ -1,0 +1,174 @@
+#include "ecs/features/boosters/hint_systems.h"
+
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/merge_field_config.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/arrow_paths.h"
+#include "foundation/injection/scene_object_container.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "ui/widgets/camera_extensions.h"
+#include "views/level/board/level_arrow_view.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/booster_button_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/global_hint_timer_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float HintZoomSize = 7.75f;
+// The camera does not bother with a smaller change than these.
+constexpr float LeastMove = 0.5f;
+constexpr float LeastZoom = 0.3f;
+
+GlobalHintTimerView& PlateIn(const SceneObjectContainer& scene) {
+    return *scene.TryGetObject<GameplayBarsView>()->GlobalHintTimerView;
+}
+
+}  // namespace
+
+REGISTER_SERVICE(ProcessHintBoosterSystem);
+REGISTER_SERVICE(ProcessHintedArrowsSystems);
+REGISTER_SERVICE(ProcessGlobalHintArrowClickedSystem);
+REGISTER_SERVICE(ProcessGlobalHintBoosterSystem);
+REGISTER_SERVICE(ProcessGlobalHintTimerSystem);
+
+void ProcessHintBoosterSystem::Execute() {
+    if (!_board.Input.isHintBoosterUsed()) return;
+    _board.Input.isHintBoosterUsed(false);
+    if (_board.Input.isHintBoosterIsAnimating()) return;
+    const auto arrow = ChooseArrow();
+    if (!arrow) return;
+
+    _board.Level.LevelProgress()->TimerStarted = false;
+    _boosters.Spend(BoosterType::Hint);
+    _board.Input.ReplaceLastHintPosition(arrow->GridPosition());
+    SetCameraToHint(*arrow);
+    ++_board.Level.LevelProgress()->HintBoostersUsed;
+    _board.PlayerData.Save();
+}
+
+Handle<LevelImageEntity> ProcessHintBoosterSystem::ChooseArrow() const {
+    const auto candidates = _group.GetEntities();
+    const int start = Random::Range(0, candidates.Count());
+    Handle<LevelImageEntity> longArrow;
+    for (int i = 0; i < candidates.Count(); ++i) {
+        const auto arrow = candidates[(start + i) % candidates.Count()];
+        if (!EcsExtensions::CanArrowMove(*arrow, _board.Level, _board.Cells)) continue;
+        if (!arrow->hasLongArrow()) return arrow;
+        longArrow = arrow;
+    }
+    return longArrow;
+}
+
+void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
+    const MergeFieldConfig& config = *_board.Configs.FieldConfig;
+    MetaCameraView& camera = _board.CameraView();
+    LevelArrowView& view = *arrow.LevelArrowView();
+    const CameraPlacement target = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
+
+    const Tween hint = Tweens::Sequence(this);
+    if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
+        SequenceState(true);
+        hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration).SetEase(config.EaseType));
+    }
+    if (std::abs(HintZoomSize - camera.CameraSize()) > LeastZoom) {
+        SequenceState(true);
+        hint.Join(camera.TweenCameraSize(target.Size, config.MoveDuration).SetEase(config.EaseType));
+    }
+    hint.Append(view.AnimateHint()).OnComplete(this, [this] { SequenceState(false); });
+    EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, hint, true);
+}
+
+void ProcessHintBoosterSystem::SequenceState(bool isStart) {
+    InputContext& input = _board.Input;
+    if (isStart) {
+        input.isInputAvailable(false);
+    } else {
+        _board.ResumeInput();
+    }
+    input.isHintBoosterIsAnimating(isStart);
+    input.ReplaceProcessHintedArrowsColor(input.isGlobalHintActive());
+}
+
+void ProcessHintedArrowsSystems::Execute() {
+    if (!_board.Input.hasProcessHintedArrowsColor()) return;
+    const bool isHinted = _board.Input.ProcessHintedArrowsColor();
+    if (isHinted) {
+        EcsExtensions::FillHintedArrowsList(_hintArrows, _group, _board.Level, _board.Cells);
+        if (_hintArrows.IsEmpty()) return;
+    } else {
+        _hintArrows = _group.GetEntities();
+    }
+    for (const auto& arrow : _hintArrows) {
+        // The body of a long arrow has no path to be blocked, but cannot be tapped either.
+        if (arrow->hasLevelArrowView() && !arrow->isLongArrowLink()) arrow->LevelArrowView()->AnimateChangeToHintColor(isHinted);
+    }
+    _board.Input.RemoveProcessHintedArrowsColor();
+}
+
+void ProcessGlobalHintArrowClickedSystem::React(const List<Handle<InputEntity>>&) {
+    if (_input.isGlobalHintActive()) _input.ReplaceProcessHintedArrowsColor(true);
+}
+
+void ProcessGlobalHintBoosterSystem::Execute() {
+    InputContext& input = _board.Input;
+    if (!input.isProcessGlobalHintBooster() || input.isGlobalHintBoosterAnimating()) return;
+    input.isProcessGlobalHintBooster(false);
+    if (!_board.Level.hasLevelData() || !_boosters.IsBoosterUnlockedAndHasAmount(BoosterType::GlobalHint)) return;
+
+    input.ReplaceProcessHintedArrowsColor(true);
+    _boosters.Spend(BoosterType::GlobalHint);
+    ++_board.Level.LevelProgress()->GlobalHintBoostersUsed;
+    _board.PlayerData.Save();
+    if (const auto button = _boosters.TryGetButton(BoosterType::GlobalHint)) {
+        button->SetRemainingFill(1);
+        button->TogglePrice(false, false, false, true);
+        button->ToggleAmount(false, true);
+    }
+
+    const float seconds = _boosters.ConfigOf(BoosterType::GlobalHint).GlobalHintSeconds;
+    input.ReplaceGlobalHintTimer(seconds, seconds);
+    PlateIn(_scene).ActivateGlobalBoosterView(true, false);
+    PlateIn(_scene).SetTimerText(CeilToInt(seconds));
+    input.isGlobalHintActive(true);
+}
+
+void ProcessGlobalHintTimerSystem::Execute() {
+    if (!_input.isGlobalHintActive() || !_input.isInputAvailable()) return;
+    if (_input.hasGlobalHintTimer()) return UpdateTimer();
+    End(false);
+    _input.ReplaceProcessHintedArrowsColor(false);
+}
+
+void ProcessGlobalHintTimerSystem::TearDown() {
+    if (_input.isGlobalHintActive()) End(true);
+}
+
+void ProcessGlobalHintTimerSystem::UpdateTimer() {
+    const float total = _input.globalHintTimer().Max;
+    const float left = _input.globalHintTimer().Current - _input.Tick();
+    if (left <= 0) {
+        _input.RemoveGlobalHintTimer();
+        return;
+    }
+    _input.ReplaceGlobalHintTimer(left, total);
+
+    const int loops = _boosters.ConfigOf(BoosterType::GlobalHint).GlobalHintLoopsForAnimation;
+    if (left <= loops && !std::exchange(_isAnimating, true)) PlateIn(_scene).AnimateGlobalHintBar(loops);
+    if (const auto button = _boosters.TryGetButton(BoosterType::GlobalHint)) button->SetRemainingFill(left / total);
+    PlateIn(_scene).SetTimerText(CeilToInt(left));
+}
+
+void ProcessGlobalHintTimerSystem::End(bool isInstant) {
+    _isAnimating = false;
+    _input.isGlobalHintActive(false);
+    _boosters.UpdateSingleView(isInstant, BoosterType::GlobalHint, false);
+    PlateIn(_scene).DisableCanvasGroup(isInstant);
+}
+
+}  // namespace Code

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ecs/rules/board_services.h"
+#include "engine/entities/system.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class BlockedAreaZoneView;
+class ItemFactory;
+
+/// Lays clouds over the areas that are still locked when the level starts.
+class CreateBlockedAreaViewsSystem : public Service, public System {
+    void Initialize() override;
+    void TearDown() override;
+
+    Handle<BlockedAreaZoneView> CreateView(int area) const;
+
+    BoardServices& _board = Inject();
+    ItemFactory& _factory = Inject();
+};
+
+/// Opens an area once enough cells outside the clouds are open, one area at a time.
+class ProcessBlockedAreaUnlockSystem : public Service, public System {
+public:
+    /// Does nothing in a level without areas.
+    void UpdateBlockedAreaCounters();
+
+private:
+    void Execute() override;
+
+    /// Stops for good where it is when the level is left, since its animations never complete.
+    Promise<> Open(int area);
+    Promise<> MoveCameraToZone(const BlockedAreaZoneView& view);
+    void UnlockArea(int area);
+    Handle<BlockedAreaZoneView> ViewOf(int area) const;
+
+    BoardServices& _board = Inject();
+};
+
+}  // namespace Code

@@ -1,0 +1,104 @@
+#include "ecs/features/mechanics/secret_arrow_systems.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/merge_views_config.h"
+#include "ecs/level_context.h"
+#include "foundation/utils/position_extensions.h"
+#include "playerdata/model/level_progress.h"
+#include "views/level/board/level_arrow_view.h"
+
+namespace Code {
+namespace {
+
+int CountOpenSides(const LevelImageEntity& cell, const LevelImageContext& cells) {
+    return static_cast<int>(std::ranges::count_if(PositionExtensions::Neighbours, [&](Vector2Int side) {
+        const auto neighbour = cells.GetEntityWithGridPosition(cell.GridPosition() + side);
+        return !neighbour || !neighbour->hasArrowDirection() || neighbour->isUnlockedArrow();
+    }));
+}
+
+// Clockwise around their middle, by angle: comparing cross products would be no order that a sort may rely on.
+void SortAroundCenter(List<Handle<LevelImageEntity>>& cells) {
+    Vector2 sum{0, 0};
+    for (const auto& cell : cells) sum += cell->GridPosition();
+    const Vector2Int center = PositionExtensions::RoundToCell(sum / static_cast<float>(cells.Count()));
+    cells.SortBy([center](const auto& cell) {
+        const Vector2 offset = cell->GridPosition() - center;
+        return -std::atan2(offset.y, offset.x);
+    });
+}
+
+}  // namespace
+
+REGISTER_SERVICE(ProcessSecretArrowsSystem);
+REGISTER_SERVICE(ProcessHardSecretArrowsSystem);
+REGISTER_SERVICE(ToggleSecretArrowsSystem);
+
+void SecretRuleSystem::Execute() {
+    LevelImageContext& cells = _board.Cells;
+    if (!_board.Level.isSecretArrows() || _board.Level.hasHardSecretArrows() != _isHard) return;
+    if (!cells.hasCheckSecretArrowsRequest() || !std::exchange(cells.checkSecretArrowsRequest().IsCheck, false)) return;
+    for (const auto arrow : _arrows) Apply(*arrow, CountOpenSides(*arrow, cells));
+}
+
+void ProcessHardSecretArrowsSystem::Apply(LevelImageEntity& arrow, int openSides) {
+    if (!arrow.isSecretArrow() || !arrow.hasSecretArrowStage()) return;
+    const int started = arrow.secretArrowStage().Started;
+    const int current = arrow.secretArrowStage().Current;
+    auto& saved = *_board.Level.LevelProgress()->HardSecretCells;
+
+    const bool stepsDown = (current == started && openSides == 1) || (current == started - 1 && openSides >= 2);
+    const int stage = stepsDown ? current - 1 : current;
+    if (openSides > started || stage < 0) {
+        arrow.isSecretArrow(false);
+        saved.Remove(arrow.CellIndex());
+    } else if (stepsDown) {
+        arrow.ReplaceSecretArrowStage(started, stage);
+        saved[arrow.CellIndex()].Stage = stage;
+    }
+}
+
+ToggleSecretArrowsSystem::ToggleSecretArrowsSystem() {
+    Watch(_board.Cells, LevelImageMatcher::SecretArrow.AddedOrRemoved());
+    Watch(_board.Cells, LevelImageMatcher::SecretArrowStage.AddedOrRemoved());
+}
+
+void ToggleSecretArrowsSystem::React(const List<Handle<LevelImageEntity>>& cells) {
+    const bool isAnimated =
+        _board.Cells.hasCheckSecretArrowsRequest() && _board.Cells.checkSecretArrowsRequest().PlayUnlockedParticle;
+    List<Handle<LevelImageEntity>> revealed;
+    for (const auto& cell : cells) {
+        if (_board.Level.hasHardSecretArrows()) {
+            ShowHardSecret(*cell, isAnimated);
+        } else if (isAnimated && !cell->isSecretArrow()) {
+            revealed.Add(cell);
+        } else {
+            cell->LevelArrowView()->SetSecret(cell->isSecretArrow());
+        }
+        cell->isNeedRefreshView(true);
+    }
+    if (!revealed.IsEmpty()) AnimateArrows(revealed, cells.Count() <= HighestSequnceAnimationArrowsCount);
+}
+
+void ToggleSecretArrowsSystem::ShowHardSecret(const LevelImageEntity& cell, bool isAnimated) {
+    LevelArrowView& view = *cell.LevelArrowView();
+    if (!cell.isSecretArrow()) {
+        return isAnimated ? view.AnimateSecretDisable(*_board.Configs.MergeViewsConfig, 0, true) : view.SetSecret(false);
+    }
+    const auto& look = _board.Level.hardSecretArrows();
+    const int stage = cell.hasSecretArrowStage() ? std::max(cell.secretArrowStage().Current, 0) : 0;
+    view.SetHardSecret(look.Sprites.GetOr(std::min(stage, look.Sprites.Count() - 1)));
+    view.SetCustomParticleUnlock(look.ParticleView);
+    if (isAnimated) view.PlaySecretUnlockParticle();
+}
+
+void ToggleSecretArrowsSystem::AnimateArrows(List<Handle<LevelImageEntity>> revealed, bool inTurn) {
+    const MergeViewsConfig& config = *_board.Configs.MergeViewsConfig;
+    SortAroundCenter(revealed);
+    for (int i = 0; i < revealed.Count(); ++i) {
+        const float delay = inTurn ? i * config.SecretSpritePerArrowDelay : 0;
+        revealed[i]->LevelArrowView()->AnimateSecretDisable(config, delay, false);
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ecs/rules/arrow_moves.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+
+class LevelImageContext;
+
+// Arrows of several cells. A long one bends, and burns away behind the end that flies; a straight one leaves through
+// either end like a train. Each move needs the level to have the skin of its kind.
+namespace EcsExtensions {
+
+/// Refills the list with the cell, and then its neighbours towards the head and towards the tail in turn.
+void FillLongArrowList(Handle<LevelImageEntity> arrow, List<Handle<LevelImageEntity>>& list,
+                       const LevelImageContext& cells);
+/// From the given end to the other.
+List<Handle<LevelImageEntity>> GetStraightArrowEntities(const LevelImageEntity& start, const LevelImageContext& cells);
+
+/// Input is off until the end has torn itself loose.
+void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOptions& options = {});
+void StartStraightArrowMoveSuccess(BoardServices& board, int entityId, bool useEvent);
+void StartStraightArrowMoveFail(BoardServices& board, int wallPos, int entityId, LevelArrowColorState endColorState);
+
+}  // namespace EcsExtensions
+}  // namespace Code

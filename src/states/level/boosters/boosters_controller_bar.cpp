@@ -1,0 +1,240 @@
+// What the bar shows.
+
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/sound_clip.h"
+#include "engine/text/localization.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/bezier.h"
+#include "playerdata/goods/booster_currency_processor.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/conditions/any_levels_completed.h"
+#include "scripted/scriptable_events_extensions.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "states/level/boosters/booster_utils.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/tab_main_button.h"
+#include "ui/widgets/animation_window.h"
+#include "ui/widgets/floating_text_window.h"
+#include "ui/widgets/fly_animation_view.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float IconPixelsPerSecond = 2436;
+
+// How many more levels each condition of that kind asks for.
+List<int> LevelsLeft(const BoosterConfigData& booster, const PlayerModel& model) {
+    List<int> left;
+    for (const auto& condition : booster.Conditions) {
+        if (const auto levels = condition.As<AnyLevelsCompleted>()) {
+            left.Add(levels->LevelsCompleted - model.NonRestartCompleteCount);
+        }
+    }
+    return left;
+}
+
+}  // namespace
+
+Handle<BoostersView> BoostersController::Bar() const {
+    return _scene.TryGetObject<BoostersView>();
+}
+
+Handle<BoosterButtonView> BoostersController::TryGetButton(BoosterType type) const {
+    const auto bar = Bar();
+    return bar ? bar->TryGetBoosterView(type) : nullptr;
+}
+
+Sprite BoostersController::TryGetBoosterSprite(BoosterType type) const {
+    const auto isOfType = [type](const BoosterAndSprite& entry) { return entry.Booster == type; };
+    return _configs.BoostersConfig->SpritesForBoosters.FindOr(isOfType).Sprite;
+}
+
+void BoostersController::SpawnBoosterViews(LevelGameplayType gameplayType) {
+    const auto bar = Bar();
+    List<BoosterType> locked;
+    for (const ActiveBoosterData& entry : _configs.BoostersConfig->ActiveBoosters) {
+        if ((static_cast<int>(gameplayType) & ~static_cast<int>(entry.Gameplay)) != 0) continue;
+        if (IsBoosterLocked(entry.Booster)) {
+            locked.Add(entry.Booster);
+        } else {
+            bar->SpawnBoosterView(entry.Booster);
+        }
+    }
+    for (const BoosterType type : locked) bar->SpawnBoosterView(type);
+    bar->RebuildLayout();
+}
+
+void BoostersController::EnableDefaultViewsState() {
+    Bar()->SetDefaultBoostersState();
+}
+
+void BoostersController::InitViews() {
+    _lastHadAds = _lasSent = false;
+    UpdateViewsInternal(true);
+}
+
+void BoostersController::InitBoostersPrice() {
+    for (const BoosterType type : BoosterUtils::AllTypes) ShowPrice(type);
+}
+
+void BoostersController::ShowPrice(BoosterType type) {
+    const Ref<ICurrency> price = GetBoosterPrice(type);
+    if (price.As<AdPrice>()) return;
+    _currencies.GetViewData(price).Then(this, [this, type](const CurrencyViewData& data) {
+        if (const auto button = TryGetButton(type)) button->SetCurrency(data.Amount, data.Sprite);
+    });
+}
+
+void BoostersController::SubscribeTickets() {
+    _tickets.OnUpdate.Connect(this, &BoostersController::OnTicketsUpdate);
+}
+
+void BoostersController::UnsubscribeTickets() {
+    _tickets.OnUpdate.Disconnect(this);
+}
+
+void BoostersController::UpdateViewsInternal(bool init) {
+    const auto bar = Bar();
+    if (!bar) return;
+    for (const BoosterType type : BoosterUtils::AllTypes) UpdateBoosterView(true, type, init);
+    bar->RebuildLayout();
+    ReportAdOpportunity();
+}
+
+void BoostersController::UpdateSingleView(bool instant, BoosterType type, bool init) {
+    const auto bar = Bar();
+    if (!bar) return;
+    UpdateBoosterView(instant, type, init);
+    bar->RebuildLayout();
+}
+
+void BoostersController::UpdateBoosterView(bool instant, BoosterType type, bool init) {
+    BoosterData& data = BoosterUtils::DataOf(type);
+    data.Locked = IsBoosterLocked(type);
+    if (data.Locked) SetBoosterLockedText(type);
+    Bar()->SetupBoosterView(type, {.Icon = TryGetBoosterSprite(type),
+                                   .Amount = _playerData.Model().BoostersAmount[type] - data.Reserved,
+                                   .IsInstant = instant,
+                                   .IsEnabled = BoosterCurrencyProcessor::ActiveBoosters().Contains(type),
+                                   .IsLocked = data.Locked,
+                                   .IsRewardedAd = IsBoosterAdPrice(type),
+                                   .HasTickets = _playerData.HasTickets(),
+                                   .Init = init});
+}
+
+void BoostersController::ReportAdOpportunity() {
+    const auto offersAd = [this](BoosterType type) {
+        const auto button = TryGetButton(type);
+        return button && button->RewardedNoTickets && _playerData.Model().BoostersAmount[type] < 1;
+    };
+    const bool hasAds = !_addingReward && std::ranges::any_of(BoosterUtils::AllTypes, offersAd);
+    const bool isSteady = std::exchange(_lastHadAds, hasAds) == hasAds;
+    if (!hasAds || (isSteady && std::exchange(_lasSent, true))) return;
+    AnalyticsFacade::SendAdOpportunity();
+}
+
+void BoostersController::SetAdButtonActive(BoosterType type, bool isReady) {
+    if (const auto button = TryGetButton(type)) button->ToggleAdColor(isReady);
+}
+
+void BoostersController::PunchViewAmount(BoosterType type) {
+    if (const auto button = TryGetButton(type)) button->PunchAmount();
+}
+
+void BoostersController::SetBoosterLockedText(BoosterType type) {
+    const int left = LevelsLeft(ConfigOf(type), _playerData.Model()).GetOr(0);
+    const char* term = left < 1    ? BoostersView::ComingSoonTerm
+                       : left == 1 ? BoostersView::UnlockInLevelTerm
+                                   : BoostersView::UnlockInLevelsTerm;
+    BoosterUtils::DataOf(type).LockedText = Format(Localization::Translate(term), left);
+}
+
+bool BoostersController::CheckLockedBooster(BoosterType type) {
+    if (!IsBoosterLocked(type)) return false;
+    SetBoosterLockedText(type);
+    ShowText(type, BoosterUtils::DataOf(type).LockedText);
+    return true;
+}
+
+void BoostersController::SetTutorialLocked() {
+    for (const BoosterType type : BoosterUtils::AllTypes) {
+        const auto button = TryGetButton(type);
+        if (!button || !ConfigOf(type).HasTutorial) continue;
+        const bool isLocked = IsBoosterTutorialLocked(type);
+        button->ToggleLocked(isLocked);
+        if (!isLocked) continue;
+        button->ToggleAmount(false, true);
+        button->ToggleAutoPlate(false, true);
+    }
+}
+
+bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
+    const BoosterConfigData& config = ConfigOf(type);
+    const PlayerModel& model = _playerData.Model();
+    if (!config.HasTutorial || model.CompletedTutorials.Contains(config.TutorialID)) return false;
+    return IsBoosterLocked(type) || LevelsLeft(config, model).Contains(0);
+}
+
+void BoostersController::SetTutorialUnlocked(BoosterType type) {
+    const auto button = TryGetButton(type);
+    if (!button) return;
+    button->ToggleLocked(false);
+    button->ToggleAmount(true, false);
+    button->ToggleAutoPlate(true, true);
+}
+
+std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, float offsetY) const {
+    const auto button = TryGetButton(type);
+    const auto camera = _scene.TryGetObject<MetaCameraView>();
+    if (!button || !camera) return {};
+    return camera->PictureCamera().WorldToViewportPoint(button->Self().Position() + Vector2(0, offsetY));
+}
+
+void BoostersController::ShowText(BoosterType type, std::string_view text, float offsetY, float scale) {
+    const auto window = _scene.TryGetObject<FloatingTextWindow>();
+    const auto point = ViewportPointAbove(type, offsetY);
+    if (window && point) window->ShowText(point->x, point->y, text, scale);
+}
+
+Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
+    const BoosterType type = CurrencyProcessor::GetBoosterType(reward);
+    const int amount = reward->Amount();
+    const auto button = TryGetButton(type);
+    if (!_scene.TryGetObject<AnimationWindow>() || amount <= 0 || !button) co_return;
+
+    BoosterUtils::ReserveBooster(type, amount);
+    const Vector2 target =
+        isMainMenu
+            ? _scene.TryGetObject<BottomPanelView>()->GalleryButton->Self().Position()
+            : _scene.TryGetObject<MetaCameraView>()->PictureCamera().WorldToScreenPoint(button->Self().Position());
+    const int icons = std::min(amount, MaxAnimations);
+    const int perIcon = RoundToInt(static_cast<float>(amount) / icons);
+    Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
+
+    List<Promise<>> flights;
+    for (int i = 0; i < icons; ++i) flights.Add(FlyIcon(type, perIcon, start, target));
+    co_await Promises::All(flights);
+    BoosterUtils::ReserveBooster(type, -std::max(0, amount - icons * perIcon));
+}
+
+Promise<> BoostersController::FlyIcon(BoosterType type, int amount, Vector2 start, Vector2 target) {
+    const auto icon = _scene.TryGetObject<AnimationWindow>()->GetBoosterView();
+    icon->SetImage(TryGetBoosterSprite(type));
+    icon->Self().SetPosition(start);
+    const Vector2 bend = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f);
+    const auto place = [=](float t) { icon->Self().SetPosition(Bezier::QuadraticLerp(start, bend, target, t)); };
+    co_await Tweens::Value(icon, 0.0f, 1.0f, Distance(start, target) / IconPixelsPerSecond, place).SetEase(Ease::Linear);
+    BoosterUtils::ReserveBooster(type, -amount);
+    ObjectPool::Recycle(icon);
+}
+
+}  // namespace Code

@@ -1,0 +1,149 @@
+#include "views/level/boosters/booster_button_view.h"
+
+#include "content/configs/booster_type.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float AmountFadeTime = 0.5f;
+constexpr float Radius = 56;
+
+/// A strip across the button's lower edge.
+Kit::Item<> Strip(Kit::Box parent, std::string_view name, float width) {
+    return Kit::Group(parent, name).Size(width, 58).Bottom(-32);
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(BoosterButtonView);
+
+void BoosterButtonView::Build() {
+    Kit::Place(this).Size(Side, Side + Theme::Lip);
+    const auto whole = Kit::Fader(this);
+    _whole.Group = whole;
+    const auto button = Kit::CardButton(whole, "Booster", Theme::Paper, Radius).Fill();
+    Button = button;
+
+    _remainingBooster = Kit::Circle(button, Side - 20, Theme::Blue.WithAlpha(0.3f)).At(0, 0);
+    _remainingBooster->FillMethod = FillMethod::Radial;
+    _icon = Kit::Icon(button, {}, 116).At(0, 2);
+    _lockedIcon = Kit::Icon(button, "glyph/lock-fill", 84, Theme::Muted).At(0, 0);
+
+    const auto badge = Kit::Fader(button, "Amount").Size(76).At(66, 70);
+    _amount.Group = badge;
+    Kit::Circle(badge, 76, Theme::Blue).At(0, 0);
+    _amountText = Kit::Text(badge, {}, Theme::Strong.Sized(44).In(Theme::White)).Fill(8);
+    BuildPrice(button);
+
+    const auto autoPlate = Kit::Fader(Strip(button, "Auto", 124));
+    _auto.Group = autoPlate;
+    Kit::Rounded(autoPlate, Theme::Gold, Theme::FullyRound);
+    Kit::Text(autoPlate, "booster.auto", Theme::Small.In(Theme::Gold.Text)).Fill(6);
+
+    const auto timer = Kit::Group(button, "Timer").Size(150, 58).Top(-76).Hidden();
+    _timerGo = timer;
+    Kit::Rounded(timer, Theme::Ink, Theme::FullyRound);
+    _timerText = Kit::Text(timer, {}, Theme::Small.In(Theme::White)).Fill(6);
+}
+
+void BoosterButtonView::BuildPrice(Kit::Box parent) {
+    const auto plate = Kit::Fader(Strip(parent, "Price", 160));
+    _price.Group = plate;
+    const Theme::TextStyle style = Theme::Small.Sized(40).In(Theme::White);
+
+    const auto price = Kit::Group(plate, "Coins").Fill();
+    _priceGo = price;
+    Kit::Rounded(price, Theme::Green, Theme::FullyRound);
+    _currency = Kit::Icon(price, {}, 46).At(-46, 0);
+    _energyAmountText = Kit::Text(price, {}, style).Size(88, 50).At(22, 0);
+
+    const auto ad = Kit::Group(plate, "Ad").Fill();
+    _rewardedAdGo = ad;
+    _adPlate = Kit::Rounded(ad, Theme::Violet, Theme::FullyRound);
+    _adGo = Kit::Icon(ad, "glyph/play-circle-fill", 46).At(-48, 0);
+    _ticketGo = Kit::Icon(ad, "emoji/admission-tickets", 46).At(-46, 0);
+    Kit::Text(ad, "booster.rewarded_ad", style).Size(88, 50).At(22, 0);
+}
+
+void BoosterButtonView::Awake() {
+    Button->OnClick.Connect(this, [this] { OnClick.Raise(_boosterType); });
+}
+
+void BoosterButtonView::SetBoosterType(Code::BoosterType type) {
+    _boosterType = type;
+    Button->Self().Name = ToString(type);
+}
+
+void BoosterButtonView::SetIcon(const Sprite& sprite) {
+    _icon->Sprite = sprite;
+}
+
+void BoosterButtonView::SetAmount(int amount) {
+    _amountText->SetText(ToString(amount));
+}
+
+void BoosterButtonView::SetCurrency(int amount, const Sprite& sprite) {
+    _energyAmountText->SetText(ToString(amount));
+    _currency->Sprite = sprite;
+}
+
+void BoosterButtonView::SetTimer(int seconds) {
+    if (std::exchange(_currentTimer, seconds) == seconds) return;
+    _timerText->SetText(Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
+}
+
+void BoosterButtonView::SetRemainingFill(float fill) {
+    _remainingBooster->FillAmount = fill;
+}
+
+void BoosterButtonView::ToggleLocked(bool isLocked) {
+    _isLockedState = isLocked;
+    _icon->Self().SetActive(!isLocked);
+    _lockedIcon->SetActive(isLocked);
+    Button->SetTone(isLocked ? Theme::Tone{Color::Hex(0xE4E9F7), Color::Hex(0xCDD4EA)} : Theme::Paper);
+}
+
+void BoosterButtonView::ToggleButtonInteractivity(bool isActive) {
+    Button->Interactable = _whole.Group->Interactable = _whole.Group->BlocksRaycasts = isActive;
+}
+
+Tween BoosterButtonView::ToggleButton(bool isActive, bool isInstant) {
+    ToggleButtonInteractivity(isActive);
+    return _whole.Show(isActive, isInstant);
+}
+
+void BoosterButtonView::ToggleAdColor(bool isReady) {
+    _adPlate->Color = isReady ? Theme::Violet : Theme::Muted;
+}
+
+void BoosterButtonView::PunchAmount() {
+    _punch.Kill(true);
+    _punch = Tweens::PunchScale(_amount.Group->Self(), 0.15f, 0.25f, 0, 1);
+}
+
+void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant) {
+    _amount.Show(isActive && !_isLockedState && !_isNotEnoughState, isInstant);
+}
+
+void BoosterButtonView::TogglePrice(bool isActive, bool isRewardedAd, bool hasTickets, bool isInstant) {
+    RewardedNoTickets = isActive && isRewardedAd && !hasTickets;
+    _priceGo->SetActive(!isRewardedAd);
+    _rewardedAdGo->SetActive(isRewardedAd);
+    _ticketGo->SetActive(hasTickets);
+    _adGo->SetActive(!hasTickets);
+    _price.Show(isActive && !_isLockedState && _isNotEnoughState, isInstant);
+}
+
+void BoosterButtonView::ToggleAutoPlate(bool isActive, bool isInstant) {
+    _auto.Show(isActive && _hasAutoPlate && !_isLockedState && !_isNotEnoughState, isInstant);
+}
+
+Tween BoosterButtonView::Fader::Show(bool isShown, bool isInstant) {
+    Fade.Kill();
+    const float alpha = isShown ? 1 : 0;
+    if (isInstant) Group->Alpha = alpha;
+    return Fade = isInstant ? Tween() : Tweens::Fade(Group, alpha, AmountFadeTime);
+}
+
+}  // namespace Code

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+enum class BoosterType;
+
+/// One button of the booster bar: how many the player owns or what one costs, a lock, and the time that it has left.
+class BoosterButtonView : public Behaviour {
+public:
+    static constexpr float Side = 176;
+
+    Event<Code::BoosterType> OnClick;
+    /// The button offers an ad that no ticket would skip.
+    bool RewardedNoTickets = false;
+    Handle<Kit::PushButton> Button;
+
+    void Build();
+
+    Code::BoosterType BoosterType() const { return _boosterType; }
+    void SetBoosterType(Code::BoosterType type);
+    void SetAutoPlate(bool hasPlate) { _hasAutoPlate = hasPlate; }
+    void SetNotEnoughState(bool ownsNone) { _isNotEnoughState = ownsNone; }
+    void SetIcon(const Sprite& sprite);
+    void SetAmount(int amount);
+    void SetCurrency(int amount, const Sprite& sprite);
+    void SetTimer(int seconds);
+    void SetRemainingFill(float fill);
+
+    void ToggleLocked(bool isLocked);
+    void ToggleActiveGo(bool isActive) { Self().SetActive(isActive); }
+    void ToggleTimer(bool isActive) { _timerGo->SetActive(isActive); }
+    void ToggleButtonInteractivity(bool isActive);
+    Tween ToggleButton(bool isActive, bool isInstant);
+    void ToggleAdColor(bool isReady);
+    void PunchAmount();
+
+    /// A locked button shows none of these three. The price shows only while the player owns none, the others only
+    /// while they own some.
+    void ToggleAmount(bool isActive, bool isInstant);
+    void TogglePrice(bool isActive, bool isRewardedAd, bool hasTickets, bool isInstant);
+    void ToggleAutoPlate(bool isActive, bool isInstant);
+
+private:
+    /// A part that fades by itself.
+    struct Fader {
+        Handle<CanvasGroup> Group;
+        Tween Fade;
+
+        Tween Show(bool isShown, bool isInstant);
+    };
+
+    void Awake() override;
+    void BuildPrice(Kit::Box parent);
+
+    Fader _whole, _amount, _price, _auto;
+    Handle<Image> _icon, _currency, _adPlate, _remainingBooster;
+    Handle<Label> _amountText, _energyAmountText, _timerText;
+    Handle<Node> _lockedIcon, _priceGo, _rewardedAdGo, _adGo, _ticketGo, _timerGo;
+    Tween _punch;
+
+    Code::BoosterType _boosterType{};
+    bool _isNotEnoughState = false;
+    bool _isLockedState = false;
+    bool _hasAutoPlate = false;
+    int _currentTimer = -1;
+};
+
+}  // namespace Code
