@@ -9,10 +9,10 @@
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/game_variables.h"
+#include "ecs/rules/ingredients.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "foundation/injection/container.h"
-#include "foundation/utils/position_extensions.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -98,9 +98,7 @@ bool BoardPlayer::IsInReach(Vector2Int cell) const {
 
 bool BoardPlayer::IsFree(const LevelImageEntity& cell) const {
     if (cell.isArrowFlying() || cell.isMagnetUnlockedArrow() || cell.hasBlockedByArea()) return false;
-    if (cell.hasEasterEggBasketIndex()) {
-        return PositionExtensions::HasEmptyNeighbour(cell, _board.Cells, PositionExtensions::Neighbours);
-    }
+    if (cell.hasEasterEggBasketIndex()) return EcsExtensions::IsEggAvailable(cell, _board.Level, _board.Cells);
     return !cell.isSecretArrow() && !cell.isLongArrowLink() &&
            EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
 }

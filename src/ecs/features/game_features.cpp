@@ -1,6 +1,11 @@
 #include "ecs/features/game_features.h"
 
 #include "ecs/cleanup_systems.h"
+#include "ecs/features/boosters/booster_mode_systems.h"
+#include "ecs/features/boosters/hammer_and_bomb_systems.h"
+#include "ecs/features/boosters/hint_systems.h"
+#include "ecs/features/boosters/magnet_systems.h"
+#include "ecs/features/boosters/process_freeze_booster_system.h"
 #include "ecs/features/gameinput/automatic_tap_systems.h"
 #include "ecs/features/gameinput/booster_zoom_systems.h"
 #include "ecs/features/gameinput/camera_systems.h"
@@ -8,6 +13,10 @@
 #include "ecs/features/gameinput/touch_systems.h"
 #include "ecs/features/gameinput/wrong_move_systems.h"
 #include "ecs/features/level_outcome_systems.h"
+#include "ecs/features/mechanics/blocked_area_systems.h"
+#include "ecs/features/mechanics/easter_basket_systems.h"
+#include "ecs/features/mechanics/easter_egg_systems.h"
+#include "ecs/features/mechanics/secret_arrow_systems.h"
 #include "ecs/features/timer/timer_systems.h"
 #include "ecs/features/view/create_arrow_views_system.h"
 #include "ecs/features/view/delayed_action_systems.h"
@@ -32,47 +41,47 @@ struct TimerFeature : InjectedFeature {
 struct InputFeature : InjectedFeature {
     InputFeature() {
         Add<UpdateCameraOffsetsSystem>();
-        // UNFINISHED: Add<CreateEasterBasketViewsSystem>();
-        // UNFINISHED: Add<CreateBlockedAreaViewsSystem>();
+        Add<CreateEasterBasketViewsSystem>();
+        Add<CreateBlockedAreaViewsSystem>();
         Add<InitInputSystem>();
         Add<CreateInputSystem>();
-        // UNFINISHED: Add<SetupEasterEggsSystem>();
-        // UNFINISHED: Add<ProcessHammerBoosterClickedSystem>();
-        // UNFINISHED: Add<ProcessBombBoosterClickedSystem>();
-        // UNFINISHED: Add<ProcessMagnetBoosterClickedSystem>();
+        Add<SetupEasterEggsSystem>();
+        Add<ProcessHammerBoosterClickedSystem>();
+        Add<ProcessBombBoosterClickedSystem>();
+        Add<ProcessMagnetBoosterClickedSystem>();
         Add<ProcessTouchUpSystem>();
-        // UNFINISHED: Add<ProcessEasterBasketTouchSystem>();
+        Add<ProcessEasterBasketTouchSystem>();
         Add<ProcessPictureSingleTapSystem>();
         Add<ProcessPictureDoubleTapSystem>();
         Add<HandleFlyingArrowHittingStuffSystem>();
         Add<ProcessLevelEndTimerCellsTapSystem>();
         Add<ProcessArrowClickedSystem>();
-        // UNFINISHED: Add<ProcessBlockedAreaUnlockSystem>();
-        // UNFINISHED: Add<AnimateReadyEasterEggsSystem>();
-        // UNFINISHED: Add<ProcessGlobalHintArrowClickedSystem>();
-        // UNFINISHED: Add<ProcessSecretArrowsSystem>();
-        // UNFINISHED: Add<ProcessHardSecretArrowsSystem>();
+        Add<ProcessBlockedAreaUnlockSystem>();
+        Add<AnimateReadyEasterEggsSystem>();
+        Add<ProcessGlobalHintArrowClickedSystem>();
+        Add<ProcessSecretArrowsSystem>();
+        Add<ProcessHardSecretArrowsSystem>();
         Add<CheckLevelFailSystem>();
         Add<CalculateInputRectsSystem>();
-        // UNFINISHED: Add<ProcessHintBoosterSystem>();
-        // UNFINISHED: Add<ProcessFreezeBoosterSystem>();
-        // UNFINISHED: Add<ProcessHammerBoosterSystem>();
-        // UNFINISHED: Add<ProcessBombBoosterSystem>();
-        // UNFINISHED: Add<ProcessExplosionFromBombSystem>();
+        Add<ProcessHintBoosterSystem>();
+        Add<ProcessFreezeBoosterSystem>();
+        Add<ProcessHammerBoosterSystem>();
+        Add<ProcessBombBoosterSystem>();
+        Add<ProcessExplosionFromBombSystem>();
         Add<ZoomOutCameraOnGlobalHintBoosterSystem>();
-        // UNFINISHED: Add<ProcessGlobalHintBoosterSystem>();
-        // UNFINISHED: Add<ProcessGlobalHintTimerSystem>();
+        Add<ProcessGlobalHintBoosterSystem>();
+        Add<ProcessGlobalHintTimerSystem>();
         Add<ZoomOutCameraOnMagnetBoosterSystem>();
-        // UNFINISHED: Add<ProcessMagnetBoosterSystem>();
-        // UNFINISHED: Add<ProcessMagnetArrowsSystem>();
-        // UNFINISHED: Add<DestroyArrowsUnderFlyingByMagnetSystem>();
-        // UNFINISHED: Add<ProcessBombCellExplodeSystem>();
+        Add<ProcessMagnetBoosterSystem>();
+        Add<ProcessMagnetArrowsSystem>();
+        Add<DestroyArrowsUnderFlyingByMagnetSystem>();
+        Add<ProcessBombCellExplodeSystem>();
         Add<ProcessWrongMoveSystem>();
         Add<ProcessShieldActiveSystem>();
-        // UNFINISHED: Add<ProcessHintedArrowsSystems>();
-        // UNFINISHED: Add<ProcessEasterBasketClickSystem>();
-        // UNFINISHED: Add<ProcessEasterEggsClickSystem>();
-        // UNFINISHED: Add<ProcessEasterBasketEggEntrySystem>();
+        Add<ProcessHintedArrowsSystems>();
+        Add<ProcessEasterBasketClickSystem>();
+        Add<ProcessEasterEggsClickSystem>();
+        Add<ProcessEasterBasketEggEntrySystem>();
         Add<CleanupAllClickRequestsSystem>();
         Add<DoubleTapZoomSystem>();
         Add<GetZoomDeltaFromTouchSystem>();
@@ -91,7 +100,7 @@ struct ViewFeature : InjectedFeature {
         Add<DelayedArrowBreakSystem>();
         Add<CreateArrowViewsSystem>();
         Add<CreateLevelPixelViewsSystem>();
-        // UNFINISHED: Add<ToggleSecretArrowsSystem>();
+        Add<ToggleSecretArrowsSystem>();
         Add<CreateParticleSystem>();
         Add<ToggleDotUnderArrowSystem>();
         Add<AnimateTimerCellClickedSystem>();

@@ -37,7 +37,8 @@ void BreakCells(BoardServices& board, const CellList& cells, bool useEvent) {
         // The view of an open cell would go back to its pool at once.
         cell->isViewAnimating(true);
         cell->LevelArrowView()->AnimateDestroy();
-        const Tween shrinking = Tweens::DelayedCall(cell, LevelArrowView::DestroyDuration, [cell] { cell->isViewAnimating(false); });
+        const Tween shrinking =
+            Tweens::DelayedCall(cell, LevelArrowView::DestroyDuration, [cell] { cell->isViewAnimating(false); });
         AddTweenToManualUpdate(board.Tweeners, shrinking);
     }
 }

@@ -1,12 +1,13 @@
 #include "ecs/rules/ingredients.h"
 
+#include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/utils/position_extensions.h"
 #include "levels/data/level_data.h"
 
 namespace Code::EcsExtensions {
 namespace {
-
-constexpr Vector2Int Sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 bool Covers(const HalloweenIngredientPlacement& placement, int cellIndex) {
     return std::ranges::find(placement.CellIndices, cellIndex) != placement.CellIndices.end();
@@ -35,7 +36,7 @@ const HalloweenIngredientPlacement* GetHalloweenIngredientPlacement(const LevelD
 
 bool IsAvailable(const HalloweenIngredientPlacement& placement, const LevelData& data, const LevelImageContext& cells) {
     for (const int index : placement.CellIndices) {
-        for (const Vector2Int side : Sides) {
+        for (const Vector2Int side : PositionExtensions::Neighbours) {
             const Vector2Int point = Vector2Int(index % data.Width, index / data.Width) + side;
             if (IsOnBoard(data, point) && Covers(placement, point.x + point.y * data.Width)) continue;
             const auto neighbour = cells.GetEntityWithGridPosition(point);
@@ -43,6 +44,14 @@ bool IsAvailable(const HalloweenIngredientPlacement& placement, const LevelData&
         }
     }
     return false;
+}
+
+bool IsEggAvailable(const LevelImageEntity& egg, const LevelContext& level, const LevelImageContext& cells) {
+    const LevelData& data = *level.LevelData();
+    const auto* ingredient =
+        IsHalloweenCauldron(level) ? GetHalloweenIngredientPlacement(data, egg.CellIndex()) : nullptr;
+    return ingredient ? IsAvailable(*ingredient, data, cells)
+                      : PositionExtensions::HasEmptyNeighbour(egg, cells, PositionExtensions::Neighbours);
 }
 
 }  // namespace Code::EcsExtensions

@@ -4,7 +4,9 @@
 
 namespace Code {
 
+class LevelContext;
 class LevelImageContext;
+class LevelImageEntity;
 struct LevelData;
 
 // The ingredients that stand in for eggs in a cauldron level.
@@ -17,6 +19,8 @@ int GetContainerFillCount(const LevelData& data);
 const HalloweenIngredientPlacement* GetHalloweenIngredientPlacement(const LevelData& data, int cellIndex);
 // An ingredient can be collected once any of its cells has a free side.
 bool IsAvailable(const HalloweenIngredientPlacement& placement, const LevelData& data, const LevelImageContext& cells);
+// The same for the egg, or the ingredient, that lies on a cell.
+bool IsEggAvailable(const LevelImageEntity& egg, const LevelContext& level, const LevelImageContext& cells);
 
 }  // namespace EcsExtensions
 }  // namespace Code

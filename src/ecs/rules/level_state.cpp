@@ -2,6 +2,7 @@
 
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
+#include "events/book/book_event.h"
 #include "playerdata/model/level_progress.h"
 
 namespace Code::EcsExtensions {
@@ -37,9 +38,8 @@ bool IsCommonKeysEvent(const LevelContext& level) {
 }
 
 bool IsHalloweenCauldron(const LevelContext& level) {
-    if (!level.hasBookEvent() || !level.BookEvent()) return false;
-    // UNFINISHED: answer whether the BookEvent's data's EventMechanic is HalloweenCauldron.
-    return false;
+    return level.hasBookEvent() && level.BookEvent() &&
+           level.BookEvent()->Data->EventMechanic == EventMechanic::HalloweenCauldron;
 }
 
 void UpdateColorState(Handle<LevelImageEntity> cell, ColorState state, float delay, bool instant, bool organic) {

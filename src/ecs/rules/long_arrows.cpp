@@ -33,11 +33,13 @@ List<Cell> Walk(Cell from, bool towardsTail, const LevelImageContext& cells) {
 }
 
 // The particle goes back to its pool when the timer of its entity ends, or with the level.
-void PlaySkinParticle(BoardServices& board, const Template<ParticleView>& effect, Handle<Node> parent, Vector2 position) {
+void PlaySkinParticle(BoardServices& board, const Template<ParticleView>& effect, Handle<Node> parent,
+                      Vector2 position) {
     if (!effect) return;
     const auto particle = ObjectPool::CreatePoolAndSpawn(effect, parent, position);
     particle->PlayParticle();
-    board.Items.CreateEntity()->ReplaceParticleView(particle)->ReplaceTimer(particle->GetDuration(), particle->GetDuration());
+    board.Items.CreateEntity()->ReplaceParticleView(particle)->ReplaceTimer(particle->GetDuration(),
+                                                                            particle->GetDuration());
 }
 
 void OpenInFlight(BoardServices& board, Cell cell, bool useEvent) {
@@ -47,7 +49,8 @@ void OpenInFlight(BoardServices& board, Cell cell, bool useEvent) {
 
 Tween TearLoose(Handle<BoardServices> board, View view, ArrowDirection direction, Ref<LongArrowSkin> skin) {
     Node& node = view->Self();
-    const Vector2 loose = node.Position() + Vector2(PositionExtensions::GetArrowDelta(direction)) * skin->ArrowStartDistance;
+    const Vector2 loose =
+        node.Position() + Vector2(PositionExtensions::GetArrowDelta(direction)) * skin->ArrowStartDistance;
     const Vector2 strength{skin->ArrowStartShakeAmount, skin->ArrowStartShakeAmount};
     return Tweens::Sequence(board)
         .Append(Tweens::Move(node, loose, skin->ArrowStartDuration).SetEase(skin->ArrowStartEase))
@@ -96,7 +99,8 @@ Vector2 SmokeOffset(const StraightArrowSkin& skin, ArrowDirection direction) {
     }
 }
 
-void StartEngine(BoardServices& board, LevelArrowView& engine, ArrowDirection direction, const StraightArrowSkin& skin) {
+void StartEngine(BoardServices& board, LevelArrowView& engine, ArrowDirection direction,
+                 const StraightArrowSkin& skin) {
     engine.RemoveTopSprite();
     PlaySkinParticle(board, skin.ParticleViewTemplate, engine.Self(), SmokeOffset(skin, direction));
     engine.SetSquareColor(LevelArrowColorState::Success);
@@ -146,7 +150,8 @@ void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOpt
 
     view->CleanupEntities = {entityId};
     OpenInFlight(board, end, options.UseEvent);
-    const List<Cell> body = Walk(end, end->longArrow().IsHead, board.Cells).Where([](Cell cell) { return !cell->isUnlockedArrow(); });
+    const List<Cell> body =
+        Walk(end, end->longArrow().IsHead, board.Cells).Where([](Cell cell) { return !cell->isUnlockedArrow(); });
     for (const Cell cell : body) OpenInFlight(board, cell, options.UseEvent);
     view->SetOrderAbove();
     view->KillTrail();

@@ -24,7 +24,11 @@ struct BookEventData : EventDataModel {
     Template<ParticleView> TrailParticle;
     Template<ParticleView> GlowParticle;
     List<Sprite> EggSprites;
+    Sprite BasketSpriteFront;
+    Sprite BasketSpriteBack;
     std::string EasterEggClickTerm;
+    std::string EasterBasketClickTerm;
+    std::string HalloweenCauldronClickTerm;
     std::string HalloweenIngredientClickTerm;
 
     // The background of the win screen.

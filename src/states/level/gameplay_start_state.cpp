@@ -48,7 +48,8 @@ void GameplayStartState::PrepareBars() {
     const Handle<GlobalHintTimerView> hintTimer = _scene.TryGetObject<GameplayBarsView>()->GlobalHintTimerView;
     hintTimer->DisableCanvasGroup(true);
     hintTimer->SetPlatePosition(_level.hasStory());
-    // UNFINISHED: SetRemainingFill(0) on the GlobalHint button of BoostersView, when it has one
+    const auto button = _scene.TryGetObject<BoostersView>()->TryGetBoosterView(BoosterType::GlobalHint);
+    if (button) button->SetRemainingFill(0);
 }
 
 Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {

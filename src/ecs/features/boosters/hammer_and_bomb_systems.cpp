@@ -25,7 +25,9 @@ void LightFuses(BoardServices& board, const LevelImageEntity& cell, BombType typ
     EcsExtensions::RequestParticle(board, particle, cell)->ReplaceAudioDelay(delay);
     for (const auto part : EcsExtensions::LinkedCells(board, cell)) {
         part->isArrowToExplode(true);
-        board.Input.CreateEntity()->ReplaceTimer(delay, delay)->ReplaceProcessExplosionFromBomb(part->GridPosition(), type);
+        board.Input.CreateEntity()
+            ->ReplaceTimer(delay, delay)
+            ->ReplaceProcessExplosionFromBomb(part->GridPosition(), type);
     }
 }
 
@@ -39,7 +41,8 @@ REGISTER_SERVICE(ProcessBombCellExplodeSystem);
 bool TargetedBoosterSystem::StrikeTargets() {
     bool hasHit = false;
     for (const auto tap : _tapGroup) {
-        const auto cell = _board.Cells.GetEntityWithGridPosition(_board.CameraView().CellAt(tap->pictureTap().Position));
+        const auto cell =
+            _board.Cells.GetEntityWithGridPosition(_board.CameraView().CellAt(tap->pictureTap().Position));
         if (!IsTarget(cell)) continue;
         Strike(cell);
         hasHit = true;

@@ -6,6 +6,7 @@
 #include "ecs/level_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/arrow_paths.h"
+#include "engine/core/random.h"
 #include "foundation/injection/scene_object_container.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/player_data_controller.h"
@@ -74,7 +75,8 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     const Tween hint = Tweens::Sequence(this);
     if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
         SequenceState(true);
-        hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration).SetEase(config.EaseType));
+        hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration)
+                        .SetEase(config.EaseType));
     }
     if (std::abs(HintZoomSize - camera.CameraSize()) > LeastZoom) {
         SequenceState(true);
@@ -106,7 +108,8 @@ void ProcessHintedArrowsSystems::Execute() {
     }
     for (const auto& arrow : _hintArrows) {
         // The body of a long arrow has no path to be blocked, but cannot be tapped either.
-        if (arrow->hasLevelArrowView() && !arrow->isLongArrowLink()) arrow->LevelArrowView()->AnimateChangeToHintColor(isHinted);
+        if (arrow->hasLevelArrowView() && !arrow->isLongArrowLink())
+            arrow->LevelArrowView()->AnimateChangeToHintColor(isHinted);
     }
     _board.Input.RemoveProcessHintedArrowsColor();
 }

@@ -11,6 +11,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/ingredients.h"
 #include "ecs/rules/level_state.h"
+#include "ecs/rules/long_arrows.h"
 #include "engine/text/localization.h"
 #include "events/book/book_event.h"
 #include "foundation/injection/scene_object_container.h"
@@ -87,10 +88,7 @@ void ProcessArrowClickedSystem::TapEgg(Cell egg) {
     if (ingredient) egg = _board.Cells.GetEntityWithCellIndex(ingredient->AnchorIndex());
     if (!egg || egg->isArrowFlying() || egg->isUnlockedArrow()) return;
 
-    const bool isFree = ingredient
-                            ? EcsExtensions::IsAvailable(*ingredient, data, _board.Cells)
-                            : PositionExtensions::HasEmptyNeighbour(*egg, _board.Cells, PositionExtensions::Neighbours);
-    if (!isFree) return ExplainBuriedEgg(*egg);
+    if (!EcsExtensions::IsEggAvailable(*egg, _board.Level, _board.Cells)) return ExplainBuriedEgg(*egg);
     if (egg->isTutorialEasterEgg()) egg->isTutorialEasterEggClicked(true);
     EcsExtensions::StartArrowMoveSuccess(_board, {egg->UniqueId()});
     _board.Audio.PlayFieldComboSound(true, true, true);
@@ -144,13 +142,13 @@ bool ProcessArrowClickedSystem::ProcessStraightArrow(Cell cell) {
         return PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group);
     };
     if (const Cell free = ends.FindOr([&](Cell end) { return !test(end).Blocked; })) {
-        // UNFINISHED: EcsExtensions::StartStraightArrowMoveSuccess(_board, free->UniqueId(), true);
+        EcsExtensions::StartStraightArrowMoveSuccess(_board, free->UniqueId(), true);
         _board.Audio.PlayFieldComboSound(true, true, true);
         return true;
     }
     if (const Cell nearer = ends.GetOr(0)) {
-        // UNFINISHED: EcsExtensions::StartStraightArrowMoveFail(_board, test(nearer).Wall, nearer->UniqueId(),
-        // Default);
+        EcsExtensions::StartStraightArrowMoveFail(_board, test(nearer).Wall, nearer->UniqueId(),
+                                                  LevelArrowColorState::Default);
         TakeHeartOnFail(nearer);
     }
     return false;
@@ -177,7 +175,7 @@ void ProcessArrowClickedSystem::Succeed(bool isLine) {
         EcsExtensions::StartLineArrowsMoveSuccess(_board, _group.Ids, true, config.LineTapHighlightDelay,
                                                   config.LineTapMoveDelay);
     } else if (_board.Cells.GetEntityWithUniqueId(_group.Ids.First())->hasLongArrow()) {
-        // UNFINISHED: EcsExtensions::StartLongArrowMoveSuccess(_board, _group.Ids.First());
+        EcsExtensions::StartLongArrowMoveSuccess(_board, _group.Ids.First());
     } else {
         EcsExtensions::StartArrowMoveSuccess(_board, _group.Ids);
     }

@@ -61,7 +61,8 @@ void CreateBlockedAreaViewsSystem::Initialize() {
     LevelContext& level = _board.Level;
     if (!HasAreas(level)) return;
     List<Handle<BlockedAreaZoneView>> views;
-    for (int area = 0; area < CountAreas(level); ++area) views.Add(IsUnlocked(level, area) ? nullptr : CreateView(area));
+    for (int area = 0; area < CountAreas(level); ++area)
+        views.Add(IsUnlocked(level, area) ? nullptr : CreateView(area));
     level.ReplaceBlockedAreaZoneViews(views);
     // The level may have been left while an area was waiting for its turn to open.
     level.ReplaceCheckBlockedAreas(true);

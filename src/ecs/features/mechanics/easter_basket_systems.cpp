@@ -9,7 +9,7 @@
 #include "engine/text/localization.h"
 #include "events/book/book_event.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/position_extensions.h"
+#include "foundation/utils/grid_mean.h"
 #include "levels/data/level_data.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/player_data_controller.h"

@@ -70,7 +70,8 @@ void SetupEasterEggsSystem::Execute() {
 
 void SetupEasterEggsSystem::Place(int cellIndex, int spriteIndex, int basketKey) {
     const auto cell = _board.Cells.GetEntityWithCellIndex(cellIndex);
-    if (cell && !cell->isUnlockedArrow()) cell->ReplaceEasterEggSpriteIndex(spriteIndex)->ReplaceEasterEggBasketIndex(basketKey);
+    if (cell && !cell->isUnlockedArrow())
+        cell->ReplaceEasterEggSpriteIndex(spriteIndex)->ReplaceEasterEggBasketIndex(basketKey);
 }
 
 void AnimateReadyEasterEggsSystem::Execute() {
@@ -157,7 +158,8 @@ Promise<> ProcessEasterBasketEggEntrySystem::Receive(Basket basket, ReceivedEggD
 
 Promise<> ProcessEasterBasketEggEntrySystem::AnimateEggToBasket(Vector2 start, const EasterBasketsEntity& basket) {
     const EggFlight path(start, basket.EasterBasketView()->Self().Position(), 0.1f * _board.CameraView().CameraSize());
-    const auto fly = _inFlight.Add(ObjectPool::CreatePoolAndSpawn(Template<FlyGoldenCellView>::Default(), nullptr, start));
+    const auto fly =
+        _inFlight.Add(ObjectPool::CreatePoolAndSpawn(Template<FlyGoldenCellView>::Default(), nullptr, start));
     fly->SetSprite({});
     fly->SetOrder(basket.EggsAmount() + 1);
     fly->Self().SetLocalScale(0);

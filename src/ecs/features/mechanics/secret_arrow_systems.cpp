@@ -3,6 +3,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_views_config.h"
 #include "ecs/level_context.h"
+#include "foundation/utils/grid_mean.h"
 #include "foundation/utils/position_extensions.h"
 #include "playerdata/model/level_progress.h"
 #include "views/level/board/level_arrow_view.h"
@@ -19,9 +20,8 @@ int CountOpenSides(const LevelImageEntity& cell, const LevelImageContext& cells)
 
 // Clockwise around their middle, by angle: comparing cross products would be no order that a sort may rely on.
 void SortAroundCenter(List<Handle<LevelImageEntity>>& cells) {
-    Vector2 sum{0, 0};
-    for (const auto& cell : cells) sum += cell->GridPosition();
-    const Vector2Int center = PositionExtensions::RoundToCell(sum / static_cast<float>(cells.Count()));
+    const auto points = cells.Select([](const auto& cell) { return cell->GridPosition(); });
+    const Vector2Int center = PositionExtensions::RoundToCell(PositionExtensions::Mean(points));
     cells.SortBy([center](const auto& cell) {
         const Vector2 offset = cell->GridPosition() - center;
         return -std::atan2(offset.y, offset.x);
@@ -83,7 +83,8 @@ void ToggleSecretArrowsSystem::React(const List<Handle<LevelImageEntity>>& cells
 void ToggleSecretArrowsSystem::ShowHardSecret(const LevelImageEntity& cell, bool isAnimated) {
     LevelArrowView& view = *cell.LevelArrowView();
     if (!cell.isSecretArrow()) {
-        return isAnimated ? view.AnimateSecretDisable(*_board.Configs.MergeViewsConfig, 0, true) : view.SetSecret(false);
+        return isAnimated ? view.AnimateSecretDisable(*_board.Configs.MergeViewsConfig, 0, true)
+                          : view.SetSecret(false);
     }
     const auto& look = _board.Level.hardSecretArrows();
     const int stage = cell.hasSecretArrowStage() ? std::max(cell.secretArrowStage().Current, 0) : 0;

@@ -21,8 +21,9 @@ private:
     virtual void Apply(LevelImageEntity& arrow, int openSides) = 0;
 
     bool _isHard;
-    Group<LevelImageEntity>& _arrows = _board.Cells.GetGroup(
-        Cell::AllOf(Cell::GridPosition, Cell::ArrowDirection, Cell::Color32).NoneOf(Cell::UnlockedArrow, Cell::BombCell));
+    Group<LevelImageEntity>& _arrows =
+        _board.Cells.GetGroup(Cell::AllOf(Cell::GridPosition, Cell::ArrowDirection, Cell::Color32)
+                                  .NoneOf(Cell::UnlockedArrow, Cell::BombCell));
 };
 
 /// An arrow is secret while arrows cover all of its four sides.

@@ -16,6 +16,7 @@
 #include "playerdata/model/level_progress.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
+#include "views/level/mechanics/halloween_cauldron_level_view.h"
 
 namespace Code {
 namespace {
@@ -161,9 +162,8 @@ void CreateArrowViewsSystem::ApplyEgg(const LevelImageEntity& cell, LevelArrowVi
         view.SetEasterEgg(_level.BookEvent()->Data->EggSprites.GetOr(cell.EasterEggSpriteIndex()));
     } else if (const auto* ingredient =
                    EcsExtensions::GetHalloweenIngredientPlacement(*_level.LevelData(), cell.CellIndex())) {
-        // UNFINISHED: the sprite is HalloweenCauldronLevelView's GetIngredientSprite(ingredient->Type).
-        view.SetHalloweenIngredient(nullptr, GetFieldSize(ingredient->Type),
-                                    ingredient->AnchorIndex() == cell.CellIndex());
+        view.SetHalloweenIngredient(HalloweenCauldronLevelView::GetIngredientSprite(ingredient->Type),
+                                    GetFieldSize(ingredient->Type), ingredient->AnchorIndex() == cell.CellIndex());
     }
 }
 

@@ -18,7 +18,9 @@ struct BoosterData {
 
 namespace BoosterUtils {
 
-inline constexpr BoosterType AllTypes[] = {BoosterType::Hint, BoosterType::Hammer, BoosterType::Magnet, BoosterType::Bomb, BoosterType::GlobalHint, BoosterType::LifeDefense, BoosterType::Freeze};
+inline constexpr BoosterType AllTypes[] = {BoosterType::Hint,  BoosterType::Hammer,     BoosterType::Magnet,
+                                           BoosterType::Bomb,  BoosterType::GlobalHint, BoosterType::LifeDefense,
+                                           BoosterType::Freeze};
 
 BoosterData& DataOf(BoosterType type);
 /// One booster of each type, by `BoosterType`: what a use costs.

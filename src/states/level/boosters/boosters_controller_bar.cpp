@@ -3,6 +3,7 @@
 #include "content/configs/boosters_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/sound_clip.h"
+#include "engine/core/random.h"
 #include "engine/text/localization.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -232,7 +233,8 @@ Promise<> BoostersController::FlyIcon(BoosterType type, int amount, Vector2 star
     icon->Self().SetPosition(start);
     const Vector2 bend = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f);
     const auto place = [=](float t) { icon->Self().SetPosition(Bezier::QuadraticLerp(start, bend, target, t)); };
-    co_await Tweens::Value(icon, 0.0f, 1.0f, Distance(start, target) / IconPixelsPerSecond, place).SetEase(Ease::Linear);
+    co_await Tweens::Value(icon, 0.0f, 1.0f, Distance(start, target) / IconPixelsPerSecond, place)
+        .SetEase(Ease::Linear);
     BoosterUtils::ReserveBooster(type, -amount);
     ObjectPool::Recycle(icon);
 }

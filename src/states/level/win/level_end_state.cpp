@@ -31,6 +31,7 @@
 #include "states/level/win/level_win_animation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/windows/containers.h"
+#include "views/level/mechanics/easter_basket_level_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/level_image_win_view.h"
 
@@ -124,7 +125,7 @@ void LevelEndState::Exit() {
 
 void LevelEndState::DisposeBaskets() {
     for (const auto basket : _baskets.GetGroup(EasterBasketsMatcher::EasterBasketView).GetEntities()) {
-        // UNFINISHED: basket->EasterBasketView()->Dispose(), once EasterBasketLevelView exists
+        basket->EasterBasketView()->Dispose();
         basket->RemoveEasterBasketView();
     }
 }

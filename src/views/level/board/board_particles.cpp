@@ -15,6 +15,8 @@ constexpr Color Cream = Color::Hex(0xFFF0B8);
 constexpr Color Flame = Color::Hex(0xFF8A3D);
 constexpr Color Violet = Color::Hex(0x8E5CFF);
 constexpr Color Smoke = Color::Hex(0xC5CCE6);
+constexpr Color Mint = Color::Hex(0x3CCFB4);
+constexpr Color Rose = Color::Hex(0xFF7EB3);
 constexpr Color White = Color::White();
 
 ParticleSettings Streak(Color color) {
@@ -94,6 +96,20 @@ ParticleSettings Sparks(int count, float speed, Color color) {
             .SizeOverLife = {1, 1, 0}};
 }
 
+ParticleSettings Steam() {
+    return {.Sprites = {Sprite("board/dot")},
+            .Colors = {White, Smoke},
+            .Duration = 1.5f,
+            .RateOverTime = 14,
+            .RateOverDistance = 2,
+            .WorldSpace = true,
+            .StartLifetime = {0.3f, 0.5f},
+            .StartSpeed = {0.3f, 1},
+            .StartSize = {0.4f, 0.7f},
+            .SizeOverLife = {0.5f, 1, 1.2f},
+            .AlphaOverLife = {0.9f, 0.7f, 0}};
+}
+
 ParticleSettings Shockwave(float size, Color color) {
     return {.Sprites = {Sprite("ui/ring")},
             .Colors = {color},
@@ -117,5 +133,14 @@ REGISTER_PARTICLE("BombBoosterParticle", ParticleView::AboveBoard, Shards(14, 9)
                   Puffs(18, 1.8f, {Flame, Gold, Cream}), Sparks(14, 13, Gold));
 REGISTER_PARTICLE("PumpkinBombBoosterParticle", ParticleView::AboveBoard, Shards(14, 9), Shockwave(6, Violet),
                   Puffs(18, 1.8f, {Flame, Violet}), Sparks(14, 13, Flame));
+
+// For the boards of book events.
+REGISTER_PARTICLE("ChainLinkParticle", ParticleView::AboveBoard, Puffs(7, 0.6f, {Mint, White}), Sparks(4, 4, Mint));
+REGISTER_PARTICLE("TrainSteamParticle", ParticleView::AboveBoard, Steam());
+REGISTER_PARTICLE("IceCrackParticle", 0, Shards(6, 3.5f), Sparks(4, 3, Sky));
+REGISTER_PARTICLE("RibbonTrail", 0, Streak(Rose), Glitter(Rose, 2.5f));
+REGISTER_PARTICLE("RibbonGlowParticle", ParticleView::AboveBoard, Glint(Rose));
+REGISTER_PARTICLE("BasketExplosionParticle", ParticleView::AboveBoard, Puffs(24, 2, {Rose, Mint, Gold, Sky}),
+                  Shockwave(7, Rose), Sparks(16, 13, Gold));
 
 }  // namespace Code

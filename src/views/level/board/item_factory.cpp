@@ -6,6 +6,8 @@
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/level_pixel_view.h"
 #include "views/level/board/particle_view.h"
+#include "views/level/mechanics/blocked_area_zone_view.h"
+#include "views/level/mechanics/halloween_cauldron_level_view.h"
 
 namespace Code {
 namespace {
@@ -30,8 +32,17 @@ Handle<LevelPixelView> ItemFactory::GetLevelPixelView() const {
     return view;
 }
 
-// UNFINISHED: once these three views exist, include them and define each as `return
-// Spawn(_configs.MergeViewsConfig->X);` GetEasterBasketView, GetHalloweenCauldronView, GetBlockedAreaZoneView
+Handle<EasterBasketLevelView> ItemFactory::GetEasterBasketView() const {
+    return Spawn(_configs.MergeViewsConfig->EasterBasketLevelView);
+}
+
+Handle<HalloweenCauldronLevelView> ItemFactory::GetHalloweenCauldronView() const {
+    return Spawn(_configs.MergeViewsConfig->HalloweenCauldronLevelView);
+}
+
+Handle<BlockedAreaZoneView> ItemFactory::GetBlockedAreaZoneView() const {
+    return Spawn(_configs.MergeViewsConfig->BlockedAreaZoneView);
+}
 
 Handle<ParticleView> ItemFactory::SpawnHammerBoosterParticleView(Vector2 worldPosition) const {
     return Spawn(_configs.MergeViewsConfig->HammerBoosterParticle, worldPosition);

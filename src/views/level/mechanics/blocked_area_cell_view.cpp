@@ -9,7 +9,8 @@ REGISTER_TEMPLATE(BlockedAreaCellView);
 
 void BlockedAreaCellView::Build() {
     Cloud = Self().Add<SpriteRenderer>();
-    for (const char* side : {"Top", "Bottom", "Left", "Right"}) Borders.Add(Self().AddChild(side).Add<SpriteRenderer>());
+    for (const char* side : {"Top", "Bottom", "Left", "Right"})
+        Borders.Add(Self().AddChild(side).Add<SpriteRenderer>());
 }
 
 void BlockedAreaCellView::Setup(const Sprite& cloud, const List<Sprite>& borders, const List<bool>& shownBorders) {

@@ -4,7 +4,7 @@
 #include "engine/text/world_label.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/position_extensions.h"
+#include "foundation/utils/grid_mean.h"
 #include "ui/kit/theme.h"
 #include "views/level/mechanics/blocked_area_cell_view.h"
 
@@ -100,7 +100,8 @@ Promise<> BlockedAreaZoneView::PlayUnlockAnimation(float maxAnimationDuration, A
 
     _sequence.Kill();
     _showTween.Kill(true);
-    _sequence = Tweens::Sequence(this).Append(Tweens::Scale(_counterRoot, 0, CounterScaleDuration).SetEase(Ease::InBack));
+    _sequence =
+        Tweens::Sequence(this).Append(Tweens::Scale(_counterRoot, 0, CounterScaleDuration).SetEase(Ease::InBack));
     for (int i = 0; i < _cells.Count(); ++i) {
         _sequence.Insert(CounterScaleDuration + rowDelay * rows.IndexOf(_cellPositions[i].y), Lift(*_cells[i]));
     }

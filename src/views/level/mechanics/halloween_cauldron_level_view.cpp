@@ -21,7 +21,8 @@ Sprite HalloweenCauldronLevelView::GetIngredientSprite(HalloweenIngredientType t
 }
 
 void HalloweenCauldronLevelView::Build() {
-    // By ingredient type.
+    // It covers three cells across, where a basket covers two. The slots go by ingredient type.
+    Self().SetLocalScale(1.5f);
     BuildBody({{{-0.45f, 0.5f}, 0.42f, 15},
                {{0, 0.58f}, 0.26f, 0},
                {{0.42f, 0.66f}, 0.34f, -14},
@@ -71,7 +72,9 @@ void HalloweenCauldronLevelView::SetEggSprite(const Sprite& sprite, int index) {
 
 Promise<> HalloweenCauldronLevelView::SetEggSpriteWithAnimation(const Sprite& sprite, int index) {
     const auto type = static_cast<HalloweenIngredientType>(index);
-    return EasterBasketLevelView::SetEggSpriteWithAnimation(sprite, index).Then(this, [this, type] { PlayIngredientFog(type); });
+    return EasterBasketLevelView::SetEggSpriteWithAnimation(sprite, index).Then(this, [this, type] {
+        PlayIngredientFog(type);
+    });
 }
 
 Promise<> HalloweenCauldronLevelView::PlayDisappear() {
