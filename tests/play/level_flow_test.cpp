@@ -47,7 +47,13 @@ protected:
         Model().ContinueLevelId = levelId;
         Get<PlayerDataController>().Save(true);
         Restart();
+        Do("ads skip");
         Do("wait 8");
+    }
+
+    static List<std::string> PremiumLevels() {
+        return Configs().GameConfig->Levels.Where(
+            [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); });
     }
 
     /// Makes the combo one step, repeated.
@@ -119,6 +125,20 @@ TEST_F(LevelFlowTest, ALevelThatFailsToLoadIsForgotten) {
     Get<LevelStartController>().TryPlayLevel(New<LevelStartData>(LevelStartData{.LevelId = LevelId}));
     Do("wait 6");
     EXPECT_EQ(Do("solve 1")["tapped"], 1);
+}
+
+TEST_F(LevelFlowTest, ALevelThatCannotBeResumedLeadsToTheGallery) {
+    Model().Tickets = 0;
+    ResumeIn(PremiumLevels().First());
+    Do("advance 0");
+    EXPECT_FALSE(Model().LevelProgress.ContainsKey(PremiumLevels().First()));
+
+    Model().ContinueLevelType = LevelType::Story;
+    Model().ContinuePlaymodeId = "story_that_is_gone";
+    ResumeIn(LevelId);
+    Do("advance 0");
+    Do("errors");
+    EXPECT_EQ(Model().ContinuePlaymodeId, "");
 }
 
 TEST_F(LevelFlowTest, GoldBeyondTheBoardIsPaidAtOnceAndAWrongMoveCannotStallTheReward) {
@@ -201,8 +221,7 @@ TEST_F(LevelFlowTest, AStorySlidesOnToItsNextStageWithoutOfferingQuickSolve) {
 
 TEST_F(LevelFlowTest, APremiumLevelTakesATicketOrAnAdAndIsThenFreeToComeBackTo) {
     Leave();
-    const List<std::string> premium = Configs().GameConfig->Levels.Where(
-        [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); });
+    const List<std::string> premium = PremiumLevels();
     const auto tryToPlay = [&](const std::string& id) {
         List<bool> answers;
         Get<LevelStartController>().TryPlayLevel(New<LevelStartData>(LevelStartData{.LevelId = id}),
