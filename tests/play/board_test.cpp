@@ -1,6 +1,7 @@
 #include "play/board_test.h"
 
 #include "content/assets/asset_provider.h"
+#include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
@@ -12,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "foundation/injection/container.h"
+#include "playerdata/goods/currency_processor.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -215,4 +217,21 @@ TEST_F(BoardTest, ABoostersZoomGivesNoInputBackToALostLevel) {
     Do("wait 3");
     EXPECT_FALSE(Board().Input.isGlobalHintBoosterAnimating());
     EXPECT_FALSE(Board().Input.isInputAvailable());
+}
+
+TEST_F(BoardTest, ShieldsSaveOnlyTheLastHeartAndTheLastOneLeavesTheBar) {
+    Configs().BoostersConfig->BoostersData[BoosterType::LifeDefense].Conditions.Clear();
+    Configs().BoostersConfig->BoostersData[BoosterType::LifeDefense].HasTutorial = false;
+    Configs().GameDifficultyConfig->UseMistakeChains = false;
+    Container::Current()->Resolve<CurrencyProcessor>()->Add(New<BoosterCurrency>(BoosterType::LifeDefense, 1));
+    Play({"><"});
+    Level().ReplaceHeartsRemaining(2);
+    ASSERT_TRUE(Level().isShieldDefenceActive());
+    for (int mistakes = 0; mistakes < 20 && Level().isShieldDefenceActive(); ++mistakes) {
+        Do("cell 0 0");
+        Do("wait 1");
+        EXPECT_EQ(Level().HeartsRemaining(), 1);
+    }
+    Do("cell 0 0");
+    EXPECT_EQ(Substate(), "GameLostState");
 }
