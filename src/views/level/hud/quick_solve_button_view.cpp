@@ -15,7 +15,7 @@ constexpr float Overhang = 60;
 }  // namespace
 
 void QuickSolveButtonView::Build() {
-    Kit::Place(this).Size(440, 140).Right(-Overhang).Bottom(470);
+    Kit::Place(this).Size(440, 140).Right(-Overhang).Bottom(350);
     _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
     Kit::Place(_button->Caption->Self()).FillWidth(30, 30 + Overhang);
 }
