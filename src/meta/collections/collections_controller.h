@@ -18,6 +18,10 @@ public:
     Event<MetaStateType> OnBadgesEnter;
 
     bool HasUnseenCollections() const { return false; }
+
+    /// The scheduled collections that ended after `from` and not after `to`, the latest first.
+    // UNFINISHED: read the schedule; the return bonus hands these back
+    List<std::string> GetEndedScheduledCollections(int /*from*/, int /*to*/) const { return {}; }
 };
 
 }  // namespace Code

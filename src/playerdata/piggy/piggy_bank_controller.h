@@ -4,10 +4,63 @@
 
 namespace Code {
 
-/// Fills the piggy bank and pays it out.
+class AssetProvider;
+class ConfigsProvider;
+class LevelEndRewardController;
+class PiggyBankCardView;
+class PlayerDataController;
+class PopupShower;
+class PopupStateMachine;
+class SceneObjectContainer;
+class ScriptableEventsFactory;
+class TimeProvider;
+enum class PiggyBankAction;
+enum class WindowShowPosition;
+
+/// The piggy bank takes a share of the coins won in levels during a weekly window, and can be broken once in each.
+/// This keeps its record and its card in the gallery; `PiggyBankState` is its window.
 class PiggyBankController : public Service {
 public:
+    /// A new period has begun.
+    Event<> OnReset;
+
     void Initialize();
+    std::string GetEndTimer() const;
+    /// Records that the piggy has been broken. Its window grants the coins.
+    void SetPurchased();
+
+private:
+    int SecondsLeft() const;
+    void CheckPiggy();
+    bool UpdatePeriod();
+    void SetEnd();
+    void Reset();
+
+    Promise<> SpawnCard();
+    void RemoveCard();
+    void UpdateCard();
+
+    void AddCoinsToPiggy(int amount);
+    void Report(PiggyBankAction action) const;
+
+    void ShowMainView(WindowShowPosition windowShowPosition);
+    void ShowIfJustFilled();
+    Promise<> OpenMainView();
+
+    SceneObjectContainer& _sceneObjects = Inject();
+    ConfigsProvider& _configs = Inject();
+    AssetProvider& _assets = Inject();
+    PlayerDataController& _playerData = Inject();
+    ScriptableEventsFactory& _conditions = Inject();
+    LevelEndRewardController& _levelRewards = Inject();
+    PopupShower& _popups = Inject();
+    PopupStateMachine& _popupStateMachine = Inject();
+    TimeProvider& _time = Inject();
+
+    bool _active = false;
+    bool _spawning = false;
+    bool _inPopup = false;
+    Handle<PiggyBankCardView> _cardView;
 };
 
 }  // namespace Code

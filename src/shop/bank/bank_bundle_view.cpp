@@ -1,0 +1,75 @@
+#include "shop/bank/bank_bundle_view.h"
+
+#include "content/data/bank_bundle.h"
+#include "playerdata/goods/currency_processor.h"
+#include "shop/bank/bank_card_kit.h"
+
+namespace Code {
+namespace {
+
+constexpr int BoosterSlots = 3;
+
+}  // namespace
+
+REGISTER_TEMPLATE(BankBundleView);
+
+void BankBundleView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Theme::ContentWidth, 520), "Bundle").Fill();
+    card->OnClick.Connect(this, [this] { OnClick.Raise(this); });
+
+    const auto head = BankCardKit::Head(card, 104);
+    _topGradient = head;
+    _title = Kit::Text(head, {}, Theme::Heading.Sized(60).In(Theme::White)).Left(36).MaxWidth(640);
+    _sticker = Kit::Badge(head, {}, Theme::Gold).Right(22);
+
+    const auto body = BankCardKit::Body(card, 128, 140);
+    _mainGradient = body;
+    _pattern = Kit::Icon(body, {}, 110, Theme::White.WithAlpha(0.7f)).Right(14).Top(10);
+    const auto goods = Kit::Row(body, 40).AtY(4);
+    _leftItem = Kit::RewardItem(goods, {}, {}, 190);
+    _rightItem = Kit::RewardItem(goods, {}, {}, 190);
+    for (int i = 0; i < BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 136));
+
+    _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(40);
+    BankCardKit::GetPlate(card, 420, 104).Bottom(24);
+}
+
+void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex) {
+    ViewIndex = viewIndex;
+    BundleId = bundle.ID();
+    _title->SetTerm(bundle.Title);
+    _sale->SetActive(bundle.Sale);
+    _sale->Caption->SetText(Format("-{0}%", bundle.SaleAmount));
+    _sticker->SetActive(bundle.Sticker);
+    _sticker->Caption->SetTerm(bundle.StickerTerm);
+    BankCardKit::Paint(*_topGradient, bundle.TopColors);
+    BankCardKit::Paint(*_mainGradient, bundle.MainColors);
+    _pattern->Sprite = bundle.PatternSprite;
+
+    ShowBoosters(bundle.Boosters, currencyProcessor);
+    ShowItem(_leftItem, bundle.LeftItem, currencyProcessor);
+    ShowItem(_rightItem, bundle.RightItem, currencyProcessor);
+}
+
+void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item,
+                              CurrencyProcessor& currencies) {
+    slot->Show(item.Icon, Format(item.Item.Is<Coins>() ? "{0:N0}" : "{0}", item.Item->Amount()));
+    if (item.Item.Is<BoosterCurrency>()) LoadPicture(slot, item.Item, currencies, "{0}");
+}
+
+void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, CurrencyProcessor& currencies) {
+    const int shown = boosters.Count() <= BoosterSlots ? boosters.Count() : 0;
+    for (int i = 0; i < BoosterSlots; ++i) {
+        _boosters[i]->SetActive(i < shown);
+        if (i < shown) LoadPicture(_boosters[i], boosters[i], currencies, "x{0}");
+    }
+}
+
+void BankBundleView::LoadPicture(Handle<Kit::RewardIcon> slot, const Ref<ICurrency>& good,
+                                 CurrencyProcessor& currencies, const char* amountFormat) {
+    currencies.GetViewData(good).Then(CurrentUse(), [=](const CurrencyViewData& data) {
+        slot->Show(data.Sprite, Format(amountFormat, data.Amount));
+    });
+}
+
+}  // namespace Code

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "foundation/utils/gradient_colors.h"
+#include "ui/kit/kit.h"
+
+/// What the bank's cards have in common. Each is one big button, with a coloured head above a tinted body.
+namespace Code::BankCardKit {
+
+inline void Paint(Image& image, const GradientColors& colors) {
+    image.Gradient = CornerColors{colors.TopLeftColor, colors.BotLeftColor, colors.TopRightColor, colors.BotRightColor};
+}
+
+inline Kit::Item<Image> Head(Kit::Box card, float height) {
+    return Kit::Rounded(card, Theme::White, 38).Height(height).FillWidth(14).Top(14);
+}
+
+inline Kit::Item<Image> Body(Kit::Box card, float top, float bottom) {
+    return Kit::Rounded(card, Theme::White, 38).FillWidth(14).FillHeight(top, bottom);
+}
+
+/// Only looks like a button: the card takes the tap.
+inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height) {
+    const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, height);
+    Kit::Text(plate, "bank.get", Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
+    return plate;
+}
+
+}  // namespace Code::BankCardKit

@@ -1,0 +1,33 @@
+#include "shop/bank/bank_item_view.h"
+
+#include "playerdata/goods/goods.h"
+#include "shop/bank/bank_card_kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(BankItemView);
+
+void BankItemView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(329, Height), "Item").Fill();
+    card->OnClick.Connect(this, [this] { OnClick.Raise(this); });
+
+    const auto head = BankCardKit::Head(card, 76);
+    _topImage = head;
+    _title = Kit::Text(head, {}, Theme::Strong.Sized(44).In(Theme::White)).FillWidth(16);
+    const auto body = BankCardKit::Body(card, 100, 136);
+    _gradient = body;
+    _icon = Kit::Icon(body, {}, 144).At(0, 34);
+    _amount = Kit::Text(body, {}, Theme::Strong.Sized(58)).FillWidth(16).AtY(-78);
+    BankCardKit::GetPlate(card, 301, 100).Bottom(24);
+}
+
+void BankItemView::Setup(const BankItemData& item) {
+    ItemData = item;
+    _icon->Sprite = item.Icon;
+    _title->SetTerm(item.Title);
+    _amount->SetText(Format(item.Reward.Is<Coins>() ? "{0}" : "x{0}", item.Reward->Amount()));
+    _topImage->Color = item.TopColor;
+    BankCardKit::Paint(*_gradient, item.CenterGradient);
+}
+
+}  // namespace Code

@@ -1,0 +1,96 @@
+#include "shop/bank/bank_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "shop/bank/bank_bundle_view.h"
+#include "shop/bank/bank_item_view.h"
+#include "shop/bank/bank_rewarded_coins_view.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+// In front of every screen that can run short of coins.
+REGISTER_SCENE_VIEW(BankView, SceneRoot::Master, Layers::RaisedBars + 50);
+REGISTER_TEMPLATE(BankEmptyHorizontalView);
+
+void BankEmptyHorizontalView::Build() {
+    Kit::Place(this).Size(Theme::ContentWidth, BankItemView::Height).AsRow(Theme::Gap);
+}
+
+void BankEmptyHorizontalView::Rebuild() {
+    Layout::Refresh(Self());
+}
+
+void BankView::Build() {
+    const auto page = Kit::Page(this, Theme::Sunrise);
+    _scrollRect = Kit::ScrollList(page).FillHeight(Theme::TopBarHeight, 0);
+    ContentRect()->Get<LayoutGroup>()->Padding = {0, 0, 20, Theme::Margin};
+    BuildTopBar(page);
+}
+
+/// The counters lie over the menu's own, which is where coins fly.
+void BankView::BuildTopBar(Kit::Box page) {
+    const auto bar = Kit::Group(page, "Bar").Size(Theme::ContentWidth, 130).Top(86);
+    _closeButton = Kit::IconButton(bar, "Close", "glyph/x-bold").Left();
+    Kit::Title(bar, "bank.title").Left(156).MaxWidth(260);
+    CoinsView = Kit::View<CoinsBarView>(bar).Right();
+    CoinsView->SetActiveCoinsCanvas(false);
+    TicketsView = Kit::View<TicketsBarView>(bar).Right(364);
+    TicketsView->TogglePlus(false);
+}
+
+void BankView::Awake() {
+    _closeButton->OnClick.Connect(this, OnClose);
+    ToggleScroll(false);
+    Disable();
+}
+
+Handle<Node> BankView::ContentRect() const {
+    return _scrollRect->Content;
+}
+
+Handle<Node> BankView::ScrollView() const {
+    return _scrollRect->Self();
+}
+
+Handle<BankRewardedCoinsView> BankView::GetRewardedCoinsView() const {
+    return ObjectPool::CreatePoolAndSpawn<BankRewardedCoinsView>(ContentRect());
+}
+
+Handle<BankBundleView> BankView::GetBundleView() const {
+    return ObjectPool::CreatePoolAndSpawn<BankBundleView>(ContentRect());
+}
+
+Handle<BankEmptyHorizontalView> BankView::GetEmptyView() const {
+    return ObjectPool::CreatePoolAndSpawn<BankEmptyHorizontalView>(ContentRect());
+}
+
+Handle<BankItemView> BankView::GetItemView(Handle<Node> parent) const {
+    return ObjectPool::CreatePoolAndSpawn<BankItemView>(parent);
+}
+
+void BankView::Rebuild(bool needBannerPadding, float offset) {
+    Kit::Place(ScrollView()).FillHeight(Theme::TopBarHeight, needBannerPadding ? offset : 0);
+    Layout::Refresh(*ContentRect());
+}
+
+void BankView::ToggleScroll(bool enabled) {
+    _scrollRect->SetEnabled(enabled);
+}
+
+void BankView::ScrollToTop() {
+    ContentRect()->SetAnchoredY(0);
+}
+
+void BankView::ScrollToBot() {
+    ContentRect()->SetAnchoredY(std::max(0.0f, ContentRect()->Height() - ScrollView()->Height()));
+}
+
+bool BankView::ShowsWhole(const Node& card) const {
+    const float scrolled = ContentRect()->AnchoredPosition().y;
+    const float top = -card.LocalPosition().y - card.Height() * (1 - card.Pivot().y);
+    return scrolled <= top && top + card.Height() <= scrolled + ScrollView()->Height();
+}
+
+}  // namespace Code

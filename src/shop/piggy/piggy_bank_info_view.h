@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+/// Explains the piggy bank in three steps.
+class PiggyBankInfoView : public UiWindow {
+public:
+    void Build();
+    /// Resolves when the player has tapped it away, which is possible once everything has faded in.
+    Promise<> Animate();
+
+private:
+    Promise<> Dismiss();
+
+    Handle<CanvasGroup> _mainCanvasGroup;
+    Handle<Image> _background;
+    Handle<Button> _button;
+    List<Handle<CanvasGroup>> _steps;
+    /// One after each step but the last.
+    List<Handle<Image>> _arrows;
+    Handle<Label> _tapText;
+    Promise<> _promise;
+};
+
+}  // namespace Code
