@@ -14,9 +14,10 @@ constexpr float StepPause = 0.1f;
 REGISTER_TEMPLATE(PiggyBankInfoView);
 
 void PiggyBankInfoView::Build() {
-    const auto frame = Kit::InfoOverlay(
-        this, "piggy.title",
-        {{"emoji/framed-picture", "piggy.info_1"}, {"emoji/pig-face", "piggy.info_2"}, {"emoji/money-bag", "piggy.info_3"}});
+    const auto frame = Kit::InfoOverlay(this, "piggy.title",
+                                        {{"emoji/framed-picture", "piggy.info_1"},
+                                         {"emoji/pig-face", "piggy.info_2"},
+                                         {"emoji/money-bag", "piggy.info_3"}});
     _mainCanvasGroup = Kit::Place(this).With<CanvasGroup>();
     _background = frame.Back;
     _tapText = frame.Prompt;
