@@ -21,6 +21,7 @@
 #include "shop/bank/bank_item_view.h"
 #include "shop/bank/bank_view.h"
 #include "states/game/game_state_machine.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/rewards/reward_animator.h"
 #include "ui/settings/exit_view_mediator.h"
 
@@ -58,6 +59,7 @@ void BankController::Setup(BankEnterType bankEnterType, bool scrollToBottom, boo
 
     _bankView = _sceneObjects.TryGetObject<BankView>();
     _coins.SetView(CoinsViewPosition::Bank, _bankView->CoinsView);
+    _bankView->CoinsView->SetActiveCoinsCanvas(false);
     _tickets.SetView(TicketsViewPosition::Bank, _bankView->TicketsView);
     InitViews();
     _bankView->ToggleScroll(true);

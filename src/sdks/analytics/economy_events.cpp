@@ -132,7 +132,7 @@ void EconomyEvents::SendBankPopup(BankEnterType bankEnterType, BankExitType bank
         NameIn(bankEnterType,
                {"main", "game", "no_hearts", "no_energy_hint", "no_energy_spawn", "skins_shop", "stories",
                 "collections", "calendar", "travel_event", "gallery", "book_event_early_acceess", "energy_restore"});
-    const std::string_view result = isOpen ? "open" : NameIn(bankExitType, {"close", "rewarded"});
+    const std::string_view result = isOpen ? "open" : NameIn(bankExitType, {"close", "rewarded", "buy"});
     if (isOpen) Send("game_shop_enter", {});
     Send("pop_up", {{"pop_up_id", "bank"}, {"show_reason", reason}, {"result", result}});
 }

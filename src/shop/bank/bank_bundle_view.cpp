@@ -24,7 +24,7 @@ void BankBundleView::Build() {
 
     const auto body = BankCardKit::Body(card, 128, 140);
     _mainGradient = body;
-    _pattern = Kit::Icon(body, {}, 110, Theme::White.WithAlpha(0.7f)).Right(14).Top(10);
+    _pattern = Kit::Icon(body, {}, 64, Theme::White.WithAlpha(0.8f)).Right(14).Top(8);
     const auto goods = Kit::Row(body, 40).AtY(4);
     _leftItem = Kit::RewardItem(goods, {}, {}, 190);
     _rightItem = Kit::RewardItem(goods, {}, {}, 190);

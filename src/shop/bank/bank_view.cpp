@@ -35,9 +35,7 @@ void BankView::BuildTopBar(Kit::Box page) {
     _closeButton = Kit::IconButton(bar, "Close", "glyph/x-bold").Left();
     Kit::Title(bar, "bank.title").Left(156).MaxWidth(260);
     CoinsView = Kit::View<CoinsBarView>(bar).Right();
-    CoinsView->SetActiveCoinsCanvas(false);
     TicketsView = Kit::View<TicketsBarView>(bar).Right(364);
-    TicketsView->TogglePlus(false);
 }
 
 void BankView::Awake() {

@@ -14,7 +14,8 @@ constexpr Color Pink = Theme::Berry.Top;
 enum BreakButtonState { Saving, ReadyToOpen, Full };
 
 StateButtonData Look(const Kit::PushButton& button, bool isInteractable, const Theme::Tone& tone) {
-    return {isInteractable, {button.Face, button.Lip}, {tone.Face, tone.Lip}, {button.Caption}, {tone.Lip}};
+    const Color outline = Lerp(tone.Lip, Theme::Ink, 0.35f);
+    return {isInteractable, {button.Face, button.Lip}, {tone.Face, tone.Lip}, {button.Caption}, {outline}};
 }
 
 }  // namespace

@@ -69,7 +69,9 @@ void PopupShower::ProcessPendingPopups() {
     if (_pendingPopups.IsEmpty()) return;
     _previousPopups = Sorted(std::exchange(_pendingPopups, {}));
 
-    const int now = TimeProvider::GetCachedTimestamp();
+    // The first gallery of a run can open before the clock's first second has been cached.
+    const int cached = TimeProvider::GetCachedTimestamp();
+    const int now = cached != 0 ? cached : _time.GetTimeStamp();
     auto& lastShownTimes = _playerData.Model().PopupLastShownTimes;
     for (const PopupData& popup : _previousPopups) {
         if (_popupsQueue.Count() >= _configs.GameConfig->MaxPopupsInQueue) break;

@@ -8,6 +8,7 @@ namespace Code {
 
 class ConfigsProvider;
 class PlayerDataController;
+class TimeProvider;
 class TutorialController;
 
 enum class PopupShowResult {
@@ -69,6 +70,7 @@ private:
     TutorialController& _tutorials = Inject();
     PlayerDataController& _playerData = Inject();
     ConfigsProvider& _configs = Inject();
+    TimeProvider& _time = Inject();
 
     List<PopupData> _pendingPopups;
     List<PopupData> _previousPopups;

@@ -6,7 +6,7 @@
 namespace Code {
 
 /// A button for a rewarded ad, which is greyed out while no ad is ready.
-class AdButton : public Behaviour {
+class AdButton : public UiBehaviour {
 public:
     Handle<Kit::PushButton> Button;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/ui_behaviour.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -14,7 +15,7 @@ struct StateButtonData {
 };
 
 /// A button with a table of looks.
-class StateButton : public Behaviour {
+class StateButton : public UiBehaviour {
 public:
     Handle<Engine::Button> Button;
     List<StateButtonData> States;

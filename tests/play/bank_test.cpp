@@ -1,0 +1,144 @@
+#include "content/assets/game_assets.h"
+#include "content/configs/bank_config.h"
+#include "content/configs/game_config.h"
+#include "content/configs/piggy_bank_config.h"
+#include "content/data/bank_bundle.h"
+#include "meta/popup_state_machine.h"
+#include "play/economy_test.h"
+#include "playerdata/goods/goods.h"
+#include "shop/piggy/piggy_bank_card_view.h"
+#include "states/level/win/level_end_reward_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/popups/popup_shower.h"
+
+namespace Code {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+using BankTest = EconomyTest;
+
+TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
+    BankConfig& config = *Configs().BankConfig;
+    for (BankItemData& item : config.Items) item.Reward = New<Coins>(7);
+    const int before = Balance();
+    Press("CoinsBarView/Coins");
+    EXPECT_THAT(Reported("offer", "offer_id"), ElementsAre(config.Bundles[0], config.Bundles[1]));
+
+    Press("BankBundleView/Bundle");
+    EXPECT_FALSE(Shows("BankView"));
+    ASSERT_EQ(Model().PurchasedBundles.Count(), 1);
+    const std::string bought = *Model().PurchasedBundles.begin();
+    const int afterBundle = before + Get<GameAssets>().Bundles.At(bought)->LeftItem.Item->Amount();
+    EXPECT_EQ(ShownCoins(), afterBundle);
+
+    Driver().TakeEvents();
+    Press("CoinsBarView/Coins");
+    EXPECT_THAT(Reported("offer", "offer_id"), Not(Contains(bought)));
+    Press("BankItemView/Item");
+    EXPECT_EQ(ShownCoins(), afterBundle + 7);
+
+    Press("CoinsBarView/Coins");
+    Do("back");
+    EXPECT_FALSE(Shows("BankView"));
+    EXPECT_FALSE(Shows("ExitView"));
+}
+
+TEST_F(BankTest, AWatchedAdPaysCoinsAndTheDotReturnsAfterTheCooldown) {
+    BankConfig& config = *Configs().BankConfig;
+    config.ShowNotifyCondition = nullptr;
+    const int before = Balance();
+    Driver().Wait(2);
+    EXPECT_TRUE(Model().RewardedCoinsShowNotify);
+    Press("CoinsBarView/Coins");
+
+    for (const char* ending : {"ads skip", "ads reward"}) {
+        EXPECT_EQ(Balance(), before);
+        Do(ending);
+        Press("BankRewardedCoinsView/WatchAd");
+        Driver().Wait(5);
+    }
+    EXPECT_EQ(ShownCoins(), before + config.RewardedCoinsCount);
+    EXPECT_EQ(Try("press BankRewardedCoinsView/WatchAd")["ok"], false);
+
+    Press("BankView/Close");
+    EXPECT_FALSE(Model().RewardedCoinsShowNotify);
+    Driver().Skip(config.RewardedCoinsCooldown * 60);
+    Driver().Wait(2);
+    EXPECT_TRUE(Model().RewardedCoinsShowNotify);
+}
+
+class PiggyBankTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        PiggyBankConfig& config = *Configs().PiggyBankConfig;
+        config.Condition = nullptr;
+        config.CoinsToOpen = 50;
+        config.MaxCoins = 100;
+        config.CoinsCoefficient = 0.5f;
+        Configs().GameConfig->PopupsOrder = {PopupViewType::PiggyBank};
+        Driver().Wait(2);
+    }
+
+    static void Win(int coins) { Get<LevelEndRewardController>().OnCoinsReward.Raise(coins); }
+    static Handle<PiggyBankCardView> Card() { return Node::World().GetInChildren<PiggyBankCardView>(); }
+
+    void EnterGallery() {
+        Get<PopupShower>().TryShowPopup(WindowShowPosition::GalleryEntered);
+        Driver().Wait(1);
+    }
+};
+
+TEST_F(PiggyBankTest, ItFillsOffersItselfOnceWhenFullAndPaysOut) {
+    Win(25);
+    EXPECT_EQ(Model().PiggyCoins, 12);
+    for (const int coins : {80, 500, 10}) Win(coins);
+    EXPECT_THAT(Reported("piggy_bank", "action"),
+                ElementsAre("top_up", "top_up", "available", "top_up", "top_up_error"));
+
+    EnterGallery();
+    ASSERT_TRUE(Shows("PiggyBankView"));
+    Press("PiggyBankView/Later");
+    EnterGallery();
+    EXPECT_FALSE(Shows("PiggyBankView"));
+
+    const int before = Balance();
+    Card()->OnClick.Raise();
+    Driver().Wait(1);
+    Press("PiggyBankView/Break");
+    Press("ClaimRewardView/Claim");
+    EXPECT_EQ(ShownCoins(), before + 100);
+    Win(40);
+    EXPECT_EQ(Model().PiggyCoins, 0);
+
+    Driver().Skip(7 * 24 * 3600);
+    Driver().Wait(2);
+    Win(40);
+    EXPECT_EQ(Model().PiggyCoins, 20);
+}
+
+TEST_F(PiggyBankTest, NoWayOfLeavingStrandsTheWindowOrTheInput) {
+    Card()->OnClick.Raise();
+    Get<PopupStateMachine>().Dispose();
+    Driver().Wait(1);
+    EXPECT_FALSE(Shows("PiggyBankView"));
+
+    Card()->OnClick.Raise();
+    Driver().Wait(1);
+    Press("PiggyBankView/Info");
+    Do("tap 200 500");
+    Do("tap 200 500");
+    Driver().Wait(1);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    ASSERT_TRUE(Shows("PiggyBankView"));
+
+    Driver().Skip(7 * 24 * 3600);
+    Driver().Wait(2);
+    EXPECT_FALSE(Shows("PiggyBankView"));
+}
+
+}  // namespace
+}  // namespace Code

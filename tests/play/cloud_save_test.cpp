@@ -1,0 +1,30 @@
+#include "platform/stand_in.h"
+#include "play/play_test.h"
+
+namespace {
+
+using CloudSavePlayTest = PlayTest;
+
+void PutInCloud(const char* name, std::string_view json) {
+    ASSERT_TRUE(Platform::Files::WriteAtomically(Platform::StandIn::File("game_services") / name, json));
+}
+
+TEST_F(CloudSavePlayTest, ACopyWithMoreLevelsTakesOverAndIsKept) {
+    Do("wait 5");
+    Do("press Accept");
+    Do("wait 5");
+    PutInCloud("account.json", R"({"Id": "local", "Name": "Tester"})");
+    PutInCloud("saved_game.json", R"({"Version": 20, "RegAppVersion": "1.0.0", "FirstLaunch": false, "Coins": 777,
+        "TotalCompleteCount": 40, "StartTutorialCompleted": true, "TutorialLevelsCompleted": true})");
+
+    Restart();
+    Do("wait 10");
+    EXPECT_EQ(Do("record")["record"]["Coins"], 777);
+
+    Platform::Files::Remove(Platform::StandIn::File("game_services"));
+    Restart();
+    Do("wait 2");
+    EXPECT_EQ(Do("record")["record"]["TotalCompleteCount"], 40);
+}
+
+}  // namespace

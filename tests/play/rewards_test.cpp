@@ -1,0 +1,157 @@
+#include "content/configs/booster_type.h"
+#include "content/configs/return_bonus_config.h"
+#include "levels/level_type.h"
+#include "platform/stand_in.h"
+#include "play/board_test.h"
+#include "play/economy_test.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/remote_reward_package.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/rewards/remote_rewards_controller.h"
+#include "playerdata/rewards/return_bonus_controller.h"
+#include "states/level/boosters/booster_utils.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/rewards/coins_animation_controller.h"
+
+namespace Code {
+namespace {
+
+using testing::ElementsAre;
+
+class RewardsTest : public EconomyTest {
+protected:
+    static List<Ref<ICurrency>> Granted(const List<Ref<ICurrency>>& goods) {
+        for (const Ref<ICurrency>& good : goods) {
+            good->SetPlace("test");
+            Get<CurrencyProcessor>().Add(good);
+            Get<CurrencyProcessor>().ReserveAdd(good);
+        }
+        return goods;
+    }
+
+    void Relaunch(double secondsAway) {
+        Restart(secondsAway);
+        Driver().Wait(8);
+    }
+};
+
+TEST_F(RewardsTest, TheCounterClimbsAsCoinsLandAndEndsOnTheRecord) {
+    // One icon a coin; icons that carry too much; icons that leave a remainder.
+    for (const int amount : {7, 30, 50}) {
+        const int before = Balance();
+        Get<CurrencyProcessor>().Add(New<Coins>(amount, "test"));
+        const Promise<> flight = Get<CoinsAnimationController>().AnimateCoins(amount, {200, 300}, true, false, true);
+        EXPECT_EQ(ShownCoins(), before);
+
+        HashSet<int> steps;
+        ASSERT_TRUE(Driver().WaitUntil([&] { return steps.Add(ShownCoins()), flight.IsResolved(); }, 3));
+        EXPECT_GT(steps.Count(), 2) << amount;
+        EXPECT_EQ(ShownCoins(), before + amount);
+    }
+}
+
+TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {
+    const int before = Balance();
+    List<Ref<ICurrency>> goods{New<BoosterCurrency>(BoosterType::Hint, 2), New<Ticket>(3)};
+    while (goods.Count() < 8) goods.Add(New<Coins>(10));
+    auto& window = Get<ClaimRewardViewController>();
+    const Promise<> closed = window.ShowRewardView(Granted(goods), {0, 0}, GiftSize::Big);
+    const auto late = Granted({New<Ticket>(1), New<BoosterCurrency>(BoosterType::Hint, 1)});
+    EXPECT_EQ(window.ShowRewardView(late, {0, 0}, GiftSize::Small), closed);
+
+    Driver().Wait(1);
+    Press("ClaimRewardView/TapToContinue");
+    EXPECT_EQ(ShownCoins(), before);
+    Press("ClaimRewardView/Claim");
+
+    EXPECT_TRUE(closed.IsResolved());
+    EXPECT_EQ(ShownCoins(), before + 60);
+    EXPECT_EQ(Get<TicketsController>().GetShownTickets(), Model().Tickets);
+    EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
+}
+
+TEST_F(RewardsTest, APackageFromTheServerWaitsAcrossARestartAndIsPaidOnce) {
+    const int coins = Balance();
+    const List<int> boosters = Model().BoostersAmount;
+    ASSERT_TRUE(
+        Platform::Files::WriteAtomically(Platform::StandIn::File("rewards.json"), R"({"sorry": {"message": "Sorry!",
+        "goods": [{"$type": "Coins", "Amount": 100}, {"$type": "Ticket", "Amount": 1}, {"$type": "BoosterCurrency",
+            "Data": [{"BoosterType": "Hint", "Amount": 2}, {"BoosterType": "Hammer", "Amount": 1}]}]}})"));
+    Relaunch(0);
+    ASSERT_TRUE(Shows("RemoteRewardsView"));
+    Relaunch(0);
+    EXPECT_EQ(Balance(), coins);
+
+    Press("RemoteRewardsView/Claim");
+    EXPECT_THAT(Reported("remote_reward_claimed", "reward"), ElementsAre("Coins:100/Ticket:1/Booster:2/Booster:1"));
+    EXPECT_EQ(ShownCoins(), coins + 100);
+    EXPECT_EQ(Model().BoostersAmount[BoosterType::Hint], boosters[BoosterType::Hint] + 2);
+    EXPECT_EQ(Model().BoostersAmount[BoosterType::Hammer], boosters[BoosterType::Hammer] + 1);
+
+    Relaunch(0);
+    EXPECT_FALSE(Shows("RemoteRewardsView"));
+    EXPECT_EQ(Balance(), coins + 100);
+}
+
+TEST_F(RewardsTest, ABadGoodOrARepeatedDeliveryNeverPaysAPackageTwice) {
+    const int before = Balance();
+    const auto impossibleDay = New<MarkLevelsCompleteReward>();
+    impossibleDay->LevelType = LevelType::Calendar;
+    impossibleDay->Dates = {{2026, 2, 31}};
+    const auto package = New<RemoteRewardPackage>();
+    package->Id = "gift";
+    package->Rewards = {New<Coins>(10), impossibleDay, New<Coins>(5)};
+    Get<RemoteRewardsController>().Receive({package, package});
+
+    Driver().Wait(1);
+    Press("RemoteRewardsView/Claim");
+    EXPECT_EQ(Driver().TakeErrors().size(), 1u);
+    EXPECT_TRUE(Model().PendingRemoteRewards.IsEmpty());
+    EXPECT_EQ(ShownCoins(), before + 15);
+}
+
+TEST_F(RewardsTest, DaysAwayEarnTheBestTierReachedOnce) {
+    constexpr int Day = ReturnBonusController::SecondsInDay;
+    const ReturnBonusTier tier = Configs().ReturnBonusConfig->Tiers[1];
+    Relaunch(Configs().ReturnBonusConfig->Tiers[0].MinAbsenceDays * Day - 3600);
+    EXPECT_FALSE(Shows("ClaimRewardView"));
+
+    const int before = Balance();
+    const int gift = tier.Rewards.FindOr([](const auto& good) { return good.template Is<Coins>(); })->Amount();
+    Relaunch(tier.MinAbsenceDays * Day + 3600);
+    EXPECT_EQ(Balance(), before + gift);
+    EXPECT_EQ(ShownCoins(), before);
+    Press("ClaimRewardView/TapToContinue");
+    Press("ClaimRewardView/Claim");
+    EXPECT_EQ(ShownCoins(), before + gift);
+
+    Relaunch(0);
+    EXPECT_EQ(Balance(), before + gift);
+}
+
+using LevelRewardsTest = BoardTest;
+
+TEST_F(LevelRewardsTest, AClaimInsideALevelEndsAfterItsFlights) {
+    Play({">>^"});
+    Container& services = *Container::Current();
+    const auto booster = New<BoosterCurrency>(BoosterType::Hint, 2, "test");
+    services.Resolve<CurrencyProcessor>()->Add(booster);
+    services.Resolve<CurrencyProcessor>()->ReserveAdd(booster);
+    const auto window = services.Resolve<ClaimRewardViewController>();
+    const auto finished = Promise<>::Pending();
+    window->OnAdWatched.Connect(nullptr, [finished] { finished.Resolve(); });
+
+    // The second time, the card comes back from its flight and the window from above the lose screen.
+    for (const bool isFromLoseScreen : {true, false}) {
+        const Promise<> closed = window->ShowRewardView(booster, {}, isFromLoseScreen);
+        Do("wait 1");
+        Do("press ClaimRewardView/Claim");
+        EXPECT_TRUE(closed.IsPending());
+        EXPECT_TRUE(Driver().WaitUntil([&] { return closed.IsResolved(); }, 8));
+    }
+    EXPECT_TRUE(finished.IsResolved());
+    EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
+}
+
+}  // namespace
+}  // namespace Code
