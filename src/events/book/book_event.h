@@ -14,6 +14,11 @@ public:
     Ref<BookEventData> Data;
     /// Where the menu goes when the window, opened from the win screen, closes.
     Ref<MetaStatePayload> AfterLevelMetaStatePayload;
+
+    Ref<EventDataModel> Model() const override { return Data; }
+    void Initialize() override {}
+    void BeginCleanup() override { CleanupComplete = true; }
+    void Dispose(bool) override {}
 };
 
 }  // namespace Code

@@ -36,6 +36,8 @@ struct BookEventData : EventDataModel {
     GradientColors WinColors;
     Color WinPatternColor;
     float WinPatternRotation = 0;
+
+    EventDataType Type() const override { return EventDataType::BookEvent; }
 };
 
 }  // namespace Code

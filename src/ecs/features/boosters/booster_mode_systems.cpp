@@ -20,7 +20,7 @@ void BoosterModeSystem::React(const List<Handle<InputEntity>>&) {
 }
 
 Tween ProcessHammerBoosterClickedSystem::Animate(BoostersView& bar) {
-    return bar.AnimateBoostersOnHammerClicked(_board.Input.isProcessHammerBooster());
+    return bar.AnimateBoostersOnHammerClicked(_board.Input.isProcessHammerBooster(), _board.Level.isLevelOver());
 }
 
 void ProcessHammerBoosterClickedSystem::Mark(TweenersEntity& slide) {

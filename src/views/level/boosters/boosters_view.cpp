@@ -171,8 +171,8 @@ void BoostersView::SetBannerOffset(float offset) {
     Panel->SetOffsets({Panel->OffsetMin().x, offset}, Panel->OffsetMax());
 }
 
-Tween BoostersView::AnimateBoostersOnHammerClicked(bool isActive) {
-    return AnimateUse(BoosterType::Hammer, _hammerTextCanvasGroup, isActive);
+Tween BoostersView::AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver) {
+    return AnimateUse(BoosterType::Hammer, _hammerTextCanvasGroup, isActive, !isLevelOver);
 }
 
 Tween BoostersView::AnimateBoostersOnBombClicked(bool isActive, bool isLevelOver) {

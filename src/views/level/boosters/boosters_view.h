@@ -60,7 +60,7 @@ public:
     void SetBannerOffset(float offset);
 
     /// Each gives no tween when there is nothing to change.
-    Tween AnimateBoostersOnHammerClicked(bool isActive);
+    Tween AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver);
     Tween AnimateBoostersOnBombClicked(bool isActive, bool isLevelOver);
     Tween AnimateBoostersOnMagnetClicked(bool isActive);
 

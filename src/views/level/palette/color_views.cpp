@@ -2,6 +2,7 @@
 
 #include "engine/world/sprite_renderer.h"
 #include "ui/kit/kit.h"
+#include "views/level/boosters/button_price_view.h"
 
 namespace Code {
 
@@ -15,7 +16,8 @@ void BaseColorView::Build() {
     button->OnClick.Connect(this, &BaseColorView::Punch);
     button->OnClick.Connect(this, OnClick);
     _image = Kit::Circle(button, Theme::TouchSize, Theme::Muted);
-    _price = Kit::Badge(button, {}, Theme::Green, 48).Bottom(-16).Hidden();
+    _price = Kit::View<ButtonPriceView>(button).Bottom(-16);
+    _price->SetVisible(false);
 }
 
 void BaseColorView::SetColor(Color color) {
@@ -23,11 +25,11 @@ void BaseColorView::SetColor(Color color) {
 }
 
 void BaseColorView::TogglePrice(bool isShown) {
-    _price->SetActive(isShown);
+    _price->SetVisibleTween(isShown);
 }
 
 void BaseColorView::SetPriceText(std::string_view text) {
-    _price->Caption->SetText(text);
+    _price->SetText(text);
 }
 
 void BaseColorView::Punch() {

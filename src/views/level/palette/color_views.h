@@ -8,6 +8,8 @@ class SpriteRenderer;
 
 namespace Code {
 
+class ButtonPriceView;
+
 /// A colour that can be picked, perhaps for a price.
 class BaseColorView : public Behaviour {
 public:
@@ -22,7 +24,7 @@ private:
     void Punch();
 
     Handle<Image> _image;
-    Handle<Kit::Plate> _price;
+    Handle<ButtonPriceView> _price;
 };
 
 /// A square of one colour.

@@ -1,0 +1,280 @@
+#include "play/book_board_test.h"
+
+#include "content/configs/booster_type.h"
+#include "ecs/easter_baskets_context.h"
+#include "ecs/input_context.h"
+#include "ecs/item_context.h"
+#include "events/book/book_event.h"
+#include "foundation/injection/container.h"
+#include "levels/level_type.h"
+#include "events/book/book_event_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "views/level/board/level_arrow_view.h"
+#include "content/assets/asset_provider.h"
+#include "content/data/long_arrow_skin.h"
+#include "engine/core/random.h"
+
+using namespace Code;
+
+namespace {
+
+template <class T>
+T& Get() {
+    return *Container::Current()->Resolve<T>();
+}
+
+constexpr auto Left = ArrowDirection::Left;
+constexpr auto Right = ArrowDirection::Right;
+
+}  // namespace
+
+BookBoardTest::BookBoardTest() {
+    PlayerModel& model = Get<PlayerDataController>().Model();
+    model.NonRestartCompleteCount = 1000;
+    model.BoostersAmount = List<int>::Filled(BoosterCount, 3);
+    Stock(BoosterType::LifeDefense) = 0;
+}
+
+BookEventData& BookBoardTest::UseMechanic(EventMechanic mechanic) {
+    Start->Type = LevelType::BookEvent;
+    Start->BookEvent = New<BookEvent>();
+    Get<PlayerDataController>().Model().BookEventsProgress.Set(Start->BookEvent->RemoteID, New<BookEventProgress>());
+    BookEventData& book = *(Start->BookEvent->Data = New<BookEventData>());
+    book.EventMechanic = mechanic;
+    book.LongArrowSkinId = "long_arrow_chain";
+    book.HardSecretSkinId = "hard_secret_ice";
+    book.ArrowSprite = Sprite("mechanics/ribbon_tile");
+    book.ArrowDecorationSpriteHorizontal = Sprite("mechanics/ribbon_horizontal");
+    book.ArrowDecorationSpriteVertical = Sprite("mechanics/ribbon_vertical");
+    book.TrailParticle = Template<ParticleView>("RibbonTrail");
+    book.GlowParticle = Template<ParticleView>("RibbonGlowParticle");
+    book.EggSprites = {Sprite("mechanics/egg_rose"), Sprite("mechanics/egg_mint"), Sprite("mechanics/egg_gold"),
+                       Sprite("mechanics/egg_violet"), Sprite("mechanics/egg_sky"), Sprite("mechanics/egg_coral")};
+    book.BasketSpriteFront = Sprite("mechanics/basket_front");
+    book.BasketSpriteBack = Sprite("mechanics/basket_back");
+    book.EasterEggClickTerm = "mechanic.egg_click";
+    book.EasterBasketClickTerm = "mechanic.basket_click";
+    book.HalloweenIngredientClickTerm = "mechanic.ingredient_click";
+    book.HalloweenCauldronClickTerm = "mechanic.cauldron_click";
+    return book;
+}
+
+void BookBoardTest::Use(BoosterType type) {
+    Do("press BoosterButtonView/" + ToString(type));
+    Do("wait 0.7");
+}
+
+int& BookBoardTest::Stock(BoosterType type) const {
+    return Get<PlayerDataController>().Model().BoostersAmount[type];
+}
+
+std::string BookBoardTest::Covered() const {
+    std::string rows;
+    for (int y = Data->Height - 1; y >= 0; --y) {
+        for (int x = 0; x < Data->Width; ++x) {
+            const auto cell = Get<LevelImageContext>().GetEntityWithGridPosition({x, y});
+            rows += cell && !cell->isUnlockedArrow() ? '#' : '.';
+        }
+        if (y > 0) rows += '/';
+    }
+    return rows;
+}
+
+TEST_F(BookBoardTest, ASecretShowsItsArrowOnceASideOpens) {
+    UseMechanic(EventMechanic::Secret);
+    Play({"^^^", "<^>", "vvv"});
+    EXPECT_FALSE(Cell(1, 2).isSecretArrow());
+    Do("cell 1 1");
+    Do("cell 0 0");
+    EXPECT_TRUE(Cell(1, 1).isSecretArrow());
+    EXPECT_EQ(Progress().Errors, 0);
+    Do("cell 1 2");
+    Do("cell 1 1");
+    EXPECT_EQ(Covered(), "#.#/#.#/.##");
+}
+
+TEST_F(BookBoardTest, AHardSecretWearsDownAndKeepsItsStage) {
+    UseMechanic(EventMechanic::HardSecret);
+    Start->HardSecretData = {.Valid = true, .SecretCellsData = {{4, 2}}};
+    Play({"^^^", "<^>", "vvv"});
+    Do("cell 1 2");
+    Reenter();
+    EXPECT_EQ(Cell(1, 1).secretArrowStage().Current, 1);
+    Do("cell 0 1");
+    EXPECT_EQ(Cell(1, 1).secretArrowStage().Current, 0);
+
+    Progress().HardSecretCells->At(4) = {99, 2};
+    Reenter();
+    EXPECT_TRUE(Cell(1, 1).isSecretArrow());
+    Do("cell 2 1");
+    EXPECT_FALSE(Cell(1, 1).isSecretArrow());
+    EXPECT_TRUE(Progress().HardSecretCells->IsEmpty());
+    Do("solve");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BookBoardTest, AreasOpenInTurnEvenWhenTheLevelIsLeftMeanwhile) {
+    UseMechanic(EventMechanic::LockedAreas);
+    Data->UseBlockedAreas = true;
+    Data->BlockedAreaSizes = {2, 1};
+    Data->BlockedAreaIndices = {1, 2, 3};
+    Data->BlockedAreaUnlockCounts = {1, 1};
+    Play({"^^^^"});
+    Progress().BlockedAreas.Clear();
+    Do("cell 1 0");
+    EXPECT_EQ(Covered(), "####");
+
+    Do("cell 0 0");
+    EXPECT_TRUE(Get<InputContext>().isAnimatingBlockZones());
+    Reenter();
+    EXPECT_FALSE(Cell(1, 0).hasBlockedByArea());
+    EXPECT_TRUE(Cell(3, 0).hasBlockedByArea());
+    Do("wait 3");
+    EXPECT_FALSE(Cell(3, 0).hasBlockedByArea());
+}
+
+TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
+    UseMechanic(EventMechanic::EasterBoxes);
+    Data->UseEasterBaskets = true;
+    Data->EasterBasketsCount = Data->EasterBasketExplodeRadius = 1;
+    Data->EasterBasketFillCount = 2;
+    Data->EasterBasketSize = {2, 2};
+    Data->EasterBasketIndices = {0, 1, 5, 6};
+    Data->EasterEggsIndices = {4, 9};
+    Play({"><><^", "..><^", "..><^"});
+    Use(BoosterType::Hammer);
+    Do("cell 4 0");
+    EXPECT_EQ(Stock(BoosterType::Hammer), 3) << "an egg is no target";
+
+    Do("cell 4 0");
+    Reenter();
+    EXPECT_EQ(Progress().EasterBaskets.At(0).CurrentAmount, 1) << "it was still on its way";
+    Progress().EasterBaskets.At(0).EggsSpriteIndices = {77};
+    Reenter();
+    Do("cell 1 1");
+    EXPECT_NE(Do("screen")["texts"].dump().find("Collect 2 eggs"), std::string::npos);
+
+    Do("cell 4 1");
+    Do("wait 2");
+    Do("cell 5 0");
+    EXPECT_EQ(Covered(), "#####/..##./..##.") << "beside the board there is no basket";
+    Do("cell 1 1");
+    EXPECT_EQ(Covered(), "...##/...#./...#.");
+    Do("wait 2");
+    Reenter();
+    EXPECT_FALSE(Get<EasterBasketsContext>().GetEntityWithCellIndex(0)->hasEasterBasketView());
+}
+
+TEST_F(BookBoardTest, AFullCauldronIsAFreeMagnet) {
+    UseMechanic(EventMechanic::HalloweenCauldron);
+    Data->UseEasterBaskets = true;
+    Data->EasterBasketsCount = 1;
+    Data->EasterBasketSize = {3, 3};
+    Data->EasterBasketIndices = {0, 1, 2, 7, 8, 9, 14, 15, 16};
+    Data->HalloweenIngredientPlacements = {{HalloweenIngredientType::Pumpkin, {3, 4, 10, 11}}, {HalloweenIngredientType::Frog, {17}}};
+    Data->EasterEggsIndices = {3, 17};
+    Play({"...^<<>", "...^^^>", "...^^><"});
+    Do("cell 4 1");
+    Do("cell 3 2");
+    EXPECT_EQ(Covered(), "....###/.....##/.....##");
+    Do("wait 2");
+    Progress().UsedMagnetSides = {MagnetSide::Up, MagnetSide::Down};
+    Do("cell 1 1");
+    Do("wait 3");
+    EXPECT_EQ(Covered(), "......#/.....##/.......");
+    EXPECT_EQ(Stock(BoosterType::Magnet), 3);
+    EXPECT_TRUE(Progress().EasterBaskets.At(0).IsUnlocked);
+}
+
+TEST_F(BookBoardTest, ALongArrowGoesWholeByTapHammerOrBomb) {
+    UseMechanic(EventMechanic::LongArrows);
+    for (short x = 0; x < 9; x += 3) {
+        Data->LongArrows.Add({.HeadDirection = ArrowDirection::Up, .Positions = {{x, 3}, {x, 2}, {x, 1}, {x, 0}}});
+    }
+    Play({"^..^..^..^", "o..o..o...", "o..o..o...", "o..o..o..."});
+    Do("cell 0 1");
+    EXPECT_FALSE(Cell(0, 1).isUnlockedArrow()) << "only an end can be tapped";
+    Do("cell 0 3");
+    Do("wait 1");
+    Use(BoosterType::Hammer);
+    Do("cell 3 1");
+    Use(BoosterType::Bomb);
+    Do("cell 6 0");
+    EXPECT_EQ(Covered(), ".........#/........../........../..........");
+    Do("wait 3");
+    EXPECT_EQ(Get<ItemContext>().Count(), 0) << "every particle has ended";
+}
+
+TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
+    UseMechanic(EventMechanic::LongArrows).LongArrowSkinId = "straight_arrow_train";
+    const auto skin = Get<AssetProvider>().Load<LongArrowSkinBase>("straight_arrow_train");
+    Driver().WaitUntil([&] { return skin.IsResolved(); }, 5);
+    skin.Result().As<StraightArrowSkin>()->SegmentLength = 2;
+    Data->LongArrows = {{Right, Left, {{5, 0}, {4, 0}, {3, 0}, {2, 0}}, true}};
+    Play({"^.<oo>.^"});
+    const auto isAtRest = [&] { return !Cell(2, 0).isArrowFlying() && !Cell(3, 0).isArrowFlying() && !Cell(4, 0).isArrowFlying() && !Cell(5, 0).isArrowFlying(); };
+    Do("cell 4 0");
+    EXPECT_EQ(Progress().Errors, 1);
+    EXPECT_TRUE(Driver().WaitUntil(isAtRest, 2));
+    EXPECT_EQ(Cell(5, 0).LevelArrowView()->Self().Position(), Vector2(4.5f, 0));
+
+    Do("cell 0 0");
+    Do("cell 5 0");
+    EXPECT_EQ(Covered(), ".......#");
+    EXPECT_TRUE(Driver().WaitUntil(isAtRest, 4));
+}
+
+namespace {
+
+struct Page {
+    const char* LevelId;
+    EventMechanic Mechanic;
+    const char* Skin = "long_arrow_chain";
+};
+
+class BookPageTest : public BookBoardTest, public testing::WithParamInterface<Page> {
+protected:
+    BookPageTest() {
+        UseMechanic(GetParam().Mechanic).LongArrowSkinId = GetParam().Skin;
+        Start->LevelId = GetParam().LevelId;
+        Reenter();
+    }
+};
+
+}  // namespace
+
+TEST_P(BookPageTest, IsWonByTapsAlone) {
+    Do("solve");
+    Do("wait 3");
+    EXPECT_EQ(Substate(), "LevelEndState");
+    EXPECT_EQ(Progress().Errors, 0);
+}
+
+TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
+    Level().isInfiniteHearts(true);
+    const List<std::string> presses{"BoosterButtonView/Hint", "BoosterButtonView/Hammer", "BoosterButtonView/Bomb", "BoosterButtonView/Magnet", "BoostersView/MagnetUp", "BoostersView/MagnetLeft", "BoostersView/Cancel"};
+    RandomStream chance(7);
+    for (int step = 0; step < 60 && Substate() == "GameplayState"; ++step) {
+        Try("press " + presses[chance.Range(0, presses.Count())]);
+        Driver().Wait(chance.Range(0.0f, 0.9f));
+        Do(Format("tap {0} {1}", chance.Range(40, 410), chance.Range(300, 680)));
+        Get<PlayerDataController>().Model().BoostersAmount = List<int>::Filled(BoosterCount, 1);
+    }
+    Do("wait 1");
+    Try("press BoostersView/Cancel");
+    Do("wait 4");
+    Do("solve");
+    Do("wait 4");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BookPageTest,
+                         testing::Values(Page{"level_crab", EventMechanic::LongArrows},
+                                         Page{"level_blowfish", EventMechanic::LongArrows, "straight_arrow_train"},
+                                         Page{"level_hatching_chick", EventMechanic::EasterBoxes},
+                                         Page{"level_black_cat", EventMechanic::HalloweenCauldron},
+                                         Page{"level_jellyfish", EventMechanic::LockedAreas},
+                                         Page{"level_cupcake", EventMechanic::ValentinesDoubleArrows},
+                                         Page{"level_ice", EventMechanic::Secret}),
+                         [](const auto& page) { return std::string(page.param.LevelId); });

@@ -1,0 +1,201 @@
+#include "content/configs/boosters_config.h"
+#include "content/configs/merge_views_config.h"
+#include "ecs/input_context.h"
+#include "foundation/injection/container.h"
+#include "levels/level_type.h"
+#include "play/book_board_test.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/boosters/booster_utils.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "ui/kit/buttons.h"
+#include "views/level/boosters/booster_button_view.h"
+
+using namespace Code;
+using enum BoosterType;
+
+namespace {
+
+class BoostersTest : public BookBoardTest {
+protected:
+    static InputContext& Input() { return *Container::Current()->Resolve<InputContext>(); }
+    static BoostersController& Boosters() { return *Container::Current()->Resolve<BoostersController>(); }
+    static PlayerModel& Model() { return Container::Current()->Resolve<PlayerDataController>()->Model(); }
+    BoosterConfigData& ConfigOf(BoosterType type) const { return Configs().BoostersConfig->BoostersData[type]; }
+
+    bool Shows(std::string_view text) { return Do("screen")["texts"].dump().find(text) != std::string::npos; }
+};
+
+}  // namespace
+
+TEST_F(BoostersTest, AHintIsSpentOnlyWhenAnArrowIsFree) {
+    Play({"><^"});
+    Use(Hint);
+    EXPECT_EQ(Input().LastHintPosition(), Vector2Int(2, 0));
+    Do("cell 2 0");
+    Use(Hint);
+    EXPECT_EQ(Stock(Hint), 2);
+}
+
+TEST_F(BoostersTest, AHintGivesNoInputBackToALostLevel) {
+    Play({"><^"});
+    Do("press BoosterButtonView/Hint");
+    Level().ReplaceHeartsRemaining(0);
+    Do("wait 3");
+    EXPECT_FALSE(Input().isHintBoosterIsAnimating());
+    EXPECT_FALSE(Input().isInputAvailable());
+}
+
+TEST_F(BoostersTest, TheHammerCostsNothingUntilItHits) {
+    Stock(Hammer) = 17;
+    Play({">.<"});
+    const Vector2 rest = Boosters().TryGetButton(Hammer)->Self().AnchoredPosition();
+    Use(Hammer);
+    Do("press BoostersView/Cancel");
+    Use(Bomb);
+    EXPECT_EQ(Boosters().TryGetButton(Hammer)->Self().AnchoredPosition(), rest) << "though its way back was cut short";
+    Do("cell 1 0");
+    Use(Hammer);
+    Do("cell 0 0");
+    Do("wait 1");
+    EXPECT_EQ(Covered(), "..#");
+    EXPECT_EQ(Stock(Bomb), 3);
+    EXPECT_TRUE(Shows("\"16\""));
+    EXPECT_EQ(Boosters().TryGetButton(Hammer)->Self().AnchoredPosition(), rest);
+
+    Use(Hammer);
+    Do("cell 2 0");
+    Do("wait 0.3");
+    EXPECT_EQ(Substate(), "LevelEndState");
+    EXPECT_FALSE(Boosters().TryGetButton(Bomb)->Button->Interactable) << "the bar does not come back over the win";
+}
+
+TEST_F(BoostersTest, ABlastChainsThroughBombCells) {
+    ConfigOf(Bomb).BombData = {.Delay = 1, .DeltaPattern = {{1, 0}}};
+    Configs().MergeViewsConfig->BombCellData.DeltaPattern = {{2, 0}};
+    Play({">><<<"});
+    Cell(1, 0).ReplaceBombCell(BombCellType::Default);
+    Use(Bomb);
+    Do("cell 0 0");
+    for (const char* covered : {".####", "..###", "..#.#", "..#.#"}) {
+        EXPECT_EQ(Covered(), covered);
+        Do("wait 1.05");
+    }
+    EXPECT_FALSE(Cell(3, 0).isPendingCellUnlock());
+    EXPECT_EQ(Stock(Bomb), 2);
+}
+
+TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
+    UseMechanic(EventMechanic::Secret);
+    Play({"<<>>", "<<<>", "<<v>", "<^v>"});
+    Cell(1, 3).isGoldenArrow(true);
+    Use(Magnet);
+    Do("press BoostersView/MagnetUp");
+    Do("wait 4");
+    EXPECT_EQ(Covered(), "####/#.##/#.##/#.##");
+    EXPECT_FALSE(Cell(2, 2).isSecretArrow());
+    EXPECT_EQ(Stock(Magnet), 2);
+    Use(Magnet);
+    EXPECT_FALSE(Try("press BoostersView/MagnetUp")["ok"]) << "none points up now";
+}
+
+TEST_F(BoostersTest, AnArrowSmashedWhileItWaitsForTheMagnetDoesNotHoldUpTheWin) {
+    ConfigOf(Magnet).MagnetUnlockDelay = 30;
+    Play({"^", "^"});
+    Use(Magnet);
+    Do("press BoostersView/MagnetUp");
+    Do("wait 1");
+    Use(Hammer);
+    Do("cell 0 0");
+    Do("wait 4");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BoostersTest, AFreezeStopsTheClockAndAGlobalHintRunsOut) {
+    ConfigOf(Freeze).FreezeSeconds = 4;
+    ConfigOf(GlobalHint).GlobalHintSeconds = 3;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play({"^^^^^^", "vvvvvv"});
+    Level().ReplaceLevelTimer(60);
+    Do("solve 1");
+    Use(Freeze);
+    const float frozenAt = Level().LevelTimer();
+    Use(Freeze);
+    Use(GlobalHint);
+    Use(Hammer);
+    EXPECT_EQ(Level().LevelTimer(), frozenAt);
+    EXPECT_TRUE(Input().isGlobalHintActive());
+    EXPECT_FALSE(Input().isProcessHammerBooster());
+
+    Do("wait 3");
+    EXPECT_LT(Level().LevelTimer(), frozenAt);
+    EXPECT_FALSE(Input().isGlobalHintActive());
+    EXPECT_EQ(Stock(Freeze), 2);
+    EXPECT_EQ(Stock(GlobalHint), 2);
+}
+
+TEST_F(BoostersTest, PricesRiseWithinALevelUntilTheCoinsRunOut) {
+    Configs().BoostersConfig->ProgressivePrices = {{Hammer, {10, 25}}};
+    Stock(Hammer) = 0;
+    Model().Coins = 70;
+    Play({"><><><"});
+    int x = 0;
+    for (const int coinsLeft : {60, 35, 10}) {
+        Use(Hammer);
+        Do(Format("cell {0} 0", x++));
+        EXPECT_EQ(Model().Coins, coinsLeft);
+        Reenter();
+    }
+    Use(Hammer);
+    EXPECT_EQ(Substate(), "BankState");
+    EXPECT_EQ(Stock(Hammer), 0);
+}
+
+TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
+    Model().Coins = 1000;
+    Play({"><"});
+    Use(LifeDefense);
+    Use(LifeDefense);
+    EXPECT_EQ(Stock(LifeDefense), 1);
+    Level().ReplaceHeartsRemaining(1);
+    Do("cell 0 0");
+    EXPECT_EQ(Level().HeartsRemaining(), 1);
+    EXPECT_EQ(Stock(LifeDefense), 0);
+}
+
+TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {
+    ConfigOf(Hammer).Price = New<AdPrice>();
+    Model().Tickets = 1;
+    Play({"><"});
+    const struct {
+        const char* Ads;
+        int Granted;
+    } taps[] = {{"ads fail", 1}, {"ads skip", 0}, {"ads reward", 1}};
+    for (const auto& tap : taps) {
+        Stock(Hammer) = 0;
+        Do(tap.Ads);
+        Use(Hammer);
+        Do("wait 8");
+        EXPECT_EQ(Stock(Hammer), tap.Granted) << tap.Ads;
+        EXPECT_EQ(Model().Tickets, 0);
+        EXPECT_FALSE(Input().isProcessHammerBooster());
+    }
+}
+
+TEST_F(BoostersTest, ALockedBoosterTellsWhenItUnlocks) {
+    Model().NonRestartCompleteCount = 0;
+    Play({"><"});
+    Use(Hammer);
+    EXPECT_TRUE(Shows("Unlocks in"));
+    EXPECT_FALSE(Input().isProcessHammerBooster());
+}
+
+TEST_F(BoostersTest, AFlyingRewardReleasesAllThatItHeldBack) {
+    Play({"><"});
+    const Promise<> flight = Boosters().AnimateBooster(New<BoosterCurrency>(Bomb, 50), {200, 600}, false);
+    EXPECT_EQ(BoosterUtils::Reserved(Bomb), 50);
+    Do("wait 1");
+    EXPECT_TRUE(flight.IsResolved());
+    EXPECT_EQ(BoosterUtils::Reserved(Bomb), 0);
+}
