@@ -1,19 +1,19 @@
 #include "play/book_board_test.h"
 
+#include "content/assets/asset_provider.h"
 #include "content/configs/booster_type.h"
+#include "content/data/long_arrow_skin.h"
 #include "ecs/easter_baskets_context.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
+#include "engine/core/random.h"
 #include "events/book/book_event.h"
+#include "events/book/book_event_progress.h"
 #include "foundation/injection/container.h"
 #include "levels/level_type.h"
-#include "events/book/book_event_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "views/level/board/level_arrow_view.h"
-#include "content/assets/asset_provider.h"
-#include "content/data/long_arrow_skin.h"
-#include "engine/core/random.h"
 
 using namespace Code;
 
@@ -49,8 +49,8 @@ BookEventData& BookBoardTest::UseMechanic(EventMechanic mechanic) {
     book.ArrowDecorationSpriteVertical = Sprite("mechanics/ribbon_vertical");
     book.TrailParticle = Template<ParticleView>("RibbonTrail");
     book.GlowParticle = Template<ParticleView>("RibbonGlowParticle");
-    book.EggSprites = {Sprite("mechanics/egg_rose"), Sprite("mechanics/egg_mint"), Sprite("mechanics/egg_gold"),
-                       Sprite("mechanics/egg_violet"), Sprite("mechanics/egg_sky"), Sprite("mechanics/egg_coral")};
+    book.EggSprites = {Sprite("mechanics/egg_rose"),   Sprite("mechanics/egg_mint"), Sprite("mechanics/egg_gold"),
+                       Sprite("mechanics/egg_violet"), Sprite("mechanics/egg_sky"),  Sprite("mechanics/egg_coral")};
     book.BasketSpriteFront = Sprite("mechanics/basket_front");
     book.BasketSpriteBack = Sprite("mechanics/basket_back");
     book.EasterEggClickTerm = "mechanic.egg_click";
@@ -172,7 +172,8 @@ TEST_F(BookBoardTest, AFullCauldronIsAFreeMagnet) {
     Data->EasterBasketsCount = 1;
     Data->EasterBasketSize = {3, 3};
     Data->EasterBasketIndices = {0, 1, 2, 7, 8, 9, 14, 15, 16};
-    Data->HalloweenIngredientPlacements = {{HalloweenIngredientType::Pumpkin, {3, 4, 10, 11}}, {HalloweenIngredientType::Frog, {17}}};
+    Data->HalloweenIngredientPlacements = {{HalloweenIngredientType::Pumpkin, {3, 4, 10, 11}},
+                                           {HalloweenIngredientType::Frog, {17}}};
     Data->EasterEggsIndices = {3, 17};
     Play({"...^<<>", "...^^^>", "...^^><"});
     Do("cell 4 1");
@@ -213,7 +214,10 @@ TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
     skin.Result().As<StraightArrowSkin>()->SegmentLength = 2;
     Data->LongArrows = {{Right, Left, {{5, 0}, {4, 0}, {3, 0}, {2, 0}}, true}};
     Play({"^.<oo>.^"});
-    const auto isAtRest = [&] { return !Cell(2, 0).isArrowFlying() && !Cell(3, 0).isArrowFlying() && !Cell(4, 0).isArrowFlying() && !Cell(5, 0).isArrowFlying(); };
+    const auto isAtRest = [&] {
+        return !Cell(2, 0).isArrowFlying() && !Cell(3, 0).isArrowFlying() && !Cell(4, 0).isArrowFlying() &&
+               !Cell(5, 0).isArrowFlying();
+    };
     Do("cell 4 0");
     EXPECT_EQ(Progress().Errors, 1);
     EXPECT_TRUE(Driver().WaitUntil(isAtRest, 2));
@@ -253,7 +257,9 @@ TEST_P(BookPageTest, IsWonByTapsAlone) {
 
 TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
     Level().isInfiniteHearts(true);
-    const List<std::string> presses{"BoosterButtonView/Hint", "BoosterButtonView/Hammer", "BoosterButtonView/Bomb", "BoosterButtonView/Magnet", "BoostersView/MagnetUp", "BoostersView/MagnetLeft", "BoostersView/Cancel"};
+    const List<std::string> presses{"BoosterButtonView/Hint",   "BoosterButtonView/Hammer", "BoosterButtonView/Bomb",
+                                    "BoosterButtonView/Magnet", "BoostersView/MagnetUp",    "BoostersView/MagnetLeft",
+                                    "BoostersView/Cancel"};
     RandomStream chance(7);
     for (int step = 0; step < 60 && Substate() == "GameplayState"; ++step) {
         Try("press " + presses[chance.Range(0, presses.Count())]);
