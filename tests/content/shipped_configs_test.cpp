@@ -14,6 +14,7 @@
 #include "content/configs/win_rates_config.h"
 #include "content/content_test.h"
 #include "engine/text/localization.h"
+#include "scripted/tutorials/tutorial_hand_config.h"
 
 using namespace Code;
 
@@ -92,7 +93,7 @@ protected:
     ShippedConfigsTest() {
         StartAssets();
         Await(Promises::All({Configs.Initialize(), Get<GameAssets>().Initialize(),
-                             LoadOthers<RemoteBundlesConfig, FatArrowsConfig, LeaguesBotNamesConfig,
+                             LoadOthers<TutorialHandConfig, RemoteBundlesConfig, FatArrowsConfig, LeaguesBotNamesConfig,
                                         LeaguesEventBotConfig, GeneratedNamesConfig, TournamentEventBotConfig>()}));
     }
 

@@ -4,19 +4,50 @@
 
 namespace Code {
 
+class ArmedStep;
+class ConfigsProvider;
+class GameAssets;
+class PlayerDataController;
+class SceneObjectContainer;
+class ScriptableEventsFactory;
 struct IScriptableActionData;
 
-/// Plays the tutorials, step by step.
+/// Plays the tutorial steps that are due, one at a time. Nothing is saved while a step plays, so one that is cut short
+/// starts again from the same record, and what it grants is granted once.
 class TutorialController : public Service {
 public:
+    /// Arms every step that is neither completed nor disabled.
     void Initialize();
-    // UNFINISHED: no step runs yet
-    bool HasActiveSteps() const { return false; }
+    /// While this is true, popups, the back key, the board's camera and the level's end hold back.
+    bool HasActiveSteps() const { return _currentStep || !_tutorialStepsQueue.IsEmpty() || _playingCustomStep; }
 
-    // UNFINISHED: a level's start plays actions of its own through these
-    void StartCustomActions() {}
-    Promise<> PlayAction(Ref<IScriptableActionData> action) { return Promise<>::Resolved(); }
-    void EndCustomActions() {}
+    /// Between these two, single actions can be played outside any step.
+    void StartCustomActions();
+    Promise<> PlayAction(Ref<IScriptableActionData> action);
+    void EndCustomActions();
+
+    void SkipCurrentStep();
+    void Dispose();
+
+private:
+    void EnqueueTutorialStep(const std::string& id);
+    void TryStartNextStep();
+    Promise<> PlayTutorialStep(Ref<ArmedStep> step);
+    void TutorialStepCompleted(const std::string& id);
+    void OpenOverlay();
+    void CloseOverlay();
+    void RaiseTopPanel(bool isRaised);
+
+    GameAssets& _gameAssets = Inject();
+    PlayerDataController& _playerDataController = Inject();
+    ScriptableEventsFactory& _scriptableEventsFactory = Inject();
+    SceneObjectContainer& _scene = Inject();
+    ConfigsProvider& _configsProvider = Inject();
+
+    Dictionary<std::string, Ref<ArmedStep>> _initializedSteps;
+    List<Ref<ArmedStep>> _tutorialStepsQueue;
+    Ref<ArmedStep> _currentStep;
+    bool _playingCustomStep = false;
 };
 
 }  // namespace Code

@@ -1,13 +1,50 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
 
-/// Moves the hand that points the way in tutorials.
+class AssetProvider;
+class SceneObjectContainer;
+class TutorialHandView;
+struct TutorialHandConfig;
+
+/// Moves the hand that points the way in tutorials. Positions are in the overlay's units, and nothing happens without
+/// a hand.
 class TutorialHandAnimator : public Service {
 public:
+    using Hand = Handle<TutorialHandView>;
+
+    /// What the hand taps. A running tap follows it.
+    Vector2 HandPixelPos{0, 0};
+
     Promise<> Initialize();
+
+    void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
+                        int loops = Tween::Endless);
+    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView);
+    void ClearHandViews(Hand handView);
+    Vector2 GetHandTapStart() const;
+
+    void AppearHand(Vector2 pixelPosition, Hand handView);
+    /// Waits for the hand's running animation.
+    void DisappearHand(Vector2 pixelPosition, Hand handView);
+    /// Shows a drag, over and over.
+    void AnimateHandMove(Vector2 pixelPosition, Vector2 endPosition, Hand handView);
+
+private:
+    /// `from` and `to` run from 0, at rest, to 1, on the target.
+    Tween TapStroke(Hand hand, float from, float to, float duration);
+    void PoseForTap(const TutorialHandView& hand, float pressed) const;
+    Tween Approach(Vector2 target, Hand hand) const;
+
+    AssetProvider& _assetProvider = Inject();
+    SceneObjectContainer& _scene = Inject();
+
+    Ref<TutorialHandConfig> _config;
+    /// The hand is upside down, and rests on the other side of its target.
+    bool _rotateHand = false;
 };
 
 }  // namespace Code

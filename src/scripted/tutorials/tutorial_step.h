@@ -8,7 +8,6 @@
 namespace Code {
 
 /// A piece of a tutorial: when a trigger fires and all conditions hold, its actions play in order.
-// UNFINISHED: arming, playing and disposing a step
 struct TutorialStep : DataModel {
     List<Ref<ITriggerData>> Triggers;
     List<Ref<IConditionData>> Conditions;

@@ -1,0 +1,64 @@
+#include "scripted/tutorials/armed_step.h"
+
+#include "scripted/scriptable_events_extensions.h"
+#include "sdks/analytics/shell_events.h"
+
+namespace Code {
+
+void ArmedStep::Initialize(Action<> invoked) {
+    _invoked = std::move(invoked);
+    for (const auto& condition : _step->Conditions) _conditionInvokers.Add(_factory.Create(condition));
+    for (const auto& trigger : _step->Triggers) {
+        _triggerInvokers.Add(_factory.Create(trigger))->Initialize(this, [this] { TriggerInvoked(); });
+    }
+}
+
+void ArmedStep::TriggerInvoked() {
+    if (!_invoked || !ScriptableEventsExtensions::CheckConditions(_conditionInvokers)) return;
+    LeaveTriggers();
+    std::exchange(_invoked, {})();
+}
+
+void ArmedStep::LeaveTriggers() {
+    for (const Ref<ITrigger>& trigger : std::exchange(_triggerInvokers, {})) trigger->InternalDispose(this);
+}
+
+Promise<> ArmedStep::Execute() {
+    int stepNumber = 0;
+    for (const Ref<IScriptableActionData>& record : List(_step->Actions)) {
+        if (!record) continue;
+        try {
+            co_await Play(record, stepNumber++);
+        } catch (const std::exception& error) {
+            Log::Error(Format("[Tutor] {0} failed: {1}", Id(), error.what()));
+            SkipSteps();
+        }
+    }
+    _currentAction = nullptr;
+    _skip = false;
+}
+
+Promise<> ArmedStep::Play(Ref<IScriptableActionData> record, int stepNumber) {
+    const IScriptableActionData& data = *record;
+    const auto report = [&] {
+        if (data.LogEvent()) ShellEvents::SendTutorialStep(stepNumber, SimpleTypeName(typeid(data)), Id());
+    };
+    report();
+    if (_skip) co_return;
+    _currentAction = _factory.Create(record);
+    co_await _currentAction->Execute();
+    report();
+}
+
+void ArmedStep::SkipSteps() {
+    _skip = true;
+    if (const auto action = std::exchange(_currentAction, nullptr)) action->Dispose();
+}
+
+void ArmedStep::Dispose() {
+    _invoked = {};
+    LeaveTriggers();
+    _conditionInvokers.Clear();
+}
+
+}  // namespace Code

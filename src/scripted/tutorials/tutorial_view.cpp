@@ -1,0 +1,172 @@
+#include "scripted/tutorials/tutorial_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/scenes/scene_view.h"
+#include "scripted/tutorials/tutorial_button.h"
+#include "scripted/tutorials/tutorial_hand_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float Duration = 0.3f;
+constexpr float ReferenceHeight = 2436;
+constexpr float DialogueX = -80;
+constexpr Theme::Tone DarkNote{Theme::Ink, Color::Hex(0x141A38)};
+
+Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
+    const auto plate = Kit::Card(parent).Width(width).AsColumn().Padding(50, 50, 36, 36 + Theme::Lip).HugHeight();
+    plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(56));
+    plate.Root->SetAnchor({0.5f, 0});
+    return plate.Hidden();
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(TutorialView, SceneRoot::Master, Layers::Tutorial);
+
+void TutorialView::Build() {
+    Kit::Window(this);
+    BlockerButton = Kit::TapArea(this, "Blocker");
+    BuildMask();
+    _buttonsParent = Kit::Group(this, "Proxies").Fill();
+    BuildNotes();
+    TutorialHandView = Kit::View<Code::TutorialHandView>(this);
+}
+
+void TutorialView::BuildMask() {
+    constexpr float BeyondEveryEdge = 12000;
+
+    const auto hole = Kit::Add<Image>(this).Hidden();
+    hole->Color = Theme::Clear;
+    hole.With<Mask>()->Inverted = true;
+    hole.Root->SetAnchor({0, 0});
+    Kit::Solid(hole, Theme::Dim).Size(BeyondEveryEdge);
+    _reverseMaskImage = hole;
+}
+
+void TutorialView::BuildNotes() {
+    _text.Plate = NotePlate(this, 940);
+
+    const auto dialogue = NotePlate(this, 840);
+    Kit::Icon(dialogue, "emoji/owl", 220).Right(-190).Bottom(-10);
+    _dialogueText.Plate = dialogue;
+
+    const auto prompt = Kit::Fader(this, "Prompt").Hidden();
+    Kit::Badge(prompt, "common.tap_to_continue", Theme::Blue, 96).Bottom(400);
+    _tap = prompt;
+}
+
+void TutorialView::Awake() {
+    Disable();
+}
+
+// Going through the root canvas, which always spans the screen, keeps the result exact while the camera moves.
+Rect TutorialView::AreaOf(const Node& node) {
+    const Node& root = Canvas::Above(node)->RootCanvas()->Self();
+    const Rect world = node.WorldRect();
+    const Vector2 size = world.Size / root.WorldScale();
+    const Vector2 center = root.InverseTransformPoint(world.Center()) + root.Size() * root.Pivot();
+    return Rect::Around(center, size);
+}
+
+Vector2 TutorialView::FromScreen(Vector2 point) const {
+    return point / GetCanvas()->ScaleFactor();
+}
+
+void TutorialView::SetActiveRaycaster(bool value) {
+    GetGraphicRaycaster()->SetEnabled(value);
+}
+
+Handle<TutorialButton> TutorialView::SpawnProxy(Handle<Button> button) {
+    const auto proxy = ObjectPool::CreatePoolAndSpawn<TutorialButton>(_buttonsParent);
+    proxy->SetClickableArea(AreaOf(button->Self()));
+    proxy->SetButton(button);
+    return proxy;
+}
+
+void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
+    if (!proxy) return;
+    proxy->ClearButton();
+    proxy->ClearEvents();
+    ObjectPool::Recycle(proxy);
+}
+
+Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark) {
+    SetColor(dark);
+    return _text.Show(text, 0, screenHeightPercent);
+}
+
+Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
+    return _dialogueText.Show(text, DialogueX, screenHeightPercent);
+}
+
+void TutorialView::HideTextInstantly() {
+    _text.HideInstantly();
+    _dialogueText.HideInstantly();
+}
+
+void TutorialView::SetColor(bool dark) {
+    const Theme::Tone& tone = dark ? DarkNote : Theme::Paper;
+    _text.Plate->SetTone(tone);
+    _text.Plate->Caption->Color = tone.Text;
+}
+
+Promise<> TutorialView::ShowTap() {
+    _tapTween.Kill();
+    _tap->Alpha = 0;
+    _tap->SetActive(true);
+    return _tapTween = Tweens::Fade(_tap, 1, Duration);
+}
+
+Promise<> TutorialView::HideTap() {
+    _tapTween.Kill();
+    return _tapTween = Tweens::Fade(_tap, 0, Duration).OnComplete(this, [this] { _tap->SetActive(false); });
+}
+
+void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,
+                            float pixelsPerUnitMultiplier) {
+    _maskFunc = std::move(placement);
+    PlaceMask();
+
+    const SpriteBorder border = sprite ? sprite.Border() : SpriteBorder();
+    const bool hasBorder = border.Left + border.Bottom + border.Right + border.Top > 0;
+    _reverseMaskImage->Sprite = sprite;
+    _reverseMaskImage->Type = hasBorder ? ImageType::Sliced : ImageType::Simple;
+    _reverseMaskImage->PixelsPerUnitMultiplier = pixelsPerUnitMultiplier;
+    _reverseMaskImage->Self().SetLocalScale(scale).SetActive(true);
+}
+
+void TutorialView::HideMask() {
+    _maskFunc = {};
+    _reverseMaskImage->SetActive(false);
+    _reverseMaskImage->Sprite = nullptr;
+}
+
+void TutorialView::PlaceMask() {
+    if (!_maskFunc) return;
+    const Rect area = _maskFunc();
+    _reverseMaskImage->Self().SetAnchoredPosition(area.Center()).SetSize(area.Size);
+}
+
+Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent) {
+    Animation.Kill();
+    Node& node = Plate->Self().SetActive(true).SetLocalScale(0);
+    Plate->Caption->SetTerm(text);
+    Layout::Refresh(node);
+    node.SetAnchoredPosition({x, screenHeightPercent * ReferenceHeight + node.Height() / 2});
+    return Animation = Tweens::Scale(node, 1, Duration);
+}
+
+Promise<> TutorialView::Note::Hide() {
+    Animation.Kill();
+    const Handle<Node> node = Plate->Self();
+    return Animation = Tweens::Scale(node, 0, Duration).OnComplete(node, [node] { node->SetActive(false); });
+}
+
+void TutorialView::Note::HideInstantly() {
+    Animation.Kill();
+    Plate->Self().SetLocalScale(0).SetActive(false);
+}
+
+}  // namespace Code

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class TutorialButton;
+class TutorialHandView;
+
+/// The overlay in which tutorials are shown: it swallows every touch, and holds their texts, mask and hand.
+/// Its units are the canvas's, counted from the bottom left corner.
+class TutorialView : public UiWindow {
+public:
+    Handle<Code::TutorialHandView> TutorialHandView;
+    Handle<Button> BlockerButton;
+
+    void Build();
+    Handle<Node> TutorialViewTransform() const { return Self(); }
+    /// Where a part of the menu or of a level's bars lies.
+    static Rect AreaOf(const Node& node);
+    Vector2 FromViewport(Vector2 point) const { return point * Self().Size(); }
+    Vector2 FromScreen(Vector2 point) const;
+
+    /// Off, every touch reaches what lies below. `Enable` turns it on.
+    void SetActiveRaycaster(bool value);
+    /// Lets taps through to that button until the proxy is recycled.
+    Handle<TutorialButton> SpawnProxy(Handle<Button> button);
+    static void RecycleProxy(Handle<TutorialButton> proxy);
+
+    /// Both take a term or a finished text, whose lower edge goes to that fraction of the reference screen's height.
+    Promise<> ShowText(std::string_view text, float screenHeightPercent, bool dark);
+    Promise<> ShowDialogueText(std::string_view text, float screenHeightPercent);
+    Promise<> HideText() { return _text.Hide(); }
+    Promise<> HideDialogueText() { return _dialogueText.Hide(); }
+    void HideTextInstantly();
+    void SetColor(bool dark);
+
+    /// "Tap to continue".
+    Promise<> ShowTap();
+    Promise<> HideTap();
+
+    /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
+    void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
+    void HideMask();
+
+private:
+    /// A text on a plate that grows and shrinks.
+    struct Note {
+        Handle<Kit::Plate> Plate;
+        Tween Animation;
+
+        Promise<> Show(std::string_view text, float x, float screenHeightPercent);
+        Promise<> Hide();
+        void HideInstantly();
+    };
+
+    void BuildMask();
+    void BuildNotes();
+    void Awake() override;
+    void LateUpdate() override { PlaceMask(); }
+    void PlaceMask();
+
+    Handle<Node> _buttonsParent;
+    Note _text;
+    Note _dialogueText;
+    Handle<CanvasGroup> _tap;
+    Tween _tapTween;
+    Handle<Image> _reverseMaskImage;
+    Function<Rect()> _maskFunc;
+};
+
+}  // namespace Code
