@@ -13,6 +13,8 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "events/book/book_event.h"
+#include "events/common/common_event.h"
+#include "events/keys/common_keys_event.h"
 #include "foundation/utils/data_utils.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/board_builder.h"
@@ -97,9 +99,8 @@ LevelInitializer::Variant LevelInitializer::ApplyLevelType(const LevelStartData&
             _level.ReplaceCurrentCollectionId(payload.Collection->id);
             _level.ReplaceCurrentCollection(payload.Collection);
             return {};
-        // UNFINISHED: BigArrowsAllowed is the UseBigArrows of the CommonEvent's or CommonKeysEvent's data.
-        case LevelType::CommonEvent:
-        case LevelType::CommonKeysEvent: return {};
+        case LevelType::CommonEvent: return {.BigArrowsAllowed = payload.CommonEvent->Data->UseBigArrows};
+        case LevelType::CommonKeysEvent: return {.BigArrowsAllowed = payload.CommonKeysEvent->Data->UseBigArrows};
         case LevelType::BookEvent: return ApplyBookMechanic(*payload.BookEvent->Data);
         default: return {};
     }

@@ -5,6 +5,7 @@
 namespace Code {
 
 class BoostersController;
+class CommonKeysViewController;
 class ConfigsProvider;
 class EasterBasketsContext;
 class GameVariables;
@@ -14,6 +15,7 @@ class LevelContext;
 class LevelImageContext;
 class LevelUtilsProvider;
 class PlayerDataController;
+class RestoreKeysButtonController;
 class SceneObjectContainer;
 class SkinsController;
 struct BookEventData;
@@ -79,6 +81,8 @@ private:
     LevelUtilsProvider& _levels = Inject();
     HeartRestorer& _heartRestorer = Inject();
     BoostersController& _boosters = Inject();
+    CommonKeysViewController& _keysView = Inject();
+    RestoreKeysButtonController& _restoreKeysButton = Inject();
     GameVariables& _variables = Inject();
 
     CameraPose _cameraStart;

@@ -7,6 +7,8 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
+#include "events/keys/common_keys_view_controller.h"
+#include "events/keys/restore_keys_button_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/random_extensions.h"
@@ -66,11 +68,13 @@ void LevelInitializer::SetUpBars() {
     const auto bars = _scene.TryGetObject<GameplayBarsView>();
     if (!bars) return;
 
-    // UNFINISHED: Dispose() of CommonKeysViewController, RestoreKeysButtonController and EventEnergyViewController.
+    _keysView.Dispose();
+    _restoreKeysButton.Dispose();
+    // UNFINISHED: Dispose() of EventEnergyViewController.
     if (EcsExtensions::IsCommonKeysEvent(_level)) {
         bars->HeartsBarView->SetState(false);
-        // UNFINISHED: CommonKeysViewController.SetKeys(HeartsRemaining, HeartsMax), then
-        // RestoreKeysButtonController.Init().
+        _keysView.SetKeys(_level.HeartsRemaining(), _level.HeartsMax());
+        _restoreKeysButton.Init();
     } else if (EcsExtensions::IsEventEnergy(_level)) {
         bars->HeartsBarView->SetState(false);
         // UNFINISHED: EventEnergyViewController.SetEnergy(HeartsRemaining, HeartsMax, TravelEvent).

@@ -4,11 +4,25 @@
 
 namespace Code {
 
-/// Shows a keys event's keys in place of the hearts.
-// UNFINISHED: the controller itself; the level flow calls these members
+class AssetProvider;
+class CommonKeysKeysPanelView;
+class SceneObjectContainer;
+
+/// Shows a keys event's keys in place of the level's hearts.
 class CommonKeysViewController : public Service {
 public:
-    void Dispose() {}
+    /// Empty until it has loaded.
+    Handle<CommonKeysKeysPanelView> KeysPanel;
+
+    /// Replaces an earlier panel.
+    void SetKeys(int current, int total);
+    void Dispose();
+
+private:
+    SceneObjectContainer& _scene = Inject();
+    AssetProvider& _assets = Inject();
+
+    Lifetime _load;
 };
 
 }  // namespace Code

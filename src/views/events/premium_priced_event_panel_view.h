@@ -4,11 +4,20 @@
 
 namespace Code {
 
-/// The coin price that the premium-priced event lays over a premium level's card.
-// UNFINISHED: its look, price and timer
+/// The coin price that the premium-priced event lays over a premium level's card, with the time that it lasts.
 class PremiumPricedEventPanelView : public Behaviour {
 public:
     Event<> OnClick;
+
+    void Build();
+    void SetCoins(int amount);
+    void UpdateTimer(std::string_view text);
+    void ToggleCrown(bool isVisible) { _crown->SetActive(isVisible); }
+
+private:
+    Handle<Kit::PushButton> _button;
+    Handle<Kit::Plate> _timer;
+    Handle<Node> _crown;
 };
 
 }  // namespace Code

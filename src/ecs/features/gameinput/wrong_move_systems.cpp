@@ -4,10 +4,12 @@
 #include "content/configs/configs_provider.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/level_state.h"
+#include "events/keys/common_keys_view_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -42,8 +44,7 @@ void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
 }
 
 IHeartsBar* ProcessWrongMoveSystem::GetActiveBar() const {
-    // UNFINISHED: the keys panel of CommonKeysViewController.
-    if (EcsExtensions::IsCommonKeysEvent(_board.Level)) return nullptr;
+    if (EcsExtensions::IsCommonKeysEvent(_board.Level)) return _keysView.KeysPanel.Get();
     // UNFINISHED: the energy panel of EventEnergyViewController.
     if (EcsExtensions::IsEventEnergy(_board.Level)) return nullptr;
     return HeartsBarOf(_scene);

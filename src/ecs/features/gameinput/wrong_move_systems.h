@@ -8,6 +8,7 @@
 
 namespace Code {
 
+class CommonKeysViewController;
 class IHeartsBar;
 class SceneObjectContainer;
 
@@ -25,6 +26,7 @@ private:
 
     BoardServices& _board = Inject();
     SceneObjectContainer& _scene = Inject();
+    CommonKeysViewController& _keysView = Inject();
 };
 
 /// Puts the shield on the bar.

@@ -1,24 +1,37 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "views/events/common/common_event_header_view.h"
+#include "views/events/common/common_event_state_machine.h"
+#include "views/events/event_main_state.h"
 
 namespace Code {
 
-class CommonEvent;
-struct CommonEventProgress;
+class AchievementsPlatesController;
+class CoinsAnimationController;
+class CurrencyProcessor;
 
-struct CommonEventPayload {
-    Ref<CommonEvent> Event;
-    Ref<CommonEventProgress> Progress;
-    std::string EnterType;
-};
-
-/// The main window of a common event.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class CommonEventMainState : public Service, public IMetaState, public IPayloadedState<CommonEventPayload> {
+/// The screen of a common event. It runs the gifts, and leaves the levels to `CommonEventStateMachine`.
+class CommonEventMainState : public EventWindowState<CommonEventPayload, CommonEventHeaderView> {
 public:
-    void Enter(CommonEventPayload) override {}
-    void Exit() override {}
+    void Exit() override;
+
+private:
+    Promise<> OnEnter() override;
+    Promise<> OnWindowLoaded() override;
+    void OnWindowClosing() override;
+
+    void ShowGifts(bool wasLevelCompletion);
+    void EnterBody(bool wasLevelCompletion);
+    void OnGiftClick(int tier);
+    Promise<> ClaimGift(int tier);
+
+    CommonEventStateMachine& _body = Inject();
+    CurrencyProcessor& _currency = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
+    AchievementsPlatesController& _achievementPlates = Inject();
+
+    /// The latest reward screen.
+    Promise<> _claim;
 };
 
 }  // namespace Code

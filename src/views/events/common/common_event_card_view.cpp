@@ -1,0 +1,18 @@
+#include "views/events/common/common_event_card_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(CommonEventCardView);
+
+void CommonEventCardView::Build() {
+    BuildEventCard();
+    _pictures = AddCounter("glyph/image-fill", CounterSlot::BesideTimer);
+}
+
+void CommonEventCardView::SetLevelsCount(int count) {
+    _pictures->Caption->SetText(std::to_string(count));
+}
+
+}  // namespace Code

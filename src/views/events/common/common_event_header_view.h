@@ -1,0 +1,19 @@
+#pragma once
+
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class CalendarRewardsProgressView;
+
+/// The common event's window: the bar of three gifts, above room for its grid or its road.
+class CommonEventHeaderView : public EventMainView {
+public:
+    Handle<CalendarRewardsProgressView> RewardsProgress;
+    Handle<Node> ContentRt;
+
+    void Build();
+    void ToggleInfoButton(bool isVisible);
+};
+
+}  // namespace Code

@@ -1,0 +1,27 @@
+#include "views/events/keys/common_keys_event_item_view.h"
+
+#include "ui/kit/kit.h"
+#include "views/events/keys/key_slots_view.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(CommonKeysEventItemView);
+
+void CommonKeysEventItemView::Build() {
+    GalleryItemView::Build();
+    Kit::Place(this).Size(Side);
+    const Handle<Node> picture = LevelIconRect->Parent();
+    picture->SetAnchoredY(50);
+    _keys = Kit::View<KeySlotsView>(picture->Parent(), 80).Bottom(52);
+}
+
+void CommonKeysEventItemView::ToggleKeys(bool isVisible) {
+    _keys->SetActive(isVisible);
+}
+
+void CommonKeysEventItemView::SetKeys(int amount, int collected) {
+    _keysCollected = collected;
+    _keys->SetKeys(amount, collected);
+}
+
+}  // namespace Code

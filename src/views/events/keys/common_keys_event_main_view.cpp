@@ -1,0 +1,143 @@
+#include "views/events/keys/common_keys_event_main_view.h"
+
+#include "engine/input/input.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/events/keys/common_keys_event_item_view.h"
+#include "views/events/keys/key_lock_views.h"
+
+namespace Code {
+namespace {
+
+constexpr float Spacing = 28;
+constexpr float Padding = 20;
+constexpr float Side = CommonKeysEventItemView::Side;
+
+/// From the top of the list to the card's middle.
+float DepthOf(Handle<CommonKeysEventItemView> item) {
+    return -item->Self().AnchoredPosition().y;
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(CommonKeysEventMainView);
+
+void CommonKeysEventMainView::Build() {
+    _scroll = Kit::ScrollArea(BuildEventWindow());
+    const auto keys = Kit::BareButton(_header, "Keys").Size(270, 120).Right(Theme::Margin).Bottom(30);
+    _keysButton = keys;
+    _keysButton->OnClick.Connect(this, &CommonKeysEventMainView::ScrollToEnd);
+    _keysPanel = Kit::Pill(keys, "emoji/key").Width(270);
+}
+
+void CommonKeysEventMainView::SetKeys(int current, int max) {
+    _keysPanel->Caption->SetText(Format("{0}/{1}", current, max));
+    _keysPanel->SetTone(current < max ? Theme::Paper : Theme::Green);
+}
+
+void CommonKeysEventMainView::ToggleKeysPanel(bool isVisible) {
+    _keysButton->SetActive(isVisible);
+}
+
+void CommonKeysEventMainView::BounceKeysText() {
+    _bounce.Kill();
+    Node& text = _keysPanel->Caption->Self().SetLocalScale(1);
+    _bounce = Tweens::Sequence(this)
+                  .Append(Tweens::Scale(text, 1.2f, 0.15f))
+                  .Append(Tweens::Scale(text, 1, 0.15f).SetEase(Ease::InQuad));
+}
+
+Vector2 CommonKeysEventMainView::KeysPosition() const {
+    return _keysPanel->Icon->Self().Position();
+}
+
+Handle<CommonKeysEventItemView> CommonKeysEventMainView::SpawnLevelItem() {
+    return _views.Add(ObjectPool::CreatePoolAndSpawn<CommonKeysEventItemView>(_scroll->Content));
+}
+
+float CommonKeysEventMainView::CountContentSize() {
+    for (int i = 0; i < _views.Count(); ++i) {
+        const int row = i / 2;
+        const float x = (Side + Spacing) / (i % 2 == 0 ? -2 : 2);
+        _views[i]->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({x, -(Padding + row * (Side + Spacing) + Side / 2)});
+    }
+    return (_views.IsEmpty() ? Padding : DepthOf(_views.Last()) + Side / 2) + Spacing;
+}
+
+void CommonKeysEventMainView::RebuildScroll() {
+    _isLockedScroll = false;
+    _scroll->Content->SetHeight(CountContentSize());
+}
+
+void CommonKeysEventMainView::Append(KeyLockView& lock) {
+    _isLockedScroll = true;
+    const float top = _scroll->Content->Height();
+    lock.Self().SetParent(_scroll->Content);
+    lock.Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -top - KeyLockView::Height / 2});
+    _scroll->Content->SetHeight(top + KeyLockView::Height + Spacing);
+}
+
+List<Handle<CommonKeysEventItemView>> CommonKeysEventMainView::Clear() {
+    _isLockedScroll = false;
+    _showSequence.Kill();
+    _keysScroll.Kill();
+    _scroll->SetEnabled(true);
+    return std::exchange(_views, {});
+}
+
+void CommonKeysEventMainView::Update() {
+    if (Input::TouchCount() > 0) _showSequence.Kill();
+    _scroll->Elastic = !_isLockedScroll || ScrollPosition() + 100 < EndPosition();
+}
+
+float CommonKeysEventMainView::ScrollPosition() const {
+    return _scroll->Content->AnchoredPosition().y;
+}
+
+float CommonKeysEventMainView::EndPosition() const {
+    return std::max(0.f, _scroll->Content->Height() - _scroll->Self().Height());
+}
+
+void CommonKeysEventMainView::SetScrollPosition(float position) {
+    _scroll->StopMovement();
+    _scroll->Content->SetAnchoredY(std::clamp(position, 0.f, EndPosition()));
+}
+
+Tween CommonKeysEventMainView::ScrollTo(float position, float duration) {
+    _scroll->StopMovement();
+    return Tweens::AnchorMoveY(_scroll->Content, std::clamp(position, 0.f, EndPosition()), duration)
+        .SetLink(CurrentUse());
+}
+
+void CommonKeysEventMainView::ScrollToEnd() {
+    if (_keysScroll) return;
+    _scroll->SetEnabled(false);
+    _keysScroll = ScrollTo(EndPosition(), 1).OnComplete(this, [this] { _scroll->SetEnabled(true); });
+}
+
+Promise<> CommonKeysEventMainView::ScrollToTop(Handle<CommonKeysEventItemView> item) {
+    if (!item) return Promise<>::Resolved();
+    return ScrollTo(DepthOf(item) - Side / 2 - Spacing, 1);
+}
+
+void CommonKeysEventMainView::ShowFirstNoKeysView(bool instant) {
+    if (_views.IsEmpty()) return;
+    const auto item = *std::ranges::min_element(_views, {}, [](const auto& view) { return view->KeysCollected(); });
+    const float target = std::clamp(DepthOf(item) - _scroll->Self().Height() / 2, 0.f, EndPosition());
+    if (instant) return SetScrollPosition(target);
+
+    _showSequence.Kill();
+    _showSequence = Tweens::Sequence(this)
+                        .Append(ScrollTo(target, std::abs(ScrollPosition() - target) / 1500))
+                        .AppendCallback([item] { Tweens::PunchScale(item->Self().SetLocalScale(1), 0.1f, 0.5f, 0); });
+}
+
+Promise<> CommonKeysEventMainView::HideChestAnim(Handle<Node> chest) {
+    constexpr float Duration = 1.5f;
+    const Handle<Node> content = _scroll->Content;
+    return Tweens::Sequence(CurrentUse())
+        .Append(Tweens::Resize(content, {content->SizeDelta().x, CountContentSize()}, Duration))
+        .Join(Tweens::AnchorMoveY(chest, -50, Duration).SetRelative());
+}
+
+}  // namespace Code

@@ -1,0 +1,99 @@
+#include "views/events/keys/key_lock_views.h"
+
+#include "events/event_theme.h"
+#include "foundation/utils/bezier.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+#include "views/events/keys/common_keys_event_item_view.h"
+
+namespace Code {
+namespace {
+
+constexpr Vector2 LockDefaultPos{0, 245};
+constexpr Vector2 LockLeftPos{-50, 360};
+constexpr Vector2 LockTopPos{30, 390};
+constexpr Vector2 LockRightPos{190, 400};
+constexpr Vector2 LockBottomPos{240, -250};
+
+Tween Swing(Handle<Node> node, Vector2 from, Vector2 via, Vector2 to, float duration) {
+    return Tweens::Value(node, 0.f, 1.f, duration,
+                         [=](float t) { node->SetAnchoredPosition(Bezier::QuadraticLerp(from, via, to, t)); });
+}
+
+}  // namespace
+
+void KeyLockView::BuildLock(const Sprite& prize, float prizeSize, float opacity) {
+    Kit::Place(this).Size(Theme::ContentWidth, Height);
+    _plate = Kit::Gradient(this, Theme::Dusk, Theme::CardRadius);
+    _plate->Color.A = opacity;
+    _plate->RaycastTarget = true;
+
+    const auto gift = Kit::BareButton(this, "Gift").Size(prizeSize).At(0, 15);
+    GiftRect = gift;
+    _rays = Kit::Rays(gift, prizeSize * 1.7f, Theme::Gold.WithAlpha(0.6f), -12);
+    _prize = Kit::Icon(gift, prize, prizeSize);
+    gift->OnClick.Connect(this, OnGiftClick);
+
+    LockRect = Kit::Icon(this, "emoji/locked", 150).At(LockDefaultPos.x, LockDefaultPos.y);
+    _button = Kit::TextButton(this, "Unlock").Size(600, 160).Bottom(36).Pivot(0.5f, 0.5f);
+    _button->OnClick.Connect(this, OnClick);
+    ButtonRect = _button->Self();
+    GiftInfo = Kit::View<CalendarGiftInfoView>(this, true).At(0, prizeSize / 2);
+}
+
+void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKeys) {
+    const bool isAffordable = collectedKeys >= keysToOpen;
+    _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
+    _rays->SetActive(isAffordable);
+    _button->SetTone(isAffordable ? Theme::Gold : Theme::Paper);
+    _button->Caption->SetText(Format("{0} {1} {2}", Localization::Translate("keys_event.unlock"),
+                                     TextSpriteIds::GetSpriteText(TextSpriteID::Key), keysToOpen));
+}
+
+REGISTER_TEMPLATE(CommonKeyLockedView);
+
+void CommonKeyLockedView::Build() {
+    Levels = {Kit::View<CommonKeysEventItemView>(this).Left().AtY(-50),
+              Kit::View<CommonKeysEventItemView>(this).Right().AtY(-50)};
+    BuildLock({}, 220, 0.88f);
+
+    const auto line = [this] {
+        return Kit::Solid(this, Theme::White.WithAlpha(0.7f))
+            .Size(Theme::ContentWidth / 2, 14)
+            .AtY(LockDefaultPos.y - 25);
+    };
+    _lines = {line().Left(), line().Right()};
+    for (const Handle<Node>& half : _lines) half->SetSiblingIndex(LockRect->SiblingIndex());
+}
+
+void CommonKeyLockedView::SetGift(const Sprite& icon) {
+    _prize->Sprite = icon;
+}
+
+Tween CommonKeyLockedView::Hide() {
+    const Tween opening =
+        Tweens::Sequence(this)
+            .Append(Swing(LockRect, LockDefaultPos, LockLeftPos, LockTopPos, 0.3f).SetEase(Ease::OutSine))
+            .Append(Swing(LockRect, LockTopPos, LockRightPos, LockBottomPos, 0.5f).SetEase(Ease::InSine))
+            .Insert(0.3f, Tweens::Fade(LockRect->Get<Image>(), 0, 0.5f))
+            .Insert(0, Tweens::Fade(_plate, 0, 0.5f));
+    for (const Handle<Node>& half : _lines) opening.Insert(0, Tweens::Resize(half, {0, half->Height()}, 1));
+    // The two cards rise to where the list is about to put them.
+    const float rowY = (Height - CommonKeysEventItemView::Side) / 2;
+    for (const auto& level : Levels) opening.Insert(0, Tweens::AnchorMoveY(level->Self(), rowY, 1.5f));
+    return opening;
+}
+
+REGISTER_TEMPLATE(CommonKeyChestView);
+
+void CommonKeyChestView::Build() {
+    BuildLock(Sprite("emoji/treasure-chest"), 320, 1);
+    Kit::Text(this, "keys_event.grand_prize", Theme::Heading.In(Theme::White)).Top(44);
+    LockRect->SetAnchoredPosition({140, -70}).SetLocalScale(0.75f);
+}
+
+Sprite CommonKeyChestView::ChestSprite() const {
+    return _prize->Sprite;
+}
+
+}  // namespace Code

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// Slides in at the edge of a level while keys are missing, and offers one for a ticket or an ad.
+class RestoreKeysButtonView : public Behaviour {
+public:
+    /// Not raised while it slides, or just after a key has set off.
+    Event<> OnClick;
+
+    void Build();
+
+    void SetTicketMode(bool isTicket);
+    void SlideIn();
+    void SlideOut();
+    void StartPulse(float delay = 0);
+    void StartPulseDelayed() { StartPulse(5); }
+    void StopPulse();
+    Promise<> AnimateKeyFlyTo(Handle<Node> target);
+    static void PlayBounce(Handle<Node> target);
+
+private:
+    Handle<Node> _keyIcon;
+    Handle<Node> _ticketGo;
+    Handle<Node> _adGo;
+    bool _isAnimating = false;
+    Tween _slide;
+    Tween _pulse;
+};
+
+}  // namespace Code
