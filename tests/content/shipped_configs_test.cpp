@@ -53,6 +53,8 @@ const List<Reference> References{
     {"SkinsConfig", {"DefaultSkin", "Skin"}, "Skin"},
     {"WheelConfig", {"AvailableSkins"}, "Skin"},
     {"StoriesConfig", {"Stories", "Frame1Story", "Frame2Story", "Frame3Story"}, "Story"},
+    {"TutorialStep", {"Level", "LevelID"}, "LevelData"},
+    {"TutorialStep", {"ID"}, "TutorialStep"},
     {"TutorialsToDisableConfig", {"TutorialIds", "FinalTutorial"}, "TutorialStep"},
 
     {"GameConfig",
@@ -73,6 +75,7 @@ const List<Reference> References{
     {"BankBundle", {"Title", "StickerTerm"}, Term},
     {"LevelCollection", {"Term", "DescriptionTerm"}, Term},
     {"NoHeartsOfferData", {"Title"}, Term},
+    {"TutorialStep", {"Text", "TitleTerm", "DescriptionTerm", "ClaimTerm"}, Term},
     {"Offer", {"TitleTerm"}, Term},
     {"PassEventOffer", {"TitleTerm"}, Term},
     {"UniversalOffer", {"TitleTerm"}, Term},
@@ -130,7 +133,7 @@ TEST_F(ShippedConfigsTest, EveryConfigComesBackFromItsSnapshot) {
 TEST_F(ShippedConfigsTest, ReferencesNameWhatExists) {
     for (const auto& [owner, fields, target] : References) {
         const List<std::string> known = AssetFiles::KeysWithLabel(target);
-        if (target != Term && known.IsEmpty()) continue;  // UNFINISHED: drop once skins and tutorials are authored
+        if (target != Term && known.IsEmpty()) continue;  // UNFINISHED: drop once every label is authored
         for (const std::string& key : AssetFiles::Has(owner) ? List{owner} : AssetFiles::KeysWithLabel(owner)) {
             List<std::string> names;
             CollectTexts(JsonDocument(AssetFiles::Read(key)).Root(), fields, false, names);

@@ -10,9 +10,7 @@ void PutInCloud(const char* name, std::string_view json) {
 }
 
 TEST_F(CloudSavePlayTest, ACopyWithMoreLevelsTakesOverAndIsKept) {
-    Do("wait 5");
-    Do("press Accept");
-    Do("wait 5");
+    Do("prepare 0");
     PutInCloud("account.json", R"({"Id": "local", "Name": "Tester"})");
     PutInCloud("saved_game.json", R"({"Version": 20, "RegAppVersion": "1.0.0", "FirstLaunch": false, "Coins": 777,
         "TotalCompleteCount": 40, "StartTutorialCompleted": true, "TutorialLevelsCompleted": true})");

@@ -3,6 +3,7 @@
 #include "content/assets/handle_data.h"
 #include "content/configs/audio_config.h"
 #include "content/configs/configs_provider.h"
+#include "drive/level_launcher.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/date_time.h"
 #include "foundation/injection/container.h"
@@ -25,11 +26,7 @@ using testing::Not;
 /// The game, just past its loading screen.
 class ShellTest : public PlayTest {
 protected:
-    void SetUp() override {
-        Do("wait 3");
-        Do("press Accept");
-        Do("wait 5");
-    }
+    void SetUp() override { Drive::FinishLoading(Driver()); }
 
     template <class T>
     static T& Get() {

@@ -68,13 +68,28 @@ int BoardPlayer::Solve(int limit) {
     // No board takes more moves than twice its cells, unless the taps do not get through.
     limit = std::min(limit, 2 * _board.Cells.Count());
     int tapped = 0;
-    while (tapped < limit && _driver.WaitUntil([&] { return isOver() || canMove(); }, PatienceSeconds) && !isOver()) {
-        if (SitOutComboReward()) continue;
+    const auto hasNews = [&] { return isOver() || IsBeingTold() || canMove(); };
+    while (tapped < limit && _driver.WaitUntil(hasNews, PatienceSeconds) && !isOver()) {
+        if (SitOutTutorial() || SitOutComboReward()) continue;
         const Vector2 center = _board.CameraView().PictureCameraTransform().Position();
         TapCell(std::ranges::min(moves, {}, [&](Vector2Int cell) { return Distance(cell, center); }));
         ++tapped;
     }
     return tapped;
+}
+
+/// A tutorial step is running, and does not ask for a tap on the board.
+bool BoardPlayer::IsBeingTold() const {
+    return Get<TutorialController>().HasActiveSteps() && !_board.Input.hasTutorialAllowedArrow();
+}
+
+bool BoardPlayer::SitOutTutorial() {
+    if (!IsBeingTold()) return false;
+    for (double waited = 0; IsBeingTold(); waited += GlanceSeconds) {
+        if (waited > 4 * PatienceSeconds) throw CommandError("a tutorial step does not end");
+        if (!PatientPlayer(_driver).FollowTutorial()) _driver.Wait(GlanceSeconds);
+    }
+    return true;
 }
 
 /// Coins and boosters come in a window, which has to be claimed before play goes on.
@@ -113,8 +128,7 @@ List<Vector2Int> BoardPlayer::GoodMoves() const {
     const auto isFull = Basket::AllOf(Basket::EasterBasketFilled).NoneOf(Basket::UnlockedBasket);
     for (const auto basket : Get<EasterBasketsContext>().GetGroup(isFull)) moves.Add(basket->GridPosition());
 
-    if (!_board.Input.hasTutorialAllowedArrow())
-        return Get<TutorialController>().HasActiveSteps() ? List<Vector2Int>() : moves;
+    if (!_board.Input.hasTutorialAllowedArrow()) return moves;
     // A tutorial may ask for a wrong move, to show what happens.
     const List<Vector2Int>& allowed = _board.Input.TutorialAllowedArrow();
     moves = moves.Where([&](Vector2Int move) { return allowed.Contains(move); });

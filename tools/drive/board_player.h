@@ -27,6 +27,8 @@ public:
     int Solve(int limit);
 
 private:
+    bool IsBeingTold() const;
+    bool SitOutTutorial();
     bool SitOutComboReward();
     bool TakesTouches() const;
     bool IsInReach(Engine::Vector2Int cell) const;

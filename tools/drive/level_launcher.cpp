@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/assets/game_assets.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "drive/arguments.h"
 #include "ecs/input_context.h"
+#include "engine/assets/asset_files.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
 #include "playerdata/model/player_model.h"
@@ -18,26 +18,24 @@ namespace Drive {
 
 using namespace Code;
 
-namespace {
-
-void CompleteTutorials(Container& services) {
+void CompleteTutorials() {
+    Container& services = *Container::Current();
     PlayerDataController& playerData = *services.Resolve<PlayerDataController>();
     const Ref<GameConfig> config = services.Resolve<ConfigsProvider>()->GameConfig;
     if (!playerData.HasModel() || !config) return;
     PlayerModel& model = playerData.Model();
     model.CompletedLevels.AddRange(config->TutorialLevels);
-    model.CompletedTutorials.AddRange(services.Resolve<GameAssets>()->Tutorials.Keys());
+    model.CompletedTutorials.AddRange(AssetFiles::KeysWithLabel("TutorialStep"));
     model.StartTutorialCompleted = model.TutorialLevelsCompleted = model.HasSeenGalleryRowWindow = true;
+    model.RowRemoveEnabled = model.DefaultRowRemoveEnabled = true;
 }
-
-}  // namespace
 
 void FinishLoading(Driver& driver) {
     driver.Wait(2);
     driver.Execute("press Accept");
     // The record and the tutorials arrive in frames of their own, and no step may start in between.
     for (int frame = 0; frame < 4 * Driver::FramesPerSecond; ++frame) {
-        CompleteTutorials(*Container::Current());
+        CompleteTutorials();
         driver.RunFrames(1);
     }
 }
@@ -51,9 +49,7 @@ void OpenGallery(Driver& driver) {
     if (!driver.WaitUntil([&] { return playerData->HasModel() && configs->GameConfig; }, 15)) {
         throw CommandError("the game did not load");
     }
-    PlayerModel& model = playerData->Model();
-    model.StartTutorialCompleted = model.TutorialLevelsCompleted = model.HasSeenGalleryRowWindow = true;
-    model.CompletedLevels.AddRange(configs->GameConfig->TutorialLevels);
+    CompleteTutorials();
     configs->GameConfig->PopupsOrder.Clear();
     driver.Wait(4);
 }

@@ -9,6 +9,8 @@ struct LevelStartData;
 
 namespace Drive {
 
+/// Gives the loaded record all that playing through every tutorial would.
+void CompleteTutorials();
 /// For tests and benchmarks of the board, which skip the way to a level. No command does this.
 /// Takes a new player through loading and consent, with every tutorial counted as done.
 void FinishLoading(Driver& driver);

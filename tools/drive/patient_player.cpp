@@ -4,6 +4,7 @@
 
 #include "drive/arguments.h"
 #include "drive/board_player.h"
+#include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "engine/core/time.h"
 #include "engine/ui/inspector.h"
@@ -113,7 +114,7 @@ bool PatientPlayer::HasArrived() {
 }
 
 void PatientPlayer::Act() {
-    const bool hasActed = IsMenuQuiet() ? StartLevel() : GoOn() || Play() || FollowTutorial();
+    const bool hasActed = IsMenuQuiet() ? StartLevel() : FollowTutorial() || GoOn() || Play();
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
@@ -135,10 +136,9 @@ bool PatientPlayer::Play() {
     return BoardPlayer(_driver).Solve(1) > 0;
 }
 
-/// A tutorial leaves nothing in reach but what it points at.
 bool PatientPlayer::FollowTutorial() {
-    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
-    return IsGuided() && buttons.size() == 1 && Press({buttons.front().Name});
+    if (!IsGuided() || Get<InputContext>().hasTutorialAllowedArrow()) return false;
+    return Press({"TutorialBoosterView/Claim", "Target", "Choice", "TutorialView/Blocker"});
 }
 
 bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {

@@ -18,6 +18,8 @@ public:
     void Advance(int levels);
     /// Takes the free way through whatever is in front, if there is one.
     bool PassPopup();
+    /// Presses what a running tutorial step asks for, unless that is a cell of the board.
+    bool FollowTutorial();
 
 private:
     bool HasWonEnough() const;
@@ -28,7 +30,6 @@ private:
     bool StartLevel();
     bool GoOn();
     bool Play();
-    bool FollowTutorial();
     /// Presses the foremost button with the first of these names that is in reach.
     bool Press(std::initializer_list<std::string_view> names);
 

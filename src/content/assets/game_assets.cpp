@@ -20,9 +20,9 @@ Promise<> GameAssets::LoadConfigs(Family<T>& collection) {
 }
 
 Promise<> GameAssets::Initialize() {
-    // UNFINISHED: no tutorial step or achievement is authored yet; load each family unconditionally once one is
+    // UNFINISHED: no achievement is authored yet; load them unconditionally once one is
     return Promises::All({
-        _assetProvider.HasKey("TutorialStep") ? LoadConfigs(Tutorials) : Promise<>::Resolved(),
+        LoadConfigs(Tutorials),
         LoadConfigs(Bundles),
         LoadConfigs(NoHeartsOfferData),
         _assetProvider.HasKey("AchievementData") ? LoadConfigs(Achievements) : Promise<>::Resolved(),

@@ -153,7 +153,9 @@ uint64_t LayoutGroup::Signature() const {
                                          ChildAlignment.x, ChildAlignment.y});
     ForEachMember(*this, [&](Node& child, float flexible) {
         const Vector2 size = child.Size();
-        hash = Mix(Mix(hash, uint64_t{child.Life().Generation} << 32 | child.Life().Slot), {size.x, size.y, flexible});
+        // A pooled child that has been away and come back counts as a new one.
+        const LifeId use = child.CurrentUse().Life();
+        hash = Mix(Mix(hash, uint64_t{use.Generation} << 32 | use.Slot), {size.x, size.y, flexible});
     });
     return hash;
 }

@@ -16,7 +16,12 @@ struct CollectionsStatePayload {
 // UNFINISHED: the screen itself; MetaGameState enters it
 class CollectionsState : public TabState, public IPayloadedState<CollectionsStatePayload> {
 public:
-    void Enter(CollectionsStatePayload) override { EnterTab(BottomState::Badges); }
+    Event<> OnEntered;
+
+    void Enter(CollectionsStatePayload) override {
+        EnterTab(BottomState::Badges);
+        OnEntered.Raise();
+    }
     void Exit() override { ExitTab(); }
 };
 

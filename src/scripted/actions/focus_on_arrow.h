@@ -5,9 +5,10 @@
 namespace Code {
 
 /// Moves the camera to a cell.
-// UNFINISHED: its record and its action
 struct FocusOnArrow : IScriptableActionData {
     Vector2Int Position{0, 0};
+
+    RECORD(Position);
 };
 
 }  // namespace Code

@@ -12,7 +12,7 @@ public:
     /// Raised by a tap, before it is passed on.
     Event<> OnAdditionalClick;
 
-    void Build() { Self().SetAnchor({0, 0}).Name = "Target"; }
+    void Build() { Self().SetAnchor({0, 0}); }
     Handle<Button> TargetButton() const { return _targetButton; }
     void SetButton(Handle<Button> button);
     void ClearButton();

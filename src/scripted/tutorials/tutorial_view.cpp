@@ -80,6 +80,7 @@ void TutorialView::SetActiveRaycaster(bool value) {
 
 Handle<TutorialButton> TutorialView::SpawnProxy(Handle<Button> button) {
     const auto proxy = ObjectPool::CreatePoolAndSpawn<TutorialButton>(_buttonsParent);
+    proxy->Self().Name = "Target";
     proxy->SetClickableArea(AreaOf(button->Self()));
     proxy->SetButton(button);
     return proxy;

@@ -2,7 +2,6 @@
 #include "content/configs/game_config.h"
 #include "drive/command.h"
 #include "drive/level_launcher.h"
-#include "engine/assets/asset_files.h"
 #include "foundation/injection/container.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -17,9 +16,6 @@ DRIVER_COMMAND(prepare) {
     const auto playerData = services.Resolve<Code::PlayerDataController>();
     Code::PlayerModel& model = playerData->Model();
 
-    model.StartTutorialCompleted = model.TutorialLevelsCompleted = true;
-    model.CompletedTutorials.AddRange(Engine::AssetFiles::KeysWithLabel("TutorialStep"));
-    model.CompletedLevels.AddRange(config.TutorialLevels);
     model.LevelProgress.Clear();
     for (int i = 0; i < levels; ++i) model.CompletedLevels.Add(config.Levels[i]);
     model.TotalCompleteCount = model.NonRestartCompleteCount = model.RegularCompleteCount = levels;

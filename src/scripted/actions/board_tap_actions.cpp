@@ -1,0 +1,165 @@
+// Taps on the board. They need no proxy: while the Input context lists allowed cells, touches pass the overlay.
+
+#include "ecs/easter_baskets_context.h"
+#include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_paths.h"
+#include "engine/render/camera.h"
+#include "scripted/actions/board_targets.h"
+#include "scripted/actions/tap_arrow.h"
+#include "scripted/register_kind.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/mechanics/easter_basket_level_view.h"
+#include "views/level/palette/bucket_view.h"
+
+namespace Code::Scripted {
+
+template <class T>
+class BoardTapAction : public WaitingAction<T> {
+protected:
+    void PointAt(Vector2 worldPoint) {
+        _target = worldPoint;
+        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand());
+    }
+
+    /// Ends the wait with the first tap on one of these cells.
+    void AwaitArrowTap(List<Vector2Int> allowed, bool mustFly) {
+        _input.ReplaceTutorialAllowedArrow(allowed);
+        auto& reports = _input.GetGroup(InputMatcher::TutorialArrowClicked);
+        reports.OnEntityAdded.Connect(this->_run, [this, allowed, mustFly] {
+            const TutorialArrowClickedData tap = _input.TutorialArrowClicked();
+            if (allowed.Contains(tap.Position) && (tap.Result || !mustFly)) this->Finish();
+        });
+    }
+
+    void CleanUp() override {
+        _target.reset();
+        if (_input.hasTutorialAllowedArrow()) _input.RemoveTutorialAllowedArrow();
+    }
+
+    InputContext& _input = Inject();
+    LevelImageContext& _cells = Inject();
+
+private:
+    void Follow() override {
+        if (_target && _input.hasCameraView())
+            this->_hand.HandPixelPos = this->Overlay()->FromViewport(TargetInViewport());
+    }
+    Vector2 TargetInViewport() const { return _input.CameraView()->PictureCamera().WorldToViewportPoint(*_target); }
+
+    std::optional<Vector2> _target;
+};
+
+class TapArrowAction : public BoardTapAction<TapArrow> {
+    void Begin() override {
+        const auto arrow = _cells.GetEntityWithGridPosition(ChooseCell());
+        if (!arrow || arrow->isUnlockedArrow() || arrow->isArrowFlying()) {
+            Log::Error("No Arrow found for tap arrow");
+            return Finish();
+        }
+        if (Data.AllowSuccessClickOnAnyArrow) {
+            AwaitArrowTap(BoardTargets::RemainingArrows(_cells), true);
+            return PointAt(arrow->GridPosition());
+        }
+
+        const List<Vector2Int> cells = LinkedCells(*arrow);
+        Vector2 sum{0, 0};
+        for (const Vector2Int cell : cells) sum += Vector2(cell);
+        AwaitArrowTap(cells, false);
+        PointAt(sum / static_cast<float>(cells.Count()));
+    }
+
+    List<Vector2Int> LinkedCells(const LevelImageEntity& arrow) const {
+        ArrowGroup group;
+        EcsExtensions::FillLinkedArrowsList(arrow.UniqueId(), group, _level, _cells);
+        return group.Ids.Select([this](int id) { return _cells.GetEntityWithUniqueId(id)->GridPosition(); });
+    }
+
+    Vector2Int ChooseCell() const {
+        if (Data.UseLastHintPos && _input.hasLastHintPosition()) return _input.LastHintPosition();
+        const auto authored = _cells.GetEntityWithGridPosition(Data.Pos);
+        return authored && IsFree(*authored) ? Data.Pos : ClosestFreeArrow();
+    }
+
+    bool IsFree(const LevelImageEntity& cell) const {
+        if (cell.isUnlockedArrow() || cell.isArrowFlying() || cell.isSecretArrow() || cell.hasBlockedByArea())
+            return false;
+        return cell.hasArrowDirection() && EcsExtensions::CanArrowMove(cell, _level, _cells);
+    }
+
+    Vector2Int ClosestFreeArrow() const {
+        std::optional<Vector2Int> closest;
+        for (const auto cell : _cells.GetGroup(LevelImageMatcher::DataArrow)) {
+            const bool isNearer = !closest || Distance(cell->GridPosition(), Data.Pos) <= Distance(*closest, Data.Pos);
+            if (isNearer && IsFree(*cell)) closest = cell->GridPosition();
+        }
+        if (!closest) Log::Error("No Arrow found");
+        return closest.value_or(Vector2Int(0, 0));
+    }
+
+    LevelContext& _level = Inject();
+};
+REGISTER_SCRIPTED_KIND(TapArrowAction);
+
+struct TapAnyArrow : LoggedActionData {};
+
+class TapAnyArrowAction : public BoardTapAction<TapAnyArrow> {
+    void Begin() override { AwaitArrowTap(BoardTargets::RemainingArrows(_cells), false); }
+};
+REGISTER_SCRIPTED_KIND(TapAnyArrowAction);
+
+struct TapEasterEgg : LoggedActionData {};
+
+class TapEasterEggAction : public BoardTapAction<TapEasterEgg> {
+    void Begin() override {
+        const auto egg = BoardTargets::TutorialEgg(_cells);
+        if (!egg) return Finish();
+        auto& tappedEggs = _cells.GetGroup(LevelImageMatcher::TutorialEasterEggClicked);
+        tappedEggs.OnEntityAdded.Connect(_run, [this](Handle<LevelImageEntity> tapped) {
+            tapped->isTutorialEasterEgg(false);
+            tapped->isTutorialEasterEggClicked(false);
+            Finish();
+        });
+        _input.ReplaceTutorialAllowedArrow({egg->GridPosition()});
+        PointAt(egg->GridPosition());
+    }
+};
+REGISTER_SCRIPTED_KIND(TapEasterEggAction);
+
+struct TapFilledEasterBasket : LoggedActionData {};
+
+class TapFilledEasterBasketAction : public BoardTapAction<TapFilledEasterBasket> {
+    void Begin() override {
+        const auto basket = BoardTargets::FilledBasket(_baskets);
+        if (!basket) return Finish();
+        _baskets.GetGroup(EasterBasketsMatcher::EasterBasketClick).OnEntityAdded.Connect(_run, [this] { Finish(); });
+        _input.ReplaceTutorialAllowedArrow({basket->GridPosition()});
+        PointAt(basket->EasterBasketView()->Self().Position());
+    }
+
+    EasterBasketsContext& _baskets = Inject();
+};
+REGISTER_SCRIPTED_KIND(TapFilledEasterBasketAction);
+
+struct TapBucket : LoggedActionData {};
+
+class TapBucketAction : public BoardTapAction<TapBucket> {
+    void Begin() override {
+        _input.GetGroup(InputMatcher::BucketModeToggle).OnEntityAdded.Connect(_run, [this](Handle<InputEntity> toggle) {
+            _run.End();
+            toggle->ReplaceBucketModeToggle(true);
+            Finish();
+        });
+        _input.ReplaceAllowedMove(-1, AllowedMoveType::Merge, -1, AllowedMoveType::Merge);
+        if (const auto bucket = _scene.TryGetObject<BucketView>()) PointAt(bucket->Self().Position());
+    }
+
+    void CleanUp() override {
+        BoardTapAction::CleanUp();
+        if (_input.hasAllowedMove()) _input.RemoveAllowedMove();
+    }
+};
+REGISTER_SCRIPTED_KIND(TapBucketAction);
+
+}  // namespace Code::Scripted

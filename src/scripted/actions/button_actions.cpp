@@ -1,0 +1,167 @@
+// Taps on one button of the interface, while the overlay blocks the others.
+
+#include "ecs/components/magnet_side.h"
+#include "ecs/input_context.h"
+#include "ecs/level_image_context.h"
+#include "engine/input/input.h"
+#include "levels/data/arrow_direction.h"
+#include "scripted/actions/board_targets.h"
+#include "scripted/actions/tutorial_action.h"
+#include "scripted/register_kind.h"
+#include "scripted/tutorials/tutorial_button.h"
+#include "scripted/tutorials/tutorial_hand_view.h"
+#include "scripted/ui_data_provider.h"
+#include "ui/kit/buttons.h"
+#include "views/level/boosters/boosters_view.h"
+
+namespace Code::Scripted {
+
+/// Keeps a proxy and the hand over a button until it is clicked.
+template <class T>
+class ProxyAction : public WaitingAction<T> {
+protected:
+    /// Without a button it ends the action, and gives false.
+    bool Guide(Handle<Button> button, Vector2 handOffset = {0, 0}, int taps = Tween::Endless) {
+        if (!button) {
+            this->Finish();
+            return false;
+        }
+        _handOffset = handOffset;
+        _proxy = this->Overlay()->SpawnProxy(button);
+        _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
+        Follow();
+        this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps);
+        return true;
+    }
+
+    /// The same for the element that a record names, which may have an action of its own for the tap.
+    bool Guide(const Ref<IUiData>& element, Vector2 handOffset, int taps) {
+        const Ref<IUiDataProvider> provider = _factory.Create(element);
+        if (!Guide(provider->GetButton(), handOffset, taps)) return false;
+        if (provider->HasAdditionalActionOnTap()) {
+            _proxy->OnAdditionalClick.Connect(this->_run, [this, provider] { RunAdditionalAction(*provider); });
+        }
+        return true;
+    }
+
+    void OnClicked() {
+        CleanUp();
+        this->FinishNextTick();
+    }
+
+private:
+    void Follow() override {
+        if (!_proxy->TargetButton()) return this->Finish();
+        const Rect area = TutorialView::AreaOf(_proxy->TargetButton()->Self());
+        _proxy->SetClickableArea(area);
+        this->_hand.HandPixelPos = area.Center() + _handOffset;
+    }
+    void CleanUp() override { TutorialView::RecycleProxy(std::exchange(_proxy, nullptr)); }
+
+    void RunAdditionalAction(IUiDataProvider& provider) {
+        _proxy->OnAdditionalClick.Clear();
+        const Ref<IScriptableActionData> record = provider.AdditionalActionOnTap();
+        if (!record) return;
+        const Ref<IScriptableAction> action = _factory.Create(record);
+        action->Execute().Then(this, [action] { action->Dispose(); });
+    }
+
+    ScriptableEventsFactory& _factory = Inject();
+    Handle<TutorialButton> _proxy;
+    Vector2 _handOffset{0, 0};
+};
+
+struct TapButton : LoggedActionData {
+    Ref<IUiData> Data;
+    Vector2 HandAnimationOffset{0, 0};
+    RECORD(Data, HandAnimationOffset);
+};
+
+class TapButtonAction : public ProxyAction<TapButton> {
+    void Begin() override { Guide(Data.Data, Data.HandAnimationOffset, Tween::Endless); }
+};
+REGISTER_SCRIPTED_KIND(TapButtonAction);
+
+/// Only suggests a button: the step goes on once the hand has shown its taps.
+struct ShowButton : LoggedActionData {
+    Ref<IUiData> Data;
+    int Taps = 1;
+    bool CloseOnArrowClick = false;
+    RECORD(Data, Taps, CloseOnArrowClick);
+};
+
+class ShowButtonAction : public ProxyAction<ShowButton> {
+    void Begin() override {
+        if (!Guide(Data.Data, {0, 0}, Data.Taps)) return;
+        Hand()->Sequence.OnComplete(_run, [this] { OnClicked(); });
+        if (!Data.CloseOnArrowClick) return;
+        _input.ReplaceTutorialAllowedArrow(BoardTargets::RemainingArrows(_cells));
+        _input.GetGroup(InputMatcher::TutorialArrowClicked).OnEntityAdded.Connect(_run, [this] { OnArrowClicked(); });
+    }
+
+    void OnArrowClicked() {
+        if (!_input.hasTutorialAllowedArrow()) return;
+        if (!_input.TutorialAllowedArrow().Contains(_input.TutorialArrowClicked().Position)) return;
+        _input.RemoveTutorialAllowedArrow();
+        OnClicked();
+    }
+
+    LevelImageContext& _cells = Inject();
+    InputContext& _input = Inject();
+};
+REGISTER_SCRIPTED_KIND(ShowButtonAction);
+
+/// Points at the magnet's side that pulls the most arrows.
+struct TapMagnetDirectionButtons : LoggedActionData {};
+
+class TapMagnetDirectionButtonsAction : public ProxyAction<TapMagnetDirectionButtons> {
+    void Begin() override {
+        const auto bar = _scene.TryGetObject<BoostersView>();
+        Guide(bar ? Handle<Button>(bar->MagnetButton(BusiestSide())) : nullptr);
+    }
+
+    /// Of equals, the first listed wins.
+    MagnetSide BusiestSide() const {
+        using Side = std::pair<MagnetSide, ArrowDirection>;
+        const std::initializer_list<Side> sides = {{MagnetSide::Right, ArrowDirection::Right},
+                                                   {MagnetSide::Left, ArrowDirection::Left},
+                                                   {MagnetSide::Down, ArrowDirection::Down},
+                                                   {MagnetSide::Up, ArrowDirection::Up}};
+        return std::ranges::max(sides, {}, [this](const Side& side) { return CountArrows(side.second); }).first;
+    }
+
+    int CountArrows(ArrowDirection direction) const {
+        return BoardTargets::RemainingArrows(_cells).CountIf([&](Vector2Int position) {
+            const auto cell = _cells.GetEntityWithGridPosition(position);
+            return cell->isDataArrow() && cell->ArrowDirection() == direction;
+        });
+    }
+
+    LevelImageContext& _cells = Inject();
+};
+REGISTER_SCRIPTED_KIND(TapMagnetDirectionButtonsAction);
+
+/// Leaves a button to the player, and ends with the first press anywhere.
+struct TapButtonHighlight : LoggedActionData {
+    Ref<IUiData> Data;
+    RECORD(Data);
+};
+
+class TapButtonHighlightAction : public WaitingAction<TapButtonHighlight> {
+    void Begin() override {
+        const Ref<IUiDataProvider> provider = _factory.Create(Data.Data);
+        const Handle<Button> button = provider->GetButton();
+        if (!button) return Finish();
+        button->OnClick.Connect(_run, [this] { FinishNextTick(); });
+        Overlay()->BlockerButton->SetActive(!provider->GetDisableBlocker());
+    }
+    void Follow() override {
+        if (Input::TouchCount() > 0 && Input::GetTouch(0).Phase == TouchPhase::Began) FinishNextTick();
+    }
+    void CleanUp() override { Overlay()->BlockerButton->SetActive(true); }
+
+    ScriptableEventsFactory& _factory = Inject();
+};
+REGISTER_SCRIPTED_KIND(TapButtonHighlightAction);
+
+}  // namespace Code::Scripted

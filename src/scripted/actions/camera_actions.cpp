@@ -1,0 +1,114 @@
+#include "ecs/easter_baskets_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/game_variables.h"
+#include "levels/level_initializer.h"
+#include "scripted/actions/board_targets.h"
+#include "scripted/actions/focus_on_arrow.h"
+#include "scripted/actions/tutorial_action.h"
+#include "scripted/register_kind.h"
+#include "ui/widgets/camera_extensions.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/mechanics/easter_basket_level_view.h"
+
+namespace Code::Scripted {
+namespace {
+
+Tween Glide(MetaCameraView& camera, Vector2 position, float size, float duration) {
+    return Tweens::Sequence(camera)
+        .Append(camera.TweenCameraSize(size, duration))
+        .Join(Tweens::Move(camera.PictureCameraTransform(), position, duration));
+}
+
+Tween Focus(MetaCameraView& camera, const GameVariables& variables, Vector2 target) {
+    constexpr float Size = 10.08f;
+    constexpr float Duration = 1.2f;
+    target.y += camera.CameraSize() * (variables.SafeAreaTop - variables.SafeAreaBottom);
+    return Glide(camera, target, Size, Duration);
+}
+
+std::optional<Vector2> PlaceOf(Handle<EasterBasketsEntity> basket) {
+    return basket ? std::optional(basket->EasterBasketView()->Self().Position()) : std::nullopt;
+}
+
+}  // namespace
+
+struct ZoomOut : LoggedActionData {
+    float Duration = 1.5f;
+    RECORD(Duration);
+};
+
+class ZoomOutAction : public TutorialAction<ZoomOut> {
+    Promise<> Execute() override {
+        const auto camera = _scene.TryGetObject<MetaCameraView>();
+        if (!camera) return Promise<>::Resolved();
+        const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(_variables);
+        _tween.Kill(true);
+        return _tween =
+                   Glide(*camera, whole.CenterPosition + Vector2(0, whole.YDelta), whole.CameraSize, Data.Duration);
+    }
+
+    GameVariables& _variables = Inject();
+    Tween _tween;
+};
+REGISTER_SCRIPTED_KIND(ZoomOutAction);
+
+class FocusOnArrowAction : public TutorialAction<FocusOnArrow> {
+    Promise<> Execute() override { return Focus(*_scene.TryGetObject<MetaCameraView>(), _variables, Data.Position); }
+
+    GameVariables& _variables = Inject();
+};
+REGISTER_SCRIPTED_KIND(FocusOnArrowAction);
+
+/// Moves the camera to something that has to be looked for, once the level has started.
+template <class T>
+class SearchingFocusAction : public WaitingAction<T> {
+    virtual std::optional<Vector2> FindTarget() = 0;
+
+    void Begin() override {
+        if (_levelInitializer.LevelStarted) return Search();
+        _levelInitializer.OnLevelEntered.Connect(this->_run, [this] { Search(); });
+    }
+
+    void Search() {
+        _levelInitializer.OnLevelEntered.Disconnect(this->_run);
+        const std::optional<Vector2> target = FindTarget();
+        if (!target) return this->Finish();
+        MetaCameraView& camera = *this->_scene.template TryGetObject<MetaCameraView>();
+        Focus(camera, _variables, *target).OnComplete(this->_run, [this] { this->Finish(); });
+    }
+
+    GameVariables& _variables = Inject();
+    LevelInitializer& _levelInitializer = Inject();
+};
+
+struct FocusOnFilledEasterBasket : LoggedActionData {};
+
+class FocusOnFilledEasterBasketAction : public SearchingFocusAction<FocusOnFilledEasterBasket> {
+    std::optional<Vector2> FindTarget() override { return PlaceOf(BoardTargets::FilledBasket(_baskets)); }
+
+    EasterBasketsContext& _baskets = Inject();
+};
+REGISTER_SCRIPTED_KIND(FocusOnFilledEasterBasketAction);
+
+struct FocusOnNotEmptyBasket : LoggedActionData {};
+
+class FocusOnNotEmptyBasketAction : public SearchingFocusAction<FocusOnNotEmptyBasket> {
+    std::optional<Vector2> FindTarget() override { return PlaceOf(BoardTargets::NotEmptyBasket(_baskets)); }
+
+    EasterBasketsContext& _baskets = Inject();
+};
+REGISTER_SCRIPTED_KIND(FocusOnNotEmptyBasketAction);
+
+struct FocusOnTutorialEgg : LoggedActionData {};
+
+class FocusOnTutorialEggAction : public SearchingFocusAction<FocusOnTutorialEgg> {
+    std::optional<Vector2> FindTarget() override {
+        const auto egg = BoardTargets::TutorialEgg(_cells);
+        return egg ? std::optional<Vector2>(egg->GridPosition()) : std::nullopt;
+    }
+
+    LevelImageContext& _cells = Inject();
+};
+REGISTER_SCRIPTED_KIND(FocusOnTutorialEggAction);
+
+}  // namespace Code::Scripted

@@ -1,0 +1,135 @@
+#include "content/assets/asset_provider.h"
+#include "content/configs/configs_provider.h"
+#include "foundation/pools/object_pool.h"
+#include "levels/data/level_data.h"
+#include "levels/level_progress_payload.h"
+#include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_item_view.h"
+#include "meta/gallery/gallery_row_tutor_view.h"
+#include "meta/gallery/gallery_view_helper.h"
+#include "meta/gallery/row_data.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/actions/tutorial_action.h"
+#include "scripted/register_kind.h"
+#include "scripted/tutorials/tutorial_button.h"
+#include "ui/windows/containers.h"
+
+namespace Code::Scripted {
+
+struct ScrollToGalleryLevel : LoggedActionData {
+    std::string LevelID;
+    RECORD(LevelID);
+};
+
+class ScrollToGalleryLevelAction : public TutorialAction<ScrollToGalleryLevel> {
+    Promise<> Execute() override { return _gallery.ScrollToGalleryLevel(Data.LevelID); }
+
+    GalleryViewHelper& _gallery = Inject();
+};
+REGISTER_SCRIPTED_KIND(ScrollToGalleryLevelAction);
+
+struct TapOnGalleryItem : LoggedActionData {
+    /// The hand points at this one.
+    std::string Level;
+    /// Every level that is not completed may be tapped.
+    bool AllowAnyLevelClick = false;
+    bool IgnoreTutorialLevels = false;
+    RECORD(Level, AllowAnyLevelClick, IgnoreTutorialLevels);
+};
+
+class TapOnGalleryItemAction : public WaitingAction<TapOnGalleryItem> {
+    void Begin() override {
+        for (const RowData& row : _gallery.Rows()) {
+            for (const Handle<GalleryItemView>& item : row.Views) {
+                if (item && item->LevelData) Offer(*item);
+            }
+        }
+        if (_proxies.IsEmpty()) return Finish();
+        Follow();
+        if (_target) _hand.AnimateHandTap(Hand());
+    }
+
+    void Offer(const GalleryItemView& item) {
+        LevelProgressPayload level;
+        level.LevelType = LevelType::Main;
+        level.LevelId = item.LevelData->id;
+        const bool isTarget = level.LevelId == Data.Level;
+        if (_levels.IsLevelCompleted(level) || !(isTarget || Data.AllowAnyLevelClick)) return;
+
+        const auto proxy = _proxies.Add(Overlay()->SpawnProxy(item.Button));
+        proxy->OnClick.Connect(_run, [this] { Finish(); });
+        if (isTarget) {
+            _target = proxy;
+        } else {
+            proxy->Self().Name = "Choice";
+        }
+    }
+
+    // The window may be resized meanwhile.
+    void Follow() override {
+        for (const Handle<TutorialButton>& proxy : _proxies) {
+            if (const auto card = proxy->TargetButton()) proxy->SetClickableArea(TutorialView::AreaOf(card->Self()));
+        }
+        if (_target) _hand.HandPixelPos = _target->Self().AnchoredPosition();
+    }
+
+    void CleanUp() override {
+        _target = nullptr;
+        for (const Handle<TutorialButton>& proxy : std::exchange(_proxies, {})) TutorialView::RecycleProxy(proxy);
+    }
+
+    GalleryViewHelper& _gallery = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    List<Handle<TutorialButton>> _proxies;
+    Handle<TutorialButton> _target;
+};
+REGISTER_SCRIPTED_KIND(TapOnGalleryItemAction);
+
+struct ShowRowRemoveWindow : IScriptableActionData {
+    /// Otherwise the step goes on, and the window stays until its own button is pressed.
+    bool WaitForClick = true;
+    RECORD(WaitForClick);
+};
+
+class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
+    Promise<> Execute() override {
+        const Promise<> promise = _promise = Promise<>::Pending();
+        ShowWindow().Catch(this, [promise](const Error& error) {
+            Log::Exception(error);
+            promise.Resolve();
+        });
+        return promise;
+    }
+
+    Promise<> ShowWindow() {
+        const auto original = co_await _assets.LoadTemplate<GalleryRowTutorView>();
+        _window =
+            ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
+        _playerData.Model().HasSeenGalleryRowWindow = true;
+        _playerData.Save();
+        co_await _window->Present(_assets, _configs);
+
+        if (Data.WaitForClick && Overlay()) {
+            Overlay()->BlockerButton->OnClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
+        } else {
+            _window->OnOkClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
+            _promise.Resolve();
+        }
+    }
+
+    void Dispose() override {
+        if (!_promise) return;
+        const auto window = std::exchange(_window, nullptr);
+        (window ? window->Dismiss() : Promise<>::Resolved()).Forward(std::exchange(_promise, {}));
+    }
+
+    AssetProvider& _assets = Inject();
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    Promise<> _promise;
+    Handle<GalleryRowTutorView> _window;
+};
+REGISTER_SCRIPTED_KIND(ShowRowRemoveWindowAction);
+
+}  // namespace Code::Scripted

@@ -1,0 +1,127 @@
+// The overlay's texts, prompt and mask.
+
+#include "ecs/level_context.h"
+#include "ecs/rules/ingredients.h"
+#include "engine/render/sprite.h"
+#include "engine/text/localization.h"
+#include "engine/ui/button.h"
+#include "scripted/actions/tutorial_action.h"
+#include "scripted/register_kind.h"
+#include "scripted/ui_data_provider.h"
+
+namespace Code::Scripted {
+
+struct ShowText : IScriptableActionData {
+    std::string Text;
+    float ScreenHeight = 0;
+    bool DarkShadow = false;
+    RECORD(Text, ScreenHeight, DarkShadow);
+};
+
+class ShowTextAction : public TutorialAction<ShowText> {
+    Promise<> Execute() override { return Overlay()->ShowText(Data.Text, Data.ScreenHeight, Data.DarkShadow); }
+};
+REGISTER_SCRIPTED_KIND(ShowTextAction);
+
+/// Its text's "{0}" stands for the number of eggs that fill a basket.
+struct ShowEasterBasketText : ShowText {
+    bool LogEvent() const override { return true; }
+};
+
+class ShowEasterBasketTextAction : public TutorialAction<ShowEasterBasketText> {
+    Promise<> Execute() override {
+        if (!_level.hasLevelData()) {
+            Log::Error("Can not get items count");
+            return Promise<>::Resolved();
+        }
+        const int count = EcsExtensions::GetContainerFillCount(*_level.LevelData());
+        return Overlay()->ShowText(Format(Localization::Translate(Data.Text), count), Data.ScreenHeight,
+                                   Data.DarkShadow);
+    }
+
+    LevelContext& _level = Inject();
+};
+REGISTER_SCRIPTED_KIND(ShowEasterBasketTextAction);
+
+struct HideText : IScriptableActionData {};
+
+class HideTextAction : public TutorialAction<HideText> {
+    Promise<> Execute() override { return Overlay()->HideText(); }
+};
+REGISTER_SCRIPTED_KIND(HideTextAction);
+
+struct ShowDialogueText : IScriptableActionData {
+    std::string Text;
+    float ScreenHeight = 0;
+    RECORD(Text, ScreenHeight);
+};
+
+class ShowDialogueTextAction : public TutorialAction<ShowDialogueText> {
+    Promise<> Execute() override { return Overlay()->ShowDialogueText(Data.Text, Data.ScreenHeight); }
+};
+REGISTER_SCRIPTED_KIND(ShowDialogueTextAction);
+
+struct HideDialogueText : IScriptableActionData {};
+
+class HideDialogueTextAction : public TutorialAction<HideDialogueText> {
+    Promise<> Execute() override { return Overlay()->HideDialogueText(); }
+};
+REGISTER_SCRIPTED_KIND(HideDialogueTextAction);
+
+struct TapToContinue : LoggedActionData {};
+
+class TapToContinueAction : public WaitingAction<TapToContinue> {
+    void Begin() override {
+        Overlay()->ShowTap().Then(_run,
+                                  [this] { Overlay()->BlockerButton->OnClick.Connect(_run, [this] { Finish(); }); });
+    }
+    void CleanUp() override { Overlay()->HideTap(); }
+};
+REGISTER_SCRIPTED_KIND(TapToContinueAction);
+
+/// Dims everything but an element of the interface, until `HideMask` or the end of the step.
+struct ShowMask : IScriptableActionData {
+    Ref<IUiData> Data;
+    Vector2 Offset{0, 0};
+    Vector2 ScaleModifier{1, 1};
+    Engine::Sprite Sprite;
+    float PixelPerUnitMultiplierForSlice = 1;
+    RECORD(Data, Offset, ScaleModifier, Sprite, PixelPerUnitMultiplierForSlice);
+};
+
+class ShowMaskAction : public TutorialAction<ShowMask> {
+    Promise<> Execute() override {
+        _provider = _factory.Create(Data.Data);
+        Overlay()->ShowMask([this] { return Placement(); }, Data.Sprite, Data.ScaleModifier,
+                            Data.PixelPerUnitMultiplierForSlice);
+        return Promise<>::Resolved();
+    }
+    void Dispose() override { _provider = nullptr; }
+
+    Rect Placement() const {
+        if (!_provider) return {};
+        Rect area{};
+        if (const Handle<Node> target = _provider->GetTransform()) {
+            area = TutorialView::AreaOf(*target);
+        } else if (_provider->GetManualPosition()) {
+            area.Min = Overlay()->FromScreen(_provider->GetPosition());
+        }
+        return {area.Min + Data.Offset, area.Size};
+    }
+
+    ScriptableEventsFactory& _factory = Inject();
+    Ref<IUiDataProvider> _provider;
+};
+REGISTER_SCRIPTED_KIND(ShowMaskAction);
+
+struct HideMask : IScriptableActionData {};
+
+class HideMaskAction : public TutorialAction<HideMask> {
+    Promise<> Execute() override {
+        Overlay()->HideMask();
+        return Promise<>::Resolved();
+    }
+};
+REGISTER_SCRIPTED_KIND(HideMaskAction);
+
+}  // namespace Code::Scripted

@@ -1,0 +1,62 @@
+#include "content/configs/booster_type.h"
+#include "scripted/actions/tutorial_action.h"
+#include "scripted/register_kind.h"
+#include "scripted/tutorials/tutorial_booster_view.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "views/level/boosters/boosters_view.h"
+
+namespace Code::Scripted {
+
+/// Presents a booster, and unlocks its button once the player has claimed it.
+struct ShowTutorialBooster : IScriptableActionData, BoosterPopIn {
+    bool IsLogged = false;
+    Code::BoosterType BoosterType{};
+    std::string TitleTerm;
+    std::string DescriptionTerm;
+    std::string ClaimTerm;
+
+    bool LogEvent() const override { return IsLogged; }
+
+    template <class Visitor>
+    void VisitFields(Visitor& visit) {
+        visit("LogEvent, BoosterType, TitleTerm, DescriptionTerm, ClaimTerm", IsLogged, BoosterType, TitleTerm,
+              DescriptionTerm, ClaimTerm);
+        visit("RewardScaleDelay, PunchScale, PunchScaleDuration, DefaultScaleDuration", RewardScaleDelay, PunchScale,
+              PunchScaleDuration, DefaultScaleDuration);
+    }
+};
+
+class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster> {
+    static constexpr float BoosterRewardScale = 0.545f;
+
+    Promise<> Execute() override {
+        const Sprite picture = _boosters.TryGetBoosterSprite(Data.BoosterType);
+        const auto window = _scene.TryGetObject<TutorialBoosterView>();
+        if (!picture || !window) co_return;
+
+        window->Setup(picture, Data.TitleTerm, Data.DescriptionTerm, Data.ClaimTerm, Data);
+        window->Enable();
+        window->OverrideCanvas(true);
+        co_await window->ShowView();
+
+        const Promise<> claimed = Promise<>::Pending();
+        window->OnClaim.Connect(this, [claimed] { claimed.Resolve(); });
+        co_await claimed;
+
+        window->OverrideCanvas(false);
+        co_await Promises::All({window->FadeView(), window->FlyBoosterReward(ButtonPlace(), BoosterRewardScale)});
+        _boosters.SetTutorialUnlocked(Data.BoosterType);
+        window->ToggleReward(false);
+        window->Disable();
+    }
+
+    Vector2 ButtonPlace() const {
+        const Handle<Node> button = _scene.TryGetObject<BoostersView>()->TryGetBoosterTransform(Data.BoosterType);
+        return button ? TutorialView::AreaOf(*button).Center() : Vector2(0, 0);
+    }
+
+    BoostersController& _boosters = Inject();
+};
+REGISTER_SCRIPTED_KIND(ShowTutorialBoosterViewAction);
+
+}  // namespace Code::Scripted

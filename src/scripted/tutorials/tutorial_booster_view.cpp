@@ -1,0 +1,97 @@
+#include "scripted/tutorials/tutorial_booster_view.h"
+
+#include "foundation/scenes/scene_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr Color Shade = Theme::Dim.WithAlpha(0.9f);
+constexpr float RewardY = 170;
+constexpr float RewardSize = 300;
+constexpr float FadeDuration = 0.15f;
+constexpr float SecondsPerTurn = 12;
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(TutorialBoosterView, SceneRoot::Master, Layers::AboveTutorial);
+
+void TutorialBoosterView::Build() {
+    Kit::Window(this);
+    _bg = Kit::Backdrop(this, Shade);
+    const auto panel = Kit::Group(this, "Panel").Fill();
+    _panelRectTransform = panel;
+
+    const auto content = Kit::Fader(panel);
+    _fadeCanvas = content;
+    _raysTransform = Kit::Rays(content, 1100, Theme::Gold.WithAlpha(0.45f)).AtY(RewardY);
+    Kit::Circle(content, 460, Theme::White).At(0, RewardY);
+    Kit::Badge(content, "tutorial.new_booster", Theme::Gold, 96).At(0, 790);
+    _titleText = Kit::Text(content, {}, Theme::Display.In(Theme::White)).Width(Theme::ContentWidth).At(0, 640);
+    _descriptionText = Kit::Paragraph(content, {}, Theme::Body.Sized(60).In(Theme::White)).Size(880, 250).At(0, -330);
+    _claimButton = Kit::TextButton(content, "Claim").At(0, -620);
+
+    _rewardRectParent = Kit::Group(panel, "Reward").At(0, RewardY);
+    _rewardIcon = Kit::Icon(_rewardRectParent, {}, RewardSize);
+    _rewardRect = _rewardIcon->Self();
+}
+
+void TutorialBoosterView::Awake() {
+    _claimButton->OnClick.Connect(this, OnClaim);
+    Disable();
+}
+
+void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm, std::string_view descriptionTerm,
+                                std::string_view claimTerm, const BoosterPopIn& popIn) {
+    _rewardIcon->Sprite = sprite;
+    _titleText->SetTerm(titleTerm);
+    _descriptionText->SetTerm(descriptionTerm);
+    _claimButton->Caption->SetTerm(claimTerm);
+    _claimButton->Interactable = false;
+    _popIn = popIn;
+
+    _bg->Color = Shade;
+    _rewardRect->SetAnchoredPosition({0, 0}).SetLocalScale(0).SetActive(true);
+    _fadeCanvas->Self().SetLocalScale(1);
+    _fadeCanvas->Alpha = 1;
+}
+
+Promise<> TutorialBoosterView::ShowView() {
+    _raysTween.Kill();
+    co_await Show(_bg, _panelRectTransform);
+    _raysTween = Tweens::Rotate(_raysTransform, -360, SecondsPerTurn)
+                     .SetRelative()
+                     .SetEase(Ease::Linear)
+                     .SetUnscaled()
+                     .SetLoops(Tween::Endless);
+    co_await Tweens::Sequence(this)
+        .AppendInterval(_popIn.RewardScaleDelay)
+        .Append(Tweens::Scale(_rewardRect, _popIn.PunchScale, _popIn.PunchScaleDuration))
+        .Append(Tweens::Scale(_rewardRect, 1, _popIn.DefaultScaleDuration));
+    _claimButton->Interactable = true;
+}
+
+Promise<> TutorialBoosterView::FadeView() {
+    _raysTween.Kill();
+    return Tweens::Sequence(this)
+        .Append(Tweens::Fade(_bg, 0, FadeDuration))
+        .Join(Tweens::Fade(_fadeCanvas, 0, FadeDuration))
+        .Join(Tweens::Scale(_fadeCanvas->Self(), 0, FadeDuration))
+        .SetUnscaled();
+}
+
+Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount) {
+    Tweens::Scale(_rewardRect, scaleAmount, 0.3f);
+    return Tweens::AnchorMove(_rewardRect, target - Self().Size() / 2.0f - _rewardRectParent->AnchoredPosition(), 1);
+}
+
+Promise<> TutorialBoosterView::HideView() {
+    co_await Hide(_bg, _panelRectTransform);
+    Disable();
+}
+
+void TutorialBoosterView::OverrideCanvas(bool isLifted) {
+    GetCanvas()->OverrideSorting = isLifted;
+}
+
+}  // namespace Code

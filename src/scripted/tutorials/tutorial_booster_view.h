@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+/// How a new booster's picture pops in: it waits, swells to `PunchScale`, and settles.
+struct BoosterPopIn {
+    float RewardScaleDelay = 0;
+    float PunchScale = 0;
+    float PunchScaleDuration = 0;
+    float DefaultScaleDuration = 0;
+};
+
+/// Presents a new booster. Once it is claimed the window fades, and its picture flies to the booster bar.
+class TutorialBoosterView : public UiWindow {
+public:
+    Event<> OnClaim;
+
+    void Build();
+    void Setup(const Sprite& sprite, std::string_view titleTerm, std::string_view descriptionTerm,
+               std::string_view claimTerm, const BoosterPopIn& popIn);
+    Promise<> ShowView();
+    Promise<> FadeView();
+    /// The target is in canvas units, from the bottom left corner.
+    Promise<> FlyBoosterReward(Vector2 target, float scaleAmount);
+    Promise<> HideView();
+    void ToggleReward(bool isShown) { _rewardRect->SetActive(isShown); }
+    /// Lifts the window above the tutorial overlay.
+    void OverrideCanvas(bool isLifted);
+
+private:
+    void Awake() override;
+
+    Handle<Image> _bg;
+    Handle<Node> _panelRectTransform;
+    Handle<Node> _raysTransform;
+    Handle<Node> _rewardRectParent;
+    Handle<Node> _rewardRect;
+    Handle<Image> _rewardIcon;
+    /// All but the picture; it shrinks and fades away.
+    Handle<CanvasGroup> _fadeCanvas;
+    Handle<Label> _titleText;
+    Handle<Label> _descriptionText;
+    Handle<Kit::PushButton> _claimButton;
+    BoosterPopIn _popIn;
+    Tween _raysTween;
+};
+
+}  // namespace Code
