@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "foundation/injection/container.h"
 #include "playerdata/goods/currency_processor.h"
+#include "states/level/lose/game_lost_state.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -94,7 +95,7 @@ TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
 
     Do("cell 1 1");
     Do("wait 0.5");
-    EXPECT_EQ(Substate(), "GameLostState");
+    EXPECT_TRUE(Board().States.IsIn<GameLostState>());
     EXPECT_FALSE(Board().Input.isInputAvailable());
 }
 
@@ -233,5 +234,5 @@ TEST_F(BoardTest, ShieldsSaveOnlyTheLastHeartAndTheLastOneLeavesTheBar) {
         EXPECT_EQ(Level().HeartsRemaining(), 1);
     }
     Do("cell 0 0");
-    EXPECT_EQ(Substate(), "GameLostState");
+    EXPECT_TRUE(Board().States.IsIn<GameLostState>());
 }

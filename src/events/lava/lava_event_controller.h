@@ -15,6 +15,7 @@ public:
 
     // UNFINISHED: the level flow calls these members
     bool IsActive() const { return false; }
+    bool IsLevelActive() const { return false; }
     bool IsNeedFailAnim() const { return false; }
     bool IsNeedWinAnim() const { return false; }
     void SetFail() {}

@@ -10,6 +10,9 @@ class TournamentEvent : public IGameEvent {
 public:
     void AddEventPoints(int points) {}
     void AddEventPointsByLevel(int tiles) {}
+    int GetLevelReward(int tiles) const { return 0; }
+    /// Says that a restart forfeits the level's points, `{0}`.
+    std::string RestartLevelTerm() const { return {}; }
 };
 
 }  // namespace Code

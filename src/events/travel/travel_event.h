@@ -9,6 +9,8 @@ namespace Code {
 class TravelEvent : public IGameEvent {
 public:
     bool IsEventEnergyEnabled() const { return false; }
+    /// The energy held, and its maximum.
+    std::pair<int, int> GetEnergy() const { return {0, 0}; }
     void RestoreEnergy(int amount, const std::string& place) {}
     void ActivateInfiniteEnergy(int hours) {}
     /// The level that the journey has reached; empty without progress and past its end.

@@ -9,6 +9,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
+#include "playerdata/bank/no_hearts_offers.h"
 #include "playerdata/bank/rewarded_coins_controller.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
@@ -45,7 +46,7 @@ void BankController::Initialize() {
 
 void BankController::UpdateGameLostOffers() {
     _rewardedCoins.UpdateRewardedCoins();
-    // UNFINISHED: register or remove the no-hearts offers of the lose screen
+    _noHeartsOffers.FollowConfig();
 }
 
 void BankController::Setup(BankEnterType bankEnterType, bool scrollToBottom, bool notEnoughCurrencyEnter) {

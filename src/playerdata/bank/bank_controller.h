@@ -18,6 +18,7 @@ class GameAssets;
 class GameStateMachine;
 class ICurrency;
 class LevelContext;
+class NoHeartsOffers;
 class PlayerDataController;
 class RewardAnimator;
 class RewardedCoinsController;
@@ -69,6 +70,7 @@ private:
     CoinsController& _coins = Inject();
     TicketsController& _tickets = Inject();
     RewardedCoinsController& _rewardedCoins = Inject();
+    NoHeartsOffers& _noHeartsOffers = Inject();
     BannerAdsController& _banner = Inject();
     AnalyticsFacade& _analytics = Inject();
     ExitViewMediator& _backKey = Inject();

@@ -1,15 +1,163 @@
 #include "playerdata/hearts/energy_controller.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
+#include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "ui/widgets/floating_text_window.h"
+#include "ui/widgets/text_sprite_ids.h"
+#include "views/level/lose/energy_panel_view.h"
+
 namespace Code {
 
 REGISTER_SERVICE(EnergyController);
 
+const EnergyConfig& EnergyController::Config() const {
+    return *_configs.EnergyConfig;
+}
+
+int EnergyController::MissingEnergy() const {
+    return std::max(0, Config().MaxEnergy - _playerData.Model().Energy);
+}
+
+bool EnergyController::IsEnoughEnergy() const {
+    return _playerData.Model().Energy >= Config().LevelPrice;
+}
+
+int EnergyController::GetEnergyRestoreTimeRemaining() const {
+    const int period = Config().RestoreDuration * 60;
+    if (MissingEnergy() == 0 || period <= 0) return 0;
+    return period - (_time.GetTimeStamp() - _playerData.Model().EnergyTimestamp) % period;
+}
+
+std::string EnergyController::GetRestartDescription() const {
+    return Format(Localization::Translate(Config().RestartTerm),
+                  Format("{0}{1}", Config().LevelPrice, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy)));
+}
+
 void EnergyController::Initialize() {
-    // UNFINISHED: start the hearts
+    _time.OnEverySecond.Connect(this, &EnergyController::StartWhenEnabled);
+    StartWhenEnabled();
+}
+
+void EnergyController::StartWhenEnabled() {
+    if (!Config().IsEnabled) return;
+    _time.OnEverySecond.Disconnect(this, &EnergyController::StartWhenEnabled);
+    Start();
 }
 
 void EnergyController::RestartAfterRemoteSave() {
-    // UNFINISHED: when hearts are enabled, repeat the start step and refresh the panels
+    if (_isInitialized) Start();
+}
+
+void EnergyController::Start() {
+    _isInitialized = true;
+    PlayerModel& model = _playerData.Model();
+    if (model.EnergyTimestamp == 0) model.Energy = Config().MaxEnergy;
+    MissingEnergy() > 0 ? StartRestore() : StopRestore();
+    UpdateViews();
+}
+
+void EnergyController::StartRestore() {
+    _isRestoreActive = true;
+    _time.OnEverySecond.Connect(this, &EnergyController::EnergyRestore);
+    EnergyRestore();
+}
+
+void EnergyController::StopRestore() {
+    _isRestoreActive = false;
+    _time.OnEverySecond.Disconnect(this, &EnergyController::EnergyRestore);
+}
+
+void EnergyController::EnergyRestore() {
+    if (!_isInitialized) return;
+
+    PlayerModel& model = _playerData.Model();
+    const int period = Config().RestoreDuration * 60;
+    const int restored = period > 0 ? (_time.GetTimeStamp() - model.EnergyTimestamp) / period : 0;
+    if (restored > 0) {
+        model.Energy += std::min(restored, MissingEnergy());
+        model.EnergyTimestamp += restored * period;
+    }
+    UpdateViews();
+    UpdatePriceItem();
+    if (MissingEnergy() > 0) return;
+
+    StopRestore();
+    CloseRestoreView();
+    AnswerRestart(true);
+}
+
+bool EnergyController::TryStartLevel(Handle<Node> itemTransform) {
+    if (!IsEnoughEnergy()) {
+        OpenRestorePopup(EnergyEnterType::LevelEnter);
+        return false;
+    }
+    LoseEnergy(Config().LevelPrice);
+    UpdateViews();
+    const Vector2 point = itemTransform ? itemTransform->Position() / Screen::Size() : Vector2(0.5f, 0.5f);
+    _scene.TryGetObject<FloatingTextWindow>()->ShowEnergyUse(point.x, point.y, Config().LevelPrice);
+    return true;
+}
+
+bool EnergyController::TryShowRestartRestorePanel(Promise<bool> promise) {
+    if (IsEnoughEnergy()) return false;
+    _restartPromise = std::move(promise);
+    OpenRestorePopup(EnergyEnterType::LevelRestart);
+    return true;
+}
+
+void EnergyController::LoseEnergy(int price) {
+    PlayerModel& model = _playerData.Model();
+    model.Energy -= price;
+    if (!_isRestoreActive) {
+        model.EnergyTimestamp = _time.GetTimeStamp();
+        StartRestore();
+    }
+    _playerData.Save();
+}
+
+void EnergyController::RestoreEnergy(int amount) {
+    _playerData.Model().Energy += std::min(amount, MissingEnergy());
+    if (MissingEnergy() == 0) {
+        StopRestore();
+    } else if (!_isRestoreActive) {
+        StartRestore();
+    }
+    _playerData.Save();
+    CloseRestoreView();
+    UpdateViews();
+    AnswerRestart(true);
+}
+
+void EnergyController::AnswerRestart(bool isRefilled) {
+    if (const Promise<bool> restart = std::exchange(_restartPromise, {})) restart.Resolve(isRefilled);
+}
+
+void EnergyController::SetView(EnergyViewPosition position, Handle<EnergyPanelView> view) {
+    _views[static_cast<int>(position)] = view;
+    if (view) view->OnClick.Connect(this, &EnergyController::OnPanelClick);
+    UpdateViews();
+}
+
+void EnergyController::UpdateViews() {
+    if (!_isInitialized) return;
+    for (const Handle<EnergyPanelView>& view : _views) {
+        if (!view) continue;
+        view->SetProgress(_playerData.Model().Energy, Config().MaxEnergy, IsEnoughEnergy());
+        view->SetTimer(NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()));
+    }
+}
+
+void EnergyController::OnPanelClick() {
+    if (!_isInitialized) return;
+    if (MissingEnergy() > 0) return OpenRestorePopup(EnergyEnterType::GalleryPanel);
+    _scene.TryGetObject<FloatingTextWindow>()->ShowText(0.5f, 0.5f, Localization::Translate(Config().FullTerm), 1.5f);
 }
 
 }  // namespace Code

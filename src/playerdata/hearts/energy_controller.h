@@ -1,25 +1,98 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "foundation/injection/service.h"
+#include "sdks/analytics/economy_events.h"
 
 namespace Code {
 
+class AssetProvider;
+class BankController;
+class CoinsController;
+class ConfigsProvider;
+class CurrencyProcessor;
 class EnergyPanelView;
+class EnergyRestoreView;
+class PlayerDataController;
+class RewardedAdsController;
+class SceneObjectContainer;
+class TicketsController;
+class TimeProvider;
+struct EnergyConfig;
 
-enum class EnergyViewPosition { MainMenu, Lose, Refill };
+enum class EnergyViewPosition { MainMenu, Lose, Refill, COUNT };
 
-/// Spends hearts and refills them over time.
+/// The stock of hearts that starting a level spends: takes them, restores them over time, and sells refills.
+/// These are not the lives inside a level.
 class EnergyController : public Service {
 public:
-    // UNFINISHED: keep the panel up to date
-    void SetView(EnergyViewPosition position, Handle<EnergyPanelView> view) {}
+    /// Starts the hearts, now or whenever the config switches them on.
     void Initialize();
+    /// Picks the hearts up from the record that has replaced the live one.
     void RestartAfterRemoteSave();
 
-    // UNFINISHED: LevelStartController calls these
-    bool IsEnabled() const { return false; }
-    bool TryStartLevel() { return true; }
-    bool IsEnoughEnergy() const { return true; }
+    bool IsEnabled() const { return _isInitialized; }
+    bool IsEnoughEnergy() const;
+    /// Seconds until the next heart.
+    int GetEnergyRestoreTimeRemaining() const;
+    std::string GetRestartDescription() const;
+
+    /// An empty handle clears the position.
+    void SetView(EnergyViewPosition position, Handle<EnergyPanelView> view);
+
+    /// Takes a level's price and shows it over the tapped card; or opens the refill window and returns false.
+    bool TryStartLevel(Handle<Node> itemTransform = nullptr);
+    /// When hearts are short, opens the refill window and returns true. The promise then tells whether they came.
+    bool TryShowRestartRestorePanel(Promise<bool> promise);
+    void OpenRestorePopup(EnergyEnterType enterType);
+
+private:
+    const EnergyConfig& Config() const;
+    int MissingEnergy() const;
+
+    void StartWhenEnabled();
+    void Start();
+    void StartRestore();
+    void StopRestore();
+    void EnergyRestore();
+    void LoseEnergy(int price);
+    void RestoreEnergy(int amount);
+    void AnswerRestart(bool isRefilled);
+    void UpdateViews();
+    void OnPanelClick();
+
+    // The refill window
+    void ShowRestoreView(Handle<EnergyRestoreView> view);
+    void CloseRestoreView();
+    void UpdateAdItem();
+    void UpdatePriceItem();
+    void RefillByCoins();
+    Promise<> RefillByAd();
+    void OpenBank(bool notEnoughCurrency);
+    void OnBankExit();
+
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    TimeProvider& _time = Inject();
+    AssetProvider& _assets = Inject();
+    SceneObjectContainer& _scene = Inject();
+    CurrencyProcessor& _currency = Inject();
+    CoinsController& _coins = Inject();
+    TicketsController& _tickets = Inject();
+    RewardedAdsController& _rewardedAds = Inject();
+    BankController& _bank = Inject();
+
+    bool _isInitialized = false;
+    bool _isRestoreActive = false;
+    /// The refill window is loading.
+    bool _isClicked = false;
+    Promise<bool> _restartPromise;
+    EnergyEnterType _lastEnterType{};
+    List<Handle<EnergyPanelView>> _views =
+        List<Handle<EnergyPanelView>>::Filled(static_cast<int>(EnergyViewPosition::COUNT));
+    Handle<EnergyRestoreView> _restoreView;
+    /// Owns the handlers of the open refill window.
+    Lifetime _showing;
 };
 
 }  // namespace Code

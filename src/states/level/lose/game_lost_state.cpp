@@ -1,11 +1,51 @@
 #include "states/level/lose/game_lost_state.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_difficulty_config.h"
+#include "ecs/features/view/timer_mode_systems.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
+#include "ecs/rules/level_state.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/level_type.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/hearts/heart_restorer.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/lose/game_lost_screen.h"
+#include "states/level/lose/no_lives_states.h"
+#include "states/level/lose/timer_ended_state.h"
+#include "views/level/hud/game_timer_view.h"
+#include "views/level/lose/game_lost_view.h"
+
 namespace Code {
 
 REGISTER_SERVICE(GameLostState);
+REGISTER_SERVICE(GameLostStateMachine);
 
 void GameLostState::Enter() {
-    // UNFINISHED: the lose screen
+    _variables.OfferHeartsRestore =
+        _restorer.GetRestoreAmount(_configs.GameDifficultyConfig->NoHeartsOfferHeartRestore);
+    _playerData.Save(true);
+    _screen.Open(_energy.IsEnabled()).Then(this, &GameLostState::ShowFirstPanel);
+}
+
+void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
+    const GameLostPayload payload{view};
+    if (_level.GameplayType() == LevelGameplayType::TimerMode) {
+        UpdateLevelTimerSystem::ShowTime(*_scene.TryGetObject<GameTimerView>(), 0, _input, _configs);
+        _panels.Enter<TimerEndedState>(payload);
+    } else if (EcsExtensions::IsCommonKeysEvent(_level)) {
+        _panels.Enter<NoKeysState>(payload);
+    } else if (EcsExtensions::IsEventEnergy(_level)) {
+        _panels.Enter<NoEnergyState>(payload);
+    } else {
+        _panels.Enter<NoHeartsState>(payload);
+    }
+}
+
+void GameLostState::Exit() {
+    _panels.Dispose();
+    _screen.Close();
 }
 
 }  // namespace Code

@@ -4,11 +4,37 @@
 
 namespace Code {
 
-/// The hearts or the time have run out.
+class ConfigsProvider;
+class EnergyController;
+class GameLostScreen;
+class GameLostStateMachine;
+class GameLostView;
+class GameVariables;
+class HeartRestorer;
+class InputContext;
+class LevelContext;
+class PlayerDataController;
+class SceneObjectContainer;
+
+/// The lives or the time have run out. Puts up the lose screen, and leaves the choice to its panels.
 class GameLostState : public Service, public IMergeState, public IState {
 public:
     void Enter() override;
-    void Exit() override {}
+    void Exit() override;
+
+private:
+    void ShowFirstPanel(Handle<GameLostView> view);
+
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    SceneObjectContainer& _scene = Inject();
+    LevelContext& _level = Inject();
+    InputContext& _input = Inject();
+    GameVariables& _variables = Inject();
+    HeartRestorer& _restorer = Inject();
+    EnergyController& _energy = Inject();
+    GameLostScreen& _screen = Inject();
+    GameLostStateMachine& _panels = Inject();
 };
 
 }  // namespace Code

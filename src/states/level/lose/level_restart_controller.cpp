@@ -1,7 +1,73 @@
 #include "states/level/lose/level_restart_controller.h"
 
+#include "content/assets/asset_provider.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/texture_utils.h"
+#include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "states/level/level_start_controller.h"
+#include "views/level/lose/level_restart_view.h"
+
 namespace Code {
 
 REGISTER_SERVICE(LevelRestartController);
+
+void LevelRestartController::Show(Ref<LevelStartData> payload, Action<> onLevelNoRestarted, Action<> onCustomRestart) {
+    if (std::exchange(_isInView, true)) return;
+    _showing.Renew();
+    _payload = std::move(payload);
+    _onLevelNoRestarted = std::move(onLevelNoRestarted);
+    _onCustomRestart = std::move(onCustomRestart);
+    _payload->Premium = _premiumLevels.IsPremiumLevel(_payload->LevelId);
+    ShowWindow().Catch(_showing, [this](const Error& error) {
+        Log::Error(Format("Cannot show the finished level {0}: {1}", _payload->LevelId, error.Message()));
+        CloseClick();
+    });
+}
+
+void LevelRestartController::ShowCustomRestart(const std::string& levelId, Action<> onRestart) {
+    const auto payload = New<LevelStartData>();
+    payload->LevelId = levelId;
+    Show(payload, {}, std::move(onRestart));
+}
+
+Promise<> LevelRestartController::ShowWindow() {
+    const Ref<LevelData> level = co_await _assets.Load<LevelData>(_payload->LevelId).While(_showing);
+    const Sprite pixelPicture = TextureUtils::GetTextureResult(*level).Sprite;
+    const auto view = _levelRestartView = _scene.TryGetObject<LevelRestartView>();
+    view->Enable();
+    co_await view->Show(*level, pixelPicture).While(_showing);
+
+    view->OnRestartClick.Connect(_showing, [this] { EnterLevel(); });
+    view->OnCloseClick.Connect(_showing, [this] { CloseClick(); });
+    view->OnSwitchClick.Connect(_showing, [view] { view->SwitchPicture(); });
+    if (level->Video) view->StartVideoLoop();
+}
+
+void LevelRestartController::EnterLevel() {
+    if (const Action<> customRestart = std::exchange(_onCustomRestart, {})) {
+        Close();
+        return customRestart();
+    }
+    const auto started = Promise<>::Pending();
+    started.Then(_showing, [this] { Close(); });
+    _levelStart.RestartLevel(started, _payload);
+}
+
+void LevelRestartController::CloseClick() {
+    if (_onLevelNoRestarted) _onLevelNoRestarted();
+    Close();
+}
+
+void LevelRestartController::Close() {
+    if (!std::exchange(_isInView, false)) return;
+    _showing.End();
+    const Handle<LevelRestartView> view = std::exchange(_levelRestartView, nullptr);
+    if (!view) return;
+    view->Hide().Then(view, [this, view] {
+        if (!_levelRestartView) view->Release();
+    });
+}
 
 }  // namespace Code

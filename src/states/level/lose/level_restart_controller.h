@@ -4,13 +4,37 @@
 
 namespace Code {
 
+class AssetProvider;
+class LevelRestartView;
+class LevelStartController;
+class PremiumLevelsHelper;
+class SceneObjectContainer;
 struct LevelStartData;
 
-/// Asks whether a completed level is to be played again.
-// UNFINISHED: the window
+/// Shows a finished picture, and asks whether it is to be played again.
 class LevelRestartController : public Service {
 public:
-    void Show(Ref<LevelStartData> payload, Action<> onLevelNoRestarted) { onLevelNoRestarted(); }
+    /// Ignored while the window is up. `onCustomRestart` takes the place of starting the level.
+    void Show(Ref<LevelStartData> payload, Action<> onLevelNoRestarted = {}, Action<> onCustomRestart = {});
+    void ShowCustomRestart(const std::string& levelId, Action<> onRestart);
+
+private:
+    Promise<> ShowWindow();
+    void EnterLevel();
+    void CloseClick();
+    void Close();
+
+    AssetProvider& _assets = Inject();
+    SceneObjectContainer& _scene = Inject();
+    PremiumLevelsHelper& _premiumLevels = Inject();
+    LevelStartController& _levelStart = Inject();
+
+    Ref<LevelStartData> _payload;
+    Handle<LevelRestartView> _levelRestartView;
+    Action<> _onLevelNoRestarted;
+    Action<> _onCustomRestart;
+    bool _isInView = false;
+    Lifetime _showing;
 };
 
 }  // namespace Code

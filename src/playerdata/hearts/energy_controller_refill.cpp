@@ -1,0 +1,136 @@
+#include "content/assets/asset_provider.h"
+#include "content/configs/ad_placements.h"
+#include "content/configs/energy_config.h"
+#include "engine/render/screen.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "playerdata/bank/bank_controller.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/widgets/ad_button.h"
+#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/containers.h"
+#include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/energy_restore_view.h"
+
+namespace Code {
+namespace {
+
+constexpr const char* Place = "energy_resore";  // as the analytics know it
+constexpr RewardedPlacementType Placement = RewardedPlacementType::EnergyRestore;
+
+}  // namespace
+
+void EnergyController::OpenRestorePopup(EnergyEnterType enterType) {
+    if (_isClicked || _restoreView) return;
+    _lastEnterType = enterType;
+    if (MissingEnergy() == 0) return;
+
+    _isClicked = true;
+    _assets.LoadTemplate<EnergyRestoreView>()
+        .Finally(this, [this] { _isClicked = false; })
+        .Then(this, [this](const Template<EnergyRestoreView>& window) {
+            const auto overlays = _scene.TryGetObject<SpawnOverlaysContainer>();
+            ShowRestoreView(ObjectPool::CreatePoolAndSpawn(window, overlays->RectTransform));
+        });
+}
+
+void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
+    _restoreView = view;
+    _showing.Renew();
+    view->Enable();
+    view->Show();
+    SetView(EnergyViewPosition::Refill, view->EnergyPanelView);
+    _coins.SetView(CoinsViewPosition::EnergyRefill, view->CoinsBarView);
+
+    view->CoinsBarView->OnClick.Connect(_showing, [this] { OpenBank(false); });
+    view->AdItem->OnClick.Connect(_showing, [this] { RefillByAd(); });
+    view->PriceItem->OnClick.Connect(_showing, [this] { RefillByCoins(); });
+    view->OnCloseClick.Connect(_showing, [this] {
+        CloseRestoreView();
+        AnswerRestart(false);
+    });
+    _tickets.OnUpdate.Connect(_showing, [this] { UpdateAdItem(); });
+    _rewardedAds.OnRewardedReady.Connect(_showing, [this] { UpdateAdItem(); });
+
+    AnalyticsFacade::SendAdOpportunity();
+    AnalyticsFacade::SendEnergyPopup(_lastEnterType, EnergyResultType::Open);
+    UpdateAdItem();
+    UpdatePriceItem();
+}
+
+void EnergyController::CloseRestoreView() {
+    const Handle<EnergyRestoreView> view = std::exchange(_restoreView, nullptr);
+    if (!view) return;
+    _showing.End();
+    SetView(EnergyViewPosition::Refill, nullptr);
+    _coins.SetView(CoinsViewPosition::EnergyRefill, nullptr);
+    view->Hide().Then(view, [view] { ObjectPool::Recycle(view); });
+}
+
+void EnergyController::UpdateAdItem() {
+    if (!_restoreView) return;
+    const bool canPay = _playerData.HasTickets() || _rewardedAds.AdReady(Placement);
+    _restoreView->AdButton->SetInteractable(canPay && MissingEnergy() >= Config().AdRestoreAmount);
+    _restoreView->SetAdOffer(_playerData.HasTickets(), Config().AdRestoreAmount);
+}
+
+void EnergyController::UpdatePriceItem() {
+    if (!_restoreView) return;
+    const std::optional<int> price = Config().CoinSinglePrice * MissingEnergy();
+    _restoreView->SetCoinOffer(_playerData.Model().EnergyFreeClaimed ? price : std::nullopt, MissingEnergy());
+}
+
+void EnergyController::RefillByCoins() {
+    if (std::exchange(_playerData.Model().EnergyFreeClaimed, true)) {
+        const auto price = New<Coins>(Config().CoinSinglePrice * MissingEnergy(), Place);
+        if (!_currency.IsEnough(price)) {
+            if (!MetaGameInputBlocker::StateTransitionBlocked()) OpenBank(true);
+            return;
+        }
+        _currency.Remove(price);
+        AnalyticsFacade::SendEnergyPopup(_lastEnterType, EnergyResultType::Soft);
+    }
+    RestoreEnergy(MissingEnergy());
+}
+
+Promise<> EnergyController::RefillByAd() {
+    if (MissingEnergy() < Config().AdRestoreAmount) co_return;
+
+    const auto floatingText = _scene.TryGetObject<FloatingTextWindow>();
+    const Vector2 point = _restoreView->AdButton->Self().Position() / Screen::Size();
+    if (_playerData.HasTickets()) {
+        const auto ticket = New<Ticket>(1, RewardedPlacementsNames::PlacementIds.At(Placement));
+        ticket->PlacementType = Placement;
+        _currency.Remove(ticket);
+        floatingText->ShowTicketUse(point.x, point.y);
+    } else if (_rewardedAds.AdReady(Placement)) {
+        _restoreView->AdButton->SetInteractable(false);
+        if (!co_await _rewardedAds.ShowRewardedAd(Placement)) co_return UpdateAdItem();
+    } else {
+        co_return floatingText->ShowNoInternet(point.x, point.y);
+    }
+    AnalyticsFacade::SendEnergyPopup(_lastEnterType, EnergyResultType::Ad);
+    RestoreEnergy(Config().AdRestoreAmount);
+}
+
+void EnergyController::OpenBank(bool notEnoughCurrency) {
+    _bank.OnExit.Connect(this, &EnergyController::OnBankExit);
+    _bank.Setup(BankEnterType::EnergyRestore, false, notEnoughCurrency);
+}
+
+void EnergyController::OnBankExit() {
+    _bank.OnExit.Disconnect(this);
+    _bank.Dispose();
+}
+
+}  // namespace Code

@@ -1,0 +1,81 @@
+#include "shop/offers/no_hearts_offer_views.h"
+
+#include "content/data/no_hearts_offer_data.h"
+#include "playerdata/goods/currency.h"
+#include "shop/bank/bank_card_kit.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr int MaxBoosters = 3;
+
+Sprite LivesIcon(bool isHeart, bool isKey) {
+    return Sprite(isKey ? "emoji/key" : isHeart ? "emoji/red-heart" : "emoji/high-voltage");
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(NoHeartsOfferCurrencyView);
+
+void NoHeartsBubbleOfferView::Build() {
+    const auto row = Kit::Place(this).Height(76).HugWidth().AsRow(10).Padding(20, 28, 0, 0);
+    Kit::Rounded(row, Theme::White, Theme::FullyRound);
+    _icon = Kit::Icon(row, LivesIcon(true, false), 52);
+    Kit::Text(row, "common.continue", Theme::Small);
+}
+
+void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
+    _icon->Sprite = LivesIcon(isHeart, isKey);
+}
+
+void NoHeartsBottomInfoOfferView::Build() {
+    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(12);
+    _text = Kit::Text(row, {}, Theme::Body.Sized(44));
+    _icon = Kit::Icon(row, LivesIcon(true, false), 56);
+    _heartsAmountText = Kit::Text(row);
+}
+
+void NoHeartsBottomInfoOfferView::Setup(int hearts, bool isHearts) {
+    _text->SetTerm(isHearts ? "lose.offer.hearts" : "lose.offer.energy");
+    _icon->Sprite = LivesIcon(isHearts, false);
+    _heartsAmountText->SetActive(isHearts);
+    _heartsAmountText->SetText(Format("+{0}", hearts));
+}
+
+void NoHeartsOfferCurrencyView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(930, 510), "Offer").Fill();
+    card->OnClick.Connect(this, OnClick);
+
+    const auto head = BankCardKit::Head(card, 116);
+    _topGradient = head;
+    _title = Kit::Text(head, {}, Theme::Heading.Sized(60).In(Theme::White)).MaxWidth(520).Left(36);
+    _bubble = Kit::View<NoHeartsBubbleOfferView>(head).Right(20);
+
+    const auto body = BankCardKit::Body(card, 142, 136);
+    _mainGradient = body;
+    const auto goods = Kit::Row(body, 40);
+    _currency = Kit::RewardItem(goods);
+    for (int i = 0; i < MaxBoosters; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 160));
+
+    _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
+    BankCardKit::GetPlate(card, 280, 108).Right(18).Bottom(14);
+}
+
+void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,
+                                      int restoreHearts, int index, bool isHearts) {
+    Index = index;
+    _title->SetTerm(offerData.Title);
+    BankCardKit::Paint(*_topGradient, offerData.TopColors);
+    BankCardKit::Paint(*_mainGradient, offerData.MainColors);
+    const bool isTickets = offerData.Currency->RewardType() == RewardType::Ticket;
+    _currency->Show(offerData.CurrencyIcon, Format(isTickets ? "x{0}" : "{0}", offerData.Currency->Amount()));
+    _bottomInfo->Setup(restoreHearts, isHearts);
+    for (int i = 0; i < MaxBoosters; ++i) {
+        const bool isUsed = i < offerData.Boosters.Count();
+        _boosters[i]->SetActive(isUsed);
+        if (isUsed) _boosters[i]->Show(boosterIcons[i], Format("x{0}", offerData.Boosters[i]->Amount()));
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,115 @@
+#include "states/level/lose/game_lost_screen.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/bank_config.h"
+#include "content/configs/configs_provider.h"
+#include "ecs/rules/game_variables.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "states/level/lose/game_lost_offers.h"
+#include "ui/windows/containers.h"
+#include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/game_lost_view.h"
+#include "views/level/lose/lose_panel.h"
+
+namespace Code {
+namespace {
+
+constexpr float TopMarginWithOffer = 401;
+constexpr float OfferGap = 46;
+constexpr float OfferSlideDuration = 0.3f;
+
+}  // namespace
+
+REGISTER_SERVICE(GameLostScreen);
+
+Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
+    _showing.Renew();
+    StateData = {};
+    _variables.ButtonsBlockedInEndState = false;
+
+    const auto window = co_await _assets.LoadTemplate<GameLostView>().While(_showing);
+    _view = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
+    StateData.ContainerRect = _view->ViewsParent;
+    AttachCounters(showsEnergy);
+    co_await SpawnOffer();
+
+    AnalyticsFacade::SendAdOpportunity();
+    _view->Enable();
+    _view->Show();
+    co_return _view;
+}
+
+void GameLostScreen::AttachCounters(bool showsEnergy) {
+    _coins.SetView(CoinsViewPosition::LoseScreen, _view->CoinsView);
+    _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
+    _view->EnergyPanelView->SetActive(showsEnergy);
+    if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
+}
+
+Promise<> GameLostScreen::SpawnOffer() {
+    if (_configs.BankConfig->IsNoHeartsOffersEnabled) {
+        _shownOffer = _variables.CurrentGameLostOffer = _offerSelector.GetCurrentOffer(_variables.CurrentGameLostOffer);
+    }
+    _variables.GameLostOfferShown = static_cast<bool>(_shownOffer);
+    if (!_shownOffer) co_return;
+
+    StateData.Offer = co_await _shownOffer->CreateViewFunction(_shownOffer, _view->Panel).While(_showing);
+}
+
+void GameLostScreen::Close() {
+    _showing.End();
+    const Ref<GameLostOffer> offer = std::exchange(_shownOffer, nullptr);
+    const Handle<GameLostView> view = std::exchange(_view, nullptr);
+    if (!view) return;
+
+    _coins.SetView(CoinsViewPosition::LoseScreen, nullptr);
+    _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
+    _energy.SetView(EnergyViewPosition::Lose, nullptr);
+    view->Hide().Then(view, [view, offer] {
+        if (offer) offer->CleanupViewFunction(offer);
+        view->Disable();
+        ObjectPool::Recycle(view);
+    });
+}
+
+void GameLostScreen::ApplyGameLostView(const LosePanel& mainView) {
+    Node& panel = mainView.Self();
+    StateData.MainView = panel;
+    if (!std::exchange(StateData.Initialized, true) && StateData.Offer) {
+        StateData.MainViewAnchoredPos.y = PanelYAboveOffer(panel);
+        panel.SetAnchoredPosition(StateData.MainViewAnchoredPos);
+        StateData.OfferAnchoredPos.y = OfferYBelow(panel);
+        StateData.Offer->SetAnchoredPosition(StateData.OfferAnchoredPos);
+    }
+    panel.SetAnchoredPosition(StateData.MainViewAnchoredPos);
+}
+
+void GameLostScreen::PlaceRestartView(const LosePanel& restartView, float heightOffset) {
+    Node& panel = restartView.Self();
+    panel.SetAnchoredPosition({0, StateData.Offer ? heightOffset + PanelYAboveOffer(panel) : 0});
+    if (StateData.Offer) SlideOffer(OfferYBelow(panel));
+}
+
+void GameLostScreen::SlideOfferBack() {
+    if (StateData.Offer) SlideOffer(StateData.OfferAnchoredPos.y);
+}
+
+float GameLostScreen::PanelYAboveOffer(const Node& panel) const {
+    return (StateData.ContainerRect->Height() - panel.Height()) / 2 - TopMarginWithOffer;
+}
+
+float GameLostScreen::OfferYBelow(const Node& panel) const {
+    return panel.AnchoredPosition().y - (panel.Height() + StateData.Offer->Height()) / 2 - OfferGap;
+}
+
+void GameLostScreen::SlideOffer(float y) {
+    Tweens::Kill(StateData.Offer);
+    Tweens::AnchorMoveY(StateData.Offer, y, OfferSlideDuration);
+}
+
+}  // namespace Code

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class AssetProvider;
+class CoinsController;
+class ConfigsProvider;
+class EnergyController;
+class GameLostOfferSelector;
+class GameLostView;
+class GameVariables;
+class LosePanel;
+class SceneObjectContainer;
+class TicketsController;
+struct GameLostOffer;
+
+/// Where the panel and the offer of one loss stand.
+struct GameLostStateData {
+    /// The positions have been worked out.
+    bool Initialized = false;
+    Handle<Node> ContainerRect;
+    Handle<Node> Offer;
+    Handle<Node> MainView;
+    Vector2 MainViewAnchoredPos{0, 0};
+    Vector2 OfferAnchoredPos{0, 0};
+};
+
+/// The lose screen of any kind of level: puts up the backdrop with its counters and its offer, and places the panels.
+class GameLostScreen : public Service {
+public:
+    GameLostStateData StateData;
+
+    /// Resolves as the window starts to show. `Close` cancels it.
+    Promise<Handle<GameLostView>> Open(bool showsEnergy);
+    void Close();
+
+    /// Places a restore panel: in the middle, or above the offer. Call it once the panel has its size.
+    void ApplyGameLostView(const LosePanel& mainView);
+    /// Places the restart panel, and slides the offer to below it.
+    void PlaceRestartView(const LosePanel& restartView, float heightOffset);
+    void SlideOfferBack();
+
+private:
+    void AttachCounters(bool showsEnergy);
+    Promise<> SpawnOffer();
+    float PanelYAboveOffer(const Node& panel) const;
+    float OfferYBelow(const Node& panel) const;
+    void SlideOffer(float y);
+
+    ConfigsProvider& _configs = Inject();
+    AssetProvider& _assets = Inject();
+    SceneObjectContainer& _scene = Inject();
+    GameVariables& _variables = Inject();
+    CoinsController& _coins = Inject();
+    TicketsController& _tickets = Inject();
+    EnergyController& _energy = Inject();
+    GameLostOfferSelector& _offerSelector = Inject();
+
+    Handle<GameLostView> _view;
+    Ref<GameLostOffer> _shownOffer;
+    Lifetime _showing;
+};
+
+}  // namespace Code

@@ -1,0 +1,137 @@
+#include "states/level/lose/restart_or_exit_state.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/ad_placements.h"
+#include "content/data/story.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
+#include "ecs/rules/level_state.h"
+#include "engine/text/localization.h"
+#include "events/events_observer.h"
+#include "events/lava/lava_event_controller.h"
+#include "events/tournament/tournament_event.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/data_utils.h"
+#include "levels/data/level_data.h"
+#include "levels/level_progress_payload.h"
+#include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "states/game/main_game_state.h"
+#include "states/game/meta_game_state.h"
+#include "states/game/meta_state_payload.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/lose/game_lost_screen.h"
+#include "ui/widgets/text_sprite_ids.h"
+#include "views/level/lose/game_lost_view.h"
+#include "views/level/lose/no_hearts_restart_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(RestartOrExitState);
+
+void RestartOrExitState::Enter(RestartOrExitPayload payload) {
+    _visit.Renew();
+    const LevelProgressPayload level = DataUtils::RunningLevel(_level);
+    _isPremRestart = _premiumLevels.IsPremiumLevel(level.LevelId) && !_levels.IsLevelCompleted(level);
+    _isEnergyRestart = EcsExtensions::IsEventEnergy(_level);
+    ShowPanel(payload.Parent);
+}
+
+void RestartOrExitState::Exit() {
+    _visit.End();
+    _variables.ButtonsBlockedInEndState = false;
+    if (const auto view = std::exchange(_restartView, nullptr)) view->Dismiss();
+}
+
+Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
+    const auto panel = co_await _assets.LoadTemplate<NoHeartsRestartView>().While(_visit);
+    _restartView = ObjectPool::CreatePoolAndSpawn(panel, parent->ViewsParent);
+    const float heightOffset = _restartView->SetAdditionalDescriptions(AdditionalDescriptions());
+    _restartView->SetBottomText(_isPremRestart || _isEnergyRestart);
+    const Promise<> popIn = _restartView->PopIn();
+    _screen.PlaceRestartView(*_restartView, heightOffset);
+    co_await popIn.While(_visit);
+
+    _restartView->OnBack.Connect(_visit, [this] { OnBack(); });
+    _restartView->OnRestart.Connect(_visit, [this] { OnRestart(); });
+}
+
+List<std::string> RestartOrExitState::AdditionalDescriptions() const {
+    List<std::string> lines;
+    const LevelProgressPayload level = DataUtils::RunningLevel(_level);
+    if (_level.hasLevelData() && !_levels.IsLevelCompleted(level) && !_levels.IsBeingRestarted(level)) {
+        for (const Ref<TournamentEvent>& tournament : _events.Running<TournamentEvent>()) {
+            const int points = tournament->GetLevelReward(_level.LevelData()->CellIndices.Count());
+            if (points < 1) continue;
+            const std::string stake =
+                Format("{0}{1}", points, TextSpriteIds::GetSpriteText(TextSpriteID::TournamentPoint));
+            lines.Add(Format(Localization::Translate(tournament->RestartLevelTerm()), stake));
+        }
+    }
+    if (CostsEnergy()) lines.Add(_energy.GetRestartDescription());
+    return lines;
+}
+
+bool RestartOrExitState::CostsEnergy() const {
+    const LevelStartData& start = *_mainGame.Payload;
+    return _energy.IsEnabled() && _levelStart.GetEntryState(start, start.Premium, false) == LevelEntryState::Energy;
+}
+
+void RestartOrExitState::OnBack() {
+    if (_variables.ButtonsBlockedInEndState) return;
+    _screen.SlideOfferBack();
+    _machine.Back();
+}
+
+Promise<> RestartOrExitState::OnRestart() {
+    if (std::exchange(_variables.ButtonsBlockedInEndState, true)) co_return;
+
+    const auto refill = Promise<bool>::Pending();
+    const bool isAsked = CostsEnergy() && _energy.TryShowRestartRestorePanel(refill);
+    const bool canAfford = !isAsked || co_await refill.While(_visit);
+    _levels.RemoveLevelProgress(DataUtils::RunningLevel(_level), true);
+    if (!canAfford) co_return _levelStart.ProcessExit();
+
+    RewindStory();
+    if (_lava.IsLevelActive()) _lava.SetFail();
+    if (_isPremRestart || _isEnergyRestart) co_return ReturnToMenu();
+    co_await PlayAgain();
+}
+
+void RestartOrExitState::RewindStory() {
+    LevelStartData& start = *_mainGame.Payload;
+    if (!start.Story) return;
+    start.LevelId = start.Story->Levels[0];
+    start.StoryIndex = 0;
+    start.IgnoreCost = start.StoryNextStage = false;
+}
+
+void RestartOrExitState::ReturnToMenu() {
+    _playerData.Model().ContinueLevelId.clear();
+    _playerData.Save(true);
+
+    const auto destination = New<MetaStatePayload>();
+    destination->Type = _isPremRestart ? MetaStateType::Gallery : MetaStateType::TravelEvent;
+    if (!_isPremRestart) destination->TravelEvent = _level.TravelEvent();
+    destination->ShowLavaAnimation = _lava.IsNeedFailAnim();
+    _game.Enter<MetaGameState>(destination);
+}
+
+Promise<> RestartOrExitState::PlayAgain() {
+    co_await _interstitials.ShowAd(InterstitialPlacementType::LevelNoHeartsRestart).While(_visit);
+
+    const bool isTimed = _level.GameplayType() == LevelGameplayType::TimerMode;
+    _analytics.SendLevelFinish(isTimed ? LevelEndType::LoseTimer : LevelEndType::Lose);
+    _mainGame.Payload->IsRestartAfterLose = true;
+    const LevelProgressPayload level = DataUtils::RunningLevel(_level);
+    if (!_levels.IsLevelCompleted(level)) _playerData.Model().LevelsBeingRestarted.Add(level.LevelId);
+    _levelStart.TryPlayLevel(_mainGame.Payload, [this](bool) { _variables.ButtonsBlockedInEndState = false; });
+}
+
+}  // namespace Code

@@ -1,0 +1,84 @@
+#include "states/level/lose/restore_payment.h"
+
+#include "content/configs/ad_placements.h"
+#include "ecs/rules/game_variables.h"
+#include "engine/render/screen.h"
+#include "foundation/injection/scene_object_container.h"
+#include "playerdata/bank/bank_controller.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "sdks/analytics/economy_events.h"
+#include "ui/kit/buttons.h"
+#include "ui/widgets/floating_text_window.h"
+#include "views/level/lose/restore_panel_view.h"
+
+namespace Code {
+namespace {
+
+constexpr const char* Place = "no_hearts";
+constexpr RewardedPlacementType Placement = RewardedPlacementType::NoHearts;
+
+}  // namespace
+
+REGISTER_SERVICE(RestorePayment);
+
+void RestorePayment::Attach(Handle<RestorePanelView> panel) {
+    _panel = panel;
+    _rewardedAds.OnRewardedReady.Connect(this, &RestorePayment::UpdateAdButton);
+    UpdateAdButton();
+}
+
+void RestorePayment::Detach() {
+    _panel = nullptr;
+    _rewardedAds.OnRewardedReady.Disconnect(this);
+}
+
+void RestorePayment::UpdateAdButton() {
+    if (!_panel) return;
+    _panel->SetAdsButtonActive(_playerData.HasTickets() || _rewardedAds.AdReady(Placement));
+    _panel->SetAdIcon(_playerData.HasTickets());
+}
+
+Promise<bool> RestorePayment::PayWithAd() {
+    const auto floatingText = _scene.TryGetObject<FloatingTextWindow>();
+    const Vector2 point = _panel->ADButton->Self().Position() / Screen::Size();
+    if (_playerData.HasTickets()) {
+        const auto ticket = New<Ticket>(1, Place);
+        ticket->PlacementType = Placement;
+        _currency.Remove(ticket);
+        floatingText->ShowTicketUse(point.x, point.y);
+        co_return true;
+    }
+
+    if (_rewardedAds.AdReady(Placement)) {
+        _variables.ButtonsBlockedInEndState = true;
+        const bool isWatched = co_await _rewardedAds.ShowRewardedAd(Placement);
+        _variables.ButtonsBlockedInEndState = false;
+        if (isWatched) co_return true;
+    } else {
+        floatingText->ShowNoInternet(point.x, point.y);
+    }
+    UpdateAdButton();
+    co_return false;
+}
+
+bool RestorePayment::PayPrice(const Ref<ICurrency>& price) {
+    if (!_currency.IsEnough(price)) {
+        _bank.OnExit.Connect(this, &RestorePayment::OnBankExit);
+        _bank.Setup(BankEnterType::FromNoHearts, true, true);
+        return false;
+    }
+    price->SetPlace(Place);
+    _currency.Remove(price);
+    return true;
+}
+
+void RestorePayment::OnBankExit() {
+    _bank.OnExit.Disconnect(this);
+    _bank.Dispose();
+    UpdateAdButton();
+}
+
+}  // namespace Code

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class BankController;
+class CurrencyProcessor;
+class GameVariables;
+class ICurrency;
+class PlayerDataController;
+class RestorePanelView;
+class RewardedAdsController;
+class SceneObjectContainer;
+
+/// Takes the payment for a restore on the lose screen, and keeps the panel's ad button true to what the player has.
+class RestorePayment : public Service {
+public:
+    /// Call it after the panel's `SetButtonStates`.
+    void Attach(Handle<RestorePanelView> panel);
+    void Detach();
+
+    /// Spends a ticket if there is one. The lose screen's buttons are blocked while an ad plays.
+    Promise<bool> PayWithAd();
+    /// Opens the bank when the player cannot afford it.
+    bool PayPrice(const Ref<ICurrency>& price);
+
+private:
+    void UpdateAdButton();
+    void OnBankExit();
+
+    PlayerDataController& _playerData = Inject();
+    SceneObjectContainer& _scene = Inject();
+    GameVariables& _variables = Inject();
+    CurrencyProcessor& _currency = Inject();
+    RewardedAdsController& _rewardedAds = Inject();
+    BankController& _bank = Inject();
+
+    Handle<RestorePanelView> _panel;
+};
+
+}  // namespace Code

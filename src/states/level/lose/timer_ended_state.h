@@ -1,0 +1,21 @@
+#pragma once
+
+#include "states/level/lose/restore_panel_state.h"
+
+namespace Code {
+
+class LevelTapChainController;
+
+/// Sells more time in a timed level. Where it can be bought for a price, an ad gives it only once a level.
+class TimerEndedState : public RestorePanelState {
+    Template<RestorePanelView> PanelTemplate() const override;
+    Ref<ICurrency> Price() const override;
+    bool OffersAd() const override;
+    void ShowAmounts(const std::string& priceLabel) override;
+    void Restore(RestoreHeartType paidWith, int price) override;
+    void GiveRewardAndGoToState(float seconds);
+
+    LevelTapChainController& _tapChain = Inject();
+};
+
+}  // namespace Code

@@ -1,0 +1,62 @@
+#include "views/level/lose/energy_restore_view.h"
+
+#include "ui/bars/coins_bar_view.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/ad_button.h"
+#include "views/level/lose/energy_panel_view.h"
+
+namespace Code {
+
+using TextSpriteIds::GetSpriteText;
+
+REGISTER_TEMPLATE(EnergyRestoreView);
+
+void EnergyRestoreItemView::Build(std::string_view buttonName, const Sprite& picture) {
+    const auto card = Kit::Card(Kit::Place(this).Size(403, 560), Theme::Mist).Fill();
+    Kit::Icon(card, picture, 220).Top(44);
+    _amountText = Kit::Text(card, {}, Theme::Title).AtY(-40);
+    _amountText->Prefix = "+";
+    Button = Kit::SmallButton(card, buttonName).Size(345, 140).Bottom(40);
+}
+
+void EnergyRestoreItemView::Awake() {
+    Button->OnClick.Connect(this, OnClick);
+}
+
+void EnergyRestoreItemView::SetPrice(std::string_view price, int amount) {
+    Button->Caption->SetText(price);
+    _amountText->SetText(std::to_string(amount));
+}
+
+void EnergyRestoreView::Build() {
+    const auto popup = BuildPopup();
+    Kit::Title(popup, "hearts.refill.title");
+    Kit::Paragraph(popup, "hearts.refill.description");
+    const auto offers = Kit::Row(popup);
+    AdItem = Kit::View<EnergyRestoreItemView>(offers, "Ad", Sprite("emoji/red-heart"));
+    PriceItem = Kit::View<EnergyRestoreItemView>(offers, "Price", Sprite("emoji/sparkling-heart"));
+    AdButton = Code::AdButton::Wrap(AdItem->Button);
+    _closeButton = Kit::CloseButton(popup);
+
+    const auto bar = Kit::Group(Kit::Safe(_back->Self()), "Bar").Size(Theme::ContentWidth, 130).Top(86);
+    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left(156);
+    CoinsBarView = Kit::View<Code::CoinsBarView>(bar).Right();
+}
+
+void EnergyRestoreView::Awake() {
+    _closeButton->OnClick.Connect(this, OnCloseClick);
+    Disable();
+}
+
+void EnergyRestoreView::SetAdOffer(bool hasTickets, int amount) {
+    const std::string byAd = Format("{0} {1}", GetSpriteText(TextSpriteID::Ad), Localization::Translate(FreeTerm));
+    AdItem->SetPrice(hasTickets ? GetSpriteText(TextSpriteID::Ticket) + " 1" : byAd, amount);
+}
+
+void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount) {
+    PriceItem->SetPrice(
+        price ? Format("{0} {1}", GetSpriteText(TextSpriteID::Coin), *price) : Localization::Translate(FreeTerm),
+        amount);
+}
+
+}  // namespace Code

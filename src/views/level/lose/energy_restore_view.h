@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+
+namespace Code {
+
+class AdButton;
+class CoinsBarView;
+class EnergyPanelView;
+
+/// One way to refill: so many hearts, above a button with the price.
+class EnergyRestoreItemView : public Behaviour {
+public:
+    Event<> OnClick;
+    Handle<Kit::PushButton> Button;
+
+    void Build(std::string_view buttonName, const Sprite& picture);
+    void SetPrice(std::string_view price, int amount);
+
+private:
+    void Awake() override;
+
+    Handle<Label> _amountText;
+};
+
+/// The window in which the stock of hearts is refilled.
+class EnergyRestoreView : public PopupWindow {
+public:
+    static constexpr const char* FreeTerm = "common.free";
+
+    Event<> OnCloseClick;
+    Handle<EnergyRestoreItemView> AdItem;
+    Handle<EnergyRestoreItemView> PriceItem;
+    Handle<Code::AdButton> AdButton;
+    Handle<Code::EnergyPanelView> EnergyPanelView;
+    Handle<Code::CoinsBarView> CoinsBarView;
+
+    void Build();
+
+    /// The ad offer costs a ticket when the player has one.
+    void SetAdOffer(bool hasTickets, int amount);
+    /// Without a price it is free.
+    void SetCoinOffer(std::optional<int> price, int amount);
+
+private:
+    void Awake() override;
+
+    Handle<Button> _closeButton;
+};
+
+}  // namespace Code

@@ -1,0 +1,58 @@
+#include "views/level/lose/game_lost_view.h"
+
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/kit/kit.h"
+#include "views/level/lose/energy_panel_view.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(GameLostView);
+
+void GameLostView::Build() {
+    Kit::Window(this).With<CanvasGroup>();
+    _bg = Kit::Backdrop(this, Theme::Dim.WithAlpha(0.85f));
+    const auto safe = Kit::Safe(this);
+
+    const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, 130).Top(86);
+    _coinsCanvasGroup = bar.With<CanvasGroup>();
+    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left(156);
+    CoinsView = Kit::View<CoinsBarView>(bar).Right();
+    TicketsView = Kit::View<TicketsBarView>(bar).Right(CoinsView->Self().Width() + 24);
+
+    Panel = Kit::Group(safe, "Panel").Fill();
+    ViewsParent = Kit::Group(Panel, "Views").Fill();
+
+    const auto widgets = Kit::Group(safe, "LeftWidgets").Size(170).Left(16).Top(216);
+    LeftWidgetsParent = widgets;
+    _leftWidgetsCanvasGroup = widgets.With<CanvasGroup>();
+}
+
+void GameLostView::Awake() {
+    _coinsCanvasGroup->Alpha = 0;
+    CoinsView->SetActiveCoinsCanvas(false);
+    TicketsView->TogglePlus(false);
+    Disable();
+}
+
+Promise<> GameLostView::Show() {
+    FadeWidgets(1, ShowDuration);
+    return UiWindow::Show(_bg, Panel);
+}
+
+Promise<> GameLostView::Hide() {
+    GetCanvasGroup()->Interactable = false;
+    FadeWidgets(0, HideDuration);
+    Tweens::Kill(_bg);
+    Tweens::Kill(Panel);
+    return UiWindow::Hide(_bg, Panel);
+}
+
+void GameLostView::FadeWidgets(float alpha, float duration) {
+    for (const Handle<CanvasGroup>& group : {_coinsCanvasGroup, _leftWidgetsCanvasGroup}) {
+        Tweens::Kill(group);
+        Tweens::Fade(group, alpha, duration);
+    }
+}
+
+}  // namespace Code

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class CoinsBarView;
+class EnergyPanelView;
+class TicketsBarView;
+
+/// The backdrop of a lost level: it dims the board, shows the player's means, and holds the panels and the offer.
+class GameLostView : public UiWindow {
+public:
+    Handle<CoinsBarView> CoinsView;
+    Handle<TicketsBarView> TicketsView;
+    Handle<Code::EnergyPanelView> EnergyPanelView;
+    Handle<Node> LeftWidgetsParent;
+    /// An offer goes into `Panel`, the lose panels into `ViewsParent`. Both fill the safe area.
+    Handle<Node> Panel;
+    Handle<Node> ViewsParent;
+
+    void Build();
+
+    Promise<> Show();
+    /// Its buttons stop working at once.
+    Promise<> Hide();
+
+private:
+    void Awake() override;
+    void FadeWidgets(float alpha, float duration);
+
+    Handle<Image> _bg;
+    Handle<CanvasGroup> _coinsCanvasGroup;
+    Handle<CanvasGroup> _leftWidgetsCanvasGroup;
+};
+
+}  // namespace Code

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+
+namespace Code {
+
+class LevelVideoBgView;
+struct LevelData;
+
+/// A finished picture, as it is, in pixels or as its looping clip, with a button to play it again.
+class LevelRestartView : public PopupWindow {
+public:
+    Event<> OnSwitchClick;
+    Event<> OnCloseClick;
+    Event<> OnRestartClick;
+
+    void Build();
+
+    Promise<> Show(const LevelData& level, const Sprite& pixelPicture);
+    Promise<> Hide();
+    /// Switches the hidden window off, and lets go of its pictures.
+    void Release();
+
+    void SwitchPicture();
+    /// The clip takes the picture's place from its first frame on.
+    void StartVideoLoop();
+
+private:
+    void Awake() override;
+    void SetSpritesSize(const LevelData& level);
+    void ShowDefaultPicture(bool isDefault);
+    void CleanupVideo();
+
+    Handle<Image> _picture;
+    Handle<Image> _pixelPicture;
+    Handle<LevelVideoBgView> _video;
+    Handle<Button> _switchPictureButton;
+    Handle<Button> _restartButton;
+    Handle<Button> _exitButton;
+    Handle<Button> _exitButtonBg;
+};
+
+}  // namespace Code

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "views/level/lose/lose_panel.h"
+
+namespace Code {
+
+/// One line about what a restart costs.
+class RestartDescriptionTp : public Behaviour {
+public:
+    Handle<Label> Text;
+
+    void Build();
+};
+
+/// Asks whether the player really gives the attempt up.
+class NoHeartsRestartView : public LosePanel {
+public:
+    Event<> OnBack;
+    Event<> OnRestart;
+
+    void Build();
+
+    /// Whether giving up leads to the menu instead of a new start.
+    void SetBottomText(bool goesHome);
+    /// Returns how far to lift the panel when an offer stands below it.
+    float SetAdditionalDescriptions(const List<std::string>& descriptions);
+    void ClearDescriptions();
+
+private:
+    void Awake() override;
+
+    Handle<Button> _backButton;
+    Handle<Kit::PushButton> _restartButton;
+    Handle<Node> _rows;
+    List<Handle<RestartDescriptionTp>> _descriptions;
+};
+
+}  // namespace Code

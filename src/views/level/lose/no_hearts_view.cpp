@@ -1,0 +1,34 @@
+#include "views/level/lose/no_hearts_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(NoHeartsView);
+
+void NoHeartsView::Build() {
+    BuildRestorePanel({"lose.hearts.title", "lose.description", "emoji/broken-heart", Theme::Red});
+    _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
+    _watchAmountText = AddAmountTag(ADButton->Body, Sprite("emoji/red-heart"));
+    _coinAmountText = AddAmountTag(_priceButton->Body, Sprite("emoji/red-heart"));
+}
+
+void NoHeartsView::SetButtonStates(bool priceActive, bool adActive) {
+    RestorePanelView::SetButtonStates(priceActive, adActive);
+    const bool isOnlyAd = _currentViewState == ViewState::OnlyAd;
+    _mainHeartAmount->SetActive(isOnlyAd);
+    _watchAmountText->Self().Parent()->SetActive(!isOnlyAd);
+}
+
+void NoHeartsView::SetPriceRestoreAmount(int priceHearts, std::string_view priceLabel) {
+    _coinAmountText->SetText(Format("+{0}", priceHearts));
+    SetPrice(priceLabel);
+}
+
+void NoHeartsView::SetAdRestoreAmount(int adHearts) {
+    const std::string amount = Format("+{0}", adHearts);
+    _watchAmountText->SetText(amount);
+    _mainHeartAmount->Caption->SetText(amount);
+}
+
+}  // namespace Code

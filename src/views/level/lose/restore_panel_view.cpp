@@ -1,0 +1,74 @@
+#include "views/level/lose/restore_panel_view.h"
+
+#include "sdks/analytics/level_events.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/ad_button.h"
+
+namespace Code {
+
+void RestorePanelView::BuildRestorePanel(const Look& look) {
+    _titleTerm = look.TitleTerm;
+    const Kit::Box panel = BuildPanel(_titleTerm);
+
+    const auto middle = Kit::Group(panel, "Middle").Size(840, 500);
+    SpawnParentRect = middle;
+    DisableGo = Kit::Group(middle, "Content").Fill();
+    _hero = Kit::Hero(DisableGo, look.Picture, look.Disc).Top();
+    Kit::Text(DisableGo, look.DescriptionTerm, Theme::Body).Bottom(40);
+
+    const auto buttons = Kit::Row(panel, 40);
+    ADButton = Kit::TextButton(buttons, "Ad", {}, Theme::Violet);
+    _adButton = AdButton::Wrap(ADButton);
+    _priceButton = Kit::TextButton(buttons, "Price");
+    _restartButton = Kit::LinkButton(panel, "GiveUp", look.GiveUpTerm);
+}
+
+Handle<Label> RestorePanelView::AddAmountTag(Kit::Box button, const Sprite& icon) {
+    const auto tag = Kit::Card(button, Theme::Mist, Theme::FullyRound).Height(76).HugWidth().Top(-44).Right(-10);
+    tag.AsRow(6).Padding(16, 22, 0, Theme::Lip);
+    Kit::Icon(tag, icon, 48);
+    return Kit::Text(tag, {}, Theme::Small.Sized(42));
+}
+
+void RestorePanelView::Awake() {
+    LosePanel::Awake();
+    ADButton->OnClick.Connect(this, [this] { OnHeartRestore.Raise(RestoreHeartType::Ad); });
+    _priceButton->OnClick.Connect(this, [this] { OnHeartRestore.Raise(RestoreHeartType::Price); });
+    _restartButton->OnClick.Connect(this, OnRestart);
+    Localization::OnLanguageChanged().Connect(this, &RestorePanelView::Translate);
+    Translate();
+}
+
+void RestorePanelView::SetButtonStates(bool priceActive, bool adActive) {
+    TitleText->SetTerm(_titleTerm);
+    DisableGo->SetActive(true);
+    _priceButton->SetActive(priceActive);
+    ADButton->SetActive(adActive);
+    _currentViewState = !adActive ? ViewState::OnlyPrice : priceActive ? ViewState::Both : ViewState::OnlyAd;
+}
+
+void RestorePanelView::SetPrice(std::string_view priceLabel) {
+    _priceButton->Caption->SetText(priceLabel);
+}
+
+void RestorePanelView::SetAdIcon(bool isTicket) {
+    _isTicket = isTicket;
+    Translate();
+}
+
+void RestorePanelView::SetAdsButtonActive(bool isActive) {
+    _adButton->SetInteractable(isActive);
+}
+
+void RestorePanelView::Translate() {
+    ADButton->Caption->SetText(AdCaption());
+}
+
+std::string RestorePanelView::AdCaption() const {
+    const std::string word =
+        Localization::Translate(_currentViewState == ViewState::OnlyAd ? "lose.watch_only_ad" : "lose.watch");
+    return _isTicket ? Format("{0} {1}1", word, TextSpriteIds::GetSpriteText(TextSpriteID::Ticket))
+                     : Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), word);
+}
+
+}  // namespace Code

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "views/level/lose/lose_panel.h"
+
+namespace Code {
+
+class AdButton;
+enum class RestoreHeartType;
+
+enum class ViewState { OnlyAd, OnlyPrice, Both };
+
+/// Offers the way back into a lost level: for an ad or a ticket, or for a price. Or the player gives up.
+class RestorePanelView : public LosePanel {
+public:
+    Event<RestoreHeartType> OnHeartRestore;
+    Event<> OnRestart;
+
+    Handle<Kit::PushButton> ADButton;
+    /// The picture and its description. A message that replaces them goes into `SpawnParentRect`.
+    Handle<Node> DisableGo;
+    Handle<Node> SpawnParentRect;
+
+    /// Also brings the panel's own title and picture back.
+    virtual void SetButtonStates(bool priceActive, bool adActive);
+    void SetPrice(std::string_view priceLabel);
+    void SetAdIcon(bool isTicket);
+    void SetAdsButtonActive(bool isActive);
+
+protected:
+    struct Look {
+        const char* TitleTerm;
+        const char* DescriptionTerm;
+        const char* Picture;
+        Color Disc;
+        const char* GiveUpTerm = "lose.restart";
+    };
+
+    void BuildRestorePanel(const Look& look);
+    /// A tag on a button's corner, for what the button gives. Returns its label.
+    static Handle<Label> AddAmountTag(Kit::Box button, const Sprite& icon);
+
+    void Awake() override;
+
+    Handle<Node> _hero;
+    Handle<Kit::PushButton> _priceButton;
+    ViewState _currentViewState = ViewState::Both;
+
+private:
+    void Translate();
+    std::string AdCaption() const;
+
+    std::string _titleTerm;
+    Handle<AdButton> _adButton;
+    Handle<Button> _restartButton;
+    bool _isTicket = false;
+};
+
+}  // namespace Code

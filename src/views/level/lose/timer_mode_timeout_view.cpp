@@ -1,0 +1,26 @@
+#include "views/level/lose/timer_mode_timeout_view.h"
+
+#include "foundation/utils/number_extensions.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(TimerModeTimeoutView);
+
+void TimerModeTimeoutView::Build() {
+    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, "lose.give_up"});
+    const auto gains = Kit::Row(_hero, 16).Width(700).Bottom(-26);
+    _addTimeText = Kit::Badge(gains, {}, Theme::Blue, 88)->Caption;
+    _giveTimers = Kit::Pill(gains, "board/tile_timer", {}, Theme::Mist).Width(200);
+}
+
+void TimerModeTimeoutView::SetAddTime(int seconds) {
+    _addTimeText->SetText("+" + NumberExtensions::ToTimerShortest(seconds));
+}
+
+void TimerModeTimeoutView::SetTimers(int timers) {
+    _giveTimers->SetActive(timers > 0);
+    _giveTimers->Caption->SetText(Format("x{0}", timers));
+}
+
+}  // namespace Code

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "views/level/lose/restore_panel_view.h"
+
+namespace Code {
+
+/// The time of a timed level has run out. Either button buys the same extra time.
+class TimerModeTimeoutView : public RestorePanelView {
+public:
+    void Build();
+
+    void SetAddTime(int seconds);
+    /// The timer cells that come with the time.
+    void SetTimers(int timers);
+
+private:
+    Handle<Label> _addTimeText;
+    Handle<Kit::Plate> _giveTimers;
+};
+
+}  // namespace Code

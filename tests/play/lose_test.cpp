@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+
+#include "content/configs/bank_config.h"
+#include "content/configs/energy_config.h"
+#include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/timer_mode_config.h"
+#include "ecs/level_context.h"
+#include "levels/level_start_data.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "play/economy_test.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/model/level_progress.h"
+#include "scripted/conditions/any_levels_completed.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/lose/game_lost_offers.h"
+#include "states/level/lose/level_restart_controller.h"
+
+namespace Code {
+namespace {
+
+using testing::ElementsAre;
+
+class LoseTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Configs().EnergyConfig->MaxEnergy = Model().Energy = 5;
+        Configs().EnergyConfig->RestoreDuration = 30;
+        Configs().EnergyConfig->AdRestoreAmount = 2;
+        Configs().EnergyConfig->CoinSinglePrice = 10;
+        GameDifficultyConfig& difficulty = *Configs().GameDifficultyConfig;
+        difficulty.UseMistakeChains = false;
+        difficulty.PriceRestoreType = HeartRestoreType::AllHearts;
+        difficulty.HeartsAdRestore = HeartRestoreType::OneHeart;
+        difficulty.RestartPriceData = {{New<Coins>(50), true}, {New<Coins>(80), true}};
+        Start->LevelId = Configs().GameConfig->Levels[1];
+        Model().Coins = 200;
+        Model().Tickets = 0;
+    }
+
+    static LevelContext& Level() { return Get<LevelContext>(); }
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    void Play() {
+        Get<LevelStartController>().TryPlayLevel(Start);
+        Driver().Wait(4);
+    }
+
+    /// Taps an arrow that points up at another until the lives are gone.
+    void Lose() {
+        const Json cells = Do("board")["cells"];
+        const auto blocked = std::ranges::find_if(cells, [&](const Json& cell) {
+            return cell["direction"] == "Up" && std::ranges::any_of(cells, [&](const Json& other) {
+                       return other["x"] == cell["x"] && other["y"] > cell["y"];
+                   });
+        });
+        ASSERT_NE(blocked, cells.end());
+        for (int left = Level().HeartsRemaining(); left > 0; --left) {
+            Do(Format("cell {0} {1}", (*blocked)["x"].get<int>(), (*blocked)["y"].get<int>()));
+            Driver().Wait(1.5);
+        }
+        Driver().Wait(1);
+        ASSERT_EQ(Substate(), "NoHeartsState");
+    }
+
+    /// As an impatient player does.
+    void PressTwice(const std::string& button) {
+        Do("press " + button);
+        Try("press " + button);
+        Driver().Wait(5);
+    }
+
+    Ref<LevelStartData> Start = New<LevelStartData>();
+};
+
+TEST_F(LoseTest, CoinsRestoreAtARisingPriceUntilTheBankOpens) {
+    Play();
+    const int allHearts = Level().HeartsRemaining();
+    for (const int coinsLeft : {150, 70}) {
+        Lose();
+        PressTwice("NoHeartsView/Price");
+        EXPECT_EQ(Substate(), "GameplayState");
+        EXPECT_EQ(Do("board")["hearts"], allHearts);
+        EXPECT_EQ(Balance(), coinsLeft);
+    }
+
+    Lose();
+    Press("NoHeartsView/Price");
+    EXPECT_TRUE(Shows("BankView"));
+    Do("back");
+    Driver().Wait(1);
+    EXPECT_EQ(Balance(), 70);
+    Model().Coins = 80;
+    Press("NoHeartsView/Price");
+    EXPECT_EQ(Balance(), 0) << "the last price repeats";
+    EXPECT_EQ(Substate(), "GameplayState");
+}
+
+TEST_F(LoseTest, AWatchedAdRestoresAndATicketStandsInForOne) {
+    Play();
+    Lose();
+    Do("ads skip");
+    PressTwice("NoHeartsView/Ad");
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    Do("ads reward");
+    PressTwice("NoHeartsView/Ad");
+    EXPECT_EQ(Do("board")["hearts"], 1);
+
+    Model().Tickets = 2;
+    Lose();
+    Do("network off");
+    PressTwice("NoHeartsView/Ad");
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(Model().Tickets, 1);
+    EXPECT_EQ(Level().LevelProgress()->AdsHeartsRestoreUsed, 2);
+}
+
+TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
+    Play();
+    Lose();
+    Do("press NoHeartsOfferCurrencyView/Offer");
+    for (int i = 0; i < 60; ++i) Try("press NoHeartsOfferCurrencyView/Offer");
+    Driver().Wait(3);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(Model().OfferPurchaseCounts.At(Configs().BankConfig->NoHeartsOffers.First()), 1);
+    EXPECT_EQ(Level().LevelProgress()->OfferHeartRestoreUsed, 1);
+    EXPECT_EQ(ShownCoins(), Balance());
+}
+
+TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {
+    Play();
+    const Json fresh = Do("board");
+    Do("solve 2");
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Return");
+    Press("NoHeartsView/GiveUp");
+    PressTwice("NoHeartsRestartView/Restart");
+    Driver().Wait(3);
+    EXPECT_EQ(Do("board")["cells"].size(), fresh["cells"].size());
+    EXPECT_EQ(Do("board")["hearts"], fresh["hearts"]);
+    EXPECT_EQ(Model().Energy, 3);
+}
+
+TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
+    const auto restartWithoutHearts = [&] {
+        Model().Energy = 0;
+        Lose();
+        Press("NoHeartsView/GiveUp");
+        Press("NoHeartsRestartView/Restart");
+        ASSERT_TRUE(Shows("EnergyRestoreView"));
+    };
+    Play();
+    restartWithoutHearts();
+    Do("skip 9000");
+    Driver().Wait(9);
+    EXPECT_EQ(Substate(), "GameplayState") << "time filled the hearts";
+    EXPECT_EQ(Model().Energy, 4);
+
+    restartWithoutHearts();
+    Press("EnergyRestoreView/Close");
+    Driver().Wait(5);
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+TEST_F(LoseTest, GivingUpAPremiumLevelIsNotUndoneByTheNextLaunch) {
+    Start->LevelId = Configs().GameConfig->Levels.Where(
+        [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); })[0];
+    Model().Tickets = 2;
+    Play();
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_EQ(Model().ContinueLevelId, "");
+}
+
+TEST_F(LoseTest, TimeIsSoldForOneAdAndThenOnlyForCoins) {
+    TimerModeConfig& config = *Configs().TimerModeConfig;
+    config.RestorePrices = {New<Coins>(60)};
+    config.PriceTimeRestoreSeconds = 5;
+    const auto runOutOfTime = [&] {
+        Do("solve 1");
+        Level().ReplaceLevelTimer(1);
+        Driver().Wait(4);
+        ASSERT_EQ(Substate(), "TimerEndedState");
+    };
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play();
+    runOutOfTime();
+    PressTwice("TimerModeTimeoutView/Ad");
+    EXPECT_EQ(Level().LevelTimer(), 5) << "the clock waits for a tap";
+
+    runOutOfTime();
+    EXPECT_EQ(Try("press TimerModeTimeoutView/Ad")["ok"], false);
+    const int coins = Balance();
+    PressTwice("TimerModeTimeoutView/Price");
+    EXPECT_EQ(Balance(), coins - 60);
+
+    config.RestorePrices.Clear();
+    runOutOfTime();
+    EXPECT_EQ(Try("press TimerModeTimeoutView/Price")["ok"], false);
+    Press("TimerModeTimeoutView/GiveUp");
+    EXPECT_EQ(Substate(), "RestartOrExitState");
+}
+
+TEST_F(LoseTest, HeartsComeBackWithTimeEvenWhileTheGameIsClosed) {
+    EnergyController& hearts = Get<EnergyController>();
+    hearts.TryStartLevel();
+    Do("skip 600");
+    for (int i = 0; i < 3; ++i) hearts.TryStartLevel();
+    Do("skip 3300");
+    Driver().Wait(1.5);
+    EXPECT_EQ(Model().Energy, 3);
+    EXPECT_NEAR(hearts.GetEnergyRestoreTimeRemaining(), 25 * 60, 5) << "later starts do not reset the period";
+
+    Get<PlayerDataController>().Save(true);
+    Restart(365 * 86400);
+    Driver().Wait(8);
+    EXPECT_EQ(Model().Energy, Configs().EnergyConfig->MaxEnergy);
+}
+
+TEST_F(LoseTest, TheFirstRefillIsFreeAndLaterOnesCostCoinsOrATicket) {
+    const auto refill = [&](int spent, const std::string& button) {
+        for (int i = 0; i < spent; ++i) Get<EnergyController>().TryStartLevel();
+        Press("EnergyPanelView/Hearts");
+        PressTwice("EnergyRestoreItemView/" + button);
+        return std::tuple(Model().Energy, Balance(), Model().Tickets);
+    };
+    Model().Tickets = 2;
+    EXPECT_EQ(refill(4, "Price"), std::tuple(5, 200, 2));
+    EXPECT_EQ(refill(3, "Price"), std::tuple(5, 170, 2));
+    EXPECT_EQ(refill(3, "Ad"), std::tuple(4, 170, 1));
+}
+
+TEST_F(LoseTest, OffersRotateOnACooldownAndOnePassedOverGoesFirstLater) {
+    Configs().BankConfig->IsNoHeartsOffersEnabled = false;
+    Configs().GameConfig->BannersCooldown = 10;
+    Configs().GameConfig->GameLostOfferOrder = {GameLostOfferType::PassOffer, GameLostOfferType::NoHeartsOffers};
+    Driver().Wait(1.5);
+    const auto gate = New<AnyLevelsCompleted>();
+    gate->LevelsCompleted = 999;
+    const auto add = [](const std::string& id, GameLostOfferType type, Ref<IConditionData> condition = nullptr) {
+        Get<GameLostActiveOffers>().AddOffer({.Condition = condition, .ID = id, .HistoryID = id, .Type = type});
+    };
+    add("second", GameLostOfferType::NoHeartsOffers);
+    add("gated", GameLostOfferType::NoHeartsOffers, gate);
+    add("first", GameLostOfferType::PassOffer);
+    add("first", GameLostOfferType::PassOffer);
+    add("unlisted", GameLostOfferType::OffersOld);
+
+    Ref<GameLostOffer> current;
+    const auto offerAfter = [&](int minutes) {
+        Do(Format("skip {0}", minutes * 60));
+        current = Get<GameLostOfferSelector>().GetCurrentOffer(current);
+        return current->ID;
+    };
+    EXPECT_THAT((std::array{offerAfter(1), offerAfter(9), offerAfter(2), offerAfter(11)}),
+                ElementsAre("first", "first", "second", "first"));
+    gate->LevelsCompleted = 0;
+    EXPECT_THAT((std::array{offerAfter(1), offerAfter(9), offerAfter(2)}), ElementsAre("gated", "gated", "first"));
+}
+
+TEST_F(LoseTest, TheReplayWindowSurvivesAMissingLevelAndARefusedStart) {
+    const auto missing = New<LevelStartData>();
+    missing->LevelId = "level_that_is_gone";
+    bool declined = false;
+    Get<LevelRestartController>().Show(missing, [&] { declined = true; });
+    Driver().Wait(1);
+    EXPECT_TRUE(declined);
+    EXPECT_FALSE(Do("errors")["errors"].empty());
+
+    Model().CompletedLevels.Add(Start->LevelId);
+    while (Get<EnergyController>().IsEnoughEnergy()) Get<EnergyController>().TryStartLevel();
+    Get<LevelRestartController>().Show(Start);
+    Driver().Wait(1);
+    Press("LevelRestartView/Restart");
+    Press("EnergyRestoreItemView/Price");
+    PressTwice("LevelRestartView/Restart");
+    EXPECT_EQ(Do("board")["level"], Start->LevelId);
+    EXPECT_FALSE(Shows("LevelRestartView"));
+    EXPECT_EQ(Model().Energy, 4);
+}
+
+}  // namespace
+}  // namespace Code
