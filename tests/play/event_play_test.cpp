@@ -27,6 +27,7 @@ void EventPlayTest::Relaunch(double secondsAway) {
 }
 
 void EventPlayTest::TrimSchedule() {
+    Driver().WaitUntil([] { return static_cast<bool>(Container::Current()); }, 10);
     const auto configs = Container::Current()->Resolve<ConfigsProvider>();
     Driver().WaitUntil(
         [&] { return configs->EventsConfig && configs->OffersConfig && configs->ScheduledCollectionsConfig; }, 10);

@@ -12,7 +12,7 @@ namespace {
 constexpr float LevelSpacing = 70;
 constexpr float SmallViewRatio = 0.71929824f;
 /// The current stop's height above the foot of the road.
-constexpr float CurrentY = 490;
+constexpr float CurrentY = 300;
 constexpr float StopSize = EventProgressionLevelView::Size;
 
 float PositionOf(int index, int current) {
@@ -36,12 +36,12 @@ REGISTER_TEMPLATE_AS(EventInfoView, "TimerEventHintView", [](EventInfoView& view
 });
 
 void CommonEventProgressionView::Build() {
-    const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill());
+    const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill()).FillHeight(0, 140);
     _scrollRect = scroll;
     _line = Kit::Rounded(scroll, Theme::Line, Theme::FullyRound).Width(36).Height(0).Top();
     _line->SetAnchor({0.5f, 0});
 
-    const auto play = Kit::TextButton(this, "PlayLevel", "common.play").Bottom(50);
+    const auto play = Kit::TextButton(this, "PlayLevel", "common.play").Bottom(30);
     _playButton = play;
     _playButton->OnClick.Connect(this, OnPlayClick);
     _difficultyText = Kit::Text(play, {}, Theme::Small.In(Theme::White)).FillWidth(40).Bottom(12);
@@ -49,7 +49,7 @@ void CommonEventProgressionView::Build() {
 
 void CommonEventProgressionView::SpawnLevels(int count, int current) {
     const Handle<Node> content = _scrollRect->Content;
-    content->SetHeight(Self().Height()).SetAnchoredY(0);
+    content->SetHeight(_scrollRect->Self().Height()).SetAnchoredY(0);
     for (int i = 0; i < count; ++i) {
         const auto level = _levels.Add(ObjectPool::CreatePoolAndSpawn<EventProgressionLevelView>(content));
         level->Self().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, PositionOf(i, current)});

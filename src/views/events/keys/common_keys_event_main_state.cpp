@@ -6,6 +6,7 @@
 #include "foundation/utils/data_utils.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "playerdata/hearts/heart_restorer.h"
 #include "sdks/analytics/feature_events.h"
 #include "states/level/level_start_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -114,7 +115,7 @@ Promise<> CommonKeysEventMainState::StartLevel(Handle<CommonKeysEventItemView> i
 }
 
 int CommonKeysEventMainState::TotalHearts(const std::string& levelId) const {
-    return DataUtils::GetLevelDifficulty(levelId, _configs).Hearts;
+    return _heartRestorer.GetLevelTotalHearts(levelId);
 }
 
 void CommonKeysEventMainState::SendKeyEvent(KeyEventAction action, int spend) const {

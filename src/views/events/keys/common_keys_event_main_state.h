@@ -14,6 +14,7 @@ class CommonKeysEvent;
 class ConfigsProvider;
 class CurrencyProcessor;
 class EventLevelItems;
+class HeartRestorer;
 class LevelStartController;
 class PopupShower;
 enum class KeyEventAction;
@@ -62,6 +63,7 @@ private:
     EventLevelItems& _items = Inject();
     ConfigsProvider& _configs = Inject();
     CurrencyProcessor& _currency = Inject();
+    HeartRestorer& _heartRestorer = Inject();
     PopupShower& _popupShower = Inject();
     LevelStartController& _levelStart = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();

@@ -45,7 +45,7 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     const bool isAffordable = collectedKeys >= keysToOpen;
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
-    _button->SetTone(isAffordable ? Theme::Gold : Theme::Paper);
+    _button->SetTone(isAffordable ? Theme::Green : Theme::Paper);
     _button->Caption->SetText(Format("{0} {1} {2}", Localization::Translate("keys_event.unlock"),
                                      TextSpriteIds::GetSpriteText(TextSpriteID::Key), keysToOpen));
 }

@@ -16,7 +16,7 @@ REGISTER_TEMPLATE(RestoreKeysButtonView);
 
 void RestoreKeysButtonView::Build() {
     const auto button =
-        Kit::CardButton(Kit::Place(this).Size(Width, 200).Right().Bottom(400), "RestoreKey", Theme::Violet);
+        Kit::CardButton(Kit::Place(this).Size(Width, 200).Right().Bottom(560), "RestoreKey", Theme::Violet);
     button.Fill()->OnClick.Connect(this, [this] {
         if (!_isAnimating) OnClick.Raise();
     });

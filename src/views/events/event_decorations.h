@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// A shine that sweeps across its parent again and again.
+class GlowView : public Behaviour {
+public:
+    float StartX = -200;
+    float EndX = 200;
+    float Duration = 0.8f;
+    float Interval = 2.5f;
+    Handle<Node> GlowRect;
+
+    void Build(float height = 300);
+    void StartGlow();
+    void StopGlow() { _sequence.Kill(); }
+
+private:
+    Tween _sequence;
+};
+
+/// A cloud that can be put back where it started.
+class CloudView : public Behaviour {
+public:
+    Handle<Engine::Image> Image;
+
+    void Build(float size = 360);
+    void Reset();
+
+private:
+    void Awake() override { _defaultPosition = Self().AnchoredPosition(); }
+
+    Vector2 _defaultPosition{0, 0};
+};
+
+/// A dot that can be tinted.
+class CircleScrollView : public Behaviour {
+public:
+    void Build();
+    void SetAlpha(float alpha);
+    void SetColor(Color color);
+    void ResetColor();
+
+private:
+    Handle<Image> _image;
+};
+
+/// A piece of a picture on its way somewhere.
+class PuzzlePieceAnimView : public Behaviour {
+public:
+    Handle<Engine::Image> Image;
+
+    void Build();
+    void SetSprite(const Sprite& sprite, Color color);
+};
+
+}  // namespace Code

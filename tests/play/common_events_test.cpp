@@ -1,0 +1,294 @@
+#include "events/common/common_event.h"
+#include "events/events_observer.h"
+#include "events/keys/common_keys_event.h"
+#include "foundation/injection/container.h"
+#include "meta/gallery/premium_levels_helper.h"
+#include "play/event_play_test.h"
+#include "playerdata/goods/currency.h"
+#include "ui/popups/meta_game_input_blocker.h"
+
+using namespace Code;
+
+namespace {
+
+class CommonEventsTest : public EventPlayTest {
+protected:
+    template <class Kind>
+    static Ref<Kind> Running() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
+    }
+
+    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
+        int coins = 0;
+        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
+        return coins;
+    }
+
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    void TapFirstLevel() {
+        Do("wait 0.5");
+        const Json buttons = Do("screen")["buttons"];
+        std::pair first{INT32_MAX, 0};
+        for (const Json& button : buttons) {
+            if (!button["name"].get<std::string>().ends_with("/LevelCard")) continue;
+            first = std::min(first, {button["y"].get<int>(), button["x"].get<int>()});
+        }
+        Do(Format("tap {0} {1}", first.second, first.first));
+    }
+
+    void WinAndReturn() {
+        Do("wait 3");
+        Do("solve");
+        for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const std::string button : {"Home", "Continue", "Claim", "Close"}) {
+                if (Try("press " + button)["ok"] == true) break;
+            }
+        }
+        Do("wait 1");
+    }
+
+    /// Records wins as the level flow does.
+    static void MarkWon(int count) {
+        const auto event = Running<CommonEvent>();
+        for (int i = 0; i < count; ++i) event->Progress()->CompletedLevels.Add(event->LevelIds()[i]);
+    }
+
+    static void MarkWonWithKeys(int first, int count, int keys) {
+        const auto event = Running<CommonKeysEvent>();
+        for (int i = first; i < first + count; ++i) event->SetLevelKeys(event->LevelIds()[i], keys);
+    }
+
+    void Reopen(const std::string& remoteId) {
+        Do("back");
+        DismissPopups();
+        OpenCard(remoteId);
+    }
+};
+
+TEST_F(CommonEventsTest, TheGridIsPlayedFromItsPopupToItsLastGift) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    Press("EventPopupView/Play");
+    Do("wait 1");
+    Press("Gift2");
+    Do("wait 0.5");
+    TapFirstLevel();
+    WinAndReturn();
+    ASSERT_TRUE(Shows("CommonEventHeaderView"));
+    EXPECT_EQ(Running<CommonEvent>()->CompletedLevelCount(), 1);
+
+    MarkWon(3);
+    Relaunch();
+    DismissPopups();
+    OpenCard("coral_reef");
+    const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
+    const int coins = Model().Coins;
+    Press("Gift1");
+    DismissPopups();
+    Press("Gift1");
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(data->SmallRewards));
+
+    MarkWon(data->LevelsUsed);
+    Reopen("coral_reef");
+    Do("wait 3");
+    DismissPopups();
+    Press("TabMainButton/Gallery");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    OpenCard("coral_reef");
+    EXPECT_EQ(Model().Coins,
+              coins + CoinsIn(data->SmallRewards) + CoinsIn(data->MediumRewards) + CoinsIn(data->BigRewards));
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
+
+    Relaunch(7 * SecondsPerDay);
+    Do("wait 4");
+    ASSERT_TRUE(Running<CommonEvent>());
+    EXPECT_EQ(Running<CommonEvent>()->CompletedLevelCount(), 0);
+    EXPECT_FALSE(Running<CommonEvent>()->IsMarkedCompleted());
+}
+
+TEST_F(CommonEventsTest, AnExpiredEventPaysOnceEvenIfTheGameQuitsUnderItsPopup) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
+    MarkWon(data->MediumCompleteLevels);
+    const int coins = Model().Coins;
+
+    Relaunch(2 * SecondsPerDay);
+    if (!Shows("EventClaimRewardsView")) {
+        OpenCard("coral_reef");
+        Do("back");
+        Do("wait 2");
+    }
+    ASSERT_TRUE(Shows("EventClaimRewardsView"));
+
+    Relaunch();
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(data->SmallRewards) + CoinsIn(data->MediumRewards));
+    EXPECT_FALSE(Running<CommonEvent>());
+    EXPECT_TRUE(Model().CommonEventProgress.IsEmpty());
+}
+
+TEST_F(CommonEventsTest, EndingUnderAPopupAWindowOrALevelLeavesTheMenuFree) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    for (const std::string place : {"popup", "window", "level"}) {
+        SCOPED_TRACE(place);
+        if (place != "popup") {
+            Do("skip " + std::to_string(5 * SecondsPerDay));
+            Do("wait 5");
+            OpenCard("coral_reef");
+        }
+        if (place == "level") TapFirstLevel();
+        Do("wait 2");
+        Do("skip " + std::to_string(2 * SecondsPerDay));
+        Do("wait 3");
+        if (place == "level") WinAndReturn();
+
+        EXPECT_FALSE(Running<CommonEvent>());
+        EXPECT_FALSE(Shows("EventPopupView"));
+        DismissPopups();
+        EXPECT_EQ(Substate(), "GalleryState");
+        EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    }
+}
+
+TEST_F(CommonEventsTest, TheRoadClaimsItsGiftsOnTheWayAndEndsTheEventOnce) {
+    KeepOnly({"sugar_sprint"});
+    StartAt(22, Sunday);
+    Press("EventPopupView/Play");
+    Do("wait 3");
+    DismissPopups();
+    const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
+
+    MarkWon(data->SmallCompleteLevels);
+    Reopen("sugar_sprint");
+    DismissPopups();
+    EXPECT_TRUE(Running<CommonEvent>()->IsClaimed(0));
+
+    MarkWon(data->LevelsUsed - 1);
+    Reopen("sugar_sprint");
+    Press("PlayLevel");
+    WinAndReturn();
+    const int coins = Model().Coins;
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+
+    Relaunch();
+    EXPECT_FALSE(Running<CommonEvent>());
+    EXPECT_EQ(Model().Coins, coins);
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
+}
+
+TEST_F(CommonEventsTest, KeysOpenEachLockOnceAndThenTheChest) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    TapFirstLevel();
+    Do("wait 3");
+    WinAndReturn();
+    Do("wait 2");
+    const auto event = Running<CommonKeysEvent>();
+    ASSERT_EQ(event->GetRemainKeys(), 3);
+    MarkWonWithKeys(0, 1, 1);
+    EXPECT_EQ(event->GetRemainKeys(), 3);
+    Press("WonCard");
+    Do("wait 1");
+    Press("Replay");
+
+    Press("Keys");
+    Do("wait 1.5");
+    Press("Unlock");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("CommonKeysInfoNoKeysView"));
+    DismissPopups();
+
+    int coins = Model().Coins;
+    for (int stage = 0; stage < event->Data->Stages.Count(); ++stage) {
+        MarkWonWithKeys(stage * 4, 4, stage == 0 ? 2 : 4);
+        Reopen("safari_secrets");
+        Press("Unlock");
+        Try("press Unlock");
+        DismissPopups();
+        coins += CoinsIn(event->Data->Stages[stage].Rewards);
+        EXPECT_EQ(event->Progress()->LastClaimedStage, stage);
+        EXPECT_EQ(Model().Coins, coins);
+    }
+    EXPECT_FALSE(CanPress("Keys"));
+}
+
+TEST_F(CommonEventsTest, AnExpiredKeysEventPaysItsDueLockAndTakesItsPremiumLevelsBack) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    DismissPopups();
+    MarkWonWithKeys(0, 4, 3);
+    Relaunch();
+    const auto event = Running<CommonKeysEvent>();
+    const auto premium = Container::Current()->Resolve<PremiumLevelsHelper>();
+    const auto isPremium = [&](const std::string& levelId) { return premium->IsPremiumLevel(levelId); };
+    EXPECT_TRUE(event->LevelIds().Any(isPremium));
+
+    DismissPopups();
+    OpenCard("safari_secrets");
+    DismissPopups();
+    const int coins = Model().Coins;
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("wait 2");
+    Do("back");
+    DismissPopups();
+
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Stages[0].Rewards));
+    EXPECT_FALSE(Running<CommonKeysEvent>());
+    EXPECT_FALSE(event->LevelIds().Any(isPremium));
+}
+
+TEST_F(CommonEventsTest, ALostKeyIsBoughtBackInTheLevel) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    TapFirstLevel();
+    Do("wait 3");
+    const Json cells = Do("board")["cells"];
+    for (size_t i = cells.size() / 2; i < cells.size() && Do("board")["hearts"] == 3; ++i) {
+        Do("cell " + cells[i]["x"].dump() + " " + cells[i]["y"].dump());
+        Do("wait 1");
+    }
+    ASSERT_EQ(Do("board")["hearts"], 2);
+
+    Model().Tickets = 1;
+    Do("wait 2");
+    Press("RestoreKey");
+    Do("wait 2");
+    EXPECT_EQ(Do("board")["hearts"], 3);
+    EXPECT_EQ(Model().Tickets, 0);
+    EXPECT_FALSE(CanPress("RestoreKey"));
+}
+
+TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
+    KeepOnly({"weekend_prices"});
+    StartAt(30, Sunday);
+    DismissPopups();
+    for (int turns = 0; turns < 20 && !CanPress("Price"); ++turns) {
+        Do("wheel 225 600 -2");
+        Do("wait 0.5");
+    }
+    ASSERT_TRUE(CanPress("Price"));
+
+    Do("skip " + std::to_string(SecondsPerDay));
+    Do("wait 2");
+    EXPECT_FALSE(CanPress("Price"));
+    EXPECT_TRUE(Model().PremiumPricedEventBracketIndex.IsEmpty());
+
+    Do("skip " + std::to_string(5 * SecondsPerDay));
+    Do("wait 5");
+    const int coins = Model().Coins = 1000;
+    Press("Price");
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_LT(Model().Coins, coins);
+}
+
+}  // namespace
