@@ -10,7 +10,7 @@ namespace Platform::BuildSettings {
 namespace {
 
 constexpr const char* CompiledIn =
-#include "settings.inc"
+#include "generated/settings.inc"
     ;
 
 struct Settings {
