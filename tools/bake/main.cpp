@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <ctime>
 
+#include "calendar.h"
 #include "contact_sheet.h"
 #include "level_tables.h"
 #include "pictures/clips.h"
@@ -17,26 +19,42 @@ struct Options {
     std::string List;
     std::vector<std::string> Words;
     bool Unused = false;
+    std::string Today;
 };
 
-void BakeAll(Bakery& bakery, const Path& out) {
+/// The day of the bake, in UTC, unless the options name one.
+Engine::DateTime Today(const Options& options) {
+    if (options.Today.empty()) return Engine::DateTime::FromUnix(std::time(nullptr)).Date();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (std::sscanf(options.Today.c_str(), "%4d-%2d-%2d", &year, &month, &day) != 3 ||
+        !Engine::DateTime::IsValid(year, month, day))
+        throw std::runtime_error("--today takes a date such as 2027-05-07");
+    return {year, month, day};
+}
+
+void BakeAll(Bakery& bakery, const Options& options) {
+    const Calendar calendar = ReadCalendar(bakery, Today(options));
     PictureUses uses = FindPictureUses(bakery);
     BakeFonts(bakery);
     BakeTexts(bakery);
     BakeArt(bakery);
     BakeClips(bakery);
-    const std::vector<BakedLevel> levels = BakeLevels(bakery, uses);
+    const std::vector<BakedLevel> levels = BakeLevels(bakery, uses, calendar.Levels);
     BakeLevelTables(bakery, levels);
     BakeSetPictures(bakery, uses);
     BakeSounds(bakery);
-    BakeRecords(bakery, ListsOf(levels));
-    bakery.Output.Write(out, bakery.Cache);
+    NamedLists lists = ListsOf(levels);
+    BakeCalendar(bakery, calendar, lists);
+    BakeRecords(bakery, lists);
+    bakery.Output.Write(options.Out, bakery.Cache);
 }
 
 void DrawLevels(Bakery& bakery, const Options& options) {
     PictureUses uses;
     BakeClips(bakery);
-    std::vector<BakedLevel> levels = BakeLevels(bakery, uses);
+    std::vector<BakedLevel> levels = BakeLevels(bakery, uses, ReadCalendar(bakery, Today(options)).Levels);
     std::erase_if(levels, [&](const BakedLevel& level) { return !level.Recipe.List.starts_with(options.List); });
     DrawLevelSheet(bakery, levels, options.Sheet);
 }
@@ -64,6 +82,7 @@ int main(int argc, char** argv) {
     program.add_option("--packages", options.Packages, "The npm packages of the art and the font")->required();
     program.add_option("--cache", options.Cache, "Where finished work is kept")->required();
     program.add_option("--out", options.Out, "The folder to bake into")->required();
+    program.add_option("--today", options.Today, "The day of the bake, which the calendar's months are around");
 
     CLI::App* levels = program.add_subcommand("levels", "Draws a contact sheet of levels");
     levels->add_option("sheet", options.Sheet, "The PNG to write")->required();
@@ -81,7 +100,7 @@ int main(int argc, char** argv) {
         } else if (*pictures) {
             FindPictures(bakery, options);
         } else {
-            Bake::BakeAll(bakery, options.Out);
+            Bake::BakeAll(bakery, options);
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

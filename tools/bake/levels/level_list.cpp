@@ -26,7 +26,20 @@ Engine::HashSet<Code::LevelTag> ParseTags(const std::string& word, const Place& 
     return tags;
 }
 
-LevelRecipe ReadLine(const WordLine& line, const std::string& list, LevelOptions options) {
+void CheckPicturesDiffer(const std::vector<LevelRecipe>& recipes) {
+    std::map<std::string, Place> used;
+    for (const LevelRecipe& recipe : recipes) {
+        const auto [first, isNew] = used.emplace(recipe.Picture, recipe.Place);
+        if (!isNew && !recipe.Picture.starts_with("flat/")) {
+            throw ContentError(recipe.Place, "'{}' is already a level at {}:{}; `tools/pictures --unused` lists others",
+                               recipe.Picture, first->second.File, first->second.Line);
+        }
+    }
+}
+
+}  // namespace
+
+LevelRecipe ReadLevelLine(const WordLine& line, const std::string& list, LevelOptions options) {
     const auto& [place, words] = line;
     if (words.size() < 3) throw ContentError(place, "a level needs a picture, a size and tags");
     options.Place = place;
@@ -45,19 +58,6 @@ LevelRecipe ReadLine(const WordLine& line, const std::string& list, LevelOptions
     recipe.Options = std::move(options);
     return recipe;
 }
-
-void CheckPicturesDiffer(const std::vector<LevelRecipe>& recipes) {
-    std::map<std::string, Place> used;
-    for (const LevelRecipe& recipe : recipes) {
-        const auto [first, isNew] = used.emplace(recipe.Picture, recipe.Place);
-        if (!isNew && !recipe.Picture.starts_with("flat/")) {
-            throw ContentError(recipe.Place, "'{}' is already a level at {}:{}; `tools/pictures --unused` lists others",
-                               recipe.Picture, first->second.File, first->second.Line);
-        }
-    }
-}
-
-}  // namespace
 
 void LevelOptions::Add(const std::string& word) {
     const auto equals = word.find('=');
@@ -95,7 +95,7 @@ std::vector<LevelRecipe> ReadLevelLists(const std::vector<SourceFile>& files) {
                 shared = {};
                 for (const std::string& word : line.Words | std::views::drop(1)) shared.Add(word);
             } else {
-                recipes.push_back(ReadLine(line, file.Name, shared));
+                recipes.push_back(ReadLevelLine(line, file.Name, shared));
             }
         }
     }

@@ -37,6 +37,9 @@ struct LevelRecipe {
     LevelOptions Options;
 };
 
+/// A line of a list, with the options that it is given from outside it.
+LevelRecipe ReadLevelLine(const WordLine& line, const std::string& list, LevelOptions options);
+
 /// Throws for a wrong line, and for a picture that is used twice outside the calendar's set.
 std::vector<LevelRecipe> ReadLevelLists(const std::vector<SourceFile>& files);
 

@@ -94,8 +94,9 @@ void LevelDraft::LayOutCells() {
     grid.LayOut(Level);
 }
 
-std::vector<BakedLevel> BakeLevels(Bakery& bakery, PictureUses& uses) {
-    const std::vector<LevelRecipe> recipes = ReadLevelLists(bakery.Read("assets/levels", {".txt"}));
+std::vector<BakedLevel> BakeLevels(Bakery& bakery, PictureUses& uses, const std::vector<LevelRecipe>& more) {
+    std::vector<LevelRecipe> recipes = ReadLevelLists(bakery.Read("assets/levels", {".txt"}));
+    recipes.insert(recipes.end(), more.begin(), more.end());
     std::vector<BakedLevel> levels(recipes.size());
     RunJobs("levels", recipes.size(), [&](std::size_t index) { levels[index] = BakeLevel(bakery, recipes[index]); });
 

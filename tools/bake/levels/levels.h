@@ -11,7 +11,7 @@ struct BakedLevel {
     Path File;
 };
 
-/// Bakes every line of `assets/levels`, and adds the pictures that they need to `uses`.
-std::vector<BakedLevel> BakeLevels(Bakery& bakery, PictureUses& uses);
+/// Bakes every line of `assets/levels` and the `more` levels, and adds the pictures that they need to `uses`.
+std::vector<BakedLevel> BakeLevels(Bakery& bakery, PictureUses& uses, const std::vector<LevelRecipe>& more = {});
 
 }  // namespace Bake
