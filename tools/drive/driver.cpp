@@ -68,6 +68,7 @@ void Driver::RunFrames(std::int64_t count) {
     for (; count > 0; --count) {
         Platform::Http::WaitForAnswers();
         Engine::Loop::Frame();
+        ++_frames;
     }
 }
 
@@ -97,6 +98,7 @@ void Driver::SetFocus(bool focused) {
 }
 
 void Driver::Tap(Engine::Vector2 position) {
+    _taps.push_back({static_cast<double>(_frames) / FramesPerSecond, position});
     Input::ReportFingerDown(Finger, position);
     RunFrames(2);
     Input::ReportFingerUp(Finger, position);

@@ -51,6 +51,14 @@ public:
     /// The analytics events given to the facade since the last call, each with its `name` and `params`.
     Json TakeEvents();
 
+    /// A tap, with the time since launch at which the finger went down.
+    struct TapRecord {
+        double Seconds;
+        Engine::Vector2 Position;
+    };
+    /// The taps made since the last call, so that another program can repeat them.
+    std::vector<TapRecord> TakeTaps() { return std::exchange(_taps, {}); }
+
     /// Set by the `quit` command.
     bool Finished = false;
 
@@ -58,6 +66,8 @@ private:
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
     std::vector<std::pair<std::string, std::string>> _events;
+    std::int64_t _frames = 0;
+    std::vector<TapRecord> _taps;
     Engine::Log::Listener _listener;
     Code::Application _application;
     std::unique_ptr<Photographer> _photographer;

@@ -17,3 +17,12 @@ DRIVER_COMMAND(wheel) {
 DRIVER_COMMAND(back) {
     driver.Back();
 }
+
+DRIVER_COMMAND(taps) {
+    answer["taps"] = Drive::Json::array();
+    for (const auto& [seconds, position] : driver.TakeTaps()) {
+        Drive::Json tap{{"seconds", seconds}};
+        Drive::WritePosition(tap, position);
+        answer["taps"].push_back(std::move(tap));
+    }
+}
