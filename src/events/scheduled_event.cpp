@@ -54,6 +54,10 @@ Promise<bool> ScheduledEvent::Present(Handle<EventPopupView> view, Action<> onSh
     return _popups.Present(view, onShown).Finally(this, [this] { _popup = nullptr; }).While(_run);
 }
 
+void ScheduledEvent::ClosePopup() {
+    if (_popup) _popup->ForceDispose();
+}
+
 void ScheduledEvent::Grant(const List<Ref<ICurrency>>& rewards, std::string_view place) {
     for (const Ref<ICurrency>& reward : rewards) {
         reward->SetPlace(place);

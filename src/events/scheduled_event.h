@@ -44,6 +44,8 @@ protected:
     void Enqueue(PopupData popup);
     /// Shows a popup until it is answered: true for its main button. Disposal closes it and cancels the promise.
     Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown = {});
+    /// Closes the popup that shows, if any, as its cross would.
+    void ClosePopup();
     /// Grants the goods, and holds them back from their counters for a reward screen.
     void Grant(const List<Ref<ICurrency>>& rewards, std::string_view place);
     /// Counts the run as completed in the save.

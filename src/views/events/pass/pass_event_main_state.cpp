@@ -1,7 +1,336 @@
 #include "views/events/pass/pass_event_main_state.h"
 
+#include "content/configs/ad_placements.h"
+#include "engine/render/screen.h"
+#include "events/pass/pass_event.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/currency_view_data.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/goods/tickets_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "sdks/analytics/economy_events.h"
+#include "sdks/analytics/feature_events.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/rewards/reward_view_controller.h"
+#include "ui/widgets/floating_text_window.h"
+#include "views/events/event_info_view.h"
+#include "views/events/pass/pass_event_item_view.h"
+
 namespace Code {
+namespace {
+
+constexpr RewardedPlacementType Placement = RewardedPlacementType::PassEventStage;
+
+/// Points of this very event make newly reached stages claimable at once.
+bool HoldsPassPoints(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency) {
+    return rewards.Any([&currency](const Ref<ICurrency>& reward) {
+        Ref<ICurrency> good = reward;
+        if (const auto safe = good.As<SafeReward>()) good = currency.GetSafeReward(safe);
+        const auto points = good.As<EventPoints>();
+        return points && points->EventType() == EventDataType::PassEvent;
+    });
+}
+
+Vector2 Viewport(Vector2 screen) {
+    return {screen.x / Screen::Width(), screen.y / Screen::Height()};
+}
+
+}  // namespace
 
 REGISTER_SERVICE(PassEventMainState);
+
+REGISTER_TEMPLATE_AS(EventInfoView, "PassEventInfoView", [](EventInfoView& view) {
+    view.Build("pass_event.info_title", {{"emoji/puzzle-piece", "pass_event.info1"},
+                                         {"ui/golden_tile", "pass_event.info2"},
+                                         {"emoji/wrapped-gift", "pass_event.info3"}});
+});
+
+Promise<> PassEventMainState::OnWindowLoaded() {
+    PassEvent& event = *_payload.Event;
+    PassEventProgress& progress = *_payload.Progress;
+    _adOpportunitySent = false;
+    event.OnNeedCloseMainWindow.Connect(Visit(), [this] { CloseWindow(); });
+    ++progress.Enters;
+    SendPass(PassEventAction::Enter, progress.SeenReward, nullptr, false);
+
+    co_await SetMainView(true);
+    if (!progress.StartInfoShowed) {
+        progress.StartInfoShowed = true;
+        _playerData.Save();
+        co_await ShowInfo();
+    } else {
+        co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
+    }
+    _tickets.OnUpdate.Connect(Visit(), [this](int) { RefreshAdButtons(); });
+}
+
+void PassEventMainState::OnWindowClosing() {
+    if (_giftInfo) {
+        _giftInfo->Hide(true);
+        ObjectPool::Recycle(std::exchange(_giftInfo, nullptr)->Self());
+    }
+    MainView().Dispose();
+    for (const auto& item : std::exchange(_items, {})) {
+        item->OnClaim.Clear();
+        item->OnRewardClick.Clear();
+        item->OnAdClick.Clear();
+        ObjectPool::Recycle(item->Self());
+    }
+}
+
+void PassEventMainState::OnSecondTick() {
+    EventMainState::OnSecondTick();
+}
+
+Promise<> PassEventMainState::ShowInfo() {
+    const Ref<PassEventData> data = _payload.Event->Data;
+    return _session.ShowInfo("PassEventInfoView", [data](EventInfoView& view) {
+        view.SetTitle(data->TitleTerm);
+        view.StepText(0).SetTerm(data->Info1Term);
+        view.StepText(1).SetTerm(data->Info2Term);
+        view.StepText(2).SetTerm(data->Info3Term);
+    });
+}
+
+Promise<> PassEventMainState::SetMainView(bool onEnter) {
+    const Owner visit = Visit();
+    PassEvent& event = *_payload.Event;
+    PassEventProgress& progress = *_payload.Progress;
+    const List<PassEventStage>& stages = event.Data->Stages;
+    const int points = progress.Points;
+
+    int current = -1;
+    int barMax = 0;
+    int barValue = 0;
+    bool offersAd = false;
+    for (int i = 0; i < stages.Count(); ++i) {
+        const PassEventStage& stage = stages[i];
+        if (current < 0 && points < event.Threshold(i)) {
+            current = i;
+            barMax = stage.PointsToOpen;
+            barValue = points - (i > 0 ? event.Threshold(i - 1) : 0);
+        }
+        if (onEnter) {
+            const Handle<PassEventItemView> item = MainView().SpawnStageView();
+            item->OnClaim.Connect(visit, [this](int index) { OnRewardClaim(index); });
+            item->OnRewardClick.Connect(visit, [this](int index, bool isOpened) { OnRewardClick(index, isOpened); });
+            _items.Add(item);
+        }
+        const Handle<PassEventItemView> item = _items[i];
+        const bool isClaimed = progress.ClaimedFree.Contains(i);
+        item->Setup(i, points >= event.Threshold(i), isClaimed, i == stages.Count() - 1, MainView().ContentWidth());
+        const bool waitsForAd =
+            isClaimed && stage.FreeRewards.HasAdRewards() && !progress.ClaimedRewardedFree.Contains(i);
+        if (waitsForAd) {
+            ShowAdReward(item, onEnter);
+            offersAd = true;
+        } else if (isClaimed && stage.FreeRewards.HasAdRewards()) {
+            item->SetAdRewardState(true);
+        }
+        const bool showsAd = isClaimed && stage.FreeRewards.HasAdRewards();
+        SetupRewardItem(stage.FreeGiftType, showsAd ? stage.FreeRewards.AdRewards : stage.FreeRewards.Rewards, item);
+    }
+    if (current > 0) {
+        _items[current - 1]->SetBottomLineActiveState(true);
+        _items[current - 1]->SetGreenMaskFill(0);
+    }
+    if (onEnter && offersAd) {
+        _adOpportunitySent = true;
+        EconomyEvents::SendAdOpportunity();
+        RefreshAdButtons();
+    }
+    if (onEnter) MainView().Rebuild();
+
+    const bool allReached = current < 0;
+    const int shownStage = allReached ? std::max(0, stages.Count() - 1) : current;
+    const int lastReached = allReached ? shownStage : current - 1;
+    if (allReached && stages.HasIndex(shownStage)) barMax = barValue = stages[shownStage].PointsToOpen;
+
+    const bool animates = progress.SeenReward < lastReached;
+    const int startStage = progress.SeenReward + 1;
+    if (onEnter && progress.Enters == 1 && stages.HasIndex(0)) {
+        SendPass(PassEventAction::ReachReward, 0, &stages[0].FreeRewards.Rewards, false);
+    }
+    if (animates) {
+        for (int stage = startStage; stage <= lastReached; ++stage) {
+            SendPass(PassEventAction::ReachReward, stage, &stages[stage].FreeRewards.Rewards, false);
+        }
+        for (int i = startStage - 1; i < shownStage; ++i) {
+            if (_items.HasIndex(i)) _items[i]->SetGreenMaskFill(0);
+        }
+        MainView().ScrollTo(startStage);
+        MainView().ScrollRect()->SetEnabled(false);
+    } else if (onEnter) {
+        MainView().ScrollTo(shownStage);
+    }
+
+    progress.SeenStage = shownStage;
+    progress.SeenStageProgress = barValue;
+    co_await MainView().Setup(*event.Data, shownStage, barMax, barValue, shownStage, barValue).While(visit);
+    if (!animates) co_return;
+    co_await MainView().AnimateScroll(startStage, shownStage, _items, allReached).While(visit);
+    progress.SeenReward = lastReached;
+    _playerData.Save();
+}
+
+void PassEventMainState::SetupRewardItem(GiftSize giftSize, const List<Ref<ICurrency>>& rewards,
+                                         Handle<PassEventItemView> item) {
+    const Handle<PassEventRewardItemView> view = item->FreeRewardView();
+    if (rewards.Count() != 1) {
+        view->Setup(giftSize);
+        return;
+    }
+    _currency.GetViewData(rewards[0]).Then(view->CurrentUse(), [view](const CurrencyViewData& data) {
+        view->Setup(data);
+    });
+}
+
+void PassEventMainState::ShowAdReward(Handle<PassEventItemView> item, bool subscribe) {
+    item->SetAdRewardState(false);
+    item->SetAdButtonState(HasTickets());
+    item->SetAdButtonInteractable(CanPayForAd());
+    if (subscribe) item->OnAdClick.Connect(Visit(), [this](int index) { OnAdClick(index); });
+}
+
+void PassEventMainState::OnRewardClaim(int index) {
+    PassEvent& event = *_payload.Event;
+    PassEventProgress& progress = *_payload.Progress;
+    if (!event.Data->Stages.HasIndex(index) || progress.ClaimedFree.Contains(index)) return;
+    if (progress.Points < event.Threshold(index)) return;
+    const PassEventStage& stage = event.Data->Stages[index];
+    const Handle<PassEventItemView> item = _items[index];
+    item->SetClaimed();
+
+    if (stage.FreeRewards.HasAdRewards()) {
+        if (!std::exchange(_adOpportunitySent, true)) EconomyEvents::SendAdOpportunity();
+        SendPass(PassEventAction::ReachReward, index, &stage.FreeRewards.AdRewards, true);
+        item->SetAdRewardState(false);
+        item->SetAdButtonState(HasTickets());
+        item->SetAdButtonInteractable(CanPayForAd());
+        item->OnAdClick.Connect(Visit(), [this](int i) { OnAdClick(i); });
+        if (!_rewardedAds.AdReady(Placement))
+            _rewardedAds.OnRewardedReady.Connect(Visit(), [this] { RefreshAdButtons(); });
+    }
+
+    const List<Ref<ICurrency>>& rewards = event.GetRewards(index);
+    event.ClaimRewards(rewards);
+    progress.ClaimedFree.Add(index);
+    _playerData.Save(true);
+    event.CheckIfNeedToUpdateCard();
+
+    FlyRewards(index, rewards);
+    if (stage.FreeRewards.HasAdRewards()) SetupRewardItem(stage.FreeGiftType, stage.FreeRewards.AdRewards, item);
+    SendPass(PassEventAction::ClaimReward, index, &rewards, false);
+}
+
+Promise<> PassEventMainState::FlyRewards(int index, List<Ref<ICurrency>> rewards) {
+    const Owner visit = Visit();
+    const Handle<PassEventItemView> item = _items[index];
+    const Handle<PassEventRewardItemView> from = item->FreeRewardView();
+    if (rewards.Count() == 1) {
+        const auto flying = ObjectPool::CreatePoolAndSpawn<PassEventRewardItemView>(from->Self());
+        const CurrencyViewData data = co_await _currency.GetViewData(rewards[0]).While(visit);
+        flying->Setup(data);
+        co_await _rewardView.ClaimMenuReward(rewards[0], flying, RewardViewType::PassEvent).While(visit);
+    } else {
+        const GiftSize size = _payload.Event->Data->Stages[index].FreeGiftType;
+        co_await _claimRewardView.ShowRewardView(rewards, from->GiftRect->WorldRect().Center(), size).While(visit);
+    }
+    if (HoldsPassPoints(rewards, _currency)) co_await SetMainView(false);
+}
+
+void PassEventMainState::OnRewardClick(int index, bool isOpened) {
+    if (MetaGameInputBlocker::IsInputBlocked()) return;
+    PassEvent& event = *_payload.Event;
+    if (!event.Data->Stages.HasIndex(index)) return;
+    const bool isClaimed = _payload.Progress->ClaimedFree.Contains(index);
+    if (isOpened && !isClaimed) return OnRewardClaim(index);
+
+    const PassEventStage& stage = event.Data->Stages[index];
+    const bool showsAd = isClaimed && stage.FreeRewards.HasAdRewards();
+    const List<Ref<ICurrency>>& rewards = showsAd ? stage.FreeRewards.AdRewards : stage.FreeRewards.Rewards;
+    const Handle<PassEventRewardItemView> view = _items[index]->FreeRewardView();
+    if (!isOpened && rewards.Count() == 1) {
+        if (const auto floating = _scene.TryGetObject<FloatingTextWindow>()) {
+            const Vector2 at = Viewport(view->Self().WorldRect().Center());
+            floating->ShowText(at.x, at.y, Localization::Translate(MainView().ClosedInfoTerm), 1);
+        }
+        return;
+    }
+    if (_giftInfo) ObjectPool::Recycle(std::exchange(_giftInfo, nullptr)->Self());
+    _giftInfo = MainView().SpawnGiftInfo(view->Self());
+    _giftInfo->ShowRewards(rewards, _currency);
+}
+
+Promise<> PassEventMainState::OnAdClick(int index) {
+    if (MetaGameInputBlocker::IsInputBlocked()) co_return;
+    const Owner visit = Visit();
+    if (!_items.HasIndex(index) || !_items[index]->HasAdButton()) co_return;
+    if (HasTickets()) {
+        const auto ticket = New<Ticket>(1, "ad_rewarded_pass_event_stage");
+        ticket->PlacementType = Placement;
+        _currency.Remove(ticket);
+        if (const auto floating = _scene.TryGetObject<FloatingTextWindow>()) {
+            const Vector2 at = Viewport(_items[index]->AdButton->Self().WorldRect().Center());
+            floating->ShowTicketUse(at.x, at.y);
+        }
+        OnAdWatched(_payload.Event, index, visit);
+        co_return;
+    }
+    if (_rewardedAds.AdReady(Placement)) {
+        // A watched advert pays even if the window has closed meanwhile; only the views are then left alone.
+        const Ref<PassEvent> event = _payload.Event;
+        if (co_await _rewardedAds.ShowRewardedAd(Placement)) OnAdWatched(event, index, visit);
+        co_return;
+    }
+    for (const auto& item : _items) {
+        if (item->HasAdButton()) item->SetAdButtonInteractable(false);
+    }
+    _rewardedAds.OnRewardedReady.Connect(visit, [this] { RefreshAdButtons(); });
+}
+
+void PassEventMainState::OnAdWatched(Ref<PassEvent> event, int index, const Owner& visit) {
+    const Ref<PassEventProgress> progress = event->Progress();
+    if (!progress || !event->Data->Stages.HasIndex(index) || progress->ClaimedRewardedFree.Contains(index)) return;
+    const List<Ref<ICurrency>>& rewards = event->Data->Stages[index].FreeRewards.AdRewards;
+    event->ClaimRewards(rewards);
+    progress->ClaimedRewardedFree.Add(index);
+    _playerData.Save(true);
+    FeatureEvents::SendPassEvent(event->AnalyticsData(_payload.EnterType), PassEventAction::ClaimReward, index,
+                                 event->SecondsLeft(), &rewards, true);
+    if (!visit.IsAlive() || !_items.HasIndex(index)) return;
+    _items[index]->SetAdRewardState(true);
+    _items[index]->OnAdClick.Clear();
+    FlyRewards(index, rewards);
+}
+
+void PassEventMainState::RefreshAdButtons() {
+    const bool hasTickets = HasTickets();
+    const bool canPay = CanPayForAd();
+    for (const auto& item : _items) {
+        if (!item->HasAdButton()) continue;
+        item->SetAdButtonState(hasTickets);
+        item->SetAdButtonInteractable(canPay);
+    }
+}
+
+bool PassEventMainState::HasTickets() const {
+    return _playerData.Model().Tickets > 0;
+}
+
+bool PassEventMainState::CanPayForAd() const {
+    return HasTickets() || _rewardedAds.AdReady(Placement);
+}
+
+void PassEventMainState::SendPass(PassEventAction action, int stage, const List<Ref<ICurrency>>* rewards,
+                                  bool isAd) const {
+    FeatureEvents::SendPassEvent(_payload.Event->AnalyticsData(_payload.EnterType), action, stage, SecondsLeft(),
+                                 rewards, isAd);
+}
 
 }  // namespace Code

@@ -1,10 +1,20 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "content/configs/gift.h"
+#include "views/events/event_main_state.h"
+#include "views/events/pass/pass_event_main_view.h"
 
 namespace Code {
 
+class ClaimRewardViewController;
+class CurrencyProcessor;
 class PassEvent;
+class PassEventItemView;
+class PopupShower;
+class RewardViewController;
+class RewardedAdsController;
+class TicketsController;
+enum class PassEventAction;
 struct PassEventProgress;
 
 struct PassEventPayload {
@@ -13,12 +23,44 @@ struct PassEventPayload {
     std::string EnterType;
 };
 
-/// The main window of a pass event.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class PassEventMainState : public Service, public IMetaState, public IPayloadedState<PassEventPayload> {
+/// The main window of a pass event: the track of stages, their claims, and the extra rewards of adverts and tickets.
+class PassEventMainState : public EventWindowState<PassEventPayload, PassEventMainView> {
 public:
-    void Enter(PassEventPayload) override {}
-    void Exit() override {}
+    PassEventMainState() : EventWindowState(MetaGameInputBlockSource::PassEventEnter) {}
+
+private:
+    Promise<> OnWindowLoaded() override;
+    void OnWindowClosing() override;
+    void OnInfoClick() override { ShowInfo(); }
+    void OnSecondTick() override;
+
+    Promise<> ShowInfo();
+    /// Lays the track out on entry, or refreshes it after points were claimed.
+    Promise<> SetMainView(bool onEnter);
+    void SetupRewardItem(GiftSize giftSize, const List<Ref<ICurrency>>& rewards, Handle<PassEventItemView> item);
+    void ShowAdReward(Handle<PassEventItemView> item, bool onEnter);
+
+    void OnRewardClaim(int index);
+    void OnRewardClick(int index, bool isOpened);
+    Promise<> OnAdClick(int index);
+    /// Pays the advert's reward once, and shows it if the visit that asked for it still runs.
+    void OnAdWatched(Ref<PassEvent> event, int index, const Owner& visit);
+    Promise<> FlyRewards(int index, List<Ref<ICurrency>> rewards);
+    void RefreshAdButtons();
+    bool CanPayForAd() const;
+    bool HasTickets() const;
+    void SendPass(PassEventAction action, int stage, const List<Ref<ICurrency>>* rewards, bool isAd) const;
+
+    CurrencyProcessor& _currency = Inject();
+    ClaimRewardViewController& _claimRewardView = Inject();
+    RewardViewController& _rewardView = Inject();
+    RewardedAdsController& _rewardedAds = Inject();
+    TicketsController& _tickets = Inject();
+    PopupShower& _popupShower = Inject();
+
+    List<Handle<PassEventItemView>> _items;
+    Handle<CalendarGiftInfoView> _giftInfo;
+    bool _adOpportunitySent = false;
 };
 
 }  // namespace Code

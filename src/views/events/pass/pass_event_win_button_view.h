@@ -6,11 +6,22 @@ namespace Code {
 
 class PassEvent;
 
-/// Leads from the win screen to the pass event.
-// UNFINISHED: its texts and its template
+/// Leads from the win screen to the pass event. Its word says whether a reached stage waits there.
 class PassEventWinButtonView : public IEventWinButtonView {
 public:
+    void Build();
+
     Ref<Code::PassEvent> PassEvent;
+
+    void SetEvent(Ref<Code::PassEvent> passEvent) { PassEvent = std::move(passEvent); }
+    /// The second term, when it is given, wins.
+    void Setup(const Sprite& icon, std::string passTerm, std::string getTerm);
+
+private:
+    void Translate();
+
+    std::string _passTerm;
+    std::string _getTerm;
 };
 
 }  // namespace Code

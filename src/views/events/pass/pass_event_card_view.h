@@ -1,0 +1,25 @@
+#pragma once
+
+#include "views/events/event_card_view.h"
+
+namespace Code {
+
+/// The pass event's card: the stage reached beside the timer, and a gift on the button while a stage waits.
+class PassEventCardView : public EventCardView {
+public:
+    void Build();
+
+    /// 0 shows a star, any other stage its number.
+    void SetStage(int stage);
+    /// The claim look, a gold button with a glowing gift, unless `isDefault`.
+    void SetupButton(bool isDefault, std::string buttonTerm);
+
+private:
+    std::string ButtonTerm() const override;
+
+    Handle<Kit::Plate> _stage;
+    Handle<Node> _giftGo;
+    std::string _buttonTerm;
+};
+
+}  // namespace Code

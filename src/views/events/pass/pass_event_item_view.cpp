@@ -1,0 +1,188 @@
+#include "views/events/pass/pass_event_item_view.h"
+
+#include "foundation/utils/number_extensions.h"
+#include "playerdata/goods/currency_view_data.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/text_sprite_ids.h"
+
+namespace Code {
+namespace {
+
+constexpr float MarkSize = 130;
+constexpr float LineX = 110;
+constexpr float LineWidth = 22;
+
+float GiftScale(GiftSize size) {
+    switch (size) {
+        case GiftSize::Medium: return 0.85f;
+        case GiftSize::Big: return 1;
+        case GiftSize::Triple: return 1;
+        default: return 0.7f;
+    }
+}
+
+std::string AmountText(const CurrencyViewData& data) {
+    switch (data.RewardType) {
+        case RewardType::Coins: return std::to_string(data.Amount);
+        case RewardType::InfiniteHearts:
+        case RewardType::MultiplyGoldenTiles:
+        case RewardType::EventInfiniteEnergy: return NumberExtensions::ToTimerShort(data.Amount);
+        case RewardType::Collection: return Format("{0}", data.Amount);
+        default: return Format("x{0}", data.Amount);
+    }
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(PassEventRewardItemView);
+REGISTER_TEMPLATE(PassEventItemView);
+
+void PassEventRewardItemView::Build() {
+    const auto box = Kit::Place(this).Size(Size);
+    box.With<CanvasGroup>();
+    const auto button = Kit::BareButton(box, "Reward").Fill();
+    Button = button;
+    const auto scale = Kit::Group(button, "Scale").Size(Size).Pivot(0.5f, 0.5f);
+    ScaleRect = scale;
+    const auto gift = Kit::Icon(scale, "emoji/wrapped-gift", 170);
+    _giftImage = gift;
+    GiftRect = gift;
+    _currencyImage = Kit::Icon(scale, {}, 140).At(0, 18);
+    _amountText = Kit::OutlinedText(scale, {}, 56).Size(Size, 70).AtY(-66);
+}
+
+void PassEventRewardItemView::Setup(GiftSize size) {
+    _recycled = false;
+    _giftImage->SetActive(true);
+    _giftImage->Self().SetLocalScale(GiftScale(size));
+    _giftImage->Sprite = Sprite(size == GiftSize::Triple ? "emoji/package" : "emoji/wrapped-gift");
+    _currencyImage->SetActive(false);
+    _amountText->SetActive(false);
+}
+
+void PassEventRewardItemView::Setup(const CurrencyViewData& viewData) {
+    _recycled = false;
+    _giftImage->SetActive(false);
+    _currencyImage->SetActive(true);
+    _currencyImage->Sprite = viewData.Sprite;
+    _amountText->SetActive(true);
+    _amountText->SetText(AmountText(viewData));
+}
+
+void PassEventItemView::Build() {
+    const auto row = Kit::Place(this).Size(Theme::ContentWidth, Height);
+
+    // The track runs down the left side, from this stage's mark to the next one's.
+    const auto line = Kit::Group(row, "Line").Size(LineWidth, Height).Left(LineX - LineWidth / 2).Bottom(-Height / 2);
+    _verticalLineGo = line;
+    _bottomLine = Kit::Rounded(line, Theme::Line, LineWidth / 2).Fill();
+    _greenMask = Kit::Rounded(line, Theme::Green.Face, LineWidth / 2).Fill();
+    _greenMask->FillMethod = FillMethod::Vertical;
+    _greenMask->FillReversed = true;
+
+    const auto mark = Kit::Circle(row, MarkSize, Theme::Green.Face).Left(LineX - MarkSize / 2).AtY(0);
+    _markImage = mark;
+    _starGo = Kit::Icon(mark, "emoji/star", 84);
+    _numberText = Kit::Text(mark, {}, Theme::Strong.In(Theme::White)).Size(MarkSize, MarkSize);
+
+    const auto plate = Kit::Card(row).Size(Theme::ContentWidth - 250, Height - 40).Right(20).AtY(0);
+    _plate = plate;
+    plate.AsRow(Theme::Gap).Padding(30, 30, 0, 0);
+    _freeRewardView = Kit::View<PassEventRewardItemView>(plate);
+    Kit::Space(plate).Grow();
+
+    const auto actions = Kit::Group(plate, "Actions").Size(330, 140);
+    _freeClaimButton = Kit::SmallButton(actions, "Claim", "common.claim").Fill();
+    const auto check = Kit::Circle(actions, 110, Theme::Green.Face);
+    _freeCheckGo = check;
+    Kit::Icon(check, "glyph/check-bold", 64);
+    AdButton = Kit::SmallButton(actions, "Ad", {}, Theme::Violet).Fill();
+    const auto adLabels = Kit::Row(AdButton->Body, 10).Fill();
+    _adText = Kit::Text(adLabels, {}, Theme::Strong.In(Theme::White));
+    _ticketText = Kit::Text(AdButton->Body, {}, Theme::Strong.In(Theme::White)).Fill();
+
+    _freeClaimButton->OnClick.Connect(this, [this] { OnClaim.Raise(_index); });
+    _freeRewardView->Button->OnClick.Connect(this, [this] { OnRewardClick.Raise(_index, _isOpened); });
+    AdButton->OnClick.Connect(this, [this] { OnAdClick.Raise(_index); });
+    _adText->SetText(
+        Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("common.claim")));
+    _ticketText->SetText(Format("{0}1", TextSpriteIds::GetSpriteText(TextSpriteID::Ticket)));
+    Localization::OnLanguageChanged().Connect(this, [this] {
+        _adText->SetText(
+            Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("common.claim")));
+    });
+}
+
+void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool isLast, float contentWidth) {
+    _index = index;
+    _isOpened = isOpened;
+    _isFreeClaimed = isFreeClaimed;
+    AdButton->SetActive(false);
+    _freeClaimButton->SetActive(isOpened && !isFreeClaimed);
+    StartFreeRewardSequence();
+    _freeCheckGo->SetActive(isFreeClaimed);
+    _plate->SetTone(Theme::Paper);
+    _freeRewardView->Self().Get<CanvasGroup>()->Alpha = isOpened ? 1 : 0.55f;
+    _markImage->Color = isOpened ? Theme::Green.Face : Theme::Muted.Face;
+    _starGo->SetActive(index == 0);
+    _numberText->SetActive(index != 0);
+    _numberText->SetText(std::to_string(index));
+    _verticalLineGo->SetActive(!isLast);
+    SetGreenMaskFill(isOpened ? 1 : 0);
+    SetBottomLineActiveState(false);
+    Self().SetWidth(contentWidth);
+}
+
+void PassEventItemView::StartFreeRewardSequence() {
+    FreeSequenceReset();
+    const bool hasSomethingLeft = !_isFreeClaimed || HasAdButton();
+    if (!_isOpened || !hasSomethingLeft) return;
+    _freeSequence = Tweens::Sequence(this)
+                        .AppendInterval(PunchInterval)
+                        .Append(Tweens::PunchScale(_freeRewardView->ScaleRect, 0.15f, PunchDuration, 0, 1))
+                        .SetLoops(Tween::Endless);
+}
+
+void PassEventItemView::FreeSequenceReset() {
+    _freeSequence.Kill();
+    if (_freeRewardView && _freeRewardView->ScaleRect) _freeRewardView->ScaleRect->SetLocalScale(1);
+}
+
+void PassEventItemView::SetClaimed() {
+    FreeSequenceReset();
+    _freeClaimButton->SetActive(false);
+    _freeCheckGo->SetActive(true);
+    _isFreeClaimed = true;
+}
+
+void PassEventItemView::SetAdRewardState(bool isClaimed) {
+    _isAdClaimed = isClaimed;
+    _hasAd = true;
+    _freeCheckGo->SetActive(isClaimed);
+    AdButton->SetActive(!isClaimed);
+    if (isClaimed) {
+        FreeSequenceReset();
+    } else {
+        StartFreeRewardSequence();
+    }
+}
+
+void PassEventItemView::SetAdButtonState(bool hasTickets) {
+    _ticketText->SetActive(hasTickets);
+    _adText->Self().Parent()->SetActive(!hasTickets);
+}
+
+void PassEventItemView::SetAdButtonInteractable(bool isInteractable) {
+    AdButton->Interactable = isInteractable;
+    AdButton->SetTone(isInteractable ? Theme::Violet : Theme::Muted);
+}
+
+void PassEventItemView::SetBottomLineActiveState(bool isActive) {
+    _bottomLine->Color = isActive ? Theme::Green.Lip.WithAlpha(0.35f) : Theme::Line;
+}
+
+void PassEventItemView::SetGreenMaskFill(float fill) {
+    _greenMask->FillAmount = fill;
+}
+
+}  // namespace Code

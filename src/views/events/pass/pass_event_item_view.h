@@ -1,0 +1,84 @@
+#pragma once
+
+#include "content/configs/gift.h"
+#include "engine/tween/tween.h"
+#include "ui/rewards/reward_view.h"
+
+namespace Code {
+
+struct CurrencyViewData;
+
+/// A stage's reward as the track shows it: a gift box of a size, or a single good with its amount. A copy of it
+/// flies to the good's counter when it is claimed.
+class PassEventRewardItemView : public FlyingRewardView {
+public:
+    static constexpr float Size = 200;
+
+    Handle<Node> ScaleRect;
+    Handle<Node> GiftRect;
+    Handle<Kit::PushButton> Button;
+
+    void Build();
+
+    void Setup(GiftSize size);
+    void Setup(const CurrencyViewData& viewData);
+
+private:
+    Handle<Image> _giftImage;
+    Handle<Image> _currencyImage;
+    Handle<Label> _amountText;
+};
+
+/// One stage of the pass event's track: its mark on the line, its reward, and a claim button, a check mark or the
+/// advert's extra reward.
+class PassEventItemView : public Behaviour {
+public:
+    static constexpr float Height = 270;
+    static constexpr float PunchInterval = 2;
+    static constexpr float PunchDuration = 0.4f;
+
+    Event<int> OnClaim;
+    Event<int, bool> OnRewardClick;
+    Event<int> OnAdClick;
+    Handle<Kit::PushButton> AdButton;
+
+    void Build();
+
+    Handle<PassEventRewardItemView> FreeRewardView() const { return _freeRewardView; }
+    bool HasAdButton() const { return _hasAd && !_isAdClaimed; }
+
+    void Setup(int index, bool isOpened, bool isFreeClaimed, bool isLast, float contentWidth);
+    void StartFreeRewardSequence();
+    void SetClaimed();
+    void SetAdRewardState(bool isClaimed);
+    void SetAdButtonState(bool hasTickets);
+    void SetAdButtonInteractable(bool isInteractable);
+    void SetBottomLineActiveState(bool isActive);
+    void SetGreenMaskFill(float fill);
+
+private:
+    void OnDisable() override { FreeSequenceReset(); }
+    void FreeSequenceReset();
+
+    Handle<Kit::Plate> _plate;
+    Handle<Kit::PushButton> _freeClaimButton;
+    Handle<Node> _freeCheckGo;
+    Handle<Node> _starGo;
+    Handle<Label> _numberText;
+    Handle<Image> _markImage;
+    Handle<Node> _verticalLineGo;
+    Handle<Image> _bottomLine;
+    Handle<Image> _greenMask;
+    Handle<PassEventRewardItemView> _freeRewardView;
+    Handle<Label> _adText;
+    Handle<Label> _ticketText;
+
+    int _index = 0;
+    bool _isOpened = false;
+    bool _isFreeClaimed = false;
+    bool _hasAd = false;
+    bool _isAdClaimed = false;
+    Tween _freeSequence;
+};
+
+}  // namespace Code

@@ -1,0 +1,179 @@
+#include "views/events/pass/pass_event_main_view.h"
+
+#include "content/configs/sound_clip.h"
+#include "events/pass/pass_event_data.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/kit/kit.h"
+#include "views/events/pass/pass_event_item_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float CounterHeight = 170;
+constexpr float RowStep = PassEventItemView::Height;
+
+}  // namespace
+
+REGISTER_TEMPLATE(PassEventMainView);
+
+void PassEventMainView::Build() {
+    const Kit::Box sheet = BuildEventWindow(700);
+    const auto counter =
+        Kit::Row(sheet, 24).FillWidth().Height(CounterHeight).Top(0).Padding(Theme::Margin, Theme::Margin, 30, 10);
+    const auto stage = Kit::Circle(counter, 130, Theme::Gold.Face);
+    _stageTextRect = stage;
+    stage.Pivot(0.5f, 0.5f);
+    _starImage = Kit::Icon(stage, "emoji/star", 90);
+    _stageText = Kit::Text(stage, {}, Theme::Strong.In(Theme::Gold.Text)).Size(130, 130);
+    _progressBar = Kit::Bar(counter, Theme::Gold.Face, 64).Grow();
+    _progressBar->Caption->SetText("0/0");
+
+    _scrollRect = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, 0);
+    _content = _scrollRect->Content;
+}
+
+Promise<> PassEventMainView::Setup(const PassEventData& data, int showStage, int stageProgressMax,
+                                   int stageProgressCurrent, int seenStage, int seenStageProgress) {
+    EventMainView::Setup(data);
+    _stageTextRect->SetLocalScale(1);
+    _progressSequence.Kill();
+
+    if (showStage == seenStage) {
+        SetStageText(showStage);
+        const float end = stageProgressMax > 0 ? static_cast<float>(stageProgressCurrent) / stageProgressMax : 1;
+        if (seenStageProgress == stageProgressCurrent) {
+            _progressBar->Fill->FillAmount = end;
+            SetProgress(stageProgressCurrent, stageProgressMax);
+            return Promise<>::Resolved();
+        }
+        const float start = stageProgressMax > 0 ? static_cast<float>(seenStageProgress) / stageProgressMax : 0;
+        _progressBar->Fill->FillAmount = start;
+        const float duration = std::abs(end - start);
+        _progressSequence =
+            Tweens::Sequence(CurrentUse())
+                .Append(Tweens::Value(CurrentUse(), start, end, duration,
+                                      [bar = _progressBar](float fill) { bar->Fill->FillAmount = fill; }))
+                .Join(Tweens::Count(CurrentUse(), seenStageProgress, stageProgressCurrent, duration,
+                                    [this, stageProgressMax](int value) { SetProgress(value, stageProgressMax); }));
+        return _progressSequence;
+    }
+
+    // Counts through each stage passed since the last visit, punching the stage number at each.
+    SetStageText(seenStage);
+    Tween sequence = Tweens::Sequence(CurrentUse()).AppendInterval(0.5f);
+    for (int stage = seenStage; stage <= showStage && data.Stages.HasIndex(stage); ++stage) {
+        const int points = data.Stages[stage].PointsToOpen;
+        const bool isShown = stage == showStage;
+        const int to = isShown ? stageProgressCurrent : points;
+        const float end = points > 0 ? static_cast<float>(to) / points : 1;
+        const int from = stage == seenStage ? seenStageProgress : 0;
+        const float start = points > 0 ? static_cast<float>(from) / points : 0;
+        if (stage == seenStage) {
+            SetProgress(from, points);
+            _progressBar->Fill->FillAmount = start;
+        }
+        const float duration = std::max(0.f, (end - start) * 0.5f);
+        sequence
+            .Append(Tweens::Value(CurrentUse(), start, end, duration,
+                                  [bar = _progressBar](float fill) { bar->Fill->FillAmount = fill; }))
+            .Join(Tweens::Count(CurrentUse(), from, to, duration,
+                                [this, points](int value) { SetProgress(value, points); }));
+        if (isShown) continue;
+        sequence.Append(Tweens::PunchScale(_stageTextRect, 0.3f, 0.3f, 0, 1)).AppendCallback([this, stage] {
+            SetStageText(stage + 1);
+            _progressBar->Fill->FillAmount = 0;
+        });
+    }
+    _progressSequence = sequence;
+    return _progressSequence;
+}
+
+void PassEventMainView::SetStageText(int stage) {
+    _starImage->SetActive(stage == 0);
+    _stageText->SetActive(stage != 0);
+    _stageText->SetText(std::to_string(stage));
+}
+
+void PassEventMainView::SetProgress(int current, int max) {
+    _progressBar->Caption->SetText(Format("{0}/{1}", current, max));
+}
+
+Handle<PassEventItemView> PassEventMainView::SpawnStageView() {
+    return ObjectPool::CreatePoolAndSpawn<PassEventItemView>(_content);
+}
+
+void PassEventMainView::Rebuild() {
+    Layout::Refresh(*_content);
+    Layout::Refresh(*_content);
+}
+
+Handle<CalendarGiftInfoView> PassEventMainView::SpawnGiftInfo(Handle<Node> parent) {
+    return ObjectPool::CreatePoolAndSpawn<CalendarGiftInfoView>(parent);
+}
+
+float PassEventMainView::ContentWidth() const {
+    return _content->Width();
+}
+
+float PassEventMainView::EndPosition() const {
+    return std::max(0.f, _content->Height() - _scrollRect->Self().Height());
+}
+
+// The row of the stage before sits at the top, so that the line into this stage shows whole.
+float PassEventMainView::GetAnchoredPosition(int stage) const {
+    if (stage <= 1) return 0;
+    return std::clamp(RowStep * static_cast<float>(stage - 1), 0.f, EndPosition());
+}
+
+void PassEventMainView::ScrollTo(int stage) {
+    _scrollRect->SetEnabled(false);
+    Layout::Refresh(*_content);
+    _content->SetAnchoredY(GetAnchoredPosition(stage));
+    _scrollRect->SetEnabled(true);
+}
+
+Promise<> PassEventMainView::AnimateScroll(int start, int end, const List<Handle<PassEventItemView>>& views,
+                                           bool isStageLast) {
+    const float y0 = _content->AnchoredPosition().y;
+    const float y1 = GetAnchoredPosition(end);
+    const int first = start - 1;
+    const int n = end - first - (isStageLast ? 0 : 1);
+    _scrollRect->SetEnabled(false);
+    _scrollSequence.Kill();
+    if (n <= 0) {
+        _scrollRect->SetEnabled(true);
+        return Promise<>::Resolved();
+    }
+
+    const auto filled = New<int>(0);
+    const auto fill = [views, first, n, filled](float progress) {
+        for (int i = 0; i < n; ++i) {
+            const float amount = std::clamp(progress * static_cast<float>(n) - static_cast<float>(i), 0.f, 1.f);
+            if (views.HasIndex(first + i)) views[first + i]->SetGreenMaskFill(amount);
+            if (amount >= 1 && *filled == i) {
+                ++*filled;
+                HapticsController::PlayHaptic(HapticType::Light);
+            }
+        }
+    };
+    Tween sequence = Tweens::Sequence(CurrentUse()).AppendInterval(0.5f).AppendCallback([] {
+        HapticsController::PlayHaptic(HapticType::Light);
+    });
+    const float duration = static_cast<float>(n);
+    sequence.Append(Tweens::Value(CurrentUse(), 0.f, 1.f, duration, fill));
+    if (n >= 2) sequence.Join(Tweens::AnchorMoveY(_content, y1, duration).SetEase(Ease::Linear));
+    sequence.OnComplete(CurrentUse(), [scroll = _scrollRect] { scroll->SetEnabled(true); });
+    (void)y0;
+    _scrollSequence = sequence;
+    return _scrollSequence;
+}
+
+void PassEventMainView::Dispose() {
+    _scrollSequence.Kill();
+    _progressSequence.Kill();
+    _scrollRect->SetEnabled(true);
+}
+
+}  // namespace Code

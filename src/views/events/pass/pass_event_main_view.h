@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class CalendarGiftInfoView;
+class PassEventItemView;
+struct PassEventData;
+
+/// The pass event's window: the stage reached with the progress bar of the next, above the track of stages.
+class PassEventMainView : public EventMainView {
+public:
+    /// The hint for a tapped reward of a stage not reached yet.
+    std::string ClosedInfoTerm = "pass_event.closed_info";
+
+    void Build();
+
+    /// Resolves when the bar has reached its value: at once without a change, else after counting through every
+    /// stage passed since `seenStage`.
+    Promise<> Setup(const PassEventData& data, int showStage, int stageProgressMax, int stageProgressCurrent,
+                    int seenStage, int seenStageProgress);
+    Handle<PassEventItemView> SpawnStageView();
+    void Rebuild();
+    Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> parent);
+
+    float ContentWidth() const;
+    Handle<Engine::ScrollRect> ScrollRect() const { return _scrollRect; }
+    /// The scroll that brings a stage's row into view, from the top of the track.
+    float GetAnchoredPosition(int stage) const;
+    void ScrollTo(int stage);
+    /// Fills the track line of the stages from `start` to `end`, one second a line, scrolling along.
+    Promise<> AnimateScroll(int start, int end, const List<Handle<PassEventItemView>>& views, bool isStageLast);
+    void Dispose();
+
+private:
+    void SetStageText(int stage);
+    void SetProgress(int current, int max);
+    float EndPosition() const;
+
+    Handle<Engine::ScrollRect> _scrollRect;
+    Handle<Node> _content;
+    Handle<Node> _stageTextRect;
+    Handle<Image> _starImage;
+    Handle<Label> _stageText;
+    Handle<Kit::ProgressBar> _progressBar;
+    Tween _scrollSequence;
+    Tween _progressSequence;
+};
+
+}  // namespace Code

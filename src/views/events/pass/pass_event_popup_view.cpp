@@ -1,0 +1,43 @@
+#include "views/events/pass/pass_event_popup_view.h"
+
+#include "events/event_theme.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(PassEventPopupView);
+REGISTER_TEMPLATE_AS(PassEventPopupView, "PassEventEndPopupView",
+                     [](PassEventPopupView& view) { view.Build(PassPopupState::Rewards); });
+
+void PassEventPopupView::Build(PassPopupState state) {
+    _state = state;
+    const bool isStart = state == PassPopupState::Start;
+    const Kit::Box extras = BuildEventPopup(isStart ? "Play" : "Claim", isStart ? "common.play" : "common.claim");
+    if (isStart) return;
+    const auto gift = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
+    _finishedGiftGo = _giftRect = gift;
+    _timer->SetActive(false);
+    _exitButton->SetActive(false);
+}
+
+void PassEventPopupView::Setup(const ThemedEventData& data, Function<int()> endTimestamp) {
+    EventPopupView::Setup(data, std::move(endTimestamp));
+}
+
+void PassEventPopupView::SetTexts(const std::string& titleTerm, const std::string& buttonTerm,
+                                  const std::string& descriptionTerm) {
+    if (_state == PassPopupState::Start) {
+        _titleText->SetTerm(titleTerm);
+    } else {
+        _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(titleTerm)));
+    }
+    if (!descriptionTerm.empty()) _descriptionText->SetTerm(descriptionTerm);
+    if (!buttonTerm.empty()) _playButton->Caption->SetTerm(buttonTerm);
+}
+
+// The end of an event that is over has no time left to show.
+void PassEventPopupView::UpdateTimer(int currentTime) {
+    if (_state == PassPopupState::Start) EventPopupView::UpdateTimer(currentTime);
+}
+
+}  // namespace Code
