@@ -6,6 +6,7 @@
 #include "content/data/skin.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/scriptable_events_factory.h"
 
 namespace Code {
 
@@ -28,6 +29,27 @@ void SkinsController::AddGiftedSkin(const std::string& skinId) {
     // UNFINISHED: a skin that is in the shop goes to PurchasedSkins instead
     _playerData.Model().GiftSkins.Add(skinId);
     _playerData.Save();
+}
+
+bool SkinsController::IsInShop(const std::string& skinId) const {
+    if (skinId.empty()) return false;
+    return _configs.SkinsConfig->ShopSkins.Any([&](const ShopSkinData& entry) { return entry.Skin == skinId; });
+}
+
+bool SkinsController::IsSkinAvailable(const std::string& skinId) const {
+    if (skinId.empty()) return false;
+    const PlayerModel& model = _playerData.Model();
+    return skinId == _configs.SkinsConfig->DefaultSkin || model.PurchasedSkins.Contains(skinId) ||
+           model.GiftSkins.Contains(skinId);
+}
+
+bool SkinsController::IsOpened(const std::string& skinId) const {
+    if (skinId.empty()) return false;
+    for (const ShopSkinData& entry : _configs.SkinsConfig->ShopSkins) {
+        if (entry.Skin != skinId) continue;
+        return !entry.Condition || _scripted.Create(entry.Condition)->Check();
+    }
+    return false;
 }
 
 }  // namespace Code

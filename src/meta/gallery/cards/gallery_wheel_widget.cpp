@@ -29,7 +29,7 @@ void GalleryWheelWidget::Exit() {
 }
 
 bool GalleryWheelWidget::IsWheelActive() const {
-    return _wheel.Resolve<WheelController>()->IsActive();
+    return _wheel.Resolve<WheelController>()->IsEnabled();
 }
 
 void GalleryWheelWidget::FollowWheel() {

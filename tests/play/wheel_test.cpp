@@ -1,0 +1,73 @@
+#include <cmath>
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/wheel_config.h"
+#include "events/wheel/wheel_state.h"
+#include "foundation/injection/container.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/player_model.h"
+#include "sdks/analytics/economy_events.h"
+
+using namespace Code;
+
+namespace {
+
+class WheelTest : public EventPlayTest {
+protected:
+    /// The wheel's reports since last asked.
+    std::vector<Json> WheelEvents() {
+        std::vector<Json> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "fortune_wheel") found.push_back(event["params"]);
+        }
+        return found;
+    }
+
+    /// Spins from the gallery, and gives the sector under the pointer once the wheel has settled.
+    int Spin() {
+        Press("WheelMiniWidget/Wheel");
+        Press("WheelView/Spin");
+        const auto wheel = Container::Current()->Resolve<WheelState>();
+        EXPECT_TRUE(wheel->IsSpinning());
+        Press("ClaimRewardView/Claim", 20);
+        const float angle = std::fmod(wheel->WheelAngle(), WheelState::Circle);
+        const float sectors = angle / WheelState::SectorAngle;
+        EXPECT_NEAR(sectors, std::round(sectors), 0.001f) << "settled between two sectors";
+        DismissPopups();
+        return static_cast<int>(std::round(sectors)) % WheelState::Sectors;
+    }
+};
+
+TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
+    StartAt(18, Wednesday);
+    const WheelConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->WheelConfig;
+    ASSERT_EQ(config.LevelsToSpin, 5);
+    WheelEvents();
+
+    Do("advance 6");
+    EXPECT_EQ(Model().WheelProgress, 5);
+    const auto filled = WheelEvents();
+    ASSERT_EQ(filled.size(), 5u) << "a full wheel stays full, and says nothing more";
+    EXPECT_EQ(filled.back()["progress"], "5/5");
+    EXPECT_EQ(filled.back()["action"], "win_level");
+
+    for (int spin = 0; spin < 3; ++spin) {
+        Model().WheelProgress = config.LevelsToSpin;
+        const int coins = Model().Coins;
+        const int sector = Spin();
+        if (spin < config.StrictRewardsOrder.Count()) EXPECT_EQ(sector, config.StrictRewardsOrder[spin]);
+
+        const auto spun = WheelEvents();
+        ASSERT_EQ(spun.size(), 1u);
+        const ICurrency& paid = *config.Rewards[sector].Reward;
+        EXPECT_EQ(spun[0]["reward"], EconomyEvents::RewardToString(paid)) << "spin " << spin;
+        EXPECT_EQ(spun[0]["wheel_number"], spin + 1);
+        EXPECT_EQ(spun[0]["progress"], "0/5");
+        if (paid.RewardType() == RewardType::Coins) EXPECT_EQ(Model().Coins, coins + paid.Amount());
+    }
+    EXPECT_EQ(Model().WheelProgress, 0);
+    EXPECT_EQ(Model().WheelClaimedAmount, 3);
+}
+
+}  // namespace
