@@ -113,7 +113,8 @@ void LevelUtilsProvider::AddEventLevels(int amount, List<GetFirstLevelResult>& r
 }
 
 void LevelUtilsProvider::AddCollectionLevels(int amount, List<GetFirstLevelResult>& results) const {
-    for (const Ref<LevelCollection>& collection : _collections.Resolve<CollectionsController>()->ActiveCollections) {
+    for (const ActiveCollectionData& entry : _collections.Resolve<CollectionsController>()->ActiveCollections) {
+        const Ref<LevelCollection>& collection = entry.Collection;
         if (!Model().AcquiredCollections.Contains(collection->ID())) continue;
         const Ref<CollectionProgress> progress = Model().CollectionsProgress.GetOr(collection->ID());
         if (progress && progress->AllLevelsCompleted) continue;

@@ -2,19 +2,56 @@
 
 #include "meta/tab_state.h"
 #include "states/game/meta_state_payload.h"
-#include "ui/bars/bottom_buttons_state_provider.h"
 
 namespace Code {
 
-/// The tab of stories and collections; the text names a collection to show.
-// UNFINISHED: the screen itself; MetaGameState enters it
+class AchievementsPlatesController;
+class BadgesView;
+class BottomPanelView;
+class CollectionsController;
+class ConfigsProvider;
+class PlayerDataController;
+class PopupShower;
+class ScriptableEventsFactory;
+class StoriesController;
+class StoriesUnlockedController;
+
+/// The tab of stories and collections. Entered with a collection's id, it opens scrolled to that collection.
 class BadgesState : public TabState,
                     public IPayloadedState<BadgesViewState>,
-                    public IPayloadedState<std::pair<BadgesViewState, std::string>> {
+                    public IPayloadedState<std::pair<BadgesViewState, std::string>>,
+                    public IUpdatable {
 public:
-    void Enter(BadgesViewState) override { EnterTab(BottomState::Badges); }
-    void Enter(std::pair<BadgesViewState, std::string>) override { EnterTab(BottomState::Badges); }
-    void Exit() override { ExitTab(); }
+    void Enter(BadgesViewState badgesViewState) override;
+    void Enter(std::pair<BadgesViewState, std::string> payload) override;
+    void Exit() override;
+    void Update() override;
+
+    void OnStoriesClicked();
+    void OnCollectionsClicked();
+    /// Levels still needed before the stories open, by the last supported condition of their list.
+    int GetStoryLockCount() const;
+
+private:
+    void ProcessEnter(BadgesViewState badgesViewState);
+    void ProcessInformer();
+    void SetBottomPanelState();
+    void ClearView();
+    bool StoriesUnlocked() const;
+
+    ScriptableEventsFactory& _factory = Inject();
+    PopupShower& _popups = Inject();
+    StoriesController& _stories = Inject();
+    CollectionsController& _collections = Inject();
+    PlayerDataController& _playerData = Inject();
+    ConfigsProvider& _configs = Inject();
+    StoriesUnlockedController& _storiesUnlocked = Inject();
+    AchievementsPlatesController& _achievementPlates = Inject();
+
+    Handle<BottomPanelView> _bottomPanelView;
+    Handle<BadgesView> _badgesView;
+    float _lastCollectionsScroll = 0;
+    float _lastStoriesScroll = 0;
 };
 
 }  // namespace Code

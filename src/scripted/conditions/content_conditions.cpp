@@ -1,16 +1,12 @@
 #include "content/data/level_collection.h"
 #include "meta/collections/collections_controller.h"
 #include "playerdata/model/level_progress.h"
+#include "scripted/conditions/levels_completed.h"
 #include "scripted/conditions/player_condition.h"
 #include "scripted/register_kind.h"
 #include "scripted/scriptable_events_extensions.h"
 
 namespace Code::Scripted {
-
-struct StoriesCompleted : IConditionData {
-    int Amount = 0;
-    RECORD(Amount);
-};
 
 class StoriesCompletedCondition : public PlayerCondition<StoriesCompleted>, public IRemainCondition {
     bool Check() override { return Remain() <= 0; }
@@ -27,9 +23,9 @@ struct HasEnoughCollectionLevels : IConditionData {
 class HasEnoughCollectionLevelsCondition : public PlayerCondition<HasEnoughCollectionLevels> {
     bool Check() override {
         int left = 0;
-        for (const Ref<LevelCollection>& collection : _collections.ActiveCollections) {
-            if (ScriptableEventsExtensions::CheckCondition(collection->Condition, _factory)) {
-                left += collection->Levels.Count();
+        for (const ActiveCollectionData& entry : _collections.ActiveCollections) {
+            if (ScriptableEventsExtensions::CheckCondition(entry.Collection->Condition, _factory)) {
+                left += entry.Collection->Levels.Count();
             }
         }
         for (const auto& [id, progress] : Model().CollectionsProgress) left -= progress->CompletedLevels.Count();

@@ -1,13 +1,11 @@
 #include "content/configs/booster_type.h"
 #include "playerdata/goods/booster_currency_processor.h"
 #include "playerdata/goods/coins_controller.h"
-#include "scripted/conditions/any_levels_completed.h"
+#include "scripted/conditions/levels_completed.h"
 #include "scripted/conditions/player_condition.h"
 #include "scripted/register_kind.h"
 
 namespace Code::Scripted {
-
-struct TrueConditionData : IConditionData {};
 
 class TrueCondition : public Condition<TrueConditionData> {
     bool Check() override { return true; }
@@ -19,20 +17,10 @@ class AnyLevelsCompletedCondition : public PlayerCondition<AnyLevelsCompleted> {
 };
 REGISTER_SCRIPTED_KIND(AnyLevelsCompletedCondition);
 
-struct RegularLevelsCompleted : ComparisonConditionData {
-    int LevelsCompleted = 0;
-    DERIVED_RECORD(ComparisonConditionData, LevelsCompleted);
-};
-
 class RegularLevelsCompletedCondition : public PlayerCondition<RegularLevelsCompleted> {
     bool Check() override { return Data.Holds(Model().RegularCompleteCount, Data.LevelsCompleted); }
 };
 REGISTER_SCRIPTED_KIND(RegularLevelsCompletedCondition);
-
-struct TotalLevelsCompleted : ComparisonConditionData {
-    int LevelsCompleted = 0;
-    DERIVED_RECORD(ComparisonConditionData, LevelsCompleted);
-};
 
 class TotalLevelsCompletedCondition : public PlayerCondition<TotalLevelsCompleted> {
     bool Check() override { return Data.Holds(Model().TotalCompleteCount, Data.LevelsCompleted); }

@@ -80,8 +80,10 @@ bool ContinueLevelController::TryCompleteStartData(LevelStartData& data, const s
             data.CalendarMonth = _calendar.GetMonthAsset(data.CalendarDateTime);
             return true;
         case LevelType::Collections:
-            data.Collection = _collections.ActiveCollections.FindOr(
-                [&](const Ref<LevelCollection>& collection) { return collection->ID() == ownerId; });
+            data.Collection =
+                _collections.ActiveCollections
+                    .FindOr([&](const ActiveCollectionData& entry) { return entry.Collection->ID() == ownerId; })
+                    .Collection;
             return static_cast<bool>(data.Collection);
         default: return false;
     }

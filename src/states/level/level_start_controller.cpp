@@ -199,8 +199,8 @@ void LevelStartController::OpenFoundLevel(const GetFirstLevelResult& found, cons
 
 bool LevelStartController::HasNonAcquiredCollections() const {
     return _collections.Resolve<CollectionsController>()->ActiveCollections.Any(
-        [this](const Ref<LevelCollection>& one) {
-            return !_playerData.Model().AcquiredCollections.Contains(one->ID());
+        [this](const ActiveCollectionData& one) {
+            return !_playerData.Model().AcquiredCollections.Contains(one.Collection->ID());
         });
 }
 

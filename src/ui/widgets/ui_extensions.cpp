@@ -1,6 +1,8 @@
 #include "ui/widgets/ui_extensions.h"
 
 #include "foundation/injection/scene_object_container.h"
+#include "meta/badges/badges_view.h"
+#include "meta/collections/collections_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "states/game/meta_state_payload.h"
 
@@ -14,9 +16,9 @@ Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& sc
         case MetaStateType::SkinShop: return nullptr;  // UNFINISHED: SkinShopView
         case MetaStateType::TutorialLevel: return nullptr;
         case MetaStateType::Badges:
-        case MetaStateType::Stories: return nullptr;      // UNFINISHED: BadgesView
-        case MetaStateType::Collections: return nullptr;  // UNFINISHED: CollectionsView
-        case MetaStateType::Rewards: return nullptr;      // UNFINISHED: RewardsView
+        case MetaStateType::Stories: return scene.TryGetObject<BadgesView>();
+        case MetaStateType::Collections: return scene.TryGetObject<CollectionsView>();
+        case MetaStateType::Rewards: return nullptr;  // UNFINISHED: RewardsView
         default: throw std::out_of_range("This screen is no tab");
     }
 }

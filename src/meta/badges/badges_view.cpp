@@ -1,0 +1,140 @@
+#include "meta/badges/badges_view.h"
+
+#include "meta/badges/badges_button_view.h"
+#include "meta/collections/collections_item_view.h"
+#include "meta/stories/stories_view_item.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float TitleTop = Theme::TopBarHeight + 10;
+constexpr float TabsTop = TitleTop + 120;
+constexpr float GridTop = TabsTop + 150;
+constexpr float LockedNoticeHeight = 110;
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(BadgesView, SceneRoot::Master, Layers::Menu);
+
+void BadgesView::Build() {
+    const auto page = Kit::Page(this);
+    _safeArea = page.Root;
+    _titleText = Kit::Title(page, {}).Width(Theme::ContentWidth).Top(TitleTop);
+
+    const auto tabs = Kit::Rounded(page, Theme::Line, Theme::FullyRound).Size(680, 124).Top(TabsTop);
+    _topBarObj = tabs;
+    tabs.AsRow(8).Padding(6, 6);
+    _storiesButton = Kit::View<BadgesButtonView>(tabs, "Stories", "badges.stories_tab");
+    _collectionButton = Kit::View<BadgesButtonView>(tabs, "Collections", "badges.collections_tab");
+
+    const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
+    _scrollRect = scroll;
+    _scrollViewRect = scroll.Root;
+    Content = scroll.Content;
+    LayoutGroup = Kit::Box(Content).With<GridLayoutGroup>();
+    LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
+    LayoutGroup->ChildAlignment = Kit::Align::Top;
+    Kit::Place(Content).HugHeight();
+    Kit::Gradient(scroll.Root, {Theme::Ground, Theme::Ground.WithAlpha(0)}).Height(Theme::Gap).Top();
+
+    const auto locked = Kit::Rounded(page, Theme::White).Size(Theme::ContentWidth, LockedNoticeHeight).Top(GridTop);
+    _lockedStoriesGo = locked;
+    locked.AsRow(20).Padding(36, 0);
+    Kit::Icon(locked, "emoji/locked", 64);
+    _storiesLockedText = Kit::Text(locked, {}, Theme::Strong.In(Theme::Quiet)).Grow();
+
+    _collectionsElementSize = {CollectionsItemView::Width, CollectionsItemView::Height};
+    _storiesElementSize = {StoriesViewItem::Width, StoriesViewItem::Height};
+}
+
+void BadgesView::Awake() {
+    _titleTerm = _collectionsTerm;
+    Localization::OnLanguageChanged().Connect(this, &BadgesView::Translate);
+    ToggleGrid(false);
+    Translate();
+    Disable();
+    ToggleScrolls(false);
+}
+
+void BadgesView::Initialize(BadgesViewState state, int storiesLevelLockedCount, bool storiesUnlocked) {
+    _storiesLevelLockedCount = storiesLevelLockedCount;
+    _storiesUnlocked = storiesUnlocked;
+    SetViewState(state);
+}
+
+void BadgesView::SetViewState(BadgesViewState state) {
+    const bool isStory = state == BadgesViewState::Story;
+    _storiesButton->SetState(isStory);
+    _collectionButton->SetState(!isStory);
+    _titleTerm = isStory ? _storiesTerm : _collectionsTerm;
+    const bool showLock = isStory && !_storiesUnlocked;
+    _lockedStoriesGo->SetActive(showLock);
+    LayoutGroup->Padding = {.Top = showLock ? LockedNoticeHeight + Theme::Gap * 2 : Theme::Gap,
+                            .Bottom = Theme::Margin + Theme::Gap};
+    Translate();
+}
+
+void BadgesView::Translate() {
+    if (!_titleTerm.empty()) _titleText->SetText(Localization::Translate(_titleTerm));
+    _storiesLockedText->SetText(Format(Localization::Translate(_storiesLockedTerm), _storiesLevelLockedCount));
+    _storiesButton->Translate();
+    _collectionButton->Translate();
+}
+
+void BadgesView::SetLayout(bool isCollections) {
+    LayoutGroup->CellSize = isCollections ? _collectionsElementSize : _storiesElementSize;
+    LayoutGroup->ConstraintCount = isCollections ? 1 : 2;
+}
+
+void BadgesView::Rebuild(float bottomViewOffset, bool collections) {
+    SetLayout(collections);
+    LayoutGroup->Rebuild();
+    Layout::Refresh(*Content);
+    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
+    _scrollViewRect->SetOffsets({0, bottomViewOffset - bottomInset}, {0, -GridTop});
+}
+
+float BadgesView::ScrollPosition() const {
+    return Content->AnchoredPosition().y;
+}
+
+void BadgesView::SetScrollPosition(float position) {
+    _scrollRect->StopMovement();
+    Content->SetAnchoredY(position);
+}
+
+bool BadgesView::IsViewVisible(float yMin, float yMax) const {
+    const float top = ScrollPosition();
+    return yMin >= top && yMax <= top + _scrollViewRect->Height();
+}
+
+bool BadgesView::IsViewVisible(const Node& card) const {
+    const Rect rect = card.WorldRect();
+    const Vector2 top = Content->InverseTransformPoint(rect.Max());
+    const Vector2 bottom = Content->InverseTransformPoint(rect.Min);
+    const float contentTop = Content->Height() * (1 - Content->Pivot().y);
+    return IsViewVisible(contentTop - top.y, contentTop - bottom.y);
+}
+
+void BadgesView::ToggleScrolls(bool isActive) {
+    _scrollRect->SetEnabled(isActive);
+}
+
+void BadgesView::SetActiveTopBarObj(bool isActive) {
+    _topBarObj->SetActive(isActive);
+}
+
+void BadgesView::ToggleGrid(bool isActive) {
+    _scrollViewRect->SetActive(isActive);
+}
+
+void BadgesView::CollectionsInformer(bool active) {
+    _collectionButton->SetInformer(active);
+}
+
+void BadgesView::StoriesInformer(bool active) {
+    _storiesButton->SetInformer(active);
+}
+
+}  // namespace Code

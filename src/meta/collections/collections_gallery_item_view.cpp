@@ -1,0 +1,135 @@
+#include "meta/collections/collections_gallery_item_view.h"
+
+#include "content/configs/game_difficulty_config.h"
+#include "levels/data/level_data.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+Tween FillTo(Handle<Image> image, float end, float duration) {
+    return Tweens::To(
+        image, [image] { return image->FillAmount; }, [image](float amount) { image->FillAmount = amount; }, end,
+        duration);
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(CollectionsGalleryItemView);
+
+void CollectionsGalleryItemView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "LevelCard").Fill();
+    _button = card;
+
+    const auto picture = Kit::Group(card, "Picture").Size(400).Pivot(0.5f, 0.5f);
+    _lockedIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
+    _lockedIcon->Material = Material::Silhouette();
+    _levelIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
+    LevelIconRect = _levelIcon->Self();
+    _loadingGo = Kit::Spinner(card, 90, Theme::Line).Hidden();
+
+    const auto bar = Kit::Bar(card, Theme::Green, 28).FillWidth(52).Bottom(30).Hidden();
+    _progress = bar;
+    _fillCanvasGroup = bar.With<CanvasGroup>();
+    _difficultyPlate = Kit::Badge(card, {}, Theme::Red, 60).Top(18).Left(18).Hidden();
+    _checkGo = Kit::Circle(card, 72, Theme::Green).Top(18).Right(18).Hidden();
+    Kit::Icon(_checkGo, "glyph/check-bold", 44);
+}
+
+void CollectionsGalleryItemView::Awake() {
+    _button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<CollectionsGalleryItemView>(this)); });
+    SetState(LevelState::Closed, true);
+}
+
+void CollectionsGalleryItemView::ToggleButton(bool isActive) {
+    _button->Interactable = isActive;
+}
+
+void CollectionsGalleryItemView::SetFill(float fill) {
+    _progress->Fill->FillAmount = fill;
+}
+
+void CollectionsGalleryItemView::ToggleFill(bool isVisible) {
+    _progress->SetActive(isVisible);
+}
+
+void CollectionsGalleryItemView::SetLevelSprite(const Sprite& sprite) {
+    _levelIcon->Sprite = sprite;
+}
+
+void CollectionsGalleryItemView::SetLockedSprite(const Sprite& sprite) {
+    _lockedIcon->Sprite = sprite;
+}
+
+void CollectionsGalleryItemView::ToggleLockedIcon(bool active, bool setScale) {
+    _lockedIcon->SetActive(active);
+    if (setScale) _lockedIcon->Self().SetLocalScale(1);
+}
+
+void CollectionsGalleryItemView::ToggleLevelIcon(bool active, bool setScale) {
+    _levelIcon->SetActive(active);
+    if (setScale) _levelIcon->Self().SetLocalScale(1);
+}
+
+void CollectionsGalleryItemView::SetState(LevelState state, bool toggleIcons) {
+    _state = state;
+    if (!toggleIcons) return;
+    _checkGo->SetActive(false);
+    ToggleLevelIcon(state == LevelState::Completed, true);
+    ToggleLockedIcon(state == LevelState::Active, true);
+    _button->Self().Name = state == LevelState::Completed ? "WonCard" : "LevelCard";
+}
+
+void CollectionsGalleryItemView::ToggleLoading(bool isLoading) {
+    _loadingGo->SetActive(isLoading);
+    _levelIcon->SetActive(!isLoading && _state == LevelState::Completed);
+    _lockedIcon->SetActive(!isLoading && _state == LevelState::Active);
+}
+
+void CollectionsGalleryItemView::SetDifficulty(const LevelDifficultyData* difficulty) {
+    if (!difficulty) return _difficultyPlate->SetActive(false);
+    _difficultyPlate->SetActive(difficulty->Visible);
+    if (!difficulty->Visible) return;
+    _difficultyPlate->Caption->SetTerm(difficulty->Term);
+    _difficultyPlate->Face->Color = difficulty->Color;
+}
+
+void CollectionsGalleryItemView::ShowCompletionAnimFirst() {
+    _animationIcon.Kill();
+    ToggleFill(true);
+    _animationIcon = Tweens::Sequence(CurrentUse())
+                         .Append(FillTo(_progress->Fill, 1, 0.6f))
+                         .Append(Tweens::Fade(_fillCanvasGroup, 0, 0.3f));
+}
+
+void CollectionsGalleryItemView::ShowCompletionAnimFull() {
+    _animationIcon.Kill();
+    ToggleFill(true);
+    _animationIcon = Tweens::Sequence(CurrentUse())
+                         .Append(FillTo(_progress->Fill, 1, 0.6f))
+                         .Append(Tweens::Scale(_lockedIcon->Self(), 0, 0.5f).SetEase(Ease::OutQuad))
+                         .Join(Tweens::Fade(_fillCanvasGroup, 0, 0.3f))
+                         .AppendCallback([this] {
+                             _levelIcon->Self().SetLocalScale(0);
+                             _lockedIcon->SetActive(false);
+                             _levelIcon->SetActive(true);
+                         })
+                         .Append(Tweens::Scale(_levelIcon->Self(), 1.2f, 0.35f).SetEase(Ease::InOutQuad))
+                         .Append(Tweens::Scale(_levelIcon->Self(), 1, 0.15f).SetEase(Ease::InOutQuad))
+                         .OnComplete(CurrentUse(), [this] { FinishCompletion(); });
+}
+
+void CollectionsGalleryItemView::ShowCompletionLast() {
+    _lockedIcon->SetActive(false);
+    _levelIcon->SetActive(true);
+    Tweens::PunchScale(Self(), 0.05f, 0.5f, 0, 1).OnComplete(CurrentUse(), [this] { FinishCompletion(); });
+}
+
+void CollectionsGalleryItemView::FinishCompletion() {
+    ToggleFill(false);
+    _state = LevelState::Completed;
+    _fillCanvasGroup->Alpha = 1;
+    _levelIcon->Self().SetLocalScale(1);
+}
+
+}  // namespace Code

@@ -1,0 +1,213 @@
+#include "meta/collections/collections_item_view.h"
+
+#include "content/data/level_collection.h"
+#include "engine/render/screen.h"
+#include "engine/world/video_player.h"
+#include "foundation/utils/video_render_texture_pool.h"
+#include "playerdata/goods/currency.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/ad_button.h"
+
+namespace Code {
+namespace {
+
+constexpr float CoverSize = 356;
+constexpr float TextLeft = CoverSize + 64;
+
+}  // namespace
+
+REGISTER_TEMPLATE(CollectionsItemView);
+
+void CollectionsItemView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "Collection").Fill();
+    _bgButton = card;
+
+    const auto cover = Kit::RoundedClip(card, 40).Size(CoverSize).Left(32);
+    Kit::Solid(cover, Theme::Ground);
+    const auto picture = Kit::Group(cover, "Cover").Size(CoverSize - 40);
+    _bgRectTransform = picture;
+    _bgImage = Kit::Icon(picture).Fill();
+    _videoGo = Kit::Group(cover, "Clip").Fill().Hidden();
+    _player = _videoGo->Add<VideoPlayer>();
+    _playerImage = Kit::Icon(_videoGo).Fill();
+    _loadingStateGo = Kit::Spinner(cover, 90, Theme::Line).Hidden();
+
+    const auto text = Kit::Column(card, 10).FillWidth(TextLeft, 40).Top(44).Aligned(Kit::Align::TopLeft);
+    _levelTitleText = Kit::Text(text, {}, Theme::Heading).Named("Title");
+    _descriptionGo = Kit::Group(text, "Description").FillWidth().Height(100);
+    _levelDescriptionText = Kit::Paragraph(_descriptionGo, {}, Theme::Caption).Fill();
+    _levelDescriptionText->Alignment = TextAlign::Left;
+
+    const auto count = Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(220, 84).Left(TextLeft).Bottom(48);
+    _countRt = count;
+    Kit::Icon(count, "emoji/framed-picture", 56).Left(18);
+    _levelCountText = Kit::Text(count, {}, Theme::Strong.Sized(44)).Left(88);
+    _checkMarkGo = Kit::Circle(card, 84, Theme::Green).Left(TextLeft).Bottom(48).Hidden();
+    Kit::Icon(_checkMarkGo, "glyph/check-bold", 52);
+
+    const auto holder = Kit::Group(card, "Price").Size(310, 124).Right(36).Bottom(36);
+    _buttonGo = holder;
+    _buyButton = AdButton::Wrap(Kit::SmallButton(holder, "Buy").Fill(), Theme::Green);
+
+    const auto locked = Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(330, 96).Right(36).Bottom(48);
+    _unlockTextGo = locked;
+    locked.AsRow(14).Padding(24, 0);
+    Kit::Icon(locked, "emoji/locked", 56);
+    _levelLockedText = Kit::Text(locked, {}, Theme::Small.In(Theme::Quiet)).Grow();
+
+    _informerGo = Kit::Dot(card);
+}
+
+void CollectionsItemView::Awake() {
+    _bgButton->OnClick.Connect(this, [this] { OnItemClick.Raise(CurrentCollectionData); });
+    _buyButton->Button->OnClick.Connect(this, [this] { OnBuyClick.Raise(CurrentCollectionData); });
+    Localization::OnLanguageChanged().Connect(this, &CollectionsItemView::Translate);
+}
+
+void CollectionsItemView::OnDestroy() {
+    ClearVideo();
+}
+
+Vector2 CollectionsItemView::BuyButtonViewport() const {
+    return _buyButton->Self().Position() / Screen::Size();
+}
+
+void CollectionsItemView::Setup(const ActiveCollectionData& data) {
+    CurrentCollectionData = data;
+    const LevelCollection& collection = *data.Collection;
+    _bgImage->Sprite = collection.MainImage;
+    _titleTerm = collection.Term;
+    _bgRectTransform->SetAnchoredY(collection.PositionY);
+    Self().SetLocalScale(1);
+    _informerGo->SetActive(false);
+    // A reused card must not keep the last collection's description.
+    _descriptionTerm = collection.DescriptionTerm;
+    _descriptionGo->SetActive(!_descriptionTerm.empty());
+    if (_descriptionTerm.empty()) _levelDescriptionText->SetText({});
+    Translate();
+}
+
+void CollectionsItemView::Translate() {
+    if (!_titleTerm.empty()) _levelTitleText->SetText(Localization::Translate(_titleTerm));
+    if (!_descriptionTerm.empty()) _levelDescriptionText->SetText(Localization::Translate(_descriptionTerm));
+    SetLockedText();
+}
+
+void CollectionsItemView::SetCountSingle(int count) {
+    _levelCountText->SetText(std::to_string(count));
+}
+
+void CollectionsItemView::SetCountProgress(int completed, int total) {
+    _levelCountText->SetText(Format("{0}/{1}", completed, total));
+}
+
+void CollectionsItemView::ToggleInformer(bool active) {
+    _informerGo->SetActive(active);
+}
+
+void CollectionsItemView::SetLoading(bool isLoading) {
+    _loadingStateGo->SetActive(isLoading);
+    if (isLoading) _informerGo->SetActive(false);
+}
+
+void CollectionsItemView::SetState(CollectionsItemState state) {
+    _state = state;
+    const bool isOpen = state == CollectionsItemState::Unlocked || state == CollectionsItemState::Completed;
+    switch (state) {
+        case CollectionsItemState::ConditionLocked: _bgImage->Material = Material::Silhouette(); break;
+        case CollectionsItemState::PriceLocked:
+        case CollectionsItemState::AdLocked: _bgImage->Material = Material::Grey(); break;
+        case CollectionsItemState::Unlocked:
+        case CollectionsItemState::Completed: _bgImage->Material = {}; break;
+        default: throw std::out_of_range("state");
+    }
+    _levelTitleText->Color = state == CollectionsItemState::ConditionLocked ? Theme::Quiet : Theme::Ink;
+    _unlockTextGo->SetActive(state == CollectionsItemState::ConditionLocked);
+    _buttonGo->SetActive(state == CollectionsItemState::PriceLocked || state == CollectionsItemState::AdLocked);
+    _bgButton->Interactable = isOpen;
+    _checkMarkGo->SetActive(state == CollectionsItemState::Completed);
+    SetCountPosition(state == CollectionsItemState::Completed);
+
+    if (state == CollectionsItemState::AdLocked) {
+        _buyButton->Button->SetTone(_buyButton->Button->Interactable ? Theme::Violet : Theme::Muted);
+    } else {
+        _buyButton->SetInteractable(true);
+        _buyButton->SetCustomColors(Theme::Green);
+    }
+}
+
+void CollectionsItemView::SetCountPosition(bool completed) {
+    _countRt->SetAnchoredX(completed ? TextLeft + 104 : TextLeft);
+}
+
+void CollectionsItemView::SetAdButtonReady(bool ready) {
+    _buyButton->Button->Interactable = ready;
+    _buyButton->SetCustomColors(ready ? Theme::Violet : Theme::Muted);
+}
+
+void CollectionsItemView::SetPrice(const Ref<ICurrency>& price) {
+    if (!price) return;
+    _buyButton->Button->Caption->SetText(
+        Format("{0}{1}", TextSpriteIds::GetSpriteText(price->SpriteId()), price->Amount()));
+}
+
+void CollectionsItemView::SetAdPrice(int current, int amount, bool hasTickets) {
+    _currentAmount = current;
+    _amountText = amount;
+    SetAdIcon(hasTickets);
+}
+
+void CollectionsItemView::SetAdIcon(bool hasTickets) {
+    const TextSpriteID sprite = hasTickets ? TextSpriteID::Ticket : TextSpriteID::Ad;
+    _buyButton->Button->Caption->SetText(
+        Format("{0}{1}/{2}", TextSpriteIds::GetSpriteText(sprite), _currentAmount, _amountText));
+}
+
+void CollectionsItemView::SetLockedLevels(int levels) {
+    _levelsToUnlock = levels;
+    SetLockedText();
+}
+
+/// The panel grows with its text, which the label shrinks only past the card's width.
+void CollectionsItemView::SetLockedText() {
+    _levelLockedText->SetText(Format(Localization::Translate(_levelLockedTerm), _levelsToUnlock));
+}
+
+void CollectionsItemView::PlayPunchScale() {
+    _tween.Kill();
+    _tween = Tweens::Sequence(CurrentUse())
+                 .AppendInterval(0.5f)
+                 .Append(Tweens::PunchScale(Self(), _punchMultiplier, _punchDuration, 0, 1));
+}
+
+void CollectionsItemView::InitRt() {
+    if (_player->TargetTexture) return;
+    _player->TargetTexture = VideoRenderTexturePool::Get();
+    _playerImage->SetTexture(_player->TargetTexture);
+}
+
+void CollectionsItemView::PlayVideo(const VideoClip& clip) {
+    _videoGo->SetActive(true);
+    _player->SetClip(clip);
+    _player->SetTime(0);
+    _player->Play();
+}
+
+void CollectionsItemView::ClearVideo() {
+    if (!_player) return;
+    _player->SetClip({});
+    _player->Stop();
+    if (_videoGo) _videoGo->SetActive(false);
+    if (const TexturePtr texture = std::exchange(_player->TargetTexture, nullptr)) {
+        _playerImage->SetTexture(nullptr);
+        VideoRenderTexturePool::Release(texture);
+    }
+}
+
+void CollectionsItemView::Clear() {
+    Active = false;
+    Loaded = false;
+    ClearVideo();
+}
+
+}  // namespace Code

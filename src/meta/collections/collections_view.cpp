@@ -1,0 +1,78 @@
+#include "meta/collections/collections_view.h"
+
+#include "meta/collections/collections_gallery_item_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float HeaderHeight = 560;
+constexpr float GridTop = Theme::TopBarHeight + HeaderHeight + 40;
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(CollectionsView, SceneRoot::Master, Layers::Menu + 1);
+
+void CollectionsView::Build() {
+    const auto page = Kit::Page(this);
+    _safeArea = page.Root;
+
+    const auto header = Kit::RoundedClip(page, Theme::CardRadius)
+                            .Width(Theme::ContentWidth)
+                            .Height(HeaderHeight)
+                            .Top(Theme::TopBarHeight + 10);
+    _bg = header;
+    Kit::Gradient(header, Theme::Daylight);
+    _topBg = Kit::Icon(header).Size(HeaderHeight).Pivot(0.5f, 0.5f);
+    const auto caption =
+        Kit::Gradient(header, {Theme::Ink.WithAlpha(0), Theme::Ink.WithAlpha(0.7f)}).Height(220).Bottom();
+    _titleText = Kit::OutlinedText(caption, {}, 76).FillWidth(40, 260).Left(40).Bottom(40);
+    const auto count = Kit::Pill(caption, "emoji/framed-picture").Right(36).Bottom(40);
+    _levelsText = count->Caption;
+
+    const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
+    _scrollRect = scroll;
+    ScrollRectRt = scroll.Root;
+    ContentRt = scroll.Content;
+    _layoutGroup = Kit::Box(ContentRt).With<GridLayoutGroup>();
+    _layoutGroup->ConstraintCount = 2;
+    _layoutGroup->CellSize = {CollectionsGalleryItemView::Width, CollectionsGalleryItemView::Height};
+    _layoutGroup->Spacing = {Theme::Gap, Theme::Gap};
+    _layoutGroup->ChildAlignment = Kit::Align::Top;
+    _layoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
+    Kit::Place(ContentRt).HugHeight();
+    CoinsSpawnRt = Kit::Group(header, "CoinsSpawn");
+}
+
+void CollectionsView::Awake() {
+    ToggleScroll(false);
+    Disable();
+}
+
+void CollectionsView::ToggleScroll(bool isActive) {
+    if (_scrollRect) _scrollRect->SetEnabled(isActive);
+}
+
+void CollectionsView::Setup(const Sprite& cover, std::string_view titleTerm, int completedLevels, int levelsCount,
+                            float headerOffsetPercent, float bottomOffset) {
+    _topBg->Sprite = cover;
+    _titleText->SetText(Localization::Translate(titleTerm));
+    _levelsText->SetText(Format("{0}/{1}", completedLevels, levelsCount));
+
+    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
+    ScrollRectRt->SetOffsets({0, bottomOffset - bottomInset}, {0, -GridTop});
+
+    // The cover fills the header, cropped; the offset slides it from one edge to the other.
+    const Vector2 frame = _bg->Size();
+    const Vector2 sprite = cover ? cover.PixelSize() : frame;
+    const float scale = std::max(frame.x / sprite.x, frame.y / sprite.y);
+    _topBg->Self().SetSize(sprite * scale);
+    _topBg->Self().SetAnchoredPosition({0, headerOffsetPercent / 100 * (sprite.y * scale - frame.y) / 2});
+}
+
+void CollectionsView::Rebuild() {
+    _layoutGroup->Rebuild();
+    Layout::Refresh(*ContentRt);
+}
+
+}  // namespace Code

@@ -1,0 +1,163 @@
+#include "meta/stories/stories_view_item.h"
+
+#include "content/data/story.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/ad_button.h"
+#include "ui/widgets/text_sprite_ids.h"
+
+namespace Code {
+namespace {
+
+constexpr float SceneSize = 460;
+
+Color HiddenColor(const Story& story, int level) {
+    switch (level) {
+        case 0: return story.HiddenColors.Level1HiddenColor;
+        case 1: return story.HiddenColors.Level2HiddenColor;
+        default: return story.HiddenColors.Level3HiddenColor;
+    }
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(StoriesViewItem);
+
+std::array<int, 3> StoryLayers::Order(const Story& story) {
+    std::array<int, 3> slots{0, 0, 0};
+    for (const auto& [level, order] : story.LevelsOrder) {
+        const int slot = static_cast<int>(order) + 2;
+        if (slot >= 0 && slot < 3) slots[slot] = static_cast<int>(level);
+    }
+    return slots;
+}
+
+void StoriesViewItem::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "Story").Fill();
+    _bgButton = card;
+
+    const auto scene = Kit::RoundedClip(card, 40).Size(SceneSize).Top(24);
+    _back = Kit::Icon(scene).Fill();
+    for (Handle<Image>& icon : _levelIcons) icon = Kit::Icon(scene).Fill();
+    _loadGo = Kit::Spinner(scene, 90, Theme::White).Hidden();
+    _lockIconGo = Kit::Circle(scene, 150, Theme::Ink.WithAlpha(0.45f)).Hidden();
+    Kit::Icon(_lockIconGo, "emoji/locked", 90);
+
+    const auto button = Kit::SmallButton(card, "Action").Width(SceneSize).Bottom(40);
+    _button = AdButton::Wrap(button, Theme::Green);
+    _buttonText = button->Caption;
+    _buttonTextGo = _buttonText->Self();
+    _buttonCheckGo = Kit::Icon(button, "glyph/check-bold", 64).Hidden();
+}
+
+void StoriesViewItem::Awake() {
+    _button->Button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<StoriesViewItem>(this)); });
+    _bgButton->OnClick.Connect(this, [this] { OnClick.Raise(Handle<StoriesViewItem>(this)); });
+}
+
+Sprite StoriesViewItem::Level1Icon() const {
+    return _levelIcons[0]->Sprite;
+}
+
+Sprite StoriesViewItem::Level2Icon() const {
+    return _levelIcons[1]->Sprite;
+}
+
+Sprite StoriesViewItem::Level3Icon() const {
+    return _levelIcons[2]->Sprite;
+}
+
+void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, bool isCompleted, bool isPurchasable,
+                            bool hasProgress, bool storiesUnlocked) {
+    Story = story;
+    _isPurchased = isPurchased;
+    _isCompleted = isCompleted;
+    _isPurchasable = isPurchasable;
+    _storiesUnlocked = storiesUnlocked;
+    _button->SetCustomColors(Theme::Green);
+
+    _buttonTextGo->SetActive(!isCompleted && storiesUnlocked);
+    _buttonCheckGo->SetActive(isCompleted);
+    _lockIconGo->SetActive(!storiesUnlocked);
+
+    _back->Sprite = story->Background;
+    const std::array<int, 3> order = StoryLayers::Order(*story);
+    for (int slot = 0; slot < 3; ++slot) _levelIcons[order[slot]]->Self().SetSiblingIndex(1 + slot);
+
+    _back->Material = isCompleted ? Material{} : Material::Grey();
+    for (int level = 0; level < 3; ++level) {
+        Image& icon = *_levelIcons[level];
+        icon.Sprite = nullptr;
+        icon.Material = isCompleted ? Material{} : Material::Silhouette();
+        if (!isCompleted) icon.Material.SetColor("_Color", HiddenColor(*story, level));
+    }
+
+    const bool interactable = storiesUnlocked && (isCompleted || isPurchased || isPurchasable);
+    SetInteractable(interactable);
+
+    if (isCompleted) {
+        _button->SetCustomColors(Theme::Blue);
+    } else if (isPurchased) {
+        _buttonText->FontSize = _defaultFontSize;
+        _buttonText->SetText(Localization::Translate(hasProgress ? _continueTerm : _playTerm));
+    }
+}
+
+void StoriesViewItem::SetInteractable(bool interactable) {
+    _button->SetInteractable(interactable);
+    if (!_isCompleted) _button->SetCustomColors(interactable ? Theme::Green : Theme::Muted);
+    _bgButton->Interactable = interactable;
+}
+
+void StoriesViewItem::SetLoad(bool isLoad) {
+    _loadGo->SetActive(isLoad);
+}
+
+void StoriesViewItem::SetLevelSprite(int index, const Sprite& sprite) {
+    if (index < 0 || index >= 3) return;
+    _levelIcons[index]->Sprite = sprite;
+}
+
+void StoriesViewItem::SetPrice(std::string_view amountText) {
+    _buttonTextGo->SetActive(_storiesUnlocked);
+    _buttonText->FontSize = _defaultFontSize;
+    _buttonText->SetText(amountText);
+}
+
+void StoriesViewItem::SetAdGet(int watched, int goal, bool hasTickets) {
+    _watched = watched;
+    _goal = goal;
+    _buttonTextGo->SetActive(_storiesUnlocked);
+    SetAdIcon(hasTickets);
+    if (_storiesUnlocked) _button->SetCustomColors(Theme::Violet);
+}
+
+void StoriesViewItem::SetAdIcon(bool hasTickets) {
+    const TextSpriteID sprite = hasTickets ? TextSpriteID::Ticket : TextSpriteID::Ad;
+    _buttonText->FontSize = _defaultFontSize;
+    _buttonText->SetText(Format("{0}{1}/{2}", TextSpriteIds::GetSpriteText(sprite), _watched, _goal));
+}
+
+void StoriesViewItem::SetConditionLockText(int amount) {
+    _buttonTextGo->SetActive(_storiesUnlocked);
+    _buttonText->FontSize = _conditionFontSize;
+    _buttonText->SetText(Format(Localization::Translate(_conditionTerm), amount));
+    _button->SetCustomColors(Theme::Muted);
+}
+
+void StoriesViewItem::ClearLabel() {
+    _buttonText->SetText({});
+    _button->SetCustomColors(Theme::Muted);
+}
+
+void StoriesViewItem::SetPurchased() {
+    _isPurchased = true;
+    _isPurchasable = false;
+    _buttonTextGo->SetActive(true);
+    _buttonText->FontSize = _defaultFontSize;
+    _buttonText->SetText(Localization::Translate(_playTerm));
+    _button->SetInteractable(true);
+    _button->SetCustomColors(Theme::Green);
+    _bgButton->Interactable = true;
+}
+
+}  // namespace Code
