@@ -1,7 +1,677 @@
 #include "meta/calendar/calendar_state.h"
 
+#include "content/assets/asset_provider.h"
+#include "content/configs/ad_placements.h"
+#include "content/configs/configs_provider.h"
+#include "content/data/cup_view_data.h"
+#include "content/data/month_levels_data.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "events/achievements/achievements_plates_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/position_extensions.h"
+#include "foundation/utils/promise_extensions.h"
+#include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
+#include "meta/calendar/bot_calendar_view.h"
+#include "meta/calendar/calendar_rewards_progress_view.h"
+#include "meta/calendar/calendar_view.h"
+#include "meta/calendar/day_cell_view.h"
+#include "meta/calendar/top_calendar_view.h"
+#include "playerdata/bank/bank_controller.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/currency_view_data.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/hearts/energy_controller.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "sdks/analytics/economy_events.h"
+#include "states/game/meta_game_state.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/lose/level_restart_controller.h"
+#include "states/level/win/level_win_animation_controller.h"
+#include "ui/bars/bottom_buttons_state_provider.h"
+#include "ui/kit/buttons.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/floating_text_window.h"
+#include "ui/widgets/pointer_drag_handler.h"
+
 namespace Code {
+namespace {
+
+constexpr int NodeCount = 3;
+/// A node that waits in the free list stands out of sight.
+constexpr Vector2 ParkedPosition{5000, 5000};
+constexpr float DragStartDistance = 10;
+constexpr float SlideScreensPerSecond = 4;
+
+int FirstWeekDay(DateTime month) {
+    return static_cast<int>(month.DayOfWeek());
+}
+
+}  // namespace
 
 REGISTER_SERVICE(CalendarState);
+
+float CalendarState::Step() const {
+    return _view ? _view->Root->Width() : 0;
+}
+
+void CalendarState::Enter(Ref<CalendarStateData> payload) {
+    _inState = true;
+    EnterTab(BottomState::Calendar, "daily");
+    _view = _scene.TryGetObject<CalendarView>();
+    ClearView();
+    _needWinAnimation = payload && payload->NeedAnimate;
+    _currentMonthIndex = 0;
+    _view->Enable();
+
+    CreateNodes();
+    BuildMonthInfos(payload.Get());
+    _view->ParticlesGo->SetActive(true);
+    Subscribe();
+    _coinsAnimation.AnimateReservedCoins(_view->CoinsSpawnRt->Position());
+    _viewOffset = Step() * static_cast<float>(_currentMonthIndex);
+
+    if (_calendar.CalendarUnlocked()) _playerData.UpdateLastSeenCalendarDay(_calendar.GetCurrentDay());
+    _calendar.SetInformer();
+    _achievementPlates.ShowAchievementPlates();
+    RefreshArrows();
+    const int levelsNeeded = _calendar.GetLevelsCompletedCondition() - _playerData.Model().NonRestartCompleteCount;
+    _needLevels = levelsNeeded > 0;
+    _view->SetLevelsCondition(levelsNeeded);
+    _calendar.CheckUnclaimedRewards();
+}
+
+/// Empties the screen of the last visit.
+void CalendarState::ClearView() {
+    _cellToAnimate = nullptr;
+    _needWinAnimation = false;
+    _sentOpp = false;
+    if (!_view) return;
+    _view->ParticlesGo->SetActive(false);
+    _view->Disable();
+    for (CalendarMonthInfo& info : _months) ReleaseMonth(info);
+    _months.Clear();
+    for (const CalendarViewNode& node : _freeNodes) {
+        node.Top->RewardsProgress->HideAllViews();
+        ObjectPool::Recycle(node.Top);
+        ObjectPool::Recycle(node.Bot);
+    }
+    _freeNodes.Clear();
+}
+
+void CalendarState::CreateNodes() {
+    ObjectPool::CreatePool(Template<TopCalendarView>::Default(), NodeCount);
+    ObjectPool::CreatePool(Template<BotCalendarView>::Default(), NodeCount);
+    for (int node = 0; node < NodeCount; ++node) {
+        ReturnNode({ObjectPool::Spawn(Template<TopCalendarView>::Default(), _view->TopContainerRt),
+                    ObjectPool::Spawn(Template<BotCalendarView>::Default(), _view->BotContainerRt)});
+    }
+}
+
+CalendarViewNode CalendarState::TakeNode() {
+    CalendarViewNode node;
+    if (!_freeNodes.IsEmpty()) {
+        node = _freeNodes.Last();
+        _freeNodes.RemoveAt(_freeNodes.Count() - 1);
+    }
+    if (!node.Top) node.Top = ObjectPool::Spawn(Template<TopCalendarView>::Default(), _view->TopContainerRt);
+    if (!node.Bot) node.Bot = ObjectPool::Spawn(Template<BotCalendarView>::Default(), _view->BotContainerRt);
+    return node;
+}
+
+void CalendarState::ReturnNode(CalendarViewNode node) {
+    node.Top->Self().SetLocalPosition(ParkedPosition);
+    node.Bot->Self().SetLocalPosition(ParkedPosition);
+    _freeNodes.Add(node);
+}
+
+int CalendarState::FindTargetMonth(const CalendarStateData* payload) {
+    if (payload && payload->SelectedDay != DateTime()) {
+        const DateTime day = payload->SelectedDay;
+        return DateTime(day.Year(), day.Month(), 1).DayNumber();
+    }
+    if (payload && payload->SelectedMonth != DateTime()) return payload->SelectedMonth.DayNumber();
+    return _calendar.GetClosestDate(_calendar.NowDate()).DayNumber();
+}
+
+void CalendarState::BuildMonthInfos(const CalendarStateData* payload) {
+    const int target = FindTargetMonth(payload);
+    const bool isDayChosen = payload && payload->SelectedDay != DateTime();
+    for (const YearLevelsData& year : _configs.CalendarConfig->Years) {
+        for (const MonthConfigData& month : year.Months) {
+            if (!DateTime::IsValid(year.Year, month.Month, 1)) continue;
+            CalendarMonthInfo& info = _months.Add({});
+            info.MonthID = month.MonthAsset;
+            info.Date = DateTime(year.Year, month.Month, 1);
+            info.XOffset = Step() * static_cast<float>(_months.Count() - 1);
+            if (info.Date.DayNumber() != target) continue;
+            _currentMonthIndex = _months.Count() - 1;
+            if (!isDayChosen) continue;
+            info.ForceSelectLevelNumber = payload->SelectedDay.Day();
+            info.NeedAnimate = payload->NeedAnimate;
+        }
+    }
+}
+
+void CalendarState::Subscribe() {
+    PointerDragHandler& drag = *_view->DragHandler;
+    drag.OnDragPerformed.Connect(_visit, [this](const PointerEvent& pointer) { OnDragPerformed(pointer); });
+    drag.OnDragEnded.Connect(_visit, [this](const PointerEvent& pointer) { OnDragEnd(pointer); });
+    _view->OnPlayClick.Connect(_visit, [this] { TryEnterLevel(); });
+    _view->OnLeftClick.Connect(_visit, [this] { OnLeftClick(); });
+    _view->OnRightClick.Connect(_visit, [this] { OnRightClick(); });
+}
+
+void CalendarState::Update() {
+    if (!_inState || !_view || _months.IsEmpty()) return;
+    const float target = _dragDelta + Step() * static_cast<float>(_currentMonthIndex);
+    if (_viewOffset != target) {
+        const float step = Step() * Time::UnscaledDeltaTime() * SlideScreensPerSecond;
+        _viewOffset =
+            std::abs(target - _viewOffset) <= step ? target : _viewOffset + std::copysign(step, target - _viewOffset);
+    }
+    UpdateMonths();
+
+    if (_needWinAnimation && _cellToAnimate) {
+        _needWinAnimation = false;
+        _winAnimation.SetCalendarView(_cellToAnimate);
+        _winAnimation.ShowCalendarAnimation();
+    }
+}
+
+void CalendarState::UpdateMonths() {
+    for (int index = 0; index < _months.Count(); ++index) {
+        CalendarMonthInfo& info = _months[index];
+        const float diff = info.XOffset - _viewOffset;
+        if (std::abs(diff) < Step()) {
+            UpdateMonth(info, index == _currentMonthIndex, diff);
+        } else {
+            ReleaseMonth(info);
+        }
+    }
+}
+
+void CalendarState::UpdateMonth(CalendarMonthInfo& info, bool isCurrent, float diff) {
+    if (!info.HasViews) {
+        InitMonthView(info);
+        if (!info.HasViews) return;
+        info.InitialPlayButtonSet = false;
+    }
+    TrySetCup(info);
+    TrySetLevels(info);
+    if (!isCurrent && info.IsActive) {
+        ClearMonthCells(info, false);
+        info.IsActive = false;
+        info.InitialPlayButtonSet = false;
+    }
+    if (isCurrent && !info.MonthDataSet && !info.InitialPlayButtonSet) {
+        RefreshPlayButton(SelectedCell(info));
+        info.InitialPlayButtonSet = true;
+    }
+    if (isCurrent && !info.IsActive && info.MonthDataSet) {
+        ActivateMonth(info);
+        RefreshPlayButton(SelectedCell(info));
+        info.IsActive = true;
+    }
+    info.Node.Top->Self().SetLocalPosition({diff, 0});
+    info.Node.Bot->Self().SetLocalPosition({diff, 0});
+}
+
+/// A month that has moved out of reach gives its views back.
+void CalendarState::ReleaseMonth(CalendarMonthInfo& info) {
+    if (info.IsActive) {
+        ClearMonthCells(info, false);
+        info.IsActive = false;
+        info.InitialPlayButtonSet = false;
+    }
+    if (!info.HasViews) return;
+    ClearMonthCells(info, true);
+    info.Node.Top->RewardsProgress->HideAllViews();
+    ReturnNode(info.Node);
+    const CalendarMonthInfo kept{.Date = info.Date,
+                                 .XOffset = info.XOffset,
+                                 .InitialPlayButtonSet = info.InitialPlayButtonSet,
+                                 .MonthID = info.MonthID};
+    info = kept;
+}
+
+void CalendarState::InitMonthView(CalendarMonthInfo& info) {
+    const MonthConfigData* config = _calendar.GetMonth(info.Date);
+    if (!config) return;
+    info.Node = TakeNode();
+    info.MonthConfigData = *config;
+    info.HasViews = true;
+
+    TopCalendarView& top = *info.Node.Top;
+    BotCalendarView& bot = *info.Node.Bot;
+    bot.SetDate(_calendar.GetMonthDateText(info.Date));
+    const int first = FirstWeekDay(info.Date);
+    const int days = DateTime::DaysInMonth(info.Date.Year(), info.Date.Month());
+    top.RewardsProgress->SetCompletionSizes(CalendarLevelsProvider::SmallGiftDays,
+                                            CalendarLevelsProvider::MediumGiftDays);
+    const int completed = _calendar.CountCompletedDays(days, info.Date);
+    bot.SetMonthProgress(completed, days);
+    top.SetCupView({});
+    top.SetCupFill(completed, days);
+
+    info.MonthCellStart = first;
+    info.MonthCellEndPlusOne = first + days;
+    for (int cell = 0; cell < bot.DayCells.Count(); ++cell) {
+        if (cell >= first && cell < first + days) continue;
+        bot.DayCells[cell]->Clear();
+        bot.DayCells[cell]->SetWholeViewVisible(false);
+    }
+
+    const int today = _calendar.GetCurrentDay();
+    const HashSet<int>& completedDays = _playerData.Model().CompletedCalendarDays;
+    info.LastIncompleteLevelIndex = -1;
+    for (int index = 0; index < days; ++index) {
+        const DateTime date = info.Date.AddDays(index);
+        const int day = date.DayNumber();
+        if (day <= today && !completedDays.Contains(day)) info.LastIncompleteLevelIndex = index;
+
+        DayCellView& cell = *bot.DayCells[first + index];
+        cell.Clear();
+        cell.LevelIndex = index;
+        cell.LevelIsPlayable = day <= today;
+        cell.IsCompleted = completedDays.Contains(day);
+        cell.LevelDate = date;
+        cell.IsBought = day == today;
+        cell.SetDate(index + 1);
+        cell.SetWholeViewVisible(true);
+        cell.HasProgress = false;
+        cell.ToggleTmpIcon(false);
+        cell.ToggleLevelIcon(false);
+        cell.SetTextActive(true);
+        cell.SetSelectedState(false);
+        cell.SetFill(0);
+        cell.SetProgressObjectsState(false);
+    }
+
+    const List<bool>* claimed = _calendar.GetClaimData(info.MonthID);
+    top.RewardsProgress->SetFill(days, completed, false);
+    top.RewardsProgress->SetGifts(days, completed, claimed ? *claimed : List<bool>(), false);
+    if (info.ForceSelectLevelNumber > 0) {
+        info.SelectedIndex = info.ForceSelectLevelNumber - 1;
+    } else {
+        info.SelectedIndex = std::max(info.LastIncompleteLevelIndex, 0);
+    }
+}
+
+void CalendarState::TrySetCup(CalendarMonthInfo& info) {
+    if (info.CupViewSet) return;
+    const std::string& key = info.MonthConfigData.CupView;
+    switch (_assets.GetAssetState(key)) {
+        case AssetState::Loaded:
+            info.Node.Top->SetCupView(_assets.GetFromMemory<CupViewData>(key)->CupIcon);
+            info.CupViewSet = true;
+            break;
+        case AssetState::Unloaded:
+            if (_assets.HasKey(key)) PromiseExtensions::Forget(_assets.Load<CupViewData>(key));
+            break;
+        default: break;
+    }
+}
+
+void CalendarState::TrySetLevels(CalendarMonthInfo& info) {
+    if (info.MonthDataSet) return;
+    const Ref<MonthLevelsData> month = _calendar.GetMonthAsset(info.Date);
+    if (!month) return;
+    const BotCalendarView& bot = *info.Node.Bot;
+    bool isComplete = true;
+    for (int cell = info.MonthCellStart; cell < info.MonthCellEndPlusOne; ++cell) {
+        DayCellView& day = *bot.DayCells[cell];
+        if (day.LevelLoaded) continue;
+        day.LevelId = month->Levels.GetOr(cell - info.MonthCellStart);
+        switch (_assets.GetAssetState(day.LevelId)) {
+            case AssetState::Loaded:
+                FillDayCell(day);
+                day.LevelLoaded = true;
+                break;
+            case AssetState::Unloaded:
+                isComplete = false;
+                if (_assets.HasKey(day.LevelId)) PromiseExtensions::Forget(_assets.Load<LevelData>(day.LevelId));
+                break;
+            default: isComplete = false;
+        }
+    }
+    info.MonthDataSet = isComplete;
+}
+
+void CalendarState::FillDayCell(DayCellView& cell) {
+    const Ref<LevelData> level = _assets.GetFromMemory<LevelData>(cell.LevelId);
+    const Ref<LevelProgress> progress = _playerData.Model().CalendarLevelProgress.GetOr(cell.LevelId);
+    const bool hasProgress = progress != nullptr;
+    const bool completed = _playerData.Model().CompletedCalendarDays.Contains(cell.LevelDate.DayNumber());
+    const float fill = hasProgress ? LevelUtilsProvider::GetFillFromProgress(*progress) : 0;
+    const Vector2 size =
+        PositionExtensions::GetSpriteData(*level, {ReferencePictureSize, ReferencePictureSize}).MainPictureSize;
+    // The reference size is that of the picture on a cell of 80: the cell here is larger.
+    const float scale = (DayCellView::Size - 36) / ReferencePictureSize;
+
+    cell.HasProgress = hasProgress;
+    cell.ToggleTmpIcon(false);
+    cell.ToggleLevelIcon(completed && cell.LevelIsPlayable && !hasProgress);
+    cell.SetLevelIcon(level->MainSprite);
+    cell.UpdateSize(size * scale);
+    cell.SetTextActive(!(completed && cell.LevelIsPlayable));
+    cell.SetSelectedState(false);
+    cell.SetFill(fill);
+    cell.SetProgressObjectsState(hasProgress);
+}
+
+void CalendarState::ActivateMonth(CalendarMonthInfo& info) {
+    info.Node.Top->RewardsProgress->OnGiftClick.Connect(_visit, [this](int gift) { OnGiftClick(gift); });
+    const BotCalendarView& bot = *info.Node.Bot;
+    for (int cell = info.MonthCellStart; cell < info.MonthCellEndPlusOne; ++cell) {
+        DayCellView& day = *bot.DayCells[cell];
+        day.SetSelectedState(false);
+        day.ClearEvents();
+        if (day.LevelIsPlayable)
+            day.OnClick.Connect(_visit, [this](Handle<DayCellView> clicked) { OnDayClick(clicked); });
+    }
+    const Handle<DayCellView> selected = SelectedCell(info);
+    selected->SetSelectedState(true);
+    if (info.ForceSelectLevelNumber != info.SelectedIndex + 1 || !info.NeedAnimate) return;
+
+    info.NeedAnimate = false;
+    const int days = info.MonthCellEndPlusOne - info.MonthCellStart;
+    const List<bool>* claimed = _calendar.GetClaimData(info.MonthID);
+    const int completed = _calendar.CountCompletedDays(days, info.Date);
+    info.Node.Top->RewardsProgress->SetFill(days, completed, true);
+    info.Node.Top->RewardsProgress->SetGifts(days, completed, claimed ? *claimed : List<bool>(), true);
+    info.Node.Top->RewardsProgress->ShowFillCompletion(days, completed, claimed ? *claimed : List<bool>());
+    selected->ShowCompletionFirstPart();
+    _cellToAnimate = selected;
+}
+
+void CalendarState::ClearMonthCells(CalendarMonthInfo& info, bool clearAll) {
+    if (!info.HasViews) return;
+    info.Node.Top->RewardsProgress->OnGiftClick.Disconnect(_visit);
+    for (const Handle<DayCellView>& cell : info.Node.Bot->DayCells) {
+        if (clearAll) {
+            cell->Clear();
+        } else {
+            cell->ClearEvents();
+        }
+    }
+}
+
+Handle<DayCellView> CalendarState::SelectedCell(const CalendarMonthInfo& info) const {
+    if (!info.HasViews) return nullptr;
+    const int cell = std::clamp(info.MonthCellStart + info.SelectedIndex, info.MonthCellStart,
+                                std::max(info.MonthCellStart, info.MonthCellEndPlusOne - 1));
+    return info.Node.Bot->DayCells[cell];
+}
+
+void CalendarState::OnDayClick(Handle<DayCellView> cell) {
+    CalendarMonthInfo& info = Current();
+    if (const Handle<DayCellView> previous = SelectedCell(info)) {
+        previous->StopAnim();
+        previous->SetSelectedState(false);
+    }
+    info.SelectedIndex = cell->LevelIndex;
+    cell->StopAnim();
+    cell->SetSelectedState(true);
+    RefreshPlayButton(cell);
+}
+
+CalendarIndexData CalendarState::WithState(CalendarIndexData month) const {
+    if (!month.Valid) {
+        month.State = CalendarButtonState::Disabled;
+    } else if (_calendar.IsMonthLoaded(month.ID)) {
+        month.State = CalendarButtonState::Active;
+    } else {
+        month.State =
+            _calendar.CanLoadRemoteMonth(month.ID) ? CalendarButtonState::NeedDownload : CalendarButtonState::Disabled;
+    }
+    return month;
+}
+
+void CalendarState::OnLeftClick() {
+    if (!_months.IsEmpty()) GoToMonth(WithState(_calendar.GetPrevMonth(Current().Date)));
+}
+
+void CalendarState::OnRightClick() {
+    if (!_months.IsEmpty()) GoToMonth(WithState(_calendar.GetNextMonth(Current().Date)));
+}
+
+void CalendarState::GoToMonth(CalendarIndexData month) {
+    if (month.State == CalendarButtonState::Disabled) return;
+    const int index = _months.FindIndex([&](const CalendarMonthInfo& info) { return info.Date == month.YearMonth; });
+    if (index < 0) return;
+    _currentMonthIndex = index;
+    RefreshArrows();
+}
+
+void CalendarState::RefreshArrows() {
+    if (_months.IsEmpty()) return _view->SetButtonsState(CalendarButtonState::Disabled, CalendarButtonState::Disabled);
+    const DateTime month = Current().Date;
+    _view->SetButtonsState(WithState(_calendar.GetPrevMonth(month)).State,
+                           WithState(_calendar.GetNextMonth(month)).State);
+}
+
+/// A drag mostly across, of some length, moves the months with the finger; letting go turns the page.
+void CalendarState::OnDragPerformed(const PointerEvent& pointer) {
+    const float dx = pointer.PressPosition.x - pointer.Position.x;
+    const float dy = pointer.PressPosition.y - pointer.Position.y;
+    if (!_dragging) {
+        _dragDelta = 0;
+        _dragging = std::abs(dx) >= DragStartDistance && std::abs(dx) > std::abs(dy);
+        if (!_dragging) return;
+    }
+    const float pixels = _view->Root->WorldRect().Width();
+    _dragDelta = pixels > 0 ? dx * Step() / pixels : 0;
+}
+
+void CalendarState::OnDragEnd(const PointerEvent& pointer) {
+    if (_dragging) {
+        if (pointer.PressPosition.x - pointer.Position.x > 0) {
+            OnRightClick();
+        } else {
+            OnLeftClick();
+        }
+    }
+    _dragging = false;
+    _dragDelta = 0;
+}
+
+bool CalendarState::WasPlayed(const DayCellView& cell) const {
+    const PlayerModel& model = _playerData.Model();
+    return model.CompletedCalendarDays.Contains(cell.LevelDate.DayNumber()) ||
+           model.CalendarLevelProgress.ContainsKey(cell.LevelId);
+}
+
+void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
+    if (!cell || _months.IsEmpty()) return;
+    _lastSelectedView = cell;
+    const bool unlocked = _calendar.CalendarUnlocked();
+    const bool hasTickets = _playerData.HasTickets();
+    const bool loaded = _calendar.IsMonthLoaded(Current().MonthID);
+    const bool isAdPrice = _configs.CalendarConfig->Price.Is<AdPrice>();
+
+    if (unlocked && cell->LevelIsPlayable) {
+        ProcessPlayButtonPrice();
+        if (cell->IsBought || WasPlayed(*cell)) {
+            _view->SetButtonAvailable(true, true, hasTickets, loaded, isAdPrice);
+            _view->SetFreeLevelState();
+        } else {
+            if (!_sentOpp && !hasTickets && !_needLevels && isAdPrice) {
+                _sentOpp = true;
+                AnalyticsFacade::SendAdOpportunity();
+            }
+            _view->SetButtonAvailable(true, false, hasTickets, loaded, isAdPrice);
+        }
+    } else {
+        ProcessPlayButtonPrice();
+        _view->SetButtonAvailable(unlocked, false, hasTickets, loaded, isAdPrice);
+    }
+    _view->SetPlayButton();
+}
+
+void CalendarState::ProcessPlayButtonPrice() {
+    const Ref<ICurrency>& price = _configs.CalendarConfig->Price;
+    if (!price || price.Is<FreePrice>()) return _view->SetFreeLevelState();
+    if (!price.Is<AdPrice>()) {
+        _view->SetPriceState(_currency.GetViewData(price).IsResolved() ? _currency.GetViewData(price).Result().Label
+                                                                       : std::string());
+        return;
+    }
+    if (_playerData.HasTickets()) {
+        const auto ticket = New<Ticket>(1);
+        const Promise<CurrencyViewData> data = _currency.GetViewData(ticket);
+        return _view->SetPriceState(data.IsResolved() ? data.Result().Label : std::string());
+    }
+    const bool isReady = _rewardedAds.AdReady(RewardedPlacementType::PastDailyLevel);
+    _view->SetAdButtonInteractable(isReady);
+    _view->SetAdState();
+    if (isReady) {
+        _adWait.End();
+        _checkingForAd = false;
+    } else if (!_checkingForAd) {
+        _checkingForAd = true;
+        _adWait.Renew();
+        _rewardedAds.OnRewardedReady.Connect(_adWait, [this] { OnRewardedReady(); });
+    }
+}
+
+void CalendarState::OnRewardedReady() {
+    _adWait.End();
+    _checkingForAd = false;
+    if (_inState) RefreshPlayButton(_lastSelectedView);
+}
+
+void CalendarState::TryEnterLevel() {
+    if (_months.IsEmpty()) return;
+    CalendarMonthInfo& info = Current();
+    if (!_calendar.IsMonthLoaded(info.MonthID)) {
+        PromiseExtensions::Forget(_calendar.LoadRemoteMonthWithPopup(info.MonthID));
+        return;
+    }
+    const Handle<DayCellView> cell = SelectedCell(info);
+    // A day ahead of today is never for sale, nor to be started.
+    if (!cell || cell->LevelId.empty() || !cell->LevelIsPlayable) return;
+
+    const auto startData = New<LevelStartData>();
+    startData->LevelId = cell->LevelId;
+    startData->Type = LevelType::Calendar;
+    startData->StartSource = "calendar";
+    startData->CalendarMonth = _calendar.GetMonthAsset(info.Date);
+    startData->IsTodayCalendar = cell->LevelId == _calendar.GetTodayLevel();
+    startData->CalendarDateTime = _calendar.GetLevelDate(cell->LevelId);
+    const bool completed = _playerData.Model().CompletedCalendarDays.Contains(startData->CalendarDateTime.DayNumber());
+    const bool hasProgress = _playerData.Model().CalendarLevelProgress.ContainsKey(cell->LevelId);
+
+    if (completed && !hasProgress) return _levelRestart.Show(startData);
+    if (hasProgress || cell->IsBought) return _levelStart.TryPlayLevel(startData);
+    PlayWithPrice(startData);
+}
+
+Vector2 CalendarState::AdButtonViewportPoint() const {
+    const Vector2 point = _view->ADButton()->Self().WorldRect().Center();
+    return {point.x / static_cast<float>(Screen::Width()), point.y / static_cast<float>(Screen::Height())};
+}
+
+void CalendarState::PlayWithPrice(Ref<LevelStartData> startData) {
+    if (_levelStart.GetEntryState(*startData, false, true) == LevelEntryState::Energy && !_energy.IsEnoughEnergy()) {
+        return _energy.OpenRestorePopup(EnergyEnterType::LevelEnter);
+    }
+    const Ref<ICurrency>& price = _configs.CalendarConfig->Price;
+    if (!price || price.Is<FreePrice>()) return _levelStart.TryPlayLevel(startData);
+    if (price.Is<AdPrice>()) {
+        if (_playerData.HasTickets()) {
+            const auto ticket =
+                New<Ticket>(1, RewardedPlacementsNames::PlacementIds.At(RewardedPlacementType::PastDailyLevel));
+            ticket->PlacementType = RewardedPlacementType::PastDailyLevel;
+            _currency.Remove(ticket);
+            const Vector2 point = AdButtonViewportPoint();
+            _scene.TryGetObject<FloatingTextWindow>()->ShowTicketUse(point.x, point.y);
+            return _levelStart.TryPlayLevel(startData);
+        }
+        if (_rewardedAds.AdReady(RewardedPlacementType::PastDailyLevel)) {
+            PlayAfterAd(startData);
+            return;
+        }
+        const Vector2 point = AdButtonViewportPoint();
+        _scene.TryGetObject<FloatingTextWindow>()->ShowNoInternet(point.x, point.y);
+        return;
+    }
+    if (!_currency.IsEnough(price)) return _bank.Setup(BankEnterType::FromCalendar, false, true);
+    _currency.Remove(price);
+    _levelStart.TryPlayLevel(startData);
+}
+
+Promise<> CalendarState::PlayAfterAd(Ref<LevelStartData> startData) {
+    const bool watched = co_await _rewardedAds.ShowRewardedAd(RewardedPlacementType::PastDailyLevel);
+    if (watched) _levelStart.TryPlayLevel(startData);
+}
+
+void CalendarState::OnGiftClick(int index) {
+    if (_months.IsEmpty() || index < 0 || index > 2) return;
+    const CalendarMonthInfo& info = Current();
+    if (!info.HasViews || !_calendar.IsMonthLoaded(info.MonthID)) return;
+    CalendarRewardsProgressView& progress = *info.Node.Top->RewardsProgress;
+    if (progress.IsClaimed(index)) return;
+    if (progress.IsOpen(index)) return ClaimGift(index, info);
+
+    const CalendarLevelsConfig& config = *_configs.CalendarConfig;
+    const std::array rewards{&config.SmallRewards, &config.MediumRewards, &config.BigRewards};
+    progress.ShowGift(index, *rewards[index], _currency);
+}
+
+void CalendarState::ClaimGift(int index, const CalendarMonthInfo& info) {
+    const CalendarLevelsConfig& config = *_configs.CalendarConfig;
+    const std::array gifts{&config.SmallRewards, &config.MediumRewards, &config.BigRewards};
+    const List<Ref<ICurrency>>& rewards = *gifts[index];
+    for (const Ref<ICurrency>& reward : rewards) {
+        reward->SetPlace("calendar");
+        _currency.Add(reward);
+        _currency.ReserveAdd(reward);
+    }
+    _calendar.ClaimReward(info.MonthID, index);
+    info.Node.Top->RewardsProgress->SetGiftClaimed(index);
+    const Vector2 position = info.Node.Top->RewardsProgress->GiftPosition(index);
+    _claimReward.ShowRewardView(rewards, position, static_cast<GiftSize>(index));
+    PlayerModel& model = _playerData.Model();
+    model.CalendarUnclaimedRewards = std::max(model.CalendarUnclaimedRewards - 1, 0);
+    _calendar.SetInformer();
+    _playerData.Save();
+}
+
+void CalendarState::Exit() {
+    _inState = false;
+    _dragging = false;
+    _dragDelta = 0;
+    _achievementPlates.DisposePlateViews();
+    _adWait.End();
+    _checkingForAd = false;
+    _lastSelectedView = nullptr;
+    if (_view && !_months.IsEmpty()) {
+        _viewOffset = Step() * static_cast<float>(_currentMonthIndex);
+        _inState = true;
+        Update();
+        _inState = false;
+        for (int index = 0; index < _months.Count(); ++index) {
+            CalendarMonthInfo& info = _months[index];
+            if (index == _currentMonthIndex) {
+                ClearMonthCells(info, false);
+                info.IsActive = false;
+            } else {
+                ReleaseMonth(info);
+            }
+        }
+    }
+    ExitTab([this] {
+        if (!_inState) ClearView();
+    });
+}
 
 }  // namespace Code

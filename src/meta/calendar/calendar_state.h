@@ -1,17 +1,147 @@
 #pragma once
 
+#include "meta/calendar/calendar_levels_provider.h"
 #include "meta/tab_state.h"
 #include "states/game/meta_state_payload.h"
-#include "ui/bars/bottom_buttons_state_provider.h"
+
+namespace Engine {
+struct PointerEvent;
+}
 
 namespace Code {
 
-/// The calendar tab.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class CalendarState : public TabState, public IPayloadedState<Ref<CalendarStateData>> {
+class AchievementsPlatesController;
+class AssetProvider;
+class BankController;
+class BotCalendarView;
+class CalendarView;
+class ClaimRewardViewController;
+class CoinsAnimationController;
+class CurrencyProcessor;
+class DayCellView;
+class EnergyController;
+class LevelRestartController;
+class LevelStartController;
+class LevelWinAnimationController;
+class RewardedAdsController;
+class TopCalendarView;
+class Ticket;
+
+/// The views of a month while it is near the screen.
+struct CalendarViewNode {
+    Handle<TopCalendarView> Top;
+    Handle<BotCalendarView> Bot;
+};
+
+/// One month of the carousel, in the order of the configuration.
+struct CalendarMonthInfo {
+    bool HasViews = false;
+    /// The current month, with its day cells wired.
+    bool IsActive = false;
+    DateTime Date;
+    CalendarViewNode Node;
+    float XOffset = 0;
+    bool CupViewSet = false;
+    /// Every day cell has its level.
+    bool MonthDataSet = false;
+    bool InitialPlayButtonSet = false;
+    std::string MonthID;
+    MonthConfigData MonthConfigData;
+    int MonthCellStart = 0;
+    int MonthCellEndPlusOne = 0;
+    int LastIncompleteLevelIndex = -1;
+    int SelectedIndex = 0;
+    /// The day of the month to select on entry, 0 for none.
+    int ForceSelectLevelNumber = 0;
+    bool NeedAnimate = false;
+};
+
+/// The calendar tab: months side by side, moved by the arrows or a drag, a day to choose and play, and gifts to claim.
+class CalendarState : public TabState, public IPayloadedState<Ref<CalendarStateData>>, public IUpdatable {
 public:
-    void Enter(Ref<CalendarStateData>) override { EnterTab(BottomState::Calendar); }
-    void Exit() override { ExitTab(); }
+    static constexpr float ReferencePictureSize = 80;
+
+    void Enter(Ref<CalendarStateData> payload) override;
+    void Exit() override;
+    void Update() override;
+
+    bool IsInState() const { return _inState; }
+    int CurrentMonthIndex() const { return _currentMonthIndex; }
+
+private:
+    void ClearView();
+    void CreateNodes();
+    int FindTargetMonth(const CalendarStateData* payload);
+    void BuildMonthInfos(const CalendarStateData* payload);
+    void Subscribe();
+
+    void UpdateMonths();
+    void UpdateMonth(CalendarMonthInfo& info, bool isCurrent, float diff);
+    void ReleaseMonth(CalendarMonthInfo& info);
+    CalendarViewNode TakeNode();
+    void ReturnNode(CalendarViewNode node);
+    void InitMonthView(CalendarMonthInfo& info);
+    void TrySetCup(CalendarMonthInfo& info);
+    void TrySetLevels(CalendarMonthInfo& info);
+    void FillDayCell(DayCellView& cell);
+    void ActivateMonth(CalendarMonthInfo& info);
+    void ClearMonthCells(CalendarMonthInfo& info, bool clearAll);
+    Handle<DayCellView> SelectedCell(const CalendarMonthInfo& info) const;
+
+    void OnDayClick(Handle<DayCellView> cell);
+    void OnLeftClick();
+    void OnRightClick();
+    void GoToMonth(CalendarIndexData month);
+    void RefreshArrows();
+    CalendarIndexData WithState(CalendarIndexData month) const;
+    void OnDragPerformed(const PointerEvent& pointer);
+    void OnDragEnd(const PointerEvent& pointer);
+
+    void RefreshPlayButton(Handle<DayCellView> cell);
+    void ProcessPlayButtonPrice();
+    void OnRewardedReady();
+    void TryEnterLevel();
+    void PlayWithPrice(Ref<LevelStartData> startData);
+    Promise<> PlayAfterAd(Ref<LevelStartData> startData);
+    Vector2 AdButtonViewportPoint() const;
+    bool WasPlayed(const DayCellView& cell) const;
+
+    void OnGiftClick(int index);
+    void ClaimGift(int index, const CalendarMonthInfo& info);
+
+    CalendarMonthInfo& Current() { return _months[_currentMonthIndex]; }
+    float Step() const;
+
+    CalendarLevelsProvider& _calendar = Inject();
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    AssetProvider& _assets = Inject();
+    CurrencyProcessor& _currency = Inject();
+    LevelStartController& _levelStart = Inject();
+    LevelRestartController& _levelRestart = Inject();
+    EnergyController& _energy = Inject();
+    RewardedAdsController& _rewardedAds = Inject();
+    BankController& _bank = Inject();
+    ClaimRewardViewController& _claimReward = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
+    AchievementsPlatesController& _achievementPlates = Inject();
+    LevelWinAnimationController& _winAnimation = Inject();
+
+    Handle<CalendarView> _view;
+    Handle<DayCellView> _cellToAnimate;
+    bool _needWinAnimation = false;
+    int _currentMonthIndex = 0;
+    float _viewOffset = 0;
+    List<CalendarMonthInfo> _months;
+    List<CalendarViewNode> _freeNodes;
+    bool _checkingForAd = false;
+    bool _dragging = false;
+    float _dragDelta = 0;
+    Handle<DayCellView> _lastSelectedView;
+    bool _needLevels = false;
+    bool _sentOpp = false;
+    bool _inState = false;
+    Lifetime _adWait;
 };
 
 }  // namespace Code

@@ -1,16 +1,70 @@
 #pragma once
 
+#include "engine/core/date_time.h"
+#include "engine/tween/tween.h"
 #include "ui/view.h"
 
 namespace Code {
 
-/// One day of the calendar.
-// UNFINISHED: the view itself; LevelWinAnimationController flies a won picture to it
+/// One day of a calendar month: its number, or its picture once it is done, and the ring of a started level.
 class DayCellView : public Behaviour {
 public:
-    Handle<Node> IconRect;
+    static constexpr float Size = 148;
 
-    void ShowCompletionLastPart() {}
+    Event<Handle<DayCellView>> OnClick;
+
+    /// Where a won picture flies to.
+    Handle<Node> IconRect;
+    std::string LevelId;
+    DateTime LevelDate;
+    bool IsCompleted = false;
+    bool LevelIsPlayable = false;
+    bool LevelLoaded = false;
+    bool HasProgress = false;
+    /// Free to play, as today is.
+    bool IsBought = false;
+    int LevelIndex = 0;
+    Color CurrentCachedColor;
+
+    void Build();
+
+    /// Forgets the day, but for its index and whether it is free.
+    void Clear();
+    void ClearEvents();
+    void StopAnim();
+
+    void SetSelectedState(bool isSelected);
+    void SetWholeViewVisible(bool isVisible);
+    void ToggleTmpIcon(bool isVisible);
+    void ToggleLevelIcon(bool isVisible);
+    void SetLevelIcon(const Sprite& picture);
+    void SetTextActive(bool isActive);
+    void SetDate(int monthDay);
+    void SetFill(float fill);
+    void SetProgressObjectsState(bool isVisible);
+    void UpdateSize(Vector2 size);
+
+    /// The won day as the calendar opens: the ring closes and shrinks away.
+    void ShowCompletionFirstPart();
+    /// Once the won picture has landed: it grows in its frame and settles.
+    void ShowCompletionLastPart();
+
+private:
+    void Awake() override;
+    void OnDestroy() override { StopAnim(); }
+    void PaintRing(bool isSelected);
+
+    Handle<Kit::PushButton> _button;
+    Handle<Node> _innerGo;
+    Handle<Label> _text;
+    Handle<Image> _icon;
+    Handle<Node> _tempIconGo;
+    Handle<Node> _iconsRect;
+    Handle<Node> _selectCircleGo;
+    Handle<Node> _selectRectGo;
+    Handle<Kit::ProgressBar> _progress;
+    Handle<Node> _boughtIconObj;
+    Tween _animation;
 };
 
 }  // namespace Code

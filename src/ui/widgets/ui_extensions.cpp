@@ -3,6 +3,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_view.h"
+#include "meta/calendar/calendar_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "states/game/meta_state_payload.h"
 
@@ -11,8 +12,8 @@ namespace Code::UiExtensions {
 Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& scene) {
     switch (tab) {
         case MetaStateType::Gallery: return scene.TryGetObject<GalleryView>();
-        case MetaStateType::MyWorks: return nullptr;   // UNFINISHED: MyWorkView
-        case MetaStateType::Calendar: return nullptr;  // UNFINISHED: CalendarView
+        case MetaStateType::MyWorks: return nullptr;  // UNFINISHED: MyWorkView
+        case MetaStateType::Calendar: return scene.TryGetObject<CalendarView>();
         case MetaStateType::SkinShop: return nullptr;  // UNFINISHED: SkinShopView
         case MetaStateType::TutorialLevel: return nullptr;
         case MetaStateType::Badges:

@@ -1,0 +1,47 @@
+#include "meta/calendar/bot_calendar_view.h"
+
+#include "meta/calendar/day_cell_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr std::array WeekDayTerms{"calendar.sun", "calendar.mon", "calendar.tue", "calendar.wed",
+                                  "calendar.thu", "calendar.fri", "calendar.sat"};
+
+}  // namespace
+
+REGISTER_TEMPLATE(BotCalendarView);
+
+float BotCalendarView::Height() {
+    return HeaderHeight + Rows * DayCellView::Size;
+}
+
+void BotCalendarView::Build() {
+    Kit::Place(this).Size(Columns * DayCellView::Size, Height());
+    _dateText = Kit::Text(this, {}, Theme::Heading).Height(84).Top(0);
+    const auto progress = Kit::Row(this, 10).Height(50).Top(80);
+    Kit::Icon(progress, "glyph/check-circle-fill", 40, Theme::Green);
+    _progressText = Kit::Text(progress, {}, Theme::Caption);
+
+    const auto weekDays = Kit::Row(this, 0).Height(50).FillWidth().Top(HeaderHeight - 50);
+    for (const char* term : WeekDayTerms) Kit::View<WeekDayCellView>(weekDays, term).Size(DayCellView::Size, 50);
+
+    const auto grid = Kit::Grid(this, Columns, {DayCellView::Size, DayCellView::Size}, 0).FillWidth().Bottom(0);
+    grid.Height(Rows * DayCellView::Size);
+    for (int cell = 0; cell < Columns * Rows; ++cell) DayCells.Add(Kit::View<DayCellView>(grid));
+}
+
+void BotCalendarView::SetDate(std::string_view text) {
+    _dateText->SetText(text);
+}
+
+void BotCalendarView::SetMonthProgress(int current, int total) {
+    _progressText->SetText(Format("{0}/{1}", current, total));
+}
+
+void WeekDayCellView::Build(std::string_view term) {
+    Kit::Text(this, term, Theme::Caption).Fill();
+}
+
+}  // namespace Code

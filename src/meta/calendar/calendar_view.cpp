@@ -1,0 +1,135 @@
+#include "meta/calendar/calendar_view.h"
+
+#include "meta/calendar/bot_calendar_view.h"
+#include "meta/calendar/top_calendar_view.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/pointer_drag_handler.h"
+
+namespace Code {
+namespace {
+
+constexpr float TitleTop = Theme::TopBarHeight;
+constexpr float MonthsTop = TitleTop + 110;
+constexpr float ButtonWidth = 640;
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(CalendarView, SceneRoot::Master, Layers::Menu);
+
+void CalendarView::Build() {
+    const auto page = Kit::Page(this, Theme::Daylight);
+    Kit::Title(page, "calendar.title").Height(100).Top(TitleTop);
+    ParticlesGo = Kit::Group(page, "Particles").Fill();
+    Kit::Icon(ParticlesGo, "emoji/sparkles", 90).At(-440, 700);
+    Kit::Icon(ParticlesGo, "emoji/star", 60).At(460, 760);
+
+    const auto months =
+        Kit::Clip(page).FillWidth().Height(TopCalendarView::Height + 20 + BotCalendarView::Height()).Top(MonthsTop);
+    Root = months.Root;
+    Kit::Solid(months, Theme::Clear).Fill()->RaycastTarget = true;
+    DragHandler = months.With<PointerDragHandler>();
+    // The months' views are centred on these, and moved sideways from there.
+    TopContainerRt =
+        Kit::Group(months, "Top").Size(Theme::ContentWidth, TopCalendarView::Height).Top(0).Pivot(0.5f, 0.5f);
+    BotContainerRt = Kit::Group(months, "Bottom")
+                         .Size(Theme::ContentWidth, BotCalendarView::Height())
+                         .Top(TopCalendarView::Height + 20)
+                         .Pivot(0.5f, 0.5f);
+
+    const float arrowsY = MonthsTop + TopCalendarView::Height + 20 + 42;
+    _leftButton = Kit::IconButton(page, "Left", "glyph/caret-left-bold", 110, Theme::Paper).Top(arrowsY - 55).Left(60);
+    _rightButton =
+        Kit::IconButton(page, "Right", "glyph/caret-right-bold", 110, Theme::Paper).Top(arrowsY - 55).Right(60);
+
+    _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
+    _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
+    _completeLevelsText = Kit::Paragraph(page, {}, Theme::Strong.In(Theme::Quiet))
+                              .Width(900)
+                              .Height(150)
+                              .Bottom(Theme::BottomBarHeight + 50);
+    CoinsSpawnRt = Kit::Group(page, "CoinsSpawn").Size(10).Bottom(Theme::BottomBarHeight + 120);
+}
+
+void CalendarView::Awake() {
+    _playButton->OnClick.Connect(this, OnPlayClick);
+    _adButton->OnClick.Connect(this, OnPlayClick);
+    _leftButton->OnClick.Connect(this, OnLeftClick);
+    _rightButton->OnClick.Connect(this, OnRightClick);
+    Localization::OnLanguageChanged().Connect(this, &CalendarView::Translate);
+    Translate();
+    Disable();
+    ParticlesGo->SetActive(false);
+    _completeLevelsText->Self().SetActive(false);
+    _playButton->Self().SetActive(false);
+    _adButton->Self().SetActive(false);
+}
+
+void CalendarView::Translate() {
+    _completeLevelsText->SetText(Format(Localization::Translate("calendar.locked"), _levels));
+    SetPlayButton();
+}
+
+void CalendarView::SetButtonsState(CalendarButtonState leftActive, CalendarButtonState rightActive) {
+    const auto show = [](Kit::PushButton& button, CalendarButtonState state, const char* name) {
+        switch (state) {
+            case CalendarButtonState::Disabled: button.Self().SetActive(false); return;
+            case CalendarButtonState::NeedDownload:
+            case CalendarButtonState::Active: button.Self().SetActive(true); return;
+        }
+        throw std::out_of_range(name);
+    };
+    show(*_leftButton, leftActive, "leftActive");
+    show(*_rightButton, rightActive, "rightActive");
+}
+
+void CalendarView::SetButtonAvailable(bool isUnlocked, bool isPlayable, bool hasTickets, bool loaded, bool isAdPrice) {
+    const bool canPlay = isUnlocked && loaded;
+    const bool showsAd = isAdPrice && !isPlayable && !hasTickets;
+    _completeLevelsText->Self().SetActive(!isUnlocked);
+    _playButton->Self().SetActive(canPlay && !showsAd);
+    _adButton->Self().SetActive(canPlay && showsAd);
+}
+
+void CalendarView::SetFreeLevelState() {
+    _isDownload = false;
+    _adButton->Self().SetActive(false);
+    _priceLabel.clear();
+}
+
+void CalendarView::SetPriceState(std::string label) {
+    _isDownload = false;
+    _priceLabel = std::move(label);
+    _adButton->Self().SetActive(false);
+}
+
+void CalendarView::SetAdState() {
+    _isDownload = false;
+    _priceLabel.clear();
+    _adButton->Self().SetActive(true);
+}
+
+void CalendarView::SetDownloadLevelState() {
+    _isDownload = true;
+    _adButton->Self().SetActive(false);
+    _playButton->Self().SetActive(true);
+    _priceLabel.clear();
+    SetPlayButton();
+}
+
+void CalendarView::SetPlayButton() {
+    Label& caption = *_playButton->Caption;
+    if (_isDownload) return caption.SetTerm("calendar.download");
+    if (_priceLabel.empty()) return caption.SetTerm("calendar.play");
+    caption.SetText(Format(Localization::Translate("calendar.play_price"), _priceLabel));
+}
+
+void CalendarView::SetAdButtonInteractable(bool interactable) {
+    _adButton->SetTone(interactable ? Theme::Violet : Theme::Muted);
+}
+
+void CalendarView::SetLevelsCondition(int levels) {
+    _levels = levels;
+    Translate();
+}
+
+}  // namespace Code

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "meta/calendar/calendar_levels_provider.h"
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class PointerDragHandler;
+
+/// The calendar tab: the months side by side, the arrows between them, and the button that plays the chosen day.
+/// The months' views are pooled and laid into its containers by `CalendarState`.
+class CalendarView : public UiWindow {
+public:
+    Event<> OnPlayClick;
+    Event<> OnLeftClick;
+    Event<> OnRightClick;
+
+    /// As wide as a step of the months' carousel.
+    Handle<Node> Root;
+    Handle<PointerDragHandler> DragHandler;
+    Handle<Node> TopContainerRt;
+    Handle<Node> BotContainerRt;
+    Handle<Node> CoinsSpawnRt;
+    Handle<Node> ParticlesGo;
+
+    void Build();
+
+    void SetButtonsState(CalendarButtonState leftActive, CalendarButtonState rightActive);
+    /// The ad button stands for an ad price only; any other price is on the play button.
+    void SetButtonAvailable(bool isUnlocked, bool isPlayable, bool hasTickets, bool loaded, bool isAdPrice);
+    void SetFreeLevelState();
+    void SetPriceState(std::string label);
+    void SetAdState();
+    void SetDownloadLevelState();
+    void SetPlayButton();
+    /// It stays pressable either way.
+    void SetAdButtonInteractable(bool interactable);
+    void SetLevelsCondition(int levels);
+    Handle<Kit::PushButton> ADButton() const { return _adButton; }
+    Handle<Kit::PushButton> PlayButton() const { return _playButton; }
+
+private:
+    void Awake() override;
+    void Translate();
+
+    Handle<Kit::PushButton> _playButton;
+    Handle<Kit::PushButton> _adButton;
+    Handle<Kit::PushButton> _leftButton;
+    Handle<Kit::PushButton> _rightButton;
+    Handle<Label> _completeLevelsText;
+    int _levels = 0;
+    std::string _priceLabel;
+    bool _isDownload = false;
+};
+
+}  // namespace Code

@@ -1,0 +1,159 @@
+#include "meta/calendar/day_cell_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr Color ActiveColor = Theme::Ink;
+constexpr Color InactiveColor = Theme::Muted;
+constexpr Color SelectedColor = Theme::White;
+constexpr Color BoughtColor = Theme::Green.Lip;
+constexpr float IconSize = 112;
+
+}  // namespace
+
+REGISTER_TEMPLATE(DayCellView);
+
+void DayCellView::Build() {
+    Kit::Place(this).Size(Size);
+    _button = Kit::BareButton(this, "Day").Fill();
+    _innerGo = Kit::Group(_button->Body, "Inner").Fill();
+    _selectCircleGo = Kit::Circle(_innerGo, Size - 12, Theme::Blue).Pivot(0.5f, 0.5f);
+    _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, 40).Size(Size - 8).Pivot(0.5f, 0.5f);
+    _progress = Kit::Ring(_innerGo, Size - 20, Theme::Green).Pivot(0.5f, 0.5f);
+
+    _iconsRect = Kit::Group(_innerGo, "Icons").Size(IconSize).Pivot(0.5f, 0.5f);
+    _tempIconGo = Kit::Circle(_iconsRect, IconSize - 24, Theme::Line);
+    const auto icon = Kit::Icon(_iconsRect, {}, IconSize);
+    _icon = icon;
+    IconRect = icon.Root;
+    _text = Kit::Text(_innerGo, {}, Theme::Strong.Sized(54)).Fill();
+    _boughtIconObj = Kit::Icon(_innerGo, "glyph/gift-fill", 40, Theme::Green).At(44, 44).Pivot(0.5f, 0.5f);
+}
+
+void DayCellView::Awake() {
+    _button->OnClick.Connect(this, [this] { OnClick.Raise(Self().Get<DayCellView>()); });
+}
+
+void DayCellView::Clear() {
+    StopAnim();
+    ClearEvents();
+    LevelId.clear();
+    HasProgress = false;
+    LevelDate = {};
+    IsCompleted = false;
+    LevelIsPlayable = false;
+    LevelLoaded = false;
+}
+
+void DayCellView::ClearEvents() {
+    OnClick.Clear();
+}
+
+void DayCellView::StopAnim() {
+    _animation.Kill();
+}
+
+void DayCellView::SetSelectedState(bool isSelected) {
+    _boughtIconObj->SetActive(false);
+    _selectCircleGo->SetActive(false);
+    _selectRectGo->SetActive(false);
+    for (const Handle<Node> node : {_selectCircleGo, _selectRectGo, _iconsRect, Handle<Node>(_progress->Self())})
+        node->SetLocalScale(1);
+    PaintRing(isSelected);
+
+    Color color = InactiveColor;
+    if (isSelected) {
+        color = SelectedColor;
+        const bool framesPicture = IsCompleted && !HasProgress;
+        (framesPicture ? _selectRectGo : _selectCircleGo)->SetActive(true);
+    } else if (LevelIsPlayable) {
+        color = ActiveColor;
+        if (IsBought && !HasProgress && !IsCompleted) {
+            color = BoughtColor;
+            _boughtIconObj->SetActive(true);
+            _boughtIconObj->SetLocalScale(1);
+        }
+    }
+    CurrentCachedColor = color;
+    _text->Color = color;
+}
+
+void DayCellView::PaintRing(bool isSelected) {
+    _progress->Track->Color = isSelected ? Theme::White.WithAlpha(0.45f) : Theme::Line;
+    _progress->Fill->Color = isSelected ? Theme::White : Theme::Green;
+}
+
+void DayCellView::SetWholeViewVisible(bool isVisible) {
+    _innerGo->SetActive(isVisible);
+    _button->Interactable = isVisible;
+}
+
+void DayCellView::ToggleTmpIcon(bool isVisible) {
+    _tempIconGo->SetActive(isVisible);
+}
+
+void DayCellView::ToggleLevelIcon(bool isVisible) {
+    _icon->Self().SetActive(isVisible);
+}
+
+void DayCellView::SetLevelIcon(const Sprite& picture) {
+    _icon->Sprite = picture;
+}
+
+void DayCellView::SetTextActive(bool isActive) {
+    _text->Self().SetActive(isActive);
+}
+
+void DayCellView::SetDate(int monthDay) {
+    _text->SetText(std::to_string(monthDay));
+}
+
+void DayCellView::SetFill(float fill) {
+    _progress->Fill->FillAmount = fill;
+}
+
+void DayCellView::SetProgressObjectsState(bool isVisible) {
+    _progress->Self().SetActive(isVisible);
+}
+
+void DayCellView::UpdateSize(Vector2 size) {
+    IconRect->SetSize(size);
+}
+
+void DayCellView::ShowCompletionFirstPart() {
+    StopAnim();
+    _iconsRect->SetLocalScale(0);
+    ToggleTmpIcon(false);
+    ToggleLevelIcon(false);
+    SetTextActive(true);
+    SetSelectedState(true);
+    SetFill(1);
+    SetProgressObjectsState(true);
+
+    const Handle<Node> ring = _progress->Self();
+    _animation = Tweens::Sequence(this)
+                     .AppendInterval(0.3f)
+                     .Append(Tweens::PunchScale(ring, 0.3f, 0.2f, 0, 1))
+                     .Join(Tweens::PunchScale(_selectCircleGo, 0.3f, 0.2f, 10, 1))
+                     .Append(Tweens::Scale(ring, 0, 0.5f))
+                     .Join(Tweens::Scale(_selectCircleGo, 0, 0.5f));
+}
+
+void DayCellView::ShowCompletionLastPart() {
+    StopAnim();
+    const Handle<Node> frame = HasProgress || !IsCompleted ? _selectCircleGo : _selectRectGo;
+    ToggleLevelIcon(true);
+    SetTextActive(false);
+    SetSelectedState(true);
+    SetProgressObjectsState(false);
+
+    _animation = Tweens::Sequence(this)
+                     .Append(Tweens::Scale(_iconsRect, 1.3f, 0.5f))
+                     .Join(Tweens::Scale(frame, 1.3f, 0.5f))
+                     .Append(Tweens::Scale(_iconsRect, 1, 0.15f))
+                     .Join(Tweens::Scale(frame, 1, 0.15f));
+}
+
+}  // namespace Code
