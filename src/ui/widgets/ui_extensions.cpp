@@ -2,8 +2,8 @@
 
 #include "foundation/injection/scene_object_container.h"
 #include "meta/badges/badges_view.h"
-#include "meta/collections/collections_view.h"
 #include "meta/calendar/calendar_view.h"
+#include "meta/collections/collections_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "states/game/meta_state_payload.h"
 
