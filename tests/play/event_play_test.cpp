@@ -77,14 +77,18 @@ void EventPlayTest::OpenCard(const std::string& remoteId) {
     const Handle<EventCardView> card = cards->GetView(remoteId);
     if (!card) throw std::runtime_error("No card for " + remoteId);
 
+    ShowInCarousel(card->Self());
+    Driver().Tap(card->Self().WorldRect().Center());
+    Driver().Wait(1);
+}
+
+void EventPlayTest::ShowInCarousel(const Node& card) {
     const float width = static_cast<float>(Screen::Width());
     for (int swipes = 0; swipes < 20; ++swipes) {
-        const Vector2 center = card->Self().WorldRect().Center();
+        const Vector2 center = card.WorldRect().Center();
         if (center.x > 0 && center.x < width) break;
         const float reach = center.x > 0 ? 0.35f : -0.35f;
         Driver().Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
         Driver().Wait(1);
     }
-    Driver().Tap(card->Self().WorldRect().Center());
-    Driver().Wait(1);
 }

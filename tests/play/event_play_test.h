@@ -6,6 +6,10 @@ namespace Code {
 struct PlayerModel;
 }
 
+namespace Engine {
+class Node;
+}
+
 /// Plays from the middle of the game, with the shipped schedule.
 class EventPlayTest : public PlayTest {
 protected:
@@ -30,6 +34,8 @@ protected:
     void DismissPopups();
     /// Taps an event's card, by its remote id, swiping the carousel to it first.
     void OpenCard(const std::string& remoteId);
+    /// Swipes the gallery's carousel until that card is in view.
+    void ShowInCarousel(const Engine::Node& card);
 
 private:
     void TrimSchedule();

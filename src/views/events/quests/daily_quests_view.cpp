@@ -1,0 +1,487 @@
+#include "views/events/quests/daily_quests_view.h"
+
+#include "content/configs/daily_quest_config.h"
+#include "events/quests/daily_quest_progress.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float ItemHeight = 196;
+constexpr float BodyTopWithStreak = 112;
+constexpr float BodyTopDefault = 160;
+constexpr float CaptionSize = 34;
+
+std::string OverTarget(int current, int max) {
+    return Format("{0}/{1}", current, max);
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(DailyQuestItemView);
+REGISTER_TEMPLATE(DailyQuestsView);
+REGISTER_TEMPLATE(DailyQuestsWinCard);
+
+// One quest
+
+void DailyQuestItemView::Build() {
+    const auto card = Kit::Card(Kit::Place(this).Size(240, ItemHeight), Theme::Paper, 40).Fill();
+    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(96).Top(12);
+    _topText = Kit::Text(top, {}, Theme::Heading.Sized(60)).Fill();
+    _checkmarkGo = Kit::Circle(top, 84, Theme::Green);
+    Kit::Icon(_checkmarkGo, "glyph/check-bold", 52);
+    _lockGo = Kit::Icon(top, "emoji/locked", 84);
+    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize)).FillWidth(14).Height(78).Bottom(16);
+    FontSizeMax = _bottomText->FontSize;
+}
+
+void DailyQuestItemView::Setup(const Ref<DailyQuestProgress>& progress, const Ref<DailyQuestConfig>& config) {
+    _progress = progress;
+    _config = config;
+    _secretTerm.clear();
+    SetValues(progress->LastSeenCurrent, progress->Target);
+}
+
+void DailyQuestItemView::SetupSecret(std::string_view term) {
+    _secretTerm = term;
+    _progress = nullptr;
+    _config = nullptr;
+    _topText->SetText("{0}/{0}");
+}
+
+void DailyQuestItemView::SetValues(int current, int max) {
+    _topText->SetText(OverTarget(current, max));
+}
+
+void DailyQuestItemView::SetBottomText() {
+    if (_config && _progress) {
+        _bottomText->SetText(_config->GetTerm(*_progress));
+    } else if (!_secretTerm.empty()) {
+        _bottomText->SetTerm(_secretTerm);
+    }
+}
+
+Node& DailyQuestItemView::TopTextTransform() const {
+    return _topText->Self();
+}
+
+void DailyQuestItemView::ResetScales() {
+    _checkmarkGo->SetLocalScale(1);
+    _lockGo->SetLocalScale(1);
+    _topText->Self().SetLocalScale(1);
+}
+
+void DailyQuestItemView::EnableCheckmark() {
+    ResetScales();
+    _isLockEnabled = false;
+    _tween.Kill();
+    _checkmarkGo->SetActive(true);
+    _topText->SetActive(false);
+    _lockGo->SetActive(false);
+}
+
+void DailyQuestItemView::DisableCheckmark() {
+    ResetScales();
+    _isLockEnabled = false;
+    _checkmarkGo->SetActive(false);
+    _topText->SetActive(true);
+    _lockGo->SetActive(false);
+}
+
+void DailyQuestItemView::EnableLock() {
+    ResetScales();
+    _isLockEnabled = true;
+    _tween.Kill();
+    _checkmarkGo->SetActive(false);
+    _topText->SetActive(false);
+    _lockGo->SetActive(true);
+}
+
+void DailyQuestItemView::DisableLock() {
+    DisableCheckmark();
+}
+
+Tween DailyQuestItemView::AnimateCheckmark(float speed) {
+    _tween.Kill();
+    _checkmarkGo->SetLocalScale(0);
+    const Tween sequence = Tweens::Sequence(this);
+    if (_isLockEnabled) {
+        sequence.Append(Tweens::Scale(_lockGo, 0, 0.2f / speed));
+    } else {
+        sequence.Append(Tweens::Fade(_topText, 0, 0.2f / speed));
+    }
+    sequence.AppendCallback([this] {
+        if (!_isLockEnabled) {
+            _topText->SetActive(false);
+            _topText->Color = _topText->Color.WithAlpha(1);
+            _topText->Self().SetLocalScale(1);
+        }
+        _checkmarkGo->SetActive(true);
+    });
+    sequence.Append(Tweens::Scale(_checkmarkGo, 1, 0.4f));
+    return _tween = sequence;
+}
+
+// The streak
+
+REGISTER_TEMPLATE(DailyStreakProgressBarView);
+
+void DailyStreakProgressBarView::Build() {
+    const auto bar = Kit::Place(this).Height(84);
+    const auto track = Kit::Bar(bar, Theme::Gold, 24).FillWidth().AtY(0);
+    _fill = track->Fill;
+    _fill->FillMethod = FillMethod::Horizontal;
+    // The seventh day is the gift's.
+    for (int i = 0; i < TotalProgress - 1; ++i) {
+        Goal goal;
+        const auto place = Kit::Group(bar, "Goal").Size(64);
+        place.Root->SetAnchor({static_cast<float>(i + 1) / (TotalProgress + 1), 0.5f}).SetAnchoredPosition({0, 0});
+        goal.Transform = place;
+        goal.Background = Kit::Circle(place, 64, Theme::White);
+        goal.Fill = Kit::Circle(place, 64, Theme::Gold);
+        goal.Fill->FillMethod = FillMethod::Radial;
+        goal.Label = Kit::Text(place, {}, Theme::Small.Sized(34).In(Theme::Quiet));
+        goal.Label->SetText(std::to_string(i + 1));
+        goal.Checkmark = Kit::Icon(place, "glyph/check-bold", 40);
+        _goals.Add(goal);
+    }
+    const auto reward = Kit::Group(bar, "Reward").Size(96);
+    reward.Root->SetAnchor({1, 0.5f}).SetAnchoredPosition({-40, 0}).SetPivot({0.5f, 0.5f});
+    _reward = reward;
+    Kit::Icon(reward, "emoji/wrapped-gift", 96);
+    const auto check = Kit::Circle(reward, 44, Theme::Green).At(30, -28);
+    Kit::Icon(check, "glyph/check-bold", 28);
+    _rewardCheckmark = check;
+}
+
+float DailyStreakProgressBarView::GetFillAmount(int progress) const {
+    if (progress < 1) return 0;
+    if (progress >= TotalProgress) return 1;
+    const float goal = static_cast<float>(std::min(progress, _goals.Count()));
+    return std::clamp(goal / static_cast<float>(TotalProgress + 1), 0.0f, 1.0f);
+}
+
+void DailyStreakProgressBarView::SetGoal(int index, bool completed) {
+    const Goal& goal = _goals[index];
+    goal.Fill->FillAmount = completed ? 1.0f : 0.0f;
+    goal.Label->SetText(std::to_string(index + 1));
+    goal.Label->SetActive(!completed);
+    goal.Checkmark->SetActive(completed);
+}
+
+void DailyStreakProgressBarView::SetProgress(int progress) {
+    _sequence.Kill();
+    progress = std::clamp(progress, 0, TotalProgress);
+    _currentProgress = progress;
+    _fill->FillAmount = GetFillAmount(progress);
+    for (int i = 0; i < _goals.Count(); ++i) SetGoal(i, i < progress);
+    _reward->SetLocalScale(1);
+    _rewardCheckmark->SetActive(progress == TotalProgress);
+    if (progress == TotalProgress) _rewardAnimationPlayed = true;
+}
+
+Tween DailyStreakProgressBarView::AnimateProgress(int progress, float speed) {
+    progress = std::clamp(progress, 0, TotalProgress);
+    if (progress <= _currentProgress) {
+        SetProgress(progress);
+        return Tweens::Sequence(this);
+    }
+    _sequence.Kill();
+    const Tween sequence = Tweens::Sequence(this);
+    for (int k = _currentProgress + 1; k <= progress; ++k) {
+        const Handle<Image> fill = _fill;
+        sequence.Append(
+            Tweens::Value(this, GetFillAmount(k - 1), GetFillAmount(k), _fillDuration / speed, [fill](float amount) {
+                fill->FillAmount = amount;
+            }).SetEase(_fillEase));
+        if (k <= _goals.Count()) {
+            const float at = std::max(0.0f, sequence.Duration() - _goalPunchOverlap);
+            sequence.InsertCallback(at, [this, k] {
+                const Goal& goal = _goals[k - 1];
+                goal.Label->SetActive(false);
+                goal.Checkmark->SetActive(true);
+                const Handle<Image> circle = goal.Fill;
+                Tweens::Value(this, 0.0f, 1.0f, _goalFillDuration, [circle](float amount) {
+                    circle->FillAmount = amount;
+                }).SetEase(_fillEase);
+                PunchGoal(goal);
+            });
+        }
+        sequence.AppendCallback([this, k] {
+            _currentProgress = k;
+            if (k != TotalProgress || _rewardAnimationPlayed) return;
+            _rewardAnimationPlayed = true;
+            PunchReward();
+            ShowRewardCheckmark();
+        });
+    }
+    return _sequence = sequence;
+}
+
+Tween DailyStreakProgressBarView::PunchGoal(const Goal& goal) {
+    Tweens::Kill(goal.Transform);
+    goal.Transform->SetLocalScale(1);
+    return Tweens::PunchScale(goal.Transform, _goalPunchScale, _goalPunchDuration, 1, 0.5f);
+}
+
+void DailyStreakProgressBarView::PunchReward() {
+    _rewardTween.Kill();
+    _reward->SetLocalScale(1);
+    _rewardTween = Tweens::PunchScale(_reward, _rewardPunchScale, _rewardPunchDuration, 1, 0.5f);
+}
+
+void DailyStreakProgressBarView::ShowRewardCheckmark() {
+    _rewardCheckmark->SetActive(true);
+    _rewardCheckmark->SetLocalScale(0);
+    Tweens::Scale(_rewardCheckmark, 1, 0.2f).SetEase(Ease::OutBack);
+}
+
+void DailyStreakProgressBarView::OnDestroy() {
+    _sequence.Kill();
+    _rewardTween.Kill();
+}
+
+// The card
+
+void DailyQuestsView::Build() {
+    const auto card = Kit::GradientCard(Kit::Place(this).Size(CardWidth, CardHeight), Theme::Meadow).Fill();
+    _canvasGroup = Kit::Box(this).With<CanvasGroup>();
+    Kit::Text(card, "daily_quests.title", Theme::Heading.Sized(62).In(Theme::White)).Left(44).Top(30).MaxWidth(520);
+    _timer = Kit::TimerPlate(card, Theme::Shade, 72).Right(40).Top(30);
+
+    const auto body = Kit::Group(card, "Body").FillWidth(40).Height(ItemHeight).Top(BodyTopWithStreak);
+    _body = body;
+    _transform = Kit::Group(body, "Quests").Fill().AsRow(20);
+
+    const auto secret = Kit::Rounded(body, Theme::Shade, 44).Fill().Pivot(0.5f, 0.5f);
+    _secretLevelGo = secret;
+    Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 150).Left(28).AtY(0);
+    Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(52).In(Theme::White))
+        .Width(330)
+        .Height(150)
+        .Left(200)
+        .AtY(0)
+        .TextAligned(TextAlign::Left);
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Right(28).AtY(0);
+
+    const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
+    _completedStreakGo = done;
+    Kit::Icon(Kit::Circle(done, 110, Theme::Green).Left(32).AtY(0), "glyph/check-bold", 64);
+    const auto texts = Kit::Column(done, 8).Width(620).Height(170).Left(170).AtY(0);
+    Kit::Text(texts, "daily_quests.streak_done", Theme::Strong.Sized(52).In(Theme::White))
+        .FillWidth()
+        .TextAligned(TextAlign::Left);
+    const auto hint = Kit::Group(texts, "Hint").FillWidth().Height(70);
+    _completedStreakHintGo = hint;
+    _completeAllStreakHintText = Kit::Text(hint, {}, Theme::Body.In(Theme::White)).Fill().TextAligned(TextAlign::Left);
+
+    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(70).Bottom(22);
+    _secretLevelGo->SetActive(false);
+    _completedStreakGo->SetActive(false);
+}
+
+/// The win screen writes the clock into the time itself.
+void DailyQuestsView::HideTimerIcon() {
+    if (_timer->Icon) _timer->Icon->SetActive(false);
+}
+
+void DailyQuestsView::Awake() {
+    _secretLevelButton->OnClick.Connect(this, OnSecretClicked);
+    Localization::OnLanguageChanged().Connect(this, &DailyQuestsView::Translate);
+}
+
+void DailyQuestsView::OnEnable() {
+    Translate();
+}
+
+CardViewType DailyQuestsView::Type() const {
+    if (_levelCompleted)
+        return _streakCompleted ? CardViewType::DailyStreakCompleted : CardViewType::SecretLevelCompleted;
+    return _questsCompleted ? CardViewType::SecretLevelQuestsCompleted : CardViewType::SecretLevelQuestsNotCompleted;
+}
+
+Handle<DailyQuestItemView> DailyQuestsView::SpawnItem() {
+    const Handle<DailyQuestItemView> item = ObjectPool::CreatePoolAndSpawn<DailyQuestItemView>(_transform);
+    item->Self().SetLocalScale(1);
+    Kit::Place(item->Self()).Grow();
+    return item;
+}
+
+void DailyQuestsView::AddQuest(const Ref<DailyQuestProgress>& progress, const Ref<DailyQuestConfig>& config) {
+    const Handle<DailyQuestItemView> item = SpawnItem();
+    item->Setup(progress, config);
+    if (progress->LastSeenCurrent < progress->Target) {
+        item->DisableCheckmark();
+    } else {
+        item->EnableCheckmark();
+    }
+    _views.Add(item);
+    ++_elementCount;
+}
+
+void DailyQuestsView::AddSecretLevelQuest() {
+    RecycleSecretItem();
+    _secretViewItem = SpawnItem();
+    _secretViewItem->SetupSecret("daily_quests.secret_quest");
+    _secretViewItem->Self().SetLocalScale(1);
+    _secretViewItem->EnableLock();
+    ++_elementCount;
+}
+
+void DailyQuestsView::RecycleSecretItem() {
+    if (_secretViewItem) ObjectPool::Recycle(std::exchange(_secretViewItem, nullptr));
+}
+
+void DailyQuestsView::ClearQuests() {
+    ObjectPool::RecycleAll(_views);
+    _elementCount = 0;
+}
+
+void DailyQuestsView::Clear() {
+    ClearQuests();
+    RecycleSecretItem();
+    _secretLevelGo->SetActive(false);
+    _secretLevelButton->Interactable = false;
+    _completedStreakGo->SetActive(false);
+}
+
+void DailyQuestsView::SetLevelValues(bool questsCompleted, bool levelCompleted, bool streakStageCompleted,
+                                     bool streakCompleted) {
+    _questsCompleted = questsCompleted;
+    _levelCompleted = levelCompleted;
+    _streakStageCompleted = streakStageCompleted;
+    _streakCompleted = streakCompleted;
+}
+
+void DailyQuestsView::SetTimeRemaining(const std::string& text) {
+    _timer->Caption->SetText(text);
+}
+
+void DailyQuestsView::Show() {
+    _canvasGroup->Alpha = 1;
+}
+
+void DailyQuestsView::SetStreakVisible(bool isVisible) {
+    _isStreakActive = isVisible;
+    _streakProgressBar->SetActive(isVisible);
+    _body->SetAnchoredY(-(isVisible ? BodyTopWithStreak : BodyTopDefault));
+}
+
+void DailyQuestsView::SetDailyStreakProgress(int progress) {
+    if (_isStreakActive) _streakProgressBar->SetProgress(progress);
+}
+
+Tween DailyQuestsView::AnimateDailyStreakProgress(int progress, float speed) {
+    return _isStreakActive ? _streakProgressBar->AnimateProgress(progress, speed) : Tweens::Sequence(this);
+}
+
+void DailyQuestsView::Translate() {
+    Layout::Refresh(*_transform);
+    const std::string hint = Localization::Translate("daily_quests.streak_hint");
+    _streakHintText = hint;
+    RefreshBottomFonts();
+    if (_completedStreakGo->ActiveSelf()) RefreshCompletedStreakView(_remainStreakGoals);
+}
+
+/// All captions take the size of the one that had to shrink the most.
+void DailyQuestsView::RefreshBottomFonts() {
+    List<Handle<DailyQuestItemView>> items = _views;
+    if (_secretViewItem) items.Add(_secretViewItem);
+    float smallest = std::numeric_limits<float>::max();
+    for (const Handle<DailyQuestItemView>& item : items) {
+        item->BottomText().FontSize = item->FontSizeMax;
+        item->SetBottomText();
+        smallest = std::min(smallest, item->BottomText().FittedFontSize());
+    }
+    for (const Handle<DailyQuestItemView>& item : items) item->BottomText().FontSize = smallest;
+}
+
+void DailyQuestsView::SetSecretMainView(bool levelCompleted) {
+    if (levelCompleted) {
+        RecycleSecretItem();
+        _secretLevelButton->Interactable = false;
+        _secretViewItem = SpawnItem();
+        _secretViewItem->SetupSecret("daily_quests.secret_quest");
+        _secretViewItem->EnableCheckmark();
+        return;
+    }
+    _secretLevelButton->Interactable = true;
+    _secretLevelGo->SetActive(true);
+    _secretLevelGo->SetLocalScale(1);
+    ClearQuests();
+    RecycleSecretItem();
+}
+
+void DailyQuestsView::SetDailyStrickCompletedView(int remainStreakGoals) {
+    if (!_isStreakActive) return;
+    ClearQuests();
+    _remainStreakGoals = remainStreakGoals;
+    RecycleSecretItem();
+    _secretLevelGo->SetActive(false);
+    _secretLevelButton->Interactable = false;
+    _completedStreakGo->SetActive(true);
+    RefreshCompletedStreakView(remainStreakGoals);
+}
+
+void DailyQuestsView::RefreshCompletedStreakView(int remain) {
+    _completedStreakHintGo->SetActive(remain > 0);
+    if (!_streakHintText.empty()) _completeAllStreakHintText->SetText(Format(_streakHintText, remain));
+}
+
+void DailyQuestsView::SetSecretCheckmark() {
+    if (_secretViewItem) _secretViewItem->EnableCheckmark();
+}
+
+Tween DailyQuestsView::AnimateProgress(int index, int lastSeen, int current, int target, float speed) {
+    if (!_views.HasIndex(index)) return Tweens::Sequence(this);
+    return AnimateProgress(*_views[index], lastSeen, current, target, speed);
+}
+
+Tween DailyQuestsView::AnimateSecretLevelProgress(float speed) {
+    if (!_secretViewItem) return Tweens::Sequence(this);
+    return AnimateProgress(*_secretViewItem, 0, 1, 1, speed);
+}
+
+Tween DailyQuestsView::AnimateProgress(DailyQuestItemView& item, int lastSeen, int current, int target, float speed) {
+    const Handle<DailyQuestItemView> view(item);
+    item.SetValues(lastSeen, target);
+    const Tween count = Tweens::Sequence(this).Append(Tweens::Count(
+        this, lastSeen, current, 0.8f / speed, [view, target](int value) { view->SetValues(value, target); }));
+    const Tween pop = Tweens::Sequence(this).Append(Tweens::Scale(item.TopTextTransform(), 1.2f, 0.5f / speed));
+    if (current < target) {
+        pop.Append(Tweens::Scale(item.TopTextTransform(), 1, 0.3f / speed));
+    } else {
+        pop.Append(item.AnimateCheckmark(speed));
+    }
+    return count.Join(pop);
+}
+
+Tween DailyQuestsView::AnimateSecretShow() {
+    _secretLevelGo->SetActive(true);
+    _secretLevelGo->SetLocalScale(0);
+    const Tween sequence = Tweens::Sequence(this);
+    float delay = 0;
+    for (const Handle<DailyQuestItemView>& item : _views) {
+        sequence.Insert(delay, Tweens::Scale(item->Self(), 0, 0.35f));
+        delay += 0.1f;
+    }
+    if (_secretViewItem) sequence.Insert(delay, Tweens::Scale(_secretViewItem->Self(), 0, 0.35f));
+    sequence.Insert(0.2f, Tweens::Scale(_secretLevelGo, 1, 0.45f));
+    sequence.AppendCallback([this] {
+        ClearQuests();
+        RecycleSecretItem();
+        _secretLevelButton->Interactable = true;
+    });
+    return sequence;
+}
+
+// On the win screen
+
+void DailyQuestsWinCard::Build() {
+    const auto place = Kit::Place(this).Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
+    Quests = Kit::View<DailyQuestsView>(place).Fill();
+    Quests->HideTimerIcon();
+}
+
+}  // namespace Code

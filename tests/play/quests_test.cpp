@@ -1,0 +1,134 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/daily_quest_config.h"
+#include "events/quests/daily_quest_progress.h"
+#include "events/quests/secret_levels_listener.h"
+#include "foundation/injection/container.h"
+#include "foundation/time/time_provider.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/player_model.h"
+#include "views/events/quests/daily_quests_view.h"
+
+using namespace Code;
+
+namespace {
+
+class QuestsTest : public EventPlayTest {
+protected:
+    void SetUp() override {
+        KeepOnly({});
+        StartAt(10, Monday);
+    }
+
+    static SecretLevelsListener& Quests() { return *Container::Current()->Resolve<SecretLevelsListener>(); }
+    static DailyQuestConfig& Config() { return *Container::Current()->Resolve<ConfigsProvider>()->DailyQuestConfig; }
+
+    /// As if the day's levels had been won elsewhere; the gallery shows it once it is entered again.
+    void ReachAllQuests() {
+        for (const auto& quest : Model().DailyQuestProgress) quest->Current = quest->Target;
+        Do("wait 1.1");
+        Press("TabMainButton/MyWorks");
+        Press("TabMainButton/Gallery");
+        Do("wait 1");
+    }
+
+    void PlaySecretLevel() {
+        DismissPopups();
+        ShowInCarousel(Quests().MainScreenCard()->Self());
+        Press("DailyQuestsView/Play");
+        Do("wait 3");
+        EXPECT_EQ(Do("board")["level"], Model().SecretLevelState.CurrentLevel);
+        Do("solve");
+        for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const std::string button : {"Claim", "Continue", "Close"}) {
+                if (Try("press " + button)["ok"] == true) break;
+            }
+        }
+        DismissPopups();
+    }
+
+    /// To the first second of the next day.
+    void SleepUntilTomorrow() {
+        Do(Format("skip {0}", Quests().GetRemainingSeconds() + 1));
+        Do("wait 1.1");
+    }
+};
+
+TEST_F(QuestsTest, WinningTheDaysQuestsOpensTheSecretLevelAndSevenSuchDaysPayTheStreakOnce) {
+    ASSERT_FALSE(Model().DailyQuestProgress.IsEmpty());
+    EXPECT_EQ(Model().DailyQuestIndex, 1);
+    EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Locked);
+
+    Do("advance 2");
+    EXPECT_TRUE(Model().DailyQuestProgress.All([](const auto& quest) { return quest->Current >= quest->Target; }));
+    EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Open);
+
+    PlaySecretLevel();
+    EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Completed);
+    EXPECT_EQ(Model().DailyStreakProgress, 1);
+
+    // A day whose secret level is left unplayed does not count, and breaks nothing.
+    SleepUntilTomorrow();
+    EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Locked);
+    ReachAllQuests();
+    EXPECT_EQ(Model().DailyStreakProgress, 1);
+
+    const int ticketsBefore = Model().Tickets;
+    for (int day = 2; day <= 7; ++day) {
+        SleepUntilTomorrow();
+        ReachAllQuests();
+        PlaySecretLevel();
+        EXPECT_EQ(Model().DailyStreakProgress, day);
+    }
+    EXPECT_EQ(Model().Tickets, ticketsBefore + 2);
+
+    ReachAllQuests();
+    EXPECT_EQ(Model().Tickets, ticketsBefore + 2) << "paid once";
+    SleepUntilTomorrow();
+    EXPECT_EQ(Model().DailyStreakProgress, 0);
+}
+
+TEST_F(QuestsTest, TheDayTurnsAtTheFirstSecondPastTheRefreshTime) {
+    const int index = Model().DailyQuestIndex;
+    Do(Format("skip {0}", Quests().GetRemainingSeconds() - 2));
+    for (const int remaining : {1, 0}) {
+        Do("wait 1");
+        ASSERT_EQ(Quests().GetRemainingSeconds(), remaining);
+        EXPECT_EQ(Model().DailyQuestIndex, index) << remaining << " seconds before the turn";
+    }
+    // The check of the next second, at -1, rolls the new day.
+    for (int frames = 0; frames < 120 && Model().DailyQuestIndex == index; ++frames) Do("wait 0.0167");
+    EXPECT_EQ(Model().DailyQuestIndex, index + 1);
+    EXPECT_EQ(Quests().GetRemainingSeconds(), 86400 - 1);
+    EXPECT_EQ(Model().DailyQuestRefreshTime % 86400, Config().RefreshHour * 3600);
+}
+
+TEST_F(QuestsTest, TargetsRoundToTheNearestBreakPointHalvesToEven) {
+    Config().RollData = {DailyQuestConfigData{
+        .RollVariants = {DailyQuestRollData{
+            .Chance = 100,
+            .Quests = {{.Type = DailyQuestType::CompleteAnyLevels, .Min = 12, .Max = 12, .BreakPoint = 5},
+                       {.Type = DailyQuestType::UnlockArrows, .Min = 25, .Max = 25, .BreakPoint = 10},
+                       {.Type = DailyQuestType::UnlockArrows, .Min = 35, .Max = 35, .BreakPoint = 10}},
+        }}}};
+    Model().DailyQuestRefreshTime = 0;
+    Do("wait 1.1");
+    const auto& rolled = Model().DailyQuestProgress;
+    ASSERT_EQ(rolled.Count(), 3);
+    EXPECT_EQ(rolled[0]->Target, 10);
+    EXPECT_EQ(rolled[1]->Target, 20);
+    EXPECT_EQ(rolled[2]->Target, 40);
+    EXPECT_EQ(Model().DailyQuestIndex, 1) << "a long absence starts the table over";
+}
+
+TEST_F(QuestsTest, AnEmptyRollTableLeavesTheDayAlone) {
+    Config().RollData.Clear();
+    const int index = Model().DailyQuestIndex;
+    const int quests = Model().DailyQuestProgress.Count();
+    SleepUntilTomorrow();
+    Do("wait 2");
+    EXPECT_EQ(Model().DailyQuestIndex, index);
+    EXPECT_EQ(Model().DailyQuestProgress.Count(), quests);
+}
+
+}  // namespace
