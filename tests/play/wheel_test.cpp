@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "content/configs/wheel_config.h"
 #include "events/wheel/wheel_state.h"
 #include "foundation/injection/container.h"
@@ -41,6 +42,8 @@ protected:
 
 TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
     StartAt(18, Wednesday);
+    // The wheel stands on the carousel's first card, which would otherwise move on to the next by itself.
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
     const WheelConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->WheelConfig;
     ASSERT_EQ(config.LevelsToSpin, 5);
     WheelEvents();
