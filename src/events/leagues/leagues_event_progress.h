@@ -15,7 +15,9 @@ struct LeagueBotData {
     float PointsPerHour = 0;
     float WeekendPointsPerHour = 0;
     int LastMoveTimestamp = 0;
-    RECORD(NameIndex, Place, EventPoints, PointsPerHour, WeekendPointsPerHour, LastMoveTimestamp);
+    /// The fraction of a point that the next count carries on.
+    float LeftoverPoints = 0;
+    RECORD(NameIndex, Place, EventPoints, PointsPerHour, WeekendPointsPerHour, LastMoveTimestamp, LeftoverPoints);
 };
 
 /// What the save keeps of a leagues event.

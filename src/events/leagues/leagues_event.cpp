@@ -1,0 +1,351 @@
+#include "events/leagues/leagues_event.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/leagues_bot_names_config.h"
+#include "content/configs/leagues_event_bot_config.h"
+#include "engine/core/serialize.h"
+#include "engine/render/screen.h"
+#include "events/event_kinds.h"
+#include "events/leagues/leagues_bots_controller.h"
+#include "events/leagues/leagues_utils.h"
+#include "events/leagues/leagues_win_view_controller.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
+#include "meta/meta_state_machine.h"
+#include "playerdata/goods/goods.h"
+#include "sdks/analytics/economy_events.h"
+#include "sdks/analytics/feature_events.h"
+#include "states/level/win/level_end_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "views/events/leagues/leagues_claim_reward_pre_view.h"
+#include "views/events/leagues/leagues_event_card_view.h"
+#include "views/events/leagues/leagues_event_main_state.h"
+#include "views/events/leagues/leagues_event_popup_view.h"
+
+namespace Code {
+
+REGISTER_SUBTYPE(EventDataModel, LeaguesEventData);
+REGISTER_EVENT_KIND(LeaguesEvent);
+
+void LeaguesEvent::Initialize() {
+    _isNewRecord = !_playerData.Model().LeaguesEventsProgress.ContainsKey(RemoteID);
+    TimedEvent::Initialize();
+}
+
+void LeaguesEvent::OnStarted() {
+    _bots = _services.Resolve<LeaguesBotsController>(InstantiationPolicy::Transient);
+    Load();
+}
+
+Promise<> LeaguesEvent::Load() {
+    _loading = true;
+    co_await Promises::All({_assets.LoadSingleConfig<LeaguesBotNamesConfig>().Then(nullptr, [] {}),
+                            _assets.LoadSingleConfig<LeaguesEventBotConfig>().Then(nullptr, [] {})})
+        .While(_run);
+
+    if (std::exchange(_isNewRecord, false)) Send(LeaguesAction::start_league);
+    _bots->Setup([this] { return Progress(); }, Data);
+    _bots->OnPlaceChanged.Connect(_run, [this] { OnPlaceChanged(); });
+    _bots->Start();
+    _levelEnd.OnAnimationsStart.Connect(_run, [this] { OnWinAnimationsStart(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { _winView.Cleanup(); });
+
+    _loading = false;
+    OnEverySecond();
+    _playerData.Save();
+    if (NeedToCleanup) CleanupComplete = true;
+}
+
+void LeaguesEvent::BeginCleanup() {
+    if (!_loading) CleanupComplete = true;
+}
+
+// The record stays: it holds the player's league for the next run.
+void LeaguesEvent::Dispose(bool) {
+    TimedEvent::Dispose(false);
+}
+
+void LeaguesEvent::OnStopped() {
+    if (_bots) _bots->Dispose();
+    _winView.Cleanup();
+    _playerData.Save();
+}
+
+int LeaguesEvent::GetLevelReward(int tilesCount) const {
+    const int tilesPerPoint = Data->LevelTilesPerPoint;
+    const int points = tilesPerPoint > 0 ? (tilesCount + tilesPerPoint / 2) / tilesPerPoint : 0;
+    return std::clamp(points, Data->MinPointsPerLevel, std::max(Data->MinPointsPerLevel, Data->MaxPointsPerLevel));
+}
+
+void LeaguesEvent::AddEventPointsByLevel(int tiles) {
+    if (!HasProgress() || NeedToCleanup || _loading) return;
+    LeaguesEventProgress& progress = *Progress();
+    if (progress.Status == LeaguesEventStatus::Finished) return;
+    const bool wasOpen = progress.Status == LeaguesEventStatus::Open;
+    const bool isLate = wasOpen && StartLeague();
+
+    _winPointsReceived = true;
+    _prevWinPlace = progress.Place;
+    const int before = progress.EventPoints;
+    progress.EventPoints += GetLevelReward(tiles);
+    progress.PrevSeenEventPoints = before;
+    if (wasOpen) Send(LeaguesAction::activate_league, [isLate](auto& data) { data.IsLateEntry = isLate; });
+
+    _bots->OnPlayerGotPoints(before, progress.EventPoints);
+    RefreshCard();
+    _playerData.Save();
+}
+
+std::pair<int, bool> LeaguesEvent::CycleEndFrom(DateTime now) const {
+    const int restartHour = std::clamp(Data->RestartHour, 0, 23);
+    DateTime restart = now;
+    for (int day = 0; day <= 7; ++day) {
+        const DateTime date = now.Date().AddDays(day);
+        restart = date.AddSeconds(int64_t{restartHour} * SecondsPerHour);
+        if (date.DayOfWeek() == Data->RestartDay && restart > now) break;
+    }
+    const bool isLate = restart - now < int64_t{Data->LateStartThresholdHours} * SecondsPerHour;
+    return {static_cast<int>((isLate ? restart.AddDays(7) : restart).Unix()), isLate};
+}
+
+bool LeaguesEvent::StartLeague() {
+    LeaguesEventProgress& progress = *Progress();
+    const auto [end, isLate] = CycleEndFrom(_timeProvider.GetDateTime());
+    progress.Status = LeaguesEventStatus::Active;
+    progress.EndTimestamp = end;
+    ++progress.TierCycleNumber;
+    _bots->OnPlaceChanged.Disconnect(_run);
+    _bots->Start();
+    _bots->OnPlaceChanged.Connect(_run, [this] { OnPlaceChanged(); });
+    return isLate;
+}
+
+int LeaguesEvent::EndTimestamp() const {
+    const Ref<LeaguesEventProgress> progress = Progress();
+    if (progress && progress->EndTimestamp > 0) return progress->EndTimestamp;
+    return CycleEndFrom(_timeProvider.GetDateTime()).first;
+}
+
+std::string LeaguesEvent::GetTimer() const {
+    return NumberExtensions::ToTimer(std::max(0, EndTimestamp() - _timeProvider.GetTimeStamp()));
+}
+
+void LeaguesEvent::OnEverySecond() {
+    if (_loading || !HasProgress()) return;
+    LeaguesEventProgress& progress = *Progress();
+    if (progress.Status != LeaguesEventStatus::Active || _timeProvider.GetTimeStamp() < progress.EndTimestamp) return;
+    _bots->Finish();
+    progress.Status = LeaguesEventStatus::Finished;
+    const LeagueType next = GetLeagueAfterResult(progress.Place);
+    Send(LeaguesAction::end_league, [&](LeaguesAnalyticsData& data) {
+        data.Zone = GetLeagueZone(progress.Place);
+        data.NextLeague = next;
+        data.CycleResult = GetCycleResult(progress.CurrentLeague, next);
+    });
+    RefreshCard();
+    _playerData.Save();
+}
+
+const LeagueData& LeaguesEvent::GetCurrentLeagueData() const {
+    return Data->Leagues[GetLeagueIndex(Progress()->CurrentLeague)];
+}
+
+int LeaguesEvent::GetLeagueIndex(LeagueType league) const {
+    return LeaguesUtils::GetLeagueIndex(*Data, league);
+}
+
+LeaguesZone LeaguesEvent::GetLeagueZone(int place) const {
+    const LeagueData& league = GetCurrentLeagueData();
+    if (league.PromotionZone > 0 && place <= league.PromotionZone) return LeaguesZone::promotion_zone;
+    if (IsCurrentLeagueProtected()) return LeaguesZone::safe_zone;
+    if (league.DemotionZone > 0 && place > Data->PlayersPlaces - league.DemotionZone) return LeaguesZone::demotion_zone;
+    return LeaguesZone::safe_zone;
+}
+
+LeagueType LeaguesEvent::GetLeagueAfterResult(int place) const {
+    const int index = GetLeagueIndex(Progress()->CurrentLeague);
+    const LeagueData& league = Data->Leagues[index];
+    if (league.PromotionZone > 0 && place <= league.PromotionZone && index < Data->Leagues.Count() - 1) {
+        return Data->Leagues[index + 1].Type;
+    }
+    if (league.DemotionZone > 0 && place > Data->PlayersPlaces - league.DemotionZone && index >= 1 &&
+        !IsLeagueProtected(index)) {
+        return Data->Leagues[index - 1].Type;
+    }
+    return league.Type;
+}
+
+LeaguesCycleResult LeaguesEvent::GetCycleResult(LeagueType current, LeagueType next) const {
+    const int from = GetLeagueIndex(current), to = GetLeagueIndex(next);
+    if (to > from) return LeaguesCycleResult::promotion;
+    if (to < from) return LeaguesCycleResult::demotion;
+    return LeaguesCycleResult::hold;
+}
+
+bool LeaguesEvent::IsLeagueProtected(int leagueIndex) const {
+    const int highest = GetLeagueIndex(Progress()->HighestLeague);
+    for (int j = 2; j <= highest && j < Data->Leagues.Count(); ++j) {
+        if (Data->Leagues[j].ProtectsPreviousLeague && leagueIndex <= j - 1) return true;
+    }
+    return false;
+}
+
+bool LeaguesEvent::IsCurrentLeagueProtected() const {
+    return IsLeagueProtected(GetLeagueIndex(Progress()->CurrentLeague));
+}
+
+bool LeaguesEvent::IsLeagueBadgeReceived(const std::string& badgeId) const {
+    return _playerData.Model().GainedBadges.Any(
+        [&](const BadgeRewardData& badge) { return badge.IsLeaguesBadge && badge.BadgeID == badgeId; });
+}
+
+bool LeaguesEvent::TryGetLeagueBadgeReward(int place, Ref<BadgeReward>& badgeReward) const {
+    const std::string& badgeId = GetCurrentLeagueData().BadgeID;
+    if (place != 1 || badgeId.empty() || IsLeagueBadgeReceived(badgeId)) return false;
+    badgeReward = New<BadgeReward>(badgeId, BadgeTier::Tier1);
+    badgeReward->IsLeaguesBadge = true;
+    return true;
+}
+
+const GiftReward* LeaguesEvent::GiftOf(int place) const {
+    const List<GiftReward>& gifts = GetCurrentLeagueData().GiftRewards;
+    return gifts.HasIndex(place - 1) ? &gifts[place - 1] : nullptr;
+}
+
+Promise<> LeaguesEvent::ShowCompleteView() {
+    if (!HasProgress()) return Promise<>::Resolved();
+    const LeaguesEventProgress& progress = *Progress();
+    if (progress.Status != LeaguesEventStatus::Finished || progress.Place < 1) return Promise<>::Resolved();
+    MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::LeaguesEventComplete);
+
+    const int place = progress.Place;
+    const LeagueData& current = GetCurrentLeagueData();
+    const LeagueData& result = Data->Leagues[GetLeagueIndex(GetLeagueAfterResult(place))];
+    const bool congratulates = GetLeagueIndex(result.Type) >= GetLeagueIndex(current.Type);
+    const auto preview =
+        _claimRewardView.SpawnPreView(Template<LeaguesClaimRewardPreView>("LeaguesClaimRewardPreView"), congratulates);
+    preview->Setup(current, result, place);
+
+    List<Ref<ICurrency>> rewards;
+    GiftSize size = GiftSize::Small;
+    if (const GiftReward* gift = GiftOf(place)) {
+        rewards = gift->Rewards;
+        size = gift->GiftSize;
+    }
+    Ref<BadgeReward> badge;
+    if (TryGetLeagueBadgeReward(place, badge)) rewards.Add(badge);
+
+    // The result is applied with the grant, so that quitting under the reward screen cannot pay twice.
+    if (rewards.IsEmpty()) {
+        CompleteResult();
+        return Unblock(_claimRewardView.ShowLeaguesPreView());
+    }
+    ClaimRewards(rewards);
+    CompleteResult();
+    _playerData.Save(true);
+    return Unblock(_claimRewardView.ShowRewardView(rewards, Screen::Size() / 2.0f, size));
+}
+
+// Not tied to the run, so that the block goes even if the event is disposed under the reward screen.
+Promise<> LeaguesEvent::Unblock(Promise<> shown) {
+    return shown.Finally(nullptr, [] {
+        MetaGameInputBlocker::SetTransitionBlocked(false, MetaGameInputBlockSource::LeaguesEventComplete);
+    });
+}
+
+void LeaguesEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards) {
+    Grant(rewards, "League_event_" + RemoteID);
+    Send(LeaguesAction::claim_reward_league,
+         [&](LeaguesAnalyticsData& data) { data.Rewards = EconomyEvents::GetStringFromRewards(rewards); });
+    if (rewards.Any([](const Ref<ICurrency>& item) {
+            return item.Is<BadgeReward>() && item.As<BadgeReward>()->IsLeaguesBadge;
+        })) {
+        const int badges =
+            _playerData.Model().GainedBadges.CountIf([](const auto& badge) { return badge.IsLeaguesBadge; });
+        FeatureEvents::SendLeagueBadgeEarned(Progress()->CurrentLeague, badges);
+    }
+}
+
+void LeaguesEvent::CompleteResult() {
+    if (!HasProgress()) return;
+    LeaguesEventProgress& progress = *Progress();
+    if (progress.Status != LeaguesEventStatus::Finished || progress.Place <= 0) return;
+    const LeagueType next = GetLeagueAfterResult(progress.Place);
+    if (next != progress.CurrentLeague) progress.TierCycleNumber = 0;
+    progress.CurrentLeague = next;
+    if (GetLeagueIndex(next) > GetLeagueIndex(progress.HighestLeague)) progress.HighestLeague = next;
+    progress.EventPoints = progress.EndTimestamp = progress.Place = progress.AnalyticsEnterNumber = 0;
+    progress.Status = LeaguesEventStatus::Open;
+    progress.LeagueBotsData.Clear();
+    RefreshCard();
+    _playerData.Save();
+}
+
+void LeaguesEvent::OpenWindow(const std::string& enterType) {
+    LeaguesEventProgress& progress = *Progress();
+    ++progress.AnalyticsEnterNumber;
+    _playerData.Save();
+    Send(LeaguesAction::enter_league, [&](LeaguesAnalyticsData& data) { data.Source = enterType; });
+    if (!_menu.IsIn<LeaguesEventMainState>()) {
+        _menu.Enter<LeaguesEventMainState>(LeaguesEventPayload{RefTo(this), Progress()});
+    }
+    RefreshCard();
+}
+
+void LeaguesEvent::OnPopupPosition(WindowShowPosition position) {
+    if (position != WindowShowPosition::GalleryEntered || !HasProgress() || NeedToCleanup) return;
+    if (Progress()->Status == LeaguesEventStatus::Finished || !Progress()->NeedToShowPopUp) return;
+    Enqueue({.Position = position,
+             .Function = [this](WindowShowPosition) { return ShowEventStart(); },
+             .Type = PopupViewType::GameEventStart});
+}
+
+// Either button leads into the window.
+Promise<PopupShowResult> LeaguesEvent::ShowEventStart() {
+    if (!IsStartDue()) co_return PopupShowResult::Continue;
+    const Handle<EventPopupView> view = co_await SpawnPopup(StartPopupTemplate());
+    MarkStartSeen();
+    _playerData.Save();
+    co_await Present(view);
+    ShowMainView("pop_up");
+    co_return PopupShowResult::PopupChangedState;
+}
+
+void LeaguesEvent::FillCard(EventCardView& card) {
+    auto& leagues = dynamic_cast<LeaguesEventCardView&>(card);
+    leagues.SetLeague(*Data, GetCurrentLeagueData());
+    leagues.SetStars(Progress()->EventPoints);
+    leagues.SetStatus(Progress()->Status);
+}
+
+void LeaguesEvent::FillPopup(EventPopupView& popup) {
+    dynamic_cast<LeaguesEventPopupView&>(popup).SetLeague(GetCurrentLeagueData());
+}
+
+void LeaguesEvent::OnWinAnimationsStart() {
+    if (!_winPointsReceived || NeedToCleanup || !HasProgress()) return;
+    _winPointsReceived = false;
+    _winView.AddWinView(Progress(), RefTo(this), _prevWinPlace);
+    RefreshCard();
+}
+
+void LeaguesEvent::OnPlaceChanged() {
+    Send(LeaguesAction::change_place_league);
+}
+
+void LeaguesEvent::Send(LeaguesAction action, Action<LeaguesAnalyticsData&> fill) const {
+    LeaguesAnalyticsData data{.Action = action};
+    if (const Ref<LeaguesEventProgress> progress = Progress()) {
+        data.League = data.NextLeague = progress->CurrentLeague;
+        data.StarsBalance = progress->EventPoints;
+        data.Place = progress->Place;
+        data.EnterNumber = progress->AnalyticsEnterNumber;
+        data.TimeLeft = std::max(0, EndTimestamp() - _timeProvider.GetTimeStamp());
+        data.TierCycleNumber = progress->TierCycleNumber;
+    }
+    if (fill) fill(data);
+    FeatureEvents::SendLeagues(data);
+}
+
+}  // namespace Code

@@ -1,0 +1,206 @@
+#include "events/leagues/standings_win_view_controller.h"
+
+#include "content/configs/gift.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "views/events/leagues/leagues_item_view.h"
+#include "views/events/leagues/leagues_win_panel_view.h"
+#include "views/level/win/gameplay_win_view.h"
+
+namespace Code {
+
+namespace {
+
+constexpr float GainDuration = 1.6f;
+constexpr float Hold = 0.8f;
+
+}  // namespace
+
+void StandingsWinViewController::Build(int place, int prevWinPlace, int points, int prevPoints) {
+    const auto winView = _scene.TryGetObject<GameplayWinView>();
+    if (!winView) return;
+    RemoveCard();
+    _card.Renew();
+    _place = place;
+    _prevWinPlace = prevWinPlace;
+    _points = points;
+    _prevPoints = prevPoints;
+    _bots = Bots();
+
+    CardsScrollWinView& carousel = *winView->CardsScrollWinView;
+    ++carousel.PendingViews;
+    _winPanelView = ObjectPool::CreatePoolAndSpawn(Template<LeaguesWinPanelView>(PanelTemplate()), carousel.ContentRect)
+                        .As<LeaguesWinPanelView>();
+    _winPanelView->Self().SetSiblingIndex(0);
+    carousel.AddView(_winPanelView);
+    carousel.SetViewToFirst(_winPanelView);
+
+    Dress(*_winPanelView);
+    _winPanelView->UpdateTime(Timer());
+    _timeProvider.OnEverySecond.Connect(_card, [this] {
+        if (_winPanelView) _winPanelView->UpdateTime(Timer());
+    });
+
+    if (_place < _prevWinPlace) {
+        LayOutPlaceMove();
+        _winPanelView->SetWinAnimFunc([this] { return AnimatePlaceMove(); });
+    } else {
+        LayOutPoints();
+        _winPanelView->SetWinAnimFunc([this] { return AnimateWinCard(); });
+    }
+}
+
+float StandingsWinViewController::SlotY(float slot) const {
+    const float h = _winPanelView->RowHeight();
+    return h - h * slot;
+}
+
+Handle<LeaguesItemView> StandingsWinViewController::Spawn(int slot) {
+    const Handle<LeaguesItemView> item = _winPanelView->SpawnItemView(slot);
+    item->OnGiftClick.Connect(_card, [this](Handle<LeaguesItemView> row) { OnGiftClick(row); });
+    return item;
+}
+
+void StandingsWinViewController::SetupItemView(Handle<LeaguesItemView> item, const Entry* bot, int place, int points) {
+    item->SetLines(LeaguesActiveLines::None);
+    item->SetPosition(place);
+    item->SetPoints(points);
+    item->ResetWin();
+    if (bot) {
+        item->SetBot(bot->Name);
+    } else {
+        item->SetPlayer();
+    }
+    if (const GiftReward* gift = GiftOf(place)) {
+        item->SetRewards(*gift, {});
+    } else {
+        item->SetNoRewards();
+    }
+}
+
+void StandingsWinViewController::LayOutPoints() {
+    const int bots = _bots.Count();
+    int first = _place == 1 ? 1 : _place - 1;
+    if (_place == bots + 1) --first;
+    first = std::max(1, first);
+    for (int slot = 0; slot < 3; ++slot) {
+        const int place = first + slot;
+        if (place == _place) {
+            _playerView = Spawn(slot);
+            SetupItemView(_playerView, nullptr, place, _points);
+            continue;
+        }
+        const Entry* bot = _bots.Find([&](const Entry& entry) { return entry.Place == place; });
+        if (!bot) continue;
+        const auto row = _botViews.Add(Spawn(slot));
+        SetupItemView(row, bot, place, bot->Points);
+    }
+}
+
+void StandingsWinViewController::LayOutPlaceMove() {
+    const int bots = _bots.Count();
+    const int p = _place, q = _prevWinPlace;
+    const bool wasLast = q == bots + 1;
+    const int playerSlot = wasLast ? 2 : 1;
+    const int first = p <= 2 ? 1 : p - 1;
+    for (int r = first; r <= q + 1; ++r) {
+        if (r == q || (r == q + 1 && wasLast)) continue;
+        const int index = r < q ? r - 1 : q - 1;
+        if (!_bots.HasIndex(index)) continue;
+        const int slot = r < q ? playerSlot - (q - r) : playerSlot + 1;
+        const auto row = _botViews.Add(Spawn(slot));
+        SetupItemView(row, &_bots[index], r, _bots[index].Points);
+    }
+    _playerView = Spawn(playerSlot);
+    SetupItemView(_playerView, nullptr, q, _prevPoints);
+    _localViewStartIndex = playerSlot - (q - first);
+    _playerViewIndex = playerSlot;
+}
+
+Tween StandingsWinViewController::AnimateWinCard() {
+    if (!_playerView) return Tweens::DelayedCall(_card, 1);
+    float duration = 0;
+    _playerView->SetPoints(_points);
+    return _playerView->ShowAddPoints(_prevPoints, _points, duration);
+}
+
+Tween StandingsWinViewController::AnimatePlaceMove() {
+    float duration = GainDuration;
+    const int p = _place, q = _prevWinPlace;
+    const bool wasLast = q == _bots.Count() + 1;
+    const float h = _winPanelView->RowHeight();
+    _playerView->SetPoints(_points);
+    Tween sequence = Tweens::Sequence(_card).Append(_playerView->ShowAddPoints(_prevPoints, _points, duration));
+
+    const int rise = p == 1 ? _playerViewIndex : _playerViewIndex - 1;
+    const Handle<LeaguesItemView> player = _playerView;
+    if (rise >= 1) sequence.Append(Tweens::AnchorMoveY(player->Self(), SlotY(_playerViewIndex - rise), 1));
+
+    const auto relabel = [this, p, q] {
+        if (!_playerView) return;
+        SetupItemView(_playerView, nullptr, p, _points);
+        for (const auto& row : _botViews) {
+            const int r = row->Position();
+            const int label = r >= p && r < q ? r + 1 : r;
+            const int index = label <= p ? label - 1 : label - 2;
+            if (_bots.HasIndex(index)) SetupItemView(row, &_bots[index], label, _bots[index].Points);
+        }
+    };
+
+    const auto rowWithPlace = [this](int place) {
+        return _botViews.FindOr([place](const Handle<LeaguesItemView>& row) { return row->Position() == place; });
+    };
+    if (q == 2 || (wasLast && q == p + 1)) {
+        if (const auto passed = rowWithPlace(q - 1)) {
+            sequence.Join(Tweens::AnchorMoveY(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
+        }
+        sequence.AppendCallback(relabel).AppendInterval(Hold);
+        return sequence;
+    }
+
+    const int m = std::abs(_localViewStartIndex);
+    const float c = m > 0 ? 0.3f : 0;
+    const float d = std::max(0.0f, std::min(c + 0.15f * static_cast<float>(std::max(m - 1, 0)), 1.5f) - c);
+    for (const auto& row : _botViews) {
+        Node& node = row->Self();
+        const float start = node.AnchoredPosition().y;
+        const int r = row->Position();
+        if (m >= 1 && r < q) sequence.Insert(GainDuration, Tweens::AnchorMoveY(node, start - h, 0.3f));
+        sequence.Insert(GainDuration + c, Tweens::AnchorMoveY(node, start - h * static_cast<float>(m), d));
+        if (r >= p && r < q) {
+            sequence.Insert(GainDuration + c + d,
+                            Tweens::AnchorMoveY(node, start - h * static_cast<float>(m + 1), 0.15f));
+        }
+    }
+    sequence.AppendCallback(relabel).AppendInterval(Hold);
+    return sequence;
+}
+
+void StandingsWinViewController::OnGiftClick(Handle<LeaguesItemView> item) {
+    if (!_winPanelView || !GiftOf(item->Position())) return;
+    _winPanelView->SpawnGiftInfo(item->GiftRect())->ShowRewards(GiftContents(item->Position()), _currency);
+}
+
+void StandingsWinViewController::Cleanup() {
+    RemoveCard();
+    Forget();
+}
+
+void StandingsWinViewController::RemoveCard() {
+    _card.End();
+    if (_winPanelView) {
+        if (const auto winView = _scene.TryGetObject<GameplayWinView>()) {
+            winView->CardsScrollWinView->RemoveView(_winPanelView);
+        }
+        _winPanelView->RecycleItems();
+        _winPanelView->SetWinAnimFunc({});
+        ObjectPool::Recycle(std::exchange(_winPanelView, nullptr)->Self());
+    }
+    _botViews.Clear();
+    _playerView = nullptr;
+    _bots.Clear();
+}
+
+}  // namespace Code

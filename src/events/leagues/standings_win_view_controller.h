@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "foundation/injection/service.h"
+
+namespace Code {
+
+class CurrencyProcessor;
+class ICurrency;
+class LeaguesItemView;
+class LeaguesWinPanelView;
+class SceneObjectContainer;
+class TimeProvider;
+struct GiftReward;
+
+/// The card that a won level with points adds to the win screen: three rows of the table around the player, who
+/// counts up the gain and, when the place improved, slides past the players overtaken. The leagues and the tournament
+/// each have one; they say what the table holds.
+class StandingsWinViewController : public Service {
+public:
+    /// Removes the card and its rows, and forgets the event.
+    void Cleanup();
+
+protected:
+    struct Entry {
+        std::string Name;
+        int Points = 0;
+        int Place = 0;
+    };
+
+    /// Builds the card for a gain from `prevPoints` at `prevWinPlace` to `points` at `place`.
+    void Build(int place, int prevWinPlace, int points, int prevPoints);
+
+    virtual std::string PanelTemplate() const = 0;
+    virtual void Dress(LeaguesWinPanelView& panel) = 0;
+    virtual std::string Timer() const = 0;
+    /// The bots, highest first.
+    virtual List<Entry> Bots() = 0;
+    virtual const GiftReward* GiftOf(int place) const = 0;
+    virtual List<Ref<ICurrency>> GiftContents(int place) const = 0;
+    virtual void Forget() = 0;
+
+    TimeProvider& _timeProvider = Inject();
+    CurrencyProcessor& _currency = Inject();
+    SceneObjectContainer& _scene = Inject();
+
+    Handle<LeaguesWinPanelView> _winPanelView;
+
+private:
+    void RemoveCard();
+    void SetupItemView(Handle<LeaguesItemView> item, const Entry* bot, int place, int points);
+    void LayOutPoints();
+    void LayOutPlaceMove();
+    Handle<LeaguesItemView> Spawn(int slot);
+    Tween AnimateWinCard();
+    Tween AnimatePlaceMove();
+    void OnGiftClick(Handle<LeaguesItemView> item);
+    float SlotY(float slot) const;
+
+    Lifetime _card;
+    List<Entry> _bots;
+    List<Handle<LeaguesItemView>> _botViews;
+    Handle<LeaguesItemView> _playerView;
+    int _place = 0;
+    int _prevWinPlace = 0;
+    int _points = 0;
+    int _prevPoints = 0;
+    int _localViewStartIndex = 0;
+    int _playerViewIndex = 0;
+    bool _animating = false;
+};
+
+}  // namespace Code

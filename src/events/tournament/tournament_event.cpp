@@ -1,0 +1,241 @@
+#include "events/tournament/tournament_event.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/generated_names_config.h"
+#include "content/configs/tournament_event_bot_config.h"
+#include "engine/core/serialize.h"
+#include "engine/render/screen.h"
+#include "events/event_kinds.h"
+#include "events/tournament/tournament_bots_controller.h"
+#include "events/tournament/tournament_win_view_controller.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/number_extensions.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/meta_state_machine.h"
+#include "sdks/analytics/economy_events.h"
+#include "sdks/analytics/feature_events.h"
+#include "states/level/win/level_end_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "views/events/event_popup_presenter.h"
+#include "views/events/tournament/tournament_claim_reward_pre_view.h"
+#include "views/events/tournament/tournament_event_card_view.h"
+#include "views/events/tournament/tournament_event_main_state.h"
+#include "views/events/tournament/tournament_event_popup_view.h"
+
+namespace Code {
+
+REGISTER_SUBTYPE(EventDataModel, TournamentEventData);
+REGISTER_EVENT_KIND(TournamentEvent);
+
+Event<int>& TournamentEvent::OnEndTournament() {
+    static Static<Event<int>> onEnd;
+    return *onEnd;
+}
+
+void TournamentEvent::Initialize() {
+    _isNewRecord = !_playerData.Model().TournamentEventsProgress.ContainsKey(RemoteID);
+    TimedEvent::Initialize();
+}
+
+void TournamentEvent::OnStarted() {
+    _bots = _services.Resolve<TournamentBotsController>(InstantiationPolicy::Transient);
+    Load();
+}
+
+Promise<> TournamentEvent::Load() {
+    _loading = true;
+    co_await Promises::All({_assets.LoadSingleConfig<GeneratedNamesConfig>().Then(nullptr, [] {}),
+                            _assets.LoadSingleConfig<TournamentEventBotConfig>().Then(nullptr, [] {})})
+        .While(_run);
+
+    if (std::exchange(_isNewRecord, false)) Send(TournamentAction::start_tournament);
+    _playerData.Save();
+    _bots->Setup([this] { return Progress(); });
+    _bots->OnPlaceChanged.Connect(_run, [this] { OnPlaceChanged(); });
+    _bots->Start();
+    _levelEnd.OnAnimationsStart.Connect(_run, [this] { OnWinAnimationsStart(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { _winView.Cleanup(); });
+
+    _playerData.Save();
+    _loading = false;
+    if (NeedToCleanup) BeginCleanup();
+}
+
+// Without the gallery on show, the end comes as a popup at the next visit.
+void TournamentEvent::BeginCleanup() {
+    if (_loading) return;
+    RemoveCard();
+    TimedEvent::BeginCleanup();
+    if (CleanupComplete) return;
+    if (_popupShower.ShowingPopups || MetaGameInputBlocker::IsInputBlocked()) return;
+    if (_menu.IsIn<GalleryState>()) ShowCompleteView();
+}
+
+void TournamentEvent::Dispose(bool removeProgress) {
+    if (IsRunning() && removeProgress && HasProgress()) OnEndTournament().Raise(Progress()->Place);
+    TimedEvent::Dispose(removeProgress);
+}
+
+void TournamentEvent::OnStopped() {
+    if (_bots) _bots->Dispose();
+    _playerData.Save();
+    _winView.Cleanup();
+}
+
+int TournamentEvent::GetLevelReward(int tilesCount) const {
+    if (Data->LevelTilesPerPoint == 0) return 1;
+    const double points =
+        static_cast<double>(static_cast<float>(tilesCount) / static_cast<float>(Data->LevelTilesPerPoint));
+    return std::clamp(RoundToInt(points), 1, 15);
+}
+
+void TournamentEvent::AddEventPointsByLevel(int tiles) {
+    AddPoints(GetLevelReward(tiles));
+}
+
+void TournamentEvent::AddEventPoints(int points) {
+    AddPoints(points);
+}
+
+void TournamentEvent::AddPoints(int points) {
+    if (NeedToCleanup || !HasProgress() || _loading) return;
+    TournamentEventProgress& progress = *Progress();
+    _winPointsReceived = true;
+    _prevWinPlace = progress.Place;
+    const int before = progress.PrevSeenEventPoints = progress.EventPoints;
+    progress.EventPoints += points;
+    _bots->OnPlayerGotPoints(before, progress.EventPoints);
+    RefreshCard();
+}
+
+std::string TournamentEvent::GetTimer() const {
+    return NumberExtensions::ToTimer(std::max(0, SecondsLeft()));
+}
+
+const GiftReward* TournamentEvent::GiftOf(int place) const {
+    return Data->GiftRewards.HasIndex(place - 1) ? &Data->GiftRewards[place - 1] : nullptr;
+}
+
+void TournamentEvent::SendPlayLevel() const {
+    Send(TournamentAction::play_level);
+}
+
+Promise<> TournamentEvent::ShowCompleteView() {
+    if (!HasProgress() || IsMarkedCompleted()) return Promise<>::Resolved();
+    RemoveCard();
+    MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::TournamentEventComplete);
+    const GiftReward* gift = GiftOf(Progress()->Place);
+    if (!gift) return FinishShowing(ShowEnd());
+
+    const auto preview =
+        _claimRewardView.SpawnPreView(Template<TournamentClaimRewardPreView>("TournamentClaimRewardPreView"));
+    preview->Setup(Progress()->Place);
+    ClaimRewards(gift->Rewards);
+    // Completed with the grant, so that quitting under the reward screen cannot pay twice.
+    CompleteEvent();
+    _playerData.Save(true);
+    return FinishShowing(_claimRewardView.ShowRewardView(gift->Rewards, Screen::Size() / 2.0f, gift->GiftSize));
+}
+
+Promise<> TournamentEvent::ShowEnd() {
+    const Handle<EventPopupView> view = co_await _popups.Spawn(StartPopupTemplate(), _run);
+    if (HasProgress()) {
+        view->Setup(*Data, {});
+        view.As<TournamentEventPopupView>()->SetupEndState(Progress()->Place);
+        co_await Present(view);
+    }
+    CompleteEvent();
+}
+
+// Not tied to the run: the end lets the scheduler dispose the event while the reward is still on show.
+Promise<> TournamentEvent::FinishShowing(Promise<> shown) {
+    return shown.Finally(nullptr, [] {
+        MetaGameInputBlocker::SetTransitionBlocked(false, MetaGameInputBlockSource::TournamentEventComplete);
+    });
+}
+
+void TournamentEvent::ClaimRewards(const List<Ref<ICurrency>>& rewards) {
+    Grant(rewards, "Tournament_event_" + RemoteID);
+    Send(TournamentAction::claim_reward,
+         [&](TournamentAnalyticsData& data) { data.Rewards = EconomyEvents::GetStringFromRewards(rewards); });
+}
+
+void TournamentEvent::CompleteEvent() {
+    if (!IsRunning() || IsMarkedCompleted()) return;
+    Send(TournamentAction::end_tournament);
+    _bots->OnCompleteEvent();
+    TimedEvent::CompleteEvent();
+}
+
+void TournamentEvent::OpenWindow(const std::string& enterType) {
+    TournamentEventProgress& progress = *Progress();
+    progress.SeenPlaceChange = true;
+    _playerData.Save();
+    Send(TournamentAction::enter_tournament, [&](TournamentAnalyticsData& data) { data.Source = enterType; });
+    ++progress.AnalyticsEnterNumber;
+    if (!_menu.IsIn<TournamentEventMainState>()) {
+        _menu.Enter<TournamentEventMainState>(TournamentEventPayload{RefTo(this), Progress(), _bots, enterType});
+    }
+    RefreshCard();
+}
+
+void TournamentEvent::FillCard(EventCardView& card) {
+    auto& tournament = dynamic_cast<TournamentEventCardView&>(card);
+    tournament.SetCustomButtonTerm(Data->CardButtonTerm);
+    tournament.SetStars(Progress()->EventPoints);
+    tournament.SetFocusState(!Progress()->SeenPlaceChange);
+}
+
+void TournamentEvent::FillPopup(EventPopupView& popup) {
+    dynamic_cast<TournamentEventPopupView&>(popup).SetupStartState();
+}
+
+Promise<PopupShowResult> TournamentEvent::ShowEventStart() {
+    if (!IsStartDue()) co_return PopupShowResult::Continue;
+    const Handle<EventPopupView> view = co_await SpawnPopup(StartPopupTemplate());
+    MarkStartSeen();
+    _playerData.Save();
+    const bool plays = co_await Present(view);
+    if (plays) ShowMainView("pop_up");
+    if (NeedToCleanup) CompleteEvent();
+    co_return plays ? PopupShowResult::PopupChangedState : PopupShowResult::Continue;
+}
+
+Promise<PopupShowResult> TournamentEvent::ShowEventComplete() {
+    if (!HasProgress()) co_return PopupShowResult::Continue;
+    co_await ShowCompleteView();
+    co_return PopupShowResult::Continue;
+}
+
+void TournamentEvent::OnWinAnimationsStart() {
+    if (!_winPointsReceived || NeedToCleanup) return;
+    _winPointsReceived = false;
+    if (!HasProgress()) return;
+    _winView.AddWinView(Progress(), RefTo(this), _prevWinPlace);
+    RefreshCard();
+}
+
+void TournamentEvent::OnPlaceChanged() {
+    if (HasProgress()) {
+        Progress()->SeenPlaceChange = Progress()->Place == Progress()->SeenPlace;
+        RefreshCard();
+    }
+    Send(TournamentAction::change_place);
+}
+
+void TournamentEvent::Send(TournamentAction action, Action<TournamentAnalyticsData&> fill) const {
+    TournamentAnalyticsData data{.Action = action};
+    if (const Ref<TournamentEventProgress> progress = Progress()) {
+        data.RemoteID = RemoteID;
+        data.DiffConfigIndex = _playerData.Model().TournamentStatistics.CurrentDifficultyIndex;
+        data.StarsBalance = progress->EventPoints;
+        data.Place = progress->Place;
+        data.EnterNumber = progress->AnalyticsEnterNumber;
+        data.TimeLeft = EndTimestamp() - _timeProvider.GetTimeStamp();
+    }
+    if (fill) fill(data);
+    FeatureEvents::SendTournament(data);
+}
+
+}  // namespace Code

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+class AssetProvider;
+struct TournamentBotData;
+
+NAMED_ENUM(TournamentNameType, Male, Female, Neutral, COUNT);
+
+/// A tournament bot's name key, unpacked.
+struct TournamentNameInfo {
+    int LanguageIndex = 0;
+    int TypeIndex = 0;
+    int FirstNameIndex = 0;
+    int SecondNameIndex = 0;
+};
+
+namespace TournamentUtils {
+
+/// The key of a bot without a name: only the top bit set.
+inline constexpr int EmptyName = INT32_MIN;
+
+/// Bits 0-5 the language, 6-7 the type, 8-19 the first part and 20-31 the second. It is packed unsigned and kept
+/// signed, so a second part from 2048 on gives a negative key.
+int PackTournamentName(int language, int type, int first, int second);
+TournamentNameInfo UnpackTournamentName(int packed);
+/// Built from "GeneratedNamesConfig", or empty while it is not loaded. A bot whose key cannot be read gets a new
+/// English one.
+std::string GetCombinedName(TournamentBotData& bot, const AssetProvider& assets);
+
+}  // namespace TournamentUtils
+
+}  // namespace Code

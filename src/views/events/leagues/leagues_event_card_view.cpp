@@ -1,0 +1,72 @@
+#include "views/events/leagues/leagues_event_card_view.h"
+
+#include "events/leagues/leagues_event_data.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(LeaguesEventCardView);
+
+void LeaguesEventCardView::Build() {
+    EventCardView::Build();
+    _glowGo = Kit::Glow(_heroDisc, 420, Theme::White.WithAlpha(0.6f)).At(0, 0);
+    _glowGo->Self().SetAsFirstSibling();
+    _stars = AddCounter("emoji/glowing-star", CounterSlot::BesideButton);
+    _informerGo = Kit::Dot(_button->Self());
+}
+
+void LeaguesEventCardView::SetData(Ref<EventCardData> data) {
+    EventCardView::SetData(std::move(data));
+    Data->IsTournament = true;
+}
+
+void LeaguesEventCardView::UpdateTimer(int currentTime) {
+    if (_status == LeaguesEventStatus::Finished) return;
+    EventCardView::UpdateTimer(currentTime);
+}
+
+void LeaguesEventCardView::SetLeague(const LeaguesEventData&, const LeagueData& leagueData) {
+    const GradientColors& colors = leagueData.BackgroundGradient;
+    SetColors({colors.TopLeftColor, colors.BotLeftColor});
+    _hero->Sprite = leagueData.BigIcon;
+    _title->SetTerm(leagueData.TitleTerm);
+    if (Data) Data->Term = leagueData.TitleTerm;
+}
+
+void LeaguesEventCardView::SetStars(int stars) {
+    _stars->Caption->SetText(std::to_string(stars));
+}
+
+void LeaguesEventCardView::SetStatus(LeaguesEventStatus status) {
+    _status = status;
+    const bool finished = status == LeaguesEventStatus::Finished;
+    _informerGo->SetActive(finished);
+    _glowGo->SetActive(finished);
+    if (finished) {
+        _timer->Caption->SetTerm("leagues.finished");
+        StartShine();
+    } else {
+        StopShine();
+    }
+    RefreshButton();
+}
+
+std::string LeaguesEventCardView::ButtonTerm() const {
+    if (_status == LeaguesEventStatus::Finished) return "leagues.result";
+    return EventCardView::ButtonTerm();
+}
+
+void LeaguesEventCardView::StartShine() {
+    if (_shineSequence) return;
+    _shineSequence = Tweens::Sequence(this)
+                         .Append(Tweens::Scale(_glowGo->Self(), 1.12f, 0.8f).SetEase(Ease::InOutQuad))
+                         .Append(Tweens::Scale(_glowGo->Self(), 1, 0.8f).SetEase(Ease::InOutQuad))
+                         .SetLoops(-1);
+}
+
+void LeaguesEventCardView::StopShine() {
+    _shineSequence.Kill();
+    _glowGo->Self().SetLocalScale(1);
+}
+
+}  // namespace Code

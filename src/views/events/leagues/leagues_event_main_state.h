@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/states/state.h"
+#include "views/events/event_main_state.h"
+#include "views/events/leagues/leagues_event_main_view.h"
+
+namespace Code {
+
+class ConfigsProvider;
+class CurrencyProcessor;
+class LeaguesEvent;
+class LeaguesItemView;
+struct LeaguesEventProgress;
+
+struct LeaguesEventPayload {
+    Ref<LeaguesEvent> Event;
+    Ref<LeaguesEventProgress> Progress;
+};
+
+/// The leagues event's screen: the ladder, the week's table with its zones and gifts, and the claim of a finished week.
+class LeaguesEventMainState : public EventWindowState<LeaguesEventPayload, LeaguesEventMainView>, public IUpdatable {
+public:
+    void Update() override;
+
+private:
+    Promise<> OnEnter() override;
+    Promise<> OnWindowLoaded() override;
+    void OnWindowClosing() override;
+    void OnInfoClick() override { ShowInfo(); }
+    void OnSecondTick() override;
+
+    Promise<> ShowInfo();
+    void SetupLeaderboard();
+    void OnGiftClick(Handle<LeaguesItemView> row);
+    Promise<> OnContinueClick();
+
+    CurrencyProcessor& _currency = Inject();
+    ConfigsProvider& _configs = Inject();
+};
+
+}  // namespace Code

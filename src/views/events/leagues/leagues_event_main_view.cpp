@@ -1,0 +1,225 @@
+#include "views/events/leagues/leagues_event_main_view.h"
+
+#include "events/leagues/leagues_event_data.h"
+#include "events/leagues/leagues_utils.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+#include "views/events/leagues/leagues_item_view.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(LeaguesHeaderItemView);
+REGISTER_TEMPLATE(LeaguesZoneSeparatorView);
+REGISTER_TEMPLATE(LeaguesEventMainView);
+
+namespace {
+
+constexpr float StripHeight = 210;
+constexpr float StripIcon = 150;
+constexpr float ContinueHeight = 220;
+constexpr float TopPadding = 12;
+constexpr float DefaultScale = 0.8f;
+constexpr float SelectedScale = 1.05f;
+
+}  // namespace
+
+void LeaguesHeaderItemView::Build() {
+    const auto item = Kit::Place(this).Size(StripIcon + 20, StripHeight);
+    const auto rays = Kit::Rays(item, StripIcon * 1.5f, Theme::White.WithAlpha(0.5f)).At(0, 0).Pivot(0.5f, 0.5f);
+    _raysGo = rays;
+    _iconImage = Kit::Icon(item, {}, StripIcon).At(0, 0);
+    const auto lock = Kit::Circle(item, 64, Theme::Ink.WithAlpha(0.75f)).At(0, -40);
+    _lockGo = lock;
+    Kit::Icon(lock, "glyph/lock-fill", 38);
+}
+
+void LeaguesHeaderItemView::Setup(const LeagueData& data, bool unlocked, bool selected, Color silhouetteColor) {
+    _iconImage->Sprite = unlocked ? data.BigIcon : data.SilhouetteIcon;
+    _iconImage->Color = unlocked ? Theme::White : silhouetteColor;
+    const bool lowLeague = data.Type == LeagueType::Bronze || data.Type == LeagueType::Silver;
+    _lockGo->SetAnchoredY(lowLeague ? -40 : -34);
+    _lockGo->SetActive(!unlocked);
+    _rays.Kill();
+    _raysGo->SetActive(selected);
+    if (selected) {
+        _rays = Tweens::Rotate(_raysGo, -360, 25).SetRelative().SetEase(Ease::Linear).SetLoops(-1);
+    }
+    Self().SetLocalScale(selected ? SelectedScale : DefaultScale);
+}
+
+void LeaguesZoneSeparatorView::Build() {
+    const auto band = Kit::Place(this).Size(1000, Height);
+    _backgroundImage = Kit::Rounded(band, Theme::Green.Face.WithAlpha(0.15f), 30).FillWidth().FillHeight(10, 10);
+    const auto row = Kit::Row(band, 16).Fill();
+    _leftArrow = Kit::Icon(row, "glyph/arrow-fat-up-fill", 44);
+    _text = Kit::Text(row, {}, Theme::Small);
+    _rightArrow = Kit::Icon(row, "glyph/arrow-fat-up-fill", 44);
+}
+
+void LeaguesZoneSeparatorView::Setup(bool promotion) {
+    const Color color = promotion ? Theme::Green.Face : Theme::Red.Face;
+    _backgroundImage->Color = color.WithAlpha(0.14f);
+    _text->Color = color;
+    _text->SetTerm(promotion ? "leagues.promotion_zone" : "leagues.demotion_zone");
+    for (const Handle<Image>& arrow : {_leftArrow, _rightArrow}) {
+        arrow->Color = color;
+        arrow->Self().SetLocalRotation(promotion ? 0 : 180);
+    }
+}
+
+void LeaguesEventMainView::Build() {
+    const auto sheet = BuildEventWindow();
+    const auto strip =
+        Kit::ScrollArea(Kit::Group(sheet, "Leagues").FillWidth().Height(StripHeight).Top(), Axis::Horizontal);
+    _leaguesScrollRect = strip;
+    _leaguesContent = strip.Content;
+    Kit::Place(strip.Content).AsRow(0).Aligned(Kit::Align::Left).HugWidth();
+    for (int i = 0; i < 6; ++i) _leagueViews.Add(Kit::View<LeaguesHeaderItemView>(strip.Content));
+
+    const auto table = Kit::Group(sheet, "Table").Fill().FillHeight(StripHeight, 0);
+    _scrollGo = table;
+    const auto scroll = Kit::ScrollArea(table);
+    _scrollRectTransform = scroll.Root;
+    _content = scroll.Content;
+
+    const auto open = Kit::Group(sheet, "Open").Fill().FillHeight(StripHeight, 0).AsColumn(Theme::Gap);
+    _openGo = open;
+    Kit::Icon(open, "emoji/glowing-star", 260);
+    Kit::Paragraph(open, "leagues.open").MaxWidth(900);
+
+    const auto offline = Kit::Group(sheet, "Offline").Fill().FillHeight(StripHeight, 0).AsColumn(Theme::Gap);
+    _connectionPanelGo = offline;
+    Kit::Icon(offline, "glyph/wifi-slash-bold", 200, Theme::Quiet);
+    Kit::Paragraph(offline, "event.no_connection");
+
+    const auto continueGo = Kit::Group(sheet, "ContinueBar").FillWidth().Height(ContinueHeight).Bottom();
+    _continueGo = continueGo;
+    _continueButton = Kit::TextButton(continueGo, "Continue", "leagues.claim").At(0, 0);
+    _continueButton->OnClick.Connect(this, OnContinueClick);
+    _giftInfo = Kit::View<CalendarGiftInfoView>(sheet, true);
+    Localization::OnLanguageChanged().Connect(this, &LeaguesEventMainView::ApplyTexts);
+}
+
+void LeaguesEventMainView::Setup(const LeaguesEventData& data, const LeaguesEventProgress& progress) {
+    const int current = LeaguesUtils::GetLeagueIndex(data, progress.CurrentLeague);
+    const int highest = LeaguesUtils::GetLeagueIndex(data, progress.HighestLeague);
+    const LeagueData& league = data.Leagues[current];
+    _leagueTitleTerm = league.TitleTerm;
+
+    EventTheme theme = data.Theme;
+    theme.TopGradient = league.BackgroundGradient.TopLeftColor;
+    theme.BottomGradient = league.BackgroundGradient.BotLeftColor;
+    theme.Hero = league.BigIcon;
+    SetTheme(theme, data.MainArtPositionSettings);
+
+    for (int i = 0; i < _leagueViews.Count(); ++i) {
+        const bool exists = data.Leagues.HasIndex(i);
+        _leagueViews[i]->SetActive(exists);
+        if (exists)
+            _leagueViews[i]->Setup(data.Leagues[i], i <= std::max(highest, current), i == current,
+                                   league.SilhouetteColor);
+    }
+    CenterLeague(current);
+    _status = progress.Status;
+    UpdateState();
+    ApplyTexts();
+}
+
+void LeaguesEventMainView::SetStatus(LeaguesEventStatus status) {
+    if (_status == status) return;
+    _status = status;
+    UpdateState();
+    ApplyTexts();
+}
+
+void LeaguesEventMainView::SetConnectionState(bool hasInternet) {
+    _hasInternet = hasInternet;
+    UpdateState();
+}
+
+void LeaguesEventMainView::UpdateTime(std::string_view timer) {
+    if (_status != LeaguesEventStatus::Finished) EventMainView::UpdateTime(timer);
+}
+
+void LeaguesEventMainView::SetContinueButtonState(bool isActive) {
+    _continueButton->Interactable = isActive;
+}
+
+void LeaguesEventMainView::UpdateState() {
+    _scrollGo->SetActive(_hasInternet && _status != LeaguesEventStatus::Open);
+    _openGo->SetActive(_hasInternet && _status == LeaguesEventStatus::Open);
+    _connectionPanelGo->SetActive(!_hasInternet);
+    const bool finished = _hasInternet && _status == LeaguesEventStatus::Finished;
+    _continueGo->SetActive(finished);
+    _scrollGo->SetOffsets({_scrollGo->OffsetMin().x, finished ? ContinueHeight : 0}, _scrollGo->OffsetMax());
+}
+
+void LeaguesEventMainView::ApplyTexts() {
+    if (!_leagueTitleTerm.empty()) _titleText->SetTerm(_leagueTitleTerm);
+    if (_status == LeaguesEventStatus::Finished) _timer->Caption->SetTerm("leagues.finished");
+}
+
+Handle<LeaguesItemView> LeaguesEventMainView::SpawnItemView() {
+    const auto item = ObjectPool::CreatePoolAndSpawn<LeaguesItemView>(_content);
+    _spawned.Add(item->Self());
+    return item;
+}
+
+Handle<Node> LeaguesEventMainView::SpawnSeparatorView(bool promotion) {
+    const auto separator = ObjectPool::CreatePoolAndSpawn<LeaguesZoneSeparatorView>(_content);
+    separator->Setup(promotion);
+    _spawned.Add(separator->Self());
+    return separator->Self();
+}
+
+Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(Handle<Node> parent) {
+    _giftInfo->Self().SetPosition(parent->Position());
+    _giftInfo->Self().SetAnchoredY(_giftInfo->Self().AnchoredPosition().y + 105);
+    return _giftInfo;
+}
+
+void LeaguesEventMainView::SetViewsPositions(const List<Handle<Node>>& views, Handle<LeaguesItemView> topView,
+                                             Handle<LeaguesItemView> playerView) {
+    const float width = _content->Width();
+    float y = TopPadding;
+    for (const Handle<Node>& view : views) {
+        const float h = view->Height();
+        view->SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
+        view->SetSize({width, h}).SetAnchoredPosition({0, -(y + h / 2)});
+        y += h;
+    }
+    _content->SetHeight(y);
+    _playerView = playerView;
+    if (topView) topView->SetLines(LeaguesActiveLines::Bottom);
+}
+
+void LeaguesEventMainView::ScrollToPlayer() {
+    const float visible = _scrollRectTransform->Height();
+    const float target = _playerView ? std::abs(_playerView->Self().AnchoredPosition().y) - visible / 2 : 0;
+    const float most = std::max(0.0f, _content->Height() - visible);
+    _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, most)});
+}
+
+void LeaguesEventMainView::CenterLeague(int index) {
+    if (!_leagueViews.HasIndex(index)) return;
+    Layout::Refresh(*_leaguesContent);
+    const float viewport = _leaguesScrollRect->Self().Width();
+    const float x = _leagueViews[index]->Self().AnchoredPosition().x + _leagueViews[index]->Self().Width() / 2;
+    const float target = std::clamp(x - viewport / 2, 0.0f, std::max(0.0f, _leaguesContent->Width() - viewport));
+    _leaguesContent->SetAnchoredX(-target);
+    _leaguesScrollRect->StopMovement();
+}
+
+void LeaguesEventMainView::Clear() {
+    _giftInfo->Hide(true);
+    for (const Handle<Node>& node : _spawned) {
+        if (!node) continue;
+        if (const auto row = node->Get<LeaguesItemView>()) row->OnGiftClick.Clear();
+        ObjectPool::Recycle(node);
+    }
+    _spawned.Clear();
+    _playerView = nullptr;
+}
+
+}  // namespace Code

@@ -1,0 +1,149 @@
+#include "views/events/leagues/leagues_item_view.h"
+
+#include "content/configs/gift.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(LeaguesItemView);
+
+namespace {
+
+constexpr float DefaultGiftPosX = 0;
+constexpr float SlideGiftPosX = -70;
+
+float GiftSizeOf(GiftSize size) {
+    switch (size) {
+        case GiftSize::Medium: return 100;
+        case GiftSize::Big:
+        case GiftSize::Triple: return 116;
+        default: return 84;
+    }
+}
+
+}  // namespace
+
+void LeaguesItemView::Build() {
+    const auto row = Kit::Place(this).Size(1000, Height);
+    _topLineGo = Kit::Solid(row, Theme::Clear).FillWidth(60).Height(4).Top();
+    _bottomLineGo = Kit::Solid(row, Theme::Clear).FillWidth(60).Height(4).Bottom();
+
+    const auto card = Kit::Card(row).Fill().Named("Card");
+    card.FillWidth(0).FillHeight(12, 20);
+    _card = card;
+    const auto content = Kit::Group(card).Fill().AsRow(20).Padding(24, 24, 0, 0).Aligned(Kit::Align::Left);
+
+    const auto place = Kit::Group(content, "Place").Size(100, 100);
+    _prizePlateImage = Kit::Icon(place, "emoji/1st-place-medal", 96).At(0, 0);
+    _placeText = Kit::Text(place, {}, Theme::Strong.Sized(56)).Fill();
+
+    _nameText = Kit::Text(content, {}, Theme::Strong).Grow().TextAligned(TextAlign::Left);
+
+    const auto gift = Kit::Group(content, "GiftHolder").Size(120, 120);
+    _giftParentRect = Kit::Group(gift, "Gift").Size(120, 120).At(0, 0);
+    _giftButton = Kit::BareButton(_giftParentRect, "Gift").Fill();
+    _giftImage = Kit::Icon(_giftParentRect, "emoji/wrapped-gift", 96).At(0, 0);
+    _addPointsText = Kit::Text(gift, {}, Theme::Strong.In(Theme::Green.Face)).Size(140, 80).At(20, 0);
+
+    _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(200, 84);
+    _giftButton->OnClick.Connect(this, [this] { OnGiftClick.Raise(this); });
+}
+
+void LeaguesItemView::SetPosition(int place) {
+    _position = place;
+    _placeText->SetText(std::to_string(place));
+    const bool hasMedal = place >= 1 && place <= PrizePlacesCount;
+    _prizePlateImage->SetActive(hasMedal);
+    _placeText->SetActive(!hasMedal);
+    if (hasMedal) {
+        static const std::array medals{Sprite("emoji/1st-place-medal"), Sprite("emoji/2nd-place-medal"),
+                                       Sprite("emoji/3rd-place-medal")};
+        _prizePlateImage->Sprite = medals[place - 1];
+        _placeText->Color = Theme::White;
+    } else {
+        _placeText->Color = Theme::Quiet;
+    }
+}
+
+void LeaguesItemView::SetPoints(int points) {
+    _points = points;
+    _pointsPlate->Caption->SetText(std::to_string(points));
+}
+
+void LeaguesItemView::SetPlaceColor(Color color) {
+    if (_position > PrizePlacesCount) _placeText->Color = color;
+}
+
+void LeaguesItemView::SetLines(LeaguesActiveLines lines) {
+    if (lines == LeaguesActiveLines::Bottom || lines == LeaguesActiveLines::All || lines == LeaguesActiveLines::None ||
+        lines == LeaguesActiveLines::Top) {
+        _topLineGo->SetActive(lines == LeaguesActiveLines::All || lines == LeaguesActiveLines::Top);
+        _bottomLineGo->SetActive(lines == LeaguesActiveLines::All || lines == LeaguesActiveLines::Bottom);
+    }
+}
+
+void LeaguesItemView::SetPlayer() {
+    _card->SetTone(Theme::Blue);
+    _nameText->SetTerm("leagues.me");
+    _nameText->Color = Theme::White;
+    if (_position > PrizePlacesCount) _placeText->Color = Theme::White;
+    _pointsPlate->SetTone(Theme::Blue);
+    _pointsPlate->Caption->Color = Theme::White;
+}
+
+void LeaguesItemView::SetBot(std::string_view botName) {
+    _card->SetTone(Theme::Paper);
+    _nameText->SetText(botName);
+    _nameText->Color = Theme::Ink;
+    _pointsPlate->SetTone(Theme::Mist);
+    _pointsPlate->Caption->Color = Theme::Ink;
+}
+
+void LeaguesItemView::SetRewards(const GiftReward& reward, const Sprite& giftSprite) {
+    _giftParentRect->SetActive(true);
+    _giftImage->Sprite = giftSprite ? giftSprite : Sprite("emoji/wrapped-gift");
+    const float side = GiftSizeOf(reward.GiftSize);
+    _giftImage->Self().SetSize({side, side});
+}
+
+void LeaguesItemView::SetNoRewards() {
+    _giftParentRect->SetActive(false);
+}
+
+void LeaguesItemView::ResetWin() {
+    _sequence.Kill();
+    _giftParentRect->SetAnchoredPosition({DefaultGiftPosX, 0});
+    _addPointsText->Color = _addPointsText->Color.WithAlpha(0);
+}
+
+Tween LeaguesItemView::ShowAddPoints(int prevPoints, float& totalDuration) {
+    return ShowAddPoints(prevPoints, _points, totalDuration);
+}
+
+Tween LeaguesItemView::ShowAddPoints(int prevPoints, int currentPoints, float& totalDuration) {
+    _sequence.Kill();
+    const int gain = currentPoints - prevPoints;
+    _addPointsText->Color = _addPointsText->Color.WithAlpha(0);
+    _addPointsText->SetText(Format("+{0}", gain));
+    _pointsPlate->Caption->SetText(std::to_string(prevPoints));
+    totalDuration = 1.6f;
+
+    const Handle<Label> added = _addPointsText;
+    const Handle<Label> points = _pointsPlate->Caption;
+    const auto count = [added, points, gain, prevPoints](float progress) {
+        const int left = gain - RoundToInt(gain * progress);
+        added->SetText(left > 0 ? Format("+{0}", left) : std::string());
+        points->SetText(std::to_string(prevPoints + gain - left));
+    };
+    _sequence = Tweens::Sequence(this)
+                    .AppendInterval(0.1f)
+                    .Append(Tweens::AnchorMoveX(_giftParentRect, SlideGiftPosX, 0.3f))
+                    .Join(Tweens::Fade(*_addPointsText, 1.0f, 0.3f))
+                    .Append(Tweens::Value(this, 0.0f, 1.0f, 0.6f, count))
+                    .Append(Tweens::AnchorMoveX(_giftParentRect, DefaultGiftPosX, 0.3f))
+                    .Join(Tweens::Fade(*_addPointsText, 0.0f, 0.3f))
+                    .AppendInterval(0.3f);
+    return _sequence;
+}
+
+}  // namespace Code

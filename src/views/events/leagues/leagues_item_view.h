@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+struct GiftReward;
+
+/// Which of a row's dividers show.
+NAMED_ENUM(LeaguesActiveLines, Bottom, All, None, Top);
+
+/// One place of a table: the place, a name, the points and the place's gift. Also a row of the win-screen card.
+class LeaguesItemView : public Behaviour {
+public:
+    static constexpr float Height = 150;
+    /// Places that carry a medal.
+    static constexpr int PrizePlacesCount = 3;
+
+    Event<Handle<LeaguesItemView>> OnGiftClick;
+
+    void Build();
+
+    Node& Rect() const { return Self(); }
+    /// Where a gift's bubble opens.
+    Handle<Node> GiftRect() const { return _giftParentRect; }
+    int Position() const { return _position; }
+    int Points() const { return _points; }
+
+    void SetPosition(int place);
+    void SetPoints(int points);
+    /// Only for places without a medal.
+    void SetPlaceColor(Color color);
+    void SetLines(LeaguesActiveLines lines);
+    void SetPlayer();
+    void SetBot(std::string_view botName);
+    void SetRewards(const GiftReward& reward, const Sprite& giftSprite);
+    void SetNoRewards();
+    /// The gift back in place, and no points added.
+    void ResetWin();
+    /// Counts the points up from `prevPoints`, with the gain beside them, in `totalDuration`.
+    Tween ShowAddPoints(int prevPoints, float& totalDuration);
+    /// The same, up to the points given.
+    Tween ShowAddPoints(int prevPoints, int currentPoints, float& totalDuration);
+
+private:
+    Handle<Kit::Plate> _card;
+    Handle<Node> _topLineGo;
+    Handle<Node> _bottomLineGo;
+    Handle<Image> _prizePlateImage;
+    Handle<Label> _placeText;
+    Handle<Label> _nameText;
+    Handle<Kit::Plate> _pointsPlate;
+    Handle<Label> _addPointsText;
+    Handle<Node> _giftParentRect;
+    Handle<Image> _giftImage;
+    Handle<Button> _giftButton;
+    int _position = 0;
+    int _points = 0;
+    Tween _sequence;
+};
+
+}  // namespace Code

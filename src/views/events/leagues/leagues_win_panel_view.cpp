@@ -1,0 +1,80 @@
+#include "views/events/leagues/leagues_win_panel_view.h"
+
+#include "events/leagues/leagues_event_data.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+#include "views/events/leagues/leagues_item_view.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(LeaguesWinPanelView);
+
+namespace {
+
+constexpr float RowScale = 0.56f;
+constexpr float RowsWidth = 940;
+
+}  // namespace
+
+void LeaguesWinPanelView::Build() {
+    const auto panel = Kit::Place(this).Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
+    _card = Kit::Card(panel).Fill();
+    const auto header =
+        Kit::Group(panel, "Header").FillWidth(40).Height(96).Top(18).AsRow(16).Aligned(Kit::Align::Left);
+    _leagueIcon = Kit::Icon(header, "leagues/bronze", 88);
+    _titleText = Kit::Text(header, {}, Theme::Heading.Sized(56)).Grow().TextAligned(TextAlign::Left);
+    _timer = Kit::TimerPlate(header, Theme::Mist, 76);
+
+    const auto clip = Kit::Clip(panel).FillWidth(20).Height(3 * LeaguesItemView::Height * RowScale).Bottom(18);
+    _contentRect = Kit::Group(clip, "Rows").Size(RowsWidth / RowScale, LeaguesItemView::Height).At(0, 0);
+    _contentRect->SetLocalScale(RowScale);
+    _giftInfo = Kit::View<CalendarGiftInfoView>(panel, true);
+}
+
+void LeaguesWinPanelView::Setup(const LeagueData& league) {
+    _leagueIcon->SetActive(true);
+    _leagueIcon->Sprite = league.SmallIcon ? league.SmallIcon : league.BigIcon;
+    _card->Face->Gradient = CornerColors{league.WinPanelGradient.TopLeftColor, league.WinPanelGradient.BotLeftColor,
+                                         league.WinPanelGradient.TopRightColor, league.WinPanelGradient.BotRightColor};
+    _card->Lip->Color = league.WinCardOutlineColor;
+    _titleText->SetTerm(league.TitleTerm);
+}
+
+void LeaguesWinPanelView::SetupTitle(std::string_view term) {
+    _titleText->SetTerm(term);
+}
+
+void LeaguesWinPanelView::UpdateTime(std::string_view timer) {
+    _timer->Caption->SetText(timer);
+}
+
+float LeaguesWinPanelView::RowHeight() const {
+    return LeaguesItemView::Height;
+}
+
+Handle<LeaguesItemView> LeaguesWinPanelView::SpawnItemView(int index) {
+    const auto item =
+        ObjectPool::CreatePoolAndSpawn(Template<LeaguesItemView>(RowTemplate()), _contentRect).As<LeaguesItemView>();
+    const float h = RowHeight();
+    item->Self().SetAnchor({0.5f, 0.5f}).SetSize({_contentRect->Width(), h}).SetAnchoredPosition({0, h - h * index});
+    return _items.Add(item);
+}
+
+void LeaguesWinPanelView::RecycleItems() {
+    _giftInfo->Hide(true);
+    for (const auto& item : _items) {
+        if (!item) continue;
+        item->OnGiftClick.Clear();
+        ObjectPool::Recycle(item->Self());
+    }
+    _items.Clear();
+}
+
+Handle<CalendarGiftInfoView> LeaguesWinPanelView::SpawnGiftInfo(Handle<Node> gift) {
+    _giftInfo->Self().SetPosition(gift->Position());
+    _giftInfo->Self().SetAnchoredY(_giftInfo->Self().AnchoredPosition().y + 27);
+    return _giftInfo;
+}
+
+}  // namespace Code

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "views/level/win/cards_scroll_win_view.h"
+
+namespace Code {
+
+class CalendarGiftInfoView;
+class LeaguesItemView;
+struct LeagueData;
+
+/// The win screen's card of a leagues event: the league and its timer above three rows of the table around the player.
+class LeaguesWinPanelView : public ICardWinView {
+public:
+    void Build();
+
+    void Setup(const LeagueData& league);
+    void SetupTitle(std::string_view term);
+    virtual void UpdateTime(std::string_view timer);
+    /// Slot 0 is the top row of the three on show, 1 the middle one and 2 the lowest; others wait out of sight.
+    Handle<LeaguesItemView> SpawnItemView(int index);
+    void RecycleItems();
+    /// The one bubble of the card, moved over a gift.
+    Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> gift);
+    void SetWinAnimFunc(Function<Tween()> animation) { _winAnimFunc = std::move(animation); }
+
+    bool NeedAnimate() const override { return true; }
+    Tween AnimateWin() override { return _winAnimFunc ? _winAnimFunc() : Tween(); }
+
+    /// The height of a row, in the card's units.
+    float RowHeight() const;
+
+protected:
+    virtual std::string RowTemplate() const { return "LeaguesItemView"; }
+
+    Handle<Kit::Plate> _card;
+    Handle<Label> _titleText;
+    Handle<Kit::Plate> _timer;
+    Handle<Image> _leagueIcon;
+    Handle<Node> _contentRect;
+    Handle<CalendarGiftInfoView> _giftInfo;
+
+private:
+    List<Handle<LeaguesItemView>> _items;
+    Function<Tween()> _winAnimFunc;
+};
+
+}  // namespace Code

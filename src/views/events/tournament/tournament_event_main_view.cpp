@@ -1,0 +1,166 @@
+#include "views/events/tournament/tournament_event_main_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+#include "views/events/tournament/tournament_item_views.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(TournamentEventMainView);
+
+namespace {
+
+constexpr float TopPadding = 16;
+constexpr float PlayHeight = 250;
+
+}  // namespace
+
+void TournamentEventMainView::Build() {
+    const auto sheet = BuildEventWindow();
+    const auto table = Kit::Group(sheet, "Table").Fill().FillHeight(0, PlayHeight);
+    _scrollGo = table;
+    const auto scroll = Kit::ScrollArea(table);
+    _scrollRect = scroll;
+    _scrollRectTransform = scroll.Root;
+    _content = scroll.Content;
+
+    const auto offline = Kit::Group(sheet, "Offline").Fill().FillHeight(0, PlayHeight).AsColumn(Theme::Gap);
+    _conenctionPanelGo = offline;
+    Kit::Icon(offline, "glyph/wifi-slash-bold", 200, Theme::Quiet);
+    Kit::Paragraph(offline, "event.no_connection");
+
+    _playButton = Kit::TextButton(sheet, "Play", "common.play").Bottom(60);
+    _playButton->OnClick.Connect(this, OnPlayClick);
+    _giftInfo = Kit::View<CalendarGiftInfoView>(sheet, true);
+}
+
+void TournamentEventMainView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &TournamentEventMainView::ApplyTexts);
+}
+
+void TournamentEventMainView::ApplyTexts() {
+    if (!_titleTerm.empty()) _titleText->SetTerm(_titleTerm);
+}
+
+void TournamentEventMainView::SetTitle(std::string titleTerm) {
+    _titleTerm = std::move(titleTerm);
+    ApplyTexts();
+}
+
+void TournamentEventMainView::SetScrollState(bool isActive) {
+    _scrollGo->SetActive(isActive);
+    _conenctionPanelGo->SetActive(!isActive);
+}
+
+void TournamentEventMainView::SetScrollRectState(bool isActive) {
+    _scrollRect->SetEnabled(isActive);
+    if (!isActive) _scrollRect->StopMovement();
+}
+
+float TournamentEventMainView::RowHeight() const {
+    return TournamentItemView::Height;
+}
+
+float TournamentEventMainView::VisibleHeight() const {
+    return _scrollRectTransform->Height();
+}
+
+Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
+    return ObjectPool::CreatePoolAndSpawn<TournamentItemView>(_content);
+}
+
+Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(Handle<Node> parent) {
+    _giftInfo->Self().SetPosition(parent->Position());
+    _giftInfo->Self().SetAnchoredY(_giftInfo->Self().AnchoredPosition().y + 105);
+    return _giftInfo;
+}
+
+// A visit may lead to another first place, or to the player leading: the last visit's rows must not stay pinned.
+void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItemView>>& views, int playerPosition) {
+    _playerView = nullptr;
+    _topView = nullptr;
+    const float h = RowHeight(), width = _content->Width(), visible = VisibleHeight();
+    for (const Handle<TournamentItemView>& view : views) {
+        Node& node = view->Self();
+        const int place = view->Position();
+        node.SetParent(_content);
+        node.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
+        node.SetSize({width, h}).SetAnchoredPosition({0, -(h * static_cast<float>(place - 1) + h / 2 + TopPadding)});
+        if (place == 1) {
+            _topView = view;
+            view->SetLines(LeaguesActiveLines::Bottom);
+            _topViewDefaultPosition = node.Position();
+            _topDefaultAnchor = node.AnchoredPosition();
+            _topInScroll = true;
+            continue;
+        }
+        view->SetLines(LeaguesActiveLines::All);
+        if (place == playerPosition + 1) {
+            _playerView = view;
+            _playerDefaultAnchor = node.AnchoredPosition();
+            _playerDefaultPosition = {0, -(visible - h / 2)};
+            _playerInScroll = true;
+            _playerMaxContentY = h / 2 + std::abs(node.AnchoredPosition().y) - visible;
+        }
+    }
+    if (_playerView == _topView) _playerView = nullptr;
+    _content->SetHeight(TopPadding + h * static_cast<float>(views.Count()));
+    _content->SetAnchoredPosition({0, 0});
+}
+
+void TournamentEventMainView::Tick() {
+    if (!IsAutoSnap) return;
+    const float y = _content->AnchoredPosition().y;
+    if (_topView) {
+        Node& top = _topView->Self();
+        if (y <= 0 && !_topInScroll) {
+            top.SetParent(_content, Keep::World);
+            top.SetSiblingIndex(0);
+            top.SetAnchoredPosition(_topDefaultAnchor);
+            _topInScroll = true;
+        } else if (y > 0 && _topInScroll) {
+            top.SetParent(_scrollRectTransform, Keep::World);
+            top.SetPosition(_topViewDefaultPosition);
+            _topInScroll = false;
+        }
+    }
+    if (!IsAutoPlayerSnap || !_playerView) return;
+    Node& player = _playerView->Self();
+    if (y >= _playerMaxContentY && !_playerInScroll) {
+        player.SetParent(_content, Keep::World);
+        player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultAnchor);
+        _playerInScroll = true;
+    } else if (y < _playerMaxContentY && _playerInScroll) {
+        player.SetParent(_scrollRectTransform, Keep::World);
+        player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultPosition);
+        _playerInScroll = false;
+    }
+}
+
+void TournamentEventMainView::ScrollTo(Handle<TournamentItemView> itemView) {
+    const float visible = VisibleHeight();
+    const float target = std::abs(itemView->Self().AnchoredPosition().y) - visible / 2;
+    const float most = std::max(0.0f, _content->Height() - visible);
+    _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, most)});
+}
+
+void TournamentEventMainView::UpdateAnchorViews(Handle<TournamentItemView> playerView,
+                                                Handle<TournamentItemView> topItemView) {
+    const float h = RowHeight();
+    _topView = topItemView;
+    if (_topView) {
+        _topViewDefaultPosition = _topView->Self().Position();
+        _topDefaultAnchor = _topView->Self().AnchoredPosition();
+        _topInScroll = true;
+    }
+    _playerView = playerView;
+    if (_playerView) {
+        _playerDefaultAnchor = _playerView->Self().AnchoredPosition();
+        _playerDefaultPosition = {0, -(VisibleHeight() - h / 2)};
+        _playerInScroll = true;
+        if (_playerView->Position() == 1) _playerView = nullptr;
+    }
+}
+
+}  // namespace Code

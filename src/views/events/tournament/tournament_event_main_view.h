@@ -1,0 +1,64 @@
+#pragma once
+
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class CalendarGiftInfoView;
+class TournamentItemView;
+
+/// Divider lines of a tournament row.
+NAMED_ENUM(ActiveLines, Bottom, All, None);
+
+/// The tournament's window: the whole table, whose first place and the player stay pinned to the top and the bottom
+/// of the list while they are scrolled out of it, and the button that plays a level for it.
+class TournamentEventMainView : public EventMainView {
+public:
+    Event<> OnPlayClick;
+    /// The first place may pin.
+    bool IsAutoSnap = false;
+    /// The player may pin.
+    bool IsAutoPlayerSnap = false;
+
+    void Build();
+
+    /// The player's row; the first place's when the player leads.
+    Handle<TournamentItemView> PlayerView() const { return _playerView ? _playerView : _topView; }
+    void SetTitle(std::string titleTerm);
+    void SetScrollState(bool isActive);
+    void SetScrollRectState(bool isActive);
+    Handle<TournamentItemView> SpawnItemView();
+    Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> parent);
+    void SetViewsPositions(const List<Handle<TournamentItemView>>& views, int playerPosition);
+    /// Pins or unpins the first place and the player.
+    void Tick();
+    void ScrollTo(Handle<TournamentItemView> itemView);
+    void UpdateAnchorViews(Handle<TournamentItemView> playerView, Handle<TournamentItemView> topItemView);
+    float RowHeight() const;
+
+private:
+    void Awake() override;
+    void ApplyTexts();
+    float VisibleHeight() const;
+
+    Handle<ScrollRect> _scrollRect;
+    Handle<Node> _scrollRectTransform;
+    Handle<Node> _content;
+    Handle<Node> _scrollGo;
+    Handle<Node> _conenctionPanelGo;
+    Handle<Kit::PushButton> _playButton;
+    Handle<CalendarGiftInfoView> _giftInfo;
+    std::string _titleTerm;
+
+    Handle<TournamentItemView> _topView;
+    Vector2 _topDefaultAnchor{0, 0};
+    Vector2 _topViewDefaultPosition{0, 0};
+    bool _topInScroll = false;
+    Handle<TournamentItemView> _playerView;
+    Vector2 _playerDefaultAnchor{0, 0};
+    Vector2 _playerDefaultPosition{0, 0};
+    float _playerMaxContentY = 0;
+    bool _playerInScroll = false;
+};
+
+}  // namespace Code
