@@ -15,6 +15,7 @@
 #include "events/book/book_event.h"
 #include "events/common/common_event.h"
 #include "events/keys/common_keys_event.h"
+#include "events/travel/travel_event.h"
 #include "foundation/utils/data_utils.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/board_builder.h"
@@ -157,11 +158,17 @@ Ref<LevelProgress> LevelInitializer::NewProgress(const LevelStartData& payload, 
 
 void LevelInitializer::SetLives(const LevelStartData& payload, const LevelData& data) {
     const auto hearts = _heartRestorer.GetLevelHearts(data);
-    // UNFINISHED: with EcsExtensions::IsEventEnergy(_level), these three are the travel event's current energy, its
-    // maximum (GetEnergy) and HasInfiniteEnergy.
-    _level.ReplaceHeartsRemaining(_level.LevelProgress()->HeartsRemaining);
-    _level.ReplaceHeartsMax(hearts.Total);
-    _level.isInfiniteHearts(hearts.IsInfinite);
+    if (EcsExtensions::IsEventEnergy(_level)) {
+        const TravelEvent& travel = *_level.TravelEvent();
+        const auto [energy, maxEnergy] = travel.GetEnergy();
+        _level.ReplaceHeartsRemaining(energy);
+        _level.ReplaceHeartsMax(maxEnergy);
+        _level.isInfiniteHearts(travel.HasInfiniteEnergy());
+    } else {
+        _level.ReplaceHeartsRemaining(_level.LevelProgress()->HeartsRemaining);
+        _level.ReplaceHeartsMax(hearts.Total);
+        _level.isInfiniteHearts(hearts.IsInfinite);
+    }
     _level.isShieldDefenceActive(_boosters.IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense));
     if (payload.GameplayType == LevelGameplayType::TimerMode)
         _level.ReplaceLevelTimer(_level.LevelProgress()->TimeRemaining);

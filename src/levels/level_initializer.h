@@ -6,6 +6,7 @@ namespace Code {
 
 class BoostersController;
 class CommonKeysViewController;
+class EventEnergyViewController;
 class ConfigsProvider;
 class EasterBasketsContext;
 class GameVariables;
@@ -82,6 +83,7 @@ private:
     HeartRestorer& _heartRestorer = Inject();
     BoostersController& _boosters = Inject();
     CommonKeysViewController& _keysView = Inject();
+    EventEnergyViewController& _eventEnergyView = Inject();
     RestoreKeysButtonController& _restoreKeysButton = Inject();
     GameVariables& _variables = Inject();
 

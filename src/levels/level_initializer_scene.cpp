@@ -9,6 +9,7 @@
 #include "ecs/rules/level_state.h"
 #include "events/keys/common_keys_view_controller.h"
 #include "events/keys/restore_keys_button_controller.h"
+#include "events/travel/event_energy_view_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/random_extensions.h"
@@ -70,14 +71,14 @@ void LevelInitializer::SetUpBars() {
 
     _keysView.Dispose();
     _restoreKeysButton.Dispose();
-    // UNFINISHED: Dispose() of EventEnergyViewController.
+    _eventEnergyView.Dispose();
     if (EcsExtensions::IsCommonKeysEvent(_level)) {
         bars->HeartsBarView->SetState(false);
         _keysView.SetKeys(_level.HeartsRemaining(), _level.HeartsMax());
         _restoreKeysButton.Init();
     } else if (EcsExtensions::IsEventEnergy(_level)) {
         bars->HeartsBarView->SetState(false);
-        // UNFINISHED: EventEnergyViewController.SetEnergy(HeartsRemaining, HeartsMax, TravelEvent).
+        _eventEnergyView.SetEnergy(_level.HeartsRemaining(), _level.HeartsMax(), _level.TravelEvent());
     } else {
         ShowHearts(*bars->HeartsBarView, _level);
     }

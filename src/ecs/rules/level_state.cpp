@@ -3,6 +3,7 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "events/book/book_event.h"
+#include "events/travel/travel_event.h"
 #include "playerdata/model/level_progress.h"
 
 namespace Code::EcsExtensions {
@@ -23,14 +24,12 @@ void RemoveTimeFromLevelTimer(LevelContext& level, float seconds) {
 
 bool IsEventEnergy(const LevelContext& level) {
     if (!level.hasTravelEvent() || !level.TravelEvent()) return false;
-    // UNFINISHED: answer with the TravelEvent's data's IsEventEnergyEnabled.
-    return false;
+    return level.TravelEvent()->IsEventEnergyEnabled();
 }
 
 bool IsEventInfiniteEnergy(const LevelContext& level) {
     if (!IsEventEnergy(level)) return false;
-    // UNFINISHED: answer with TravelEvent::HasInfiniteEnergy().
-    return false;
+    return level.TravelEvent()->HasInfiniteEnergy();
 }
 
 bool IsCommonKeysEvent(const LevelContext& level) {

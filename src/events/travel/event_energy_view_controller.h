@@ -4,14 +4,34 @@
 
 namespace Code {
 
+class AssetProvider;
+class EventEnergyPanelView;
+class SceneObjectContainer;
+class TimeProvider;
 class TravelEvent;
 
-/// Shows a travel event's energy in place of the hearts.
-// UNFINISHED: the controller itself; the level flow calls these members
+/// Shows a travel event's energy in place of the hearts, and its endless energy while that lasts.
 class EventEnergyViewController : public Service {
 public:
-    void SetEnergy(int current, int total, Ref<TravelEvent> travelEvent) {}
-    void Dispose() {}
+    /// Replaces an earlier panel.
+    void SetEnergy(int current, int total, Ref<TravelEvent> travelEvent);
+    void Dispose();
+    /// Empty until it has loaded.
+    Handle<EventEnergyPanelView> EnergyPanel() const { return _panel; }
+
+private:
+    void FollowClock();
+    void OnSecondTick();
+    void OnInfinitePurchase();
+
+    SceneObjectContainer& _scene = Inject();
+    AssetProvider& _assets = Inject();
+    TimeProvider& _timeProvider = Inject();
+
+    Handle<EventEnergyPanelView> _panel;
+    Ref<TravelEvent> _event;
+    Lifetime _load;
+    Lifetime _clock;
 };
 
 }  // namespace Code

@@ -14,6 +14,7 @@
 #include "ecs/rules/long_arrows.h"
 #include "engine/text/localization.h"
 #include "events/book/book_event.h"
+#include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/position_extensions.h"
 #include "levels/data/level_data.h"
@@ -227,7 +228,7 @@ bool ProcessArrowClickedSystem::TakeHeart(Vector2 position) {
 
     level.ReplaceHeartsRemaining(level.HeartsRemaining() - 1);
     if (EcsExtensions::IsEventEnergy(level)) {
-        // UNFINISHED: level.TravelEvent()->LoseEnergy();
+        level.TravelEvent()->LoseEnergy();
     } else {
         level.LevelProgress()->HeartsRemaining = level.HeartsRemaining();
     }

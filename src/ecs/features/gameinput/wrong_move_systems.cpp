@@ -5,11 +5,13 @@
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/level_state.h"
 #include "events/keys/common_keys_view_controller.h"
+#include "events/travel/event_energy_view_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
+#include "views/events/travel/event_energy_panel_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -45,8 +47,7 @@ void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
 
 IHeartsBar* ProcessWrongMoveSystem::GetActiveBar() const {
     if (EcsExtensions::IsCommonKeysEvent(_board.Level)) return _keysView.KeysPanel.Get();
-    // UNFINISHED: the energy panel of EventEnergyViewController.
-    if (EcsExtensions::IsEventEnergy(_board.Level)) return nullptr;
+    if (EcsExtensions::IsEventEnergy(_board.Level)) return _energyView.EnergyPanel().Get();
     return HeartsBarOf(_scene);
 }
 
@@ -65,8 +66,10 @@ void ProcessWrongMoveSystem::AnimateBar(IHeartsBar& bar, bool isShielded) const 
 
 void ProcessShieldActiveSystem::React(const List<Handle<LevelEntity>>&) {
     if (!_level.isShieldDefenceActive()) return;
-    // UNFINISHED: in an event-energy level, the energy panel of EventEnergyViewController takes the shield if it is
-    // there.
+    if (EcsExtensions::IsEventEnergy(_level)) {
+        if (const auto panel = _energyView.EnergyPanel()) panel->AnimateShieldActivate();
+        return;
+    }
     if (IHeartsBar* bar = HeartsBarOf(_scene)) bar->AnimateShieldActivate();
 }
 

@@ -9,6 +9,7 @@
 namespace Code {
 
 class CommonKeysViewController;
+class EventEnergyViewController;
 class IHeartsBar;
 class SceneObjectContainer;
 
@@ -27,6 +28,7 @@ private:
     BoardServices& _board = Inject();
     SceneObjectContainer& _scene = Inject();
     CommonKeysViewController& _keysView = Inject();
+    EventEnergyViewController& _energyView = Inject();
 };
 
 /// Puts the shield on the bar.
@@ -39,6 +41,7 @@ private:
 
     LevelContext& _level = Inject();
     SceneObjectContainer& _scene = Inject();
+    EventEnergyViewController& _energyView = Inject();
 };
 
 /// Ends the moment of grace that follows a lost heart.

@@ -1,7 +1,270 @@
 #include "views/events/travel/travel_event_main_state.h"
 
+#include "content/assets/asset_provider.h"
+#include "content/configs/game_difficulty_config.h"
+#include "ecs/rules/meta_variables.h"
+#include "engine/render/screen.h"
+#include "events/travel/travel_event.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/utils/data_utils.h"
+#include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
+#include "levels/level_type.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/rewards/energy_animation_mediator.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/lose/level_restart_controller.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/widgets/floating_text_window.h"
+#include "views/events/event_info_view.h"
+#include "views/events/travel/travel_level_view.h"
+#include "views/level/lose/event_energy_main_view.h"
+
 namespace Code {
 
 REGISTER_SERVICE(TravelEventMainState);
+
+REGISTER_TEMPLATE_AS(EventInfoView, "TravelEventInfoView", [](EventInfoView& view) {
+    view.Build("travel_event.info_title", {{"emoji/world-map", "travel_event.step1"},
+                                           {"emoji/wrapped-gift", "travel_event.step2"},
+                                           {"emoji/trophy", "travel_event.step3"}});
+});
+REGISTER_TEMPLATE_AS(EventInfoView, "TravelEventInfoEnergyView", [](EventInfoView& view) {
+    view.Build("travel_event.info_title", {{"emoji/world-map", "travel_event.step1"},
+                                           {"emoji/high-voltage", "travel_event.energy_step2"},
+                                           {"emoji/wrapped-gift", "travel_event.step2"}});
+});
+
+Promise<> TravelEventMainState::OnEnter() {
+    _reserved = -1;
+    _metaVariables.VisibleTravelMainState = _payload.Event;
+    _energyAnimation.OnAnimate.Connect(Visit(), [this](int amount, Vector2 start, Promise<> promise) {
+        OnEnergyRewardAnimate(amount, start, std::move(promise));
+    });
+    _energyAnimation.OnReserveBefore.Connect(Visit(), [this] { OnReserveBefore(); });
+    _energyAnimation.OnReserveAfter.Connect(Visit(), [this] { OnReserveAfter(); });
+    return Promise<>::Resolved();
+}
+
+Promise<> TravelEventMainState::OnWindowLoaded() {
+    const Owner visit = Visit();
+    TravelEvent& event = *_payload.Event;
+    const TravelEventProgress& progress = *event.Progress();
+    const int stageCount = event.Data->Stages.Count();
+    if (event.IsEventEnergyEnabled()) SpawnEnergyView();
+
+    const bool allCompleted = !event.Data->Stages.HasIndex(progress.CurrentStage);
+    const int shownStage = allCompleted ? stageCount - 1 : progress.CurrentStage;
+    const bool hasNextStage = shownStage < stageCount - 1;
+    MainView().Setup(allCompleted);
+    MainView().OnPlayClick.Connect(visit, [this] { OnPlayClick(); });
+    const Handle<TravelEventMainItemView> current = BuildMap(shownStage);
+    MainView().Rebuild(hasNextStage, event.IsEventEnergyEnabled());
+    MainView().SetCloudsState(hasNextStage);
+    for (const TravelStage& stage : event.Data->Stages) _session.PreloadBadges(stage.Rewards);
+    co_await PlayEntrySequence(current, hasNextStage).While(visit);
+}
+
+void TravelEventMainState::OnWindowClosing() {
+    if (_giftInfoView) _giftInfoView->Hide(true);
+    _giftInfoView = nullptr;
+    for (const auto& item : MainView().Dispose()) ObjectPool::Recycle(item->Self());
+    if (_energyView) {
+        _energyView->Dispose();
+        ObjectPool::Recycle(std::exchange(_energyView, nullptr)->Self());
+    }
+    _energyPopupView = nullptr;
+}
+
+void TravelEventMainState::Exit() {
+    EventMainState::Exit();
+    _metaVariables.VisibleTravelMainState = nullptr;
+}
+
+Handle<TravelEventMainItemView> TravelEventMainState::BuildMap(int shownStage) {
+    const TravelEvent& event = *_payload.Event;
+    const TravelEventProgress& progress = *event.Progress();
+    const List<TravelStage>& stages = event.Data->Stages;
+    int total = 0;
+    for (int stage = 0; stage <= shownStage && stages.HasIndex(stage); ++stage) total += stages[stage].Levels.Count();
+
+    if (shownStage < stages.Count() - 1) MainView().SpawnView(total)->SetEmpty();
+    Handle<TravelEventMainItemView> current;
+    int index = total - 1;
+    for (int stage = shownStage; stage >= 0; --stage) {
+        const List<std::string>& levels = stages[stage].Levels;
+        for (int level = levels.Count() - 1; level >= 0; --level, --index) {
+            const bool isCurrentStage = stage == progress.CurrentStage;
+            const bool isCompleted =
+                isCurrentStage ? level < progress.CurrentStageLevel : stage < progress.CurrentStage;
+            const bool isCurrent =
+                isCurrentStage && level == std::clamp(progress.CurrentStageLevel, 0, levels.Count() - 1);
+            const Handle<TravelEventMainItemView> item = MainView().SpawnView(index);
+            item->Setup(levels[level], isCompleted, level == levels.Count() - 1, isCurrent, index);
+            item->LevelView()->ToggleLoading(true);
+            item->LevelView()->SetIndexes(stage, level);
+            if (isCurrent) current = item;
+            LoadData(item);
+        }
+    }
+    return current;
+}
+
+Promise<> TravelEventMainState::LoadData(Handle<TravelEventMainItemView> item) {
+    const Handle<TravelLevelView> view = item->LevelView();
+    const std::string levelId = view->LevelId();
+    // A load that ends after the item went back to its pool is dropped.
+    const Ref<LevelData> level = co_await _assets.Load<LevelData>(levelId).While(view->CurrentUse());
+    if (!level) co_return;
+    view->SetLevelSprite(level->MainSprite);
+    const LevelDifficultyData difficulty = DataUtils::GetLevelDifficulty(*level, _configs);
+    view->SetDifficulty(&difficulty);
+    view->ToggleLoading(false);
+    view->SetState(_payload.Event->Progress()->CompletedLevels.Contains(levelId));
+    view->OnClick.Connect(Visit(), [this](Handle<TravelLevelView> tapped) { OnLevelClick(tapped); });
+    if (view->IsLastStageLevel()) {
+        view->OnGiftClick.Connect(Visit(), [this](Handle<TravelLevelView> tapped) { OnGiftClick(tapped); });
+    }
+}
+
+Promise<> TravelEventMainState::PlayEntrySequence(Handle<TravelEventMainItemView> current, bool hasNextStage) {
+    TravelEventProgress& progress = *_payload.Event->Progress();
+    if (progress.ShowLevelCompletion) {
+        progress.ShowLevelCompletion = false;
+        const auto completed = co_await MainView().ShowLevelCompletion(current, false);
+        co_await MainView().ShowNextLevel(current, completed);
+    } else if (progress.ShowStageCompletion) {
+        co_await ShowStageCompletion(current, hasNextStage);
+    } else {
+        if (current) MainView().ScrollTo(current);
+        if (!progress.StartInfoShowed) {
+            progress.StartInfoShowed = true;
+            _playerData.Save();
+            MainView().HideStageViews(0);
+            MainView().HideDashes(0);
+            co_await ShowInfo();
+            co_await MainView().ShowStageAnimation(0, hasNextStage);
+            co_return;
+        }
+    }
+    co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
+}
+
+Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemView> currentView, bool spawnClouds) {
+    const Owner visit = Visit();
+    const Ref<TravelEvent> event = _payload.Event;
+    TravelEventProgress& progress = *event->Progress();
+    // The grant and its mark are saved together, so that the window cannot pay a stage twice.
+    List<Ref<ICurrency>> rewards;
+    const bool hasRewards = event->HasUnclaimedRewards(rewards);
+    if (hasRewards) {
+        event->ClaimRewards(rewards);
+        progress.RewardsClaimed = progress.CurrentStage;
+    }
+    progress.ShowStageCompletion = false;
+    _playerData.Save(true);
+
+    const bool hasNextStage = static_cast<bool>(currentView);
+    const int openedStage = progress.CurrentStage;
+    const auto finished = co_await MainView().SetStageOpen(openedStage, hasNextStage).While(visit);
+    if (!finished) {
+        if (!hasNextStage) event->CompleteEvent();
+        co_return;
+    }
+    finished->LevelView()->HideGift();
+    const Vector2 at = finished->LevelView()->GiftRect->WorldRect().Center();
+    if (hasNextStage) {
+        if (hasRewards) co_await _claimRewardView.ShowRewardView(rewards, at, GiftSize::Big).While(visit);
+        co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
+        co_return;
+    }
+    event->CompleteEvent();
+    if (hasRewards) {
+        co_await _claimRewardView
+            .ShowRewardView(rewards, at, GiftSize::Big, false, true, true, event->Data->FinalRewardTerm)
+            .While(visit);
+    }
+}
+
+Ref<LevelStartData> TravelEventMainState::StartDataOf(int stage, int level) const {
+    const List<TravelStage>& stages = _payload.Event->Data->Stages;
+    if (!stages.HasIndex(stage) || stages[stage].Levels.IsEmpty()) return nullptr;
+    const List<std::string>& levels = stages[stage].Levels;
+    level = std::clamp(level, 0, levels.Count() - 1);
+    const auto start = New<LevelStartData>();
+    start->LevelId = levels[level];
+    start->StartSource = "book_event";
+    start->Type = LevelType::TravelEvent;
+    start->TravelEvent = _payload.Event;
+    start->UseSecretArrows = level == levels.Count() - 1 && stages[stage].IsSecret;
+    start->CountsAsNewLevel = true;
+    return start;
+}
+
+void TravelEventMainState::OnPlayClick() {
+    if (MetaGameInputBlocker::StateTransitionBlocked()) return;
+    const TravelEvent& event = *_payload.Event;
+    if (event.IsEventEnergyEnabled() && !event.IsFreeEnergyReady() && event.GetEnergy().first < 1) {
+        PlusClicked();
+        return;
+    }
+    const TravelEventProgress& progress = *event.Progress();
+    int stage = progress.CurrentStage;
+    int level = progress.CurrentStageLevel;
+    if (!event.Data->Stages.HasIndex(stage)) {
+        stage = event.Data->Stages.Count() - 1;
+        level = INT32_MAX;
+    }
+    if (const auto start = StartDataOf(stage, level)) _levelStart.TryPlayLevel(start);
+}
+
+void TravelEventMainState::OnLevelClick(Handle<TravelLevelView> levelView) {
+    if (MetaGameInputBlocker::StateTransitionBlocked()) return;
+    if (levelView->IsCurrent()) return OnPlayClick();
+    if (levelView->IsCompleted()) {
+        const auto start = StartDataOf(levelView->IndexStage(), levelView->IndexLevel());
+        if (!start) return;
+        const TravelEventProgress& progress = *_payload.Event->Progress();
+        if (progress.CompletedLevels.Contains(start->LevelId) && !progress.LevelProgress.ContainsKey(start->LevelId)) {
+            _levelRestart.Show(start);
+        } else {
+            _levelStart.TryPlayLevel(start);
+        }
+        return;
+    }
+    const auto floating = _scene.TryGetObject<FloatingTextWindow>();
+    const Handle<Node> play = MainView().PlayButtonRect;
+    if (!floating || !play) return;
+    const Vector2 at = play->WorldRect().Center();
+    floating->ShowText(at.x / Screen::Width(), (at.y + 200) / Screen::Height(),
+                       Localization::Translate(MainView().LockedInfoTerm), 2);
+    play->SetLocalScale(1);
+    Tweens::PunchScale(play, 0.15f, 0.5f, 0, 1);
+}
+
+void TravelEventMainState::OnGiftClick(Handle<TravelLevelView> levelView) {
+    const Handle<CalendarGiftInfoView> bubble = levelView->GiftInfo;
+    if (!bubble || bubble->Opened) return;
+    const List<TravelStage>& stages = _payload.Event->Data->Stages;
+    if (!stages.HasIndex(levelView->IndexStage())) return;
+    _giftInfoView = bubble;
+    bubble->ShowRewards(stages[levelView->IndexStage()].Rewards, _currency);
+}
+
+Promise<> TravelEventMainState::ShowInfo() {
+    const TravelEvent& event = *_payload.Event;
+    const std::string title = event.Data->TitleTerm;
+    const std::string key = event.IsEventEnergyEnabled() ? "TravelEventInfoEnergyView" : "TravelEventInfoView";
+    return _session.ShowInfo(key, [title](EventInfoView& view) { view.SetTitle(title); });
+}
+
+void TravelEventMainState::OnSecondTick() {
+    EventMainState::OnSecondTick();
+    UpdateEnergyUI();
+    UpdatePopupFreeEnergy();
+}
 
 }  // namespace Code

@@ -6,6 +6,7 @@
 namespace Code {
 
 REGISTER_TEMPLATE(EnergyView);
+REGISTER_TEMPLATE(EventEnergyMainView);
 
 void EnergyView::Build() {
     _image = Kit::Icon(Kit::Place(this).Size(80), "glyph/lightning-fill").Fill();

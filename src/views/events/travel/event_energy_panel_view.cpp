@@ -1,0 +1,143 @@
+#include "views/events/travel/event_energy_panel_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/level/hud/infinite_heart_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float BarWidth = 420;
+constexpr float PunchDuration = 0.45f;
+
+}  // namespace
+
+REGISTER_TEMPLATE(EventEnergyItemView);
+REGISTER_TEMPLATE(EventEnergyPanelView);
+
+void EventEnergyItemView::Build() {
+    Kit::Place(this).Size(Side).Pivot(0.5f, 0.5f);
+    _shield = Kit::Circle(this, Side, Theme::Blue.Face.WithAlpha(0.35f));
+    _icon = Kit::Icon(this, "glyph/lightning-fill", Side - 12);
+    _icon->Self().SetPivot({0.5f, 0.5f});
+}
+
+void EventEnergyItemView::Init() {
+    SetShieldSpriteInstant(false);
+    _icon->Self().SetLocalScale(1);
+}
+
+void EventEnergyItemView::SetState(bool isFull) {
+    _isFull = isFull;
+    _icon->Color = isFull ? Theme::Gold.Face : Theme::Line;
+}
+
+void EventEnergyItemView::SetShieldSpriteInstant(bool shieldActive) {
+    _shield->SetActive(shieldActive);
+    _shield->Self().SetLocalScale(1);
+}
+
+Promise<> EventEnergyItemView::AnimateTakeHeart() {
+    _scaleTween.Kill();
+    _icon->Self().SetLocalScale(1);
+    _scaleTween =
+        Tweens::PunchScale(_icon->Self(), 0.4f, PunchDuration, 0, 1).OnComplete(this, [this] { SetState(false); });
+    return _scaleTween;
+}
+
+Tween EventEnergyItemView::AnimateActivate() {
+    _scaleTween.Kill();
+    _icon->Self().SetLocalScale(0);
+    _scaleTween = Tweens::Sequence(this)
+                      .Append(Tweens::Scale(_icon->Self(), 1.1f, 0.4f))
+                      .Append(Tweens::Scale(_icon->Self(), 1, 0.2f));
+    return _scaleTween;
+}
+
+void EventEnergyItemView::AnimateHeartDefence() {
+    Tweens::PunchScale(_shield->Self(), 0.3f, PunchDuration, 0, 1);
+}
+
+Promise<> EventEnergyItemView::AnimateShieldActivate() {
+    _shield->SetActive(true);
+    _shield->Self().SetLocalScale(0);
+    Tweens::Scale(_shield->Self(), 1, PunchDuration);
+    return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1);
+}
+
+Promise<> EventEnergyItemView::AnimateShieldReturnToDefault() {
+    _shield->SetActive(false);
+    return Tweens::PunchScale(_icon->Self(), -0.4f, PunchDuration, 0, 1);
+}
+
+void EventEnergyPanelView::Build() {
+    Kit::Place(this).Size(BarWidth, EventEnergyItemView::Side);
+    _heartsGroup = Kit::Group(this, "Energy").Size(BarWidth, EventEnergyItemView::Side);
+    _infiniteHeartView = Kit::View<InfiniteHeartView>(this).Hidden();
+}
+
+void EventEnergyPanelView::SpawnHearts(int active, int total) {
+    const auto original = Template<EventEnergyItemView>::Default();
+    ObjectPool::CreatePool(original, total);
+    for (int i = 0; i < total; ++i) {
+        const auto item = _views.Add(ObjectPool::Spawn(original, _heartsGroup));
+        item->Init();
+        item->SetState(i < active);
+    }
+    Rebuild();
+}
+
+void EventEnergyPanelView::SetIsInfinite(bool infinite) {
+    _heartsGroup->SetActive(!infinite);
+    _infiniteHeartView->SetActive(infinite);
+    _infiniteHeartView->ToggleTimer(infinite, true);
+    if (infinite) _infiniteHeartView->SetIconScale(1);
+    Rebuild();
+}
+
+void EventEnergyPanelView::SetInfiniteHeartsTimer(std::string_view time) {
+    _infiniteHeartView->SetTimer(time);
+}
+
+void EventEnergyPanelView::AnimateHeartsSwitch() {
+    _switch.Kill();
+    _switch =
+        Tweens::Sequence(this).Append(_infiniteHeartView->AnimateInfiniteHeartsDeactivate()).AppendCallback([this] {
+            SetIsInfinite(false);
+            for (const auto& item : _views) item->AnimateActivate();
+        });
+}
+
+void EventEnergyPanelView::Rebuild() {
+    const float side = EventEnergyItemView::Side + 8;
+    const float rowWidth = side * static_cast<float>(_views.Count());
+    float x = (side - rowWidth) / 2;
+    for (const auto& item : _views) {
+        item->Self().SetAnchoredPosition({x, 0});
+        x += side;
+    }
+    _heartsGroup->SetLocalScale(BarWidth / std::max(BarWidth, rowWidth));
+}
+
+void EventEnergyPanelView::Dispose() {
+    _switch.Kill();
+    ObjectPool::RecycleAll(_views);
+}
+
+Promise<> EventEnergyPanelView::Take(int heartIndex) {
+    return _views.HasIndex(heartIndex) ? _views[heartIndex]->AnimateTakeHeart() : Promise<>::Resolved();
+}
+
+Promise<> EventEnergyPanelView::AnimateShieldReturnToDefault() {
+    return _views.IsEmpty() ? Promise<>::Resolved() : _views.First()->AnimateShieldReturnToDefault();
+}
+
+Promise<> EventEnergyPanelView::AnimateShieldActivate() {
+    return _views.IsEmpty() ? Promise<>::Resolved() : _views.First()->AnimateShieldActivate();
+}
+
+void EventEnergyPanelView::AnimateHeartDefence() {
+    if (!_views.IsEmpty()) _views.First()->AnimateHeartDefence();
+}
+
+}  // namespace Code

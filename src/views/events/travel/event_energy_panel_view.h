@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+#include "views/level/hud/hearts_bar.h"
+
+namespace Code {
+
+class InfiniteHeartView;
+
+/// One unit of a travel event's energy in a level, which a wrong move spends.
+class EventEnergyItemView : public Behaviour {
+public:
+    static constexpr float Side = 84;
+
+    void Build();
+    void Init();
+    void SetState(bool isFull);
+    void SetShieldSpriteInstant(bool shieldActive);
+    Promise<> AnimateTakeHeart();
+    Tween AnimateActivate();
+    void AnimateHeartDefence();
+    Promise<> AnimateShieldActivate();
+    Promise<> AnimateShieldReturnToDefault();
+
+private:
+    Handle<Image> _icon;
+    Handle<Image> _shield;
+    Tween _scaleTween;
+    bool _isFull = false;
+};
+
+/// The event's energy in place of a level's hearts, or the endless energy while it lasts.
+class EventEnergyPanelView : public Behaviour, public IHeartsBar {
+public:
+    void Build();
+
+    void SpawnHearts(int active, int total);
+    void SetIsInfinite(bool infinite);
+    void SetInfiniteHeartsTimer(std::string_view time);
+    /// From endless energy back to units.
+    void AnimateHeartsSwitch();
+    void Rebuild();
+    void Dispose();
+
+    Promise<> Take(int heartIndex) override;
+    Promise<> AnimateShieldReturnToDefault() override;
+    Promise<> AnimateShieldActivate() override;
+    void AnimateHeartDefence() override;
+
+private:
+    Handle<Node> _heartsGroup;
+    Handle<InfiniteHeartView> _infiniteHeartView;
+    List<Handle<EventEnergyItemView>> _views;
+    Tween _switch;
+};
+
+}  // namespace Code

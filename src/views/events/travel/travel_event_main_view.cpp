@@ -1,0 +1,236 @@
+#include "views/events/travel/travel_event_main_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/events/travel/travel_level_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float ItemHeight = TravelEventMainItemView::Height;
+/// Room under the first level for the play button.
+constexpr float BottomPadding = 330;
+constexpr float FocusedScale = 1.15f;
+constexpr float FocusedScaleDuration = 0.6f;
+
+}  // namespace
+
+REGISTER_TEMPLATE(TravelEventMainView);
+
+void TravelEventMainView::Build() {
+    const Kit::Box sheet = BuildEventWindow(700);
+    _scrollRect = Kit::ScrollArea(Kit::Group(sheet, "Map").FillWidth().FillHeight(190, 0));
+    _content = _scrollRect->Content;
+
+    const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight + 80).Top(0);
+    _clouds = clouds;
+    const auto bank = Kit::Rounded(clouds, Theme::White.WithAlpha(0.85f), 80).FillWidth(40).FillHeight(40, 20);
+    Kit::Icon(bank, "emoji/cloud", 200).Left(30).AtY(10);
+    Kit::Icon(bank, "emoji/cloud", 160).Right(40).AtY(30);
+    const auto lock = Kit::Row(bank, 16).HugWidth().Height(100);
+    Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
+    Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
+
+    const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(60).Pivot(0.5f, 0.5f);
+    _playButton = play;
+    PlayButtonRect = play;
+    _playButton->OnClick.Connect(this, OnPlayClick);
+    EnergyContainerRect = Kit::Group(sheet, "Energy").Size(620, 130).Top(20);
+}
+
+void TravelEventMainView::Setup(bool allCompleted) {
+    _playButton->SetActive(!allCompleted);
+    PlayButtonRect->SetLocalScale(1);
+}
+
+Handle<TravelEventMainItemView> TravelEventMainView::SpawnView(int index) {
+    const auto item = ObjectPool::CreatePoolAndSpawn<TravelEventMainItemView>(_content);
+    item->SetIndex(index);
+    item->Self().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, BottomPadding + (index + 0.5f) * ItemHeight});
+    return _views.Add(item);
+}
+
+void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
+    _topPadding = hasNextStage ? 84 : isEnergy ? 317 : 200;
+    int slots = 0;
+    for (const auto& item : _views) slots = std::max(slots, item->Index() + 1);
+    _content->SetHeight(BottomPadding + slots * ItemHeight + _topPadding);
+    _clouds->Self().SetAsLastSibling();
+}
+
+void TravelEventMainView::SetCloudsState(bool isActive) {
+    _cloudsTween.Kill();
+    _clouds->SetActive(isActive);
+    _clouds->Alpha = 1;
+    if (!isActive || _views.IsEmpty()) return;
+    // Over the place of the next stage, at the top of the map.
+    const float top = _content->Height() - (_views[0]->Self().AnchoredPosition().y + ItemHeight / 2) - 40;
+    _clouds->Self().SetAnchoredY(-std::max(0.f, top));
+}
+
+float TravelEventMainView::EndPosition() const {
+    return std::max(0.f, _content->Height() - _scrollRect->Self().Height());
+}
+
+float TravelEventMainView::GetScrollToPosY(Handle<TravelEventMainItemView> item) const {
+    if (!item) return EndPosition();
+    const float fromTop = _content->Height() - item->Self().AnchoredPosition().y;
+    return std::clamp(fromTop - _scrollRect->Self().Height() * 0.6f, 0.f, EndPosition());
+}
+
+void TravelEventMainView::ScrollTo(Handle<TravelEventMainItemView> item) {
+    _scrollRect->StopMovement();
+    _content->SetAnchoredY(GetScrollToPosY(item));
+}
+
+void TravelEventMainView::Update() {
+    // The map cannot be pulled far past its bottom.
+    const float y = _content->AnchoredPosition().y;
+    if (y > EndPosition() + 100) _content->SetAnchoredY(EndPosition() + 100);
+}
+
+Promise<Handle<TravelEventMainItemView>> TravelEventMainView::ShowLevelCompletion(
+    Handle<TravelEventMainItemView> openedView, bool hasUnclaimedRewards) {
+    Handle<TravelEventMainItemView> completed;
+    for (const auto& item : _views) {
+        if (item->Index() == (openedView ? openedView->Index() - 1 : 0)) completed = item;
+    }
+    if (!completed) co_return openedView;
+    _scrollRect->SetEnabled(false);
+    ScrollTo(completed);
+    completed->LevelView()->Self().SetLocalScale(FocusedScale);
+    if (openedView) openedView->LevelView()->Self().SetLocalScale(1);
+    co_await completed->LevelView()->ShowCompletion(hasUnclaimedRewards);
+    if (!openedView) _scrollRect->SetEnabled(true);
+    co_return completed;
+}
+
+Promise<> TravelEventMainView::ShowNextLevel(Handle<TravelEventMainItemView> openedView,
+                                             Handle<TravelEventMainItemView> completedView) {
+    // Without a level to move on to there is nothing to show.
+    if (!openedView) {
+        _scrollRect->SetEnabled(true);
+        return Promise<>::Resolved();
+    }
+    _showSequence.Kill();
+    Tween sequence = Tweens::Sequence(CurrentUse());
+    if (completedView) sequence.Append(Tweens::Scale(completedView->LevelView()->Self(), 1, FocusedScaleDuration));
+    sequence.Join(Tweens::Scale(openedView->LevelView()->Self(), FocusedScale, FocusedScaleDuration))
+        .Join(Tweens::AnchorMoveY(_content, GetScrollToPosY(openedView), FocusedScaleDuration))
+        .OnComplete(CurrentUse(), [scroll = _scrollRect] { scroll->SetEnabled(true); });
+    _showSequence = sequence;
+    return _showSequence;
+}
+
+Promise<Handle<TravelEventMainItemView>> TravelEventMainView::SetStageOpen(int openedStage, bool hasNextStage) {
+    Handle<TravelEventMainItemView> finished;
+    for (const auto& item : _views) {
+        if (item->LevelView()->IndexStage() == openedStage - 1) {
+            finished = item;
+            break;
+        }
+    }
+    if (!finished) co_return finished;
+    if (!hasNextStage) {
+        ScrollTo(finished);
+        co_return finished;
+    }
+    _scrollRect->SetEnabled(false);
+    _clouds->SetActive(true);
+    _clouds->Alpha = 1;
+    ScrollTo(finished);
+    HideStageViews(openedStage);
+    co_await finished->LevelView()->ShowCompletion(true);
+    co_return finished;
+}
+
+Promise<> TravelEventMainView::ShowStageOpen(int openedStage, Handle<TravelEventMainItemView> currentView,
+                                             bool spawnClouds) {
+    _scrollRect->SetEnabled(false);
+    AnimateClouds(currentView).Then(CurrentUse(), [this, spawnClouds] {
+        ResetClouds();
+        SetCloudsState(spawnClouds);
+    });
+    return ShowStageAnimation(openedStage, spawnClouds);
+}
+
+Promise<> TravelEventMainView::AnimateClouds(Handle<TravelEventMainItemView> currentView) {
+    _cloudsTween.Kill();
+    _cloudsTween = Tweens::Sequence(CurrentUse())
+                       .Append(Tweens::Fade(_clouds, 0, 1))
+                       .Join(Tweens::Scale(_clouds->Self(), 1.3f, 1))
+                       .Append(Tweens::AnchorMoveY(_content, GetScrollToPosY(currentView), 1));
+    return _cloudsTween;
+}
+
+void TravelEventMainView::ResetClouds() {
+    _cloudsTween.Kill();
+    _clouds->Alpha = 1;
+    _clouds->Self().SetLocalScale(1);
+}
+
+void TravelEventMainView::HideStageViews(int stage) {
+    for (const auto& item : _views) {
+        if (item->LevelView()->IndexStage() == stage) item->LevelView()->Self().SetLocalScale(0);
+    }
+    PlayButtonRect->SetLocalScale(0);
+    _scrollRect->SetEnabled(false);
+}
+
+void TravelEventMainView::HideDashes(int stage) {
+    for (const auto& item : _views) {
+        if (item->LevelView()->IndexStage() == stage) item->SetDashesAlpha(0);
+    }
+}
+
+Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
+    _showSequence.Kill();
+    Tween sequence = Tweens::Sequence(CurrentUse());
+    Handle<TravelEventMainItemView> first;
+    int animated = 0;
+    const int last = spawnClouds ? 1 : 0;
+    for (int i = _views.Count() - 1; i >= last; --i) {
+        const auto item = _views[i];
+        if (item->LevelView()->IndexStage() != stage) continue;
+        if (!first) first = item;
+        const float at = 0.5f * static_cast<float>(animated);
+        const Handle<Node> level = item->LevelView()->Self();
+        sequence.Insert(at, Tweens::Scale(level, 1.2f, 0.4f).SetEase(Ease::Linear))
+            .Insert(at + 0.4f, Tweens::Scale(level, 1, 0.1f).SetEase(Ease::Linear));
+        if (animated >= 1) {
+            item->SetDashesAlpha(0);
+            sequence.Insert(at + 0.25f, item->ShowDashLines(0.5f));
+        }
+        ++animated;
+    }
+    if (spawnClouds && !_views.IsEmpty()) {
+        _views[0]->SetDashesAlpha(0);
+        sequence.Insert(0.5f * static_cast<float>(animated + 1) - 0.25f, _views[0]->ShowDashLines(0.5f));
+    }
+    if (!first) {
+        PlayButtonRect->SetLocalScale(1);
+        _scrollRect->SetEnabled(true);
+        _showSequence = sequence;
+        return Promise<>::Resolved();
+    }
+    sequence.AppendInterval(0.5f)
+        .Append(Tweens::AnchorMoveY(_content, GetScrollToPosY(first), 1))
+        .Append(Tweens::Scale(first->LevelView()->Self(), FocusedScale, 0.6f))
+        .Append(Tweens::Scale(PlayButtonRect, 1.15f, 0.2f))
+        .Append(Tweens::Scale(PlayButtonRect, 1, 0.1f))
+        .OnComplete(CurrentUse(), [scroll = _scrollRect] { scroll->SetEnabled(true); });
+    _showSequence = sequence;
+    return _showSequence;
+}
+
+List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
+    _showSequence.Kill();
+    _cloudsTween.Kill();
+    ResetClouds();
+    for (const auto& item : _views) item->LevelView()->Clear();
+    PlayButtonRect->SetLocalScale(1);
+    _scrollRect->SetEnabled(true);
+    return std::exchange(_views, {});
+}
+
+}  // namespace Code

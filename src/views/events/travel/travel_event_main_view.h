@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class TravelEventMainItemView;
+struct EventArtPositionSettings;
+
+/// The travel event's window: a map of levels that zigzags up from the bottom, the clouds that hide the next stage,
+/// and the play button.
+class TravelEventMainView : public EventMainView {
+public:
+    Event<> OnPlayClick;
+    Handle<Node> PlayButtonRect;
+    /// Where the state puts the energy bar.
+    Handle<Node> EnergyContainerRect;
+    std::string LockedInfoTerm = "travel_event.locked";
+
+    void Build();
+
+    void Setup(bool allCompleted);
+    /// Items are spawned from the top of the map down: the newest first, map index 0 last.
+    Handle<TravelEventMainItemView> SpawnView(int index);
+    void Rebuild(bool hasNextStage, bool isEnergy);
+    void SetCloudsState(bool isActive);
+
+    float GetScrollToPosY(Handle<TravelEventMainItemView> item) const;
+    void ScrollTo(Handle<TravelEventMainItemView> item);
+
+    /// Resolves with the item just completed, the one below `openedView`.
+    Promise<Handle<TravelEventMainItemView>> ShowLevelCompletion(Handle<TravelEventMainItemView> openedView,
+                                                                 bool hasUnclaimedRewards);
+    Promise<> ShowNextLevel(Handle<TravelEventMainItemView> openedView, Handle<TravelEventMainItemView> completedView);
+    /// Resolves with the last level of the finished stage, or empty.
+    Promise<Handle<TravelEventMainItemView>> SetStageOpen(int openedStage, bool hasNextStage);
+    Promise<> ShowStageOpen(int openedStage, Handle<TravelEventMainItemView> currentView, bool spawnClouds);
+    Promise<> ShowStageAnimation(int stage, bool spawnClouds);
+    void HideStageViews(int stage);
+    void HideDashes(int stage);
+    /// Gives the items back for recycling.
+    List<Handle<TravelEventMainItemView>> Dispose();
+
+private:
+    void Update() override;
+    float EndPosition() const;
+    Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
+    void ResetClouds();
+
+    Handle<Engine::ScrollRect> _scrollRect;
+    Handle<Node> _content;
+    Handle<CanvasGroup> _clouds;
+    Handle<Kit::PushButton> _playButton;
+    List<Handle<TravelEventMainItemView>> _views;
+    float _topPadding = 200;
+    Tween _showSequence;
+    Tween _cloudsTween;
+};
+
+}  // namespace Code

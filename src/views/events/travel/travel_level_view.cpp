@@ -1,0 +1,188 @@
+#include "views/events/travel/travel_level_view.h"
+
+#include "content/configs/game_difficulty_config.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float Ring = TravelLevelView::Size;
+constexpr float Picture = Ring - 50;
+
+/// The map zigzags: start, left far, right near, left near, right far, and round again.
+float XOf(int index) {
+    if (index <= 0) return 0;
+    switch (index % 4) {
+        case 1: return -250;
+        case 2: return 110;
+        case 3: return -110;
+        default: return 250;
+    }
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(TravelLevelView);
+REGISTER_TEMPLATE(TravelEventMainItemView);
+
+void TravelLevelView::Build() {
+    Kit::Place(this).Size(Ring).Pivot(0.5f, 0.5f);
+    const auto button = Kit::CardButton(this, "Level", Theme::Paper, Ring / 2).Fill();
+    _button = button;
+    _ring = Kit::Circle(button, Ring - 24, Theme::Ground);
+    const auto picture = Kit::RoundedClip(button, Picture / 2).Size(Picture);
+    _icon = Kit::Icon(picture, {}, Picture - 20);
+    _icon->PreserveAspect = true;
+    _mask = Kit::Solid(picture, Theme::Muted.Face.WithAlpha(0.55f)).Fill();
+    _loadingGo = Kit::Spinner(button, 90, Theme::Blue);
+    const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Right(-10);
+    _lockGo = lock;
+    Kit::Icon(lock, "glyph/lock-fill", 56);
+    const auto check = Kit::Circle(button, 96, Theme::Green.Face).Bottom(-10).Right(-10);
+    _checkGo = check;
+    Kit::Icon(check, "glyph/check-bold", 56);
+    _number = Kit::Badge(button, {}, Theme::Blue, 72).Top(-20).Left(-10);
+    _difficulty = Kit::Badge(button, {}, Theme::Red, 56).Bottom(-20);
+    _ray = Kit::Glow(this, Ring * 1.5f, Theme::Gold.Face);
+
+    const auto gift = Kit::BareButton(this, "Gift").Size(140).Top(-40).Right(-50);
+    _giftGo = gift;
+    GiftRect = gift;
+    Kit::Icon(gift, "emoji/wrapped-gift", 130);
+    GiftInfo = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 70);
+
+    _button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<TravelLevelView>(this)); });
+    gift->OnClick.Connect(this, [this] { OnGiftClick.Raise(Handle<TravelLevelView>(this)); });
+}
+
+void TravelLevelView::Setup(bool isCompleted, bool lastLevel, bool isCurrent, int index, std::string levelId) {
+    _levelId = std::move(levelId);
+    _isCompleted = isCompleted;
+    _isCurrent = isCurrent;
+    _lastLevel = lastLevel;
+    _ray->SetActive(false);
+    _icon->Color = Theme::White;
+    _giftGo->SetActive(lastLevel && !isCompleted);
+    _lockGo->SetActive(!isCompleted && !isCurrent);
+    _checkGo->SetActive(isCompleted);
+    _ring->Color = isCurrent ? Theme::Gold.Face : isCompleted ? Theme::Green.Face : Theme::Line;
+    Self().SetLocalScale(isCurrent ? 1.15f : 1);
+    _number->Caption->SetText(std::to_string(index + 1));
+    _number->SetTone(isCompleted ? Theme::Green : isCurrent ? Theme::Gold : Theme::Muted);
+}
+
+void TravelLevelView::SetIndexes(int indexStage, int indexLevel) {
+    _indexStage = indexStage;
+    _indexLevel = indexLevel;
+}
+
+void TravelLevelView::SetState(bool isCompleted) {
+    if (_completion) return;
+    _mask->SetActive(!isCompleted && !_isCurrent);
+}
+
+void TravelLevelView::ToggleLoading(bool isActive) {
+    _button->Interactable = !isActive;
+    _loadingGo->SetActive(isActive);
+    _icon->SetActive(!isActive);
+    if (isActive) _mask->SetActive(false);
+}
+
+void TravelLevelView::SetLevelSprite(const Sprite& sprite) {
+    _icon->Sprite = sprite;
+}
+
+void TravelLevelView::SetDifficulty(const LevelDifficultyData* difficulty) {
+    const bool visible = difficulty && difficulty->Visible;
+    _difficulty->SetActive(visible);
+    if (!visible) return;
+    _difficulty->Caption->SetTerm(difficulty->Term);
+    _difficulty->SetTone({difficulty->Color, Lerp(difficulty->Color, Color::Black(), 0.2f)});
+}
+
+void TravelLevelView::HideGift() {
+    _giftGo->SetActive(false);
+}
+
+Promise<> TravelLevelView::ShowCompletion(bool hasUnclaimedRewards) {
+    _completion.Kill();
+    _lockGo->SetActive(false);
+    _giftGo->SetActive(hasUnclaimedRewards && _lastLevel);
+    _mask->SetActive(true);
+    _mask->FillMethod = FillMethod::Vertical;
+    _mask->FillReversed = true;
+    _mask->FillAmount = 1;
+    _ray->SetActive(true);
+    _ray->Color = Theme::Gold.Face.WithAlpha(0);
+    _completion =
+        Tweens::Sequence(CurrentUse())
+            .AppendInterval(0.5f)
+            .Append(Tweens::Value(CurrentUse(), 1.f, 0.f, 1, [mask = _mask](float fill) { mask->FillAmount = fill; }))
+            .Join(Tweens::Fade(_ray, 0.8f, 0.1f))
+            .Insert(1.45f, Tweens::Fade(_ray, 0, 0.05f))
+            .OnComplete(CurrentUse(), [this] {
+                _ray->SetActive(false);
+                _mask->SetActive(false);
+                _mask->FillMethod = FillMethod::None;
+                _checkGo->SetActive(true);
+                Tweens::PunchScale(_checkGo, 0.3f, 0.3f, 0, 1);
+                _completion = {};
+            });
+    return _completion;
+}
+
+void TravelLevelView::Clear() {
+    _completion.Kill();
+    _completion = {};
+    OnClick.Clear();
+    OnGiftClick.Clear();
+    Self().SetLocalScale(1);
+}
+
+void TravelEventMainItemView::Build() {
+    Kit::Place(this).Size(Theme::ContentWidth, Height);
+    for (int i = 0; i < DashCount; ++i) _dashes.Add(Kit::Circle(this, 26, Theme::Blue.Face));
+    _levelView = Kit::View<TravelLevelView>(this);
+}
+
+void TravelEventMainItemView::SetIndex(int index) {
+    _index = index;
+    const float x = XOf(index);
+    _levelView->Self().SetAnchoredPosition({x, 0});
+    // The dashes come up from the level below, whose middle lies one slot lower.
+    const float fromX = XOf(index - 1);
+    for (int i = 0; i < DashCount; ++i) {
+        const float t = static_cast<float>(i + 1) / static_cast<float>(DashCount + 1);
+        _dashes[i]->Self().SetAnchoredPosition({fromX + (x - fromX) * t, -Height + Height * t});
+        _dashes[i]->SetActive(index > 0);
+    }
+}
+
+void TravelEventMainItemView::Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent,
+                                    int index) {
+    _levelView->SetActive(true);
+    for (const auto& dash : _dashes) dash->Color = isCompleted || isCurrent ? Theme::Blue.Face : Theme::Muted.Face;
+    SetDashesAlpha(1);
+    _levelView->Setup(isCompleted, lastLevel, isCurrent, index, levelId);
+}
+
+void TravelEventMainItemView::SetEmpty() {
+    _levelView->SetActive(false);
+    _levelView->SetIndexes(-1, -1);
+    SetDashesAlpha(0.5f);
+}
+
+void TravelEventMainItemView::SetDashesAlpha(float alpha) {
+    for (const auto& dash : _dashes) dash->Color = dash->Color.WithAlpha(alpha);
+}
+
+Tween TravelEventMainItemView::ShowDashLines(float duration) {
+    return Tweens::Value(CurrentUse(), 0.f, static_cast<float>(_dashes.Count()), duration, [this](float value) {
+        for (int i = 0; i < _dashes.Count(); ++i) {
+            _dashes[i]->Color = _dashes[i]->Color.WithAlpha(std::clamp(value - static_cast<float>(i), 0.f, 1.f));
+        }
+    });
+}
+
+}  // namespace Code

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+class CalendarGiftInfoView;
+struct LevelDifficultyData;
+
+/// A stop on the travel map: the level's picture in a ring, its number, a lock until it is the current one, and on
+/// a stage's last level the gift that the stage pays.
+class TravelLevelView : public Behaviour {
+public:
+    static constexpr float Size = 250;
+
+    Event<Handle<TravelLevelView>> OnClick;
+    Event<Handle<TravelLevelView>> OnGiftClick;
+    Handle<Node> GiftRect;
+    Handle<CalendarGiftInfoView> GiftInfo;
+
+    void Build();
+
+    void Setup(bool isCompleted, bool lastLevel, bool isCurrent, int index, std::string levelId);
+    void SetIndexes(int indexStage, int indexLevel);
+    int IndexStage() const { return _indexStage; }
+    int IndexLevel() const { return _indexLevel; }
+    const std::string& LevelId() const { return _levelId; }
+    bool IsCompleted() const { return _isCompleted; }
+    bool IsCurrent() const { return _isCurrent; }
+    bool IsLastStageLevel() const { return _lastLevel; }
+
+    void SetState(bool isCompleted);
+    void ToggleLoading(bool isActive);
+    void SetLevelSprite(const Sprite& sprite);
+    void SetDifficulty(const LevelDifficultyData* difficulty);
+    void HideGift();
+    /// The picture colours in from below; resolves when it is whole.
+    Promise<> ShowCompletion(bool hasUnclaimedRewards);
+    void Clear();
+
+private:
+    Handle<Kit::PushButton> _button;
+    Handle<Image> _ring;
+    Handle<Image> _icon;
+    Handle<Image> _mask;
+    Handle<Node> _lockGo;
+    Handle<Node> _checkGo;
+    Handle<Node> _loadingGo;
+    Handle<Kit::Plate> _number;
+    Handle<Kit::Plate> _difficulty;
+    Handle<Node> _giftGo;
+    Handle<Image> _ray;
+    Tween _completion;
+
+    bool _isCompleted = false;
+    bool _isCurrent = false;
+    bool _lastLevel = false;
+    int _indexStage = -1;
+    int _indexLevel = -1;
+    std::string _levelId;
+};
+
+/// One slot of the travel map: a level, and the dashes that lead to it from the one below.
+class TravelEventMainItemView : public Behaviour {
+public:
+    static constexpr float Height = 300;
+    static constexpr int DashCount = 4;
+
+    void Build();
+
+    Handle<TravelLevelView> LevelView() const { return _levelView; }
+    int Index() const { return _index; }
+    void SetIndex(int index);
+
+    void Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent, int index);
+    /// The place of the next stage, still to come: dashes only.
+    void SetEmpty();
+    void SetDashesAlpha(float alpha);
+    /// The dashes appear one after another.
+    Tween ShowDashLines(float duration);
+
+private:
+    Handle<TravelLevelView> _levelView;
+    List<Handle<Image>> _dashes;
+    int _index = 0;
+};
+
+}  // namespace Code
