@@ -605,6 +605,8 @@ void CalendarState::PlayWithPrice(Ref<LevelStartData> startData) {
         return;
     }
     if (!_currency.IsEnough(price)) return _bank.Setup(BankEnterType::FromCalendar, false, true);
+    if (price->Place().empty())
+        price->SetPlace(RewardedPlacementsNames::PlacementIds.At(RewardedPlacementType::PastDailyLevel));
     _currency.Remove(price);
     _levelStart.TryPlayLevel(startData);
 }

@@ -1,0 +1,153 @@
+#include <ctime>
+
+#include "content/configs/calendar_levels_config.h"
+#include "content/configs/configs_provider.h"
+#include "foundation/injection/container.h"
+#include "meta/calendar/calendar_levels_provider.h"
+#include "meta/calendar/calendar_state.h"
+#include "play/event_play_test.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/player_model.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+
+using namespace Code;
+
+namespace {
+
+/// Plays the shipped calendar on the 20th of the month of the bake, in the middle of its months.
+class CalendarTest : public EventPlayTest {
+protected:
+    void SetUp() override {
+        const DateTime now = DateTime::FromUnix(std::time(nullptr));
+        Month = DateTime(now.Year(), now.Month(), 1);
+        Today = Month.AddDays(19);
+        Options.Now = Today.Unix() + 12 * 3600;
+        Do("prepare 12");
+        Relaunch();
+        DismissPopups();
+    }
+
+    static CalendarLevelsProvider& Calendar() { return *Container::Current()->Resolve<CalendarLevelsProvider>(); }
+    static CalendarLevelsConfig& Config() { return *Container::Current()->Resolve<ConfigsProvider>()->CalendarConfig; }
+
+    void OpenCalendar() {
+        Press("TabMainButton/Calendar");
+        Do("wait 1");
+        ASSERT_EQ(Do("screen")["substate"], "CalendarState");
+    }
+
+    /// Taps a day of the month on show.
+    void TapDay(int day) {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] != "DayCellView/Day" || button["text"] != std::to_string(day)) continue;
+            Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
+            return;
+        }
+        FAIL() << "No day " << day << " on show";
+    }
+
+    std::string ButtonText(std::string_view name) {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == name) return button["text"];
+        }
+        return {};
+    }
+
+    void WinAndReturn() {
+        Do("wait 3");
+        ASSERT_EQ(Do("screen")["state"], "MainGameState");
+        Do("solve");
+        for (int tries = 0; tries < 60 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const std::string button : {"Continue", "Home", "Claim", "Close"}) {
+                if (Try("press " + button)["ok"] == true) break;
+            }
+        }
+        Do("wait 2");
+    }
+
+    bool IsDone(DateTime day) { return Model().CompletedCalendarDays.Contains(day.DayNumber()); }
+
+    DateTime Month;
+    DateTime Today;
+};
+
+TEST_F(CalendarTest, TodayAndAPastDayAreWonAndTheMonthsFirstGiftIsClaimed) {
+    for (int day = 0; day < 5; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    OpenCalendar();
+    Press("CalendarView/Play");
+    WinAndReturn();
+    EXPECT_TRUE(IsDone(Today));
+    EXPECT_EQ(Do("screen")["substate"], "CalendarState");
+
+    TapDay(10);
+    const int tickets = Model().Tickets;
+    if (CanPress("CalendarView/Ad")) {
+        Do("ads reward");
+        Press("CalendarView/Ad");
+        Do("wait 4");
+    } else {
+        Press("CalendarView/Play");
+        EXPECT_EQ(Model().Tickets, tickets - 1);
+    }
+    WinAndReturn();
+    EXPECT_TRUE(IsDone(Month.AddDays(9)));
+
+    const int coins = Model().Coins;
+    Press("CalendarRewardsProgressView/Gift1");
+    DismissPopups();
+    const std::string monthId = Calendar().GetMonth(Month)->MonthAsset;
+    ASSERT_TRUE(Model().CalendarClaimedRewards.ContainsKey(monthId));
+    EXPECT_TRUE(Model().CalendarClaimedRewards.At(monthId).GetOr(0));
+    EXPECT_GT(Model().Coins, coins);
+    EXPECT_EQ(Model().CalendarUnclaimedRewards, 0);
+}
+
+TEST_F(CalendarTest, APriceInCoinsIsOnThePlayButtonAndPaidOnce) {
+    Config().Price = New<Coins>(100);
+    Model().Tickets = 0;
+    Model().Coins = 150;
+    OpenCalendar();
+    TapDay(3);
+    Do("wait 0.5");
+    EXPECT_FALSE(CanPress("CalendarView/Ad"));
+    EXPECT_NE(ButtonText("CalendarView/Play").find("100"), std::string::npos);
+
+    Press("CalendarView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_EQ(Model().Coins, 50);
+}
+
+TEST_F(CalendarTest, AMonthAheadSellsAndStartsNothing) {
+    const DateTime next = Month.AddMonths(1);
+    Model().CompletedCalendarDays.Add(Today.DayNumber());
+    Model().Tickets = 3;
+    const auto payload = New<MetaStatePayload>();
+    payload->Type = MetaStateType::Calendar;
+    payload->CalendarStateData = New<CalendarStateData>();
+    payload->CalendarStateData->SelectedMonth = next;
+    Container::Current()->Resolve<GameStateMachine>()->Enter<MetaGameState>(payload);
+    Do("wait 2");
+
+    Try("press CalendarView/Play");
+    Try("press CalendarView/Ad");
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_EQ(Model().Tickets, 3);
+    EXPECT_TRUE(IsDone(Today));
+}
+
+TEST_F(CalendarTest, PastTheLastMonthTheGalleryHasNoDailyCard) {
+    Relaunch(15 * 31 * SecondsPerDay);
+    DismissPopups();
+    EXPECT_EQ(Calendar().GetTodayLevel(), "");
+    EXPECT_FALSE(CanPress("DailyLevelWidget/Card"));
+    OpenCalendar();
+    EXPECT_TRUE(CanPress("CalendarView/Left"));
+}
+
+}  // namespace
