@@ -2,6 +2,9 @@
 
 #include "content/configs/combined_events_list.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/lava_config.h"
+#include "content/configs/tile_rush_config.h"
+#include "content/configs/wheel_config.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "events/schedule/event_data.h"
@@ -36,6 +39,14 @@ void EventPlayTest::TrimSchedule() {
     for (const Ref<EventData>& record : schedule.Records()) {
         record->IsActive = std::ranges::count(_kept, record->EventRefKey) > 0;
     }
+    // The features beside the schedule, which have configs of their own.
+    const auto isKept = [this](std::string_view feature) { return std::ranges::count(_kept, feature) > 0; };
+    if (!isKept("tiles_rush")) {
+        configs->TileRushConfig->Enabled = false;
+        configs->TileRushConfig->Rewards.Clear();
+    }
+    if (!isKept("lava")) configs->LavaConfig->Enabled = false;
+    if (!isKept("wheel")) configs->WheelConfig->Enabled = false;
 }
 
 PlayerModel& EventPlayTest::Model() {

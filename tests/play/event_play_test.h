@@ -21,6 +21,7 @@ protected:
     /// Quits, launches again and waits as `StartAt` does.
     void Relaunch(double secondsAway = 0);
     /// Takes every other event and offer off the schedule in the launches that follow, so that none gets in the way.
+    /// The tiles rush, the wheel and the lava event go too, unless "tiles_rush", "wheel" or "lava" is kept.
     void KeepOnly(std::vector<std::string> remoteIds) { _kept = std::move(remoteIds); }
 
     /// The live record.

@@ -4,12 +4,86 @@
 
 namespace Code {
 
-/// Runs the tiles rush.
+class AssetProvider;
+class ConfigsProvider;
+class CurrencyProcessor;
+class LevelUtilsProvider;
+class PlayerDataController;
+class PopupShower;
+class PopupStateMachine;
+class RewardViewController;
+class SceneObjectContainer;
+class ScriptableEventsFactory;
+class TileRushCardView;
+class TileRushRewardItemView;
+class TimeProvider;
+enum class LevelType;
+enum class PopupShowResult;
+enum class WindowShowPosition;
+struct TileRushConfig;
+struct TileRushReward;
+
+/// The tiles rush: while its window is open, the golden tiles of won levels fill a road of rewards. When the window
+/// ends, the road starts again at the next one. It has a config and clock of its own, and no schedule.
 class TilesRushController : public Service {
 public:
+    static constexpr const char* PopupId = "tile_rush_rewards";
+
+    Event<> OnReset;
+    Event<> OnCardSpawn;
+    Handle<TileRushCardView> CardView;
+
     void Initialize();
-    // UNFINISHED: whether the reward window is due
-    bool IsTileRewardStateReady() const { return false; }
+    /// The config is on and the unlock condition has been met.
+    bool IsEnabled() const;
+    /// Counted tiles wait to be credited to a reward of an open window.
+    bool IsTileRewardStateReady() const;
+    std::string GetRemainingTime() const;
+    void UpdateCardView();
+    /// Every reward is granted: no card and no counting until the window ends.
+    void SetCompleted();
+    void OpenPopupView();
+    bool IsCardSpawning() const { return _isCardSpawning; }
+
+    /// The current reward; null when the road is done or has none.
+    const TileRushReward* CurrentReward() const;
+    /// The end of the window open at `now`, or 0. A window may open from `StartHour` on any day of a cycle, and
+    /// always ends at `EndHour` of the cycle's last day; cycles are counted in whole days from `firstStart`.
+    static int WindowEnd(const TileRushConfig& config, int firstStart, int now);
+    /// A reward of one good shows that good, and one of several its gift.
+    void ShowRewardIcon(const TileRushReward& reward, Handle<TileRushRewardItemView> icon);
+
+private:
+    void OnEverySecond();
+    void SetEndTimeStamp();
+    void ResetProgress();
+    void SpawnAndSubscribe();
+    void Subscribe();
+    void Unsubscribe();
+    void StartCounting();
+    void OnLevelComplete(LevelType type);
+    void OnGoldenTilesAcquired(int amount);
+    void OnPopupPosition(WindowShowPosition position);
+    Promise<PopupShowResult> ShowRewardPopup(WindowShowPosition position);
+    Promise<> SpawnCard();
+    void RemoveCard();
+    int Now() const;
+
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    TimeProvider& _time = Inject();
+    SceneObjectContainer& _scene = Inject();
+    AssetProvider& _assets = Inject();
+    PopupShower& _popups = Inject();
+    PopupStateMachine& _popupMachine = Inject();
+    CurrencyProcessor& _currency = Inject();
+    RewardViewController& _rewardViews = Inject();
+    ScriptableEventsFactory& _scripted = Inject();
+    LevelUtilsProvider& _levels = Inject();
+
+    mutable bool _conditionMet = false;
+    bool _isCardSpawning = false;
+    bool _needZoom = false;
 };
 
 }  // namespace Code

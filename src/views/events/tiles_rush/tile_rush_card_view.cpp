@@ -1,0 +1,74 @@
+#include "views/events/tiles_rush/tile_rush_card_view.h"
+
+#include "ui/kit/kit.h"
+#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float FillDuration = 0.5f;
+constexpr float BarWidth = 300;
+
+}  // namespace
+
+REGISTER_TEMPLATE(TileRushCardView);
+
+void TileRushCardView::Build() {
+    const auto card = BuildCard(Theme::Sunset, {}, "tiles_rush.title", "tiles_rush.open");
+    _hero->Self().SetActive(false);
+    Kit::Rays(_heroDisc, 380, Theme::Gold.WithAlpha(0.5f), -24);
+    const auto rewardParent = Kit::Group(_heroDisc, "Reward").Size(200).AtY(24);
+    RewardParentRect = rewardParent;
+    RewardView = Kit::View<TileRushRewardItemView>(rewardParent, 200.0f);
+
+    _fill = Kit::Bar(_heroDisc, Theme::Gold, 56).Width(BarWidth).At(16, -138);
+    _fill->Track->Color = Theme::Shade;
+    _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
+    TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", 92).Left(-46).AtY(0).Pivot(0.5f, 0.5f);
+    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(300).Top(164);
+}
+
+void TileRushCardView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &TileRushCardView::Translate);
+    Translate();
+}
+
+void TileRushCardView::Translate() {
+    _rewardsText->SetText(Format(Localization::Translate("tiles_rush.rewards"), _claimedRewards, _allRewards));
+}
+
+float TileRushCardView::FillOf(int tiles, int progress) const {
+    return tiles > 0 ? std::clamp(static_cast<float>(progress) / static_cast<float>(tiles), 0.0f, 1.0f) : 0.0f;
+}
+
+void TileRushCardView::Setup(int allRewards, int claimedRewards, int tiles, int progress) {
+    _fillTween.Kill();
+    RewardView->Self().SetLocalScale(1);
+    _allRewards = allRewards;
+    _claimedRewards = claimedRewards;
+    _fill->Fill->FillAmount = FillOf(tiles, progress);
+    _fill->Caption->SetText(Format("{0}/{1}", progress, tiles));
+    ResetIsShowed();
+    Translate();
+}
+
+void TileRushCardView::SetCompleted() {
+    Tweens::Scale(RewardView->Self(), 0, 0.3f);
+    _claimedRewards = _allRewards;
+    Translate();
+}
+
+Promise<> TileRushCardView::AnimateProgress(int tiles, int progress) {
+    _fillTween.Kill();
+    _fill->Caption->SetText(Format("{0}/{1}", progress, tiles));
+    const Handle<Image> fill = _fill->Fill;
+    _fillTween = Tweens::Value(fill, fill->FillAmount, FillOf(tiles, progress), FillDuration,
+                               [fill](float amount) { fill->FillAmount = amount; });
+    return _fillTween;
+}
+
+void TileRushCardView::UpdateTime(std::string_view timer) {
+    _timer->Caption->SetText(timer);
+}
+
+}  // namespace Code

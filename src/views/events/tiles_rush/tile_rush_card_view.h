@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "meta/gallery/cards/top_card_view.h"
+
+namespace Code {
+
+class TileRushRewardItemView;
+
+/// The tiles rush's card in the gallery's carousel: the next reward, and the golden tiles gathered towards it.
+class TileRushCardView : public TopCardView {
+public:
+    static constexpr float MaxFill = 584;
+
+    Handle<TileRushRewardItemView> RewardView;
+    /// Where the counted tiles fly to.
+    Handle<Node> TileRect;
+    /// Where a claimed reward returns after its flight.
+    Handle<Node> RewardParentRect;
+
+    void Build();
+    void Awake() override;
+    CardViewType Type() const override { return CardViewType::TilesRush; }
+
+    void Setup(int allRewards, int claimedRewards, int tiles, int progress);
+    void SetCompleted();
+    Promise<> AnimateProgress(int tiles, int progress);
+    void UpdateTime(std::string_view timer);
+
+private:
+    void Translate();
+    float FillOf(int tiles, int progress) const;
+
+    Handle<Kit::ProgressBar> _fill;
+    Handle<Label> _rewardsText;
+    int _allRewards = 0;
+    int _claimedRewards = 0;
+    Tween _fillTween;
+};
+
+}  // namespace Code

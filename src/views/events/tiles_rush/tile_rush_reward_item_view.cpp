@@ -1,0 +1,65 @@
+#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
+
+#include "foundation/utils/number_extensions.h"
+#include "playerdata/goods/currency_view_data.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float SmallScale = 0.85f;
+
+}  // namespace
+
+REGISTER_TEMPLATE(TileRushRewardItemView);
+
+void TileRushRewardItemView::Build(float size) {
+    Kit::Place(this).Size(size).Pivot(0.5f, 0.5f);
+    const auto gift = Kit::Group(this, "Gift").Size(size);
+    _giftGo = gift;
+    _giftSmall = Kit::Icon(gift, "emoji/shopping-bags", size * 0.85f);
+    _giftMedium = Kit::Icon(gift, "emoji/package", size * 0.85f);
+    _giftBig = Kit::Icon(gift, "emoji/wrapped-gift", size * 0.9f);
+    const auto currency = Kit::Group(this, "Currency").Size(size);
+    _currencyGo = currency;
+    _icon = Kit::Icon(currency, {}, size * 0.8f).AtY(size * 0.08f);
+    _amountText = Kit::OutlinedText(currency, {}, size * 0.3f).Width(size * 1.3f).AtY(-size * 0.38f);
+}
+
+void TileRushRewardItemView::ShowIcon(bool isGift) {
+    Self().SetLocalScale(1);
+    _giftGo->SetActive(isGift);
+    _currencyGo->SetActive(!isGift);
+}
+
+void TileRushRewardItemView::Setup(GiftSize giftSize) {
+    ShowIcon(true);
+    _giftSmall->SetActive(giftSize == GiftSize::Small);
+    _giftMedium->SetActive(giftSize == GiftSize::Medium);
+    _giftBig->SetActive(giftSize == GiftSize::Big);
+    _amountText->SetText({});
+}
+
+void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
+    ShowIcon(false);
+    _icon->Sprite = data.Sprite;
+    _icon->Self().SetLocalScale(1);
+    _amountText->Self().SetLocalScale(1);
+    switch (data.RewardType) {
+        case RewardType::Booster:
+        case RewardType::Ticket: _amountText->SetText(Format("x{0}", data.Amount)); break;
+        case RewardType::Coins: _amountText->SetText(ToString(data.Amount)); break;
+        case RewardType::MultiplyGoldenTiles: _icon->Self().SetLocalScale(SmallScale); [[fallthrough]];
+        case RewardType::InfiniteHearts:
+            _amountText->SetText(NumberExtensions::ToTimerShort(data.Amount));
+            _amountText->Self().SetLocalScale(SmallScale);
+            break;
+        default: _amountText->SetText({}); break;
+    }
+}
+
+Promise<> TileRushRewardItemView::Hide() {
+    return Tweens::Scale(Self(), 0, 0.3f);
+}
+
+}  // namespace Code

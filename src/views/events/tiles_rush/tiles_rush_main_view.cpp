@@ -1,0 +1,106 @@
+#include "views/events/tiles_rush/tiles_rush_main_view.h"
+
+#include "engine/ui/scroll_rect.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
+
+namespace Code {
+namespace {
+
+constexpr float RowWidth = 780;
+constexpr float BubbleSize = 116;
+constexpr float ListHeight = 1020;
+constexpr Color DoneColor = Theme::Green.Lip;
+
+}  // namespace
+
+REGISTER_TEMPLATE(TilesRushMainItem);
+REGISTER_TEMPLATE(TilesRushMainView);
+
+void TilesRushMainItem::Build() {
+    Kit::Place(this).Size(RowWidth, Height);
+    const auto line = Kit::Group(this, "Line").Size(16, Height).Left(20 + BubbleSize / 2 - 8).AtY(-Height / 2);
+    Kit::Solid(line, Theme::Line);
+    _line = line;
+
+    const auto row = Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 32).Right(0)).Fill();
+    _row = row;
+    _rays = Kit::Rays(row, 260, Theme::Gold.WithAlpha(0.5f));
+    RewardView = Kit::View<TileRushRewardItemView>(row, 150.0f);
+    _check = Kit::Circle(row, 96, Theme::Green).Right(30).AtY(0);
+    Kit::Icon(_check, "glyph/check-bold", 58);
+
+    const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
+    _greyCircle = Kit::Circle(step, BubbleSize + 20, Theme::Line);
+    _bubble = Kit::Circle(step, BubbleSize, Theme::Gold);
+    _numberText = Kit::Text(step, {}, Theme::Heading.In(Theme::White)).Fill();
+}
+
+void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int index) {
+    _numberText->SetText(ToString(index + 1));
+    _numberText->Color = isCompleted ? DoneColor : Theme::White;
+    _line->SetActive(!isLast);
+    RewardView->Self().SetActive(!isCompleted);
+    _check->SetActive(isCompleted);
+    _greyCircle->SetActive(!isCompleted && !isCurrent);
+    _bubble->Color = isCompleted ? Color::Hex(0xD7F5E3) : isCurrent ? Theme::Gold.Face : Theme::Muted.Face;
+    _row->SetTone(isCurrent ? Theme::Cream : Theme::Paper);
+
+    _raysSpin.Kill();
+    _rays->SetActive(isCurrent);
+    if (isCurrent) {
+        _rays->SetLocalRotation(0);
+        _raysSpin = Tweens::Rotate(_rays, -360, 10).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless);
+    }
+}
+
+void TilesRushMainView::Build() {
+    const auto popup = BuildPopup(980);
+    _panelButton = popup.BackgroundButton();
+    Kit::Title(popup, "tiles_rush.title");
+    _timerText = Kit::TimerPlate(popup, Theme::Mist)->Caption;
+    BuildHeader(popup);
+    const auto list = Kit::Group(popup, "Road").Size(RowWidth + 40, ListHeight);
+    ListRect = Kit::ScrollList(list, 0);
+    _closeButton = Kit::CloseButton(popup);
+    _infoButton = Kit::InfoButton(popup).Left(36).Top(56);
+}
+
+void TilesRushMainView::BuildHeader(Kit::Box popup) {
+    const auto header = Kit::Card(popup, Theme::Cream).Height(230);
+    Kit::Paragraph(header, "tiles_rush.description", Theme::Caption.In(Theme::Ink)).Width(520).Left(40).Top(30);
+    _fill = Kit::Bar(header, Theme::Gold, 56).Width(520).Left(70).Bottom(40);
+    _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
+    Kit::Icon(_fill->Self(), "ui/golden_tile", 90).Left(-45).AtY(0);
+    RewardView = Kit::View<TileRushRewardItemView>(Kit::Group(header, "Reward").Size(190).Right(40).AtY(0), 190.0f);
+}
+
+void TilesRushMainView::Awake() {
+    _panelButton->OnClick.Connect(this, OnClose);
+    _closeButton->OnClick.Connect(this, OnClose);
+    _infoButton->OnClick.Connect(this, OnInfo);
+    PopupWindow::Awake();
+}
+
+void TilesRushMainView::Setup(int current, int max) {
+    _fill->Caption->SetText(Format("{0}/{1}", current, max));
+    _fill->Fill->FillAmount =
+        max > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
+}
+
+Handle<TilesRushMainItem> TilesRushMainView::SpawnItem() {
+    return ObjectPool::CreatePoolAndSpawn<TilesRushMainItem>(ListRect->Content);
+}
+
+void TilesRushMainView::Rebuild() {
+    Layout::Refresh(*ListRect->Content);
+    ListRect->StopMovement();
+    ListRect->Content->SetAnchoredPosition({0, 0});
+}
+
+void TilesRushMainView::UpdateTime(std::string_view timer) {
+    _timerText->SetText(timer);
+}
+
+}  // namespace Code

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "engine/ui/scroll_rect.h"
+#include "ui/windows/popup_window.h"
+
+namespace Code {
+
+class TileRushRewardItemView;
+
+/// One step of the tiles rush's road.
+class TilesRushMainItem : public Behaviour {
+public:
+    static constexpr float Height = 200;
+
+    Handle<TileRushRewardItemView> RewardView;
+
+    void Build();
+    void Setup(bool isCompleted, bool isLast, bool isCurrent, int index);
+    /// Stops the current step's rays.
+    void Reset() { _raysSpin.Kill(); }
+
+private:
+    Handle<Kit::Plate> _row;
+    Handle<Image> _bubble;
+    Handle<Label> _numberText;
+    Handle<Node> _line;
+    Handle<Node> _check;
+    Handle<Node> _greyCircle;
+    Handle<Node> _rays;
+    Tween _raysSpin;
+};
+
+/// The tiles rush's road: every reward, the current one marked, with the tiles gathered towards it and the time left.
+class TilesRushMainView : public PopupWindow {
+public:
+    static constexpr float MaxFill = 658;
+
+    Event<> OnClose;
+    Event<> OnInfo;
+    Handle<TileRushRewardItemView> RewardView;
+    Handle<ScrollRect> ListRect;
+
+    void Build();
+    void Awake() override;
+
+    void Setup(int current, int max);
+    Handle<TilesRushMainItem> SpawnItem();
+    void Rebuild();
+    void UpdateTime(std::string_view timer);
+
+private:
+    void BuildHeader(Kit::Box popup);
+
+    Handle<Kit::ProgressBar> _fill;
+    Handle<Label> _timerText;
+    Handle<Kit::PushButton> _closeButton;
+    Handle<Kit::PushButton> _infoButton;
+    Handle<Button> _panelButton;
+};
+
+}  // namespace Code

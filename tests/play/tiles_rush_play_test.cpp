@@ -1,0 +1,64 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/tile_rush_config.h"
+#include "events/tiles_rush/tiles_rush_controller.h"
+#include "foundation/injection/container.h"
+#include "play/event_play_test.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/player_model.h"
+
+using namespace Code;
+
+namespace {
+
+class TilesRushPlayTest : public EventPlayTest {
+protected:
+    static TilesRushController& TilesRush() { return *Container::Current()->Resolve<TilesRushController>(); }
+
+    /// The popup comes at the next entry of the gallery.
+    void ReturnToGallery() {
+        Press("TabMainButton/Stories");
+        Do("wait 1");
+        Press("TabMainButton/Gallery");
+    }
+};
+
+TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
+    StartAt(13, Wednesday);
+    ASSERT_TRUE(TilesRush().CardView) << "the window is open at noon";
+    const int coins = Model().Coins;
+    Do("advance 1");
+    EXPECT_GT(Model().TileRushIndex + Model().TileRushProgress, 0) << "the level's tiles were credited";
+    EXPECT_EQ(Model().TileRushClaimedTiles, 0);
+
+    // Rewards of 10, 5 and 8 tiles, 7 tiles towards the first and 20 counted.
+    TileRushConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig;
+    config.Rewards = {{.Tiles = 10, .Rewards = {New<Coins>(10)}},
+                      {.Tiles = 5, .Rewards = {New<Coins>(20)}},
+                      {.Tiles = 8, .GiftSize = GiftSize::Medium, .Rewards = {New<Coins>(30), New<Ticket>(1)}}};
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 7;
+    Model().TileRushClaimedTiles = 20;
+    const int before = Model().Coins;
+    TilesRush().UpdateCardView();
+    ReturnToGallery();
+    Press("ClaimRewardView/TapToContinue", 30);
+    Press("ClaimRewardView/Claim", 30);
+    Press("TileRushCongratView/Ok", 30);
+    DismissPopups();
+
+    EXPECT_EQ(Model().TileRushIndex, 3);
+    EXPECT_EQ(Model().TileRushProgress, 0);
+    EXPECT_EQ(Model().TileRushClaimedTiles, 4) << "what is left over stays counted, and is never credited";
+    EXPECT_EQ(Model().Coins, before + 60);
+    EXPECT_GT(Model().Coins, coins);
+    EXPECT_FALSE(TilesRush().CardView) << "a claimed road leaves the gallery until the window ends";
+    EXPECT_FALSE(TilesRush().IsTileRewardStateReady());
+
+    // The window's end starts the road again.
+    Do("skip " + std::to_string(3 * SecondsPerDay));
+    Do("wait 2");
+    EXPECT_EQ(Model().TileRushIndex, 0);
+    EXPECT_EQ(Model().TileRushClaimedTiles, 0);
+}
+
+}  // namespace
