@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
+    KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);
     ASSERT_TRUE(TilesRush().CardView) << "the window is open at noon";
     const int coins = Model().Coins;

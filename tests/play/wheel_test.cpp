@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
+    KeepOnly({"wheel"});
     StartAt(18, Wednesday);
     // The wheel stands on the carousel's first card, which would otherwise move on to the next by itself.
     Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
