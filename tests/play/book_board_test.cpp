@@ -13,6 +13,7 @@
 #include "levels/level_type.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/scriptable_events_factory.h"
 #include "views/level/board/level_arrow_view.h"
 
 using namespace Code;
@@ -38,7 +39,7 @@ BookBoardTest::BookBoardTest() {
 
 BookEventData& BookBoardTest::UseMechanic(EventMechanic mechanic) {
     Start->Type = LevelType::BookEvent;
-    Start->BookEvent = New<BookEvent>();
+    Start->BookEvent = Get<ScriptableEventsFactory>().Create<BookEvent>();
     Get<PlayerDataController>().Model().BookEventsProgress.Set(Start->BookEvent->RemoteID, New<BookEventProgress>());
     BookEventData& book = *(Start->BookEvent->Data = New<BookEventData>());
     book.EventMechanic = mechanic;

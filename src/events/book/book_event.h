@@ -1,24 +1,95 @@
 #pragma once
 
 #include "events/book/book_event_data.h"
-#include "events/game_event.h"
+#include "events/book/book_event_progress.h"
+#include "events/timed_event.h"
 
 namespace Code {
 
+class BankController;
+class ConfigsProvider;
+class BookEventWinButtonView;
+class LevelEndController;
+class LevelUtilsProvider;
+class ScriptableEventsFactory;
 struct MetaStatePayload;
 
-/// A book whose pages are levels with a mechanic of their own.
-// UNFINISHED: the event itself; the level flow reads its data
-class BookEvent : public IGameEvent {
+/// A book is playable once its condition holds, and never locked again.
+NAMED_ENUM(BookEventStatus, Locked, Playable);
+
+/// A book whose pages are picture levels with a mechanic of their own. Regular levels won meanwhile open the pages one
+/// by one, and every finished page pays its gift. An early-access book keeps its pages shut for its first hours,
+/// unless the player pays.
+class BookEvent : public EventKind<BookEventData, BookEventProgress, &PlayerModel::BookEventsProgress> {
 public:
-    Ref<BookEventData> Data;
     /// Where the menu goes when the window, opened from the win screen, closes.
     Ref<MetaStatePayload> AfterLevelMetaStatePayload;
+    BookEventStatus Status = BookEventStatus::Locked;
 
-    Ref<EventDataModel> Model() const override { return Data; }
-    void Initialize() override {}
-    void BeginCleanup() override { CleanupComplete = true; }
-    void Dispose(bool) override {}
+    List<std::string> LevelIds() const override;
+    int CompletedLevelCount() const override { return PagesCompleted(); }
+
+    int PageCount() const { return Data->Pages.Count(); }
+    /// The saved counts, held within the pages, since a cloud save or a patched book can put them out of range.
+    int PagesCompleted() const;
+    int PageRewardsClaimed() const;
+    bool IsEventCompleted() const { return HasProgress() && PagesCompleted() >= PageCount(); }
+    bool HasUnclaimedRewards() const override { return HasProgress() && PageRewardsClaimed() < PagesCompleted(); }
+    /// The working page has all its regular levels: its picture can be played.
+    bool HasUncompletedPages() const;
+    /// Regular levels won towards a page; those beyond the quota of the page before carry over.
+    int LevelsOnPage(int page) const;
+    /// The regular levels a page takes.
+    int Quota(int page) const;
+    /// The gifts of the pages from the first up to the end, merged.
+    List<Ref<ICurrency>> GetRewards(int firstPage, int endPage) const;
+    /// Grants every pending gift and marks it claimed. The caller saves.
+    List<Ref<ICurrency>> ClaimDueRewards() override;
+
+    /// A regular level was won for the first time.
+    void CountRegularLevelCompleted();
+    bool CanAccessEarlyContent();
+    int GetEarlyAccessEndTimestamp() const;
+    /// The book is playable, but its content is not open yet.
+    bool IsEarlyAccessLocked() {
+        return Status == BookEventStatus::Playable && Data->IsEarlyAccess && !CanAccessEarlyContent();
+    }
+    /// Marks the card finished.
+    void SetCompletedState() { RefreshCard(); }
+    /// Regular levels still to win before the book opens; 0 for a condition that does not count them.
+    int LevelsToUnlock() const;
+
+private:
+    void OnStarted() override;
+    void OnStopped() override;
+    void OnEverySecond() override;
+    void OnPopupPosition(WindowShowPosition position) override;
+    Promise<PopupShowResult> ShowEventStart() override;
+    void OpenWindow(const std::string& enterType) override;
+    bool CreateProgress() override;
+    std::string CardTemplate() const override { return "BookEventCardView"; }
+    std::string StartPopupTemplate() const override { return "BookEventPopupView"; }
+    void FillCard(EventCardView& card) override;
+    void OnCardClick() override;
+
+    void CheckStatus();
+    void UnlockEarlyAccess();
+    bool IsPushDue() const;
+    Promise<PopupShowResult> ShowPushPopup();
+    Promise<> ShowEarlyAccessPopup();
+    void AddWinButton();
+    void RemoveWinButton();
+
+    ScriptableEventsFactory& _factory = Inject();
+    LevelUtilsProvider& _levelUtils = Inject();
+    LevelEndController& _levelEnd = Inject();
+    BankController& _bank = Inject();
+    ConfigsProvider& _configs = Inject();
+
+    Template<BookEventWinButtonView> _winButtonTemplate;
+    Handle<BookEventWinButtonView> _winButton;
+    /// Set by a won level, and cleared by the next gallery visit: reminders follow wins only.
+    bool _levelWon = false;
 };
 
 }  // namespace Code

@@ -1,25 +1,68 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "views/events/book/book_event_main_view.h"
+#include "views/events/event_main_state.h"
 
 namespace Code {
 
 class BookEvent;
+class ClaimRewardViewController;
+class CurrencyProcessor;
+class LevelRestartController;
+class LevelStartController;
+class LevelUtilsProvider;
+class PopupShower;
 struct BookEventProgress;
 
 struct BookEventPayload {
     Ref<BookEvent> Event;
     Ref<BookEventProgress> Progress;
+    /// The window opens right after a won level.
     bool AfterLevelCompletion = false;
+    /// That level was a replay of a finished one.
     bool AfterRestartCompletion = false;
 };
 
-/// The main window of a book event.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class BookEventMainState : public Service, public IMetaState, public IPayloadedState<BookEventPayload> {
+/// The book's screen: turns its pages, plays its regular levels and its pictures, and pays the gifts of finished
+/// pages.
+class BookEventMainState : public EventWindowState<BookEventPayload, BookEventMainView> {
 public:
-    void Enter(BookEventPayload) override {}
-    void Exit() override {}
+    BookEventMainState() : EventWindowState(MetaGameInputBlockSource::BookEventEnter) {}
+
+    void Exit() override;
+
+private:
+    Promise<> OnWindowLoaded() override;
+    void OnWindowClosing() override;
+    void OnInfoClick() override { ShowInfo(); }
+    void CloseWindow() override;
+
+    Promise<> ShowInfo();
+    int OpeningPage() const;
+    BookPageState PageState(int index) const;
+    void ShowPage(bool showCheckProgress = false);
+    void SetArrows();
+    void LoadPicture(int page, Handle<BookEventPageView> view);
+    bool IsClaimAll() const;
+    bool HasLevels() const;
+
+    void FlipRight();
+    void FlipLeft();
+    void OnPlayClick();
+    void OnPlayPageClick();
+    void OnGiftClick();
+    Promise<> Claim();
+    void StartPageLevel();
+
+    CurrencyProcessor& _currency = Inject();
+    LevelStartController& _levelStart = Inject();
+    LevelRestartController& _levelRestart = Inject();
+    LevelUtilsProvider& _levelUtils = Inject();
+    PopupShower& _popupShower = Inject();
+    ClaimRewardViewController& _claimRewardView = Inject();
+
+    /// The page open at the last visit.
+    int _pageIndex = 0;
 };
 
 }  // namespace Code

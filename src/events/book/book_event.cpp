@@ -1,0 +1,309 @@
+#include "events/book/book_event.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "engine/core/serialize.h"
+#include "events/event_kinds.h"
+#include "events/events_utils.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
+#include "levels/level_type.h"
+#include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_view.h"
+#include "playerdata/bank/bank_controller.h"
+#include "playerdata/goods/currency.h"
+#include "playerdata/goods/currency_processor.h"
+#include "scripted/conditions/any_levels_completed.h"
+#include "scripted/scriptable_events_extensions.h"
+#include "sdks/analytics/economy_events.h"
+#include "states/level/win/level_end_controller.h"
+#include "views/events/book/book_event_card_view.h"
+#include "views/events/book/book_event_main_state.h"
+#include "views/events/book/book_event_popup_view.h"
+#include "views/events/book/book_event_win_button_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
+
+namespace Code {
+
+REGISTER_SUBTYPE(EventDataModel, BookEventData);
+REGISTER_EVENT_KIND(BookEvent);
+
+BookEventData::BookEventData() : Condition(New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 40)) {}
+
+List<std::string> BookEvent::LevelIds() const {
+    return Data->Pages.Select([](const BookEventPage& page) { return page.Level; });
+}
+
+int BookEvent::PagesCompleted() const {
+    return HasProgress() ? std::clamp(Progress()->PagesCompleted, 0, PageCount()) : 0;
+}
+
+int BookEvent::PageRewardsClaimed() const {
+    return HasProgress() ? std::clamp(Progress()->PageRewardsClaimed, 0, PagesCompleted()) : 0;
+}
+
+int BookEvent::Quota(int page) const {
+    if (!Data->PagesLevels.HasIndex(page) || Data->PagesLevels[page].LevelsToOpen.IsEmpty()) return 0;
+    return Data->PagesLevels[page].LevelsToOpen.Last();
+}
+
+int BookEvent::LevelsOnPage(int page) const {
+    if (!HasProgress()) return 0;
+    int levels = Progress()->RegularLevelsCompleted;
+    for (int before = 0; before < page; ++before) levels -= Quota(before);
+    return levels;
+}
+
+bool BookEvent::HasUncompletedPages() const {
+    const int page = PagesCompleted();
+    return HasProgress() && page < PageCount() && LevelsOnPage(page) >= Quota(page);
+}
+
+List<Ref<ICurrency>> BookEvent::GetRewards(int firstPage, int endPage) const {
+    firstPage = std::clamp(firstPage, 0, PageCount());
+    endPage = std::clamp(endPage, firstPage, PageCount());
+    if (endPage - firstPage == 1) return Data->Pages[firstPage].Rewards;
+    List<Ref<ICurrency>> all;
+    for (int page = firstPage; page < endPage; ++page) all.AddRange(Data->Pages[page].Rewards);
+    List<Ref<ICurrency>> merged;
+    EventsUtils::CombineRewards(merged, all, _currency);
+    return merged;
+}
+
+List<Ref<ICurrency>> BookEvent::ClaimDueRewards() {
+    if (!HasUnclaimedRewards()) return {};
+    const int first = PageRewardsClaimed();
+    const List<Ref<ICurrency>> rewards = GetRewards(first, PagesCompleted());
+    Progress()->PageRewardsClaimed = PagesCompleted();
+    ClaimRewards(rewards, first, "book_event_");
+    return rewards;
+}
+
+void BookEvent::CountRegularLevelCompleted() {
+    if (!HasProgress() || Status != BookEventStatus::Playable) return;
+    if (Data->IsEarlyAccess && !CanAccessEarlyContent()) return;
+    ++Progress()->RegularLevelsCompleted;
+}
+
+int BookEvent::GetEarlyAccessEndTimestamp() const {
+    return HasProgress() ? Progress()->EarlyAccessStartTimestamp + Data->EarlyAccessUnlockDelay * SecondsPerHour : 0;
+}
+
+bool BookEvent::CanAccessEarlyContent() {
+    if (!HasProgress()) return false;
+    BookEventProgress& progress = *Progress();
+    if (progress.IsEarlyAccessUnlocked) return true;
+    if (progress.IsEarlyAccessStarted || SecondsLeft() > Data->EarlyAccessMinimumRemainTime * SecondsPerHour) {
+        return _timeProvider.GetTimeStamp() >= GetEarlyAccessEndTimestamp();
+    }
+    // Too little of the event would be left after the lock.
+    UnlockEarlyAccess();
+    return true;
+}
+
+void BookEvent::UnlockEarlyAccess() {
+    Progress()->IsEarlyAccessUnlocked = true;
+    _playerData.Save(true);
+    if (_card) FillCard(*_card);
+}
+
+int BookEvent::LevelsToUnlock() const {
+    const auto any = Data->Condition.As<AnyLevelsCompleted>();
+    if (!any) return 0;
+    return std::max(0, any->LevelsCompleted - _playerData.Model().NonRestartCompleteCount);
+}
+
+bool BookEvent::CreateProgress() {
+    if (!EventKind::CreateProgress()) return false;
+    PlayerModel& model = _playerData.Model();
+    if (Data->IsEarlyAccess) Progress()->EarlyAccessStartTimestamp = _timeProvider.GetTimeStamp();
+    // The mechanic's lessons play again for a new book.
+    const GameConfig& config = *_configs.GameConfig;
+    if (Data->EventMechanic == EventMechanic::EasterBoxes) {
+        for (const std::string& id : config.EasterBookTutorials) model.CompletedTutorials.Remove(id);
+    } else if (Data->EventMechanic == EventMechanic::HalloweenCauldron) {
+        for (const std::string& id : config.HalloweenBookTutorials) model.CompletedTutorials.Remove(id);
+    }
+    return true;
+}
+
+void BookEvent::OnStarted() {
+    Status = BookEventStatus::Locked;
+    CheckStatus();
+    _levelUtils.OnNotRestartComplete.Connect(_run, [this](LevelType type) {
+        if (type != LevelType::BookEvent) CountRegularLevelCompleted();
+    });
+    _levelEnd.OnAnimationsStart.Connect(_run, [this] { AddWinButton(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinButton(); });
+    _assets.LoadTemplate<BookEventWinButtonView>().Then(
+        _run, [this](const Template<BookEventWinButtonView>& original) { _winButtonTemplate = original; });
+}
+
+void BookEvent::OnStopped() {
+    RemoveWinButton();
+    AfterLevelMetaStatePayload = nullptr;
+}
+
+void BookEvent::CheckStatus() {
+    if (Status == BookEventStatus::Playable || !HasProgress()) return;
+    if (!ScriptableEventsExtensions::CheckCondition(Data->Condition, _factory)) return;
+    Status = BookEventStatus::Playable;
+    if (Data->IsEarlyAccess && !CanAccessEarlyContent()) {
+        Progress()->IsEarlyAccessStarted = true;
+        _playerData.Save();
+    }
+}
+
+void BookEvent::OnEverySecond() {
+    if (!HasProgress()) return;
+    const BookEventStatus before = Status;
+    CheckStatus();
+    if (_card && (before != Status || IsEarlyAccessLocked() != _card->Data->IsEarlyAccess)) FillCard(*_card);
+    if (_card && Status == BookEventStatus::Locked) {
+        dynamic_cast<BookEventCardView&>(*_card).SetLockedText(LevelsToUnlock());
+    }
+}
+
+void BookEvent::FillCard(EventCardView& card) {
+    auto& bookCard = dynamic_cast<BookEventCardView&>(card);
+    const bool earlyLocked = IsEarlyAccessLocked();
+    const Handle<ScheduledEvent> self = this;
+    card.Data->IsEarlyAccess = earlyLocked;
+    card.Data->EndTimestampFunction = [self, earlyLocked] {
+        if (!self) return 0;
+        const auto& book = static_cast<const BookEvent&>(*self);
+        return earlyLocked ? book.GetEarlyAccessEndTimestamp() : book.EndTimestamp();
+    };
+    card.SetCustomButtonTerm(earlyLocked ? Data->BannerShowTerm : "");
+    bookCard.SetLockedState(Status == BookEventStatus::Locked);
+    if (Status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
+    card.UpdateTimer(_timeProvider.GetTimeStamp());
+}
+
+void BookEvent::OnCardClick() {
+    if (Status != BookEventStatus::Playable) return;
+    if (IsEarlyAccessLocked()) {
+        ShowEarlyAccessPopup();
+        return;
+    }
+    ShowMainView("banner");
+}
+
+void BookEvent::OpenWindow(const std::string&) {
+    if (_menu.IsIn<BookEventMainState>()) return;
+    _menu.Enter<BookEventMainState>(BookEventPayload{.Event = RefTo(this), .Progress = Progress()});
+}
+
+void BookEvent::OnPopupPosition(WindowShowPosition position) {
+    if (position != WindowShowPosition::GalleryEntered) return;
+    if (NeedToCleanup || !HasProgress()) return TimedEvent::OnPopupPosition(position);
+    if (Status != BookEventStatus::Playable) return;
+    if (IsStartDue()) {
+        TimedEvent::OnPopupPosition(position);
+    } else if (IsPushDue()) {
+        Enqueue({.Position = position,
+                 .Function = [this](WindowShowPosition) { return ShowPushPopup(); },
+                 .Type = PopupViewType::GameEventPush});
+    }
+    _levelWon = false;
+}
+
+bool BookEvent::IsPushDue() const {
+    if (IsEventCompleted() || !_levelWon || !HasUncompletedPages()) return false;
+    return _timeProvider.GetTimeStamp() >= Progress()->PushPopupSeenTimestamp + Data->PushPopupDelay * SecondsPerMinute;
+}
+
+Promise<PopupShowResult> BookEvent::ShowEventStart() {
+    if (Data->IsEarlyAccess && !CanAccessEarlyContent()) co_return PopupShowResult::Continue;
+    co_return co_await TimedEvent::ShowEventStart();
+}
+
+Promise<PopupShowResult> BookEvent::ShowPushPopup() {
+    if (!HasProgress() || (Data->IsEarlyAccess && !CanAccessEarlyContent())) co_return PopupShowResult::Continue;
+    const Handle<EventPopupView> view = co_await SpawnPopup("BookEventPopupView");
+    dynamic_cast<BookEventPopupView&>(*view).SetPush(*Data);
+    const bool plays = co_await Present(view, [this] {
+        if (!HasProgress()) return;
+        Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
+        _playerData.Save();
+    });
+    if (!plays) co_return PopupShowResult::Continue;
+    ShowMainView("pop_up");
+    co_return PopupShowResult::PopupChangedState;
+}
+
+Promise<> BookEvent::ShowEarlyAccessPopup() {
+    const Handle<EventPopupView> view = co_await SpawnPopup("BookEventPopupView");
+    const Handle<ScheduledEvent> self = this;
+    auto& locked = dynamic_cast<BookEventPopupView&>(*view);
+    locked.SetLocked([self] { return self ? static_cast<const BookEvent&>(*self).GetEarlyAccessEndTimestamp() : 0; });
+    if (Data->EarlyAccessUnlockPrice) {
+        locked.SetPrice((co_await _currency.GetViewData(Data->EarlyAccessUnlockPrice).While(_run)).Label);
+    }
+    _playerData.Save();
+    if (!co_await Present(view) || !HasProgress()) co_return;
+
+    const Ref<ICurrency> price = Data->EarlyAccessUnlockPrice;
+    if (price && !_currency.IsEnough(price)) {
+        _bank.OnExit.Connect(_run, [this] {
+            _bank.OnExit.Disconnect(_run);
+            _bank.Dispose();
+        });
+        _bank.Setup(BankEnterType::BookEventEarlyAccess, false, true);
+        co_return;
+    }
+    if (price) {
+        price->SetPlace("early_access_" + RemoteID);
+        _currency.Remove(price);
+    }
+    UnlockEarlyAccess();
+
+    const Handle<EventPopupView> opened = co_await SpawnPopup("BookEventPopupView");
+    dynamic_cast<BookEventPopupView&>(*opened).SetUnlocked();
+    if (co_await Present(opened)) ShowMainView("pop_up");
+}
+
+void BookEvent::AddWinButton() {
+    if (!HasProgress() || !_winButtonTemplate) return;
+    const auto win = _scene.TryGetObject<GameplayWinView>();
+    if (!win) return;
+    WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+    if (IsEventCompleted()) {
+        RemoveWinButton();
+        SetCompletedState();
+        return;
+    }
+    if (Status != BookEventStatus::Playable || (Data->IsEarlyAccess && !CanAccessEarlyContent())) return;
+
+    if (!_winButton) {
+        _winButton = ObjectPool::CreatePoolAndSpawn(_winButtonTemplate, buttons.GroupRt());
+        buttons.BookEventWinButtonView = _winButton;
+        buttons.Refresh();
+    }
+    _levelWon = true;
+    _winButton->BookEvent = RefTo(this);
+    const int page = PagesCompleted();
+    if (HasUncompletedPages()) {
+        _winButton->SetIcon(Data->WinIconPlay);
+        _winButton->SetPlayState();
+    } else {
+        _winButton->SetIcon(Data->WinIcon);
+        _winButton->SetProgress(Format("{0}/{1}", LevelsOnPage(page), Quota(page)));
+    }
+}
+
+void BookEvent::RemoveWinButton() {
+    const Handle<BookEventWinButtonView> button = std::exchange(_winButton, nullptr);
+    if (!button) return;
+    button->BookEvent = nullptr;
+    if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
+        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+        if (buttons.BookEventWinButtonView == button) buttons.BookEventWinButtonView = nullptr;
+        buttons.OnRemoveButton();
+    }
+    ObjectPool::Recycle(button->Self());
+}
+
+}  // namespace Code

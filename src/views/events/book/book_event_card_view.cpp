@@ -1,0 +1,46 @@
+#include "views/events/book/book_event_card_view.h"
+
+#include "foundation/utils/number_extensions.h"
+#include "ui/kit/kit.h"
+#include "views/events/event_view_utils.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(BookEventCardView);
+
+void BookEventCardView::Build() {
+    const Kit::Box card = BuildEventCard();
+    _pages = AddCounter("emoji/open-book", CounterSlot::BesideButton);
+
+    const auto locked = Kit::Group(card, "Locked").Left(50).Bottom(36).Size(500, 110);
+    Kit::Rounded(locked, Theme::Ink.WithAlpha(0.35f), 55).Fill();
+    const auto row = Kit::Row(locked, 16).Fill().Padding(24, 24, 0, 0);
+    Kit::Icon(row, "glyph/lock-simple-fill", 60);
+    _lockedText = Kit::Text(row, {}, Theme::Strong.Sized(44).In(Theme::White)).Grow();
+    _lockedPanel = locked;
+    _lockedPanel->SetActive(false);
+}
+
+void BookEventCardView::SetLockedState(bool isLocked) {
+    _lockedPanel->SetActive(isLocked);
+    _button->SetActive(!isLocked);
+    _pages->SetActive(!isLocked);
+}
+
+void BookEventCardView::SetLockedText(int levelsToUnlock) {
+    if (levelsToUnlock == _levelsToUnlock) return;
+    _levelsToUnlock = levelsToUnlock;
+    _lockedText->SetText(Format(Localization::Translate("book.levels_to_unlock"), levelsToUnlock));
+}
+
+void BookEventCardView::SetPages(int completed, int total) {
+    _pages->Caption->SetText(Format("{0}/{1}", completed, total));
+}
+
+void BookEventCardView::UpdateTimer(int currentTime) {
+    if (!Data || !Data->IsEarlyAccess) return EventCardView::UpdateTimer(currentTime);
+    const int seconds = EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime);
+    _timer->Caption->SetText(Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(seconds)));
+}
+
+}  // namespace Code

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "views/events/event_card_view.h"
+
+namespace Code {
+
+/// The card of a book: a counter of its pages, a lock while the player has too few levels behind them, and a
+/// countdown to the opening while its early access holds.
+class BookEventCardView : public EventCardView {
+public:
+    void Build();
+    void SetLockedState(bool isLocked);
+    void SetLockedText(int levelsToUnlock);
+    void SetPages(int completed, int total);
+    void UpdateTimer(int currentTime) override;
+
+private:
+    Handle<Node> _lockedPanel;
+    Handle<Label> _lockedText;
+    Handle<Kit::Plate> _pages;
+    int _levelsToUnlock = -1;
+};
+
+}  // namespace Code

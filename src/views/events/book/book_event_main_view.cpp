@@ -1,0 +1,218 @@
+#include "views/events/book/book_event_main_view.h"
+
+#include "events/book/book_event_data.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+#include "views/events/book/book_event_page_view.h"
+#include "views/events/book/book_flipper.h"
+
+namespace Code {
+namespace {
+
+constexpr float BookWidth = BookEventPageView::Width;
+constexpr float BookHeight = BookEventPageView::Height;
+constexpr float CoverInset = 22;
+
+}  // namespace
+
+REGISTER_TEMPLATE(BookEventMainView);
+
+void BookEventMainView::Build() {
+    const Kit::Box sheet = BuildEventWindow(620);
+    const auto column = Kit::Column(sheet, 30).FillWidth().Top(30).HugHeight();
+
+    // The covers, with the spread on them.
+    const auto book = Kit::Group(column, "Book").Size(BookWidth + 2 * CoverInset, BookHeight + 2 * CoverInset);
+    _leftCover = Kit::Rounded(book, Theme::Violet.Face, 44).Fill();
+    const auto panel = Kit::Group(book, "Pages").Size(BookWidth, BookHeight);
+    _book = panel;
+    PageView = Kit::View<BookEventPageView>(panel);
+
+    // The turn: the old spread stays on the spine's side of the fold, and the page's back lies over it.
+    const auto turnArea = Kit::Clip(panel).Size(BookWidth, BookHeight);
+    const auto clip = Kit::Clip(turnArea).Hidden();
+    const auto turn = Kit::Group(clip, "TurnPage").Size(BookWidth, BookHeight);
+    _turnPageRect = turn;
+    FlipPageView = Kit::View<BookEventPageView>(turn);
+    const auto back = Kit::Group(clip, "PageBack").Size(BookWidth / 2, BookHeight).Pivot(0, 0).Hidden();
+    Kit::Rounded(back, Color::Hex(0xF4EEDD), 28).Fill();
+    const auto shadow = Kit::Group(back, "Shadow").Hidden();
+    Kit::Gradient(shadow, {Theme::Ink.WithAlpha(0), Theme::Ink.WithAlpha(0.18f)}).Fill();
+
+    Flipper = Self().Add<BookFlipper>();
+    Flipper->BookPanel = panel;
+    Flipper->ClippingPlane = clip;
+    Flipper->RightRect = back;
+    Flipper->Shadow = shadow;
+    Flipper->RightNext = PageView->Self();
+
+    // The picture plays its level, and the page's button sits under it.
+    _artAreaButton = Kit::TapArea(panel, "Art").Size(430).At(-250, 40);
+    _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page").At(-250, -315);
+
+    // The gift of the page, on the right page's corner.
+    const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 125);
+    _gift = gift;
+    _giftRays = Kit::Rays(gift, 300, Theme::Gold.Face.WithAlpha(0.5f)).At(0, 0)->Self();
+    const auto giftButton = Kit::BareButton(gift, "Gift").Fill();
+    _giftButton = giftButton;
+    _giftImage = Kit::Icon(giftButton, "emoji/wrapped-gift", 150);
+    _giftImageRect = _giftImage->Self();
+    GiftInfoView = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
+
+    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", 124).Left(-20).AtY(0);
+    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", 124).Right(-20).AtY(0);
+
+    const auto info = Kit::Group(column, "PlayInfo").Size(600, 90);
+    _playInfoPanel = info;
+    Kit::Rounded(info, Theme::White.WithAlpha(0.85f), 45).Fill();
+    _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10);
+    _playButton = Kit::TextButton(column, "Play", "common.play");
+
+    _giftButton->OnClick.Connect(this, OnGiftClick);
+    _playButton->OnClick.Connect(this, OnPlayClick);
+    _playPageButton->OnClick.Connect(this, OnPlayPageClick);
+    _leftButton->OnClick.Connect(this, OnLeftClick);
+    _rightButton->OnClick.Connect(this, OnRightClick);
+    _artAreaButton->OnClick.Connect(this, OnArtClick);
+}
+
+void BookEventMainView::Setup(const BookEventData& data) {
+    EventMainView::Setup(data);
+    _playDescriptionTerm = data.PlayDescriptionTerm;
+    _leftCover->Color = data.CoverColor;
+    PageView->SetVisual(data.PartColor, data.OrnamentIcon);
+    FlipPageView->SetVisual(data.PartColor, data.OrnamentIcon);
+    if (data.Gift) _giftImage->Sprite = data.Gift;
+}
+
+void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress,
+                                  const std::string& closedTerm, const BookSpreadState& spread) {
+    PageView->SetupPage(page, lastPartViewed, showCheckProgress, closedTerm);
+
+    const int i = spread.PageIndex, c = spread.PagesCompleted, n = spread.PageCount, r = spread.RewardsClaimed;
+    const bool claimable = r <= i && i < c;
+    _gift->SetActive(r <= i && i <= c && i < n);
+    _giftRays->SetActive(claimable);
+    _raysSequence.Kill();
+    _giftImageRect->SetLocalScale(1);
+    if (claimable) RaySequenceStart();
+
+    _isClaimText = spread.IsClaimAll;
+    _isGalleryText = !spread.IsClaimAll && c >= n;
+    _isContinueText = false;
+    _artAreaButton->SetActive(false);
+    _playButton->Interactable = true;
+    _playButton->SetTone(Theme::Green);
+    if (c < n) {
+        _playPageButton->Self().SetActive(i == c && spread.IsPageReady);
+        _isContinueText = i < c;
+        if (i < c) {
+            _playButton->Self().SetActive(i < n - 1);
+            _playButton->Interactable = i < n - 1;
+        } else if (i == c) {
+            _playButton->Self().SetActive(true);
+            if (!spread.HasLevels) _playButton->SetTone(Theme::Muted);
+        } else {
+            _playButton->Self().SetActive(true);
+            _playButton->Interactable = false;
+            _playButton->SetTone(Theme::Muted);
+        }
+    } else {
+        _playButton->Self().SetActive(!spread.IsClaimAll);
+        _playPageButton->Self().SetActive(spread.IsClaimAll);
+        _artAreaButton->SetActive(!spread.IsClaimAll);
+    }
+    ApplyPlayTexts();
+}
+
+void BookEventMainView::ApplyPlayTexts() {
+    _playInfoPanel->SetActive(!_playDescriptionTerm.empty() && !_isGalleryText);
+    _playButtonDescriptionText->SetTerm(_playDescriptionTerm);
+    if (_isGalleryText) {
+        _playButton->Caption->SetTerm("book.to_gallery");
+    } else {
+        _playButton->Caption->SetTerm(_isContinueText ? "book.next_page" : "common.play");
+    }
+    _playPageButton->Caption->SetTerm(_isClaimText ? "common.claim" : "book.play_page");
+}
+
+void BookEventMainView::SetupArrowButtons(int currentPageIndex, int lastUnlockedPageIndex, int lastPageIndex) {
+    _leftButton->Self().SetActive(currentPageIndex > 0);
+    _rightButton->Self().SetActive(currentPageIndex <= lastUnlockedPageIndex && currentPageIndex < lastPageIndex);
+}
+
+void BookEventMainView::RemoveClaimTextState() {
+    _isClaimText = false;
+    _isGalleryText = true;
+    _playButton->Self().SetActive(true);
+    _playButton->Interactable = true;
+    _playPageButton->Self().SetActive(false);
+    ApplyPlayTexts();
+}
+
+void BookEventMainView::HideGift() {
+    _raysSequence.Kill();
+    _gift->SetActive(false);
+}
+
+void BookEventMainView::RaySequenceStart() {
+    _raysSequence.Kill();
+    _giftRays->SetLocalRotation(0);
+    const Handle<Node> gift = _giftImageRect;
+    _raysSequence = Tweens::Sequence(CurrentUse()).Append(Tweens::Rotate(_giftRays, -180, 15).SetEase(Ease::Linear));
+    for (const float at : {4.1f, 4.5f, 8.6f, 9.0f, 14.6f, 15.0f}) {
+        _raysSequence.Insert(at, Tweens::PunchScale(gift, 0.15f, 0.4f, 0, 1));
+    }
+    _raysSequence.SetLoops(-1);
+}
+
+Vector2 BookEventMainView::GiftPosition() const {
+    return _giftImageRect->WorldRect().Center();
+}
+
+void BookEventMainView::FlipToRight() {
+    StartFlip(true);
+}
+
+void BookEventMainView::FlipToLeft() {
+    StartFlip(false);
+}
+
+void BookEventMainView::StartFlip(bool toRight) {
+    if (!_isFlipListening) {
+        _isFlipListening = true;
+        Flipper->OnFlipping.Connect(this, &BookEventMainView::KeepFlipPageStill);
+        Flipper->OnFlip.Connect(this, &BookEventMainView::EndFlip);
+    }
+    FlipPageView->Self().SetActive(true);
+    KeepFlipPageStill();
+    if (toRight) {
+        Flipper->FlipRightPage();
+    } else {
+        Flipper->FlipLeftPage();
+    }
+    KeepFlipPageStill();
+}
+
+void BookEventMainView::KeepFlipPageStill() {
+    _turnPageRect->SetPosition(PageView->Self().Position());
+    _turnPageRect->SetRotation(0);
+    Node& flip = FlipPageView->Self();
+    flip.SetPosition(PageView->Self().Position());
+    flip.SetRotation(0);
+}
+
+void BookEventMainView::EndFlip() {
+    FlipPageView->Self().SetActive(false);
+    OnPageFlip.Raise();
+}
+
+void BookEventMainView::Cleanup() {
+    _raysSequence.Kill();
+    PageView->Cleanup();
+    FlipPageView->Cleanup();
+    Flipper->Cleanup();
+}
+
+}  // namespace Code

@@ -1,0 +1,291 @@
+#include "views/events/book/book_event_page_view.h"
+
+#include "engine/render/material.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float PictureSide = 430;
+constexpr Vector2 PictureCentre{-250, 40};
+constexpr Vector2 CirclesCentre{250, 170};
+constexpr float CircleGap = 22;
+constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
+constexpr std::array FadingEdge{"<alpha=#88>", "<alpha=#66>", "<alpha=#44>", "<alpha=#22>", "<alpha=#00>"};
+
+/// How many pieces share a row: up to three, in at most two rows.
+int PartColumns(int count) {
+    return count <= 2 ? count : (count <= 4 ? 2 : 3);
+}
+
+int CircleColumns(int count) {
+    return count <= 4 ? count : (count <= 8 ? 4 : 4);
+}
+
+}  // namespace
+
+void BookPagePartView::Build() {
+    _canvasGroup = Kit::Fader(this, "Part").Fill();
+    _image = Kit::Rounded(_canvasGroup->Self(), Theme::White, 24).Fill(4);
+    _text = Kit::Text(_canvasGroup->Self(), {}, Theme::Heading.In(Theme::White)).Fill();
+}
+
+void BookPagePartView::SetColorState(bool isDefault, Color defaultColor) {
+    _showSequence.Kill();
+    _image->Color = isDefault ? defaultColor : ClosedColor;
+    _text->Color = _text->Color.WithAlpha(isDefault ? 1.f : 0.f);
+}
+
+void BookPagePartView::SetIsHidden(bool isHidden) {
+    _canvasGroup->Alpha = isHidden ? 0.f : 1.f;
+}
+
+void BookPagePartView::SetText(int level) {
+    _text->SetText(std::to_string(level));
+}
+
+void BookPagePartView::ShowCompletion(Color partColor, bool afterWin) {
+    _showSequence.Kill();
+    _image->Color = partColor;
+    _text->Color = _text->Color.WithAlpha(1);
+    _canvasGroup->Alpha = 1;
+    _showSequence = Tweens::Sequence(CurrentUse());
+    if (afterWin) _showSequence.AppendInterval(0.25f);
+    _showSequence.Append(Tweens::Fade(_canvasGroup, 0, 1).SetEase(Ease::Linear));
+}
+
+void BookPageLevelView::Build() {
+    const auto place = Kit::Place(this).Size(Side);
+    _disc = Kit::Circle(place, Side, Theme::Ground);
+    _text = Kit::Text(place, {}, Theme::Strong.In(Theme::Quiet)).Fill();
+    const auto check = Kit::Circle(place, Side, Theme::Green.Face);
+    Kit::Icon(check, "glyph/check-bold", 56);
+    _check = check;
+}
+
+void BookPageLevelView::SetCompleted(bool isCompleted) {
+    _sequence.Kill();
+    _text->Self().SetLocalScale(1);
+    _check->SetLocalScale(1);
+    _text->Self().SetActive(!isCompleted);
+    _check->SetActive(isCompleted);
+}
+
+void BookPageLevelView::SetText(int level) {
+    _text->SetText(level == 0 ? "?" : std::to_string(level));
+}
+
+void BookPageLevelView::ShowCompletion() {
+    _sequence.Kill();
+    _text->Self().SetActive(true).SetLocalScale(1);
+    _check->SetActive(true).SetLocalScale(0);
+    _sequence = Tweens::Sequence(CurrentUse())
+                    .Append(Tweens::Scale(_text->Self(), 0, 0.2f).SetEase(Ease::Linear))
+                    .Append(Tweens::Scale(_check, 1, 0.3f).SetEase(Ease::Linear))
+                    .Append(Tweens::PunchScale(_check, 0.15f, 0.25f, 0, 1));
+}
+
+void BookEventPageView::Build() {
+    const auto page = Kit::Place(this).Size(Width, Height);
+    Kit::Rounded(Kit::Group(page, "LeftPage").Size(Width / 2, Height).At(-Width / 4, 0), Color::Hex(0xFFFBF1), 28)
+        .Fill();
+    Kit::Rounded(Kit::Group(page, "RightPage").Size(Width / 2, Height).At(Width / 4, 0), Theme::White, 28).Fill();
+    Kit::Solid(Kit::Group(page, "Spine").Size(6, Height).At(0, 0), Theme::Line).Fill();
+
+    const auto holder = Kit::Group(page, "Picture").Size(PictureSide).At(PictureCentre.x, PictureCentre.y);
+    _pageArtParent = holder;
+    _frameGold =
+        Kit::Rounded(Kit::Group(holder, "Gold").Size(PictureSide + 44), Theme::Gold.Face, 44).Fill()->Self().Parent();
+    _frame = Kit::Rounded(Kit::Group(holder, "Frame").Size(PictureSide + 24), Theme::Line, 36).Fill();
+    Kit::Rounded(Kit::Group(holder, "Mat").Size(PictureSide + 4), Theme::White, 30).Fill();
+    _pageArt = Kit::Icon(holder, {}, PictureSide - 40);
+    _pageArt->PreserveAspect = true;
+
+    const auto mask = Kit::Clip(holder).Size(PictureSide, MaskMaxSize).Bottom(-(MaskMaxSize - PictureSide) / 2);
+    _grayMask = mask;
+    _grayMaskImage = Kit::Icon(mask, {}, PictureSide - 40).Bottom((MaskMaxSize - PictureSide) / 2 + 20);
+    _grayMaskImage->PreserveAspect = true;
+    _grayMaskImage->Material = Material::Grey();
+    _grayMaskGlow = Kit::Glow(mask, PictureSide, Theme::Gold.Face).Top(-PictureSide / 2);
+    _grayMask->SetActive(false);
+
+    for (int i = 0; i < MaxParts; ++i) _parts.Add(Kit::View<BookPagePartView>(holder));
+
+    _closed = Kit::Group(holder, "Closed").Size(PictureSide);
+    const auto closedColumn = Kit::Column(_closed, 16).Fill();
+    Kit::Icon(closedColumn, "emoji/locked", 150);
+    _closedText = Kit::Paragraph(closedColumn).Width(PictureSide - 40);
+
+    const auto number = Kit::TimerPlate(page, Theme::Mist, 80).At(Width / 4, Height / 2 - 70);
+    number->Icon->Self().SetActive(false);
+    _pageNumberText = number->Caption;
+
+    _levelsParent = Kit::Group(page, "Levels").Size(Width / 2 - 60, 340).At(CirclesCentre.x, CirclesCentre.y);
+    for (int i = 0; i < MaxCircles; ++i) _circles.Add(Kit::View<BookPageLevelView>(_levelsParent));
+
+    _line = Kit::Solid(Kit::Group(page, "Line").Size(Width / 2 - 140, 6).At(Width / 4, -30), Theme::Line)
+                .Fill()
+                ->Self()
+                .Parent();
+    _ornament = Kit::Group(page, "Ornament").Size(120).At(Width / 4, -30);
+    _ornamentImage = Kit::Icon(_ornament, {}, 110);
+    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, 170).At(Width / 4, -165);
+    _descriptionText = Kit::Paragraph(_description).Fill();
+    _descriptionText->Wraps = true;
+}
+
+void BookEventPageView::SetVisual(Color partColor, const Sprite& ornament) {
+    _partColor = partColor;
+    _ornamentImage->Sprite = ornament;
+}
+
+void BookEventPageView::SetupPageArt(const Sprite& picture) {
+    if (!picture) return;
+    _pageArt->Sprite = picture;
+    _grayMaskImage->Sprite = picture;
+}
+
+void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress,
+                                  std::string closedTerm) {
+    _showSequence.Kill();
+    _textTween.Kill();
+    _grayMask->SetActive(false);
+    _pageArtParent->SetLocalScale(1);
+    _descriptionTerm = page.Description;
+    for (const auto& circle : _circles) circle->Cleanup();
+
+    const int i = page.Index;
+    const int c = page.PagesCompleted;
+    const int levels = page.LevelsDone;
+    const int quota = page.Thresholds.IsEmpty() ? 0 : page.Thresholds.Last();
+    const bool isLocked = i > c;
+    const bool isCompleted = i < c;
+    const bool isReady = i == c && c < page.PageCount && levels >= quota;
+
+    _closed->SetActive(isLocked);
+    _ornament->SetActive(isCompleted);
+    _description->SetActive(isCompleted);
+    _line->SetActive(!isCompleted);
+    _frameGold->SetActive(isReady);
+    _frame->Color = isReady ? Theme::Gold.Lip : Theme::Line;
+    _pageArt->Material = isCompleted ? Material() : Material::Grey();
+    _pageArt->Self().SetActive(!isLocked);
+
+    // The circles.
+    int count = isLocked ? 2 : std::min(quota, MaxCircles);
+    PlaceCircles(count);
+    for (int k = 0; k < count; ++k) {
+        BookPageLevelView& circle = *_circles[k];
+        if (isLocked) {
+            circle.SetCompleted(false);
+            circle.SetText(k == 0 ? 1 : 0);
+        } else {
+            circle.SetCompleted(isCompleted || k < levels);
+            circle.SetText(k + 1);
+        }
+    }
+    if (showCheckProgress && !isCompleted && !isLocked && levels <= quota && count > 0 && levels > 0) {
+        _circles[std::clamp(levels - 1, 0, count - 1)]->ShowCompletion();
+    }
+
+    // The pieces over the picture.
+    const int parts = isLocked ? 0 : std::min(page.Thresholds.Count(), MaxParts);
+    PlaceParts(parts);
+    for (int k = 0; k < parts; ++k) {
+        BookPagePartView& part = *_parts[k];
+        part.SetColorState(i <= c, _partColor);
+        const bool reached = i == c && levels >= page.Thresholds[k];
+        part.SetIsHidden(isCompleted || reached);
+        part.SetText(page.Thresholds[k]);
+        if (!isCompleted && reached && lastPartViewed < k) {
+            part.ShowCompletion(_partColor, showCheckProgress);
+            lastPartViewed = k;
+        }
+    }
+
+    _closedText->SetTerm(closedTerm);
+    _descriptionText->SetTerm(_descriptionTerm);
+    _pageNumberText->SetText(
+        Format(Localization::Translate("book.page"), Format("{0}/{1}", i + 1, std::max(page.PageCount, 1))));
+
+    if (isCompleted && showCheckProgress) PlayCompletionReveal();
+}
+
+void BookEventPageView::PlaceCircles(int count) {
+    const int columns = std::max(1, CircleColumns(count));
+    const int rows = (count + columns - 1) / std::max(columns, 1);
+    const float step = BookPageLevelView::Side + CircleGap;
+    for (int k = 0; k < _circles.Count(); ++k) {
+        Node& node = _circles[k]->Self();
+        node.SetActive(k < count);
+        if (k >= count) continue;
+        const int row = k / columns;
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const float x = (static_cast<float>(k % columns) - static_cast<float>(inRow - 1) / 2) * step;
+        const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step;
+        node.SetAnchoredPosition({x, y}).SetLocalScale(1);
+    }
+}
+
+void BookEventPageView::PlaceParts(int count) {
+    const int columns = std::max(1, PartColumns(count));
+    const int rows = (count + columns - 1) / columns;
+    for (int k = 0; k < _parts.Count(); ++k) {
+        Node& node = _parts[k]->Self();
+        _parts[k]->Cleanup();
+        node.SetActive(k < count);
+        if (k >= count) continue;
+        const int row = k / columns;
+        const int inRow = row == rows - 1 ? count - row * columns : columns;
+        const float width = PictureSide / static_cast<float>(inRow);
+        const float height = PictureSide / static_cast<float>(rows);
+        const float x = -PictureSide / 2 + width * (static_cast<float>(k % columns) + 0.5f);
+        const float y = PictureSide / 2 - height * (static_cast<float>(row) + 0.5f);
+        node.SetSize({width, height}).SetAnchoredPosition({x, y});
+    }
+}
+
+void BookEventPageView::PlayCompletionReveal() {
+    _grayMask->SetActive(true);
+    _grayMask->SetHeight(MaskMaxSize);
+    _grayMaskGlow->Color = _grayMaskGlow->Color.WithAlpha(0);
+    const std::string text = Localization::Translate(_descriptionTerm);
+    const int length = static_cast<int>(text.size());
+    _descriptionText->SetText("");
+
+    const Handle<Node> mask = _grayMask;
+    _showSequence = Tweens::Sequence(CurrentUse())
+                        .AppendInterval(0.1f)
+                        .Append(Tweens::Resize(mask, {mask->SizeDelta().x, 0}, 2).SetEase(Ease::Linear))
+                        .Join(Tweens::Fade(_grayMaskGlow, 1, 0.3f))
+                        .Insert(1.9f, Tweens::Fade(_grayMaskGlow, 0, 0.2f))
+                        .Append(Tweens::PunchScale(_pageArtParent, 0.05f, 0.4f, 0, 1))
+                        .AppendCallback([this, length] { TypeDescription(length); });
+}
+
+void BookEventPageView::TypeDescription(int characters) {
+    _grayMask->SetActive(false);
+    const std::string text = Localization::Translate(_descriptionTerm);
+    _textTween =
+        Tweens::Count(CurrentUse(), 0, characters + 4, static_cast<float>(characters + 4) / 80.f, [this, text](int v) {
+            std::string shown;
+            for (int index = 0; index < static_cast<int>(text.size()); ++index) {
+                const int edge = index - v + 4;
+                if (edge >= 0 && edge < static_cast<int>(FadingEdge.size())) {
+                    shown += FadingEdge[edge];
+                }
+                shown += text[index];
+            }
+            _descriptionText->SetText(shown);
+        }).SetEase(Ease::Linear);
+}
+
+void BookEventPageView::Cleanup() {
+    _showSequence.Kill();
+    _textTween.Kill();
+    for (const auto& part : _parts) part->Cleanup();
+    for (const auto& circle : _circles) circle->Cleanup();
+}
+
+}  // namespace Code

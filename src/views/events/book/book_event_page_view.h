@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// One piece that covers part of a page's picture, with the level count that uncovers it.
+class BookPagePartView : public Behaviour {
+public:
+    void Build();
+    void SetColorState(bool isDefault, Color defaultColor);
+    void SetIsHidden(bool isHidden);
+    void SetText(int level);
+    void ShowCompletion(Color partColor, bool afterWin);
+    void Cleanup() { _showSequence.Kill(); }
+
+private:
+    Handle<Image> _image;
+    Handle<Label> _text;
+    Handle<CanvasGroup> _canvasGroup;
+    Tween _showSequence;
+};
+
+/// One regular level of a page: its number, or a check mark once won.
+class BookPageLevelView : public Behaviour {
+public:
+    static constexpr float Side = 92;
+
+    void Build();
+    void SetCompleted(bool isCompleted);
+    /// "?" for 0.
+    void SetText(int level);
+    void ShowCompletion();
+    void Cleanup() { _sequence.Kill(); }
+
+private:
+    Handle<Image> _disc;
+    Handle<Label> _text;
+    Handle<Node> _check;
+    Tween _sequence;
+};
+
+/// What one page shows.
+struct BookPageState {
+    int Index = 0;
+    int PageCount = 0;
+    int PagesCompleted = 0;
+    /// Regular levels won towards it.
+    int LevelsDone = 0;
+    /// The counts that uncover its pieces; the last opens the page.
+    List<int> Thresholds;
+    std::string Description;
+};
+
+/// A spread of the book: the picture on the left, covered by its pieces until the regular levels uncover them, and
+/// on the right the page number, a circle for every regular level and the page's text.
+class BookEventPageView : public Behaviour {
+public:
+    static constexpr float Width = 1000;
+    static constexpr float Height = 900;
+    static constexpr float MaskMaxSize = 446;
+    static constexpr int MaxCircles = 12;
+    static constexpr int MaxParts = 6;
+
+    void Build();
+    void SetVisual(Color partColor, const Sprite& ornament);
+    void SetupPageArt(const Sprite& picture);
+    /// `lastPartViewed` is the saved piece whose uncovering was last shown; pieces beyond it are animated once.
+    void SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress, std::string closedTerm);
+    void Cleanup();
+
+private:
+    void PlaceCircles(int count);
+    void PlaceParts(int count);
+    void PlayCompletionReveal();
+    void TypeDescription(int characters);
+
+    Handle<Label> _pageNumberText;
+    Handle<Label> _descriptionText;
+    Handle<Label> _closedText;
+    Handle<Node> _pageArtParent;
+    Handle<Image> _pageArt;
+    Handle<Image> _frame;
+    Handle<Node> _frameGold;
+    Handle<Node> _ornament;
+    Handle<Image> _ornamentImage;
+    Handle<Node> _line;
+    Handle<Node> _description;
+    Handle<Node> _closed;
+    Handle<Node> _levelsParent;
+    Handle<Node> _grayMask;
+    Handle<Image> _grayMaskImage;
+    Handle<Image> _grayMaskGlow;
+    List<Handle<BookPageLevelView>> _circles;
+    List<Handle<BookPagePartView>> _parts;
+    std::string _descriptionTerm;
+    Color _partColor = Color::White();
+    Tween _showSequence;
+    Tween _textTween;
+};
+
+}  // namespace Code

@@ -1,0 +1,57 @@
+#include "views/events/book/book_event_popup_view.h"
+
+#include "engine/tween/tween.h"
+#include "events/book/book_event_data.h"
+#include "foundation/utils/number_extensions.h"
+#include "ui/kit/kit.h"
+#include "views/events/event_info_view.h"
+#include "views/events/event_view_utils.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(BookEventPopupView);
+REGISTER_TEMPLATE_AS(EventInfoView, "BookEventInfoView", [](EventInfoView& view) {
+    view.Build("book.info_title", {{"emoji/open-book", "book.info1"},
+                                   {"emoji/framed-picture", "book.info2"},
+                                   {"emoji/wrapped-gift", "book.info3"}});
+});
+
+void BookEventPopupView::Setup(const ThemedEventData& data, Function<int()> endTimestamp) {
+    EventPopupView::Setup(data, std::move(endTimestamp));
+    _opensAt = {};
+    _descriptionTerm = data.DescriptionTerm;
+    _timer->SetActive(true);
+    _exitButton->SetActive(true);
+    _playButton->Caption->SetTerm("common.play");
+    _playButton->SetTone(Theme::Green);
+}
+
+void BookEventPopupView::UpdateTimer(int currentTime) {
+    if (!_opensAt) return EventPopupView::UpdateTimer(currentTime);
+    const int seconds = EventViewUtils::GetRemainingTime(_opensAt, currentTime);
+    _timer->Caption->SetText(Format(Localization::Translate("book.opens_in"), NumberExtensions::ToTimer(seconds)));
+}
+
+void BookEventPopupView::SetPush(const BookEventData& data) {
+    if (!data.DescriptionPushTerm.empty()) _descriptionText->SetTerm(data.DescriptionPushTerm);
+    _playButton->Caption->SetTerm("book.play_page");
+}
+
+void BookEventPopupView::SetLocked(Function<int()> opensAt) {
+    _opensAt = std::move(opensAt);
+    _descriptionText->SetTerm("book.early_access");
+    _playButton->Caption->SetTerm("book.unlock");
+    _playButton->SetTone(Theme::Gold);
+}
+
+void BookEventPopupView::SetPrice(const std::string& label) {
+    _playButton->Caption->SetText(Format(Localization::Translate("book.unlock_for"), label));
+}
+
+void BookEventPopupView::SetUnlocked() {
+    _descriptionText->SetTerm("book.unlocked");
+    _timer->SetActive(false);
+    Tweens::Scale(_descriptionText->Self().SetLocalScale(0), 1, 0.6f).SetEase(Ease::OutBack);
+}
+
+}  // namespace Code
