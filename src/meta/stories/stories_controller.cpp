@@ -159,7 +159,7 @@ Promise<> StoriesController::SetStoryPurchaseInfo(bool isPurchased, bool isPurch
                 AnalyticsFacade::SendAdOpportunity();
                 _sentAddOp = true;
             }
-            view->AdButton()->SetInteractable(_storiesUnlocked && (hasTickets || _prevAdCheck));
+            view->SetAdReady(_storiesUnlocked && (hasTickets || _prevAdCheck));
             _adViewsMap[storyId] = view;
         } else if (loadedStory->Price) {
             const CurrencyViewData price =
@@ -205,7 +205,7 @@ void StoriesController::OnStoryClick(Handle<StoriesViewItem> itemView) {
     }
     if (!_playerDataController.HasTickets()) {
         if (!_rewardedAdsController.AdReady(AdPlacement)) {
-            itemView->AdButton()->SetInteractable(false);
+            itemView->SetAdReady(false);
             return;
         }
         _rewardedAdsController.ShowRewardedAd(AdPlacement).Then(itemView->CurrentUse(), [this, itemView](bool earned) {
@@ -264,7 +264,7 @@ void StoriesController::OnEverySecond() {
         if (ready != _prevAdCheck) {
             _prevAdCheck = ready;
             for (const auto& [id, view] : _adViewsMap) {
-                if (view) view->AdButton()->SetInteractable(ready);
+                if (view) view->SetAdReady(ready);
             }
         }
     }

@@ -128,7 +128,11 @@ void StoriesViewItem::SetAdGet(int watched, int goal, bool hasTickets) {
     _goal = goal;
     _buttonTextGo->SetActive(_storiesUnlocked);
     SetAdIcon(hasTickets);
-    if (_storiesUnlocked) _button->SetCustomColors(Theme::Violet);
+}
+
+void StoriesViewItem::SetAdReady(bool ready) {
+    _button->Button->Interactable = ready;
+    _button->SetCustomColors(ready ? Theme::Violet : Theme::Muted);
 }
 
 void StoriesViewItem::SetAdIcon(bool hasTickets) {

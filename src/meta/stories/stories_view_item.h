@@ -39,6 +39,8 @@ public:
     void SetAdGet(int watched, int goal, bool hasTickets);
     void SetAdIcon(bool hasTickets);
     void SetConditionLockText(int amount);
+    /// The ad price's button: usable while an ad or a ticket is at hand.
+    void SetAdReady(bool ready);
     /// A locked card whose condition tells no amount shows no stale label.
     void ClearLabel();
     void SetPurchased();

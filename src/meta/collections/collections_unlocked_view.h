@@ -1,0 +1,119 @@
+#pragma once
+
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+/// One card of the stack: a level's picture, or the collection's cover with its title and level count.
+class CollectionsUnlockedCardView : public Behaviour {
+public:
+    static constexpr float Size = 560;
+
+    void Build();
+
+    float EndPositionY() const { return _endPositionY; }
+    void Setup(const Sprite& sprite, bool isMain, std::string_view titleTerm, std::string_view levelsCount,
+               float positionY, float endPositionY);
+    void Translate();
+    void SetPositionY(float y);
+    void SetScale(float scale);
+    Tween AnimateAlpha(float alpha, float duration);
+    Tween AnimateRotationX(float degrees, float duration);
+    Tween AnimatePositionY(float y, float duration);
+    Tween AnimateScale(float duration);
+    Tween AnimateBounceY(float target, float down, float up, float delay);
+    void Dispose();
+
+private:
+    void Awake() override;
+    /// The card leans back about its horizontal axis by squashing its height.
+    void ApplyTransform();
+
+    float _scale = 1;
+    float _rotationX = 0;
+    Handle<Image> _bgImage;
+    Handle<Node> _imageRt;
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Node> _titleTextGo;
+    Handle<Label> _titleText;
+    Handle<Node> _levelsCountGo;
+    Handle<Label> _levelsCountText;
+    float _defaultImagePositionY = 0;
+    std::string _titleTerm;
+    float _endPositionY = 0;
+};
+
+/// Celebrates a newly opened collection: its pictures fall onto a stack, the cover last.
+class CollectionsUnlockedView : public UiWindow {
+public:
+    Event<> OnOpenClick;
+    Event<> OnHomeClick;
+
+    void Build();
+
+    void Setup(std::string collectionTerm);
+    void ResetParameters();
+    void Translate();
+    void CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm, std::string_view levelCount,
+                        float posY);
+    /// Resolves when the buttons can be pressed.
+    Promise<> ShowView();
+    Promise<> HideView();
+
+private:
+    void Awake() override;
+    Tween CardsFall();
+    Tween StartRays();
+
+    Handle<Image> _bg;
+    Handle<Node> _panelRectTransform;
+    Handle<Kit::PushButton> _openButton;
+    Handle<Kit::PushButton> _homeButton;
+    Handle<Label> _titleText;
+    Handle<Label> _descriptionText;
+    Handle<CanvasGroup> _buttonsCanvasGroup;
+    Handle<Node> _raysTransform;
+    Handle<CanvasGroup> _raysCanvasGroup;
+    Handle<Node> _cardsParentRt;
+    std::string _titleTerm = "collections.unlocked_title";
+    std::string _collectionTerm;
+    List<Handle<CollectionsUnlockedCardView>> _cardViews;
+    Tween _raysTween;
+
+    float _titleStartScale = 0.5f;
+    float _titlePunchedScale = 1.35f;
+    float _titleScaleDuration = 0.6f;
+    float _titleDefaultDuration = 0.4f;
+    float _fadeTitleDuration = 0.5f;
+    float _descriptionStartScale = 0.5f;
+    float _descriptionPunchedScale = 1.15f;
+    float _descriptionScaleDuration = 0.35f;
+    float _descriptionDefaultDuration = 0.25f;
+    float _fadeDescriptionDuration = 0.5f;
+    float _fadeRaysDuration = 0.5f;
+    float _showButtonButtonsDelay = 2;
+    float _raysRotationDuration = 24;
+    float _firstCardPosition = -40;
+    float _yOffsetBetweenCards = 9;
+    float _cardDropTopPosition = 1400;
+    float _cardDropStartRotationX = 90;
+    float _cardDropStartScale = 0.9f;
+    float _cardAlphaDuration = 0.3f;
+    float _cardRotationDuration = 0.5f;
+    float _cardDropScaleDuration = 0.4f;
+    float _cardDropDuration = 0.75f;
+    float _lastCardDropDuration = 0.45f;
+    float _cardDropStartDelay = 0.4f;
+    float _cardDropDelayBetweenCards = 0.4f;
+    float _lastCardAdditionalDelay = 0.3f;
+    float _cardDropSoundOffset = 0.1f;
+    float _cardDropBounceOffset = 50;
+    float _lastCardDropBounceOffset = 75;
+    float _cardDropBounceDownDuration = 0.1f;
+    float _cardDropBounceUpDuration = 0.25f;
+    float _cardDropBounceDelay = 0.15f;
+    float _cardDropBounceMultiplierStep = 0.5f;
+    float _cardsParentDropDownOffsetY = 100;
+};
+
+}  // namespace Code

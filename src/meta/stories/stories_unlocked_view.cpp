@@ -1,0 +1,155 @@
+#include "meta/stories/stories_unlocked_view.h"
+
+#include "content/assets/asset_provider_utils.h"
+#include "content/data/story.h"
+#include "meta/stories/stories_view_item.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float FrameSize = 380;
+constexpr std::array<float, 3> FrameX{-300, 0, 300};
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(StoriesUnlockedView, SceneRoot::Master, Layers::Popups);
+
+void StoriesUnlockedView::Build() {
+    _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
+    const auto panel = Kit::Column(this, 40).Width(Theme::ContentWidth).Named("Panel");
+    _panelRectTransform = panel;
+    _titleText = Kit::Title(panel, "stories.unlocked_title", Theme::White).Pivot(0.5f, 0.5f);
+    _descriptionText =
+        Kit::Paragraph(panel, "stories.unlocked_description", Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
+
+    const auto stage = Kit::Group(panel, "Frames").Size(Theme::ContentWidth, 700);
+    const auto rays = Kit::Fader(stage, "Rays");
+    _raysCanvasGroup = rays;
+    _raysTransform = Kit::Rays(rays, 1300, Theme::Gold.WithAlpha(0.35f)).Pivot(0.5f, 0.5f);
+    const auto frames = Kit::Fader(stage, "Frames");
+    _framesCanvasGroup = frames;
+    const std::array<float, 3> tilts{-15, 0, 15};
+    for (int i = 0; i < FramesCount; ++i) {
+        Frame& frame = _frames[i];
+        frame.EndRotation = tilts[i];
+        frame.Container = Kit::Group(frames, "Frame").Size(FrameSize).At(FrameX[i], 0);
+        frame.Transform = Kit::Group(frame.Container, "Tilt").Fill().Pivot(0.5f, 0.5f);
+        frame.Rotation = Kit::Group(frame.Transform, "Wobble").Fill().Pivot(0.5f, 0.5f);
+        Kit::Rounded(frame.Rotation, Theme::White, 44);
+        const auto picture = Kit::RoundedClip(frame.Rotation, 32).Size(FrameSize - 36);
+        frame.Back = Kit::Icon(picture).Fill();
+        for (Handle<Image>& level : frame.Levels) level = Kit::Icon(picture).Fill();
+    }
+
+    const auto buttons = Kit::Column(panel, 20).Named("Buttons");
+    _buttonsCanvasGroup = buttons.With<CanvasGroup>();
+    _openButton = Kit::TextButton(buttons, "Open", "stories.open");
+    _homeButton = Kit::LinkButton(buttons, "Later", "stories.home", Theme::White);
+}
+
+void StoriesUnlockedView::Awake() {
+    _openButton->OnClick.Connect(this, OnOpenClick);
+    _homeButton->OnClick.Connect(this, OnHomeClick);
+    Disable();
+}
+
+void StoriesUnlockedView::Setup(const StoryInfo& story1, const StoryInfo& story2, const StoryInfo& story3) {
+    const std::array<const StoryInfo*, 3> stories{&story1, &story2, &story3};
+    for (int i = 0; i < FramesCount; ++i) {
+        Frame& frame = _frames[i];
+        const Story& story = *stories[i]->Story;
+        frame.Back->Sprite = story.Background;
+        const std::array<int, 3> order = StoryLayers::Order(story);
+        for (int slot = 0; slot < 3; ++slot) frame.Levels[order[slot]]->Self().SetSiblingIndex(1 + slot);
+        for (int level = 0; level < 3; ++level) frame.Levels[level]->Sprite = stories[i]->Sprites.GetOr(level);
+    }
+    ResetParameters();
+}
+
+void StoriesUnlockedView::ResetParameters() {
+    _titleText->Self().SetLocalScale(_titleStartScale);
+    _descriptionText->Self().SetLocalScale(_descriptionStartScale);
+    _titleText->Color = _titleText->Color.WithAlpha(0);
+    _descriptionText->Color = _descriptionText->Color.WithAlpha(0);
+    _buttonsCanvasGroup->Alpha = 0;
+    _raysCanvasGroup->Alpha = 0;
+    _framesCanvasGroup->Alpha = 0;
+    for (const Frame& frame : _frames) {
+        frame.Container->SetAnchoredY(_frameTopPos);
+        frame.Transform->SetLocalRotation(0);
+        frame.Rotation->SetLocalRotation(0);
+    }
+}
+
+Promise<> StoriesUnlockedView::ShowView() {
+    _raysTween.Kill();
+    _openButton->Interactable = false;
+    _homeButton->Interactable = false;
+    co_await Show(_bg, _panelRectTransform);
+    co_await ShowAnimation();
+    _openButton->Interactable = true;
+    _homeButton->Interactable = true;
+}
+
+Promise<> StoriesUnlockedView::ShowAnimation() {
+    _framesCanvasGroup->Alpha = 1;
+    const Tween texts =
+        Tweens::Sequence(this)
+            .Append(Tweens::Scale(_titleText->Self(), _titlePunchedScale, _titleScaleDuration))
+            .Join(Tweens::Fade(_titleText, 1, _fadeTitleDuration))
+            .Append(Tweens::Scale(_titleText->Self(), 1, _titleDefaultDuration))
+            .Insert(_titleScaleDuration,
+                    Tweens::Scale(_descriptionText->Self(), _descriptionPunchedScale, _descriptionScaleDuration))
+            .Insert(_titleScaleDuration, Tweens::Fade(_descriptionText, 1, _fadeDescriptionDuration))
+            .Insert(_titleScaleDuration + _descriptionScaleDuration,
+                    Tweens::Scale(_descriptionText->Self(), 1, _descriptionDefaultDuration));
+    const Tween frames = Tweens::Sequence(this)
+                             .AppendInterval(_framesShowDelay)
+                             .Append(FrameFall(_frames[0], 0, 0))
+                             .Join(FrameFall(_frames[1], _fallDelay, 1))
+                             .Join(FrameFall(_frames[2], _fallDelay + _additionalDelay, 2));
+    const Tween bottom = Tweens::Sequence(this)
+                             .AppendInterval(_showButtonButtonsDelay)
+                             .AppendCallback([this] { _raysTween = StartRays(); })
+                             .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration));
+    co_await texts;
+    co_await frames;
+    co_await bottom;
+}
+
+Tween StoriesUnlockedView::FrameFall(const Frame& frame, float delay, int index) {
+    const Handle<Node> container = frame.Container;
+    return Tweens::Sequence(this)
+        .AppendInterval(delay)
+        .AppendCallback([index] { AudioController::PlayStoriesPictureDrop(index); })
+        .Append(Tweens::AnchorMoveY(container, _frameCenterPos, _fallDuration).SetEase(Ease::Linear))
+        .Append(Tweens::AnchorMoveY(container, _punchDownMove, _punchDownDuration))
+        .Append(Tweens::AnchorMoveY(container, _punchUpMove, _punchUpDuration))
+        .Append(Tweens::AnchorMoveY(container, _secondPunchDownMove, _secondPunchDownDuration))
+        .Append(Tweens::AnchorMoveY(container, _secondPunchUpMove, _secondPunchUpDuration))
+        .Insert(delay + _fallDuration, Tweens::Sequence(this)
+                                           .Append(Tweens::Rotate(frame.Rotation, _firstRotateDeg, _firstRotateDur))
+                                           .Append(Tweens::Rotate(frame.Rotation, _secondRotateDeg, _secondRotateDur))
+                                           .Append(Tweens::Rotate(frame.Rotation, _thirdRotateDeg, _thirdRotateDur))
+                                           .Append(Tweens::Rotate(frame.Rotation, 0, _rotateReturnDuration)))
+        .Insert(delay + _fallDuration, Tweens::Rotate(frame.Transform, frame.EndRotation, _frameReturnDuration));
+}
+
+Tween StoriesUnlockedView::StartRays() {
+    _raysTween.Kill();
+    return Tweens::Sequence(this)
+        .Append(Tweens::Fade(_raysCanvasGroup, 1, _fadeRaysDuration))
+        .Join(Tweens::Rotate(_raysTransform, -360, _raysRotationDuration).SetRelative().SetEase(Ease::Linear))
+        .SetUnscaled()
+        .SetLoops(Tween::Endless);
+}
+
+Promise<> StoriesUnlockedView::HideView() {
+    _raysTween.Kill();
+    co_await Hide(_bg, _panelRectTransform);
+    Disable();
+}
+
+}  // namespace Code
