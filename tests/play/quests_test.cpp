@@ -26,6 +26,7 @@ protected:
     void ReachAllQuests() {
         for (const auto& quest : Model().DailyQuestProgress) quest->Current = quest->Target;
         Do("wait 1.1");
+        DismissPopups();
         Press("TabMainButton/MyWorks");
         Press("TabMainButton/Gallery");
         Do("wait 1");
