@@ -33,7 +33,6 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     view.Setup(*_payload.Event->Data, progress);
     const bool online = ConnectionCheckUtil::LastCheckHadInternet();
     view.SetConnectionState(online);
-    view.SetContinueButtonState(true);
     view.OnContinueClick.Connect(Visit(), [this] {
         if (!MetaGameInputBlocker::IsInputBlocked()) OnContinueClick();
     });

@@ -121,6 +121,8 @@ void LeaguesEventMainView::Setup(const LeaguesEventData& data, const LeaguesEven
                                    league.SilhouetteColor);
     }
     CenterLeague(current);
+    // A pooled window may come back with the button of its last claim switched off.
+    SetContinueButtonState(true);
     _status = progress.Status;
     UpdateState();
     ApplyTexts();

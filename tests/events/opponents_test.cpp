@@ -1,0 +1,209 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/generated_names_config.h"
+#include "content/configs/leagues_bot_names_config.h"
+#include "content/configs/leagues_event_bot_config.h"
+#include "content/configs/tournament_event_bot_config.h"
+#include "content/content_test.h"
+#include "engine/core/random.h"
+#include "engine/text/localization.h"
+#include "events/leagues/bot_table.h"
+#include "events/leagues/leagues_bots_controller.h"
+#include "events/leagues/leagues_event_progress.h"
+#include "events/leagues/leagues_utils.h"
+#include "events/tournament/tournament_event_progress.h"
+#include "events/tournament/tournament_utils.h"
+#include "levels/data/level_data.h"
+
+using namespace Code;
+
+namespace {
+
+List<TournamentBotData> BotsWith(std::initializer_list<int> points) {
+    List<TournamentBotData> bots;
+    for (const int p : points) bots.Add({.EventPoints = p});
+    return bots;
+}
+
+TEST(OpponentsTest, TiesGoToThePlayerInLeaguesAndToTheBotsInTournaments) {
+    const struct {
+        std::initializer_list<int> Bots;
+        int Player;
+        bool PlayerWinsTies;
+        int Place;
+    } cases[] = {
+        {{0, 0, 0, 0}, 0, true, 1},  {{0, 0, 0, 0}, 0, false, 5},  {{9, 7, 7, 3}, 7, true, 2},
+        {{9, 7, 7, 3}, 7, false, 4}, {{9, 7, 7, 3}, 10, false, 1}, {{9, 7, 7, 3}, 1, true, 5},
+    };
+    for (const auto& [points, player, wins, place] : cases) {
+        List<TournamentBotData> bots = BotsWith(points);
+        EXPECT_EQ(BotTable::SetPlaces(bots, player, bots.Count() + 1, wins), place) << player << wins;
+        List<int> places = bots.Select([](const TournamentBotData& bot) { return bot.Place; });
+        places.Add(place);
+        places.Sort();
+        EXPECT_EQ(places, (List<int>{1, 2, 3, 4, 5}));
+        EXPECT_TRUE(
+            std::is_sorted(bots.begin(), bots.end(), [](auto& a, auto& b) { return a.EventPoints > b.EventPoints; }));
+    }
+}
+
+TEST(OpponentsTest, OnlyTheBotsJustPassedAnswerAndTheirSharesRoundToEven) {
+    // Passed, fast and calm percentages, and then the strong answers and the silent ones to expect.
+    for (const auto& [passed, fast, calm, strong, silent] :
+         {std::tuple{3, 50, 50, 2, 1}, std::tuple{5, 50, 50, 2, 2}, std::tuple{4, 0, 100, 0, 4}}) {
+        Random::Seed(7);
+        List<TournamentBotData> bots{{.EventPoints = 50}};
+        for (int i = 0; i < passed; ++i) bots.Add({.EventPoints = 10});
+        const int oldPlace = BotTable::SetPlaces(bots, 0, bots.Count() + 1, true);
+        FisherYatesShuffle<int> bag;
+        BotTable::React(bots, bag, 20, oldPlace, 20, fast, calm);
+
+        EXPECT_EQ(bots[0].EventPoints, 50) << "a bot still ahead does not answer";
+        List<int> gains;
+        for (int i = 1; i < bots.Count(); ++i) gains.Add(bots[i].EventPoints - 10);
+        EXPECT_EQ(gains.CountIf([](int gain) { return gain == 0; }), silent) << passed;
+        EXPECT_GE(gains.CountIf([](int gain) { return gain >= 20; }), strong) << passed;
+        EXPECT_EQ(gains.CountIf([](int gain) { return gain > 20; }) <= strong, true) << passed;
+        EXPECT_TRUE(gains.All([](int gain) { return gain >= 0 && gain <= 40; }));
+    }
+}
+
+TEST(OpponentsTest, LeagueBotsPlayEachDayAtItsOwnSpeedAndCarryTheirFractions) {
+    // 2026-01-09 is a Friday.
+    const int fridayEvening = static_cast<int>(DateTime(2026, 1, 9, 22).Unix());
+    LeagueBotData bot{.PointsPerHour = 1, .WeekendPointsPerHour = 3, .LastMoveTimestamp = fridayEvening};
+    EXPECT_FLOAT_EQ(LeaguesBotsController::GetElapsedPoints(bot, fridayEvening + 4 * SecondsPerHour), 2 + 6);
+
+    bot.LeftoverPoints = 0.5f;
+    EXPECT_FALSE(BotTable::Advance(bot, 0.25f, fridayEvening + 10));
+    EXPECT_EQ(bot.LastMoveTimestamp, fridayEvening) << "the span keeps growing until it makes a point";
+    EXPECT_TRUE(BotTable::Advance(bot, 1.75f, fridayEvening + 20));
+    EXPECT_EQ(bot.EventPoints, 2);
+    EXPECT_FLOAT_EQ(bot.LeftoverPoints, 0.25f);
+    EXPECT_EQ(bot.LastMoveTimestamp, fridayEvening + 20);
+}
+
+TEST(OpponentsTest, NameKeysArePackedUnsignedAndKeptSigned) {
+    const int packed = TournamentUtils::PackTournamentName(5, 2, 4095, 4095);
+    EXPECT_LT(packed, 0);
+    const TournamentNameInfo name = TournamentUtils::UnpackTournamentName(packed);
+    EXPECT_EQ(std::tuple(name.LanguageIndex, name.TypeIndex, name.FirstNameIndex, name.SecondNameIndex),
+              std::tuple(5, 2, 4095, 4095));
+    EXPECT_EQ(TournamentUtils::UnpackTournamentName(TournamentUtils::PackTournamentName(0, 1, 3, 7)).SecondNameIndex,
+              7);
+}
+
+class ShippedOpponentsTest : public ContentTest {
+protected:
+    ShippedOpponentsTest() {
+        StartAssets();
+        Await(Promises::All({Configs.Initialize(), Assets().LoadSingleConfig<LeaguesBotNamesConfig>(),
+                             Assets().LoadSingleConfig<GeneratedNamesConfig>(),
+                             Assets().LoadSingleConfig<LeaguesEventBotConfig>(),
+                             Assets().LoadSingleConfig<TournamentEventBotConfig>()}));
+    }
+
+    template <class T>
+    static Ref<T> Config() {
+        return Assets().GetFromMemory<T>(NameOf<T>());
+    }
+
+    ConfigsProvider& Configs = Get<ConfigsProvider>();
+};
+
+TEST_F(ShippedOpponentsTest, NamesFromASaveThatTheListsLackFallBack) {
+    const List<std::string>& names = Config<LeaguesBotNamesConfig>()->Names;
+    for (const int index : {0, 3, -1, names.Count(), 100000}) {
+        const std::string expected = names.HasIndex(index) ? names[index] : names[0];
+        EXPECT_EQ(LeaguesUtils::GetName(LeagueBotData{.NameIndex = index}, Assets()), expected) << index;
+    }
+
+    TournamentBotData bot{.UsernamePacked = TournamentUtils::PackTournamentName(40, 1, 4000, 3)};
+    const std::string clamped = TournamentUtils::GetCombinedName(bot, Assets());
+    EXPECT_FALSE(clamped.empty());
+    EXPECT_EQ(TournamentUtils::UnpackTournamentName(bot.UsernamePacked).LanguageIndex, 0)
+        << "a language that the lists lack gets an English name";
+    TournamentBotData unnamed{.UsernamePacked = TournamentUtils::EmptyName};
+    EXPECT_FALSE(TournamentUtils::GetCombinedName(unnamed, Assets()).empty());
+}
+
+TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {
+    const GeneratedNamesConfig& names = *Config<GeneratedNamesConfig>();
+    int capacity = 0;
+    for (const auto& [first, second] : {std::pair{&names.FirstPartMale, &names.SecondPartMale},
+                                        std::pair{&names.FirstPartFemale, &names.SecondPartFemale},
+                                        std::pair{&names.FirstPartNeutral, &names.SecondPartNeutral}}) {
+        ASSERT_FALSE(first->IsEmpty());
+        for (const auto* list : {first, second}) {
+            EXPECT_EQ(list->Count(), static_cast<int>(Localization::Languages().size()));
+            for (const auto& language : *list) EXPECT_EQ(language.Count(), list->First().Count());
+        }
+        capacity += std::min(first->First().Count(), second->First().Count());
+    }
+    EXPECT_GE(capacity, Config<TournamentEventBotConfig>()->PlayersPlaces - 1) << "every bot gets a name";
+    EXPECT_GE(Config<LeaguesBotNamesConfig>()->Names.Count(), 49);
+}
+
+/// Plays a table by the hour: bots at their shipped speeds, the player winning `levelsADay` levels.
+int FinalPlace(const BotsDifficultyParameters& parameters, int hours, int levelsADay, int pointsPerLevel,
+               bool playerWinsTies) {
+    List<TournamentBotData> bots;
+    for (int i = 0; i < 49; ++i) {
+        TournamentBotData& bot = bots.Add({});
+        if (i < parameters.BotsToGivePointsOnStart) {
+            bot.EventPoints = BotTable::Draw(parameters.MinStartPoints, parameters.MaxStartPoints);
+        }
+        bot.PointsPerHour = Random::Range(parameters.MinSpeed, parameters.MaxSpeed);
+    }
+    int player = 0;
+    int place = BotTable::SetPlaces(bots, player, 50, playerWinsTies);
+    FisherYatesShuffle<int> bag;
+    const int levels = levelsADay * hours / 24;
+    for (int hour = 1; hour <= hours; ++hour) {
+        for (TournamentBotData& bot : bots) BotTable::Advance(bot, bot.PointsPerHour, hour);
+        place = BotTable::SetPlaces(bots, player, 50, playerWinsTies);
+        // The levels of a day fall in its waking hours.
+        const int won = levels * hour / hours - levels * (hour - 1) / hours;
+        for (int level = 0; level < won; ++level) {
+            BotTable::React(bots, bag, pointsPerLevel, place, player + pointsPerLevel, parameters.FastReactingPercent,
+                            parameters.NotReactingPercent);
+            player += pointsPerLevel;
+            place = BotTable::SetPlaces(bots, player, 50, playerWinsTies);
+        }
+    }
+    return place;
+}
+
+TEST_F(ShippedOpponentsTest, AFewLevelsADayFinishMidTableAndAKeenPlayerCanWin) {
+    // The points of a level at the stage of the game where the tables open.
+    const List<std::string> levels = Configs.GameConfig->GetLevels();
+    int tiles = 0, count = 0;
+    for (int i = 35; i < std::min(levels.Count(), 120); ++i) {
+        tiles += Await(Assets().Load<LevelData>(levels[i]))->CellArrowDirections.Count();
+        ++count;
+    }
+    const int points = std::clamp(RoundToInt(static_cast<double>(tiles) / count / 50), 1, 15);
+
+    const auto median = [](List<int> places) {
+        places.Sort();
+        return places[places.Count() / 2];
+    };
+    const BotsDifficultyParameters& tournament = Config<TournamentEventBotConfig>()->BotDifficultiesParameters[0];
+    const BotsDifficultyParameters& bronze = Config<LeaguesEventBotConfig>()->BotDifficultiesParameters[0];
+    for (const auto& [name, parameters, hours, wins] :
+         {std::tuple{"tournament", &tournament, 42, false}, std::tuple{"league", &bronze, 36, true}}) {
+        Random::Seed(11);
+        List<int> casual, keen;
+        for (int run = 0; run < 25; ++run) {
+            casual.Add(FinalPlace(*parameters, hours, 4, points, wins));
+            keen.Add(FinalPlace(*parameters, hours, 25, points, wins));
+        }
+        std::cout << name << ": " << points << " points a level; median place " << median(casual) << " with 4 a day, "
+                  << median(keen) << " with 25\n";
+        EXPECT_GE(median(casual), 15) << name;
+        EXPECT_LE(median(casual), 35) << name;
+        EXPECT_LE(median(keen), 3) << name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+#include "events/events_observer.h"
+#include "events/leagues/leagues_event.h"
+#include "events/tournament/tournament_event.h"
+#include "foundation/injection/container.h"
+#include "play/event_play_test.h"
+#include "playerdata/goods/currency.h"
+#include "ui/popups/meta_game_input_blocker.h"
+
+using namespace Code;
+
+namespace {
+
+class LeaguesTest : public EventPlayTest {
+protected:
+    template <class Kind>
+    static Ref<Kind> Running() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
+    }
+
+    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
+        int coins = 0;
+        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
+        return coins;
+    }
+
+    /// Wins as the level end does, in levels of the most points.
+    static void Win(const Ref<LeaguesEvent>& event, int levels, int tiles = 1000) {
+        for (int i = 0; i < levels; ++i) event->AddEventPointsByLevel(tiles);
+    }
+
+    /// Opens the window of a finished week and claims it.
+    void Claim() {
+        DismissPopups();
+        OpenCard("weekly_leagues");
+        DismissPopups();
+        ASSERT_TRUE(CanPress("LeaguesEventMainView/Continue"));
+        Press("LeaguesEventMainView/Continue");
+        Press("LeaguesClaimRewardPreView/Continue");
+        DismissPopups();
+    }
+
+    std::string Substate() { return Do("screen")["substate"]; }
+};
+
+TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "LeaguesEventMainState");
+    Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    ASSERT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
+
+    Win(event, 25);
+    const LeaguesEventProgress& week = *event->Progress();
+    EXPECT_EQ(week.Status, LeaguesEventStatus::Active);
+    EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
+    EXPECT_EQ(week.Place, 1);
+    // The week ends at the restart after Thursday noon: Saturday at midnight.
+    EXPECT_EQ(week.EndTimestamp, StartTime + 4 * SecondsPerDay + 12 * 3600);
+
+    const int gift = CoinsIn(event->Data->Leagues[0].GiftRewards[0].Rewards);
+    Relaunch(7 * SecondsPerDay);
+    event = Running<LeaguesEvent>();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
+    DismissPopups();
+    int coins = Model().Coins;
+    Claim();
+    EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
+    EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
+    EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
+    EXPECT_EQ(Model().Coins, coins + gift);
+    EXPECT_TRUE(event->IsLeagueBadgeReceived("league_bronze"));
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    Win(event, 1, 50);
+    Relaunch(7 * SecondsPerDay);
+    event = Running<LeaguesEvent>();
+    ASSERT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
+    DismissPopups();
+    coins = Model().Coins;
+    EXPECT_GT(event->Progress()->Place, event->Data->PlayersPlaces - event->Data->Leagues[1].DemotionZone);
+    Claim();
+    EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
+    EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
+    EXPECT_EQ(Model().Coins, coins) << "the last places have no gift";
+}
+
+TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnce) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    Win(Running<LeaguesEvent>(), 25);
+    Relaunch(7 * SecondsPerDay);
+    DismissPopups();
+    const int coins = Model().Coins;
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    Press("LeaguesEventMainView/Continue");
+    Press("LeaguesClaimRewardPreView/Continue");
+    Do("wait 1");
+
+    Relaunch();
+    const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
+    EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[0].Rewards));
+}
+
+TEST_F(LeaguesTest, AWeekBegunLateRunsOnToTheNextRestart) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Friday);
+    DismissPopups();
+    // Friday at 19:00, five hours before the restart.
+    Relaunch(7 * 3600);
+    const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    Win(event, 1);
+    EXPECT_EQ(event->Progress()->EndTimestamp, StartTime + 11 * SecondsPerDay + 12 * 3600);
+    EXPECT_EQ(event->GetLeagueAfterResult(1), LeagueType::Silver);
+    EXPECT_EQ(event->GetLeagueAfterResult(50), LeagueType::Bronze) << "nothing lies below the first league";
+}
+
+TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    Press("TournamentEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TournamentEventMainState");
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    for (int level = 0; level < 40; ++level) cup->AddEventPointsByLevel(1000);
+    EXPECT_EQ(cup->Progress()->Place, 1);
+    Do("back");
+    DismissPopups();
+    const int coins = Model().Coins;
+    const int gift = CoinsIn(cup->Data->GiftRewards[0].Rewards);
+
+    // The game quits under the reward screen.
+    Relaunch(2 * SecondsPerDay);
+    Press("TournamentClaimRewardPreView/Continue");
+    Do("wait 1");
+    EXPECT_EQ(Model().Coins, coins + gift);
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(cup->Data->id), 1);
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, coins + gift);
+    EXPECT_FALSE(Running<TournamentEvent>());
+    EXPECT_TRUE(Model().TournamentEventsProgress.IsEmpty());
+    EXPECT_EQ(Model().TournamentStatistics.WinStreakToChangeDifficulty, 1);
+}
+
+}  // namespace
