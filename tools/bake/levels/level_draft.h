@@ -31,5 +31,7 @@ struct LevelDraft {
 
 /// Arrows on every cell of the picture, with whatever special content the options ask for.
 void MakeArrowBoard(LevelDraft& draft);
+/// Long winding arrows on a plain grid, for the Lines mode.
+void MakeLinesBoard(LevelDraft& draft);
 
 }  // namespace Bake

@@ -12,6 +12,7 @@ namespace {
 /// What the option `kind=` can name.
 const std::map<std::string, void (*)(LevelDraft&)> BoardKinds = {
     {"arrows", MakeArrowBoard},
+    {"lines", MakeLinesBoard},
 };
 
 int SeedOf(const std::string& id, int variant) {
