@@ -4,10 +4,12 @@
 
 #include "drive/arguments.h"
 #include "drive/board_player.h"
+#include "drive/lines_player.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "engine/core/time.h"
 #include "engine/ui/inspector.h"
+#include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
 #include "levels/level_utils_provider.h"
 #include "playerdata/model/level_progress.h"
@@ -15,6 +17,9 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/game/game_state_machine.h"
+#include "states/lines/lines_game_state.h"
+#include "states/lines/lines_gameplay_state.h"
+#include "states/lines/lines_state_machine.h"
 #include "states/level/merge_state_machine.h"
 #include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
@@ -51,8 +56,13 @@ bool GameIsIn() {
     return Container::Current() && Get<GameStateMachine>().IsIn<State>();
 }
 
+bool IsPlayingLines() {
+    return GameIsIn<LinesGameState>() && Get<LinesStateMachine>().IsIn<LinesGameplayState>() &&
+           LinesPlayer::HasBoard();
+}
+
 bool IsPlaying() {
-    return GameIsIn<MainGameState>() && Get<MergeStateMachine>().IsIn<GameplayState>();
+    return (GameIsIn<MainGameState>() && Get<MergeStateMachine>().IsIn<GameplayState>()) || IsPlayingLines();
 }
 
 bool IsGuided() {
@@ -63,7 +73,11 @@ bool IsGuided() {
 int CountWins() {
     if (!Container::Current() || !Get<PlayerDataController>().HasModel()) return -1;
     const PlayerModel& model = Get<PlayerDataController>().Model();
-    return model.TotalCompleteCount + model.NewStartTutorsCompleted;
+    int lines = 0;
+    for (const Ref<LinesEventProgress>& event : model.LinesEventsProgress.Values()) {
+        if (event) lines += event->CompletedLevels.Count();
+    }
+    return model.TotalCompleteCount + model.NewStartTutorsCompleted + lines;
 }
 
 bool IsMenuQuiet() {
@@ -104,6 +118,7 @@ bool PatientPlayer::HasWonEnough() const {
 
 bool PatientPlayer::HasArrived() {
     if (!HasWonEnough()) return false;
+    if (IsPlayingLines()) return false;
     if (IsPlaying()) return Get<LevelUtilsProvider>().LevelIsTutorialAndNotCompleted(Get<LevelContext>().LevelId());
 
     for (double waited = 0; waited < SettleSeconds; waited += GlanceSeconds) {
@@ -119,7 +134,8 @@ void PatientPlayer::Act() {
 }
 
 bool PatientPlayer::StartLevel() {
-    return !HasWonEnough() && Press({"GalleryView/Play", "LevelCard", "TabMainButton/Gallery"});
+    return !HasWonEnough() &&
+           Press({"LinesEventMainView/Play", "GalleryView/Play", "LevelCard", "TabMainButton/Gallery"});
 }
 
 bool PatientPlayer::GoOn() {
@@ -133,6 +149,7 @@ bool PatientPlayer::PassPopup() {
 bool PatientPlayer::Play() {
     if (!IsPlaying()) return false;
     if (HasWonEnough() && !IsGuided() && Press({"GameplayBarsView/Exit"})) return true;
+    if (IsPlayingLines()) return LinesPlayer(_driver).Solve(1) > 0;
     return BoardPlayer(_driver).Solve(1) > 0;
 }
 

@@ -11,9 +11,15 @@ constexpr int SeedsToTry = 400;
 /// Cells that one arrow takes, on average.
 constexpr int CellsPerArrow = 4;
 
+/// The whole square of the picture, so that the picture lies exactly under the board's dots.
 Lines::LinesShape ShapeOf(const LevelData& level) {
-    Lines::LinesShape shape{level.Width, level.Height};
-    shape.Colors.assign(level.SourceColors.begin(), level.SourceColors.end());
+    const auto [above, below, left, right] = level.AlphaOffsets;
+    Lines::LinesShape shape{level.Size, level.Size, std::vector<std::uint32_t>(level.Size * level.Size)};
+    for (int y = 0; y < level.Height; ++y) {
+        for (int x = 0; x < level.Width; ++x) {
+            shape.Colors[x + left + (y + below) * level.Size] = level.SourceColors[x + y * level.Width];
+        }
+    }
     return shape;
 }
 
@@ -41,6 +47,9 @@ void MakeLinesBoard(LevelDraft& draft) {
         if (!board) continue;
         draft.Summary.Cells = board->PixelIndices.Count();
         draft.Summary.Waves = static_cast<int>(Lines::ClearLinesInWaves(*board)->size());
+        const auto [above, below, left, right] = draft.Level.AlphaOffsets;
+        std::tie(board->OffsetTop, board->OffsetBottom, board->OffsetLeft, board->OffsetRight) =
+            std::tuple(above, below, left, right);
         draft.Level.LinesData = New<Lines::LinesGameplayData>(std::move(*board));
         draft.Level.SourceColors.Clear();
         return;

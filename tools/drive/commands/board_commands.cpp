@@ -2,9 +2,11 @@
 
 #include "drive/board_player.h"
 #include "drive/command.h"
+#include "drive/lines_player.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/board_services.h"
+#include "levels/lines/fat_arrows_context.h"
 
 namespace {
 
@@ -25,6 +27,17 @@ const char* KindOf(const LevelImageEntity& cell, const LevelContext& level) {
 
 DRIVER_COMMAND(board) {
     using Cell = LevelImageMatcher;
+    if (Drive::LinesPlayer::HasBoard()) {
+        const Drive::LinesPlayer lines(driver);
+        const FatArrowsContext& context = lines.Context();
+        answer["level"] = context.LevelId;
+        answer["width"] = context.Width();
+        answer["height"] = context.Height();
+        answer["hearts"] = context.Hearts;
+        answer["cells"] = Drive::Json::array();
+        answer["arrows"] = lines.Arrows();
+        return;
+    }
     const Drive::BoardPlayer player(driver);
     const LevelContext& level = player.Board().Level;
     answer["level"] = level.LevelId();
@@ -51,5 +64,9 @@ DRIVER_COMMAND(cell) {
 
 DRIVER_COMMAND(solve) {
     const int limit = arguments.AtEnd() ? INT_MAX : arguments.Count();
+    if (Drive::LinesPlayer::HasBoard()) {
+        answer["tapped"] = Drive::LinesPlayer(driver).Solve(limit);
+        return;
+    }
     answer["tapped"] = Drive::BoardPlayer(driver).Solve(limit);
 }

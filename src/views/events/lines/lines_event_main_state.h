@@ -1,10 +1,19 @@
 #pragma once
 
-#include "meta/meta_state_machine.h"
+#include "views/events/event_main_state.h"
+#include "views/events/lines/lines_event_main_view.h"
 
 namespace Code {
 
+class ClaimRewardViewController;
+class ConfigsProvider;
+class CurrencyProcessor;
+class LevelRestartController;
 class LinesEvent;
+class LinesEventMainItemView;
+class LinesLevelView;
+class PopupShower;
+class CalendarGiftInfoView;
 struct LinesEventProgress;
 
 struct LinesEventPayload {
@@ -12,12 +21,35 @@ struct LinesEventPayload {
     Ref<LinesEventProgress> Progress;
 };
 
-/// The main window of a Lines event.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class LinesEventMainState : public Service, public IMetaState, public IPayloadedState<LinesEventPayload> {
+/// The Lines event's window: the map of its levels, the win of the last one, and the rewards of a closed stage.
+class LinesEventMainState : public EventWindowState<LinesEventPayload, LinesEventMainView>, public IUpdatable {
 public:
-    void Enter(LinesEventPayload) override {}
-    void Exit() override {}
+    LinesEventMainState() : EventWindowState(MetaGameInputBlockSource::LinesEventEnter) {}
+
+    void Exit() override;
+    void Update() override;
+
+private:
+    Promise<> OnWindowLoaded() override;
+    void OnWindowClosing() override;
+    void OnInfoClick() override { ShowInfo(); }
+
+    void SetupItems(int completedCount, bool animated);
+    Promise<> LoadLevel(Handle<LinesLevelView> view, std::string levelId);
+    Promise<> ShowStageRewards(Handle<LinesEventMainItemView> completed);
+    Promise<> ShowInfo();
+    void OnPlayClick();
+    void OnLevelClick(Handle<LinesLevelView> view);
+    void OnGiftClick(Handle<LinesLevelView> view);
+    void HideTooltip(bool instant);
+
+    ConfigsProvider& _configs = Inject();
+    CurrencyProcessor& _currency = Inject();
+    PopupShower& _popupShower = Inject();
+    LevelRestartController& _restart = Inject();
+
+    Handle<CalendarGiftInfoView> _openTooltip;
+    bool _tooltipJustOpened = false;
 };
 
 }  // namespace Code

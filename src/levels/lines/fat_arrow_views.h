@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
+#include <span>
+
+#include "foundation/prelude.h"
+#include "levels/data/vec2int.h"
+
+namespace Engine {
+class SpriteRenderer;
+}
+
+namespace Code {
+
+struct FatArrowRuleTileData;
+struct FatArrowsConfig;
+
+/// One cell of a Lines arrow: a tile, an overlay on it, and their shadows.
+class FatArrowSegmentView : public Behaviour {
+public:
+    Handle<Node> TileTransform;
+    Handle<SpriteRenderer> TileSpriteRenderer;
+    Handle<SpriteRenderer> TileShadowSpriteRenderer;
+    Handle<SpriteRenderer> ArrowSpriteRenderer;
+    Handle<SpriteRenderer> ArrowShadowSpriteRenderer;
+    Vector2Int GridPosition{0, 0};
+    Vector2 BasePosition{0, 0};
+    /// The step to the next cell; the head keeps the step into it.
+    Vector2Int Direction{0, 1};
+
+    void Build();
+    void SetRendererSize(Vector2 size);
+    void SetSortingOrder(int order);
+    void SetShown(bool shown);
+    bool IsShown() const;
+};
+
+/// A dot of the picture under an arrow's cell.
+class FatArrowDotView : public Behaviour {
+public:
+    Handle<SpriteRenderer> Renderer;
+    float Scale = 0.42f;
+    float UpScale = 1.35f;
+
+    void Build();
+    /// From the picture's packed colour.
+    void SetColor(std::uint32_t color);
+    void SetPosition(Vector2 position);
+    void AnimateBounce(float startScale, float startDelay);
+    void Cleanup();
+
+private:
+    Tween _bounce;
+};
+
+/// A whole Lines arrow, drawn at any distance along its own path: the tail draws in cell by cell while the head
+/// stretches forward, and then the whole bar slides on.
+class FatArrowFullView : public Behaviour {
+public:
+    Ref<FatArrowsConfig> FatArrowsConfig;
+    bool UseDefaultSprite = false;
+    bool UseMonochromeSprite = false;
+
+    void Build();
+
+    Handle<FatArrowSegmentView> CreateSegment(bool usePool);
+    /// One segment a cell, tail first, at order `levelHeight - y`.
+    void SetupSegments(std::span<const vec2int> cells, int levelHeight, bool usePool);
+    int SegmentCount() const { return _segments.Count(); }
+    const List<Handle<FatArrowSegmentView>>& Segments() const { return _segments; }
+
+    void SetDistanceTravelled(float distance, bool processDotAnimation);
+    Vector2 GetHeadPosition() const;
+    Vector2 GetEndPosition() const;
+    void RefreshSprites();
+    void RefreshSegmentSprites(int index, bool useDefaultSprite, bool useMonochromeSprite);
+    void ApplySegmentStyle(int index, bool useDefaultSprite, bool useMonochromeSprite, Color color);
+    static Sprite GetTileSprite(const FatArrowRuleTileData& tileData, bool useDefaultSprite, bool useMonochromeSprite);
+
+    void SetColor(Color color);
+    Color CurrentColor() const { return _currColor; }
+    void AnimateOneColor(Color color, float customDuration = -1);
+    void AnimateTwoColors(Color first, Color second, float customDuration = -1);
+
+    void SetDotViews(List<Handle<FatArrowDotView>> dotViews, List<Vector2Int> dotPositions);
+    const List<Handle<FatArrowDotView>>& DotViews() const { return _dotViews; }
+    void AnimateDots(float distance);
+
+    Tween AnimateHint(Color baseColor, int amount, float pause, float colorBlend);
+    Tween AnimateHintMove();
+    void ScaleHead(float stretch, Vector2 basePos);
+
+    void Cleanup(bool usePool);
+
+private:
+    void OnDestroy() override;
+    void ApplySegmentColor(FatArrowSegmentView& segment, Color color) const;
+    bool IsDefaultStyle() const { return UseDefaultSprite; }
+
+    float _hintMoveDistance = 0.35f;
+    float _hintMoveDuration = 0.12f;
+    float _hintScaleDuration = 0.08f;
+    float _hintScaleUp = 0.25f;
+    float _hintScaleDown = -0.15f;
+
+    List<Handle<FatArrowSegmentView>> _segments;
+    List<Handle<FatArrowDotView>> _dotViews;
+    List<Vector2Int> _dotPositions;
+    HashSet<int> _animatedDots;
+    int _lastStep = -1;
+    Color _currColor = Color::White();
+    Tween _colorSequence;
+    Tween _hintSequence;
+};
+
+}  // namespace Code

@@ -1,0 +1,228 @@
+#include "content/configs/game_config.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
+#include "foundation/utils/camera_utils.h"
+#include "foundation/utils/rectangle_extensions.h"
+#include "levels/lines/fat_arrows_code.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Code::FatArrowsCameraUtils {
+namespace {
+
+/// The reference screen that the camera offsets are measured on.
+constexpr float ReferenceHeight = 2436;
+constexpr float ZoomPerPixel = 1.0f / 50;
+
+Camera& CameraOf(const FatArrowsContext& context) {
+    return context.MetaCameraView->PictureCamera();
+}
+
+Node& CameraNode(const FatArrowsContext& context) {
+    return context.MetaCameraView->PictureCameraTransform();
+}
+
+Vector2 ToWorld(const FatArrowsContext& context, Vector2 viewport) {
+    return CameraOf(context).ViewportToWorldPoint(viewport);
+}
+
+bool IsTouchOverGui(Vector2 screenPosition) {
+    return EventSystem::IsOverInterface(screenPosition);
+}
+
+bool IsOngoing(const FatArrowsContext& context) {
+    return context.CurrentTouchPosition && !context.TouchEndPosition;
+}
+
+bool Fits(const FatArrowsContext& context, const Rect& rect) {
+    return RectangleExtensions::RectInsideRectangle(context.LevelImageRect, rect);
+}
+
+/// How far a rect that moved by `offset` may go, pushed back by what it would overflow.
+Vector2 PushBack(const FatArrowsContext& context, const Rect& moved) {
+    const Rect& bounds = context.LevelImageRect;
+    return {std::max(bounds.Min.x - moved.Min.x, 0.0f) - std::max(moved.Max().x - bounds.Max().x, 0.0f),
+            std::max(bounds.Min.y - moved.Min.y, 0.0f) - std::max(moved.Max().y - bounds.Max().y, 0.0f)};
+}
+
+void MoveCamera(const FatArrowsContext& context, Vector2 offset) {
+    Node& camera = CameraNode(context);
+    camera.SetPosition(camera.Position() + offset);
+}
+
+void SampleTouches(FatArrowsContext& context) {
+    if (Input::TouchCount() > 0) {
+        const Vector2 screen = Input::GetTouch(0).Position;
+        if (!IsOngoing(context)) context.IsFirstPointerOverUi = IsTouchOverGui(screen);
+        context.IsValidTouch = !context.IsFirstPointerOverUi || context.NeedToClickTutorialArrow;
+        const Vector2 viewport = CameraOf(context).ScreenToViewportPoint(screen);
+        if (!context.TouchStartPosition) context.TouchStartPosition = viewport;
+        context.TouchCount = Input::TouchCount();
+        if (Input::TouchCount() >= 2) {
+            context.HadTwoTouches = true;
+            const Vector2 second = Input::GetTouch(1).Position;
+            const float distance = glm::length(second - screen);
+            if (context.GameConfig && context.GameConfig->UseZoomPointBetweenFingers) {
+                context.TwoFingerMiddlePosition = (screen + second) / 2.0f;
+            }
+            context.DoubleTouchPreviousDistance = context.DoubleTouchDistance.value_or(distance);
+            context.DoubleTouchDistance = distance;
+        } else if (context.DoubleTouchDistance) {
+            // The finger that stays may not be the one that was followed: start it afresh, so the camera stays put.
+            context.DoubleTouchDistance.reset();
+            context.DoubleTouchPreviousDistance.reset();
+            context.CurrentTouchPosition = viewport;
+        }
+        context.PreviousTouchPosition = context.CurrentTouchPosition.value_or(viewport);
+        context.CurrentTouchPosition = viewport;
+        context.CurrentScreenPosition = screen;
+    } else if (IsOngoing(context)) {
+        context.IsLastPointerOverUi = IsTouchOverGui(context.CurrentScreenPosition);
+        context.IsValidTouch = context.IsValidTouch &&
+                               (!context.IsLastPointerOverUi || context.NeedToClickTutorialArrow) &&
+                               !context.IsZoomed && !context.HadTwoTouches;
+        context.TouchEndPosition = context.CurrentTouchPosition;
+        context.TouchCount = 0;
+        context.CurrentTouchPosition.reset();
+        context.PreviousTouchPosition.reset();
+        context.TwoFingerMiddlePosition.reset();
+        context.HadTwoTouches = false;
+    }
+}
+
+void DetectTap(FatArrowsContext& context) {
+    if (!context.TouchEndPosition || !context.TouchStartPosition || !context.IsValidTouch || context.IsDragStarted) {
+        return;
+    }
+    const Vector2 start = ToWorld(context, *context.TouchStartPosition);
+    const Vector2 end = ToWorld(context, *context.TouchEndPosition);
+    const bool sameCell = RoundToInt(start.x) == RoundToInt(end.x) && RoundToInt(start.y) == RoundToInt(end.y);
+    if (!sameCell || !RectangleExtensions::IsInRectangle(context.ScreenRect, end)) return;
+    if (context.ClickCount < static_cast<int>(context.Clicks.size())) context.Clicks[context.ClickCount++] = end;
+}
+
+void Pinch(FatArrowsContext& context) {
+    if (context.TouchCount < 2 || !context.DoubleTouchDistance || !context.DoubleTouchPreviousDistance) return;
+    const float diff = *context.DoubleTouchPreviousDistance - *context.DoubleTouchDistance;
+    if (std::abs(diff) < 8 * std::numeric_limits<float>::denorm_min()) return;
+    context.IsZoomed = true;
+    const float pending = context.ZoomDelta.value_or(0);
+    const bool sameWay = pending == 0 || (pending > 0) == (-diff > 0);
+    context.ZoomDelta = (sameWay ? pending : 0) - diff;
+}
+
+void Zoom(FatArrowsContext& context) {
+    if (!context.ZoomDelta) return;
+    const float delta = *std::exchange(context.ZoomDelta, std::nullopt);
+    Camera& camera = CameraOf(context);
+    const float size =
+        std::min(std::max(camera.OrthographicSize - delta * ZoomPerPixel, context.MinCamScale), context.MaxCamScale);
+    if (context.TwoFingerMiddlePosition) {
+        const Vector2 before = camera.ScreenToWorldPoint(*context.TwoFingerMiddlePosition);
+        camera.OrthographicSize = size;
+        const Vector2 after = camera.ScreenToWorldPoint(*context.TwoFingerMiddlePosition);
+        MoveCamera(context, before - after);
+    } else {
+        camera.OrthographicSize = size;
+    }
+    const Rect visible = GetScreenRect(context);
+    if (Fits(context, visible)) {
+        context.ScreenRect = visible;
+        return;
+    }
+    const CameraUtils::CameraFit fit = CameraUtils::GetPositionAndSize(context.LevelImageRect, visible, size);
+    if (fit.NewSize != 0) camera.OrthographicSize = fit.NewSize;
+    if (glm::dot(fit.Offset, fit.Offset) >= 1e-10f) MoveCamera(context, fit.Offset);
+}
+
+void DragOrGlide(FatArrowsContext& context, float deltaTime) {
+    const bool dragging = context.CurrentTouchPosition && context.PreviousTouchPosition && context.TouchCount == 1;
+    if (!dragging && context.TouchLastFrame && context.IsDragStarted) {
+        const float length = glm::length(context.SmoothedVelocity);
+        const float speed = std::clamp(length, context.FatArrowsConfig->InertiaMinSpeed,
+                                       context.FatArrowsConfig->InertiaMaxSpeed);
+        context.InertiaVelocity = length <= 1e-5f ? Vector2{0, 0} : context.SmoothedVelocity / length * speed;
+        context.IsDragStarted = false;
+        context.IsInertiaActive = speed > context.FatArrowsConfig->InertiaMinSpeed;
+        context.SmoothedVelocity = {0, 0};
+    }
+    context.TouchLastFrame = dragging;
+
+    if (dragging) {
+        context.IsInertiaActive = false;
+        context.InertiaVelocity = context.SmoothedVelocity = {0, 0};
+        if (!context.IsInputAvailable || context.WaitingForGameLost) return;
+        const Vector2 delta = context.IsFirstPointerOverUi ? Vector2{0, 0}
+                                                           : ToWorld(context, *context.CurrentTouchPosition) -
+                                                                 ToWorld(context, *context.PreviousTouchPosition);
+        context.SmoothedVelocity = deltaTime > 0 ? delta / deltaTime : Vector2{0, 0};
+        const bool farEnough = glm::length(*context.CurrentTouchPosition - *context.TouchStartPosition) >=
+                               context.TargetMovement;
+        if (!context.IsDragStarted && !farEnough) return;
+        context.IsDragStarted = true;
+        const Rect moved = RectangleExtensions::MoveCenter(context.ScreenRect, -delta);
+        MoveCamera(context, Fits(context, moved) ? -delta : -delta + PushBack(context, moved));
+        return;
+    }
+
+    if (!context.IsInertiaActive) return;
+    context.InertiaVelocity *= std::pow(context.FatArrowsConfig->InertiaDamping, deltaTime * 60);
+    if (glm::length(context.InertiaVelocity) < context.FatArrowsConfig->InertiaMinSpeed) {
+        context.IsInertiaActive = false;
+        context.InertiaVelocity = {0, 0};
+        return;
+    }
+    const Vector2 offset = -context.InertiaVelocity * deltaTime;
+    const Rect moved = RectangleExtensions::MoveCenter(context.ScreenRect, offset);
+    if (Fits(context, moved)) return MoveCamera(context, offset);
+    const Vector2 back = PushBack(context, moved);
+    if (back.x != 0) context.InertiaVelocity.x = 0;
+    if (back.y != 0) context.InertiaVelocity.y = 0;
+    MoveCamera(context, offset + back);
+}
+
+}  // namespace
+
+void SetIngameCameraClipping(FatArrowsContext& context) {
+    context.DeviceSafeAreaPercentTop = context.FatArrowsConfig->CameraTopOffset / ReferenceHeight;
+    context.DeviceSafeAreaPercentBottom = context.FatArrowsConfig->CameraBottomOffset / ReferenceHeight;
+}
+
+Rect GetScreenRect(const FatArrowsContext& context) {
+    if (!context.MetaCameraView) return {};
+    return RectangleExtensions::GetScreenRect(CameraOf(context), context.DeviceSafeAreaPercentBottom,
+                                              context.DeviceSafeAreaPercentTop);
+}
+
+void CalculateRects(FatArrowsContext& context) {
+    SetIngameCameraClipping(context);
+    context.ScreenRect = GetScreenRect(context);
+    const bool largerThanWidest = context.ScreenRect.Size.x > context.MaxScreenRect.Size.x ||
+                                  context.ScreenRect.Size.y > context.MaxScreenRect.Size.y;
+    const Vector2 extra = largerThanWidest ? context.MaxScreenRect.Size : context.ScreenRect.Size;
+    context.LevelImageRect = Rect::Around(context.LevelRect.Center(), context.LevelRect.Size + extra);
+}
+
+void ProcessInput(FatArrowsContext& context, float deltaTime) {
+    CalculateRects(context);
+    if (context.IsInputAvailable && !context.WaitingForGameLost) SampleTouches(context);
+    DetectTap(context);
+    Pinch(context);
+    Zoom(context);
+    DragOrGlide(context, deltaTime);
+}
+
+void ResetTouch(FatArrowsContext& context) {
+    if (context.CurrentTouchPosition) return;
+    context.DoubleTouchDistance.reset();
+    context.DoubleTouchPreviousDistance.reset();
+    context.IsDragStarted = false;
+    context.IsFirstPointerOverUi = false;
+    context.IsLastPointerOverUi = false;
+    context.IsZoomed = false;
+    context.TouchEndPosition.reset();
+    context.IsValidTouch = false;
+    context.TouchStartPosition.reset();
+}
+
+}  // namespace Code::FatArrowsCameraUtils

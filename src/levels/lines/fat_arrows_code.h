@@ -1,0 +1,60 @@
+#pragma once
+
+#include "levels/lines/fat_arrows_context.h"
+
+namespace Code {
+
+class FatArrowDotView;
+
+/// The path test of Lines arrows.
+namespace FatArrowsPositionExtensions {
+
+/// From the cell in front of a head onwards: the first arrow still on the board blocks the way out.
+BlockCheckResult CheckIfBlocked(Vector2Int checkPosition, ArrowDirection direction, const FatArrowsContext& context);
+
+}  // namespace FatArrowsPositionExtensions
+
+/// The rules of a Lines level, frame by frame.
+namespace FatArrowsCode {
+
+void UpdateGame(FatArrowsContext& context);
+bool LevelInitialized(const FatArrowsContext& context);
+Color GetBgColor(int colorListIndex, ArrowColorMode colorMode, const FatArrowsConfig& config);
+
+bool EntityHasView(const FatArrowEntity& entity);
+bool EntityNeedsView(const FatArrowEntity& entity);
+void InitEntityView(FatArrowsContext& context, FatArrowEntity& entity);
+void InitSegmentViews(FatArrowsContext& context, FatArrowEntity& entity, int firstIndex, int lastIndex, bool usePool);
+void InitViewAfterSetup(FatArrowsContext& context, FatArrowEntity& entity);
+void AddDotView(FatArrowsContext& context, int cellIndex, Vector2Int position);
+void AddDotViewsToView(FatArrowsContext& context, FatArrowEntity& entity);
+void SetDotViewVisible(const FatArrowEntity& entity, bool visible);
+void SetArrowViewState(FatArrowEntity& entity, float value, bool processDotAnimation);
+void Cleanup(FatArrowEntity& entity, bool usePool);
+
+Color GetColorBasedOnState(const FatArrowsContext& context, const FatArrowEntity& entity);
+void SetColorBasedOnState(const FatArrowsContext& context, FatArrowEntity& entity);
+void AnimateWrongMoveColor(const FatArrowsContext& context, FatArrowEntity& entity);
+void AnimateCorrectMoveColor(const FatArrowsContext& context, FatArrowEntity& entity);
+void AnimateWrongArrowHitThisArrowColor(const FatArrowsContext& context, FatArrowEntity& entity);
+void AnimateWrongArrowHitThisArrowColorAndThenFail(const FatArrowsContext& context, FatArrowEntity& entity);
+void ShakeCamera(FatArrowsContext& context);
+
+/// Resolves the tap at a world point: frees the nearest free arrow under the cursor, or fails the nearest blocked one.
+void ResolveTap(FatArrowsContext& context, Vector2 point);
+
+}  // namespace FatArrowsCode
+
+/// The Lines camera: what it may show, and how touches move it.
+namespace FatArrowsCameraUtils {
+
+void SetIngameCameraClipping(FatArrowsContext& context);
+Rect GetScreenRect(const FatArrowsContext& context);
+void CalculateRects(FatArrowsContext& context);
+/// Touches to taps, pans, pinches and glides, in that order. Only while the level takes input.
+void ProcessInput(FatArrowsContext& context, float deltaTime);
+void ResetTouch(FatArrowsContext& context);
+
+}  // namespace FatArrowsCameraUtils
+
+}  // namespace Code

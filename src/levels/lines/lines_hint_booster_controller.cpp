@@ -1,0 +1,218 @@
+#include "levels/lines/lines_hint_booster_controller.h"
+
+#include "content/configs/ad_placements.h"
+#include "content/configs/boosters_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/merge_field_config.h"
+#include "engine/core/random.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/lines/fat_arrow_views.h"
+#include "levels/lines/fat_arrows_code.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_utils.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "states/level/boosters/booster_ad_controller.h"
+#include "states/level/boosters/booster_utils.h"
+#include "states/level/boosters/boosters_controller.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/widgets/floating_text_window.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesHintBoosterController);
+
+namespace {
+
+constexpr BoosterType Booster = BoosterType::Hint;
+constexpr RewardedPlacementType Placement = RewardedPlacementType::HintField;
+
+const std::string& PlacementName() {
+    return RewardedPlacementsNames::PlacementIds.At(Placement);
+}
+
+/// Where the camera goes to show a cell at that zoom, kept so that its view stays over the level.
+Vector2 CameraTargetFor(const FatArrowsContext& context, Vector2 focus, float zoom) {
+    const Camera& camera = context.MetaCameraView->PictureCamera();
+    const float height = zoom * 2 * (1 - context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom);
+    const Vector2 half{zoom * camera.Aspect(), height / 2};
+    const Rect& bounds = context.LevelImageRect;
+    const float shift = zoom * (context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom);
+    Vector2 center = focus;
+    if (bounds.Size.x > 2 * half.x) center.x = std::clamp(center.x, bounds.Min.x + half.x, bounds.Max().x - half.x);
+    if (bounds.Size.y > 2 * half.y) center.y = std::clamp(center.y, bounds.Min.y + half.y, bounds.Max().y - half.y);
+    return {center.x, center.y + shift};
+}
+
+}  // namespace
+
+void LinesHintBoosterController::Show() {
+    ++_version;
+    _adInProgress = false;
+    _boostersView = _scene.TryGetObject<BoostersView>();
+    if (!_boostersView) return;
+    _boostersView->Dispose();
+    _boostersView->SpawnBoosterView(Booster);
+    _boostersView->RebuildLayout();
+    _boosters.EnableDefaultViewsState();
+    _boosters.InitViews();
+    _boosters.InitBoostersPrice();
+    _boosters.SubscribeTickets();
+    _boosterAds.CheckAdReady(Placement);
+    _boostersView->ToggleButtons(true);
+    _boostersView->Enable();
+    _boostersView->OnBoosterClick.Connect(this, &LinesHintBoosterController::OnBoosterClick);
+}
+
+void LinesHintBoosterController::Hide() {
+    ++_version;
+    _adInProgress = false;
+    _sequence.Kill();
+    _inUse = false;
+    _boosters.UnsubscribeTickets();
+    _boosterAds.Unsubscribe();
+    const Handle<BoostersView> view = std::exchange(_boostersView, nullptr);
+    if (!view) return;
+    view->OnBoosterClick.Disconnect(this);
+    view->ToggleButtons(false);
+    view->Dispose();
+    view->Disable();
+}
+
+bool LinesHintBoosterController::CanUse(const FatArrowsContext* context) {
+    return context && context->ViewsInitialized && context->IsInputAvailable && context->CanProcessInput &&
+           !context->NeedToClickTutorialArrow && !context->GameWon && !context->GameLost &&
+           !context->WaitingForGameLost;
+}
+
+bool LinesHintBoosterController::IsPendingUnlock(const FatArrowsContext& context, int arrowIndex) {
+    return context.ArrowsPendingUnlock.Contains(arrowIndex);
+}
+
+int LinesHintBoosterController::FindHintArrow(const FatArrowsContext& context) {
+    const int count = context.ArrowCount();
+    if (count == 0) return -1;
+    const int start = Random::Range(0, count);
+    for (int step = 0; step < count; ++step) {
+        const int index = (start + step) % count;
+        const FatArrowEntity& entity = context.Entities[index];
+        if (entity.ArrowUnlocked || entity.AnimatingFail) continue;
+        if (!entity.View || IsPendingUnlock(context, index)) continue;
+        const Vector2Int ahead =
+            entity.HeadPosition + FatArrowsContext::DirectionDeltas.at(static_cast<int>(entity.Direction));
+        if (FatArrowsPositionExtensions::CheckIfBlocked(ahead, entity.Direction, context).CanUnlock) return index;
+    }
+    return -1;
+}
+
+Ref<ICurrency> LinesHintBoosterController::GetBoosterReward() const {
+    return New<BoosterCurrency>(Booster, _configs.BoostersConfig->DataOf(Booster).AddForCurrencyAmount);
+}
+
+void LinesHintBoosterController::OnBoosterClick(BoosterType type) {
+    if (type != Booster || _inUse || _adInProgress) return;
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!CanUse(context.Get()) || _boosters.IsBoosterLocked(Booster)) return;
+    const int arrow = FindHintArrow(*context);
+    if (arrow < 0) return;
+
+    if (_currencies.IsEnough(BoosterUtils::DefaultPrices()[Booster])) return ApplyHint(*context, arrow);
+    const Ref<ICurrency> price = _boosters.GetBoosterPrice(Booster);
+    if (price.As<AdPrice>()) {
+        WatchAdAsync();
+    } else if (_currencies.IsEnough(price)) {
+        price->SetPlace("buy_" + ToLower(EnumName(Booster)));
+        _currencies.Remove(price);
+        const Ref<ICurrency> pack = GetBoosterReward();
+        pack->SetPlace("coins");
+        _currencies.Add(pack);
+        _audio.PlayBoosterPurchased();
+        ApplyHint(*context, arrow);
+    } else {
+        OnNotEnoughCoins.Raise();
+    }
+}
+
+void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowIndex) {
+    PlayerModel& model = _playerData.Model();
+    model.BoostersAmount[static_cast<int>(Booster)] = std::max(model.BoostersAmount[static_cast<int>(Booster)] - 1, 0);
+    _playerData.Save();
+    BoosterUtils::InvokeBoosterModify();
+    _boosters.NotifyBoosterUsed(Booster);
+
+    FatArrowEntity& entity = context.Entities[arrowIndex];
+    _sequence.Kill();
+    Tween sequence = Tweens::Sequence(this);
+    if (context.MetaCameraView) {
+        MetaCameraView& camera = *context.MetaCameraView;
+        const float zoom = std::clamp(HintZoomSize, context.MinCamScale, context.MaxCamScale);
+        const Vector2 target = CameraTargetFor(context, FatArrowsUtils::GetRealPosition(entity.HeadPosition), zoom);
+        const float duration = context.FieldConfig ? context.FieldConfig->MoveDuration : 0.4f;
+        const Ease ease = context.FieldConfig ? context.FieldConfig->EaseType : Ease::OutQuad;
+        const Handle<Node> node = camera.PictureCameraTransform();
+        if (glm::length(node->Position() - target) > DistanceFromCenter) {
+            sequence.Append(Tweens::Move(node, target, duration).SetEase(ease));
+        }
+        if (std::abs(camera.CameraSize() - HintZoomSize) > 0.3f) {
+            sequence.Join(camera.TweenCameraSize(zoom, duration).SetEase(ease));
+        }
+    }
+    if (entity.View) sequence.Append(entity.View->AnimateHint(entity.Color, BlinkAmount, BlinkPause, ColorBlend));
+    FatArrowsContext* owner = &context;
+    sequence.OnComplete(this, [this, owner] {
+        _sequence = {};
+        _inUse = false;
+        if (_container.Context.Get() == owner) owner->IsInputAvailable = true;
+    });
+    _sequence = sequence;
+    context.IsInputAvailable = false;
+    _inUse = true;
+}
+
+Promise<> LinesHintBoosterController::WatchAdAsync() {
+    if (_playerData.HasTickets()) {
+        const auto ticket = New<Ticket>(1, PlacementName());
+        ticket->PlacementType = Placement;
+        _currencies.Remove(ticket);
+        const Ref<ICurrency> pack = GetBoosterReward();
+        pack->SetPlace("ticket");
+        _currencies.Add(pack);
+        _playerData.Save();
+        ShowTicketUse();
+        co_return;
+    }
+    if (!_ads.AdsEnabled() || !_ads.AdReady(Placement)) {
+        _boosterAds.CheckAdReady(Placement);
+        co_return;
+    }
+    const int version = _version;
+    _adInProgress = true;
+    const bool watched = co_await _ads.ShowRewardedAd(Placement);
+    if (version != _version) co_return;
+    _adInProgress = false;
+    if (watched) {
+        const Ref<ICurrency> pack = GetBoosterReward();
+        pack->SetPlace(PlacementName());
+        _currencies.Add(pack);
+        _playerData.Save();
+    }
+    _boosterAds.CheckAdReady(Placement);
+}
+
+void LinesHintBoosterController::ShowTicketUse() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    const auto text = _scene.TryGetObject<FloatingTextWindow>();
+    if (!context || !context->MetaCameraView || !_boostersView || !text) return;
+    const Handle<Node> button = _boostersView->TryGetBoosterTransform(Booster);
+    if (!button) return;
+    const Vector2 viewport =
+        context->MetaCameraView->PictureCamera().WorldToViewportPoint(button->Position() + Vector2(0, 0.5f));
+    text->ShowTicketUse(viewport.x, viewport.y);
+}
+
+}  // namespace Code

@@ -1,0 +1,175 @@
+#include "states/lines/lines_game_state.h"
+
+#include "content/configs/ad_placements.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_difficulty_config.h"
+#include "engine/core/time.h"
+#include "events/lines/lines_event.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/data_utils.h"
+#include "levels/data/level_data.h"
+#include "levels/lines/fat_arrow_views.h"
+#include "levels/lines/fat_arrows_code.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_reveal.h"
+#include "levels/lines/lines_hint_booster_controller.h"
+#include "levels/lines/lines_level_progress.h"
+#include "playerdata/goods/coins_controller.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/analytics/level_events.h"
+#include "states/lines/lines_init_state.h"
+#include "states/lines/lines_lose_state.h"
+#include "states/lines/lines_state_machine.h"
+#include "states/lines/lines_win_state.h"
+#include "ui/audio/audio_controller.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/game_timer_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/global_hint_timer_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/story_progress_bar.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesGameState);
+
+void LinesGameState::Enter(LinesLevelPayload payload) {
+    Payload = std::move(payload);
+    _startTime = Time::UnscaledNow();
+
+    const Ref<FatArrowsContext> context = New<FatArrowsContext>();
+    context->LevelId = Payload->LevelId;
+    context->LevelNumber = Payload->LevelNumber;
+    context->MetaCameraView = _scene.TryGetObject<MetaCameraView>();
+    context->FieldConfig = _configs.FieldConfig;
+    context->GameConfig = _configs.GameConfig;
+    context->Audio = &_audio;
+    context->PlayerDataController = &_playerData;
+    context->MonochromeArrows = context->LastMonochromeArrows = Payload->MonochromeArrows;
+    context->IsInfiniteHearts = Payload->MaxHearts < 1;
+    _container.Context = context;
+
+    ShowBars();
+    _hint.Show();
+    _interstitials.SetInLevelAdDelay(true);
+    _playerData.Save(true);
+
+    _interstitials.ShowAd(InterstitialPlacementType::LevelStart).Finally(this, [this, context] {
+        if (_container.Context != context || !Payload) return;
+        _machine.Enter<LinesInitState>(*Payload);
+    });
+}
+
+void LinesGameState::ShowBars() {
+    _gameplayBarsView = _scene.TryGetObject<GameplayBarsView>();
+    if (!_gameplayBarsView) return;
+    GameplayBarsView& bars = *_gameplayBarsView;
+    bars.Enable();
+    bars.InitMainViews(true);
+    bars.SetComboPanelState(false);
+    bars.SetExitButtonActive(true);
+    bars.HeartsBarView->SetState(true);
+    bars.StoryProgressBar->SetState(false);
+    bars.GlobalHintTimerView->DisableCanvasGroup(true);
+    if (const auto timer = _scene.TryGetObject<GameTimerView>()) timer->SetActive(false);
+    _coins.SetView(CoinsViewPosition::Gameplay, bars.CoinsBarView);
+}
+
+void LinesGameState::Update() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context || !FatArrowsCode::LevelInitialized(*context)) return;
+    if (context->GameWon && !context->AnimatingWin) {
+        context->AnimatingWin = true;
+        _machine.Enter<LinesWinState>();
+    } else if (context->GameLost && !context->ProcessingLostGame && context->CanProcessInput) {
+        context->ProcessingLostGame = true;
+        _machine.Enter<LinesLoseState>();
+    }
+    if (context->HeartsChanged) {
+        context->HeartsChanged = false;
+        if (_gameplayBarsView) _gameplayBarsView->HeartsBarView->Take(context->Hearts);
+    }
+    FatArrowsCode::UpdateGame(*context);
+}
+
+void LinesGameState::Exit() {
+    _machine.Dispose();
+    _hint.Hide();
+    _interstitials.SetInLevelAdDelay(false);
+    _playerData.Save();
+    TearDownContext();
+    if (_gameplayBarsView) {
+        _gameplayBarsView->HeartsBarView->Dispose();
+        _gameplayBarsView->InitMainViews(false);
+        _gameplayBarsView->Disable();
+        _gameplayBarsView = nullptr;
+    }
+    _coins.SetView(CoinsViewPosition::Gameplay, nullptr);
+    _container.Context = nullptr;
+    Payload.reset();
+}
+
+void LinesGameState::TearDownContext() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context) return;
+    if (const Handle<LevelBgImage> picture = std::exchange(context->BgImage, nullptr)) {
+        picture->Reset();
+        ObjectPool::Recycle(picture);
+    }
+    if (const Handle<FatArrowsEndAnimationView> end = std::exchange(context->EndAnimationView, nullptr)) {
+        end->StopAnimating();
+        ObjectPool::Recycle(end);
+    }
+    for (FatArrowEntity& entity : context->Entities) FatArrowsCode::Cleanup(entity, true);
+    for (const Handle<FatArrowDotView>& dot : context->DotViews) {
+        if (!dot) continue;
+        dot->Cleanup();
+        ObjectPool::Recycle(dot);
+    }
+    context->DotViews.Clear();
+    if (context->MetaCameraView) context->MetaCameraView->PictureCamera().BackgroundColor = Camera::DefaultBackground;
+}
+
+LinesLevelAnalyticsData LinesGameState::GetAnalyticsData(int reward) const {
+    LinesLevelAnalyticsData data;
+    if (!Payload) return data;
+    data.LevelName = Payload->LevelId;
+    const Ref<FatArrowsContext> context = _container.Context;
+    data.LevelNumber = context ? context->LevelNumber : 0;
+    data.Time = static_cast<int>(Time::UnscaledNow() - _startTime);
+    data.TotalReward = reward;
+    if (context) {
+        if (context->LevelData) {
+            data.LevelName = context->LevelData->ID();
+            data.Difficulty = DataUtils::GetLinesLevelDifficulty(*context->LevelData, _configs).AnalyticsName;
+        }
+        if (context->LevelProgress) {
+            data.Fails = context->LevelProgress->Fails;
+            data.HeartsRestoreUsed = context->LevelProgress->HeartsRestoreUsed;
+        }
+        data.HeartsLeft = context->Hearts;
+        data.ArrowsTotal = context->ArrowCount();
+        data.ArrowsUnlocked = static_cast<int>(std::ranges::count_if(
+            context->Entities, [](const FatArrowEntity& entity) { return entity.ArrowUnlocked; }));
+    }
+    if (Payload->Event) Payload->Event->FillAnalyticsData(data);
+    return data;
+}
+
+void LinesGameState::SendLevelStart() const {
+    LevelEvents::SendLinesLevelStart(GetAnalyticsData(0));
+}
+
+void LinesGameState::SendLevelFinish(LevelEndType levelEndType, int reward) const {
+    LevelEvents::SendLinesLevelFinish(GetAnalyticsData(reward), levelEndType);
+}
+
+void LinesGameState::SendHeartsRestore(RestoreHeartType restoreType, int amount, int cost) const {
+    LevelEvents::SendLinesHeartsRestore(GetAnalyticsData(0), restoreType, amount, cost);
+}
+
+}  // namespace Code

@@ -1,0 +1,144 @@
+#include "states/lines/lines_gameplay_state.h"
+
+#include "events/lines/lines_event.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/lines/fat_arrows_code.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_utils.h"
+#include "levels/lines/lines_hint_booster_controller.h"
+#include "levels/lines/lines_level_progress.h"
+#include "playerdata/bank/bank_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_hand_animator.h"
+#include "scripted/tutorials/tutorial_view.h"
+#include "sdks/analytics/economy_events.h"
+#include "sdks/analytics/level_events.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/lines/lines_game_state.h"
+#include "ui/bars/coins_bar_view.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesGameplayState);
+
+int LinesGameplayState::FindUnlockableArrow(const FatArrowsContext& context, Vector2Int& headPosition) {
+    for (const FatArrowEntity& entity : context.Entities) {
+        if (entity.ArrowUnlocked) continue;
+        const Vector2Int ahead =
+            entity.HeadPosition + FatArrowsContext::DirectionDeltas.at(static_cast<int>(entity.Direction));
+        if (!FatArrowsPositionExtensions::CheckIfBlocked(ahead, entity.Direction, context).CanUnlock) continue;
+        headPosition = entity.HeadPosition;
+        return entity.ArrowIndex;
+    }
+    return -1;
+}
+
+void LinesGameplayState::Enter() {
+    _exiting = _bankOpened = false;
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context) return;
+    context->IsInputAvailable = context->CanProcessInput = true;
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        bars->OnExitClick.Connect(this, &LinesGameplayState::OnExitClick);
+        bars->CoinsBarView->OnClick.Connect(this, &LinesGameplayState::OnCoinsClick);
+    }
+    _hint.OnNotEnoughCoins.Connect(this, &LinesGameplayState::OnCoinsClick);
+    TryStartTutorial();
+}
+
+void LinesGameplayState::TryStartTutorial() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    const auto& payload = _linesGame.Payload;
+    const Handle<TutorialView> view = _scene.TryGetObject<TutorialView>();
+    if (_playerData.Model().LinesTutorialCompleted || !payload || !payload->Event || !view) return;
+    Vector2Int head{0, 0};
+    const int arrow = FindUnlockableArrow(*context, head);
+    if (arrow < 0) return;
+
+    _tutorialView = view;
+    context->TutorialArrowIndex = arrow;
+    context->NeedToClickTutorialArrow = true;
+    context->TutorialArrowClicked = context->AllowAnyTutorialArrowClick = false;
+    view->Enable();
+    view->SetActiveRaycaster(false);
+    view->ShowText(payload->Event->Data->TutorialTerm, TutorialTextScreenHeight, true);
+    if (context->MetaCameraView) {
+        const Vector2 viewport = context->MetaCameraView->PictureCamera().WorldToViewportPoint(
+            FatArrowsUtils::GetRealPosition(head));
+        _hand.AnimateHandTapViewPort(viewport, view->TutorialHandView);
+    }
+}
+
+void LinesGameplayState::Update() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!_tutorialView || !context || !context->TutorialArrowClicked) return;
+    StopTutorial();
+    _playerData.Model().LinesTutorialCompleted = true;
+    _playerData.Save();
+}
+
+void LinesGameplayState::StopTutorial() {
+    if (const Ref<FatArrowsContext> context = _container.Context) {
+        context->NeedToClickTutorialArrow = context->TutorialArrowClicked = false;
+        context->TutorialArrowIndex = -1;
+    }
+    const Handle<TutorialView> view = std::exchange(_tutorialView, nullptr);
+    if (!view) return;
+    _hand.ClearHandViews(view->TutorialHandView);
+    view->HideTextInstantly();
+    view->SetActiveRaycaster(true);
+    view->Disable();
+}
+
+void LinesGameplayState::OnCoinsClick() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (_exiting || _bankOpened || _tutorialView || _hint.InUse() || !context || !context->CanProcessInput) return;
+    _bankOpened = true;
+    context->IsInputAvailable = context->CanProcessInput = false;
+    _bank.OnExit.Connect(this, &LinesGameplayState::OnBankExit);
+    _bank.Setup(BankEnterType::Game, false, false);
+}
+
+void LinesGameplayState::OnBankExit() {
+    _bank.OnExit.Disconnect(this);
+    _bank.Dispose();
+    _bankOpened = false;
+    if (_exiting) return;
+    if (const Ref<FatArrowsContext> context = _container.Context) context->IsInputAvailable = context->CanProcessInput = true;
+}
+
+void LinesGameplayState::OnExitClick() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (_exiting || _bankOpened || !context) return;
+    if (context->GameWon || context->GameLost || context->WaitingForGameLost) return;
+    _exiting = true;
+    _linesGame.SendLevelFinish(LevelEndType::Leave, 0);
+    _playerData.Save(true);
+    _game.Enter<MetaGameState>(_linesGame.Payload->ExitPayload);
+}
+
+void LinesGameplayState::Exit() {
+    if (_bankOpened) OnBankExit();
+    _hint.OnNotEnoughCoins.Disconnect(this);
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        bars->OnExitClick.Disconnect(this);
+        bars->CoinsBarView->OnClick.Disconnect(this);
+    }
+    StopTutorial();
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context) return;
+    if (context->MetaCameraView && context->LevelProgress) {
+        const Vector2 position = context->MetaCameraView->PictureCameraTransform().Position();
+        context->LevelProgress->CameraSize = context->MetaCameraView->CameraSize();
+        context->LevelProgress->CameraPositionX = position.x;
+        context->LevelProgress->CameraPositionY = position.y;
+    }
+    context->IsInputAvailable = context->CanProcessInput = false;
+}
+
+}  // namespace Code

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "states/lines/lines_state_machine.h"
+
+namespace Code {
+
+class BankController;
+class FatArrowsContextContainer;
+class GameStateMachine;
+class LinesGameState;
+class LinesHintBoosterController;
+class PlayerDataController;
+class SceneObjectContainer;
+class TutorialHandAnimator;
+class TutorialView;
+struct FatArrowsContext;
+
+/// Play: the first-time tutorial, the coins bar that opens the bank, and the way out.
+class LinesGameplayState : public Service, public ILinesState, public IState, public IUpdatable {
+public:
+    static constexpr float TutorialTextScreenHeight = 0.45f;
+
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+    /// The first arrow that can leave; -1 when none can.
+    static int FindUnlockableArrow(const FatArrowsContext& context, Vector2Int& headPosition);
+
+private:
+    void TryStartTutorial();
+    void StopTutorial();
+    void OnCoinsClick();
+    void OnBankExit();
+    void OnExitClick();
+
+    FatArrowsContextContainer& _container = Inject();
+    SceneObjectContainer& _scene = Inject();
+    PlayerDataController& _playerData = Inject();
+    GameStateMachine& _game = Inject();
+    LinesGameState& _linesGame = Inject();
+    LinesHintBoosterController& _hint = Inject();
+    BankController& _bank = Inject();
+    TutorialHandAnimator& _hand = Inject();
+
+    bool _exiting = false;
+    bool _bankOpened = false;
+    Handle<TutorialView> _tutorialView;
+};
+
+}  // namespace Code

@@ -1,0 +1,209 @@
+#include "states/lines/lines_init_state.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/merge_field_config.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "levels/data/level_data.h"
+#include "levels/generator/lines_generator.h"
+#include "levels/lines/fat_arrow_views.h"
+#include "levels/lines/fat_arrows_code.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_reveal.h"
+#include "levels/lines/fat_arrows_utils.h"
+#include "levels/lines/lines_level_progress.h"
+#include "playerdata/player_data_controller.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/lines/lines_game_state.h"
+#include "states/lines/lines_start_anim_state.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/hearts_bar_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesInitState);
+
+namespace {
+
+/// 1125 / 2436, the reference screen's shape.
+constexpr float ReferenceAspect = 0.46182266f;
+
+/// The zoom at which play begins: 20, or closer for a board that would look small from there.
+float PlayingZoom(const FatArrowsContext& context, float aspect) {
+    constexpr float Margin = 1.12f;
+    const float usable = 1 - context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom;
+    const float fit = Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect));
+    return std::clamp(fit, context.MinCamScale, 20.0f);
+}
+
+void ResetProgress(LinesLevelProgress& progress, int arrows, int hearts) {
+    progress = LinesLevelProgress{};
+    progress.UnlockedArrows = List<bool>::Filled(arrows);
+    progress.ErrorArrows = List<bool>::Filled(arrows);
+    progress.HeartsRemaining = hearts;
+}
+
+}  // namespace
+
+void LinesInitState::Enter(LinesLevelPayload payload) {
+    _payload = std::move(payload);
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context) return;
+    Load(context).Catch(context, [](const Error& error) { Log::Exception(error); });
+}
+
+Promise<> LinesInitState::Load(Ref<FatArrowsContext> context) {
+    const Ref<FatArrowsConfig> config = co_await _assets.LoadSingleConfig<FatArrowsConfig>().While(context);
+    if (_container.Context != context) co_return;
+    context->FatArrowsConfig = config;
+    context->CurrentColorMode = config->ColorMode;
+    if (context->MetaCameraView) {
+        context->MetaCameraView->PictureCamera().BackgroundColor = FatArrowsCode::GetBgColor(0, config->ColorMode, *config);
+    }
+
+    const auto arrowTemplate = _assets.LoadTemplate<FatArrowFullView>();
+    const auto dotTemplate = _assets.LoadTemplate<FatArrowDotView>();
+    const auto level = _assets.Load<LevelData>(_payload.LevelId);
+    const Template<FatArrowFullView> arrow = co_await arrowTemplate.While(context);
+    context->FullViewTemplate = arrow.Key();
+    ObjectPool::CreatePool(arrow);
+    const Template<FatArrowDotView> dot = co_await dotTemplate.While(context);
+    context->DotViewTemplate = dot.Key();
+    ObjectPool::CreatePool(dot);
+    const Ref<LevelData> data = co_await level.While(context);
+    if (_container.Context != context) co_return;
+    if (InitGameData(*context, data)) context->LevelDataInitialized = true;
+}
+
+bool LinesInitState::InitGameData(FatArrowsContext& context, const Ref<LevelData>& level) {
+    context.LevelData = level;
+    context.GameplayData = level ? level->LinesData : nullptr;
+    const Ref<Lines::LinesGameplayData> board = context.GameplayData;
+    // A downloaded board is checked as a whole, so that no count or position can reach past its lists.
+    if (!board || board->ArrowCount == 0 || board->HeadDirections.IsEmpty() || !Lines::IsWellFormed(*board)) {
+        Log::Error("[Lines] No lines data for level: " + (level ? level->ID() : _payload.LevelId));
+        context.GameplayData = nullptr;
+        _game.Enter<MetaGameState>(_payload.ExitPayload);
+        return false;
+    }
+
+    const Ref<LinesLevelProgress> progress = _payload.Progress ? _payload.Progress : New<LinesLevelProgress>();
+    const int arrows = board->ArrowCount;
+    const bool sizesDiffer = progress->UnlockedArrows.Count() != arrows || progress->ErrorArrows.Count() != arrows;
+    if (sizesDiffer || (!context.IsInfiniteHearts && progress->HeartsRemaining < 1)) {
+        ResetProgress(*progress, arrows, _linesGame.TotalHearts());
+    }
+    context.LevelProgress = progress;
+    context.Hearts = progress->HeartsRemaining;
+
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        bars->HeartsBarView->Dispose();
+        if (!context.IsInfiniteHearts) bars->HeartsBarView->SpawnHearts(context.Hearts, _linesGame.TotalHearts());
+        bars->HeartsBarView->SetIsInfinite(context.IsInfiniteHearts, context.IsInfiniteHearts);
+    }
+    context.LevelRect = FatArrowsUtils::GetLevelRect(*board);
+    PlaceCamera(context);
+    return true;
+}
+
+void LinesInitState::PlaceCamera(FatArrowsContext& context) {
+    if (!context.MetaCameraView) return;
+    const FatArrowsConfig& config = *context.FatArrowsConfig;
+    Camera& camera = context.MetaCameraView->PictureCamera();
+    context.MaxCamScale = config.MaxCamScale;
+    context.MinCamScale = config.MinCamScale;
+    camera.OrthographicSize = config.MaxCamScale;
+    FatArrowsCameraUtils::SetIngameCameraClipping(context);
+    context.MaxScreenRect = FatArrowsCameraUtils::GetScreenRect(context);
+    FatArrowsCameraUtils::CalculateRects(context);
+
+    const float top = context.DeviceSafeAreaPercentTop;
+    const float bottom = context.DeviceSafeAreaPercentBottom;
+    const float fit = std::min(context.LevelRect.Height() * 0.5f, context.MinCamScale * 2) / (1 - 2 * (top + bottom));
+    const float size = fit < 20 ? 40 : (context.LevelImageRect.Height() + context.MaxScreenRect.Height()) * 0.5f;
+    context.StartCameraInitSize = context.StartCameraZoomOutSize = size;
+    context.StartCameraZoomInSize = PlayingZoom(context, camera.Aspect());
+    context.StartCameraNeedsAnimation = true;
+    camera.OrthographicSize = size;
+    const Vector2 center = context.LevelRect.Center();
+    context.MetaCameraView->PictureCameraTransform().SetPosition({center.x, center.y + size * top - size * bottom});
+}
+
+void LinesInitState::Update() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context) return;
+    if (!context->ViewsInitialized && context->LevelDataInitialized && !context->FullViewTemplate.empty() &&
+        !context->DotViewTemplate.empty()) {
+        InitArrowEntities(*context);
+        context->ViewsInitialized = true;
+    }
+    if (!FatArrowsCode::LevelInitialized(*context)) return;
+    const float aspect = context->MetaCameraView ? context->MetaCameraView->PictureCamera().Aspect() : ReferenceAspect;
+    context->TargetMovement = 0.03f * aspect / ReferenceAspect;
+    _playerData.Save();
+    FatArrowsCode::UpdateGame(*context);
+    _linesGame.SendLevelStart();
+    _machine.Enter<LinesStartAnimState>();
+}
+
+void LinesInitState::InitArrowEntities(FatArrowsContext& context) {
+    const Lines::LinesGameplayData& board = *context.GameplayData;
+    const LevelData& level = *context.LevelData;
+
+    const Template<LevelBgImage> background =
+        context.FieldConfig && context.FieldConfig->LevelBgImage ? context.FieldConfig->LevelBgImage
+                                                                 : Template<LevelBgImage>::Default();
+    context.BgImage = ObjectPool::CreatePoolAndSpawn(background, nullptr, Vector2{0, 0});
+    context.BgImage->Reset();
+    if (level.MainSprite) {
+        const Vector2 grid = FatArrowsUtils::CellPositionSize * Vector2(board.LevelWidth, board.LevelHeight);
+        const Vector2 center = (grid - FatArrowsUtils::CellPositionSize) * 0.5f;
+        FatArrowsRevealUtils::SetBgSprite(*context.BgImage, center, level.MainSprite, grid.x, grid.y);
+    }
+    context.BgImage->ToggleSpriteMask(false);
+    context.BgImage->SetAlpha(0);
+
+    context.EndAnimationView = ObjectPool::CreatePoolAndSpawn(context.FatArrowsConfig->EndAnimationView);
+    if (context.EndAnimationView) context.EndAnimationView->Self().SetActive(false);
+
+    const int cells = board.LevelWidth * board.LevelHeight;
+    const int arrows = board.ArrowCount;
+    context.ArrowIndicesOnGrid.assign(cells, -1);
+    context.DotViewIndices.assign(cells, -1);
+    context.Colors.assign(cells, 0);
+    context.Entities.assign(arrows, {});
+    for (ArrowList* list : {&context.UnlockedAnimatingArrows, &context.FailAnimatingArrows,
+                            &context.ArrowsPendingUnlock, &context.ArrowsPendingFail}) {
+        list->Reset(arrows);
+    }
+    for (int i = 0; i < board.PixelIndices.Count(); ++i) context.Colors[board.PixelIndices[i]] = board.Colors[i];
+
+    const LinesLevelProgress& progress = *context.LevelProgress;
+    for (int j = 0; j < arrows; ++j) {
+        FatArrowEntity& entity = context.Entities[j];
+        entity.ArrowIndex = j;
+        entity.Initialized = true;
+        entity.ArrowUnlocked = progress.UnlockedArrows[j];
+        entity.FailedAlready = progress.ErrorArrows[j];
+        entity.TargetColorState = FatArrowColorState::Default;
+        FatArrowsUtils::SetArrowColor(context, entity);
+        const std::span<const vec2int> path = context.Cells(j);
+        for (std::size_t k = 0; k < path.size(); ++k) {
+            const Vector2Int cell{path[k].x, path[k].y};
+            context.ArrowIndicesOnGrid[context.CellIndex(cell)] = j;
+            FatArrowsCode::AddDotView(context, context.CellIndex(cell), cell);
+            if (entity.ArrowUnlocked) continue;
+            if (k > 0) entity.TotalLength += glm::length(Vector2(cell - Vector2Int{path[k - 1].x, path[k - 1].y}));
+            if (k + 1 == path.size()) {
+                entity.HeadPosition = cell;
+                entity.Direction = static_cast<ArrowDirection>(board.HeadDirections[j]);
+            }
+        }
+    }
+}
+
+}  // namespace Code

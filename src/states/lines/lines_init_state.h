@@ -1,0 +1,44 @@
+#pragma once
+
+#include "states/game/lines_level_payload.h"
+#include "states/lines/lines_state_machine.h"
+
+namespace Code {
+
+class AssetProvider;
+class FatArrowsContextContainer;
+class GameStateMachine;
+class GameplayBarsView;
+class LinesGameState;
+class PlayerDataController;
+class SceneObjectContainer;
+struct FatArrowsContext;
+struct LevelData;
+
+/// Loads a Lines level's look, templates and board, places its picture and camera, and builds its arrows.
+class LinesInitState : public Service, public ILinesState, public IPayloadedState<LinesLevelPayload>, public IUpdatable {
+public:
+    void Enter(LinesLevelPayload payload) override;
+    void Exit() override {}
+    void Update() override;
+
+    /// Fills the context from the level; false, having gone back to the menu, when the board is missing or broken.
+    bool InitGameData(FatArrowsContext& context, const Ref<LevelData>& level);
+    void InitArrowEntities(FatArrowsContext& context);
+
+private:
+    Promise<> Load(Ref<FatArrowsContext> context);
+    void PlaceCamera(FatArrowsContext& context);
+
+    AssetProvider& _assets = Inject();
+    FatArrowsContextContainer& _container = Inject();
+    SceneObjectContainer& _scene = Inject();
+    PlayerDataController& _playerData = Inject();
+    GameStateMachine& _game = Inject();
+    LinesGameState& _linesGame = Inject();
+    LinesStateMachine& _machine = Inject();
+
+    LinesLevelPayload _payload;
+};
+
+}  // namespace Code

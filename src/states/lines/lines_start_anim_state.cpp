@@ -1,0 +1,50 @@
+#include "states/lines/lines_start_anim_state.h"
+
+#include "levels/lines/fat_arrows_code.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/lines_level_progress.h"
+#include "states/lines/lines_gameplay_state.h"
+#include "views/level/board/meta_camera_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesStartAnimState);
+
+void LinesStartAnimState::Enter() {
+    _cameraDone = false;
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context || !context->MetaCameraView) {
+        _cameraDone = true;
+        return;
+    }
+    const LinesLevelProgress& progress = *context->LevelProgress;
+    const FatArrowsConfig& config = *context->FatArrowsConfig;
+    MetaCameraView& camera = *context->MetaCameraView;
+    const float zoom = progress.CameraSize != 0 ? progress.CameraSize : context->StartCameraZoomInSize;
+    const bool hasPosition = progress.CameraPositionX != 0 || progress.CameraPositionY != 0;
+    const Vector2 target = hasPosition ? Vector2{progress.CameraPositionX, progress.CameraPositionY}
+                                       : camera.PictureCameraTransform().Position();
+    _cameraSequence = Tweens::Sequence(this)
+                          .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))
+                          .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.StartMoveInTime)
+                                    .SetEase(config.StartMoveInEase))
+                          .SetDelay(config.StartMoveDelay)
+                          .OnComplete(this, [this] { _cameraDone = true; });
+}
+
+void LinesStartAnimState::Update() {
+    if (!_cameraDone) return;
+    if (const Ref<FatArrowsContext> context = _container.Context) {
+        for (const FatArrowEntity& entity : context->Entities) {
+            if (!entity.ArrowUnlocked) FatArrowsCode::SetDotViewVisible(entity, false);
+        }
+    }
+    _machine.Enter<LinesGameplayState>();
+}
+
+void LinesStartAnimState::Exit() {
+    _cameraSequence.Kill();
+}
+
+}  // namespace Code

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "states/lines/lines_state_machine.h"
+
+namespace Code {
+
+class FatArrowsContextContainer;
+
+/// Moves the camera in, onto where the player left the level or to the playing zoom.
+class LinesStartAnimState : public Service, public ILinesState, public IState, public IUpdatable {
+public:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+private:
+    FatArrowsContextContainer& _container = Inject();
+    LinesStateMachine& _machine = Inject();
+
+    Tween _cameraSequence;
+    bool _cameraDone = false;
+};
+
+}  // namespace Code

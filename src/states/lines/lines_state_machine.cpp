@@ -1,0 +1,7 @@
+#include "states/lines/lines_state_machine.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesStateMachine);
+
+}  // namespace Code

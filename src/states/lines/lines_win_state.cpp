@@ -1,0 +1,324 @@
+#include "states/lines/lines_win_state.h"
+
+#include "content/configs/ad_placements.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "foundation/utils/tween_extensions.h"
+#include "ui/rewards/claim_reward_view_controller.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/continue_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/level_reward_config.h"
+#include "content/configs/window_show_position.h"
+#include "events/book/book_event.h"
+#include "events/events_observer.h"
+#include "events/lines/lines_event.h"
+#include "events/quests/secret_levels_listener.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/network/connection_check_util.h"
+#include "foundation/utils/data_utils.h"
+#include "levels/data/level_data.h"
+#include "levels/level_complete_listener.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_reveal.h"
+#include "levels/lines/fat_arrows_utils.h"
+#include "levels/lines/lines_level_progress.h"
+#include "playerdata/cloud/remote_saver.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
+#include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+#include "sdks/analytics/level_events.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/level/level_start_controller.h"
+#include "states/level/win/level_end_controller.h"
+#include "states/level/win/level_end_reward_controller.h"
+#include "states/level/win/win_next_level_select_panel_helper.h"
+#include "states/lines/lines_game_state.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/popups/popup_shower.h"
+#include "ui/widgets/floating_text_window.h"
+#include "ui/widgets/text_sprite_ids.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LinesWinState);
+
+namespace {
+
+constexpr float BarsFadeDuration = 0.4f;
+
+}  // namespace
+
+void LinesWinState::Enter() {
+    const int version = ++_enterVersion;
+    _buttonPressed = false;
+    _banner.SetTmpBannerBlock(true);
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context) return;
+    context->IsInputAvailable = context->CanProcessInput = false;
+    Run(version).Catch(context, [](const Error& error) { Log::Exception(error); });
+}
+
+void LinesWinState::Update() {
+    if (_gameplayWinView) _gameplayWinView->CardsScrollWinView->Tick();
+}
+
+void LinesWinState::GrantAndRecord() {
+    const Ref<FatArrowsContext> context = _container.Context;
+    const LinesLevelPayload& payload = *_linesGame.Payload;
+    LinesLevelProgress& progress = *context->LevelProgress;
+    const bool firstWin = !progress.Completed && !payload.IsReplay;
+    _reward = 0;
+    if (!progress.Completed) {
+        progress.Completed = true;
+        if (!payload.IsReplay) {
+            const Ref<ICurrency> reward =
+                DataUtils::GetLinesLevelDifficulty(*context->LevelData, _configs).WinLevelReward;
+            _reward = reward ? reward->Amount() : 0;
+        }
+    }
+    if (_reward > 0) _currency.Add(New<Coins>(_reward, "win_level"));
+    _linesGame.SendLevelFinish(LevelEndType::Win, _reward);
+    if (payload.Event) payload.Event->CompleteLevel(payload.LevelId);
+
+    _pickaxes = 0;
+    if (firstWin) {
+        for (const Ref<BookEvent>& book : _events.Running<BookEvent>()) book->CountRegularLevelCompleted();
+        _pickaxes = _rewards.GiveLinesPickaxes(*context->LevelData);
+    }
+    const int arrows = context->GameplayData->ArrowCount;
+    if (!payload.IsReplay) _rewards.AddRatingEventsPoints(arrows);
+    _completion.CompleteLinesLevel(arrows, static_cast<bool>(payload.Event));
+    _playerData.Save(true);
+}
+
+Promise<> LinesWinState::Run(int version) {
+    const Ref<FatArrowsContext> context = _container.Context;
+    GrantAndRecord();
+
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->FadeOut(BarsFadeDuration);
+    if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->FadeOut();
+    _audio.PlaySfxClip(SoundType::StageWin);
+
+    co_await ZoomOut(version);
+    if (version != _enterVersion) co_return;
+    if (context->BgImage && context->EndAnimationView) {
+        const float duration = FatArrowsRevealUtils::AnimatePointsAndGetDuration(
+            *context, {0, 0}, *context->BgImage, *context->EndAnimationView, *context->FatArrowsConfig);
+        co_await Delay(duration).While(context);
+        if (version != _enterVersion) co_return;
+    }
+    co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEnd).While(context);
+    if (version != _enterVersion) co_return;
+    co_await _popups.TryShowPopup(WindowShowPosition::WinScreenBeforeAnimations).While(context);
+    if (version != _enterVersion) co_return;
+    co_await ShowWinScreen(version);
+}
+
+Promise<> LinesWinState::ZoomOut(int version) {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context->MetaCameraView) co_return;
+    const FatArrowsConfig& config = *context->FatArrowsConfig;
+    MetaCameraView& camera = *context->MetaCameraView;
+    const Rect& level = context->LevelRect;
+    const float zoom = config.WinZoomOutScale * std::max(level.Width() * config.WinCameraScaleIncrease,
+                                                         level.Height() * config.WinCameraScaleIncrease);
+    const Vector2 size = FatArrowsUtils::CellPositionSize *
+                         Vector2(context->GameplayData->LevelWidth, context->GameplayData->LevelHeight);
+    const Vector2 target{(size.x - 1) * 0.5f, (size.y - 1) * 0.5f - config.WinPosYModifier * zoom};
+    _zoomSequence = Tweens::Sequence(this)
+                        .Append(camera.TweenCameraSize(zoom, config.WinZoomOutDuration))
+                        .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.WinZoomOutDuration));
+    co_await _zoomSequence.ToPromise();
+    (void)version;
+}
+
+Promise<> LinesWinState::ShowWinScreen(int version) {
+    const Ref<FatArrowsContext> context = _container.Context;
+    _gameplayWinView = _scene.TryGetObject<GameplayWinView>();
+    if (!_gameplayWinView) co_return;
+    GameplayWinView& view = *_gameplayWinView;
+    view.Enable();
+    view.Reset();
+    TweenExtensions::ToggleCanvas(view.CardsScrollWinView->CanvasGroup, false);
+    view.SetAnimationSpeeds(1);
+    _levelEnd.NotifyAnimationsStart();
+
+    // The next-level panel offers main levels, and so only after a level that no Lines event owns.
+    const bool panelCreated = _secretLevels.GetSecretLevelState() == SecretLevelStatus::Completed &&
+                              !_linesGame.Payload->Event &&
+                              _nextLevelPanel.TryCreateMainLevelsPanel(_linesGame.Payload->LevelId);
+    if (!panelCreated) _secretLevels.SetupInWinScreen();
+    _nextLevelPanel.OnStart.Connect(this, &LinesWinState::OnNextLevelStart);
+
+    const Ref<ContinueConfig> continueConfig = _configs.ContinueConfig;
+    const bool onlyContinue = continueConfig && continueConfig->UseOnlyContinueButton;
+    _rewardButtonActive = _reward >= 1 && ConnectionCheckUtil::LastCheckHadInternet() && !onlyContinue;
+    _multiplier = _configs.LevelRewardConfig->DefaultRewardMultiplier;
+    WinScreenButtonsView& buttons = *view.WinScreenButtonsView;
+    buttons.SetMultiplierAndReward(_multiplier, _reward, _reward * _multiplier);
+    buttons.TogglePremiumClaimBg(false);
+    buttons.SetSmallContinueTextColorsForRegular();
+    buttons.ToggleTapToContinueText(false);
+
+    WinScreenRewardsPanelView& rewards = *view.WinScreenRewardsPanelView;
+    if (_reward > 0) rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false);
+    if (_pickaxes > 0) rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false);
+    view.SetupBotPanelOffset(_rewardButtonActive, false);
+    view.ToggleOffersPanel(false);
+    view.ToggleCongratsText(true);
+    view.AnimateCongratsText();
+    view.ShowSunburst();
+    view.ToggleWinPanel(true);
+
+    co_await view.CardsScrollWinView->AnimateShow().While(context);
+    if (version != _enterVersion) co_return;
+    if (_reward <= 0 && _pickaxes <= 0) {
+        view.CardsScrollWinView->AnimateItems();
+    } else {
+        co_await rewards.AnimateShow().While(context);
+        if (version != _enterVersion) co_return;
+        _audio.PlaySfxClip(SoundType::CoinSpawn);
+        view.CardsScrollWinView->AnimateItems();
+        co_await rewards.AnimateItems().While(context);
+        if (version != _enterVersion) co_return;
+    }
+
+    buttons.ToggleTapToContinueText(true);
+    buttons.SetHasTickets(_playerData.HasTickets());
+    buttons.SetExitButtonTranslation(false);
+    if (_rewardButtonActive) {
+        buttons.SetCoinsContinueAndExitButtons();
+        UpdateAdButton();
+        _rewarded.OnRewardedReady.Connect(this, &LinesWinState::UpdateAdButton);
+    } else {
+        buttons.ToggleContinueExitButton(true);
+    }
+    buttons.OnContinueExitClick.Connect(this, &LinesWinState::OnContinue);
+    buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);
+    _nextLevelPanel.OnEndLevelAnimations();
+
+    co_await _popups.TryShowPopup(WindowShowPosition::WinScreenAfterAnimations).While(context);
+    if (version != _enterVersion) co_return;
+    if (_rewardButtonActive) {
+        const LevelRewardConfig& config = *_configs.LevelRewardConfig;
+        co_await buttons.AnimateGetButton(config.DeclineAnimationDelay, config.DeclineAnimationDuration).While(context);
+        if (version != _enterVersion) co_return;
+    }
+    co_await view.AnimateOffers().While(context);
+    if (version != _enterVersion) co_return;
+    if (_secretLevels.TryConsumeDailyStreakReward()) {
+        co_await _claimRewardView
+            .ShowRewardView({_configs.LevelRewardConfig->DailyStreakReward}, Vector2(Screen::Size()) * 0.5f,
+                            GiftSize::Big)
+            .While(context);
+    }
+}
+
+void LinesWinState::UpdateAdButton() {
+    if (!_gameplayWinView) return;
+    _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(
+        _playerData.HasTickets() || _rewarded.AdReady(RewardedPlacementType::CommonMultiplier));
+}
+
+void LinesWinState::OnContinue() {
+    if (std::exchange(_buttonPressed, true)) return;
+    GoToMetaAsync(_linesGame.Payload->ExitPayload);
+}
+
+void LinesWinState::OnContinueWithReward(Vector2 position) {
+    if (std::exchange(_buttonPressed, true)) return;
+    ContinueWithReward(position);
+}
+
+Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
+    const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
+    if (!_rewardButtonActive || !ConnectionCheckUtil::LastCheckHadInternet()) co_return co_await GoToMetaAsync(exit);
+
+    constexpr RewardedPlacementType placement = RewardedPlacementType::CommonMultiplier;
+    if (_playerData.HasTickets()) {
+        const auto ticket = New<Ticket>(1, RewardedPlacementsNames::PlacementIds.At(placement));
+        ticket->PlacementType = placement;
+        _currency.Remove(ticket);
+        const Ref<FatArrowsContext> context = _container.Context;
+        const auto text = _scene.TryGetObject<FloatingTextWindow>();
+        if (context && context->MetaCameraView && text) {
+            const Vector2 viewport = context->MetaCameraView->PictureCamera().WorldToViewportPoint(position);
+            text->ShowTicketUse(viewport.x, viewport.y);
+        }
+        GrantMultipliedReward();
+        co_return co_await GoToMetaAsync(exit);
+    }
+    if (_rewarded.AdReady(placement)) {
+        const int version = _enterVersion;
+        const bool watched = co_await _rewarded.ShowRewardedAd(placement);
+        if (version != _enterVersion) co_return;
+        if (watched) GrantMultipliedReward();
+        co_return co_await GoToMetaAsync(exit);
+    }
+    _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(false);
+    _buttonPressed = false;
+}
+
+void LinesWinState::GrantMultipliedReward() {
+    _currency.Add(New<Coins>(_reward * (_multiplier - 1), RewardedKey));
+    _playerData.Save(true);
+}
+
+void LinesWinState::OnNextLevelStart(Ref<LevelStartData> start) {
+    if (std::exchange(_buttonPressed, true)) return;
+    StartNextLevel(std::move(start));
+}
+
+Promise<> LinesWinState::StartNextLevel(Ref<LevelStartData> start) {
+    const int version = _enterVersion;
+    co_await _interstitials.ShowAd(InterstitialPlacementType::WinLevelSelect);
+    if (version != _enterVersion) co_return;
+    _levelStart.TryPlayLevel(start, [this](bool started) {
+        if (!started) _buttonPressed = false;
+    });
+}
+
+Promise<> LinesWinState::GoToMetaAsync(Ref<MetaStatePayload> payload) {
+    _remoteSaver.ForceSaveAndSendRemoteSave();
+    const int version = _enterVersion;
+    co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue);
+    if (version != _enterVersion) co_return;
+    _game.Enter<MetaGameState>(payload);
+}
+
+void LinesWinState::Exit() {
+    ++_enterVersion;
+    _zoomSequence.Kill();
+    _banner.SetTmpBannerBlock(false);
+    _rewarded.OnRewardedReady.Disconnect(this);
+    _nextLevelPanel.OnStart.Disconnect(this);
+    const Handle<GameplayWinView> view = std::exchange(_gameplayWinView, nullptr);
+    if (!view) return;
+    view->WinScreenButtonsView->OnContinueExitClick.Disconnect(this);
+    view->WinScreenButtonsView->OnContinueExitRewardClick.Disconnect(this);
+    view->ToggleOffersPanel(false);
+    _levelEnd.NotifyCleanUp();
+    _nextLevelPanel.Dispose();
+    _secretLevels.SetWinScreenVisible(false);
+    view->CardsScrollWinView->Cleanup();
+    view->ToggleWinPanel(false);
+    view->ToggleCongratsText(false);
+    view->ToggleWinAnimPanels(false);
+    view->Reset();
+    view->Disable();
+}
+
+}  // namespace Code

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "states/lines/lines_state_machine.h"
+
+namespace Code {
+
+class AudioController;
+class BannerAdsController;
+class ClaimRewardViewController;
+class ConfigsProvider;
+class CurrencyProcessor;
+class EventsObserver;
+class FatArrowsContextContainer;
+class GameStateMachine;
+class GameplayWinView;
+class InterstitialAdsController;
+class LevelCompleteListener;
+class LevelEndController;
+class LevelEndRewardController;
+class LevelStartController;
+class LinesGameState;
+class PlayerDataController;
+class PopupShower;
+class RemoteSaver;
+class RewardedAdsController;
+class SceneObjectContainer;
+class SecretLevelsListener;
+class WinNextLevelSelectPanelHelper;
+struct LevelStartData;
+struct MetaStatePayload;
+
+/// A won Lines level: pays and records it, zooms out, reveals the picture, and shows the win screen.
+class LinesWinState : public Service, public ILinesState, public IState, public IUpdatable {
+public:
+    static constexpr const char* RewardedKey = "level_complete_rewarded";
+
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+private:
+    Promise<> Run(int version);
+    void GrantAndRecord();
+    Promise<> ZoomOut(int version);
+    Promise<> ShowWinScreen(int version);
+    void UpdateAdButton();
+    void OnContinue();
+    void OnContinueWithReward(Vector2 position);
+    Promise<> ContinueWithReward(Vector2 position);
+    void GrantMultipliedReward();
+    void OnNextLevelStart(Ref<LevelStartData> start);
+    Promise<> StartNextLevel(Ref<LevelStartData> start);
+    Promise<> GoToMetaAsync(Ref<MetaStatePayload> payload);
+
+    FatArrowsContextContainer& _container = Inject();
+    SceneObjectContainer& _scene = Inject();
+    ConfigsProvider& _configs = Inject();
+    PlayerDataController& _playerData = Inject();
+    CurrencyProcessor& _currency = Inject();
+    AudioController& _audio = Inject();
+    BannerAdsController& _banner = Inject();
+    InterstitialAdsController& _interstitials = Inject();
+    RewardedAdsController& _rewarded = Inject();
+    PopupShower& _popups = Inject();
+    LevelEndController& _levelEnd = Inject();
+    LevelEndRewardController& _rewards = Inject();
+    LevelCompleteListener& _completion = Inject();
+    EventsObserver& _events = Inject();
+    SecretLevelsListener& _secretLevels = Inject();
+    WinNextLevelSelectPanelHelper& _nextLevelPanel = Inject();
+    LevelStartController& _levelStart = Inject();
+    RemoteSaver& _remoteSaver = Inject();
+    ClaimRewardViewController& _claimRewardView = Inject();
+    GameStateMachine& _game = Inject();
+    LinesGameState& _linesGame = Inject();
+
+    Tween _zoomSequence;
+    Handle<GameplayWinView> _gameplayWinView;
+    int _reward = 0;
+    int _pickaxes = 0;
+    int _multiplier = 1;
+    bool _rewardButtonActive = false;
+    bool _buttonPressed = false;
+    int _enterVersion = 0;
+};
+
+}  // namespace Code

@@ -1,0 +1,154 @@
+#include "views/events/lines/lines_event_main_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+#include "views/events/event_info_view.h"
+#include "views/events/lines/line_animation_view.h"
+#include "views/events/lines/lines_level_view.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(LinesEventMainView);
+
+REGISTER_TEMPLATE_AS(EventInfoView, "LinesEventInfoView", [](EventInfoView& view) {
+    view.Build({}, {{"emoji/backhand-index-pointing-up", "lines_event.step1"},
+                    {"emoji/collision", "lines_event.step2"},
+                    {"emoji/wrapped-gift", "lines_event.step3"}});
+});
+
+void LinesEventMainView::Build() {
+    const Kit::Box sheet = BuildEventWindow();
+    _lineAnimationView = Kit::View<LineAnimationView>(_header);
+    _lineAnimationView->Self().SetAsFirstSibling();
+    _scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, 230));
+    _playButton = Kit::TextButton(sheet, "Play", "common.play", Theme::Green).Width(520).Bottom(40);
+    PlayButtonRect = _playButton->Self();
+    _connectorColors = {Theme::Blue, Theme::Violet, Theme::Green};
+    _startConnectorColor = Theme::Gold;
+}
+
+void LinesEventMainView::Awake() {
+    _playButton->OnClick.Connect(this, OnPlayClick);
+    _scroll->OnValueChanged.Connect(this, &LinesEventMainView::OnScroll);
+}
+
+void LinesEventMainView::SetupMap(bool allCompleted) {
+    _playButton->SetActive(!allCompleted);
+    _lineAnimationView->StopLineAnim();
+    _lineAnimationView->StartLineAnim();
+}
+
+void LinesEventMainView::SpawnItems(const List<int>& stageSizes) {
+    int total = 0;
+    for (const int size : stageSizes) total += size;
+    int index = 0;
+    float y = _bottomPadding;
+    for (const int size : stageSizes) {
+        for (int j = 0; j < size; ++j, ++index) {
+            const auto item = ObjectPool::CreatePoolAndSpawn<LinesEventMainItemView>(_scroll->Content);
+            const bool isRight = index % 2 == 0;
+            const Color connector =
+                _connectorColors.IsEmpty() ? Theme::White : _connectorColors[index % _connectorColors.Count()];
+            item->Setup(isRight, index < total - 1, j == size - 1, index == 0,
+                        {isRight ? _levelSideOffset : -_levelSideOffset, y}, connector, _startConnectorColor);
+            _items.Add(item);
+            y += _levelStep;
+            if (j == size - 1) y += _stageExtraStep;
+        }
+    }
+    const float height = _items.IsEmpty() ? _bottomPadding + _topPadding
+                                          : _items.Last()->Self().AnchoredPosition().y + _topPadding;
+    _scroll->Content->SetHeight(height);
+}
+
+void LinesEventMainView::SetScrollLimit(Handle<LinesEventMainItemView> topItem) {
+    if (!topItem) return;
+    const float keep = MapY();
+    _scroll->Content->SetHeight(topItem->Self().AnchoredPosition().y + _topPadding);
+    SetMapY(keep);
+}
+
+float LinesEventMainView::ContentHeight() const {
+    return _scroll->Content->Height();
+}
+
+float LinesEventMainView::GetMinScrollPosY() const {
+    return std::min(0.0f, _scroll->Self().Height() - ContentHeight());
+}
+
+float LinesEventMainView::GetScrollPosY(Handle<LinesEventMainItemView> item) const {
+    const float y = _scroll->Self().Height() * _focusViewportPosition - item->Self().AnchoredPosition().y;
+    return std::clamp(y, GetMinScrollPosY(), 0.0f);
+}
+
+// The scroll area counts from the top of its content; the map counts from its bottom.
+float LinesEventMainView::MapY() const {
+    return _scroll->Content->AnchoredPosition().y - std::max(0.0f, ContentHeight() - _scroll->Self().Height());
+}
+
+void LinesEventMainView::SetMapY(float y) {
+    _scroll->StopMovement();
+    const float end = std::max(0.0f, ContentHeight() - _scroll->Self().Height());
+    _scroll->Content->SetAnchoredY(std::clamp(end + y, 0.0f, end));
+}
+
+void LinesEventMainView::ScrollTo(Handle<LinesEventMainItemView> item) {
+    Tweens::Kill(_scroll->Content);
+    if (item) SetMapY(GetScrollPosY(item));
+}
+
+void LinesEventMainView::OnScroll() {
+    // A drag may pull past the top of the map by a little only.
+    if (_scroll->Content->AnchoredPosition().y < -ScrollRestrictAmount) _scroll->Content->SetAnchoredY(-ScrollRestrictAmount);
+}
+
+Promise<> LinesEventMainView::ShowLevelCompletion(Handle<LinesEventMainItemView> completed,
+                                                  Handle<LinesEventMainItemView> next) {
+    if (!completed) co_return;
+    _scroll->SetEnabled(false);
+    ScrollTo(completed);
+    if (next) next->LevelView->SetCurrent(false);
+    co_await completed->LevelView->ShowCompletion().While(CurrentUse());
+    _scroll->SetEnabled(true);
+}
+
+Promise<> LinesEventMainView::FocusNext(Handle<LinesEventMainItemView> next) {
+    if (!next) co_return;
+    _scroll->SetEnabled(false);
+    _sequence.Kill();
+    const float end = std::max(0.0f, ContentHeight() - _scroll->Self().Height());
+    const float target = std::clamp(end + GetScrollPosY(next), 0.0f, end);
+    _sequence = Tweens::Sequence(this)
+                    .AppendInterval(FocusDelay)
+                    .Append(Tweens::AnchorMoveY(_scroll->Content, target, ScrollDuration).SetEase(Ease::InOutSine))
+                    .AppendCallback([next] {
+                        if (!next) return;
+                        next->LevelView->IsCurrent = true;
+                        next->LevelView->ApplyState();
+                        Tweens::PunchScale(next->Self(), Vector2{0.1f, 0.1f}, 0.4f, 0, 1);
+                    });
+    co_await _sequence.ToPromise().While(CurrentUse());
+    _sequence = {};
+    _scroll->SetEnabled(true);
+}
+
+void LinesEventMainView::PunchPlayButton() {
+    Tweens::Kill(PlayButtonRect);
+    PlayButtonRect->SetLocalScale(1);
+    Tweens::PunchScale(PlayButtonRect, 0.15f, 0.5f, 0, 1);
+}
+
+void LinesEventMainView::Dispose() {
+    _sequence.Kill();
+    for (const auto& item : std::exchange(_items, {})) {
+        item->LevelView->Clear();
+        ObjectPool::Recycle(item);
+    }
+    Tweens::Kill(_scroll->Content);
+    Tweens::Kill(PlayButtonRect);
+    PlayButtonRect->SetLocalScale(1);
+    _scroll->SetEnabled(true);
+    _lineAnimationView->StopLineAnim();
+}
+
+}  // namespace Code

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class LineAnimationView;
+class LinesEventMainItemView;
+
+/// The Lines event's window: a map of its levels from the bottom up, stage by stage, with the play button below.
+class LinesEventMainView : public EventMainView {
+public:
+    static constexpr float FocusDelay = 0.2f;
+    static constexpr float ScrollDuration = 0.6f;
+    static constexpr float ScrollRestrictAmount = 100;
+
+    Event<> OnPlayClick;
+    Handle<Node> PlayButtonRect;
+    std::string LockedInfoTerm = "lines.locked_level";
+
+    void Build();
+    void SetupMap(bool allCompleted);
+    void SpawnItems(const List<int>& stageSizes);
+    const List<Handle<LinesEventMainItemView>>& Items() const { return _items; }
+    void SetScrollLimit(Handle<LinesEventMainItemView> topItem);
+    void ScrollTo(Handle<LinesEventMainItemView> item);
+    /// In the map's own terms: 0 shows its bottom, and lower values what lies above.
+    float GetScrollPosY(Handle<LinesEventMainItemView> item) const;
+    float GetMinScrollPosY() const;
+    Promise<> ShowLevelCompletion(Handle<LinesEventMainItemView> completed, Handle<LinesEventMainItemView> next);
+    Promise<> FocusNext(Handle<LinesEventMainItemView> next);
+    void PunchPlayButton();
+    void Dispose();
+
+private:
+    void Awake() override;
+    void OnScroll();
+    void SetMapY(float y);
+    float MapY() const;
+    float ContentHeight() const;
+
+    Handle<ScrollRect> _scroll;
+    Handle<Kit::PushButton> _playButton;
+    Handle<LineAnimationView> _lineAnimationView;
+    List<Color> _connectorColors;
+    Color _startConnectorColor;
+    float _bottomPadding = 505;
+    float _topPadding = 460;
+    float _levelStep = 300;
+    float _stageExtraStep = 317;
+    float _levelSideOffset = 286;
+    float _focusViewportPosition = 0.45f;
+    List<Handle<LinesEventMainItemView>> _items;
+    Tween _sequence;
+};
+
+}  // namespace Code

@@ -1,0 +1,166 @@
+#include "views/events/lines/lines_level_view.h"
+
+#include "content/configs/game_difficulty_config.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr float PictureSize = 190;
+constexpr float ConnectorSize = 120;
+
+}  // namespace
+
+REGISTER_TEMPLATE(LinesLevelView);
+REGISTER_TEMPLATE(LinesEventMainItemView);
+
+void LinesLevelView::Build() {
+    Kit::Place(this).Size(Size);
+    _activeFrameGo = Kit::Outline(this, Theme::Blue, 62).Fill(-14);
+    const auto card = Kit::CardButton(this, "Level").Fill();
+    _button = card;
+    _lockedIcon = Kit::Icon(card->Body, {}, PictureSize);
+    _lockedIcon->Color = Theme::Muted.WithAlpha(0.55f);
+    _levelIcon = Kit::Icon(card->Body, {}, PictureSize);
+    _lockGo = Kit::Circle(this, 92, Theme::Muted.Lip).At(0, 0);
+    Kit::Icon(_lockGo, "glyph/lock-simple-fill", 52);
+    _doneRect = Kit::Circle(this, 80, Theme::Green).At(Size / 2 - 30, Size / 2 - 30).Pivot(0.5f, 0.5f);
+    Kit::Icon(_doneRect, "glyph/check-bold", 48);
+
+    _plate = Kit::Badge(this, {}, Theme::Blue, 68).AtY(-Size / 2);
+    _difficulty = Kit::Badge(this, {}, Theme::Red, 56).AtY(Size / 2 + 4);
+
+    const auto gift = Kit::BareButton(this, "Gift").Size(130).At(-Size / 2 + 14, Size / 2 - 14).Pivot(0.5f, 0.5f);
+    _giftButton = gift;
+    GiftRect = gift;
+    Kit::Icon(gift->Body, "emoji/wrapped-gift", 120);
+    GiftInfo = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
+    _activePlateColor = Theme::Blue;
+    _lockedPlateColor = Theme::Muted.Lip;
+}
+
+void LinesLevelView::Awake() {
+    _button->OnClick.Connect(this, [this] { OnClick.Raise(this); });
+    _giftButton->OnClick.Connect(this, [this] { OnGiftClick.Raise(this); });
+}
+
+void LinesLevelView::Setup(const std::string& levelId, int number, int stageIndex, bool isCompleted, bool isCurrent,
+                           bool showGift) {
+    KillSequence();
+    Tweens::Kill(Self());
+    Self().SetLocalScale(1);
+    LevelId = levelId;
+    Number = number;
+    StageIndex = stageIndex;
+    IsCompleted = isCompleted;
+    IsCurrent = isCurrent;
+    _plate->Caption->SetText(std::to_string(number));
+    _plate->Self().SetWidth(_plate->Caption->PreferredWidth() + PlatePadding);
+    for (const auto& icon : {_levelIcon, _lockedIcon}) {
+        icon->Sprite = nullptr;
+        icon->SetEnabled(false);
+    }
+    _difficulty->SetActive(false);
+    GiftRect->SetActive(showGift);
+    GiftRect->SetLocalScale(1);
+    ApplyState();
+}
+
+void LinesLevelView::ApplyState() {
+    if (_sequence) return;
+    _activeFrameGo->SetActive(IsCurrent);
+    _plate->SetTone(IsCompleted || IsCurrent ? Theme::Tone{_activePlateColor, Theme::Blue.Lip}
+                                             : Theme::Tone{_lockedPlateColor, Theme::Muted.Lip});
+    _levelIcon->Self().SetActive(IsCompleted);
+    _lockedIcon->Self().SetActive(!IsCompleted);
+    _levelIcon->Color = _levelIcon->Color.WithAlpha(1);
+    _lockedIcon->Color = _lockedIcon->Color.WithAlpha(IsCurrent ? 0.85f : 0.55f);
+    _lockGo->SetActive(!IsCompleted && !IsCurrent);
+    _doneRect->SetActive(IsCompleted);
+    _doneRect->SetLocalScale(1);
+}
+
+void LinesLevelView::SetCurrent(bool isCurrent) {
+    IsCurrent = isCurrent;
+    ApplyState();
+}
+
+void LinesLevelView::SetSprites(const Sprite& levelSprite, const Sprite& lockedSprite) {
+    _levelIcon->Sprite = levelSprite;
+    _lockedIcon->Sprite = lockedSprite;
+    _levelIcon->SetEnabled(static_cast<bool>(levelSprite));
+    _lockedIcon->SetEnabled(static_cast<bool>(lockedSprite));
+    ApplyState();
+}
+
+void LinesLevelView::SetDifficulty(const LevelDifficultyData* data) {
+    if (!data) return _difficulty->SetActive(false);
+    _difficulty->SetActive(data->Visible);
+    _difficulty->Caption->SetTerm(data->Term);
+    _difficulty->SetTone({data->Color, data->Color * 0.8f});
+}
+
+void LinesLevelView::HideGift() {
+    GiftRect->SetActive(false);
+}
+
+Promise<> LinesLevelView::ShowCompletion() {
+    KillSequence();
+    IsCompleted = true;
+    IsCurrent = false;
+    ApplyState();
+    _levelIcon->Color = _levelIcon->Color.WithAlpha(0);
+    _lockedIcon->Self().SetActive(static_cast<bool>(_lockedIcon->Sprite));
+    _lockedIcon->Color = _lockedIcon->Color.WithAlpha(1);
+    _doneRect->SetLocalScale(0);
+    _sequence = Tweens::Sequence(this)
+                    .Append(Tweens::Fade(_levelIcon, 1, RevealDuration))
+                    .Join(Tweens::Fade(_lockedIcon, 0, RevealDuration))
+                    .Append(Tweens::Scale(_doneRect, 1, IconPopDuration).SetEase(Ease::OutBack))
+                    .OnComplete(this, [this] {
+                        _sequence = {};
+                        ApplyState();
+                    });
+    return _sequence.ToPromise();
+}
+
+void LinesLevelView::KillSequence() {
+    _sequence.Kill();
+    _sequence = {};
+}
+
+void LinesLevelView::Clear() {
+    KillSequence();
+    OnClick.Clear();
+    OnGiftClick.Clear();
+}
+
+void LinesEventMainItemView::Build() {
+    Kit::Place(this).Size(LinesLevelView::Size);
+    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 90);
+    _startConnectorArrow = Kit::Icon(_startConnectorGo, "glyph/flag-banner-fill", ConnectorSize);
+    _connectorRect = Kit::Group(this, "Connector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
+    _connectorArrow = Kit::Icon(_connectorRect, "glyph/arrow-up-left-bold", ConnectorSize);
+    _stageConnectorRect = Kit::Group(this, "StageConnector").Size(ConnectorSize * 1.4f).Pivot(0.5f, 0.5f);
+    _stageConnectorArrow = Kit::Icon(_stageConnectorRect, "glyph/arrow-fat-lines-up-fill", ConnectorSize * 1.4f);
+    LevelView = Kit::View<LinesLevelView>(this);
+}
+
+void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStageEnd, bool showStart,
+                                   Vector2 position, Color connectorColor, Color startColor) {
+    Self().SetAnchor({0.5f, 0}).SetAnchoredPosition(position);
+    const float x = std::abs(position.x);
+    _connectorRect->SetActive(showConnector && !isStageEnd);
+    _stageConnectorRect->SetActive(showConnector && isStageEnd);
+    _connectorRect->SetAnchoredPosition({isRight ? -x : x, 150});
+    _stageConnectorRect->SetAnchoredPosition({isRight ? -x : x, 300});
+    for (const auto& connector : {_connectorRect, _stageConnectorRect}) {
+        connector->SetLocalScale(isRight ? Vector2{1, 1} : Vector2{-1, 1});
+    }
+    _connectorArrow->Color = _stageConnectorArrow->Color = connectorColor;
+    _startConnectorGo->SetActive(showStart);
+    _startConnectorArrow->Color = startColor;
+}
+
+}  // namespace Code

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+class CalendarGiftInfoView;
+struct LevelDifficultyData;
+
+/// One level of the Lines event's map: its picture, number and difficulty, and whether it is won, next or locked.
+class LinesLevelView : public Behaviour {
+public:
+    static constexpr float Size = 250;
+    static constexpr float PlatePadding = 96;
+    static constexpr float RevealDuration = 0.5f;
+    static constexpr float IconPopDuration = 0.3f;
+
+    Event<Handle<LinesLevelView>> OnClick;
+    Event<Handle<LinesLevelView>> OnGiftClick;
+
+    Handle<Node> GiftRect;
+    Handle<CalendarGiftInfoView> GiftInfo;
+
+    int Number = 0;
+    int StageIndex = 0;
+    std::string LevelId;
+    bool IsCompleted = false;
+    bool IsCurrent = false;
+
+    void Build();
+    void Setup(const std::string& levelId, int number, int stageIndex, bool isCompleted, bool isCurrent,
+               bool showGift);
+    void SetCurrent(bool isCurrent);
+    void ApplyState();
+    void SetSprites(const Sprite& levelSprite, const Sprite& lockedSprite);
+    void SetDifficulty(const LevelDifficultyData* data);
+    void HideGift();
+    Promise<> ShowCompletion();
+    void KillSequence();
+    void Clear();
+
+private:
+    void Awake() override;
+
+    Handle<Button> _button;
+    Handle<Button> _giftButton;
+    Handle<Node> _activeFrameGo;
+    Handle<Image> _levelIcon;
+    Handle<Image> _lockedIcon;
+    Handle<Kit::Plate> _plate;
+    Handle<Kit::Plate> _difficulty;
+    Handle<Node> _lockGo;
+    Handle<Node> _doneRect;
+    Color _activePlateColor;
+    Color _lockedPlateColor;
+    Tween _sequence;
+};
+
+/// A place on the map: the level, and the arrow that leads on from it.
+class LinesEventMainItemView : public Behaviour {
+public:
+    Handle<LinesLevelView> LevelView;
+
+    void Build();
+    void Setup(bool isRight, bool showConnector, bool isStageEnd, bool showStart, Vector2 position,
+               Color connectorColor, Color startColor);
+
+private:
+    Handle<Node> _connectorRect;
+    Handle<Image> _connectorArrow;
+    Handle<Node> _stageConnectorRect;
+    Handle<Image> _stageConnectorArrow;
+    Handle<Node> _startConnectorGo;
+    Handle<Image> _startConnectorArrow;
+};
+
+}  // namespace Code
