@@ -106,9 +106,8 @@ int LinesPlayer::Solve(int limit) {
     const auto canMove = [&] { return TakesTouches() && !(moves = GoodMoves()).IsEmpty(); };
     while (tapped < limit && _driver.WaitUntil([&] { return IsOver() || canMove(); }, PatienceSeconds) && !IsOver()) {
         const Vector2 center = _context->MetaCameraView->PictureCameraTransform().Position();
-        TapCell(std::ranges::min(moves, {}, [&](Vector2Int cell) {
-            return glm::length(FatArrowsUtils::GetRealPosition(cell) - center);
-        }));
+        TapCell(std::ranges::min(
+            moves, {}, [&](Vector2Int cell) { return glm::length(FatArrowsUtils::GetRealPosition(cell) - center); }));
         ++tapped;
         _driver.Wait(1.0 / 30);
     }

@@ -17,10 +17,10 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/game/game_state_machine.h"
+#include "states/level/merge_state_machine.h"
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_gameplay_state.h"
 #include "states/lines/lines_state_machine.h"
-#include "states/level/merge_state_machine.h"
 #include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 
@@ -57,8 +57,7 @@ bool GameIsIn() {
 }
 
 bool IsPlayingLines() {
-    return GameIsIn<LinesGameState>() && Get<LinesStateMachine>().IsIn<LinesGameplayState>() &&
-           LinesPlayer::HasBoard();
+    return GameIsIn<LinesGameState>() && Get<LinesStateMachine>().IsIn<LinesGameplayState>() && LinesPlayer::HasBoard();
 }
 
 bool IsPlaying() {

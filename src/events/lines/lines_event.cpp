@@ -75,16 +75,15 @@ void LinesEvent::ReplayLevel(const std::string& levelId, int levelNumber) {
 
 void LinesEvent::EnterLevel(const std::string& levelId, int levelNumber, Ref<LinesLevelProgress> progress,
                             bool isReplay) {
-    _game.Enter<LinesGameState>(
-        LinesLevelPayload{.LevelId = levelId,
-                          .LevelNumber = levelNumber,
-                          .IsReplay = isReplay,
-                          .MaxHearts = Data->MaxHearts,
-                          .MonochromeArrows = Data->ArrowsStyle == LinesArrowsStyle::Monochrome,
-                          .Progress = std::move(progress),
-                          .Event = RefTo(this),
-                          .ExitPayload = New<MetaStatePayload>(
-                              MetaStatePayload{.Type = MetaStateType::LinesEvent, .LinesEvent = RefTo(this)})});
+    _game.Enter<LinesGameState>(LinesLevelPayload{.LevelId = levelId,
+                                                  .LevelNumber = levelNumber,
+                                                  .IsReplay = isReplay,
+                                                  .MaxHearts = Data->MaxHearts,
+                                                  .MonochromeArrows = Data->ArrowsStyle == LinesArrowsStyle::Monochrome,
+                                                  .Progress = std::move(progress),
+                                                  .Event = RefTo(this),
+                                                  .ExitPayload = New<MetaStatePayload>(MetaStatePayload{
+                                                      .Type = MetaStateType::LinesEvent, .LinesEvent = RefTo(this)})});
 }
 
 void LinesEvent::CompleteLevel(const std::string& levelId) {

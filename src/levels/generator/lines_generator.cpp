@@ -35,7 +35,9 @@ public:
 private:
     int Area() const { return _shape.Width * _shape.Height; }
     int Index(Cell cell) const { return cell.x + cell.y * _shape.Width; }
-    bool OnGrid(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < _shape.Width && cell.y < _shape.Height; }
+    bool OnGrid(Cell cell) const {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < _shape.Width && cell.y < _shape.Height;
+    }
     bool IsFree(Cell cell) const { return _shape.IsFilled(cell.x, cell.y) && _owner[Index(cell)] < 0; }
     static Cell Step(Cell cell, int direction, int times = 1) {
         return {cell.x + Steps[direction][0] * times, cell.y + Steps[direction][1] * times};

@@ -197,7 +197,7 @@ void FatArrowFullView::ApplySegmentStyle(int index, bool useDefaultSprite, bool 
     FatArrowSegmentView& segment = *_segments[index];
     const auto before = [&](int at) {
         return _segments.HasIndex(at) && _segments[at]->IsShown() ? _segments[at]->GridPosition
-                                                                   : FatArrowsUtils::NoNeighbour;
+                                                                  : FatArrowsUtils::NoNeighbour;
     };
     const auto after = [&](int at) {
         return _segments.HasIndex(at) ? _segments[at]->GridPosition : FatArrowsUtils::NoNeighbour;
@@ -246,8 +246,9 @@ void FatArrowFullView::SetColor(Color color) {
 void FatArrowFullView::AnimateOneColor(Color color, float customDuration) {
     _colorSequence.Kill();
     const float duration = customDuration < 0 ? DefaultFirstFade : customDuration;
-    _colorSequence = Tweens::Value(this, _currColor, color, duration, [this](Color value) { SetColor(value); })
-                         .SetEase(Ease::Linear);
+    _colorSequence = Tweens::Value(this, _currColor, color, duration, [this](Color value) {
+                         SetColor(value);
+                     }).SetEase(Ease::Linear);
 }
 
 void FatArrowFullView::AnimateTwoColors(Color first, Color second, float customDuration) {
@@ -326,7 +327,8 @@ void FatArrowFullView::ScaleHead(float stretch, Vector2 basePos) {
     if (s <= 0) return;
     const float scale = stretch / s + 1;
     head.TileTransform->SetLocalScale(horizontal ? Vector2{scale, 1} : Vector2{1, scale});
-    head.TileTransform->SetLocalPosition(basePos - head.Self().LocalPosition() + StepOf(head.Direction) * (stretch / 2));
+    head.TileTransform->SetLocalPosition(basePos - head.Self().LocalPosition() +
+                                         StepOf(head.Direction) * (stretch / 2));
 }
 
 void FatArrowFullView::Cleanup(bool usePool) {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <span>
+
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
-#include <span>
-
 #include "foundation/prelude.h"
 #include "levels/data/vec2int.h"
 

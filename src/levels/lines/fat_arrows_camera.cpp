@@ -139,8 +139,8 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
     const bool dragging = context.CurrentTouchPosition && context.PreviousTouchPosition && context.TouchCount == 1;
     if (!dragging && context.TouchLastFrame && context.IsDragStarted) {
         const float length = glm::length(context.SmoothedVelocity);
-        const float speed = std::clamp(length, context.FatArrowsConfig->InertiaMinSpeed,
-                                       context.FatArrowsConfig->InertiaMaxSpeed);
+        const float speed =
+            std::clamp(length, context.FatArrowsConfig->InertiaMinSpeed, context.FatArrowsConfig->InertiaMaxSpeed);
         context.InertiaVelocity = length <= 1e-5f ? Vector2{0, 0} : context.SmoothedVelocity / length * speed;
         context.IsDragStarted = false;
         context.IsInertiaActive = speed > context.FatArrowsConfig->InertiaMinSpeed;
@@ -156,8 +156,8 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
                                                            : ToWorld(context, *context.CurrentTouchPosition) -
                                                                  ToWorld(context, *context.PreviousTouchPosition);
         context.SmoothedVelocity = deltaTime > 0 ? delta / deltaTime : Vector2{0, 0};
-        const bool farEnough = glm::length(*context.CurrentTouchPosition - *context.TouchStartPosition) >=
-                               context.TargetMovement;
+        const bool farEnough =
+            glm::length(*context.CurrentTouchPosition - *context.TouchStartPosition) >= context.TargetMovement;
         if (!context.IsDragStarted && !farEnough) return;
         context.IsDragStarted = true;
         const Rect moved = RectangleExtensions::MoveCenter(context.ScreenRect, -delta);

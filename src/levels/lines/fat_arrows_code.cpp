@@ -69,8 +69,7 @@ int FindTappedArrow(FatArrowsContext& context, Vector2 point) {
     std::vector<Vector2Int>& candidates = context.PositionsSearchBuffer;
     candidates.clear();
     for (int y = static_cast<int>(std::floor(c.y - ry - 1)); y <= static_cast<int>(std::floor(c.y + ry + 1)); ++y) {
-        for (int x = static_cast<int>(std::floor(c.x - rx - 1)); x <= static_cast<int>(std::floor(c.x + rx + 1));
-             ++x) {
+        for (int x = static_cast<int>(std::floor(c.x - rx - 1)); x <= static_cast<int>(std::floor(c.x + rx + 1)); ++x) {
             if (!context.IsOnGrid({x, y})) continue;
             const int arrow = context.ArrowIndicesOnGrid[context.CellIndex({x, y})];
             if (arrow >= 0 && IsTappable(context.Entities[arrow])) candidates.push_back({x, y});
@@ -236,7 +235,8 @@ void AnimateFlights(FatArrowsContext& context, float deltaTime) {
         const float eased = Clamp01(Easing::GetEasingFunction(config.EasingType, t));
         entity.DistanceTravelled += (config.StartSpeed + (config.MaxSpeed - config.StartSpeed) * eased) * deltaTime;
         if (entity.DistanceTravelled <= entity.TotalLength) continue;
-        const bool gone = !entity.View || (!inside(entity.View->GetHeadPosition()) && !inside(entity.View->GetEndPosition()));
+        const bool gone =
+            !entity.View || (!inside(entity.View->GetHeadPosition()) && !inside(entity.View->GetEndPosition()));
         if (!gone) continue;
         context.UnlockedAnimatingArrows.RemoveAt(k);
         Cleanup(entity, true);
@@ -409,7 +409,8 @@ void AnimateWrongMoveColor(const FatArrowsContext& context, FatArrowEntity& enti
 void AnimateCorrectMoveColor(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Default;
-    entity.View->AnimateOneColor(context.FatArrowsConfig->CorrectColor, context.FatArrowsConfig->CorrectColorAnimDuration);
+    entity.View->AnimateOneColor(context.FatArrowsConfig->CorrectColor,
+                                 context.FatArrowsConfig->CorrectColorAnimDuration);
 }
 
 void AnimateWrongArrowHitThisArrowColor(const FatArrowsContext& context, FatArrowEntity& entity) {

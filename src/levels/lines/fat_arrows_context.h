@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/configs/fat_arrows_config.h"
-#include "foundation/prelude.h"
 #include <span>
 
+#include "content/configs/fat_arrows_config.h"
+#include "foundation/prelude.h"
 #include "levels/data/arrow_direction.h"
 #include "levels/data/vec2int.h"
 
@@ -63,7 +63,9 @@ struct ArrowList {
         Count = 0;
     }
     void Add(int arrow) { Items.at(Count++) = arrow; }
-    bool Contains(int arrow) const { return std::find(Items.begin(), Items.begin() + Count, arrow) != Items.begin() + Count; }
+    bool Contains(int arrow) const {
+        return std::find(Items.begin(), Items.begin() + Count, arrow) != Items.begin() + Count;
+    }
     /// Moves the last entry into the gap.
     void RemoveAt(int index) { Items.at(index) = Items.at(--Count); }
 };

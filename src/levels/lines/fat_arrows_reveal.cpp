@@ -45,11 +45,9 @@ void FatArrowsEndAnimationView::Setup(Vector2 pos, int width, int height, Color 
         for (int column = 0; column < width; ++column) {
             SpriteRenderer& block = *_blocks[row * width + column];
             block.Color = bgColor;
-            block.Self()
-                .SetActive(true)
-                .SetLocalScale(1)
-                .SetPosition({pos.x - static_cast<float>(width) / 2 + 0.5f + static_cast<float>(column),
-                              pos.y - static_cast<float>(height) / 2 + 0.5f + static_cast<float>(row)});
+            block.Self().SetActive(true).SetLocalScale(1).SetPosition(
+                {pos.x - static_cast<float>(width) / 2 + 0.5f + static_cast<float>(column),
+                 pos.y - static_cast<float>(height) / 2 + 0.5f + static_cast<float>(row)});
         }
     }
 }
@@ -124,12 +122,13 @@ float AnimatePointsAndGetDuration(FatArrowsContext& context, Vector2 animStartPo
     const auto odd = [](int size) { return size % 2 == 0 ? size + 1 : size; };
     const int width = odd(RoundToInt(right - left) + 5);
     const int height = odd(RoundToInt(top - bottom) + 5);
-    const Color background = context.MetaCameraView ? context.MetaCameraView->PictureCamera().BackgroundColor
-                                                    : config.DefaultBgColor;
+    const Color background =
+        context.MetaCameraView ? context.MetaCameraView->PictureCamera().BackgroundColor : config.DefaultBgColor;
     endAnimationView.Setup({static_cast<float>(cx), static_cast<float>(cy)}, width, height, background);
 
     float maxDist = 0;
-    for (const Vector2 corner : {Vector2{left, top}, Vector2{right, top}, Vector2{left, bottom}, Vector2{right, bottom}}) {
+    for (const Vector2 corner :
+         {Vector2{left, top}, Vector2{right, top}, Vector2{left, bottom}, Vector2{right, bottom}}) {
         maxDist = std::max(maxDist, glm::length(corner - animStartPosition));
     }
     const float perUnit = config.RevealSpeed > 0 ? config.RevealCellFadeDuration / config.RevealSpeed : 0;
@@ -147,8 +146,8 @@ float AnimatePointsAndGetDuration(FatArrowsContext& context, Vector2 animStartPo
             const int index = row * width + column;
             const Vector2Int point{x0 + column, y0 + row};
             const float distance = glm::length(Vector2(point) - animStartPosition);
-            delays[index] = squeezed ? distance / std::max(maxDist, 1e-4f) * config.RevealFixedDuration
-                                     : distance * perUnit;
+            delays[index] =
+                squeezed ? distance / std::max(maxDist, 1e-4f) * config.RevealFixedDuration : distance * perUnit;
             longest = std::max(longest, delays[index]);
             if (!context.IsOnGrid(point)) continue;
             const int dot = context.DotViewIndices[context.CellIndex(point)];

@@ -86,7 +86,8 @@ Color AdjustArrowColor(Color bytes, const FatArrowsContext& context, bool mayBri
     if (mayBrighten && config.Brighten) {
         const Bytes reference = Bytes::Of(config.ColorToCompareBrighten);
         if (c.Sum() < reference.Sum() || c.Sum() - reference.Sum() <= 29) {
-            const int m = std::max({std::abs(c.R - reference.R), std::abs(c.G - reference.G), std::abs(c.B - reference.B)});
+            const int m =
+                std::max({std::abs(c.R - reference.R), std::abs(c.G - reference.G), std::abs(c.B - reference.B)});
             const int overflow = std::max(0, std::max({c.R, c.G, c.B}) + m - 255);
             const int add = std::max(0, m - overflow);
             c.R += add;

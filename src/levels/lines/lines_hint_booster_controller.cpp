@@ -20,8 +20,8 @@
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/widgets/floating_text_window.h"
-#include "views/level/boosters/boosters_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
 
 namespace Code {
 

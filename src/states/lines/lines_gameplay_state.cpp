@@ -68,8 +68,8 @@ void LinesGameplayState::TryStartTutorial() {
     view->SetActiveRaycaster(false);
     view->ShowText(payload->Event->Data->TutorialTerm, TutorialTextScreenHeight, true);
     if (context->MetaCameraView) {
-        const Vector2 viewport = context->MetaCameraView->PictureCamera().WorldToViewportPoint(
-            FatArrowsUtils::GetRealPosition(head));
+        const Vector2 viewport =
+            context->MetaCameraView->PictureCamera().WorldToViewportPoint(FatArrowsUtils::GetRealPosition(head));
         _hand.AnimateHandTapViewPort(viewport, view->TutorialHandView);
     }
 }
@@ -109,7 +109,8 @@ void LinesGameplayState::OnBankExit() {
     _bank.Dispose();
     _bankOpened = false;
     if (_exiting) return;
-    if (const Ref<FatArrowsContext> context = _container.Context) context->IsInputAvailable = context->CanProcessInput = true;
+    if (const Ref<FatArrowsContext> context = _container.Context)
+        context->IsInputAvailable = context->CanProcessInput = true;
 }
 
 void LinesGameplayState::OnExitClick() {

@@ -36,7 +36,8 @@ constexpr float ReferenceAspect = 0.46182266f;
 float PlayingZoom(const FatArrowsContext& context, float aspect) {
     constexpr float Margin = 1.12f;
     const float usable = 1 - context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom;
-    const float fit = Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect));
+    const float fit =
+        Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect));
     return std::clamp(fit, context.MinCamScale, 20.0f);
 }
 
@@ -62,7 +63,8 @@ Promise<> LinesInitState::Load(Ref<FatArrowsContext> context) {
     context->FatArrowsConfig = config;
     context->CurrentColorMode = config->ColorMode;
     if (context->MetaCameraView) {
-        context->MetaCameraView->PictureCamera().BackgroundColor = FatArrowsCode::GetBgColor(0, config->ColorMode, *config);
+        context->MetaCameraView->PictureCamera().BackgroundColor =
+            FatArrowsCode::GetBgColor(0, config->ColorMode, *config);
     }
 
     const auto arrowTemplate = _assets.LoadTemplate<FatArrowFullView>();
@@ -154,9 +156,9 @@ void LinesInitState::InitArrowEntities(FatArrowsContext& context) {
     const Lines::LinesGameplayData& board = *context.GameplayData;
     const LevelData& level = *context.LevelData;
 
-    const Template<LevelBgImage> background =
-        context.FieldConfig && context.FieldConfig->LevelBgImage ? context.FieldConfig->LevelBgImage
-                                                                 : Template<LevelBgImage>::Default();
+    const Template<LevelBgImage> background = context.FieldConfig && context.FieldConfig->LevelBgImage
+                                                  ? context.FieldConfig->LevelBgImage
+                                                  : Template<LevelBgImage>::Default();
     context.BgImage = ObjectPool::CreatePoolAndSpawn(background, nullptr, Vector2{0, 0});
     context.BgImage->Reset();
     if (level.MainSprite) {

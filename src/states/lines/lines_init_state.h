@@ -16,7 +16,10 @@ struct FatArrowsContext;
 struct LevelData;
 
 /// Loads a Lines level's look, templates and board, places its picture and camera, and builds its arrows.
-class LinesInitState : public Service, public ILinesState, public IPayloadedState<LinesLevelPayload>, public IUpdatable {
+class LinesInitState : public Service,
+                       public ILinesState,
+                       public IPayloadedState<LinesLevelPayload>,
+                       public IUpdatable {
 public:
     void Enter(LinesLevelPayload payload) override;
     void Exit() override {}

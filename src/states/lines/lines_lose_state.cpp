@@ -56,8 +56,8 @@ void LinesLoseState::Enter() {
         context->IsInputAvailable = context->CanProcessInput = false;
     }
     _variables.ButtonsBlockedInEndState = false;
-    _variables.OfferHeartsRestore = HeartsOf(_configs.GameDifficultyConfig->NoHeartsOfferHeartRestore,
-                                             _linesGame.TotalHearts());
+    _variables.OfferHeartsRestore =
+        HeartsOf(_configs.GameDifficultyConfig->NoHeartsOfferHeartRestore, _linesGame.TotalHearts());
     _heartRestorer.SetRestoreOverride(
         [this](HeartRestoreType type, RestoreHeartType kind, int price) { RestoreHearts(type, kind, price); });
     _playerData.Save(true);

@@ -26,7 +26,9 @@ Lines::LinesShape ShapeOf(const LevelData& level) {
 /// Larger boards get longer arrows and have to take more rounds to clear.
 Lines::LinesGeneratorSettings SettingsFor(int arrows) {
     return {.MinLength = 2,
-            .MaxLength = arrows <= 20 ? 5 : arrows <= 60 ? 7 : 9,
+            .MaxLength = arrows <= 20   ? 5
+                         : arrows <= 60 ? 7
+                                        : 9,
             .MinWaves = std::clamp(2 + arrows / 12, 3, 9),
             .MostFreeAtStart = arrows <= 20 ? 0.5f : 0.35f};
 }

@@ -85,7 +85,8 @@ void LinesEventMainState::SetupItems(int completedCount, bool animated) {
             const std::string& levelId = data.Levels[j];
             const bool won = progress.CompletedLevels.Contains(levelId);
             const bool isAnimated = animated && index == completedCount - 1;
-            const bool gift = j == data.Levels.Count() - 1 && stage >= progress.RewardsClaimed && !data.Rewards.IsEmpty();
+            const bool gift =
+                j == data.Levels.Count() - 1 && stage >= progress.RewardsClaimed && !data.Rewards.IsEmpty();
             const Handle<LinesLevelView> view = items[index]->LevelView;
             view->Setup(levelId, index + 1, stage, won && !isAnimated,
                         (index == completedCount && !allDone) || isAnimated, gift);

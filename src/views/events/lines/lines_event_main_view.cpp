@@ -56,8 +56,8 @@ void LinesEventMainView::SpawnItems(const List<int>& stageSizes) {
             if (j == size - 1) y += _stageExtraStep;
         }
     }
-    const float height = _items.IsEmpty() ? _bottomPadding + _topPadding
-                                          : _items.Last()->Self().AnchoredPosition().y + _topPadding;
+    const float height =
+        _items.IsEmpty() ? _bottomPadding + _topPadding : _items.Last()->Self().AnchoredPosition().y + _topPadding;
     _scroll->Content->SetHeight(height);
 }
 
@@ -99,7 +99,8 @@ void LinesEventMainView::ScrollTo(Handle<LinesEventMainItemView> item) {
 
 void LinesEventMainView::OnScroll() {
     // A drag may pull past the top of the map by a little only.
-    if (_scroll->Content->AnchoredPosition().y < -ScrollRestrictAmount) _scroll->Content->SetAnchoredY(-ScrollRestrictAmount);
+    if (_scroll->Content->AnchoredPosition().y < -ScrollRestrictAmount)
+        _scroll->Content->SetAnchoredY(-ScrollRestrictAmount);
 }
 
 Promise<> LinesEventMainView::ShowLevelCompletion(Handle<LinesEventMainItemView> completed,

@@ -147,8 +147,8 @@ void LinesEventMainItemView::Build() {
     LevelView = Kit::View<LinesLevelView>(this);
 }
 
-void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStageEnd, bool showStart,
-                                   Vector2 position, Color connectorColor, Color startColor) {
+void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStageEnd, bool showStart, Vector2 position,
+                                   Color connectorColor, Color startColor) {
     Self().SetAnchor({0.5f, 0}).SetAnchoredPosition(position);
     const float x = std::abs(position.x);
     _connectorRect->SetActive(showConnector && !isStageEnd);

@@ -29,8 +29,7 @@ public:
     bool IsCurrent = false;
 
     void Build();
-    void Setup(const std::string& levelId, int number, int stageIndex, bool isCompleted, bool isCurrent,
-               bool showGift);
+    void Setup(const std::string& levelId, int number, int stageIndex, bool isCompleted, bool isCurrent, bool showGift);
     void SetCurrent(bool isCurrent);
     void ApplyState();
     void SetSprites(const Sprite& levelSprite, const Sprite& lockedSprite);
