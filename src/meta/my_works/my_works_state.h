@@ -1,16 +1,22 @@
 #pragma once
 
 #include "meta/tab_state.h"
-#include "ui/bars/bottom_buttons_state_provider.h"
 
 namespace Code {
 
-/// The tab of finished pictures.
-// UNFINISHED: the screen itself; MetaGameState enters it
-class MyWorksState : public TabState, public IState {
+class MyWorkViewMediator;
+
+/// The tab of the player's works. It opens on the sub-tab that was shown last.
+class MyWorksState : public TabState, public IState, public IUpdatable {
 public:
-    void Enter() override { EnterTab(BottomState::MyWorks); }
-    void Exit() override { ExitTab(); }
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+
+private:
+    void ClearMyWorksView();
+
+    MyWorkViewMediator& _mediator = Inject();
 };
 
 }  // namespace Code

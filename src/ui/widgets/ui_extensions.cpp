@@ -5,6 +5,7 @@
 #include "meta/calendar/calendar_view.h"
 #include "meta/collections/collections_view.h"
 #include "meta/gallery/gallery_view.h"
+#include "meta/my_works/my_work_view.h"
 #include "states/game/meta_state_payload.h"
 
 namespace Code::UiExtensions {
@@ -12,7 +13,7 @@ namespace Code::UiExtensions {
 Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& scene) {
     switch (tab) {
         case MetaStateType::Gallery: return scene.TryGetObject<GalleryView>();
-        case MetaStateType::MyWorks: return nullptr;  // UNFINISHED: MyWorkView
+        case MetaStateType::MyWorks: return scene.TryGetObject<MyWorkView>();
         case MetaStateType::Calendar: return scene.TryGetObject<CalendarView>();
         case MetaStateType::SkinShop: return nullptr;  // UNFINISHED: SkinShopView
         case MetaStateType::TutorialLevel: return nullptr;

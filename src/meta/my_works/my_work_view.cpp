@@ -1,0 +1,162 @@
+#include "meta/my_works/my_work_view.h"
+
+#include "meta/collections/collections_item_view.h"
+#include "meta/gallery/gallery_item_view.h"
+#include "meta/stories/stories_view_item.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/multiple_choice_button.h"
+
+namespace Code {
+namespace {
+
+constexpr float TitleTop = Theme::TopBarHeight;
+constexpr float TabsTop = TitleTop + 110;
+constexpr float TabHeight = 124;
+constexpr float TabsHeight = 2 * TabHeight + 20;
+constexpr float ListTop = TabsTop + TabsHeight + 24;
+constexpr float HeaderHeight = 90;
+
+VerticalViewLayout Grid(int perRow, Vector2 element, float spacing) {
+    return {.ElementsInRow = perRow,
+            .HorizontalSpacing = spacing,
+            .VerticalSpacing = spacing,
+            .TopPadding = 16,
+            .BottomPadding = 16,
+            .ReferenceElement = element};
+}
+
+}  // namespace
+
+REGISTER_SCENE_VIEW(MyWorkView, SceneRoot::Master, Layers::Menu);
+
+void MyWorkView::Build() {
+    const auto page = Kit::Page(this);
+    Kit::Title(page, "my_works.title").Height(100).Top(TitleTop);
+
+    TopTerms = {"my_works.tab_gallery", "my_works.tab_daily", "my_works.tab_secret", "my_works.tab_collections",
+                "my_works.tab_stories"};
+    const auto tabs = Kit::Group(page, "Tabs").Size(Theme::ContentWidth, TabsHeight).Top(TabsTop);
+    for (int tab = 0; tab < TopTerms.Count(); ++tab) {
+        const std::string name(EnumName(static_cast<MyWorksTabState>(tab)));
+        TopButtons.Add(Kit::View<MultipleChoiceButton>(tabs, name, TopTerms[tab], tab));
+    }
+    // Five do not fit one row: the level sub-tabs stand above those of collections and stories.
+    const float side = TabWidth + 32;
+    const std::array<Vector2, 5> places{
+        {{-side, 0}, {0, 0}, {side, 0}, {-side / 2, -(TabHeight + 20)}, {side / 2, -(TabHeight + 20)}}};
+    for (int tab = 0; tab < TopButtons.Count(); ++tab) {
+        TopButtons[tab]->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition(places[tab]);
+    }
+
+    Layouts = {Grid(3, {GalleryItemView::Width, GalleryItemView::Height}, Theme::Gap),
+               Grid(3, {GalleryItemView::Width, GalleryItemView::Height}, Theme::Gap),
+               Grid(3, {GalleryItemView::Width, GalleryItemView::Height}, Theme::Gap),
+               Grid(1, {CollectionsItemView::Width, CollectionsItemView::Height}, Theme::Gap),
+               Grid(2, {StoriesViewItem::Width, StoriesViewItem::Height}, Theme::Gap)};
+
+    const auto scroll = Kit::ScrollArea(page).FillHeight(ListTop, Theme::BottomBarHeight);
+    ScrollRect = scroll;
+    _scrollView = scroll.Root;
+    ContentParent = scroll.Content;
+
+    const auto inProgress = Kit::Group(ContentParent, "InProgress").Size(Theme::ContentWidth, HeaderHeight);
+    InProgressHeader = inProgress;
+    Kit::Text(inProgress, "my_works.in_progress", Theme::Heading).Fill();
+
+    const auto completed = Kit::Group(ContentParent, "Completed").Size(Theme::ContentWidth, HeaderHeight);
+    CompletedHeader = completed;
+    _completedText = Kit::Text(completed, "my_works.completed", Theme::Heading).Fill();
+    const auto badge = Kit::Badge(completed, {}, Theme::Blue, 64).At(0, 0);
+    _completeLevelsCountRt = badge;
+    _completeLevelsCountText = badge->Caption;
+    _completeLevelsCountTextRt = badge->Caption->Self();
+    for (const Handle<Node> header : {InProgressHeader, CompletedHeader})
+        header->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
+
+    const auto gotoCard = Kit::Card(scroll.Root).Size(900, 560).Top(140);
+    _gotoObj = gotoCard;
+    const auto column = Kit::Column(gotoCard, 30).Fill(50);
+    Kit::Icon(column, "emoji/artist-palette", 180);
+    _goToText = Kit::Paragraph(column, {}, Theme::Body).Height(130);
+    _goToButton = Kit::TextButton(column, "GoTo", "my_works.go").Width(520);
+}
+
+void MyWorkView::Awake() {
+    Disable();
+    Translate();
+    _goToButton->OnClick.Connect(this, [this] { OnGotoClicked.Raise(_gotoState); });
+    Localization::OnLanguageChanged().Connect(this, &MyWorkView::Translate);
+    ScrollRect->SetEnabled(false);
+    _gotoObj->SetActive(false);
+}
+
+void MyWorkView::SetTabState(MyWorksTabState tabState) {
+    for (int tab = 0; tab < TopButtons.Count(); ++tab) TopButtons[tab]->SetIsActive(tab == static_cast<int>(tabState));
+}
+
+void MyWorkView::Rebuild(float bottomViewOffset) {
+    _scrollView->SetOffsets({0, bottomViewOffset}, {0, -ListTop});
+}
+
+float MyWorkView::PlaceHeader(Node& header, bool headerEnabled, float currentPos, float offset) {
+    header.SetActive(headerEnabled);
+    if (!headerEnabled) {
+        header.SetAnchoredPosition({header.AnchoredPosition().x, -10000});
+        return currentPos;
+    }
+    header.SetAnchoredPosition({header.AnchoredPosition().x, -(offset + currentPos)});
+    return currentPos + offset + header.Height();
+}
+
+float MyWorkView::GetInProgressPosition(bool headerEnabled, float currentPos, bool useOffset) {
+    return PlaceHeader(*InProgressHeader, headerEnabled, currentPos, useOffset ? InProgressOffset : 0);
+}
+
+float MyWorkView::GetCompletedPosition(bool headerEnabled, float currentPos, bool useOffset) {
+    return PlaceHeader(*CompletedHeader, headerEnabled, currentPos, useOffset ? CompletedOffset : 0);
+}
+
+void MyWorkView::SetCompletedLevelsCount(int count) {
+    _completeLevelsCountText->SetText(std::to_string(count));
+    RebuildCompletedLevelsCountSize();
+}
+
+/// The badge stands just after the label, and grows with its number.
+void MyWorkView::RebuildCompletedLevelsCountSize() {
+    const float number = std::max(_completeLevelsCountText->PreferredWidth(), MinCompletedLevelsCountWidth);
+    const float width = number + 48;
+    _completeLevelsCountRt->SetWidth(width);
+    _completeLevelsCountRt->SetAnchoredPosition(
+        {_completedText->PreferredWidth() / 2 + 20 + width / 2, _completeLevelsCountRt->AnchoredPosition().y});
+}
+
+void MyWorkView::ToggleGoToView(bool active, MyWorksTabState state) {
+    _gotoObj->SetActive(active);
+    _gotoState = state;
+    if (active) SetGotoText(state);
+}
+
+void MyWorkView::SetGotoText(MyWorksTabState state) {
+    static const Dictionary<MyWorksTabState, std::string> Terms{
+        {MyWorksTabState::Common, "my_works.go_gallery"},
+        {MyWorksTabState::Daily, "my_works.go_daily"},
+        {MyWorksTabState::Secret, "my_works.go_secret"},
+        {MyWorksTabState::Collections, "my_works.go_collections"},
+        {MyWorksTabState::Stories, "my_works.go_stories"}};
+    if (const std::string* term = Terms.Find(state)) _goToText->SetTerm(*term);
+}
+
+void MyWorkView::SetButtonsTextAndPositions() {
+    for (int tab = 0; tab < TopButtons.Count(); ++tab) {
+        TopButtons[tab]->SetTerm(TopTerms[tab]);
+        TopButtons[tab]->Self().SetWidth(TabWidth);
+    }
+}
+
+void MyWorkView::Translate() {
+    RebuildCompletedLevelsCountSize();
+    SetButtonsTextAndPositions();
+    SetGotoText(_gotoState);
+}
+
+}  // namespace Code
