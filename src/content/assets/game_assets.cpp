@@ -20,12 +20,11 @@ Promise<> GameAssets::LoadConfigs(Family<T>& collection) {
 }
 
 Promise<> GameAssets::Initialize() {
-    // UNFINISHED: no achievement is authored yet; load them unconditionally once one is
     return Promises::All({
         LoadConfigs(Tutorials),
         LoadConfigs(Bundles),
         LoadConfigs(NoHeartsOfferData),
-        _assetProvider.HasKey("AchievementData") ? LoadConfigs(Achievements) : Promise<>::Resolved(),
+        LoadConfigs(Achievements),
     });
 }
 

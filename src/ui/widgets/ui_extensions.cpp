@@ -6,6 +6,7 @@
 #include "meta/collections/collections_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
+#include "meta/rewards/rewards_view.h"
 #include "states/game/meta_state_payload.h"
 
 namespace Code::UiExtensions {
@@ -20,7 +21,7 @@ Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& sc
         case MetaStateType::Badges:
         case MetaStateType::Stories: return scene.TryGetObject<BadgesView>();
         case MetaStateType::Collections: return scene.TryGetObject<CollectionsView>();
-        case MetaStateType::Rewards: return nullptr;  // UNFINISHED: RewardsView
+        case MetaStateType::Rewards: return scene.TryGetObject<RewardsView>();
         default: throw std::out_of_range("This screen is no tab");
     }
 }

@@ -257,13 +257,13 @@ void DailyQuestsView::Build() {
     const auto secret = Kit::Rounded(body, Theme::Shade, 44).Fill().Pivot(0.5f, 0.5f);
     _secretLevelGo = secret;
     Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 150).Left(28).AtY(0);
-    Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(52).In(Theme::White))
-        .Width(330)
+    Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(48).In(Theme::White))
+        .Width(300)
         .Height(150)
         .Left(200)
         .AtY(0)
         .TextAligned(TextAlign::Left);
-    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Right(28).AtY(0);
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Width(280).Right(28).AtY(0);
 
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "events/achievements/achievement.h"
+#include "foundation/prelude.h"
+#include "levels/data/level_tag.h"
+
+/// The kinds of achievement: each record names what is counted, and `achievement_kinds.cpp` counts it.
+namespace Code {
+
+struct CalendarMonthCompleted : IAchievementData {
+    RECORD();
+};
+
+struct CollectionsAndStoriesCompleted : IAchievementData {
+    RECORD();
+};
+
+/// Levels with that picture tag, each the first time it is won.
+struct CompleteTagLevels : IAchievementData {
+    LevelTag Tag{};
+    RECORD(Tag);
+};
+
+struct DailyQuestsCompleted : IAchievementData {
+    RECORD();
+};
+
+struct DiggingEventTreasuresRevealed : IAchievementData {
+    RECORD();
+};
+
+struct EventLevelsCompleted : IAchievementData {
+    RECORD();
+};
+
+struct GoldenTilesClicked : IAchievementData {
+    RECORD();
+};
+
+struct LevelXlCompleted : IAchievementData {
+    RECORD();
+};
+
+struct NoLivesLost : IAchievementData {
+    RECORD();
+};
+
+struct PremiumLevelCompleted : IAchievementData {
+    RECORD();
+};
+
+struct SecretLevelCompleted : IAchievementData {
+    RECORD();
+};
+
+struct TicketsUsed : IAchievementData {
+    RECORD();
+};
+
+/// Tournaments finished at this place or better.
+struct TournamentEventsWon : IAchievementData {
+    int MaxPlaceToReach = 3;
+    RECORD(MaxPlaceToReach);
+};
+
+struct WheelUsed : IAchievementData {
+    RECORD();
+};
+
+/// Where features that have no class of their own yet tell the achievements what happened.
+namespace DiggingEventTreasures {
+/// Raised by the digging event's window for each treasure that the player reveals.
+Event<>& OnTreasureRevealed();
+}  // namespace DiggingEventTreasures
+
+namespace TournamentResults {
+/// Raised when a tournament ends and its progress is removed, with the player's final place.
+Event<int>& OnEndTournament();
+}  // namespace TournamentResults
+
+}  // namespace Code

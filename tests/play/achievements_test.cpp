@@ -1,0 +1,134 @@
+#include "events/achievements/achievement_progress.h"
+#include "events/achievements/achievements_controller.h"
+#include "foundation/injection/container.h"
+#include "play/event_play_test.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/player_model.h"
+
+using namespace Code;
+
+namespace {
+
+class AchievementsTest : public EventPlayTest {
+protected:
+    void SetUp() override {
+        KeepOnly({});
+        StartAt(20, Monday);
+        ASSERT_TRUE(Controller().IsInitialized());
+    }
+
+    static AchievementsController& Controller() { return *Container::Current()->Resolve<AchievementsController>(); }
+    AchievementProgress& Progress(const std::string& id) { return *Model().AchievementsProgress.At(id); }
+
+    /// Nothing left to claim but what the test sets up.
+    void ClaimNothing() {
+        for (const auto& [id, progress] : Model().AchievementsProgress) {
+            progress->LastClaimedRewards = progress->CompletedStages - 1;
+        }
+    }
+
+    std::vector<Json> Received() {
+        std::vector<Json> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "achievement_received") found.push_back(event["params"]);
+        }
+        return found;
+    }
+};
+
+TEST_F(AchievementsTest, AStageCompletesAtATimeAndProgressStopsAtTheLastRequirement) {
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    Model().AchievementsProgress.Set(id, New<AchievementProgress>(AchievementProgress{.IsInitialized = true}));
+    const struct {
+        int Add;
+        int Stages;
+        int Progress;
+        bool Pending;
+    } steps[] = {{12, 1, 2, true}, {60, 2, 12, true},    {200, 3, 62, true},
+                 {1, 3, 63, true}, {100, 3, 150, false}, {5, 3, 150, false}};
+    for (const auto& step : steps) {
+        Controller().PendingAchievements.Clear();
+        Controller().AddProgress(id, step.Add);
+        EXPECT_EQ(Progress(id).CompletedStages, step.Stages) << "+" << step.Add;
+        EXPECT_EQ(Progress(id).Progress, step.Progress) << "+" << step.Add;
+        EXPECT_EQ(Controller().PendingAchievements.Contains(id), step.Pending) << "+" << step.Add;
+    }
+}
+
+TEST_F(AchievementsTest, EarlierPlayIsCountedInOnceWhenTheAchievementIsFirstBuilt) {
+    const std::string id = "achievement_secret_levels";  // 1, 5 and 15
+    for (int i = 0; i < 7; ++i) Model().CompletedSecretLevels.Add("secret_" + std::to_string(i));
+    Model().AchievementsProgress.Remove(id);
+    Controller().InitAchievements();
+    EXPECT_EQ(Progress(id).CompletedStages, 2);
+    EXPECT_EQ(Progress(id).Progress, 1);
+    EXPECT_TRUE(Progress(id).IsInitialized);
+
+    Controller().InitAchievements();
+    EXPECT_EQ(Progress(id).CompletedStages, 2) << "counted once";
+}
+
+TEST_F(AchievementsTest, TicketsSpentAtOnceCountTogether) {
+    const std::string id = "achievement_tickets";
+    const int before = Progress(id).Progress;
+    Model().Tickets = 5;
+    const auto spent = New<Ticket>(3);
+    spent->SetPlace("test");
+    Container::Current()->Resolve<CurrencyProcessor>()->Remove(spent);
+    EXPECT_EQ(Progress(id).CompletedStages * 3 + Progress(id).Progress, before + 3);
+}
+
+TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
+    const std::string id = "achievement_flawless";  // pays 50 coins, then 100 coins and a ticket
+    ClaimNothing();
+    Progress(id) =
+        AchievementProgress{.Progress = 3, .CompletedStages = 2, .LastClaimedRewards = -1, .IsInitialized = true};
+    Received();
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    const int coins = Model().Coins;
+
+    Press("AchievementItemView/Claim");
+    Press("AchievementsRewardView/Continue", 5);
+    Try("press AchievementsRewardView/Continue");
+    Do("wait 4");
+    EXPECT_EQ(Model().Coins, coins + 50);
+    EXPECT_EQ(Progress(id).LastClaimedRewards, 0);
+    EXPECT_EQ(Model().ClaimedAchievements, 1);
+    auto received = Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]["stage"], 1);
+    EXPECT_EQ(received[0]["achievement_id"], id);
+
+    const int tickets = Model().Tickets;
+    Press("AchievementItemView/Claim");
+    Press("AchievementsRewardView/Continue", 5);
+    Do("wait 4");
+    EXPECT_EQ(Model().Coins, coins + 150);
+    EXPECT_EQ(Model().Tickets, tickets + 1);
+    EXPECT_EQ(Progress(id).LastClaimedRewards, 1);
+    EXPECT_FALSE(CanPress("AchievementItemView/Claim")) << "the third stage is under way";
+    EXPECT_FALSE(Controller().HasUnclaimedAchievements());
+}
+
+TEST_F(AchievementsTest, AWindowOpenedForAStageThatIsPaidAlreadyPaysNothing) {
+    const std::string id = "achievement_flawless";
+    ClaimNothing();
+    Progress(id) = AchievementProgress{.CompletedStages = 1, .LastClaimedRewards = -1, .IsInitialized = true};
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    Press("AchievementItemView/Claim");
+    // As a card that has not been dressed again since its last claim would have it.
+    Progress(id).LastClaimedRewards = 0;
+    const int coins = Model().Coins;
+    Press("AchievementsRewardView/Continue", 5);
+    Do("wait 4");
+    EXPECT_EQ(Model().Coins, coins);
+    EXPECT_EQ(Progress(id).LastClaimedRewards, 0);
+    EXPECT_EQ(Model().ClaimedAchievements, 0);
+    EXPECT_TRUE(CanPress("TabMainButton/Gallery")) << "the tabs are free again";
+}
+
+}  // namespace
