@@ -28,9 +28,9 @@ void SetReveal(Image& icon, float amount) {
 void LeaguesClaimRewardPreView::Build() {
     const auto root = Kit::Place(this).Fill();
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
-    const auto panel = Kit::Card(root, Theme::Paper, Theme::PopupRadius).Size(930, 1200).At(0, 0).Pivot(0.5f, 0.5f);
+    const auto panel = Kit::Card(root, Theme::Paper, Theme::PopupRadius).Width(930).At(0, 0).Pivot(0.5f, 0.5f);
     _panel = panel;
-    panel.AsColumn(Theme::Gap).Padding(60, 60, 70, 70);
+    panel.AsColumn(Theme::Gap).Padding(60, 60, 70, 70).HugHeight();
     Kit::Title(panel, "leagues.result_title");
     const auto icons = Kit::Group(panel, "Icons").Size(IconSize + 160, IconSize + 100);
     _iconGlow = Kit::Glow(icons, IconSize + 160).At(0, 0);
@@ -74,8 +74,9 @@ void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData
     _descriptionText->SetText(Format(Localization::Translate(GetDescriptionTerm(league.Type, resultLeague.Type)), place,
                                      Localization::Translate(resultLeague.TitleTerm)));
     _panel->SetLocalScale(0);
+    // Scaled away rather than hidden, so that the panel keeps its height when it appears.
     _continueButton->Self().SetLocalScale(0);
-    _continueButton->SetActive(false);
+    _continueButton->Interactable = false;
 }
 
 void LeaguesClaimRewardPreView::Show() {
@@ -106,10 +107,7 @@ void LeaguesClaimRewardPreView::Show() {
         sequence.Insert(at + GlowChangeDelay, Tweens::Tint(*_iconGlow, _resultGlowColor, GlowChangeDuration));
         sequence.AppendCallback([before] { before->SetActive(false); });
     }
-    sequence.AppendCallback([this] {
-        _continueButton->SetActive(true);
-        _continueButton->Interactable = true;
-    });
+    sequence.AppendCallback([this] { _continueButton->Interactable = true; });
     sequence.Append(Tweens::Scale(_continueButton->Self(), 1, ButtonShowDuration).SetEase(Ease::OutBack));
     _showSequence = sequence.SetUnscaled();
 }

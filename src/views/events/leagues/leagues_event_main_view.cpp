@@ -26,7 +26,7 @@ constexpr float SelectedScale = 1.05f;
 
 void LeaguesHeaderItemView::Build() {
     const auto item = Kit::Place(this).Size(StripIcon + 20, StripHeight);
-    const auto rays = Kit::Rays(item, StripIcon * 1.5f, Theme::White.WithAlpha(0.5f)).At(0, 0).Pivot(0.5f, 0.5f);
+    const auto rays = Kit::Rays(item, StripIcon * 1.5f, Theme::Gold.Face.WithAlpha(0.45f)).At(0, 0).Pivot(0.5f, 0.5f);
     _raysGo = rays;
     _iconImage = Kit::Icon(item, {}, StripIcon).At(0, 0);
     const auto lock = Kit::Circle(item, 64, Theme::Ink.WithAlpha(0.75f)).At(0, -40);
@@ -208,8 +208,10 @@ void LeaguesEventMainView::CenterLeague(int index) {
     Layout::Refresh(*_leaguesContent);
     const float viewport = _leaguesScrollRect->Self().Width();
     const float x = _leagueViews[index]->Self().AnchoredPosition().x + _leagueViews[index]->Self().Width() / 2;
-    const float target = std::clamp(x - viewport / 2, 0.0f, std::max(0.0f, _leaguesContent->Width() - viewport));
-    _leaguesContent->SetAnchoredX(-target);
+    const float spare = viewport - _leaguesContent->Width();
+    const float target = std::clamp(x - viewport / 2, 0.0f, std::max(0.0f, -spare));
+    // A ladder narrower than the window stands in its middle.
+    _leaguesContent->SetAnchoredX(spare > 0 ? spare / 2 : -target);
     _leaguesScrollRect->StopMovement();
 }
 

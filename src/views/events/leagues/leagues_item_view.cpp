@@ -59,10 +59,8 @@ void LeaguesItemView::SetPosition(int place) {
         static const std::array medals{Sprite("emoji/1st-place-medal"), Sprite("emoji/2nd-place-medal"),
                                        Sprite("emoji/3rd-place-medal")};
         _prizePlateImage->Sprite = medals[place - 1];
-        _placeText->Color = Theme::White;
-    } else {
-        _placeText->Color = Theme::Quiet;
     }
+    _placeText->Color = hasMedal || _isPlayer ? Theme::White : Theme::Quiet;
 }
 
 void LeaguesItemView::SetPoints(int points) {
@@ -71,7 +69,7 @@ void LeaguesItemView::SetPoints(int points) {
 }
 
 void LeaguesItemView::SetPlaceColor(Color color) {
-    if (_position > PrizePlacesCount) _placeText->Color = color;
+    if (_position > PrizePlacesCount && !_isPlayer) _placeText->Color = color;
 }
 
 void LeaguesItemView::SetLines(LeaguesActiveLines lines) {
@@ -83,6 +81,7 @@ void LeaguesItemView::SetLines(LeaguesActiveLines lines) {
 }
 
 void LeaguesItemView::SetPlayer() {
+    _isPlayer = true;
     _card->SetTone(Theme::Blue);
     _nameText->SetTerm("leagues.me");
     _nameText->Color = Theme::White;
@@ -92,6 +91,8 @@ void LeaguesItemView::SetPlayer() {
 }
 
 void LeaguesItemView::SetBot(std::string_view botName) {
+    _isPlayer = false;
+    if (_position > PrizePlacesCount) _placeText->Color = Theme::Quiet;
     _card->SetTone(Theme::Paper);
     _nameText->SetText(botName);
     _nameText->Color = Theme::Ink;

@@ -57,6 +57,7 @@ private:
     Handle<Button> _giftButton;
     int _position = 0;
     int _points = 0;
+    bool _isPlayer = false;
     Tween _sequence;
 };
 

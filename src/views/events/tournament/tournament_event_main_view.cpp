@@ -90,7 +90,6 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
         if (place == 1) {
             _topView = view;
             view->SetLines(LeaguesActiveLines::Bottom);
-            _topViewDefaultPosition = node.Position();
             _topDefaultAnchor = node.AnchoredPosition();
             _topInScroll = true;
             continue;
@@ -120,8 +119,9 @@ void TournamentEventMainView::Tick() {
             top.SetAnchoredPosition(_topDefaultAnchor);
             _topInScroll = true;
         } else if (y > 0 && _topInScroll) {
+            // Flush with the top edge, so that no row shows above it.
             top.SetParent(_scrollRectTransform, Keep::World);
-            top.SetPosition(_topViewDefaultPosition);
+            top.SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -RowHeight() / 2});
             _topInScroll = false;
         }
     }
@@ -150,7 +150,6 @@ void TournamentEventMainView::UpdateAnchorViews(Handle<TournamentItemView> playe
     const float h = RowHeight();
     _topView = topItemView;
     if (_topView) {
-        _topViewDefaultPosition = _topView->Self().Position();
         _topDefaultAnchor = _topView->Self().AnchoredPosition();
         _topInScroll = true;
     }

@@ -52,7 +52,6 @@ private:
 
     Handle<TournamentItemView> _topView;
     Vector2 _topDefaultAnchor{0, 0};
-    Vector2 _topViewDefaultPosition{0, 0};
     bool _topInScroll = false;
     Handle<TournamentItemView> _playerView;
     Vector2 _playerDefaultAnchor{0, 0};
