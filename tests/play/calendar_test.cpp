@@ -5,6 +5,7 @@
 #include "foundation/injection/container.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_state.h"
+#include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
@@ -148,6 +149,52 @@ TEST_F(CalendarTest, PastTheLastMonthTheGalleryHasNoDailyCard) {
     EXPECT_FALSE(CanPress("DailyLevelWidget/Card"));
     OpenCalendar();
     EXPECT_TRUE(CanPress("CalendarView/Left"));
+}
+
+TEST_F(CalendarTest, WonDaysAreInMyWorksAndReopenAsAReplay) {
+    OpenCalendar();
+    Press("CalendarView/Play");
+    WinAndReturn();
+
+    Press("TabMainButton/MyWorks");
+    Press("MultipleChoiceButton/Daily");
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("GalleryItemView/WonCard"));
+    Press("GalleryItemView/WonCard");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("LevelRestartView"));
+}
+
+TEST_F(CalendarTest, TheDailyListBuiltAgainForANewMonthGivesEachEntryOnePlace) {
+    for (int day = 0; day < 4; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    Calendar().LoadedMonths.Remove(Calendar().GetMonth(Month.AddMonths(-1))->MonthAsset);
+
+    Press("TabMainButton/MyWorks");
+    Press("MultipleChoiceButton/Daily");
+    Do("wait 1");
+    const MyWorkViewMediator& works = *Container::Current()->Resolve<MyWorkViewMediator>();
+    EXPECT_TRUE(Calendar().IsMonthLoaded(Calendar().GetMonth(Month.AddMonths(-1))->MonthAsset));
+    EXPECT_EQ(works.Positions().Count(), 4);
+}
+
+TEST_F(CalendarTest, SwitchingTabsQuicklyLeavesTheLastOneShownAndTheMenuFree) {
+    for (int day = 0; day < 6; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    for (const char* tab : {"Calendar", "MyWorks", "Calendar", "Gallery", "Calendar", "MyWorks", "Calendar"}) {
+        Try(Format("press TabMainButton/{0}", tab));
+        Do("wait 0.05");
+    }
+    Do("wait 1.5");
+    EXPECT_EQ(Do("screen")["substate"], "CalendarState");
+    const Json windows = Do("screen")["windows"];
+    EXPECT_EQ(std::ranges::count(windows, Json("MyWorkView")), 0);
+    EXPECT_EQ(std::ranges::count(windows, Json("GalleryView")), 0);
+    EXPECT_TRUE(CanPress("CalendarView/Play"));
+
+    Press("TabMainButton/MyWorks");
+    Press("MultipleChoiceButton/Daily");
+    Do("wait 1");
+    const MyWorkViewMediator& works = *Container::Current()->Resolve<MyWorkViewMediator>();
+    EXPECT_EQ(works.Positions().Count(), 6);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ public:
 
     Platform::Path Baked() const { return _folder.Root() / "out"; }
 
-    /// Gives the baker's complaints; none when it succeeds.
-    std::string Bake() const {
+    /// Gives the baker's complaints; none when it succeeds. `options` are more of the baker's own.
+    std::string Bake(std::string_view options = {}) const {
         const std::string command = fmt::format(
             "cd '{0}' && ASAN_OPTIONS=detect_leaks=0 '{1}/plimsor-bake' --config '{1}/bake.ini' "
-            "--project . --cache cache --out out 2>errors",
-            _folder.Root().string(), Platform::Files::ProgramFolder().string());
+            "--project . --cache cache --out out {2} 2>errors",
+            _folder.Root().string(), Platform::Files::ProgramFolder().string(), options);
         if (std::system(command.c_str()) == 0) return "";
         return "Failed: " + Platform::Files::Read(_folder.Root() / "errors").value_or("");
     }

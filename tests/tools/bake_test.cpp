@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/data/month_levels_data.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/baked_pictures.h"
 #include "levels/generator/board_solver.h"
@@ -129,6 +130,27 @@ TEST_F(Baker, MakesEverySpecialBoard) {
     EXPECT_EQ(secrets.Count(), 15);
     EXPECT_TRUE(ClearInWaves(*ReadAsset<LevelData>("hard"), secrets));
     EXPECT_EQ(AssetFiles::Read("ids"), R"(["first","double","long"])");
+}
+
+TEST_F(Baker, ACalendarBakedInALaterMonthKeepsTheDaysItHadAndAddsOnes) {
+    Project.Write("assets/calendar/pictures.txt", "@from 2026-01-01\nflat/fox 40 Fox\ntest/disc 30 Ball");
+    Project.Write("assets/configs/CalendarLevelsConfig.json", R"({"Years": ["@calendar/years"]})");
+    ASSERT_EQ(Project.Bake("--today 2027-05-07"), "");
+    AssetFiles::Mount(Project.Baked());
+    const std::string day = AssetFiles::Read("level_day_2027_05_07");
+    EXPECT_NE(AssetFiles::Read("month_2027_03"), "");
+    EXPECT_FALSE(AssetFiles::Has("month_2027_02"));
+    EXPECT_FALSE(AssetFiles::Has("month_2028_06"));
+
+    ASSERT_EQ(Project.Bake("--today 2027-06-30"), "");
+    AssetFiles::Mount(Project.Baked());
+    EXPECT_EQ(AssetFiles::Read("level_day_2027_05_07"), day);
+    EXPECT_TRUE(AssetFiles::Has("month_2028_06"));
+    const auto june = FromJson<MonthLevelsData>(AssetFiles::Read("month_2027_06"));
+    EXPECT_EQ(june.Levels.Count(), 30);
+    EXPECT_EQ(june.Levels.First(), "level_day_2027_06_01");
+    EXPECT_THAT(AssetFiles::Read("CalendarLevelsConfig"),
+                testing::HasSubstr(R"({"Month":6,"MonthAsset":"month_2028_06")"));
 }
 
 }  // namespace

@@ -498,6 +498,11 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
     const bool loaded = _calendar.IsMonthLoaded(Current().MonthID);
     const bool isAdPrice = _configs.CalendarConfig->Price.Is<AdPrice>();
 
+    // A month that is not on the device yet is offered for download; play downloads it.
+    if (unlocked && !loaded && _calendar.CanLoadRemoteMonth(Current().MonthID)) {
+        _view->SetButtonAvailable(true, true, hasTickets, true, isAdPrice);
+        return _view->SetDownloadLevelState();
+    }
     if (unlocked && cell->LevelIsPlayable) {
         ProcessPlayButtonPrice();
         if (cell->IsBought || WasPlayed(*cell)) {
