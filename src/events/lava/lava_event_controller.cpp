@@ -1,12 +1,515 @@
 #include "events/lava/lava_event_controller.h"
 
+#include "content/assets/asset_provider.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/lava_config.h"
+#include "content/data/lava_event_preset.h"
+#include "ecs/level_context.h"
+#include "engine/core/random.h"
+#include "events/lava/lava_claim_reward_view_controller.h"
+#include "events/lava/lava_event_progress.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/random/dependent_random.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/data_utils.h"
+#include "foundation/utils/number_extensions.h"
+#include "foundation/utils/random_extensions.h"
+#include "levels/level_utils_provider.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/meta_state_machine.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/scriptable_events_factory.h"
+#include "sdks/analytics/feature_events.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/game/meta_state_payload.h"
+#include "ui/popups/popup_shower.h"
+#include "ui/windows/containers.h"
+#include "views/events/event_popup_presenter.h"
+#include "views/events/lava/lava_card_view.h"
+#include "views/events/lava/lava_event_find_players_view.h"
+#include "views/events/lava/lava_event_main_state.h"
+#include "views/events/lava/lava_event_popup_view.h"
+
 namespace Code {
 
 REGISTER_SERVICE(LavaEventController);
 
+int LavaEventController::Now() const {
+    return _time.GetTimeStamp();
+}
+
+Ref<LavaEventProgress> LavaEventController::EventProgress() const {
+    return _playerData.Model().LavaEventProgress;
+}
+
+// Start-up
+
 Promise<> LavaEventController::Initialize() {
-    // UNFINISHED: resume the event from the record
+    if (_configs.LavaConfig->Enabled) return Load();
+    // A remote patch may switch it on later.
+    _time.OnEverySecond.Connect(this, &LavaEventController::WaitForEnabled);
     return Promise<>::Resolved();
+}
+
+void LavaEventController::WaitForEnabled() {
+    if (!_configs.LavaConfig->Enabled) return;
+    _time.OnEverySecond.Disconnect(this, &LavaEventController::WaitForEnabled);
+    Load();
+}
+
+Promise<> LavaEventController::Load() {
+    const LavaConfig& config = *_configs.LavaConfig;
+    const Ref<LavaEventPreset> preset = co_await _assets.Load<LavaEventPreset>(config.Preset);
+    if (!preset || preset->Stages.Count() < 2) {
+        Log::Error(Format("The lava preset {0} needs a start and at least one stage", config.Preset));
+        co_return;
+    }
+    Preset = preset;
+    IsInitialized = true;
+
+    PlayerModel& model = _playerData.Model();
+    if (!model.LavaEventProgress) {
+        model.LavaEventProgress = New<LavaEventProgress>();
+        _playerData.Save();
+    }
+    _levels.OnNotRestartComplete.Connect(this, &LavaEventController::OnLevelComplete);
+    _condition = config.Condition ? _scripted.Create(config.Condition) : nullptr;
+    _announceCondition = config.AnounceCondition ? _scripted.Create(config.AnounceCondition) : nullptr;
+
+    if (HoldsAnnounceCondition() && !HoldsCondition()) {
+        Announce();
+    } else if (HoldsCondition() && _levels.HasIncompleteLevels(LevelsToComplete())) {
+        OnEverySecond();
+        Enable();
+    }
+}
+
+bool LavaEventController::HoldsCondition() const {
+    return !_condition || _condition->Check();
+}
+
+bool LavaEventController::HoldsAnnounceCondition() const {
+    return _announceCondition && _announceCondition->Check();
+}
+
+void LavaEventController::Announce() {
+    _announced = true;
+    _announceCondition = nullptr;
+    SpawnGalleryCard();
+}
+
+void LavaEventController::Enable() {
+    _enabled = true;
+    _announced = false;
+    _condition = nullptr;
+    SpawnGalleryCard();
+    _popups.OnPositionTriggered.Connect(this, &LavaEventController::OnPopupPosition);
+    _time.OnEverySecond.Connect(this, &LavaEventController::OnEverySecond);
+    OnEverySecond();
+}
+
+// Preset
+
+int LavaEventController::LevelsToComplete() const {
+    return Preset ? Preset->LevelsToComplete() : 0;
+}
+
+int LavaEventController::GetMaxPlayers() const {
+    return Preset ? StageAt(0).MaxPlayers : 0;
+}
+
+const LavaStage& LavaEventController::StageAt(int index) const {
+    const List<LavaStage>& stages = Preset->Stages;
+    return stages[std::clamp(index, 0, stages.Count() - 1)];
+}
+
+int LavaEventController::WeightedIndex(const List<int>& weights) {
+    int sum = 0;
+    for (const int weight : weights) sum += std::max(weight, 0);
+    if (sum <= 0) return 0;
+    const int draw = Random::Range(1, sum + 1);
+    int reached = 0;
+    for (int i = 0; i < weights.Count(); ++i) {
+        reached += std::max(weights[i], 0);
+        if (reached >= draw) return i;
+    }
+    return 0;
+}
+
+// The daily window
+
+void LavaEventController::OnEverySecond() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress) return;
+    const int now = Now();
+    if (progress->RestoreTimeStamp == 0 || progress->RestoreTimeStamp < now) {
+        progress->RestoreTimeStamp = NextRestore(now);
+        progress->WasRestore = true;
+        if (!progress->IsStarted || (progress->IsCompleted && progress->Reward == 0)) {
+            ResetProgress();
+            SpawnGalleryCard();
+        }
+    }
+    if (progress->IsStarted) {
+        // A run's end also ends a cool-down that is still running, and a won run.
+        if ((progress->IsFailed && progress->RestartTimeStamp < now) || progress->ActiveEndTimeStamp < now) {
+            ResetProgress();
+            UpdateCard();
+        }
+    }
+    if (_card) _card->UpdateTime(GetRemainingTime());
+}
+
+int LavaEventController::NextRestore(int now) const {
+    const int startHour = _configs.LavaConfig->StartHour;
+    const DateTime time = DateTime::FromUnix(now);
+    const DateTime day = time.Hour() < startHour ? time.Date() : time.Date().AddDays(1);
+    return static_cast<int>(day.AddSeconds(int64_t{startHour} * SecondsPerHour).Unix());
+}
+
+int LavaEventController::GetRemainingSeconds() const {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress) return 0;
+    const int now = Now();
+    for (const int end : {progress->RestartTimeStamp, progress->ActiveEndTimeStamp, progress->RestoreTimeStamp}) {
+        if (end > now) return end - now;
+    }
+    return 0;
+}
+
+std::string LavaEventController::GetRemainingTime() const {
+    return NumberExtensions::ToTimer(GetRemainingSeconds());
+}
+
+// The run
+
+void LavaEventController::StartPlayTime() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (progress->IsStarted) return;
+    progress->WasRestore = false;
+    progress->IsStarted = true;
+    progress->ActiveEndTimeStamp = Now() + _configs.LavaConfig->Duration * SecondsPerHour;
+    _playerData.Save();
+    UpdateCard();
+}
+
+/// Keeps the prize, the rules window's mark and the next restore.
+void LavaEventController::ResetProgress() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress) return;
+    progress->LevelsCompleted = 0;
+    progress->IsStarted = false;
+    progress->IsCompleted = false;
+    progress->IsFailed = false;
+    progress->IsFailedViewed = false;
+    progress->WasRestore = false;
+    progress->NeedToShowPopUp = true;
+    progress->PlayersRemain = GetMaxPlayers();
+    progress->ActiveEndTimeStamp = 0;
+    progress->RestartTimeStamp = 0;
+    // A stage of the run that is gone has nothing left to show.
+    NeedShowStageAnim = false;
+    _playerData.Save();
+}
+
+bool LavaEventController::IsActive() const {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    return IsInitialized && progress && progress->IsStarted && !progress->IsFailed && !progress->IsCompleted;
+}
+
+bool LavaEventController::IsLevelActive() const {
+    return IsActive() && !_levels.IsLevelCompleted(DataUtils::RunningLevel(_level));
+}
+
+bool LavaEventController::IsNeedFailAnim() const {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    return progress && progress->IsFailed && !progress->IsFailedViewed;
+}
+
+bool LavaEventController::IsNeedWinAnim() const {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    return IsInitialized && progress && progress->IsStarted && !progress->IsFailed &&
+           (!progress->IsCompleted || progress->Reward > 0);
+}
+
+void LavaEventController::OnLevelComplete(LevelType) {
+    if (!_enabled) {
+        if (!_announced && HoldsAnnounceCondition()) return Announce();
+        if (_condition && HoldsCondition()) {
+            if (_levels.HasIncompleteLevels(LevelsToComplete())) Enable();
+            return;
+        }
+        if (_announced) UpdateCard();
+        return;
+    }
+
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress || !progress->IsStarted || progress->IsCompleted || progress->IsFailed) return;
+    NeedShowStageAnim = true;
+    const int stage = ++progress->LevelsCompleted;
+    progress->PrevPlayersRemain = progress->PlayersRemain;
+    const LavaStage& reached = StageAt(stage);
+    if (stage >= Preset->Stages.Count() - 1) {
+        _random.ClearHistory();
+        progress->PlayersRemain = reached.MinPlayers + WeightedIndex(Preset->FinalStageWeights);
+    } else {
+        progress->PlayersRemain = Random::Range(reached.MinPlayers, reached.MaxPlayers + 1);
+    }
+    if (_card) _card->SetLevelProgress(stage, LevelsToComplete());
+
+    if (stage >= LevelsToComplete()) {
+        progress->IsCompleted = true;
+        progress->Reward = progress->PlayersRemain > 0 ? _configs.LavaConfig->TotalCoins / progress->PlayersRemain : 0;
+        progress->PlayersRewarded = progress->PlayersRemain;
+        _playerData.Save();
+    }
+    SendAnalytics(LavaAction::stage_complete, LevelCompleteSource);
+}
+
+void LavaEventController::SetFail() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!IsInitialized || !progress || !progress->IsStarted || progress->IsFailed || progress->IsCompleted) return;
+    progress->PrevPlayersRemain = progress->PlayersRemain;
+    // Those who went on without the player.
+    const LavaStage& next = StageAt(progress->LevelsCompleted + 1);
+    progress->PlayersRemain = Random::Range(next.MinPlayers, next.MaxPlayers + 1) - 1;
+    SendAnalytics(LavaAction::stage_fail, LevelCompleteSource);
+    progress->RestartTimeStamp = Now() + _configs.LavaConfig->RestartCooldown * SecondsPerMinute;
+    progress->IsFailed = true;
+    UpdateCard();
+    _playerData.Save();
+}
+
+void LavaEventController::SetIconDatas(int amount) {
+    const LavaConfig& config = *_configs.LavaConfig;
+    PlayerIconDatas.Clear();
+    PlayerIconDatas.Add({.Color = config.PlayerColor, .Char = {}, .IsBot = false});
+    for (int i = 1; i < amount; ++i) {
+        const Color color =
+            config.BotColors.IsEmpty() ? config.PlayerColor : RandomExtensions::GetRandom(config.BotColors);
+        const std::string letter =
+            config.BotChars.IsEmpty() ? std::string() : RandomExtensions::GetRandom(config.BotChars);
+        PlayerIconDatas.Add({.Color = color, .Char = letter, .IsBot = true});
+    }
+}
+
+// Screens
+
+void LavaEventController::ShowMainView(Promise<> progressPromise) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress || !IsInitialized) return;
+    StartPlayTime();
+    _menu.Enter<LavaEventMainState>(LavaEventPayload{.Progress = progress, .ProgressPromise = progressPromise});
+}
+
+Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
+    NeedShowStageAnim = false;
+    payload->ShowLavaAnimation = false;
+    const Ref<LavaEventProgress> progress = EventProgress();
+    // A run that has been reset meanwhile has no stage to show.
+    if (!IsInitialized || !progress || !progress->IsStarted) {
+        _game.Enter<MetaGameState>(payload);
+        co_return;
+    }
+
+    const Promise<> shown = Promise<>::Pending();
+    SendAnalytics(LavaAction::enter, IsNeedFailAnim() ? "level_fail" : "level_completion");
+    ShowMainView(shown);
+    co_await shown;
+
+    const Ref<LavaEventProgress> record = EventProgress();
+    if (record && record->IsCompleted && record->Reward > 0) {
+        co_await GiveRewards(LevelCompleteSource);
+        if (record->WasRestore) {
+            ResetProgress();
+            UpdateCard();
+        } else {
+            RemoveGalleryCard();
+        }
+    }
+    _game.Enter<MetaGameState>(payload);
+}
+
+// Popups at the gallery
+
+void LavaEventController::OnPopupPosition(WindowShowPosition position) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (position != WindowShowPosition::GalleryEntered || !progress) return;
+    const PopupData popup{.Position = position, .Type = PopupViewType::GameEventStart, .StringID = PopupId};
+    if (progress->Reward > 0) {
+        PopupData prize = popup;
+        prize.Function = [this](WindowShowPosition at) { return ShowPrizePopup(at); };
+        _popups.Enqueue(prize);
+    }
+    if (progress->NeedToShowPopUp) {
+        PopupData start = popup;
+        start.Function = [this](WindowShowPosition at) { return ShowStartPopupFromQueue(at); };
+        _popups.Enqueue(start);
+    }
+}
+
+Promise<PopupShowResult> LavaEventController::ShowStartPopupFromQueue(WindowShowPosition) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress || !progress->NeedToShowPopUp) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+    ResolvePopup(PopupShowResult::Continue);
+    _popupPromise = Promise<PopupShowResult>::Pending();
+    const Promise<PopupShowResult> result = _popupPromise;
+    OpenStartPopup("pop_up");
+    return result;
+}
+
+Promise<PopupShowResult> LavaEventController::ShowPrizePopup(WindowShowPosition) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress || progress->Reward < 1) co_return PopupShowResult::Continue;
+    co_await GiveRewards(GameEnterSource);
+    if (const auto record = EventProgress(); record && record->WasRestore) {
+        ResetProgress();
+        UpdateCard();
+    }
+    co_return PopupShowResult::Continue;
+}
+
+void LavaEventController::ResolvePopup(PopupShowResult result) {
+    if (const auto pending = std::exchange(_popupPromise, nullptr); pending && pending.IsPending()) {
+        pending.Resolve(result);
+    }
+}
+
+Promise<> LavaEventController::OpenStartPopup(std::string source) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    progress->NeedToShowPopUp = false;
+    _playerData.Save();
+    _popupSource = source;
+    CloseStartPopup();
+
+    const Handle<EventPopupView> spawned = co_await _popupPresenter.Spawn(NameOf<LavaEventPopupView>(), this);
+    const Handle<LavaEventPopupView> view = spawned.As<LavaEventPopupView>();
+    _startPopup = view;
+    view->Setup(LevelsToComplete(), _configs.LavaConfig->TotalCoins);
+    OnEverySecond();
+    const bool isPlay = co_await _popupPresenter.Present(view);
+    if (_startPopup == view) _startPopup = nullptr;
+    if (!isPlay) {
+        ResolvePopup(PopupShowResult::Continue);
+        co_return;
+    }
+    co_await ShowMatchmaking();
+}
+
+void LavaEventController::CloseStartPopup() {
+    if (const Handle<LavaEventPopupView> view = std::exchange(_startPopup, nullptr)) view->ForceDispose();
+}
+
+Promise<> LavaEventController::ShowMatchmaking() {
+    const auto original = co_await _assets.LoadTemplate<LavaEventFindPlayersView>();
+    const Handle<LavaEventFindPlayersView> view =
+        ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnWindowsContainer>()->Transform());
+    SetIconDatas(view->PlayersAmount());
+    view->Enable();
+    co_await view->Show(_configs.LavaConfig->TotalCoins, GetMaxPlayers(), PlayerIconDatas);
+
+    view->Disable();
+    ObjectPool::Recycle(view);
+    CloseStartPopup();
+    SendAnalytics(LavaAction::enter, _popupSource);
+    ShowMainView(nullptr);
+    ResolvePopup(PopupShowResult::PopupChangedState);
+}
+
+Promise<> LavaEventController::GiveRewards(std::string source) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    const auto prize = New<Coins>(progress->Reward, PrizePlace);
+    _currency.Add(prize);
+    _currency.ReserveAdd(prize);
+    SendAnalytics(LavaAction::claim_prize, source);
+    progress->Reward = 0;
+    // The grant and its mark reach the disk together, so that quitting before the claim cannot pay twice.
+    _playerData.Save(true);
+    co_await _claimView.ShowReward(prize, _configs.LavaConfig->TotalCoins, progress->PlayersRewarded - 1);
+}
+
+// The gallery card
+
+Promise<> LavaEventController::SpawnGalleryCard() {
+    if (_isCardSpawning) co_return;
+    RemoveGalleryCard();
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if ((progress && progress->IsCompleted) || !_scene.TryGetObject<GalleryView>()) co_return;
+
+    _isCardSpawning = true;
+    const auto original = co_await _assets.LoadTemplate<LavaCardView>();
+    _isCardSpawning = false;
+    const auto gallery = _scene.TryGetObject<GalleryView>();
+    if (!gallery || _card) co_return;
+    _card = ObjectPool::CreatePoolAndSpawn(original, gallery->WidgetContent);
+    _card->OnClick.Connect(_card->CurrentUse(), [this] { OnCardClick(); });
+    UpdateCard();
+    _card->UpdateTime(GetRemainingTime());
+    gallery->AddTopScrollView(_card);
+}
+
+void LavaEventController::RemoveGalleryCard() {
+    const Handle<LavaCardView> card = std::exchange(_card, nullptr);
+    if (!card) return;
+    if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->RemoveTopScrollView(card);
+    ObjectPool::Recycle(card);
+}
+
+void LavaEventController::UpdateCard() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!_card || !progress) return;
+    const int coins = _configs.LavaConfig->TotalCoins;
+    if (_announced) {
+        const LavaConfig& config = *_configs.LavaConfig;
+        const int needed = config.Condition ? config.Condition->LevelsCompleted : 0;
+        _card->Setup(LavaCardState::Locked);
+        _card->SetLevelsLocked(std::max(needed - _playerData.Model().NonRestartCompleteCount, 0));
+    } else if (progress->IsStarted && !progress->IsFailed) {
+        _card->Setup(LavaCardState::Active);
+        _card->UpdateTime(GetRemainingTime());
+        _card->SetCoins(coins);
+        _card->SetLevelProgress(std::min(progress->LevelsCompleted, LevelsToComplete()), LevelsToComplete());
+    } else if (progress->IsFailed) {
+        _card->Setup(LavaCardState::Restart);
+        _card->UpdateTime(GetRemainingTime());
+        _card->SetCoins(coins);
+    } else if (!progress->IsStarted && !progress->IsCompleted) {
+        _card->Setup(LavaCardState::Start);
+        _card->SetCoins(coins);
+    }
+}
+
+void LavaEventController::OnCardClick() {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress || !_enabled) return;
+    if (progress->IsStarted) {
+        SendAnalytics(LavaAction::enter, "banner");
+        ShowMainView(nullptr);
+    } else {
+        OpenStartPopup("banner");
+    }
+}
+
+void LavaEventController::SendAnalytics(LavaAction action, std::string_view source) const {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    LavaAnalyticsData data;
+    if (progress && Preset) {
+        data = {.Source = std::string(source),
+                .TotalLevels = LevelsToComplete(),
+                .TotalPrize = _configs.LavaConfig->TotalCoins,
+                .TotalPlayers = GetMaxPlayers(),
+                .StageNumber = progress->LevelsCompleted,
+                .Winners = progress->PlayersRemain,
+                .Prize = progress->Reward,
+                .Action = action,
+                .TimeLeft = GetRemainingSeconds()};
+    }
+    FeatureEvents::SendLava(data);
 }
 
 }  // namespace Code

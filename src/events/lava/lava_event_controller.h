@@ -4,26 +4,140 @@
 
 namespace Code {
 
+class AssetProvider;
+class ConfigsProvider;
+class CurrencyProcessor;
+class EventPopupPresenter;
+class GameStateMachine;
+class ICondition;
+class LavaCardView;
+class LavaClaimRewardViewController;
+class LavaEventPopupView;
+class LevelContext;
+class LevelUtilsProvider;
+class MetaStateMachine;
+class PlayerDataController;
+class PopupShower;
+class SceneObjectContainer;
+class ScriptableEventsFactory;
+class TimeProvider;
+enum class LavaAction;
+enum class LevelType;
+enum class PopupShowResult;
+enum class WindowShowPosition;
+struct IDependentRandom;
 struct LavaEventPreset;
 struct LavaEventProgress;
+struct LavaStage;
 struct MetaStatePayload;
 
-/// Runs the lava event.
+/// One badge of the lava race: the player's own, or a simulated player's.
+struct PlayerIconData {
+    Color Color;
+    std::string Char;
+    bool IsBot = false;
+};
+
+/// The lava event: a run of levels to win in a row within a play time, against simulated players of whom a share
+/// drops out at every stage. Those left at the end share the prize. It has a config of its own and no schedule.
 class LavaEventController : public Service {
 public:
-    Promise<> Initialize();
-
-    // UNFINISHED: the level flow calls these members
-    bool IsActive() const { return false; }
-    bool IsLevelActive() const { return false; }
-    bool IsNeedFailAnim() const { return false; }
-    bool IsNeedWinAnim() const { return false; }
-    void SetFail() {}
-    void ShowProgress(Ref<MetaStatePayload> payload) {}
-    Ref<LavaEventProgress> EventProgress() const { return nullptr; }
+    static constexpr const char* LevelCompleteSource = "level_complete";
+    static constexpr const char* GameEnterSource = "game_enter";
+    static constexpr const char* PopupId = "lava_event";
+    static constexpr const char* PrizePlace = "lava_event_win";
 
     Ref<LavaEventPreset> Preset;
+    List<PlayerIconData> PlayerIconDatas;
+    /// A stage was passed, and its animation is due on the way back to the menu.
     bool NeedShowStageAnim = false;
+    bool IsInitialized = false;
+
+    /// Resolves once the preset has loaded, or at once while the event is switched off.
+    Promise<> Initialize();
+    /// The live record; null before the event has first been set up.
+    Ref<LavaEventProgress> EventProgress() const;
+
+    /// A run is under way.
+    bool IsActive() const;
+    /// A run is under way, and the running level is not one completed before.
+    bool IsLevelActive() const;
+    /// Ends the run under way: the player restarted a lost level or left one.
+    void SetFail();
+    bool IsNeedFailAnim() const;
+    bool IsNeedWinAnim() const;
+    /// After a level: plays the stage in the main window, pays a won prize, and then goes on to the menu.
+    Promise<> ShowProgress(Ref<MetaStatePayload> payload);
+    /// Starts a run unless one is under way, and opens the main window; with a promise, for its stage animation.
+    void ShowMainView(Promise<> progressPromise);
+
+    int GetMaxPlayers() const;
+    int LevelsToComplete() const;
+    /// Always one of the preset's stages, whatever number a save holds.
+    const LavaStage& StageAt(int index) const;
+    int GetRemainingSeconds() const;
+    std::string GetRemainingTime() const;
+    /// The player first, then `amount` - 1 simulated players.
+    void SetIconDatas(int amount);
+
+    /// The first index whose running sum of weights reaches a draw from 1 to their sum; 0 when none does.
+    static int WeightedIndex(const List<int>& weights);
+
+private:
+    Promise<> Load();
+    void WaitForEnabled();
+    bool HoldsCondition() const;
+    bool HoldsAnnounceCondition() const;
+    void Announce();
+    void Enable();
+    void OnEverySecond();
+    int NextRestore(int now) const;
+    void StartPlayTime();
+    void ResetProgress();
+    void OnLevelComplete(LevelType type);
+
+    void OnPopupPosition(WindowShowPosition position);
+    Promise<PopupShowResult> ShowStartPopupFromQueue(WindowShowPosition position);
+    Promise<PopupShowResult> ShowPrizePopup(WindowShowPosition position);
+    Promise<> OpenStartPopup(std::string source);
+    void CloseStartPopup();
+    Promise<> ShowMatchmaking();
+    void ResolvePopup(PopupShowResult result);
+    Promise<> GiveRewards(std::string source);
+
+    Promise<> SpawnGalleryCard();
+    void RemoveGalleryCard();
+    void UpdateCard();
+    void OnCardClick();
+
+    void SendAnalytics(LavaAction action, std::string_view source) const;
+    int Now() const;
+
+    ConfigsProvider& _configs = Inject();
+    AssetProvider& _assets = Inject();
+    PlayerDataController& _playerData = Inject();
+    TimeProvider& _time = Inject();
+    SceneObjectContainer& _scene = Inject();
+    PopupShower& _popups = Inject();
+    EventPopupPresenter& _popupPresenter = Inject();
+    LevelUtilsProvider& _levels = Inject();
+    LevelContext& _level = Inject();
+    ScriptableEventsFactory& _scripted = Inject();
+    IDependentRandom& _random = Inject();
+    CurrencyProcessor& _currency = Inject();
+    LavaClaimRewardViewController& _claimView = Inject();
+    MetaStateMachine& _menu = Inject();
+    GameStateMachine& _game = Inject();
+
+    bool _enabled = false;
+    bool _announced = false;
+    Ref<ICondition> _condition;
+    Ref<ICondition> _announceCondition;
+    Handle<LavaCardView> _card;
+    bool _isCardSpawning = false;
+    Handle<LavaEventPopupView> _startPopup;
+    std::string _popupSource;
+    Promise<PopupShowResult> _popupPromise;
 };
 
 }  // namespace Code

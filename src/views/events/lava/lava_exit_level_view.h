@@ -5,15 +5,22 @@
 namespace Code {
 
 /// Warns that leaving the level loses the lava race.
-// UNFINISHED: the view and its template; LavaExitLevelState calls these members
 class LavaExitLevelView : public PopupWindow {
 public:
     Event<> OnContinueClick;
     Event<> OnExitClick;
 
-    void SetProgressText(int completed, int toComplete) {}
+    void Build();
+    void Awake() override;
+
+    void SetProgressText(int completed, int toComplete);
     Promise<> ShowView() { return Show(); }
-    Promise<> HideView() { return Hide(); }
+    Promise<> HideView();
+
+private:
+    Handle<Label> _progressText;
+    Handle<Kit::PushButton> _continueButton;
+    Handle<Kit::PushButton> _exitButton;
 };
 
 }  // namespace Code

@@ -1,0 +1,102 @@
+#include "views/events/lava/lava_card_view.h"
+
+#include <stdexcept>
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+constexpr Theme::Gradient LavaColors{Color::Hex(0xFF8A3D), Color::Hex(0xC9304F)};
+
+}  // namespace
+
+REGISTER_TEMPLATE(LavaCardView);
+
+void LavaCardView::Build() {
+    const auto card = BuildCard(LavaColors, Sprite("emoji/volcano"), "lava.title", "common.play");
+    const auto prize = Kit::Pill(_heroDisc, "emoji/coin", {}, Theme::Gold).At(0, -140);
+    _prizeStandGo = prize;
+    _prizeText = prize->Caption;
+
+    const auto levels = Kit::Group(card, "Levels").Size(300, 56).Left(300).Top(154);
+    _levelsProgressGo = levels;
+    _levelFill = Kit::Bar(levels, Theme::Gold, 48).Fill();
+    _levelFill->Track->Color = Theme::Shade;
+    _levelFill->Caption = Kit::OutlinedText(_levelFill->Self(), {}, 34, Theme::Gold.Lip).Fill();
+
+    const auto locked = Kit::Group(card, "Locked").Size(420, 120).Left(50).Bottom(40);
+    _lockedGo = locked;
+    const auto lockedRow = Kit::Row(locked, 16).Fill();
+    Kit::Icon(lockedRow, "glyph/lock-simple-fill", 64, Theme::White);
+    _lockedText = Kit::Text(lockedRow, {}, Theme::Small.In(Theme::White)).Grow();
+    _restartTextGo = Kit::Text(card, "lava.restart", Theme::Small.In(Theme::White)).Left(50).Bottom(60);
+}
+
+void LavaCardView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &LavaCardView::Translate);
+    Translate();
+}
+
+void LavaCardView::Setup(LavaCardState state) {
+    ResetIsShowed();
+    _state = state;
+    _bgButton->Face->Color = Theme::White;
+    _levelsProgressGo->SetActive(false);
+    _timer->SetActive(false);
+    _prizeStandGo->SetActive(false);
+    _button->SetActive(false);
+    _lockedGo->SetActive(false);
+    _restartTextGo->SetActive(false);
+    SetColors(LavaColors);
+    switch (state) {
+        case LavaCardState::Start:
+            _prizeStandGo->SetActive(true);
+            _button->SetActive(true);
+            break;
+        case LavaCardState::Active:
+            _prizeStandGo->SetActive(true);
+            _button->SetActive(true);
+            _levelsProgressGo->SetActive(true);
+            _timer->SetActive(true);
+            break;
+        case LavaCardState::Locked:
+            _lockedGo->SetActive(true);
+            SetColors({Theme::Muted.Face, Theme::Muted.Lip});
+            break;
+        case LavaCardState::Restart:
+            _prizeStandGo->SetActive(true);
+            _timer->SetActive(true);
+            _restartTextGo->SetActive(true);
+            break;
+        default: throw std::out_of_range("state");
+    }
+    Translate();
+}
+
+void LavaCardView::SetCoins(int coins) {
+    _prizeText->SetText(ToString(coins));
+}
+
+void LavaCardView::SetLevelsLocked(int levelsToUnlock) {
+    _levelsToUnlock = levelsToUnlock;
+    Translate();
+}
+
+void LavaCardView::SetLevelProgress(int current, int max) {
+    _levelFill->Caption->SetText(Format("{0}/{1}", current, max));
+    _levelFill->Fill->FillAmount = max > 0 ? static_cast<float>(current) / static_cast<float>(max) : 0.0f;
+}
+
+void LavaCardView::UpdateTime(std::string_view timer) {
+    _timerText = timer;
+    _timer->Caption->SetText(timer);
+}
+
+void LavaCardView::Translate() {
+    if (_state == LavaCardState::Locked) {
+        _lockedText->SetText(Format(Localization::Translate("lava.locked"), _levelsToUnlock));
+    }
+}
+
+}  // namespace Code

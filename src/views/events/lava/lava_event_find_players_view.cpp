@@ -1,0 +1,135 @@
+#include "views/events/lava/lava_event_find_players_view.h"
+
+#include "events/lava/lava_event_controller.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/kit/kit.h"
+#include "views/events/lava/lava_player_icon.h"
+
+namespace Code {
+namespace {
+
+constexpr int CrowdColumns = 4;
+constexpr float CrowdGap = 190;
+
+}  // namespace
+
+REGISTER_TEMPLATE(LavaEventFindPlayersView);
+
+void LavaEventFindPlayersView::Build() {
+    Kit::Window(this);
+    const auto back = Kit::Fader(this, "Back").Fill();
+    _bg = back;
+    Kit::Backdrop(back);
+    _button = Kit::TapArea(this, "TapToContinue").Fill();
+
+    const auto panel = Kit::Group(this, "Panel").Size(1000, 1700).Pivot(0.5f, 0.5f);
+    _panel = panel;
+    _raysRect = Kit::Rays(panel, 1500, Theme::Gold.WithAlpha(0.25f)).AtY(200);
+
+    const auto title = Kit::Group(panel, "Title").Size(1000, 200).Top(0).Pivot(0.5f, 0.5f);
+    _titleRect = title;
+    Kit::OutlinedText(title, "lava.find_title", 100).Fill();
+
+    const auto gold = Kit::Group(panel, "Gold").Size(700, 360).Top(240).Pivot(0.5f, 0.5f);
+    _goldRect = gold;
+    Kit::Icon(gold, "emoji/money-bag", 240).Top(0);
+    Kit::OutlinedText(gold, "lava.prize", 56).Width(600).Bottom(110);
+    const auto amount = Kit::Pill(gold, "emoji/coin", {}, Theme::Gold).Bottom(0);
+    _prizeAmountText = amount->Caption;
+
+    const auto players = Kit::Group(panel, "Players").Size(900, 860).Bottom(130).Pivot(0.5f, 0.5f);
+    _playersRect = players;
+    Kit::OutlinedText(players, "lava.players", 56).Width(800).Top(0);
+    const auto counter = Kit::Group(players, "Counter").Size(500, 120).Top(70).Pivot(0.5f, 0.5f);
+    _playersTextRect = counter;
+    _playersAmountText = Kit::OutlinedText(counter, {}, 96, Theme::Red.Lip).Fill();
+    const auto crowd = Kit::Group(players, "Crowd").Size(CrowdGap * CrowdColumns, CrowdGap * 3).Bottom(40);
+    for (int i = 0; i < Badges; ++i) {
+        const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
+        const float y = (1 - static_cast<float>(i / CrowdColumns)) * CrowdGap;
+        _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y));
+    }
+
+    const auto tap = Kit::Fader(this, "Tap").Width(900).Height(80).Bottom(160);
+    _tapText = tap;
+    Kit::OutlinedText(tap, "common.tap_to_continue", 56).Fill();
+}
+
+void LavaEventFindPlayersView::Awake() {
+    _button->OnClick.Connect(this, [this] { OnTap(); });
+}
+
+Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<PlayerIconData>& playerIconDatas) {
+    _rays.Kill();
+    _raysRect->SetLocalRotation(0);
+    _rays = Tweens::Rotate(_raysRect, -180, 15).SetRelative().SetEase(Ease::Linear);
+    _button->Interactable = false;
+    _prizeAmountText->SetText(ToString(coins));
+    _playersAmountText->SetText(Format("0/{0}", players));
+
+    _panel->SetLocalScale(1);
+    _bg->Alpha = 0;
+    _tapText->Alpha = 0;
+    _titleRect->SetLocalScale(0);
+    _goldRect->SetLocalScale(0);
+    _playersRect->SetLocalScale(0);
+    const int count = playerIconDatas.Count();
+    for (int i = 0; i < _playerIcons.Count(); ++i) {
+        // The last data goes on the first badge, and the player on the last one.
+        const int data = count - 1 - i;
+        _playerIcons[i]->SetActive(data >= 0);
+        if (data >= 0) _playerIcons[i]->Setup(playerIconDatas[data]);
+        _playerIcons[i]->Rect->SetLocalScale(0);
+    }
+
+    int shown = -1;
+    const Tween counter = Tweens::Sequence(this).Append(
+        Tweens::Count(this, 0, static_cast<int>(_counterNumbers.size()) - 1, _playersShowDuration,
+                      [this, players, shown](int index) mutable {
+                          _playersAmountText->SetText(Format("{0}/{1}", _counterNumbers[index], players));
+                          if (std::exchange(shown, index) != index) {
+                              AudioController::PlaySoundTypeInstance(SoundType::LavaTick);
+                          }
+                      })
+            .SetEase(Ease::Linear));
+    for (int k = 1; k <= 4; ++k) {
+        counter.InsertCallback(_playersShowDuration * 0.25f * static_cast<float>(k), [this] {
+            Tweens::PunchScale(_playersTextRect, 0.2f, 0.2f, 0, 1);
+            HapticsController::PlayHaptic(HapticType::Light);
+        });
+    }
+    const Tween badges = Tweens::Sequence(this);
+    const float step = _playersShowDuration / static_cast<float>(std::max(_playerIcons.Count(), 1));
+    for (int i = _playerIcons.Count() - 1; i >= 0; --i) badges.Append(Tweens::Scale(_playerIcons[i]->Rect, 1, step));
+
+    const float crowdStart = 3 * _elementShowDuration + 2 * _intervalShowDuration;
+    _sequence.Kill();
+    _sequence = Tweens::Sequence(this)
+                    .Append(Tweens::Fade(_bg, 1, _elementShowDuration))
+                    .Join(Tweens::Scale(_titleRect, 1, _elementShowDuration))
+                    .AppendInterval(_intervalShowDuration)
+                    .Append(Tweens::Scale(_goldRect, 1, _elementShowDuration))
+                    .AppendInterval(_intervalShowDuration)
+                    .Append(Tweens::Scale(_playersRect, 1, _elementShowDuration))
+                    .Insert(crowdStart, Tweens::Sequence(this).AppendInterval(_intervalShowDuration))
+                    .Insert(crowdStart, counter)
+                    .Insert(crowdStart, badges)
+                    .AppendInterval(_intervalShowDuration)
+                    .Append(Tweens::Fade(_tapText, 1, _elementShowDuration))
+                    .OnComplete(this, [this] { _button->Interactable = true; });
+    _promise = Promise<>::Pending();
+    return _promise;
+}
+
+/// A second tap while it fades resolves nothing more.
+void LavaEventFindPlayersView::OnTap() {
+    if (!_promise || !_promise.IsPending()) return;
+    _button->Interactable = false;
+    _rays.Kill();
+    const Promise<> promise = std::exchange(_promise, nullptr);
+    Tweens::Scale(_panel, 0, 0.15f);
+    Tweens::Fade(_bg, 0, 0.15f).OnComplete(this, [promise] { promise.Resolve(); });
+}
+
+}  // namespace Code

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/windows/ui_window.h"
+
+namespace Code {
+
+class LavaPlayerIcon;
+struct PlayerIconData;
+
+/// Matchmaking: the players of the race gather while their counter runs up, and a tap sets off.
+class LavaEventFindPlayersView : public UiWindow {
+public:
+    static constexpr int Badges = 12;
+
+    void Build();
+    void Awake() override;
+
+    int PlayersAmount() const { return _playerIcons.Count(); }
+    /// Resolves after the player has tapped, and the window has faded.
+    Promise<> Show(int coins, int players, const List<PlayerIconData>& playerIconDatas);
+
+private:
+    void OnTap();
+
+    Handle<CanvasGroup> _bg;
+    Handle<Node> _panel;
+    Handle<Node> _raysRect;
+    Handle<Label> _playersAmountText;
+    Handle<Label> _prizeAmountText;
+    Handle<CanvasGroup> _tapText;
+    Handle<Button> _button;
+    List<Handle<LavaPlayerIcon>> _playerIcons;
+    Handle<Node> _titleRect;
+    Handle<Node> _goldRect;
+    Handle<Node> _playersRect;
+    Handle<Node> _playersTextRect;
+    float _elementShowDuration = 0.3f;
+    float _intervalShowDuration = 0.2f;
+    float _playersShowDuration = 2;
+    Promise<> _promise;
+    Tween _sequence;
+    Tween _rays;
+    const std::array<int, 12> _counterNumbers{1, 2, 3, 5, 9, 15, 25, 37, 50, 64, 82, 100};
+};
+
+}  // namespace Code

@@ -1,0 +1,141 @@
+#include "views/events/lava/lava_event_main_state.h"
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/lava_config.h"
+#include "content/data/lava_event_preset.h"
+#include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
+#include "events/lava/lava_event_controller.h"
+#include "events/lava/lava_event_progress.h"
+#include "foundation/injection/scene_object_container.h"
+#include "playerdata/player_data_controller.h"
+#include "states/level/level_start_controller.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/popup_shower.h"
+#include "ui/widgets/floating_text_window.h"
+#include "views/events/event_info_view.h"
+#include "views/events/lava/lava_barrel_view.h"
+
+namespace Code {
+
+REGISTER_SERVICE(LavaEventMainState);
+
+REGISTER_TEMPLATE_AS(EventInfoView, LavaEventMainState::InfoTemplate, [](EventInfoView& view) {
+    view.Build("lava.title", {{"emoji/busts-in-silhouette", "lava.step1"},
+                              {"emoji/fire", "lava.step2"},
+                              {"emoji/money-bag", "lava.step3"},
+                              {"emoji/stopwatch", "lava.step4"}});
+});
+
+int LavaEventMainState::SecondsLeft() const {
+    return _lava.GetRemainingSeconds();
+}
+
+Promise<> LavaEventMainState::OnWindowLoaded() {
+    const Ref<LavaEventProgress> progress = _payload.Progress;
+    if (!progress || !_lava.Preset) co_return;
+    LavaEventMainView& view = MainView();
+    const int levels = _lava.LevelsToComplete();
+    const int players = _lava.GetMaxPlayers();
+
+    int shownStage = progress->LevelsCompleted;
+    int iconCount = _lava.StageAt(progress->LevelsCompleted).BotsIcons;
+    int shownPlayers = progress->PlayersRemain;
+    const bool isStage = static_cast<bool>(_payload.ProgressPromise);
+    if (isStage) {
+        iconCount += DrownBots;
+        shownPlayers = progress->PrevPlayersRemain;
+        if (_lava.IsNeedFailAnim()) {
+            // The stage at which the player fell.
+            ++progress->LevelsCompleted;
+        } else {
+            shownStage = progress->LevelsCompleted - 1;
+        }
+    }
+    _lava.SetIconDatas(iconCount);
+    view.Setup(levels, players, shownStage, shownPlayers, _lava.PlayerIconDatas, _configs.LavaConfig->TotalCoins,
+               _lava.Preset->BarrelPositions);
+    view.StartGlow();
+    view.StartCrocAnimations();
+
+    if (isStage) {
+        co_await PlayStage(shownStage, shownPlayers);
+    } else {
+        co_await Interact();
+    }
+}
+
+/// The buttons stay off: the controller moves on when the stage has played.
+Promise<> LavaEventMainState::PlayStage(int shownStage, int shownPlayers) {
+    LavaEventMainView& view = MainView();
+    const Ref<LavaEventProgress> progress = _payload.Progress;
+    view.OnStageAnimEnds.Connect(Visit(), [this] { StartBarrels(); });
+    const int levels = _lava.LevelsToComplete();
+    const int players = _lava.GetMaxPlayers();
+    Promise<> shown;
+    if (_lava.IsNeedFailAnim()) {
+        progress->IsFailedViewed = true;
+        shown = view.ShowFailed(shownStage, shownPlayers, progress->PlayersRemain, levels, players);
+    } else {
+        shown = view.ShowNextStageProgress(shownStage, shownPlayers, progress->PlayersRemain, levels, players);
+    }
+    const Promise<> done = _payload.ProgressPromise;
+    co_await shown.While(Visit());
+    if (done.IsPending()) done.Resolve();
+}
+
+Promise<> LavaEventMainState::Interact() {
+    LavaEventMainView& view = MainView();
+    const Ref<LavaEventProgress> progress = _payload.Progress;
+    StartBarrels();
+    bool first = true;
+    for (const Handle<LavaBarrelView>& barrel : view.BarrelViews()) {
+        if (barrel->IsDrowned) continue;
+        if (first && progress->LevelsCompleted >= 1) barrel->IsFirst = true;
+        first = false;
+        barrel->OnClick.Connect(Visit(), [this](Handle<LavaBarrelView> clicked) { OnBarrelClick(clicked); });
+    }
+
+    if (progress->StartInfoShowed) {
+        co_await _popups.TryShowPopup(WindowShowPosition::EventEntered).While(Visit());
+    } else {
+        progress->StartInfoShowed = true;
+        _playerData.Save();
+        co_await ShowInfo().While(Visit());
+    }
+    view.OnPlayClick.Connect(Visit(), [this] { _levelStart.PlayFreeLevelFromLavaEvent(); });
+}
+
+void LavaEventMainState::StartBarrels() {
+    if (_lava.Preset && _window)
+        MainView().StartBarrelAnimations(_lava.Preset->BarrelDelay, _lava.Preset->BarrelLoopDelay);
+}
+
+void LavaEventMainState::OnBarrelClick(Handle<LavaBarrelView> barrel) {
+    const auto window = _scene.TryGetObject<FloatingTextWindow>();
+    const Ref<LavaEventProgress> progress = _payload.Progress;
+    if (!window || !progress) return;
+    const float y = ScreenSpace::CenterOf(barrel->Self()).y / static_cast<float>(Screen::Height());
+    if (barrel->IsFirst) {
+        const std::string text =
+            Format(Localization::Translate(LavaEventMainView::FirstBarrelInfoTerm), progress->PlayersRemain);
+        window->ShowText(0.5f, y, text, 1.5f);
+    } else {
+        window->ShowText(0.5f, y, Localization::Translate(LavaEventMainView::NextBarrelInfoTerm), 2.5f);
+    }
+}
+
+Promise<> LavaEventMainState::ShowInfo() {
+    const int players = _lava.GetMaxPlayers();
+    const int coins = _configs.LavaConfig->TotalCoins;
+    return _session.ShowInfo(InfoTemplate, [players, coins](EventInfoView& info) {
+        info.StepText(0).SetText(Format(Localization::Translate("lava.step1"), players));
+        info.StepText(2).SetText(Format(Localization::Translate("lava.step3"), coins));
+    });
+}
+
+void LavaEventMainState::OnWindowClosing() {
+    if (_window) MainView().Clear();
+}
+
+}  // namespace Code

@@ -1,0 +1,353 @@
+#include "views/events/lava/lava_event_main_view.h"
+
+#include "engine/core/random.h"
+#include "events/event_theme.h"
+#include "events/lava/lava_event_controller.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/bezier.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/audio/haptics_controller.h"
+#include "ui/kit/kit.h"
+#include "views/events/event_decorations.h"
+#include "views/events/lava/lava_barrel_view.h"
+#include "views/events/lava/lava_player_icon.h"
+
+namespace Code {
+namespace {
+
+constexpr Color LavaTop = Color::Hex(0xFF8A3D);
+constexpr Color LavaBottom = Color::Hex(0xC9304F);
+constexpr Color LavaSea = Color::Hex(0xFF7A3D);
+constexpr float CounterDuration = 0.4f;
+constexpr float PulseDuration = 0.2f;
+constexpr float LateBotsSpread = 0.5f;
+
+EventTheme LavaTheme() {
+    EventTheme theme;
+    theme.TopGradient = LavaTop;
+    theme.BottomGradient = LavaBottom;
+    theme.Hero = Sprite("emoji/volcano");
+    return theme;
+}
+
+/// One of the figures above the lava.
+Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>* rect = nullptr) {
+    const auto card = Kit::Card(row, Theme::Paper).Height(170).Grow();
+    const auto column = Kit::Column(card, 0).Fill();
+    Kit::Text(column, term, Theme::Caption.Sized(34));
+    const auto line = Kit::Row(column, 10).Height(90);
+    Kit::Icon(line, picture, 70);
+    const auto amount = Kit::Text(line, {}, Theme::Heading.Sized(60));
+    if (rect) *rect = amount->Self();
+    return amount;
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(LavaEventMainView);
+
+void LavaEventMainView::Build() {
+    const auto sheet = BuildEventWindow(640);
+    SetTheme(LavaTheme(), {});
+    _titleText->SetTerm("lava.title");
+    _sheet->Color = LavaSea;
+    BuildLava(sheet);
+    BuildStats(sheet);
+
+    const auto play = Kit::Group(sheet, "PlayGroup").Size(720, 190).Bottom(30);
+    _playGo = play;
+    _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
+    const auto tap = Kit::Fader(sheet, "Tap").Size(900, 120).Bottom(60);
+    _tapGo = tap;
+    _tapCanvasGroup = tap;
+    Kit::OutlinedText(tap, "common.tap_to_continue", 60).Fill();
+    _tapButton = Kit::TapArea(Self(), "TapToContinue").Fill();
+    _tapButton->Self().SetActive(false);
+}
+
+void LavaEventMainView::BuildStats(Kit::Box sheet) {
+    const auto row = Kit::Row(sheet, 20).FillWidth(30).Height(170).Top(30);
+    _levelsAmountText = Figure(row, "lava.levels", "emoji/fire", &_levelsTextRect);
+    _playersAmountText = Figure(row, "lava.players", "emoji/busts-in-silhouette", &_playersTextRect);
+    const auto prize = Kit::Card(row, Theme::Cream).Height(170).Grow();
+    const auto clip = Kit::RoundedClip(prize).Fill();
+    _coinsGlow = Kit::View<GlowView>(clip, 200.0f);
+    const auto column = Kit::Column(prize, 0).Fill();
+    Kit::Text(column, "lava.prize", Theme::Caption.Sized(34));
+    const auto line = Kit::Row(column, 10).Height(90);
+    Kit::Icon(line, "emoji/coin", 70);
+    _prizeAmountText = Kit::Text(line, {}, Theme::Heading.Sized(60).In(Theme::Gold.Lip));
+}
+
+void LavaEventMainView::BuildLava(Kit::Box sheet) {
+    const auto lava = Kit::Group(sheet, "Lava").Fill();
+    for (const auto& [x, y, width] : {std::tuple{-300.0f, 260.0f, 260.0f},
+                                      {330.0f, 60.0f, 220.0f},
+                                      {-120.0f, -120.0f, 200.0f},
+                                      {280.0f, -300.0f, 240.0f}}) {
+        _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(lava, width).At(x, y));
+    }
+    _crocViews.Add(Kit::View<LavaCrocView>(lava, true, Vector2{-240, 0}).At(260, 190));
+    _crocViews.Add(Kit::View<LavaCrocView>(lava, false, Vector2{220, 0}).At(-300, -40));
+
+    const auto island = Kit::Group(lava, "Island").Size(460, 220).Top(230);
+    Kit::Icon(island, "lava/island", 460);
+    const auto chest = Kit::Group(island, "Chest").Size(200).At(150, 40);
+    Kit::Glow(chest, 300, Theme::Gold);
+    Kit::Icon(chest, "emoji/treasure-chest", 170);
+    _chestGlow = Kit::View<GlowView>(Kit::RoundedClip(Kit::Group(chest, "Shine").Size(170), 40).Fill(), 170.0f);
+    _endPlayersPoint = Kit::Group(island, "End").Size(0).At(-40, 50);
+
+    const auto beach = Kit::Fader(lava, "Beach").FillWidth().Height(420).Bottom(0);
+    _beachIconsCanvasGroup = beach;
+    Kit::Solid(Kit::Group(beach, "Sand").FillWidth().Height(200).Bottom(0), Color::Hex(0xF2C57C));
+    Kit::Icon(beach, "lava/beach", 1300).AtY(30);
+    _beachPoint = Kit::Group(beach, "Start").Size(0).AtY(100);
+    _barrelsParent = Kit::Group(lava, "Barrels").Fill();
+}
+
+void LavaEventMainView::Awake() {
+    _playButton->OnClick.Connect(this, OnPlayClick);
+}
+
+void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int playersRemain,
+                              const List<PlayerIconData>& playerIconDatas, int coins, const List<Vector2>& preset) {
+    Clear();
+    _prizeAmountText->SetText(ToString(coins));
+    _levelsAmountText->SetText(Format("{0}/{1}", std::min(levelsCompleted, levels), levels));
+    _playersAmountText->SetText(Format("{0}/{1}", playersRemain, players));
+    _playGo->SetActive(true);
+    _tapGo->SetActive(false);
+
+    for (int i = std::max(0, levelsCompleted - 1); i < preset.Count(); ++i) {
+        const auto barrel = ObjectPool::CreatePoolAndSpawn<LavaBarrelView>(_barrelsParent);
+        barrel->Rect->SetAnchoredPosition(preset[i]);
+        barrel->SetTop(i);
+        _barrelViews.Add(barrel);
+    }
+    // The barrel the group stands on is drawn over the others.
+    if (!_barrelViews.IsEmpty()) _barrelViews[0]->Self().SetAsLastSibling();
+    SetIcons(levelsCompleted - 1, playerIconDatas);
+}
+
+Vector2 LavaEventMainView::SlotOf(int index) const {
+    const int k = index / SingleRowPosition;
+    const auto kf = static_cast<float>(k);
+    switch (index % SingleRowPosition) {
+        case DoubleRowRightPosition: return _doubleRowStart + _doubleRowPadding * kf;
+        case DoubleRowLeftPosition:
+            return {-(_doubleRowStart.x + _doubleRowPadding.x * kf), _doubleRowStart.y + _doubleRowPadding.y * kf};
+        default: return index == 0 ? Vector2{0, 0} : _singleRowStart + _singleRowPadding * (kf - 1);
+    }
+}
+
+void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIconDatas) {
+    const Handle<Node> parent = stage < 0 || _barrelViews.IsEmpty() ? _beachPoint : _barrelViews[0]->PlayersPointRect;
+    for (int i = 0; i < playerIconDatas.Count(); ++i) {
+        const auto icon = ObjectPool::CreatePoolAndSpawn<LavaPlayerIcon>(parent);
+        icon->Setup(playerIconDatas[i]);
+        icon->Rect->SetLocalScale(playerIconDatas[i].IsBot ? _botScale : _playerScale);
+        icon->Rect->SetAnchoredPosition(SlotOf(i));
+        _iconViews.Add(icon);
+    }
+    // The player in front, and each bot behind those before it.
+    const int count = _iconViews.Count();
+    for (int i = 0; i < count; ++i) _iconViews[i]->Self().SetSiblingIndex(count - i);
+}
+
+void LavaEventMainView::StartGlow() {
+    _chestGlow->StartGlow();
+    _scenery.Add(Tweens::DelayedCall(this, _secondGlowDelay, [this] { _coinsGlow->StartGlow(); }));
+}
+
+void LavaEventMainView::StartCrocAnimations() {
+    for (int i = 0; i < _crocViews.Count(); ++i) {
+        const Handle<LavaCrocView> croc = _crocViews[i];
+        _scenery.Add(Tweens::DelayedCall(this, 0.5f * static_cast<float>(i), [croc] { croc->StartIdle(); }));
+    }
+}
+
+void LavaEventMainView::StartBarrelAnimations(float barrelDelay, float loopDelay) {
+    _barrelsIdleSequence.Kill();
+    _barrelsIdleSequence = Tweens::Sequence(this);
+    for (const Handle<LavaBarrelView>& barrel : _barrelViews) {
+        if (barrel->IsDrowned) continue;
+        _barrelsIdleSequence.AppendInterval(barrelDelay).AppendCallback([barrel] {
+            if (barrel && !barrel->IsDrowned) barrel->PlayIdle();
+        });
+    }
+    _barrelsIdleSequence.AppendInterval(std::max(loopDelay, 0.1f)).SetLoops(Tween::Endless);
+    for (const Handle<LavaWaterAnimation>& water : _waterAnimationViews) water->StartIdle();
+}
+
+Tween LavaEventMainView::AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent,
+                                                SoundType jumpSound, SoundType landSound, bool isAudio,
+                                                Handle<LavaBarrelView> barrel) {
+    const Handle<Node> rect = icon->Rect;
+    const Vector2 end = rect->AnchoredPosition();
+    const Vector2 scale = rect->LocalScale();
+    const auto path = New<std::array<Vector2, 2>>();
+    const Tween jump = Tweens::Sequence(icon).AppendCallback([=, this] {
+        rect->SetParent(playersParent, Keep::World);
+        const Vector2 start = rect->AnchoredPosition();
+        *path = {start, Vector2{(start.x + end.x) / 2, end.y + _flyCenterPointUp}};
+        rect->SetAsFirstSibling();
+    });
+    if (isAudio) jump.AppendCallback([jumpSound] { AudioController::PlaySoundTypeInstance(jumpSound); });
+    const float at = jump.Duration();
+    jump.Insert(at, Tweens::Value(rect, 0.0f, 1.0f, _flyDuration,
+                                  [=](float t) {
+                                      const auto [start, control] = *path;
+                                      rect->SetAnchoredPosition(
+                                          Bezier::QuadraticLerp(start, control, end, std::clamp(t, 0.0f, 1.0f)));
+                                  })
+                        .SetEase(_flyEase))
+        .Insert(at, Tweens::Scale(rect, Vector2{scale.x, scale.y / _flySquizeAmount}, _flySquizeDuration))
+        .Insert(at + _flyDuration - _flySquizeDuration, Tweens::Scale(rect, scale, _flySquizeDuration));
+    if (isAudio) {
+        jump.InsertCallback(at + _flyDuration, [landSound, barrel] {
+            AudioController::PlaySoundTypeInstance(landSound);
+            HapticsController::PlayHaptic(HapticType::Light);
+            if (barrel) barrel->PlayJump();
+        });
+    }
+    return jump;
+}
+
+void LavaEventMainView::BeginStage() {
+    _playGo->SetActive(false);
+    if (const Promise<> earlier = _showPromise; earlier && earlier.IsPending()) earlier.Resolve();
+    _showPromise = Promise<>::Pending();
+    _stageSequence = Tweens::Sequence(this);
+    for (int i = 0; i < _iconViews.Count(); ++i) {
+        _iconViews[i]->Canvas->OverrideSorting = true;
+        _iconViews[i]->Canvas->SortingOrder = Layers::EventWindows + StartSortOrder - i;
+    }
+}
+
+Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel) {
+    const Tween bots = Tweens::Sequence(this);
+    for (int i = 3; i < _iconViews.Count(); ++i) {
+        const int bot = i - 3;
+        const float at =
+            bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Range(0.0f, LateBotsSpread);
+        bots.Insert(at, AnimateIconToNextStage(_iconViews[i], target, SoundType::LavaBotJump, SoundType::LavaBotLand,
+                                               bot < BotsHaptics, bot == 0 ? nextBarrel : nullptr));
+    }
+    return bots;
+}
+
+Tween LavaEventMainView::CountersPulse(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
+                                       int maxPlayers) {
+    return Tweens::Sequence(this)
+        .Append(Tweens::Scale(_playersTextRect, 1.2f, PulseDuration))
+        .Join(Tweens::Scale(_levelsTextRect, 1.2f, PulseDuration))
+        .Append(Tweens::Count(this, levelsCompleted, levelsCompleted + 1, CounterDuration,
+                              [this, levels](int value) {
+                                  _levelsAmountText->SetText(Format("{0}/{1}", std::min(value, levels), levels));
+                              }))
+        .Join(Tweens::Count(
+            this, prevPlayers, progressPlayersRemain, CounterDuration,
+            [this, maxPlayers](int value) { _playersAmountText->SetText(Format("{0}/{1}", value, maxPlayers)); }))
+        .Append(Tweens::Scale(_playersTextRect, 1, PulseDuration))
+        .Join(Tweens::Scale(_levelsTextRect, 1, PulseDuration));
+}
+
+Tween LavaEventMainView::SinkWhatIsLeft(int levelsCompleted) {
+    const Tween sink = Tweens::Sequence(this).AppendInterval(_drownDelay).AppendCallback([] {
+        HapticsController::PlayHaptic(HapticType::Light);
+    });
+    if (levelsCompleted != 0 && !_barrelViews.IsEmpty()) {
+        const Handle<LavaBarrelView> left = _barrelViews[0];
+        sink.AppendCallback([left] { left->PlayDrown(SoundType::LavaDrown); });
+    } else {
+        sink.Append(Tweens::Fade(_beachIconsCanvasGroup, 0, 0.4f));
+    }
+    return sink;
+}
+
+void LavaEventMainView::ShowTapPrompt() {
+    _tapCanvasGroup->Alpha = 0;
+    Tweens::Fade(_tapCanvasGroup, 1, 0.3f);
+    _tapGo->SetActive(true);
+    _tapButton->Self().SetActive(true);
+    _tapButton->OnClick.Connect(this, [this] { OnTapToContinue(); });
+}
+
+Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain,
+                                                   int levels, int maxPlayers) {
+    BeginStage();
+    const bool hasNext = _barrelViews.Count() >= 2 || (levelsCompleted == 0 && !_barrelViews.IsEmpty());
+    const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
+    const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
+
+    _stageSequence.AppendInterval(_startDelay);
+    if (!_iconViews.IsEmpty()) {
+        _stageSequence.Append(AnimateIconToNextStage(_iconViews[0], target, SoundType::LavaPlayerJump,
+                                                     SoundType::LavaPlayerLand, true, next));
+    }
+    _stageSequence.AppendCallback([this] { ShowTapPrompt(); })
+        .Append(CountersPulse(levelsCompleted, prevPlayers, progressPlayersRemain, levels, maxPlayers));
+    const float bots = _stageSequence.Duration();
+    _stageSequence.Insert(bots, BotsJumps(target, next)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
+    _stageSequence.OnComplete(this, [this, next] {
+        if (!next) return OnTapToContinue();
+        OnStageAnimEnds.Raise();
+    });
+    return _showPromise;
+}
+
+Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
+                                        int maxPlayers) {
+    BeginStage();
+    const bool hasNext = _barrelViews.Count() >= 2 || (levelsCompleted == 0 && !_barrelViews.IsEmpty());
+    const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
+    const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
+
+    _stageSequence.AppendInterval(_startDelay)
+        .Append(BotsJumps(target, next))
+        .AppendCallback([this] { ShowTapPrompt(); })
+        .Append(CountersPulse(levelsCompleted, prevPlayers, progressPlayersRemain, levels, maxPlayers))
+        .Append(SinkWhatIsLeft(levelsCompleted))
+        .OnComplete(this, [this] { OnStageAnimEnds.Raise(); });
+    return _showPromise;
+}
+
+void LavaEventMainView::OnTapToContinue() {
+    for (const Handle<LavaPlayerIcon>& icon : _iconViews) {
+        if (icon) icon->Canvas->OverrideSorting = false;
+    }
+    _tapGo->SetActive(false);
+    _tapButton->Self().SetActive(false);
+    _tapButton->OnClick.Disconnect(this);
+    if (const Tween sequence = std::exchange(_stageSequence, {})) sequence.Kill(true);
+    if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
+}
+
+void LavaEventMainView::Clear() {
+    _stageSequence.Kill();
+    _barrelsIdleSequence.Kill();
+    for (Tween& tween : _scenery) tween.Kill();
+    _scenery.Clear();
+    _chestGlow->StopGlow();
+    _coinsGlow->StopGlow();
+    for (const Handle<LavaCrocView>& croc : _crocViews) croc->StopIdle();
+    for (const Handle<LavaWaterAnimation>& water : _waterAnimationViews) water->StopIdle();
+    for (const Handle<LavaPlayerIcon>& icon : _iconViews) {
+        if (icon) ObjectPool::Recycle(icon);
+    }
+    _iconViews.Clear();
+    for (const Handle<LavaBarrelView>& barrel : _barrelViews) {
+        if (!barrel) continue;
+        barrel->Clear();
+        barrel->StopAll();
+        ObjectPool::Recycle(barrel);
+    }
+    _barrelViews.Clear();
+    _beachIconsCanvasGroup->Alpha = 1;
+    _tapGo->SetActive(false);
+    _tapButton->Self().SetActive(false);
+    _tapButton->OnClick.Disconnect(this);
+}
+
+}  // namespace Code

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "content/configs/sound_clip.h"
+#include "engine/tween/tween.h"
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class GlowView;
+class LavaBarrelView;
+class LavaCrocView;
+class LavaPlayerIcon;
+class LavaWaterAnimation;
+struct PlayerIconData;
+
+/// The lava race's window: the players stand on a beach or on a barrel in the lava, and after each level the group
+/// jumps on to the next barrel while the one left behind sinks with those who fell.
+class LavaEventMainView : public EventMainView {
+public:
+    static constexpr int SingleRowPosition = 3;
+    static constexpr int DoubleRowLeftPosition = 1;
+    static constexpr int DoubleRowRightPosition = 2;
+    static constexpr int BotsHaptics = 3;
+    static constexpr float AudioBotDelay = 0.1f;
+    static constexpr int StartSortOrder = 55;
+    static constexpr const char* FirstBarrelInfoTerm = "lava.first_barrel";
+    static constexpr const char* NextBarrelInfoTerm = "lava.next_barrel";
+
+    Event<> OnPlayClick;
+    Event<> OnStageAnimEnds;
+
+    void Build();
+    void Awake() override;
+
+    const List<Handle<LavaBarrelView>>& BarrelViews() const { return _barrelViews; }
+    void Setup(int levels, int players, int levelsCompleted, int playersRemain,
+               const List<PlayerIconData>& playerIconDatas, int coins, const List<Vector2>& preset);
+    void StartGlow();
+    void StartCrocAnimations();
+    void StartBarrelAnimations(float barrelDelay, float loopDelay);
+    Promise<> ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
+                                    int maxPlayers);
+    Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
+    /// Takes the badges and barrels back to their pools, before the window goes back to its own.
+    void Clear();
+
+private:
+    void BuildStats(Kit::Box sheet);
+    void BuildLava(Kit::Box sheet);
+    void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
+    Vector2 SlotOf(int index) const;
+    Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, SoundType jumpSound,
+                                 SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
+    Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel);
+    Tween CountersPulse(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
+    Tween SinkWhatIsLeft(int levelsCompleted);
+    void ShowTapPrompt();
+    void BeginStage();
+    void OnTapToContinue();
+
+    Handle<Label> _levelsAmountText;
+    Handle<Label> _playersAmountText;
+    Handle<Label> _prizeAmountText;
+    Handle<Node> _playersTextRect;
+    Handle<Node> _levelsTextRect;
+    Handle<Node> _playGo;
+    Handle<Kit::PushButton> _playButton;
+    Handle<Node> _tapGo;
+    Handle<Button> _tapButton;
+    Handle<CanvasGroup> _tapCanvasGroup;
+    Handle<Node> _barrelsParent;
+    Handle<Node> _beachPoint;
+    Handle<Node> _endPlayersPoint;
+    Handle<CanvasGroup> _beachIconsCanvasGroup;
+    Handle<GlowView> _chestGlow;
+    Handle<GlowView> _coinsGlow;
+    List<Handle<LavaCrocView>> _crocViews;
+    List<Handle<LavaWaterAnimation>> _waterAnimationViews;
+
+    float _playerScale = 0.6f;
+    float _botScale = 0.52f;
+    Vector2 _doubleRowStart{72, 10};
+    Vector2 _doubleRowPadding{28, 22};
+    Vector2 _singleRowStart{0, 36};
+    Vector2 _singleRowPadding{0, 22};
+    float _flyCenterPointUp = 120;
+    float _flyDuration = 0.7f;
+    Ease _flyEase = Ease::Linear;
+    float _flySquizeAmount = 1.15f;
+    float _flySquizeDuration = 0.2f;
+    float _startDelay = 1;
+    float _drownDelay = 0.5f;
+    float _secondGlowDelay = 0.6f;
+
+    List<Handle<LavaPlayerIcon>> _iconViews;
+    List<Handle<LavaBarrelView>> _barrelViews;
+    Tween _stageSequence;
+    Promise<> _showPromise;
+    Tween _barrelsIdleSequence;
+    List<Tween> _scenery;
+};
+
+}  // namespace Code
