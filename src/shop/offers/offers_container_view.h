@@ -1,18 +1,61 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "views/level/win/widget_column_view.h"
 
 namespace Code {
 
-/// A column of the icons of running offers.
-// UNFINISHED: the icons, AddOfferView and RemoveOfferView
-class OffersContainerView : public WidgetColumnView {
+/// The icon of a running offer, with its countdown. The offer writes the text.
+class OfferIngameWidget : public Behaviour {
 public:
-    void Build() { Self().SetSize({WidgetSize, WidgetSize}); }
-    int ViewsCount() const { return 0; }
+    Event<> OnClick;
+
+    Handle<Engine::Image> Image;
+    Handle<Label> Text;
+    Handle<Kit::PushButton> Button;
+    Handle<Node> DiscountGo;
+    Handle<Label> DiscountText;
+    Handle<Engine::CanvasGroup> CanvasGroup;
+    Vector2 TargetPosition;
+    int Priority = 0;
+    /// It has been put on its first slot.
+    bool Initialized = false;
+
+    void Build();
+
+    /// Drops every subscriber of `OnClick`.
+    void Clear() { OnClick.Clear(); }
+    void ScaleSpawn();
+    /// Shrinks, and then goes back to its pool.
+    void ScaleDestroy();
+    void SetDiscount(float discount);
+    /// Higher priorities first.
+    bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
 private:
-    List<Handle<Node>> Refresh() override { return {}; }
+    Tween _scaleTween;
+};
+
+/// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
+/// set changes.
+class OffersContainerView : public WidgetColumnView {
+public:
+    void Build(bool placeToTop = true);
+
+    Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
+    /// Changes nothing for an icon that the column does not hold.
+    void RemoveOfferView(Handle<OfferIngameWidget> widget);
+    void RefreshPositions();
+    int ViewsCount() const { return _views.Count(); }
+
+private:
+    void Update() override;
+    List<Handle<Node>> Refresh() override;
+
+    bool _placeToTop = true;
+    List<Handle<OfferIngameWidget>> _views;
+    bool _isMoving = false;
+    float _moveSpeed = 546;
 };
 
 }  // namespace Code

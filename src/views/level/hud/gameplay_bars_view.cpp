@@ -1,6 +1,7 @@
 #include "views/level/hud/gameplay_bars_view.h"
 
 #include "foundation/utils/tween_extensions.h"
+#include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/frozen_effect_view.h"
@@ -38,6 +39,9 @@ void GameplayBarsView::Build() {
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
+    OffersParent = Kit::View<OffersContainerView>(safe, false)
+                       .Left(Theme::Margin)
+                       .Top(HudMetrics::StoryRow + WidgetColumnView::WidgetSize / 2);
 }
 
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {

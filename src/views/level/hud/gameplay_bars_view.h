@@ -10,6 +10,7 @@ class FrozenEffectView;
 class GlobalHintTimerView;
 class HeartsBarView;
 class LevelTapChainBarView;
+class OffersContainerView;
 class ParticleView;
 class StoryProgressBar;
 
@@ -30,6 +31,8 @@ public:
     /// What a tutorial lights up to show the combo bar.
     Handle<Node> ChainTransformForMask;
     List<Handle<ParticleView>> FullScreenEffects;
+    /// The icons of running offers, down the left side.
+    Handle<OffersContainerView> OffersParent;
 
     void Build();
 

@@ -1,0 +1,365 @@
+#include "shop/offers/offer_event.h"
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/ad_placements.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/data/offer_data.h"
+#include "ecs/level_context.h"
+#include "ecs/rules/level_state.h"
+#include "engine/text/label.h"
+#include "events/offer_utils.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/number_extensions.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/meta_state_machine.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/hearts/heart_restorer.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "sdks/analytics/feature_events.h"
+#include "sdks/analytics/level_events.h"
+#include "shop/offers/offers_container_view.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/level/lose/game_lost_offers.h"
+#include "states/level/win/level_end_controller.h"
+#include "ui/rewards/reward_animator.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "ui/widgets/text_sprite_ids.h"
+#include "ui/windows/containers.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/win/gameplay_win_view.h"
+
+namespace Code {
+
+void OfferEvent::OnStarted() {
+    _lostOffers.AddOffer({
+        .CreateViewFunction = [this](Ref<GameLostOffer> record,
+                                     Handle<Node> panel) { return SpawnNoLivesOffer(record, panel); },
+        .CleanupViewFunction = [this](Ref<GameLostOffer>) { RemoveNoLivesOffer(); },
+        .ID = RemoteID,
+        .HistoryID = "offer_" + RemoteID,
+        .Type = LostOfferType(),
+    });
+    if (ShowsWinIcon()) {
+        _levelEnd.OnAnimationsStart.Connect(_run, [this] { SpawnWinView(); });
+        _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinView(); });
+    }
+    _lastReason = OfferViewReason::GameIconClick;
+    UpdateTime();
+    _buyInProgress = false;
+}
+
+void OfferEvent::OnStopped() {
+    _lostOffers.RemoveOffer(RemoteID, LostOfferType());
+    if (_popupView) ExitPopupView(PopupShowResult::Continue);
+    ExitViewMediator::SetPopupActive(false);
+    DisableGalleryOfferView();
+    if (const auto column = LevelOffersColumn()) column->RemoveOfferView(_ingameView);
+    _ingameView = nullptr;
+    RemoveWinView();
+}
+
+void OfferEvent::OnEverySecond() {
+    UpdateTime();
+    ProcessGalleryOfferView();
+    ProcessIngameOfferView();
+}
+
+void OfferEvent::UpdateTime() {
+    _secondsLeft = SecondsLeft();
+    UpdateViewTimers();
+}
+
+std::string OfferEvent::IconTimerText(int seconds) const {
+    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
+}
+
+void OfferEvent::UpdateViewTimers() {
+    const int seconds = std::max(_secondsLeft, 0);
+    for (const Handle<OfferIngameWidget>& icon : {_ingameView, _winView}) {
+        if (icon) icon->Text->SetText(IconTimerText(seconds));
+    }
+    for (const Handle<OfferViewBase>& view : {_popupView, _galleryView, _noLivesView}) {
+        if (view) view->SetTimer(seconds);
+    }
+}
+
+void OfferEvent::SendOffer(OfferViewAction action) const {
+    SendOffer(action, OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, Offer().Priority));
+}
+
+void OfferEvent::SendOffer(OfferViewAction action, int priority) const {
+    const AdvertisedOffer& data = Offer();
+    const CurrencyInfo price = _currency.GetAnalyticsData(data.Price);
+    _analytics.SendOffer(data.id, data.id, data.id, action, _lastPlacement, _lastReason, _secondsLeft, price.Price,
+                         price.Currency, "standard", priority);
+}
+
+// The popup
+
+void OfferEvent::OnPopupPosition(WindowShowPosition position) {
+    const AdvertisedOffer& data = Offer();
+    const auto entry = data.PopupData.Find(
+        [position](const PriorityPopupData& popup) { return popup.WindowShowPosition == position; });
+    if (!entry) return;
+    Enqueue({
+        .Position = position,
+        .Function = [this](WindowShowPosition at) { return ShowOfferPopup(at); },
+        .Type = PopupViewType::Offer,
+        .Cooldown = entry->Cooldown,
+        .Priority = data.Priority,
+        .RemoteID = RemoteID,
+    });
+}
+
+Promise<PopupShowResult> OfferEvent::ShowOfferPopup(WindowShowPosition position) {
+    if (_popupPromise) return _popupPromise;
+    const bool hasPosition = Offer().PopupData.Any(
+        [position](const PriorityPopupData& popup) { return popup.WindowShowPosition == position; });
+    // Only one popup at a time: one opened from an icon is not doubled by the queue.
+    if (!hasPosition || _popupView || _popupOpening)
+        return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+    _popupPromise = Promise<PopupShowResult>::Pending();
+    _lastPlacement = WindowShowPositionNames::Names.GetOr(position);
+    _lastReason = OfferViewReason::PopupTriggered;
+    const Promise<PopupShowResult> result = _popupPromise;
+    ShowPopupView();
+    return result;
+}
+
+Promise<> OfferEvent::ShowPopupView() {
+    if (_popupView || _popupOpening || !IsRunning()) co_return;
+    _popupOpening = true;
+    const auto container = _scene.TryGetObject<SpawnWindowsContainer>();
+    const Handle<OfferViewBase> view =
+        co_await SpawnView(OfferViewType::Popup, container ? container->Transform() : nullptr);
+    _popupOpening = false;
+    if (!view) co_return;
+    if (!IsRunning()) {
+        ObjectPool::Recycle(view);
+        co_return;
+    }
+    _popupView = view;
+    SetupView(*view, OfferViewType::Popup);
+    SendOffer(OfferViewAction::Show);
+    view->OnBuy.Connect(_run, [this] { OnPopupBuy(); });
+    view->OnExit.Connect(_run, [this] { OnPopupExit(); });
+    UpdateViewTimers();
+    if (UsesBackKey()) {
+        ExitViewMediator::SetPopupActive(true);
+        _exitMediator.OnBack.Connect(_run, [this] { OnBackButton(); });
+    }
+    co_await view->Show();
+}
+
+Promise<> OfferEvent::ExitPopupView(PopupShowResult result) {
+    if (UsesBackKey()) {
+        ExitViewMediator::SetPopupActive(false);
+        _exitMediator.OnBack.Disconnect(_run);
+    }
+    const Handle<OfferViewBase> view = std::exchange(_popupView, nullptr);
+    if (!view) {
+        if (const Promise<PopupShowResult> pending = std::exchange(_popupPromise, {})) pending.Resolve(result);
+        co_return;
+    }
+    view->OnBuy.Clear();
+    view->OnExit.Clear();
+    co_await view->Hide();
+    view->Cleanup();
+    ObjectPool::Recycle(view);
+    if (const Promise<PopupShowResult> pending = std::exchange(_popupPromise, {})) pending.Resolve(result);
+}
+
+void OfferEvent::OnPopupBuy() {
+    if (!_popupView || std::exchange(_buyInProgress, true)) return;
+    CurrencyOfferBuy(_popupView->Self().Position()).Then(this, [this](bool bought) {
+        if (bought) ExitPopupView(PopupShowResult::Continue);
+    });
+}
+
+void OfferEvent::OnPopupExit() {
+    if (_buyInProgress && HoldsPopupWhileBuying()) return;
+    ExitPopupView(PopupShowResult::Continue);
+}
+
+void OfferEvent::OnBackButton() {
+    if (_popupView) OnPopupExit();
+}
+
+// The card in the gallery's carousel
+
+void OfferEvent::ProcessGalleryOfferView() {
+    if (!Offer().ShowGalleryCardBanner || _galleryView || _spawningCard || !_meta.IsIn<GalleryState>()) return;
+    ShowGalleryOfferView();
+}
+
+Promise<> OfferEvent::ShowGalleryOfferView() {
+    const auto gallery = _scene.TryGetObject<GalleryView>();
+    if (!gallery) co_return;
+    _spawningCard = true;
+    const Handle<OfferViewBase> view = co_await SpawnView(OfferViewType::Gallery, nullptr);
+    _spawningCard = false;
+    if (!view) co_return;
+    if (!IsRunning() || NeedToCleanup) {
+        ObjectPool::Recycle(view);
+        co_return;
+    }
+    _galleryView = view;
+    gallery->AddTopScrollView(view);
+    SetupView(*view, OfferViewType::Gallery);
+    view->OnBuy.Connect(_run, [this] { OnGalleryOfferBuy(); });
+    if (ReportsCardShows()) view->OnShow.Connect(_run, [this] { OnGalleryOfferShow(); });
+    UpdateViewTimers();
+    co_await view->Show();
+}
+
+void OfferEvent::OnGalleryOfferBuy() {
+    if (!_galleryView || std::exchange(_buyInProgress, true)) return;
+    _lastPlacement = "gallery_banner";
+    _lastReason = OfferViewReason::GalleryBannerClick;
+    CurrencyOfferBuy(_galleryView->Self().Position());
+}
+
+void OfferEvent::OnGalleryOfferShow() {
+    _lastPlacement = "gallery_banner";
+    _lastReason = OfferViewReason::GalleryBanner;
+    SendOffer(OfferViewAction::Show);
+}
+
+void OfferEvent::DisableGalleryOfferView() {
+    const Handle<OfferViewBase> view = std::exchange(_galleryView, nullptr);
+    if (!view) return;
+    view->OnBuy.Clear();
+    view->OnShow.Clear();
+    if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->RemoveTopScrollView(view);
+    view->Cleanup();
+    ObjectPool::Recycle(view);
+}
+
+// The icons beside the board and on the win screen
+
+Handle<OffersContainerView> OfferEvent::LevelOffersColumn() const {
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    return bars ? bars->OffersParent : nullptr;
+}
+
+Handle<OffersContainerView> OfferEvent::WinOffersColumn() const {
+    const auto win = _scene.TryGetObject<GameplayWinView>();
+    return win ? win->WinScreenOffersParent : nullptr;
+}
+
+void OfferEvent::ProcessIngameOfferView() {
+    if (!Offer().ShowInGameIcon || _ingameView) return;
+    SpawnIngameView();
+}
+
+void OfferEvent::SpawnIngameView() {
+    const auto column = LevelOffersColumn();
+    if (!column) return;
+    _ingameView = column->AddOfferView(IconSprite(), Offer().Priority);
+    if (IconShowsDiscount()) _ingameView->SetDiscount(Offer().Discount);
+    _ingameView->OnClick.Connect(_run, [this] { IngameViewOnClick(); });
+    UpdateViewTimers();
+}
+
+void OfferEvent::IngameViewOnClick() {
+    if (_popupView || _popupOpening) return;
+    _lastPlacement = "in_level";
+    _lastReason = OfferViewReason::GameIconClick;
+    ShowPopupView();
+}
+
+void OfferEvent::SpawnWinView() {
+    const auto column = WinOffersColumn();
+    if (_winView || !column) return;
+    _winView = column->AddOfferView(IconSprite(), Offer().Priority);
+    _winView->OnClick.Connect(_run, [this] { IngameViewOnClick(); });
+    UpdateViewTimers();
+}
+
+void OfferEvent::RemoveWinView() {
+    const Handle<OfferIngameWidget> view = std::exchange(_winView, nullptr);
+    if (const auto column = WinOffersColumn(); view && column) column->RemoveOfferView(view);
+}
+
+// The banner on the lose screen
+
+Promise<Handle<Node>> OfferEvent::SpawnNoLivesOffer(Ref<GameLostOffer>, Handle<Node> panel) {
+    _lastPlacement = "no_hearts";
+    _lastReason = OfferViewReason::NoHearts;
+    if (!_noLivesView) {
+        const Handle<OfferViewBase> view = co_await SpawnView(OfferViewType::LivesLost, panel);
+        if (!view) co_return nullptr;
+        _noLivesView = view;
+        SetupView(*view, OfferViewType::LivesLost);
+        view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));
+        view->SetTimer(std::max(_secondsLeft, 0));
+        view->OnBuy.Connect(view->CurrentUse(), [this] { OnNoHeartsBuy(); });
+    }
+    SendOffer(OfferViewAction::Show);
+    co_return _noLivesView->RectTransform();
+}
+
+void OfferEvent::RemoveNoLivesOffer() {
+    const Handle<OfferViewBase> view = std::exchange(_noLivesView, nullptr);
+    if (!view) return;
+    view->OnBuy.Clear();
+    ObjectPool::Recycle(view);
+}
+
+void OfferEvent::OnNoHeartsBuy() {
+    if (!_noLivesView || std::exchange(_buyInProgress, true)) return;
+    _lastPlacement = "no_hearts";
+    _lastReason = OfferViewReason::NoHearts;
+    CurrencyOfferBuy(_noLivesView->Self().Position()).Then(this, [this](bool bought) {
+        if (bought) RestoreAfterLoseScreenPurchase();
+    });
+}
+
+void OfferEvent::RestoreAfterLoseScreenPurchase() {
+    _heartRestorer.NoHeartsOfferRestoreAndReturnToGameplay();
+}
+
+// Buying
+
+Promise<Handle<OfferViewBase>> OfferEvent::SpawnView(OfferViewType type, Handle<Node> parent) {
+    const Template<OfferViewBase> original = co_await _assets.LoadTemplateWithName<OfferViewBase>(ViewKey(type));
+    co_return ObjectPool::CreatePoolAndSpawn(original, parent, Vector2(0, 0));
+}
+
+Promise<bool> OfferEvent::CurrencyOfferBuy(Vector2 from) {
+    const AdvertisedOffer& data = Offer();
+    if (_purchased || !IsRunning() || !_currency.IsEnough(data.Price)) {
+        _buyInProgress = false;
+        co_return false;
+    }
+    _purchased = true;
+    const int priority = OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, data.Priority);
+    SendOffer(OfferViewAction::Click, priority);
+    data.Price->SetPlace(RewardedPlacementsNames::PlacementIds.At(RewardedPlacementType::Offers));
+    _currency.Remove(data.Price);
+
+    const std::string place = "currency_" + data.Price->Place();
+    const bool inMenu = _game.IsIn<MetaGameState>();
+    List<Promise<>> flights;
+    for (const Ref<ICurrency>& good : Goods()) {
+        if (!good) continue;
+        good->SetPlace(place);
+        _currency.Add(good);
+        flights.Add(_animator.AnimateReward(good, from, inMenu));
+    }
+    SendOffer(OfferViewAction::Purchase, priority);
+    OnPurchased();
+    co_await Promises::All(flights);
+
+    _playerData.AddPurchasedOffer(RemoteID);
+    AskedToBeDisabled = true;
+    _buyInProgress = false;
+    co_return true;
+}
+
+}  // namespace Code

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "meta/gallery/cards/top_card_view.h"
+
+namespace Code {
+
+class CurrencyProcessor;
+class ICurrency;
+class NoHeartsBubbleOfferView;
+struct AdvertisedOffer;
+
+/// The three places in which an offer shows its bundle.
+enum class OfferViewType { Gallery, LivesLost, Popup };
+
+/// One good in an offer's view. Without a picture of its own it shows the good's usual one.
+struct OfferGoodCell {
+    Ref<ICurrency> Good;
+    Sprite CustomSprite;
+    /// "x5" rather than "5".
+    bool UseX = true;
+    float Scale = 1;
+    bool UseGlow = false;
+};
+
+/// What the views of every offer share: a title, a discount, a countdown, the goods, the full and the real price, and
+/// a buy button. One class serves all three places; it is built for one of them (`Build`) and set up for it again at
+/// every spawn. Views hold no game state: they raise `OnBuy`, `OnExit` and `OnShow`.
+class OfferViewBase : public ITopPanelGalleryView {
+public:
+    Event<> OnBuy;
+    Event<> OnExit;
+    Event<> OnShow;
+
+    CardViewType Type() const override { return CardViewType::Offers; }
+    void ShowInvoke() override;
+    Handle<Node> RectTransform() const { return Self(); }
+
+    void SetTimer(int seconds);
+    /// What a purchase on the lose screen gives back. Only that view has the bubble.
+    void SetupBubbleView(bool isHearts, bool isKey);
+    /// The popup fades and scales; the other places resolve at once.
+    Promise<> Show();
+    Promise<> Hide();
+    /// Before the view goes back to its pool. A price in coins or tickets holds nothing to release.
+    void Cleanup() {}
+    void SetPrices(std::string_view fullPrice, std::string_view price);
+    void Translate();
+
+    /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.
+    static std::string FullPriceText(int amount, float discount);
+
+protected:
+    void Build(OfferViewType use, Theme::Gradient colors);
+    void Awake() override;
+    void OnDestroy() override;
+
+    /// The part shared by every kind's `Setup`: the switches of the place, the title and the discount.
+    void SetupFrame(const AdvertisedOffer& data, OfferViewType viewType);
+    /// Writes the price of a coins or tickets price, with the full price above it.
+    void SetupPrice(const Ref<ICurrency>& price, float discount);
+    /// Shows the main goods in the first row and the boosters in the second; a cell without a good is hidden.
+    void ShowGoods(const List<OfferGoodCell>& goods, const List<OfferGoodCell>& boosters, CurrencyProcessor& currency);
+    void SetGradient(Color top, Color bottom);
+    /// The big picture of the card and the banner, when the kind has one.
+    void SetMainArt(const Sprite& sprite);
+
+    OfferViewType _viewType = OfferViewType::Gallery;
+    bool _fullTimer = false;
+
+private:
+    void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
+
+    std::string _titleTerm;
+    int _lastSeconds = 0;
+    float _defaultAlpha = 1;
+
+    Handle<Image> _bg;
+    Handle<Node> _popupRt;
+    Handle<Kit::Plate> _face;
+    Handle<Image> _gradientHolder;
+    Handle<Label> _titleText;
+    Handle<Label> _timerText;
+    Handle<Node> _discountGo;
+    Handle<Label> _discountText;
+    Handle<Label> _fullPriceText;
+    Handle<Image> _priceStroke;
+    Handle<Kit::PushButton> _buyButton;
+    Handle<Kit::PushButton> _exitButton;
+    Handle<Image> _mainArt;
+    List<Handle<Kit::RewardIcon>> _goodCells;
+    List<Handle<Image>> _goodGlows;
+    List<Handle<Kit::RewardIcon>> _boosterCells;
+    Handle<NoHeartsBubbleOfferView> _bubbleView;
+};
+
+}  // namespace Code

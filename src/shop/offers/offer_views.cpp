@@ -1,0 +1,133 @@
+#include "shop/offers/offer_views.h"
+
+#include "content/configs/offers_art_config.h"
+#include "content/data/offer.h"
+#include "content/data/pass_event_offer.h"
+#include "content/data/universal_offer.h"
+#include "playerdata/goods/goods.h"
+
+namespace Code {
+namespace {
+
+/// Which of the pack's boosters each layout shows, by the cell of the booster row.
+List<int> BoostersShown(RewardsType layout) {
+    switch (layout) {
+        case RewardsType::SingleItemTwoBoosters:
+        case RewardsType::TwoItemsTwoBoosters: return {0, 1};
+        case RewardsType::SingleItemThreeBoosters:
+        case RewardsType::TwoItemsThreeBoosters: return {0, 1, 2};
+        case RewardsType::ThreeBoosters: return {0};
+        default: return {};
+    }
+}
+
+/// A pack's main good: a booster shows itself with its bare amount, anything else the offer picture of its kind.
+OfferGoodCell PackItem(const Ref<ICurrency>& item, const OffersArtConfig& art) {
+    if (!item) return {};
+    if (item.Is<BoosterCurrency>()) return {.Good = item, .UseX = false};
+    return {.Good = item, .CustomSprite = art.RewardSprites.GetOr(item->RewardType()), .UseX = !item.Is<Coins>()};
+}
+
+List<OfferGoodCell> FirstBoosters(const List<Ref<ICurrency>>& boosters, const List<int>& shown) {
+    List<OfferGoodCell> cells;
+    for (const int index : shown) {
+        if (const Ref<ICurrency> booster = boosters.GetOr(index)) cells.Add({.Good = booster});
+    }
+    return cells;
+}
+
+List<int> FirstThree() {
+    return {0, 1, 2};
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE_AS(OfferView, "StarterPackCardView", [](OfferView& view) { view.Build(OfferViewType::Gallery); });
+REGISTER_TEMPLATE_AS(OfferView, "StarterPackLivesLostView",
+                     [](OfferView& view) { view.Build(OfferViewType::LivesLost); });
+REGISTER_TEMPLATE_AS(OfferView, "StarterPackPopupView", [](OfferView& view) { view.Build(OfferViewType::Popup); });
+REGISTER_TEMPLATE_AS(UniversalOfferView, UniversalOffer::CardViewName,
+                     [](UniversalOfferView& view) { view.Build(OfferViewType::Gallery); });
+REGISTER_TEMPLATE_AS(UniversalOfferView, UniversalOffer::LivesLostViewName,
+                     [](UniversalOfferView& view) { view.Build(OfferViewType::LivesLost); });
+REGISTER_TEMPLATE_AS(UniversalOfferView, UniversalOffer::PopupViewName,
+                     [](UniversalOfferView& view) { view.Build(OfferViewType::Popup); });
+REGISTER_TEMPLATE_AS(PassEventOfferView, "PassEventOfferCardView",
+                     [](PassEventOfferView& view) { view.Build(OfferViewType::Gallery); });
+REGISTER_TEMPLATE_AS(PassEventOfferView, "PassEventOfferLivesLostView",
+                     [](PassEventOfferView& view) { view.Build(OfferViewType::LivesLost); });
+REGISTER_TEMPLATE_AS(PassEventOfferView, "PassEventOfferPopupView",
+                     [](PassEventOfferView& view) { view.Build(OfferViewType::Popup); });
+
+void OfferView::Setup(const Offer& data, OfferViewType viewType, const OffersArtConfig& art,
+                      CurrencyProcessor& currency) {
+    SetupFrame(data, viewType);
+    SetGradient(data.TopGradientColor, data.BotGradientColor);
+    List<OfferGoodCell> items;
+    if (data.LeftItem) items.Add(PackItem(data.LeftItem, art));
+    if (data.LeftItem && data.RightItem) items.Add(PackItem(data.RightItem, art));
+    ShowGoods(items, FirstBoosters(data.Boosters, BoostersShown(data.RewardsType)), currency);
+}
+
+void OfferView::SetupCurrency(const Offer& data, const Ref<ICurrency>& price, OfferViewType viewType,
+                              const OffersArtConfig& art, CurrencyProcessor& currency) {
+    Setup(data, viewType, art, currency);
+    SetupPrice(price, data.Discount);
+}
+
+void UniversalOfferView::Setup(const UniversalOffer& data, OfferViewType viewType, const OffersArtConfig& art,
+                               CurrencyProcessor& currency) {
+    SetupFrame(data, viewType);
+    switch (viewType) {
+        case OfferViewType::Popup: SetMainArt(data.PopupSprite); break;
+        case OfferViewType::LivesLost: SetMainArt(data.NoLivesSprite); break;
+        case OfferViewType::Gallery: SetMainArt(data.CardSprite); break;
+    }
+    if (viewType != OfferViewType::Popup) SetGradient(data.BottomPanelColor, data.BottomPanelColor);
+    SetupRewards(data, art, currency);
+    Translate();
+}
+
+void UniversalOfferView::SetupRewards(const UniversalOffer& data, const OffersArtConfig& art,
+                                      CurrencyProcessor& currency) {
+    List<OfferGoodCell> cells;
+    for (const UniversalOfferCurrencyData& reward : data.MainRewards) {
+        if (!reward.Reward) continue;
+        OfferGoodCell cell{
+            .Good = reward.Reward, .UseX = reward.UseXForRewardText, .Scale = reward.Scale, .UseGlow = reward.UseGlow};
+        if (reward.UseCustomSprite) {
+            cell.CustomSprite = reward.CustomSprite;
+            if (!cell.CustomSprite)
+                Log::Error(Format("No custom sprite for {0} in offer data", reward.Reward->RewardType()));
+        } else if (const Ref<EventPoints> points = reward.Reward.As<EventPoints>()) {
+            cell.CustomSprite = art.EventPointsSprites.GetOr(points->EventType());
+        } else if (!reward.Reward.Is<BoosterCurrency>()) {
+            cell.CustomSprite = art.RewardSprites.GetOr(reward.Reward->RewardType());
+            if (!cell.CustomSprite) Log::Error(Format("No sprite for {0} in config", reward.Reward->RewardType()));
+        }
+        cells.Add(cell);
+    }
+    ShowGoods(cells, FirstBoosters(data.Boosters, FirstThree()), currency);
+}
+
+void UniversalOfferView::SetupCurrency(const UniversalOffer& data, const Ref<ICurrency>& price, OfferViewType viewType,
+                                       const OffersArtConfig& art, CurrencyProcessor& currency) {
+    Setup(data, viewType, art, currency);
+    SetupPrice(price, data.Discount);
+}
+
+void PassEventOfferView::Setup(const PassEventOffer& data, OfferViewType viewType, CurrencyProcessor& currency) {
+    SetupFrame(data, viewType);
+    const List<OfferGoodCell> goods{
+        {.Good = data.CoinsReward, .UseX = false}, {.Good = data.TicketsReward}, {.Good = data.EventPointsReward}};
+    ShowGoods(goods, FirstBoosters(data.Boosters, FirstThree()), currency);
+    Translate();
+}
+
+void PassEventOfferView::SetupCurrency(const PassEventOffer& data, const Ref<ICurrency>& price, OfferViewType viewType,
+                                       const OffersArtConfig&, CurrencyProcessor& currency) {
+    Setup(data, viewType, currency);
+    SetupPrice(price, data.Discount);
+}
+
+}  // namespace Code

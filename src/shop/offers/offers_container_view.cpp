@@ -1,0 +1,112 @@
+#include "shop/offers/offers_container_view.h"
+
+#include "engine/core/time.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/text_extensions.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(OfferIngameWidget);
+
+void OfferIngameWidget::Build() {
+    Kit::Place(this).Size(WidgetColumnView::WidgetSize, WidgetColumnView::RowStep);
+    CanvasGroup = Kit::Box(this).With<Engine::CanvasGroup>();
+    const auto button = Kit::CardButton(Kit::Place(this).Size(WidgetColumnView::WidgetSize), "Offer").Top();
+    Button = button;
+    button->OnClick.Connect(this, OnClick);
+    Image = Kit::Icon(button, {}, 130).At(0, 6);
+    const auto timer = Kit::Pill(this, {}, {}, Theme::Paper).Size(190, 56).Bottom(0);
+    Text = timer->Caption;
+    const auto badge = Kit::Badge(button, {}, Theme::Red, 52).Top(-14).Right(-22);
+    DiscountGo = badge;
+    DiscountText = badge->Caption;
+}
+
+void OfferIngameWidget::ScaleSpawn() {
+    Self().SetLocalScale(0);
+    _scaleTween.Kill();
+    _scaleTween = Tweens::Scale(Self(), 1, 0.2f);
+}
+
+void OfferIngameWidget::ScaleDestroy() {
+    _scaleTween.Kill();
+    _scaleTween = Tweens::Scale(Self(), 0, 0.2f).OnComplete(this, [this] {
+        Image->Sprite = {};
+        ObjectPool::Recycle(Self());
+    });
+}
+
+void OfferIngameWidget::SetDiscount(float discount) {
+    DiscountGo->SetActive(true);
+    DiscountText->SetText(TextExtensions::ToDiscount(discount));
+}
+
+void OffersContainerView::Build(bool placeToTop) {
+    _placeToTop = placeToTop;
+    Self().SetSize({WidgetSize, WidgetSize});
+}
+
+Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite, int priority) {
+    const auto widget = ObjectPool::CreatePoolAndSpawn<OfferIngameWidget>(Self());
+    widget->Image->Sprite = sprite;
+    widget->Priority = priority;
+    widget->Initialized = false;
+    widget->DiscountGo->SetActive(false);
+    widget->ScaleSpawn();
+    _views.Add(widget);
+    RefreshPositions();
+    return widget;
+}
+
+void OffersContainerView::RemoveOfferView(Handle<OfferIngameWidget> widget) {
+    if (!widget || !_views.Contains(widget)) return;
+    widget->Clear();
+    _views.Remove(widget);
+    widget->ScaleDestroy();
+    RefreshPositions();
+    OnRemoveButton();
+}
+
+void OffersContainerView::RefreshPositions() {
+    _views.RemoveAll([](const Handle<OfferIngameWidget>& view) { return !view; });
+    _views.Sort(
+        [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
+    if (!_placeToTop) _views.Reverse();
+    for (int slot = 0; slot < _views.Count(); ++slot) {
+        OfferIngameWidget& view = *_views[slot];
+        const float step = static_cast<float>(slot) * RowStep;
+        view.TargetPosition = {0, _placeToTop ? step : -step};
+        if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
+    }
+    _isMoving = true;
+}
+
+void OffersContainerView::Update() {
+    if (!_isMoving) return;
+    bool allArrived = true;
+    const float step = Time::DeltaTime() * _moveSpeed;
+    for (const Handle<OfferIngameWidget>& view : _views) {
+        if (!view) continue;
+        Node& node = view->Self();
+        const Vector2 target = view->TargetPosition;
+        const float distance = target.y - node.AnchoredPosition().y;
+        if (std::abs(distance) <= step) {
+            node.SetAnchoredPosition(target);
+        } else {
+            node.SetAnchoredY(node.AnchoredPosition().y + std::copysign(step, distance));
+            allArrived = false;
+        }
+    }
+    _isMoving = !allArrived;
+}
+
+List<Handle<Node>> OffersContainerView::Refresh() {
+    List<Handle<Node>> nodes;
+    for (const Handle<OfferIngameWidget>& view : _views) {
+        if (view) nodes.Add(view->Self());
+    }
+    return nodes;
+}
+
+}  // namespace Code
