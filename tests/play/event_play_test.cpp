@@ -25,7 +25,7 @@ void EventPlayTest::StartAt(int completedLevels, Day day) {
 
 void EventPlayTest::Relaunch(double secondsAway) {
     Restart(secondsAway);
-    if (!_kept.empty()) TrimSchedule();
+    if (_kept) TrimSchedule();
     Do("wait 8");
 }
 
@@ -37,7 +37,7 @@ void EventPlayTest::TrimSchedule() {
     const CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig,
                                       configs->ScheduledCollectionsConfig);
     for (const Ref<EventData>& record : schedule.Records()) {
-        record->IsActive = std::ranges::count(_kept, record->EventRefKey) > 0;
+        record->IsActive = std::ranges::count(*_kept, record->EventRefKey) > 0;
     }
     // The features beside the schedule, which have configs of their own.
     const auto isKept = [this](std::string_view feature) { return std::ranges::count(_kept, feature) > 0; };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "play/play_test.h"
 
 namespace Code {
@@ -41,5 +43,6 @@ protected:
 private:
     void TrimSchedule();
 
-    std::vector<std::string> _kept;
+    /// Unset: the shipped schedule stands.
+    std::optional<std::vector<std::string>> _kept;
 };

@@ -85,7 +85,10 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
 
     const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
                                   use == OfferViewType::Popup ? 84 : 64);
-    _discountGo = use == OfferViewType::Popup ? badge.Top(-30).Left(-20) : badge.Top(-24).Right(-16);
+    // On the lose screen the bubble takes the top right corner.
+    _discountGo = use == OfferViewType::Popup       ? badge.Top(-30).Left(-20)
+                  : use == OfferViewType::LivesLost ? badge.Top(-24).Left(-16)
+                                                    : badge.Top(-24).Right(-16);
     _discountText = badge->Caption;
 
     if (use == OfferViewType::Popup) {

@@ -12,11 +12,11 @@ REGISTER_TEMPLATE(OfferIngameWidget);
 void OfferIngameWidget::Build() {
     Kit::Place(this).Size(WidgetColumnView::WidgetSize, WidgetColumnView::RowStep);
     CanvasGroup = Kit::Box(this).With<Engine::CanvasGroup>();
-    const auto button = Kit::CardButton(Kit::Place(this).Size(WidgetColumnView::WidgetSize), "Offer").Top();
+    const auto button = Kit::CardButton(this, "Offer").Size(WidgetColumnView::WidgetSize).Top();
     Button = button;
     button->OnClick.Connect(this, OnClick);
-    Image = Kit::Icon(button, {}, 130).At(0, 6);
-    const auto timer = Kit::Pill(this, {}, {}, Theme::Paper).Size(190, 56).Bottom(0);
+    Image = Kit::Icon(button, {}, 120).At(0, 14);
+    const auto timer = Kit::Badge(this, {}, Theme::Blue, 54).Bottom(0);
     Text = timer->Caption;
     const auto badge = Kit::Badge(button, {}, Theme::Red, 52).Top(-14).Right(-22);
     DiscountGo = badge;

@@ -39,9 +39,13 @@ void GameplayBarsView::Build() {
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
+    // Small, in the corner beside the combo bar, so that it covers as little of the board as it can.
+    constexpr float OfferScale = 0.6f;
     OffersParent = Kit::View<OffersContainerView>(safe, false)
                        .Left(Theme::Margin)
-                       .Top(HudMetrics::StoryRow + WidgetColumnView::WidgetSize / 2);
+                       .Top(HudMetrics::ComboRow - WidgetColumnView::WidgetSize * OfferScale / 2)
+                       .Pivot(0, 1);
+    OffersParent->Self().SetLocalScale(OfferScale);
 }
 
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {

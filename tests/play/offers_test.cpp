@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include "content/configs/booster_type.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
+#include "ecs/level_context.h"
+#include "foundation/injection/container.h"
+#include "levels/level_start_data.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/player_model.h"
+#include "states/level/level_start_controller.h"
+
+namespace {
+
+using namespace Code;
+using testing::ElementsAre;
+
+class OffersTest : public EventPlayTest {
+protected:
+    template <class T>
+    static T& Get() {
+        return *Container::Current()->Resolve<T>();
+    }
+
+    int Boosters(BoosterType type) { return Model().BoostersAmount[static_cast<int>(type)]; }
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    void PlayALevel() {
+        const auto start = New<LevelStartData>();
+        start->LevelId = Get<ConfigsProvider>().GameConfig->Levels[1];
+        Get<LevelStartController>().TryPlayLevel(start);
+        Driver().Wait(4);
+    }
+
+    /// Taps an arrow that points up at another until the lives are gone: the one nearest the middle of the screen,
+    /// clear of the bars and the banner.
+    void Lose() {
+        const Json cells = Do("board")["cells"];
+        std::vector<Json> candidates;
+        std::ranges::copy_if(cells, std::back_inserter(candidates), [&](const Json& cell) {
+            return cell["direction"] == "Up" && std::ranges::any_of(cells, [&](const Json& other) {
+                       return other["x"] == cell["x"] && other["y"] > cell["y"];
+                   });
+        });
+        const auto blocked = std::ranges::min_element(candidates, {}, [](const Json& cell) {
+            return std::abs(cell["py"].get<int>() - 487) + std::abs(cell["px"].get<int>() - 225);
+        });
+        ASSERT_NE(blocked, candidates.end());
+        // Shields take the first blows.
+        for (int taps = 0; taps < 12 && Substate() == "GameplayState"; ++taps) {
+            Do(Format("cell {0} {1}", (*blocked)["x"].get<int>(), (*blocked)["y"].get<int>()));
+            Driver().Wait(1.5);
+        }
+        Driver().Wait(2);
+        ASSERT_EQ(Substate(), "NoHeartsState");
+    }
+};
+
+TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {
+    KeepOnly({"StarterPackWelcome"});
+    StartAt(8, Monday);
+    ASSERT_TRUE(CanPress("OfferView/Buy")) << "its popup opens in the gallery";
+
+    Model().Coins = 150;
+    Press("OfferView/Buy");
+    EXPECT_EQ(Model().Coins, 150) << "too few coins buy nothing";
+    EXPECT_TRUE(CanPress("OfferView/Buy"));
+
+    Model().Coins = 1000;
+    const int tickets = Model().Tickets;
+    const int hammers = Boosters(BoosterType::Hammer);
+    Do("press OfferView/Buy");
+    Try("press OfferView/Buy");
+    Driver().Wait(5);
+    EXPECT_EQ(Model().Coins, 800);
+    EXPECT_EQ(Model().Tickets, tickets + 3);
+    EXPECT_EQ(Boosters(BoosterType::Hammer), hammers + 2);
+    EXPECT_THAT(Model().PurchasedOffers, ElementsAre("StarterPackWelcome"));
+    EXPECT_FALSE(CanPress("OfferView/Buy")) << "neither the popup nor the card is left";
+
+    Relaunch();
+    PlayALevel();
+    EXPECT_FALSE(CanPress("OfferIngameWidget/Offer"));
+}
+
+TEST_F(OffersTest, AnOfferThatEndsUnderItsOpenPopupLeavesTheMenuFree) {
+    KeepOnly({"StarterPackWelcome"});
+    StartAt(8, Monday);
+    ASSERT_TRUE(CanPress("OfferView/Buy"));
+    Do("skip 260000");
+    Driver().Wait(3);
+    EXPECT_FALSE(CanPress("OfferView/Buy"));
+    Press("GalleryView/Play");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+}
+
+TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
+    KeepOnly({"StarterPackWelcome", "UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    Model().Coins = 1000;
+    Model().Tickets = 10;
+    Model().BoostersAmount[static_cast<int>(BoosterType::LifeDefense)] = 0;
+    // Each tap on the one blocked arrow costs a heart.
+    Get<ConfigsProvider>().GameDifficultyConfig->UseMistakeChains = false;
+
+    // Bought from its icon beside the board, the starter pack leaves the level as it is.
+    PlayALevel();
+    const int hearts = Get<LevelContext>().HeartsRemaining();
+    Press("OfferIngameWidget/Offer");
+    Press("OfferView/Buy");
+    Driver().Wait(5);
+    EXPECT_EQ(Model().Coins, 800);
+    EXPECT_EQ(Get<LevelContext>().HeartsRemaining(), hearts);
+    EXPECT_EQ(Substate(), "GameplayState");
+
+    // The lose screen shows the universal offer, whose purchase gives the lives back and resumes the level.
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    Lose();
+    ASSERT_TRUE(CanPress("UniversalOfferView/Buy"));
+    const int tickets = Model().Tickets;
+    Press("UniversalOfferView/Buy");
+    Try("press UniversalOfferView/Buy");
+    Driver().Wait(5);
+    EXPECT_EQ(Model().Tickets, tickets - 3);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
+}
+
+}  // namespace
