@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -97,52 +98,71 @@ bool Has(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-bool HasWon(const std::filesystem::path& journal, std::string_view level) {
-    std::ifstream lines(journal);
-    for (std::string line; std::getline(lines, line);)
-        if (Has(line, "\"level_finish\"") && Has(line, level) && Has(line, "\"result\":\"win\"")) return true;
+/// Whether the file has a line that holds every part.
+bool Wrote(const std::filesystem::path& file, std::initializer_list<std::string_view> parts) {
+    std::ifstream lines(file);
+    for (std::string line; std::getline(lines, line);) {
+        if (std::ranges::all_of(parts, [&](std::string_view part) { return Has(line, part); })) return true;
+    }
     return false;
+}
+
+bool AwaitLine(const std::filesystem::path& file, std::initializer_list<std::string_view> parts, int seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!Wrote(file, parts)) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+void Click(const Drive::Json& tap) {
+    ActOnWindow(Engine::Format("mousemove --window %1 {0} {1} click 1", tap["x"].get<int>(), tap["y"].get<int>()));
 }
 
 }  // namespace
 
 using RealProgramTest = PlayTest;
 
-// The taps of a driven first launch, repeated by the X server on the shipped program a little later each time than
-// they were made, since a tap that comes early is lost and one that comes late only waits.
+// The taps of a driven first launch, repeated by the X server on the shipped program. The program's log and journal
+// say when consent is asked and when the level starts; the level's taps follow at twice their driven pace, since a
+// tap that comes early is lost and one that comes late only waits.
 TEST_F(RealProgramTest, IsPlayedFromItsFirstLaunchThroughItsFirstLevel) {
     Do("advance 1");
     const Json taps = Do("taps")["taps"];
-    ASSERT_FALSE(taps.empty());
+    ASSERT_GE(taps.size(), 2u);
     Quit();
 
     const VirtualDisplay display;
     const Platform::TemporaryFolder folder;
     const std::string program = ProgramBeside("plimsor");
     const std::string data = folder.Root().string();
+    const std::string log = (folder.Root() / "log.txt").string();
     const pid_t game = fork();
     if (game == 0) {
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
+        const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(output, STDOUT_FILENO);
+        dup2(output, STDERR_FILENO);
         execl(program.c_str(), program.c_str(), "--data", data.c_str(), "--size", "450x974", nullptr);
         _exit(127);
     }
     ASSERT_GT(game, 0);
-    ASSERT_EQ(std::system("xdotool search --sync --name '^Plimsor$' >/dev/null"), 0);
 
-    const auto start = std::chrono::steady_clock::now();
-    for (const Json& tap : taps) {
-        std::this_thread::sleep_until(
-            start + std::chrono::milliseconds(4000 + std::lround(tap["seconds"].get<double>() * 2000)));
-        ActOnWindow(Engine::Format("mousemove --window %1 {0} {1} click 1", tap["x"].get<int>(), tap["y"].get<int>()));
-    }
+    // The first tap accepts the terms.
+    EXPECT_TRUE(AwaitLine(log, {"Gdpr step started"}, 120));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    Click(taps[0]);
 
     const auto journal = folder.Root() / "services" / "product_analytics.jsonl";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!HasWon(journal, "\"tutorial_1\"") && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(HasWon(journal, "\"tutorial_1\""));
+    EXPECT_TRUE(AwaitLine(journal, {"\"level_start\"", "\"tutorial_1\""}, 120));
+    const auto levelStart = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const double firstTap = taps[1]["seconds"];
+    for (std::size_t i = 1; i < taps.size(); ++i) {
+        const double after = taps[i]["seconds"].get<double>() - firstTap;
+        std::this_thread::sleep_until(levelStart + std::chrono::milliseconds(std::lround(after * 2000)));
+        Click(taps[i]);
+    }
+    EXPECT_TRUE(AwaitLine(journal, {"\"level_finish\"", "\"tutorial_1\"", "\"result\":\"win\""}, 120));
 
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);

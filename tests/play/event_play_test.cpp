@@ -40,7 +40,7 @@ void EventPlayTest::TrimSchedule() {
         record->IsActive = std::ranges::count(*_kept, record->EventRefKey) > 0;
     }
     // The features beside the schedule, which have configs of their own.
-    const auto isKept = [this](std::string_view feature) { return std::ranges::count(_kept, feature) > 0; };
+    const auto isKept = [this](std::string_view feature) { return std::ranges::count(*_kept, feature) > 0; };
     if (!isKept("tiles_rush")) {
         configs->TileRushConfig->Enabled = false;
         configs->TileRushConfig->Rewards.Clear();
