@@ -150,7 +150,9 @@ void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowI
     Tween sequence = Tweens::Sequence(this);
     if (context.MetaCameraView) {
         MetaCameraView& camera = *context.MetaCameraView;
-        const float zoom = std::clamp(HintZoomSize, context.MinCamScale, context.MaxCamScale);
+        // A small board is played closer than the hint's zoom: the hint does not draw back from it.
+        const float zoom =
+            std::clamp(std::min(HintZoomSize, camera.CameraSize()), context.MinCamScale, context.MaxCamScale);
         const Vector2 target = CameraTargetFor(context, FatArrowsUtils::GetRealPosition(entity.HeadPosition), zoom);
         const float duration = context.FieldConfig ? context.FieldConfig->MoveDuration : 0.4f;
         const Ease ease = context.FieldConfig ? context.FieldConfig->EaseType : Ease::OutQuad;
@@ -158,7 +160,7 @@ void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowI
         if (glm::length(node->Position() - target) > DistanceFromCenter) {
             sequence.Append(Tweens::Move(node, target, duration).SetEase(ease));
         }
-        if (std::abs(camera.CameraSize() - HintZoomSize) > 0.3f) {
+        if (std::abs(camera.CameraSize() - zoom) > 0.3f) {
             sequence.Join(camera.TweenCameraSize(zoom, duration).SetEase(ease));
         }
     }

@@ -1,0 +1,255 @@
+#include "events/lines/lines_event.h"
+
+#include <set>
+
+#include "content/assets/asset_provider.h"
+#include "content/configs/configs_provider.h"
+#include "events/events_observer.h"
+#include "foundation/injection/container.h"
+#include "levels/data/level_data.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/lines_level_progress.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/player_model.h"
+#include "states/level/boosters/booster_utils.h"
+
+using namespace Code;
+
+namespace {
+
+constexpr const char* Trail = "tangle_trail";
+
+class LinesEventTest : public EventPlayTest {
+protected:
+    static Ref<LinesEvent> Event() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<LinesEvent>().GetOr(0);
+    }
+
+    static Ref<FatArrowsContext> Board() { return Container::Current()->Resolve<FatArrowsContextContainer>()->Context; }
+
+    std::string Screen(const char* field) { return Do("screen")[field]; }
+
+    /// From the gallery into the event's current level, with the board ready for taps.
+    void EnterLevel() {
+        DismissPopups();
+        if (Screen("substate") != "LinesEventMainState") OpenCard(Trail);
+        DismissPopups();
+        Press("LinesEventMainView/Play");
+        Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 15);
+        ASSERT_EQ(Screen("substate"), "LinesGameplayState");
+    }
+
+    /// The arrows still on the board whose way out is blocked, by the `board` command's view of it.
+    std::vector<Json> BlockedArrows() {
+        const Json board = Do("board");
+        std::map<std::pair<int, int>, int> taken;
+        for (const Json& arrow : board["arrows"]) {
+            for (const Json& cell : arrow["cells"]) taken[{cell[0], cell[1]}] = 1;
+        }
+        const std::map<std::string, std::pair<int, int>> steps = {
+            {"Up", {0, 1}}, {"Down", {0, -1}}, {"Left", {-1, 0}}, {"Right", {1, 0}}};
+        std::vector<Json> blocked;
+        for (const Json& arrow : board["arrows"]) {
+            const auto [dx, dy] = steps.at(arrow["direction"]);
+            const Json& head = arrow["cells"].back();
+            for (int x = head[0].get<int>() + dx, y = head[1].get<int>() + dy;
+                 x >= 0 && y >= 0 && x < board["width"] && y < board["height"]; x += dx, y += dy) {
+                if (!taken.contains({x, y})) continue;
+                blocked.push_back(arrow);
+                break;
+            }
+        }
+        return blocked;
+    }
+
+    void Tap(const Json& arrow) {
+        Do(Format("tap {0} {1}", arrow["px"].get<int>(), arrow["py"].get<int>()));
+        Do("wait 1.5");
+    }
+
+    /// Solves the level and leaves the win screen for the event's window.
+    void WinAndReturn() {
+        Do("solve");
+        Press("WinScreenButtonsView/Claim", 30);
+        Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);
+        Do("wait 3");
+    }
+};
+
+TEST_F(LinesEventTest, IsEnteredFromItsCardAndWonLevelAfterLevelUpToAStagesGift) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    ASSERT_TRUE(Event());
+    EXPECT_FALSE(Model().LinesTutorialCompleted);
+    const int coins = Model().Coins;
+
+    EnterLevel();
+    EXPECT_TRUE(Board()->NeedToClickTutorialArrow);
+    WinAndReturn();
+    EXPECT_TRUE(Model().LinesTutorialCompleted);
+    const LinesEventProgress& progress = *Event()->Progress();
+    EXPECT_EQ(progress.CompletedLevels.Count(), 1);
+    EXPECT_EQ(progress.CurrentStageLevel, 1);
+    EXPECT_FALSE(progress.ShowLevelCompletion) << "the window has shown the win";
+    EXPECT_GT(Model().Coins, coins);
+
+    // The rest of the first stage is won by the rules, and its last level by play.
+    const int stageSize = Event()->Data->Stages[0].Levels.Count();
+    while (Event()->Progress()->CurrentStageLevel < stageSize - 1) {
+        Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    }
+    const int before = Model().Coins;
+    Do("back");
+    DismissPopups();
+    EnterLevel();
+    WinAndReturn();
+    DismissPopups();
+    EXPECT_EQ(Event()->Progress()->CurrentStage, 1);
+    EXPECT_EQ(Event()->Progress()->RewardsClaimed, 1);
+    EXPECT_FALSE(Event()->Progress()->ShowStageCompletion);
+    EXPECT_GE(Model().Coins, before + Event()->Data->Stages[0].Rewards.First()->Amount());
+}
+
+TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrRestarted) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    // A board of forty arrows has blocked ones enough for two losses.
+    for (int level = 0; level < 10; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    EnterLevel();
+
+    std::vector<Json> blocked = BlockedArrows();
+    ASSERT_GE(blocked.size(), 3u);
+    Tap(blocked[0]);
+    Tap(blocked[0]);
+    EXPECT_EQ(Board()->Hearts, 2) << "the second failure of an arrow is free";
+    EXPECT_EQ(Board()->LevelProgress->Fails, 1);
+    EXPECT_EQ(Board()->LevelProgress->ArrowTaps, 2);
+    Tap(blocked[1]);
+    Tap(blocked[2]);
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
+    ASSERT_EQ(Screen("substate"), "LinesLoseState");
+
+    Do("ads reward");
+    Press("NoHeartsView/Ad");
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesGameplayState"; }, 10);
+    EXPECT_EQ(Board()->Hearts, 3);
+    EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, 1);
+
+    // Arrows that failed before cost nothing; three others do.
+    const int arrows = Board()->ArrowCount();
+    std::set<Json> failed;
+    for (int k = 0; k < 3; ++k) failed.insert(blocked[k]["cells"]);
+    for (int taps = 0; taps < 12 && Screen("substate") == "LinesGameplayState"; ++taps) {
+        const std::vector<Json> fresh = BlockedArrows();
+        const auto next =
+            std::ranges::find_if(fresh, [&](const Json& arrow) { return !failed.contains(arrow["cells"]); });
+        ASSERT_NE(next, fresh.end()) << "no untried blocked arrow is left";
+        failed.insert((*next)["cells"]);
+        Tap(*next);
+    }
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 20);
+    EXPECT_EQ(Board()->Hearts, 3);
+    EXPECT_EQ(Do("board")["arrows"].size(), static_cast<std::size_t>(arrows)) << "every arrow is back";
+    EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, 0);
+}
+
+TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterAKill) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    const int hints = Model().BoostersAmount[static_cast<int>(BoosterType::Hint)];
+    ASSERT_GT(hints, 0);
+    Press("BoosterButtonView/Hint");
+    Do("wait 0.2");
+    EXPECT_FALSE(Board()->IsInputAvailable) << "play waits while the hint shows";
+    Do("wait 4");
+    EXPECT_TRUE(Board()->IsInputAvailable);
+    EXPECT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], hints - 1);
+
+    Do("solve 3");
+    Do("wait 1");
+    const List<bool> unlocked = Board()->LevelProgress->UnlockedArrows;
+    const std::size_t left = Do("board")["arrows"].size();
+    Relaunch();
+    EnterLevel();
+    EXPECT_EQ(Board()->LevelProgress->UnlockedArrows, unlocked);
+    EXPECT_EQ(Do("board")["arrows"].size(), left);
+
+    // A record whose failed arrows do not match the board any more starts the level afresh.
+    const Ref<LinesLevelProgress> record = Board()->LevelProgress;
+    Press("GameplayBarsView/Exit");
+    Do("wait 2");
+    record->ErrorArrows = {true};
+    EnterLevel();
+    EXPECT_EQ(Do("board")["arrows"].size(), static_cast<std::size_t>(Board()->ArrowCount()));
+    EXPECT_EQ(Board()->LevelProgress->ErrorArrows.Count(), Board()->ArrowCount());
+}
+
+TEST_F(LinesEventTest, ASavedPlaceOutsideItsStageIsHeldInsideIt) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    const Ref<LinesEvent> event = Event();
+    const List<std::string>& firstStage = event->Data->Stages[0].Levels;
+    event->Progress()->CurrentStageLevel = 99;
+    EXPECT_EQ(event->GetCurrentLevelId(), firstStage.Last());
+    event->Progress()->CurrentStageLevel = -3;
+    EXPECT_EQ(event->GetCurrentLevelId(), firstStage.First());
+    event->Progress()->CurrentStage = -1;
+    EXPECT_EQ(event->GetCurrentLevelId(), "");
+    event->StartCurrentLevel();
+    EXPECT_EQ(Screen("state"), "MetaGameState") << "no level to start";
+}
+
+TEST_F(LinesEventTest, AnExpiredEventLetsGoOnceItsStageGiftIsClaimed) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    for (int level = 0; level < Event()->Data->Stages[0].Levels.Count(); ++level) {
+        Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    }
+    const int coins = Model().Coins;
+
+    Relaunch(2 * SecondsPerDay);
+    ASSERT_TRUE(Event()) << "it waits for its gift";
+    EXPECT_TRUE(Event()->Progress()->HasUnclaimedRewardsTimeout);
+    EXPECT_FALSE(Event()->CleanupComplete);
+    EXPECT_FALSE(Shows("EventClaimRewardsView")) << "the gift is claimed in the window, not by a popup";
+
+    DismissPopups();
+    OpenCard(Trail);
+    DismissPopups();
+    EXPECT_EQ(Event()->Progress()->RewardsClaimed, 1);
+    EXPECT_EQ(Model().Coins, coins + Event()->Data->Stages[0].Rewards.First()->Amount());
+    Do("back");
+    Do("wait 3");
+    EXPECT_FALSE(Event());
+    EXPECT_TRUE(Model().LinesEventsProgress.IsEmpty());
+}
+
+TEST_F(LinesEventTest, AWinWithoutAContinueConfigAndABrokenBoardBothEndInTheWindow) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    Container::Current()->Resolve<ConfigsProvider>()->ContinueConfig = nullptr;
+    EnterLevel();
+    WinAndReturn();
+    EXPECT_EQ(Event()->Progress()->CompletedLevels.Count(), 1);
+
+    // A downloaded board whose lists disagree is refused before anything reads past them.
+    const auto assets = Container::Current()->Resolve<AssetProvider>();
+    const Ref<LevelData> level = assets->Load<LevelData>(Event()->GetCurrentLevelId()).Result();
+    ASSERT_TRUE(level && level->LinesData);
+    level->LinesData->ElementOffsets.Last() = level->LinesData->Positions.Count();
+    Do("errors");
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Screen("substate"), "LinesEventMainState");
+    EXPECT_NE(Do("errors").dump().find("No lines data"), std::string::npos);
+}
+
+}  // namespace
