@@ -118,7 +118,9 @@ int BookEvent::LevelsToUnlock() const {
 bool BookEvent::CreateProgress() {
     if (!EventKind::CreateProgress()) return false;
     PlayerModel& model = _playerData.Model();
-    if (Data->IsEarlyAccess) Progress()->EarlyAccessStartTimestamp = _timeProvider.GetTimeStamp();
+    // The run has not begun yet, so `Progress()` has nothing to give.
+    if (Data->IsEarlyAccess)
+        model.BookEventsProgress[RemoteID]->EarlyAccessStartTimestamp = _timeProvider.GetTimeStamp();
     // The mechanic's lessons play again for a new book.
     const GameConfig& config = *_configs.GameConfig;
     if (Data->EventMechanic == EventMechanic::EasterBoxes) {

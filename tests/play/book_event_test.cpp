@@ -1,0 +1,183 @@
+#include "events/book/book_event.h"
+
+#include "events/events_observer.h"
+#include "foundation/injection/container.h"
+#include "play/event_play_test.h"
+#include "playerdata/goods/currency.h"
+#include "ui/popups/meta_game_input_blocker.h"
+
+using namespace Code;
+
+namespace {
+
+/// The books take turns: the one of the first test week has long arrows, the early one comes four weeks before it.
+constexpr const char* ThisWeeksBook = "book_sea_chains";
+constexpr const char* EarlyBook = "book_sweet_hearts";
+constexpr int Weeks = 7 * 86400;
+
+class BookEventTest : public EventPlayTest {
+protected:
+    static Ref<BookEvent> Book() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<BookEvent>().GetOr(0);
+    }
+
+    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
+        int coins = 0;
+        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
+        return coins;
+    }
+
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    /// Wins the level on show, and leaves the win screen by a button of `ways`.
+    void Win(std::initializer_list<const char*> ways) {
+        Do("wait 3");
+        Do("solve");
+        for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const char* way : ways) {
+                if (Try("press " + std::string(way))["ok"] == true) break;
+            }
+        }
+        Do("wait 2");
+    }
+};
+
+TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftOnce) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    Press("BookEventPopupView/Play");
+    DismissPopups();
+    ASSERT_TRUE(Shows("BookEventMainView"));
+    const Ref<BookEvent> book = Book();
+    EXPECT_EQ(book->Data->EventMechanic, EventMechanic::LongArrows);
+
+    book->Progress()->RegularLevelsCompleted = book->Quota(0) - 1;
+    Press("BookEventMainView/Play");
+    Win({"BookEventWinButtonView/Open"});
+    ASSERT_TRUE(Shows("BookEventMainView")) << "the win screen's button leads back to the book";
+    EXPECT_EQ(book->LevelsOnPage(0), book->Quota(0));
+    EXPECT_TRUE(book->HasUncompletedPages());
+
+    Press("BookEventMainView/PlayPage");
+    Do("wait 2");
+    EXPECT_EQ(Do("board")["level"], book->Data->Pages[0].Level);
+    Win({"RateUsView/Close", "Claim", "Continue"});
+    ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
+    EXPECT_EQ(book->PagesCompleted(), 1);
+    EXPECT_TRUE(book->HasUnclaimedRewards());
+
+    const int coins = Model().Coins;
+    Press("BookEventMainView/Gift");
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
+    EXPECT_FALSE(book->HasUnclaimedRewards());
+
+    Relaunch();
+    EXPECT_EQ(Book()->PagesCompleted(), 1);
+    EXPECT_EQ(Book()->Progress()->PageRewardsClaimed, 1);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
+}
+
+TEST_F(BookEventTest, PagesCountTheirOwnLevelsAndSavedCountsOutOfRangeAreHeldWithinTheBook) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    book->Data->PagesLevels[0].LevelsToOpen = {2, 5};
+    book->Data->PagesLevels[1].LevelsToOpen = {3, 8};
+    BookEventProgress& progress = *book->Progress();
+    progress.PagesCompleted = 1;
+    progress.RegularLevelsCompleted = 11;
+    EXPECT_EQ(book->LevelsOnPage(1), 6) << "the levels beyond the first page's quota carry over";
+    EXPECT_FALSE(book->HasUncompletedPages());
+
+    progress.PagesCompleted = 99;
+    progress.PageRewardsClaimed = -4;
+    EXPECT_EQ(book->PagesCompleted(), book->PageCount());
+    EXPECT_EQ(book->PageRewardsClaimed(), 0);
+    EXPECT_TRUE(book->IsEventCompleted());
+
+    OpenCard(ThisWeeksBook);
+    Do("wait 2");
+    DismissPopups();
+    ASSERT_TRUE(Shows("BookEventMainView"));
+    const int coins = Model().Coins;
+    Press("BookEventMainView/PlayPage");
+    DismissPopups();
+    int all = 0;
+    for (const BookEventPage& page : book->Data->Pages) all += CoinsIn(page.Rewards);
+    EXPECT_EQ(Model().Coins, coins + all) << "the claim pays every page at once";
+    EXPECT_TRUE(Model().CompletedEvents.Contains(ThisWeeksBook));
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPopup) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(22, Monday);
+    DismissPopups();
+    const Ref<BookEventData> data = Book()->Data;
+    Book()->Progress()->PagesCompleted = 1;
+    const int coins = Model().Coins;
+
+    Relaunch(5 * SecondsPerDay / 2 + 600);
+    if (!Shows("EventClaimRewardsView")) {
+        OpenCard(ThisWeeksBook);
+        Do("wait 2");
+        Press("EventInfoView/Continue");
+        Do("wait 1");
+        Do("back");
+        Do("wait 2");
+    }
+    ASSERT_TRUE(Shows("EventClaimRewardsView"));
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
+
+    Relaunch();
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
+    EXPECT_FALSE(Book());
+    EXPECT_TRUE(Model().BookEventsProgress.IsEmpty());
+}
+
+TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
+    KeepOnly({EarlyBook});
+    Options.Now = StartTime - 4 * Weeks;
+    Do("prepare 22");
+    Relaunch();
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    ASSERT_TRUE(book && book->Data->IsEarlyAccess);
+    EXPECT_TRUE(book->IsEarlyAccessLocked());
+    EXPECT_TRUE(book->Progress()->IsEarlyAccessStarted);
+    EXPECT_FALSE(Shows("BookEventPopupView")) << "no start popup while the book is shut";
+
+    Do("advance 1");
+    EXPECT_EQ(book->Progress()->RegularLevelsCompleted, 0) << "levels won while it is shut do not count";
+
+    Model().Coins = 500;
+    OpenCard(EarlyBook);
+    Press("BookEventPopupView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Model().Coins, 300);
+    EXPECT_TRUE(book->Progress()->IsEarlyAccessUnlocked);
+    Press("BookEventPopupView/Play");
+    Do("wait 2");
+    DismissPopups();
+    EXPECT_TRUE(Shows("BookEventMainView"));
+}
+
+TEST_F(BookEventTest, AnEarlyBookOpensByItselfOnceItsDayIsOver) {
+    KeepOnly({EarlyBook});
+    Options.Now = StartTime - 4 * Weeks;
+    Do("prepare 22");
+    Relaunch();
+    DismissPopups();
+    EXPECT_TRUE(Book()->IsEarlyAccessLocked());
+    Relaunch(SecondsPerDay + 60);
+    EXPECT_FALSE(Book()->IsEarlyAccessLocked());
+    Press("TabMainButton/Stories");
+    Press("TabMainButton/Gallery");
+    Do("wait 2");
+    EXPECT_TRUE(Shows("BookEventPopupView")) << "the start popup comes at the next visit of the gallery";
+}
+
+}  // namespace
