@@ -36,7 +36,7 @@ void TopCalendarView::SetCupView(const Sprite& picture) {
     _loadingImage->SetActive(!hasPicture);
     _cupImage->Sprite = _cupImageFill->Sprite = picture;
     // The cup is a faint outline until the days fill it with colour.
-    _cupImage->Color = hasPicture ? Theme::Ink.WithAlpha(0.18f) : Theme::Clear;
+    _cupImage->Color = hasPicture ? Theme::Ink.WithAlpha(0.3f) : Theme::Clear;
     _cupImageFill->Color = hasPicture ? Theme::White : Theme::Clear;
 }
 
