@@ -1,16 +1,44 @@
 #pragma once
 
+#include "meta/popup_state_machine.h"
+#include "meta/skins/skin_shop_mediator.h"
 #include "meta/tab_state.h"
-#include "ui/bars/bottom_buttons_state_provider.h"
 
 namespace Code {
 
-/// The skin shop tab.
-// UNFINISHED: the screen itself; MetaGameState enters it
+class MainMenuTopPanelController;
+class PlayerDataController;
+class SettingsViewController;
+
+/// The skins seen as the shop opens are no longer new.
+void MarkSkinsViewed(PlayerDataController& playerData);
+
+/// The skin shop as a tab of the menu.
 class SkinShopState : public TabState, public IState {
 public:
-    void Enter() override { EnterTab(BottomState::SkinShop); }
-    void Exit() override { ExitTab(); }
+    void Enter() override;
+    void Exit() override;
+
+private:
+    PlayerDataController& _playerData = Inject();
+    SkinShopMediator& _mediator = Inject();
+};
+
+/// The skin shop over the settings window, in the menu or in a level.
+class SkinShopPopupState : public Service, public IPopupState, public IPayloadedState<SkinShopEnterType> {
+public:
+    void Enter(SkinShopEnterType enterType) override;
+    void Exit() override;
+
+private:
+    PlayerDataController& _playerData = Inject();
+    SkinShopMediator& _mediator = Inject();
+    MainMenuTopPanelController& _topPanel = Inject();
+    PopupStateMachine& _machine = Inject();
+    SettingsViewController& _settings = Inject();
+
+    SkinShopEnterType _enterType{};
+    Lifetime _visit;
 };
 
 }  // namespace Code

@@ -6,6 +6,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/build_info.h"
 #include "foundation/utils/promise_extensions.h"
+#include "meta/skins/skin_shop_state.h"
 #include "platform/build_settings.h"
 #include "platform/desktop.h"
 #include "playerdata/cloud/google_play_social_service.h"
@@ -13,6 +14,8 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/consent/user_consent_manager.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "ui/settings/language_settings_controller.h"
@@ -171,7 +174,9 @@ void SettingsViewController::SubscribeSkinsButton() {
 
 void SettingsViewController::SkinsClick() {
     _settingsView->OnSkinsClick.Disconnect(_opening);
-    // UNFINISHED: enter SkinShopPopupState, with MainMenuSettings in MetaGameState and else GameplaySettings
+    const bool inMenu = _game.IsIn<MetaGameState>();
+    _popups.Enter<SkinShopPopupState>(inMenu ? SkinShopEnterType::MainMenuSettings
+                                             : SkinShopEnterType::GameplaySettings);
 }
 
 }  // namespace Code

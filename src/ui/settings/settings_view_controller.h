@@ -7,6 +7,8 @@ namespace Code {
 
 class AudioController;
 class ConfigsProvider;
+class GameStateMachine;
+class PopupStateMachine;
 class GooglePlaySocialService;
 class HapticsController;
 class LanguageSettingsController;
@@ -58,6 +60,8 @@ private:
     HapticsController& _haptics = Inject();
     LanguageSettingsController& _languages = Inject();
     ConfigsProvider& _configs = Inject();
+    GameStateMachine& _game = Inject();
+    PopupStateMachine& _popups = Inject();
     GooglePlaySocialService& _social = Inject();
 
     Handle<SettingsView> _settingsView;

@@ -7,6 +7,7 @@
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/rewards/rewards_view.h"
+#include "shop/skins/skin_shop_view.h"
 #include "states/game/meta_state_payload.h"
 
 namespace Code::UiExtensions {
@@ -16,7 +17,7 @@ Handle<UiWindow> GetTargetView(MetaStateType tab, const SceneObjectContainer& sc
         case MetaStateType::Gallery: return scene.TryGetObject<GalleryView>();
         case MetaStateType::MyWorks: return scene.TryGetObject<MyWorkView>();
         case MetaStateType::Calendar: return scene.TryGetObject<CalendarView>();
-        case MetaStateType::SkinShop: return nullptr;  // UNFINISHED: SkinShopView
+        case MetaStateType::SkinShop: return scene.TryGetObject<SkinShopView>();
         case MetaStateType::TutorialLevel: return nullptr;
         case MetaStateType::Badges:
         case MetaStateType::Stories: return scene.TryGetObject<BadgesView>();

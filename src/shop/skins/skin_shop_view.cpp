@@ -1,0 +1,185 @@
+#include "shop/skins/skin_shop_view.h"
+
+#include "content/assets/asset_provider.h"
+#include "foundation/pools/object_pool.h"
+#include "playerdata/goods/goods.h"
+#include "ui/kit/kit.h"
+#include "ui/widgets/text_sprite_ids.h"
+
+namespace Code {
+namespace {
+
+constexpr float GridTop = Theme::TopBarHeight + 260;
+
+}  // namespace
+
+REGISTER_TEMPLATE(SkinShopItemView);
+REGISTER_SCENE_VIEW(SkinShopView, SceneRoot::Master, Layers::Menu);
+REGISTER_SCENE_VIEW(SkinShopViewContainer, SceneRoot::Master, Layers::Menu);
+
+void SkinPurchaseButtonView::Build() {
+    const auto button = Kit::SmallButton(Kit::Place(this).Size(280, 112), "Buy").Fill();
+    ButtonBuy = button;
+    _priceText = button->Caption;
+    _coinInsertGo = _priceText->Self();
+    _adInsertGo = Kit::Row(button, 10).Named("Ad").Hidden();
+    _adText = Kit::Text(_adInsertGo, {}, Theme::Strong.In(Theme::White).Sized(44));
+}
+
+void SkinPurchaseButtonView::SetViewForPrice(const Ref<ICurrency>& price, bool adReady, bool hasTickets) {
+    if (!price) return;
+    if (price.As<Coins>()) {
+        _adInsertGo->SetActive(false);
+        _coinInsertGo->SetActive(true);
+        _priceText->SetText(Format("{0}{1}", TextSpriteIds::GetSpriteText(TextSpriteID::Coin), price->Amount()));
+        SetAdButtonState(true, false);
+    } else if (price.As<AdPrice>() && hasTickets) {
+        _adInsertGo->SetActive(false);
+        _coinInsertGo->SetActive(true);
+        _priceText->SetText(Format("{0}1", TextSpriteIds::GetSpriteText(TextSpriteID::Ticket)));
+        SetAdButtonState(true, true);
+    } else if (price.As<AdPrice>()) {
+        _adInsertGo->SetActive(true);
+        _coinInsertGo->SetActive(false);
+        _adText->SetText(
+            Format("{0}{1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("skins.ad")));
+        SetAdButtonState(adReady, true);
+    }
+}
+
+void SkinPurchaseButtonView::SetAdButtonState(bool isActive, bool isAd) {
+    ButtonBuy->Interactable = isActive;
+    ButtonBuy->SetTone(!isActive ? Theme::Muted : (isAd ? Theme::Violet : Theme::Green));
+}
+
+void SkinShopItemView::Build() {
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "Skin").Fill();
+    _selectButton = card;
+    _background = card->Face;
+    _selectedBackColor = Color::Hex(0xE4EAFF);
+    _selectedGo = Kit::Outline(card, Theme::Blue).Hidden();
+    _icon = Kit::Icon(card, {}, 220).Top(36);
+
+    _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(30);
+    _buyButtonGo = _purchaseButton->Self();
+    _lockedGo = Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(280, 96).Bottom(36).Hidden();
+    Kit::Place(_lockedGo).AsRow(10).Padding(20, 0);
+    Kit::Icon(_lockedGo, "emoji/locked", 52);
+    _lockedText = Kit::Text(_lockedGo, {}, Theme::Small.In(Theme::Quiet)).Grow();
+    const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 72).Bottom(48);
+    selected->Self().SetParent(_selectedGo);
+    _newGo = Kit::Badge(card, "common.new", Theme::Red, 60).Top(18).Left(18).Hidden();
+}
+
+void SkinShopItemView::Awake() {
+    _purchaseButton->ButtonBuy->OnClick.Connect(this, [this] {
+        if (_isLoaded) OnBuy.Raise(Handle<SkinShopItemView>(this));
+    });
+    _selectButton->OnClick.Connect(this, [this] {
+        if (_isLoaded) OnSelect.Raise(Handle<SkinShopItemView>(this));
+    });
+}
+
+void SkinShopItemView::Setup(bool isSelected, bool isPurchased, bool isLocked, std::string skinId) {
+    SkinId = std::move(skinId);
+    _isInitialized = true;
+    _icon->Material = {};
+    _selectButton->Interactable = false;
+    _selectedGo->SetActive(false);
+    _lockedGo->SetActive(false);
+    _buyButtonGo->SetActive(false);
+    _newGo->SetActive(false);
+    _background->Color = Theme::White;
+    if (isSelected) {
+        _selectedGo->SetActive(true);
+        _background->Color = _selectedBackColor;
+    } else if (isPurchased) {
+        _selectButton->Interactable = true;
+    } else if (!isLocked) {
+        _buyButtonGo->SetActive(true);
+    } else {
+        _icon->Material = Material::Grey();
+        _lockedGo->SetActive(true);
+    }
+}
+
+void SkinShopItemView::SetIcon(AssetProvider& assets, const Sprite& spriteRef) {
+    if (!_isInitialized) return;
+    const Owner use = CurrentUse();
+    assets.LoadSprite(spriteRef).Then(use, [this](const Sprite& sprite) {
+        if (_isInitialized && _icon) _icon->Sprite = sprite;
+    });
+}
+
+void SkinShopItemView::SetIsNew() {
+    _newGo->SetActive(true);
+}
+
+void SkinShopItemView::SetLockedText(int levels) {
+    _lockedText->SetText(Format(Localization::Translate(_lockedTerm), levels));
+}
+
+void SkinShopItemView::SetPurchased() {
+    _buyButtonGo->SetActive(false);
+    _selectButton->Interactable = true;
+}
+
+void SkinShopItemView::SetSelectState(bool active) {
+    _selectButton->Interactable = !active;
+    _selectedGo->SetActive(active);
+    _background->Color = active ? _selectedBackColor : Theme::White;
+}
+
+void SkinShopItemView::Clear() {
+    _isInitialized = false;
+    _isLoaded = false;
+    SkinName.clear();
+    SkinId.clear();
+}
+
+void SkinShopView::Build() {
+    const auto page = Kit::Page(this);
+    _safeArea = page.Root;
+    Kit::Title(page, "skins.title").Top(Theme::TopBarHeight + 10);
+    Kit::Paragraph(page, "skins.description").Width(Theme::ContentWidth - 80).Top(Theme::TopBarHeight + 130);
+
+    const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
+    _scrollRect = scroll;
+    _scrollView = scroll.Root;
+    Content = scroll.Content;
+    _layoutGroup = Kit::Box(Content).With<GridLayoutGroup>();
+    _layoutGroup->ConstraintCount = 3;
+    _layoutGroup->CellSize = {SkinShopItemView::Width, SkinShopItemView::Height};
+    _layoutGroup->Spacing = {Theme::Gap, Theme::Gap};
+    _layoutGroup->ChildAlignment = Kit::Align::Top;
+    _layoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
+    Kit::Place(Content).HugHeight();
+}
+
+void SkinShopView::Awake() {
+    Disable();
+    ToggleScroll(false);
+}
+
+void SkinShopView::ToggleScroll(bool active) {
+    _scrollRect->SetEnabled(active);
+}
+
+Handle<SkinShopItemView> SkinShopView::SpawnItem() {
+    ObjectPool::CreatePool(Template<SkinShopItemView>::Default());
+    return ObjectPool::Spawn(Template<SkinShopItemView>::Default(), Content);
+}
+
+void SkinShopView::Rebuild(float bottomViewOffset, bool subtractSafeArea) {
+    RebuildFast();
+    RebuildFast();
+    const float bottomInset = subtractSafeArea ? Self().Height() * _safeArea->AnchorMin().y : 0;
+    _scrollView->SetOffsets({0, bottomViewOffset - bottomInset}, {0, -GridTop});
+}
+
+void SkinShopView::RebuildFast() {
+    _layoutGroup->Rebuild();
+    Layout::Refresh(*Content);
+}
+
+}  // namespace Code
