@@ -9,7 +9,7 @@ REGISTER_TEMPLATE(PassEventCardView);
 void PassEventCardView::Build() {
     BuildEventCard();
     _stage = AddCounter("emoji/star", CounterSlot::BesideTimer);
-    const auto gift = Kit::Group(_button->Self(), "Gift").Size(120).Right(-40).Top(-40);
+    const auto gift = Kit::Group(_button->Self(), "Gift").Size(120).Right(-70).Top(-50);
     Kit::Glow(gift, 200, Theme::Gold.Face);
     Kit::Icon(gift, "emoji/wrapped-gift", 110);
     _giftGo = gift;
@@ -24,7 +24,7 @@ void PassEventCardView::SetStage(int stage) {
 
 void PassEventCardView::SetupButton(bool isDefault, std::string buttonTerm) {
     _buttonTerm = std::move(buttonTerm);
-    _button->SetTone(isDefault ? Theme::Green : Theme::Gold);
+    _button->SetTone(isDefault ? Theme::Green : Theme::Blue);
     _giftGo->SetActive(!isDefault);
     RefreshButton();
 }

@@ -93,7 +93,7 @@ void PassEventItemView::Build() {
 
     const auto actions = Kit::Group(plate, "Actions").Size(330, 140);
     _freeClaimButton = Kit::SmallButton(actions, "Claim", "common.claim").Fill();
-    const auto check = Kit::Circle(actions, 110, Theme::Green.Face);
+    const auto check = Kit::Circle(actions, 110, Theme::Green.Face).Named("Check");
     _freeCheckGo = check;
     Kit::Icon(check, "glyph/check-bold", 64);
     AdButton = Kit::SmallButton(actions, "Ad", {}, Theme::Violet).Fill();
