@@ -13,6 +13,8 @@ namespace {
 /// The reference screen that the camera offsets are measured on.
 constexpr float ReferenceHeight = 2436;
 constexpr float ZoomPerPixel = 1.0f / 50;
+/// The wheel of a desktop stands in for a pinch of that many pixels a step.
+constexpr float PixelsPerWheelStep = 60;
 
 Camera& CameraOf(const FatArrowsContext& context) {
     return context.MetaCameraView->PictureCamera();
@@ -109,6 +111,16 @@ void Pinch(FatArrowsContext& context) {
     const float pending = context.ZoomDelta.value_or(0);
     const bool sameWay = pending == 0 || (pending > 0) == (-diff > 0);
     context.ZoomDelta = (sameWay ? pending : 0) - diff;
+}
+
+void Wheel(FatArrowsContext& context) {
+    const Vector2 pointer = Input::PointerPosition();
+    if (Input::WheelDelta() == 0 || !context.IsInputAvailable || context.WaitingForGameLost ||
+        IsTouchOverGui(pointer)) {
+        return;
+    }
+    context.ZoomDelta = context.ZoomDelta.value_or(0) + PixelsPerWheelStep * Input::WheelDelta();
+    if (!context.CurrentTouchPosition) context.TwoFingerMiddlePosition = pointer;
 }
 
 void Zoom(FatArrowsContext& context) {
@@ -208,7 +220,9 @@ void ProcessInput(FatArrowsContext& context, float deltaTime) {
     if (context.IsInputAvailable && !context.WaitingForGameLost) SampleTouches(context);
     DetectTap(context);
     Pinch(context);
+    Wheel(context);
     Zoom(context);
+    if (!context.CurrentTouchPosition) context.TwoFingerMiddlePosition.reset();
     DragOrGlide(context, deltaTime);
 }
 

@@ -20,8 +20,9 @@ void LinesLevelView::Build() {
     _activeFrameGo = Kit::Outline(this, Theme::Blue, 62).Fill(-14);
     const auto card = Kit::CardButton(this, "Level").Fill();
     _button = card;
+    // A level not won yet shows its picture in grey, as the gallery does.
     _lockedIcon = Kit::Icon(card->Body, {}, PictureSize);
-    _lockedIcon->Color = Theme::Muted.WithAlpha(0.55f);
+    _lockedIcon->Material = Material::Grey();
     _levelIcon = Kit::Icon(card->Body, {}, PictureSize);
     _lockGo = Kit::Circle(this, 92, Theme::Muted.Lip).At(0, 0);
     Kit::Icon(_lockGo, "glyph/lock-simple-fill", 52);
@@ -75,7 +76,7 @@ void LinesLevelView::ApplyState() {
     _levelIcon->Self().SetActive(IsCompleted);
     _lockedIcon->Self().SetActive(!IsCompleted);
     _levelIcon->Color = _levelIcon->Color.WithAlpha(1);
-    _lockedIcon->Color = _lockedIcon->Color.WithAlpha(IsCurrent ? 0.85f : 0.55f);
+    _lockedIcon->Color = _lockedIcon->Color.WithAlpha(IsCurrent ? 1 : 0.6f);
     _lockGo->SetActive(!IsCompleted && !IsCurrent);
     _doneRect->SetActive(IsCompleted);
     _doneRect->SetLocalScale(1);
