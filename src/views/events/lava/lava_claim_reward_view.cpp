@@ -39,7 +39,7 @@ void LavaClaimRewardView::Build() {
     _chestGroupRt = chest;
     Kit::Icon(chest, "emoji/treasure-chest", 420).AtY(40);
     Kit::OutlinedText(chest, "lava.tap_to_open", 50).Width(600).Bottom(0);
-    _openButton = Kit::TapArea(chest, "Open").Fill();
+    _openButton = Kit::TapArea(chest, "TapToContinue").Fill();
 
     const auto reward = Kit::Group(stage, "Reward").Size(600).Pivot(0.5f, 0.5f);
     _rewardGroupRt = reward;

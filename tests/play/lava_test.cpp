@@ -1,0 +1,172 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/lava_config.h"
+#include "content/data/lava_event_preset.h"
+#include "events/lava/lava_event_controller.h"
+#include "events/lava/lava_event_progress.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/meta_state_machine.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/player_model.h"
+#include "states/game/meta_state_payload.h"
+
+using namespace Code;
+
+namespace {
+
+class LavaTest : public EventPlayTest {
+protected:
+    static LavaEventController& Lava() { return *Container::Current()->Resolve<LavaEventController>(); }
+    LavaEventProgress& Run() { return *Model().LavaEventProgress; }
+
+    /// From the start popup of the gallery, through matchmaking and the rules, to the race's window.
+    void JoinRace() {
+        KeepOnly({"lava"});
+        StartAt(56, Wednesday);
+        Press("LavaEventPopupView/Play");
+        Press("LavaEventFindPlayersView/TapToContinue");
+        Do("wait 3");
+        Press("EventInfoView/Continue");
+        ASSERT_TRUE(Run().IsStarted);
+        EXPECT_TRUE(Shows("LavaEventMainView"));
+    }
+
+    /// Wins a level of the race from its window, which plays the stage on the way back to the gallery.
+    void WinStage() {
+        if (!Shows("LavaEventMainView")) OpenLavaCard();
+        Press("LavaEventMainView/Play");
+        Do("wait 3");
+        Do("solve");
+        Press("WinScreenButtonsView/Claim", 30);
+    }
+
+    void OpenLavaCard() {
+        DismissPopups();
+        const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+        for (int i = 0; gallery && i < 30; ++i) {
+            const auto card = gallery->GetWidgetByIndex(i);
+            if (!card || card->Type() != CardViewType::Lava) continue;
+            ShowInCarousel(card->Self());
+            Driver().Tap(card->Self().WorldRect().Center());
+            Driver().Wait(1);
+            return;
+        }
+        throw std::runtime_error("No lava card");
+    }
+
+    std::vector<Json> LavaEvents() {
+        std::vector<Json> found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "lava_quest") found.push_back(event["params"]);
+        }
+        return found;
+    }
+};
+
+TEST_F(LavaTest, FiveWinsInARowCrossTheLavaAndShareThePrize) {
+    JoinRace();
+    const int levels = Lava().LevelsToComplete();
+    ASSERT_EQ(levels, 5);
+    EXPECT_EQ(Lava().GetMaxPlayers(), 100);
+    const auto joined = LavaEvents();
+    ASSERT_FALSE(joined.empty());
+    EXPECT_EQ(joined.back()["action"], "enter");
+    EXPECT_EQ(joined.back()["source"], "pop_up");
+
+    int players = Run().PlayersRemain;
+    for (int stage = 1; stage < levels; ++stage) {
+        WinStage();
+        Press("LavaEventMainView/TapToContinue", 30);
+        EXPECT_EQ(Run().LevelsCompleted, stage);
+        EXPECT_LE(Run().PlayersRemain, players) << "stage " << stage;
+        EXPECT_GE(Run().PlayersRemain, Lava().StageAt(stage).MinPlayers);
+        players = Run().PlayersRemain;
+    }
+
+    const int coins = Model().Coins;
+    WinStage();
+    // The last jump lands on the island and ends by itself; the chest follows.
+    Press("LavaClaimRewardView/TapToContinue", 30);
+    const int winners = Run().PlayersRewarded;
+    EXPECT_GE(winners, 1);
+    EXPECT_LE(winners, 6);
+    Press("LavaClaimRewardView/Claim");
+    DismissPopups();
+
+    EXPECT_TRUE(Run().IsCompleted);
+    EXPECT_EQ(Run().Reward, 0);
+    EXPECT_GE(Model().Coins, coins + 1000 / winners) << "the share of the prize, and the level's own coins";
+    bool claimed = false;
+    for (const Json& event : LavaEvents()) {
+        if (event["action"] != "claim_prize") continue;
+        claimed = true;
+        EXPECT_EQ(event["prize_amount"], 1000 / winners);
+        EXPECT_EQ(event["winners_amount"], winners);
+        EXPECT_EQ(event["source"], "level_complete");
+    }
+    EXPECT_TRUE(claimed);
+    EXPECT_FALSE(Lava().IsActive()) << "a won race counts no more levels";
+}
+
+TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
+    JoinRace();
+    WinStage();
+    Press("LavaEventMainView/TapToContinue", 30);
+    ASSERT_EQ(Run().LevelsCompleted, 1);
+
+    OpenLavaCard();
+    Press("LavaEventMainView/Play");
+    Do("wait 3");
+    Press("GameplayBarsView/Exit");
+    Press("LavaExitLevelView/Quit");
+    Press("LavaEventMainView/TapToContinue", 30);
+    EXPECT_TRUE(Run().IsFailed);
+    EXPECT_TRUE(Run().IsFailedViewed);
+    EXPECT_EQ(Run().LevelsCompleted, 2) << "the window shows the stage at which the player fell";
+    EXPECT_FALSE(Lava().IsActive());
+    const auto failed = LavaEvents();
+    EXPECT_TRUE(std::ranges::any_of(failed, [](const Json& event) { return event["action"] == "stage_fail"; }));
+
+    // A stage that is still marked as due must not start a run that has gone.
+    Do("skip " + std::to_string(31 * 60));
+    Do("wait 2");
+    EXPECT_FALSE(Run().IsStarted);
+    EXPECT_TRUE(Run().NeedToShowPopUp);
+    Lava().NeedShowStageAnim = true;
+    Do("skip " + std::to_string(SecondsPerDay));
+    Do("wait 2");
+    EXPECT_FALSE(Lava().NeedShowStageAnim) << "a reset forgets the stage";
+
+    const auto payload = New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::Gallery});
+    payload->ShowLavaAnimation = true;
+    Lava().ShowProgress(payload);
+    Do("wait 2");
+    EXPECT_FALSE(payload->ShowLavaAnimation);
+    EXPECT_FALSE(Run().IsStarted);
+    EXPECT_FALSE(Shows("LavaEventMainView"));
+}
+
+TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
+    JoinRace();
+    Run().LevelsCompleted = 40;
+    Run().PlayersRemain = 3;
+    EXPECT_EQ(&Lava().StageAt(40), &Lava().Preset->Stages.Last());
+    EXPECT_EQ(&Lava().StageAt(-3), &Lava().Preset->Stages[0]);
+    Press("TabMainButton/Gallery");
+    Do("wait 2");
+    Lava().ShowMainView(nullptr);
+    Do("wait 2");
+    EXPECT_TRUE(Shows("LavaEventMainView"));
+}
+
+TEST(LavaRulesTest, TheFinalStageDrawsItsSurvivorsByWeight) {
+    EXPECT_EQ(LavaEventController::WeightedIndex({}), 0);
+    EXPECT_EQ(LavaEventController::WeightedIndex({0, 0}), 0);
+    int counts[2] = {0, 0};
+    for (int i = 0; i < 4000; ++i) ++counts[LavaEventController::WeightedIndex({1, 3})];
+    EXPECT_NEAR(static_cast<double>(counts[1]) / counts[0], 3.0, 0.4);
+}
+
+}  // namespace
