@@ -9,6 +9,7 @@
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
+#include "shop/offers/chained_offer_progress.h"
 #include "states/level/level_start_controller.h"
 
 namespace {
@@ -126,6 +127,59 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     EXPECT_EQ(Model().Tickets, tickets - 3);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
+}
+
+TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    PlayALevel();
+    Model().Coins = 100;
+    const auto openChain = [&] {
+        Press("OfferIngameWidget/Offer");
+        Driver().Wait(1);
+    };
+    // By the place among the links that still have a button: claimed ones have none.
+    const auto tapLink = [&](int index) {
+        std::vector<Json> links;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "ChainedOfferLinkView/Link") links.push_back(button);
+        }
+        std::ranges::sort(links, {}, [](const Json& link) { return link["y"].get<int>(); });
+        ASSERT_LT(index, static_cast<int>(links.size()));
+        Do(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
+        Try(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
+        Driver().Wait(3);
+    };
+    const auto claimed = [&] { return Model().ChainedOffersProgress.At("ChainedHoneyTrail")->PurchasedLinks.Count(); };
+
+    openChain();
+    tapLink(2);
+    EXPECT_EQ(claimed(), 0) << "a later link waits for the one before";
+    tapLink(0);
+    EXPECT_EQ(claimed(), 1);
+    EXPECT_EQ(Model().Coins, 150);
+    Model().Coins = 100;
+    tapLink(0);
+    EXPECT_EQ(claimed(), 1) << "too few coins";
+    Model().Coins = 500;
+    const int tickets = Model().Tickets;
+    tapLink(0);
+    EXPECT_EQ(claimed(), 2);
+    EXPECT_EQ(Model().Coins, 380);
+    EXPECT_EQ(Model().Tickets, tickets + 2);
+
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(claimed(), 2);
+    PlayALevel();
+    openChain();
+    tapLink(0);
+    tapLink(0);
+    EXPECT_EQ(claimed(), 4);
+    Driver().Wait(3);
+    EXPECT_FALSE(CanPress("OfferIngameWidget/Offer")) << "a chain claimed to its end leaves";
 }
 
 }  // namespace

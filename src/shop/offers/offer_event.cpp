@@ -30,8 +30,6 @@
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/text_sprite_ids.h"
 #include "ui/windows/containers.h"
-#include "views/level/hud/gameplay_bars_view.h"
-#include "views/level/win/gameplay_win_view.h"
 
 namespace Code {
 
@@ -243,13 +241,11 @@ void OfferEvent::DisableGalleryOfferView() {
 // The icons beside the board and on the win screen
 
 Handle<OffersContainerView> OfferEvent::LevelOffersColumn() const {
-    const auto bars = _scene.TryGetObject<GameplayBarsView>();
-    return bars ? bars->OffersParent : nullptr;
+    return OfferColumns::Level(_scene);
 }
 
 Handle<OffersContainerView> OfferEvent::WinOffersColumn() const {
-    const auto win = _scene.TryGetObject<GameplayWinView>();
-    return win ? win->WinScreenOffersParent : nullptr;
+    return OfferColumns::Win(_scene);
 }
 
 void OfferEvent::ProcessIngameOfferView() {

@@ -1,13 +1,26 @@
 #include "shop/offers/offers_container_view.h"
 
 #include "engine/core/time.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/text_extensions.h"
 #include "ui/kit/kit.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/win/gameplay_win_view.h"
 
 namespace Code {
 
 REGISTER_TEMPLATE(OfferIngameWidget);
+
+Handle<OffersContainerView> OfferColumns::Level(const SceneObjectContainer& scene) {
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
+    return bars ? bars->OffersParent : nullptr;
+}
+
+Handle<OffersContainerView> OfferColumns::Win(const SceneObjectContainer& scene) {
+    const auto win = scene.TryGetObject<GameplayWinView>();
+    return win ? win->WinScreenOffersParent : nullptr;
+}
 
 void OfferIngameWidget::Build() {
     Kit::Place(this).Size(WidgetColumnView::WidgetSize, WidgetColumnView::RowStep);

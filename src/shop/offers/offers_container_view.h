@@ -5,6 +5,17 @@
 
 namespace Code {
 
+class OffersContainerView;
+class SceneObjectContainer;
+
+/// Where offers put their icons.
+namespace OfferColumns {
+/// Beside the board.
+Handle<OffersContainerView> Level(const SceneObjectContainer& scene);
+/// On the win screen.
+Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
+}  // namespace OfferColumns
+
 /// The icon of a running offer, with its countdown. The offer writes the text.
 class OfferIngameWidget : public Behaviour {
 public:

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "meta/gallery/cards/top_card_view.h"
+
+namespace Code {
+
+class CurrencyProcessor;
+class ICurrency;
+struct ChainedOfferProgress;
+struct ChainedPassOffer;
+
+NAMED_ENUM(PassOfferLinkState, Locked, Available, Claimed);
+
+/// One good of a link: its picture and amount.
+class ChainedOfferRewardView : public Behaviour {
+public:
+    void Build();
+    void Setup(const Sprite& icon, int amount, Color textColor);
+
+private:
+    Handle<Kit::RewardIcon> _item;
+};
+
+/// A row of the chain: the link's goods and its price, and whether it is claimed, due or still locked.
+class ChainedOfferLinkView : public Behaviour {
+public:
+    Event<int> OnLinkClicked;
+
+    void Build();
+    void Setup(const ChainedPassOffer& data);
+    void Bind(int linkIndex, PassOfferLinkState state, std::string_view priceLabel, Color priceColor);
+    void SetState(PassOfferLinkState state);
+    Promise<> AnimatePurchase();
+    void PunchButton();
+    void ClearRewards();
+    /// Lays the goods out again.
+    void RebuildRewards();
+
+    Handle<Node> RewardsParent() const { return _rewards; }
+    Handle<Node> ButtonRect() const;
+
+private:
+    void OnDestroy() override { _animation.Kill(); }
+
+    int _linkIndex = 0;
+    Handle<Kit::Plate> _face;
+    Handle<Node> _rewards;
+    Handle<Kit::PushButton> _button;
+    Handle<Label> _priceText;
+    Handle<Node> _shadow;
+    Handle<Node> _checkmark;
+    Handle<Node> _lock;
+    Tween _animation;
+};
+
+/// The chain in a popup: a row for each link, claimed from the top down.
+class ChainedOfferPopupView : public Behaviour {
+public:
+    static constexpr int Rows = 5;
+
+    Event<> OnExit;
+    Event<int> OnLinkClicked;
+
+    void Build();
+    void Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress, CurrencyProcessor& currency);
+    void RefreshStates(const ChainedOfferProgress& progress, int linksCount);
+    Promise<> AnimateLinkPurchase(int linkIndex);
+    Vector2 GetLinkButtonWorldPos(int linkIndex) const;
+    void PunchFirstAvailableLink(const ChainedOfferProgress& progress);
+    Vector2 TitleWorldPos() const;
+    void SetTimer(int seconds);
+    Promise<> ShowView();
+    Promise<> HideView();
+
+    /// The lowest link not yet claimed; the count of links when all are.
+    static int NextAvailable(const ChainedOfferProgress& progress, int linksCount);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Translate();
+    void BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards, Color amountColor,
+                         CurrencyProcessor& currency);
+
+    Handle<Image> _back;
+    Handle<Node> _panel;
+    Handle<Kit::PushButton> _exitButton;
+    Handle<Label> _title;
+    Handle<Label> _timer;
+    List<Handle<ChainedOfferLinkView>> _rows;
+    List<Handle<Image>> _arrows;
+    std::string _titleTerm;
+    int _linksCount = 0;
+    const ChainedPassOffer* _data = nullptr;
+    float _defaultAlpha = 1;
+};
+
+/// The chain's card in the gallery's carousel, and on the lose screen.
+class ChainedOfferView : public ITopPanelGalleryView {
+public:
+    Event<> OnClick;
+    Event<> OnShow;
+
+    void Build(bool onLoseScreen);
+    CardViewType Type() const override { return CardViewType::Offers; }
+    void ShowInvoke() override;
+    Handle<Node> RectTransform() const { return Self(); }
+
+    void Setup(const Sprite& cardBg, int freeRewardsCount);
+    void SetTimer(int seconds);
+
+private:
+    void Awake() override;
+    void OnDestroy() override;
+    void Translate();
+
+    Handle<Kit::PushButton> _card;
+    Handle<Image> _background;
+    Handle<Label> _title;
+    Handle<Label> _rewards;
+    Handle<Label> _timer;
+    int _freeRewardsCount = 0;
+};
+
+}  // namespace Code

@@ -1,0 +1,420 @@
+#include "shop/offers/chained_pass_offer_event.h"
+
+#include "content/configs/ad_placements.h"
+#include "content/data/chained_pass_offer.h"
+#include "engine/core/random.h"
+#include "engine/text/label.h"
+#include "events/event_kinds.h"
+#include "events/events_observer.h"
+#include "events/offer_utils.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
+#include "foundation/utils/bezier.h"
+#include "foundation/utils/number_extensions.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/meta_state_machine.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
+#include "playerdata/hearts/heart_restorer.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
+#include "sdks/analytics/analytics_facade.h"
+#include "sdks/analytics/feature_events.h"
+#include "shop/offers/chained_offer_progress.h"
+#include "shop/offers/chained_offer_views.h"
+#include "shop/offers/offers_container_view.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+#include "states/level/lose/game_lost_offers.h"
+#include "states/level/win/level_end_controller.h"
+#include "ui/rewards/reward_animator.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "ui/widgets/animation_window.h"
+#include "ui/widgets/text_sprite_ids.h"
+#include "ui/windows/containers.h"
+
+namespace Code {
+
+REGISTER_EVENT_KIND(ChainedPassOfferEvent);
+
+Ref<EventDataModel> ChainedPassOfferEvent::Model() const {
+    return Data;
+}
+
+ChainedOfferProgress* ChainedPassOfferEvent::Progress() const {
+    const Ref<ChainedOfferProgress> progress = _playerData.Model().ChainedOffersProgress.GetOr(RemoteID);
+    return progress ? &*progress : nullptr;
+}
+
+int ChainedPassOfferEvent::EndTimestamp() const {
+    const ChainedOfferProgress* progress = Progress();
+    if (progress && progress->EffectiveEndTimestamp > 0) return progress->EffectiveEndTimestamp;
+    return ScheduledEvent::EndTimestamp();
+}
+
+bool ChainedPassOfferEvent::AllLinksClaimed() const {
+    const ChainedOfferProgress* progress = Progress();
+    return progress && progress->PurchasedLinks.Count() >= Data->Links.Count();
+}
+
+int ChainedPassOfferEvent::ActivationStart() const {
+    return _eventsObserver.GetEventActivationByRemoteId(RemoteID).StartSeconds;
+}
+
+int ChainedPassOfferEvent::FreeLinksCount() const {
+    return Data->Links.Where([](const PassOfferLink& link) { return link.IsFree; }).Count();
+}
+
+void ChainedPassOfferEvent::OnStarted() {
+    _levelEnd.OnAnimationsStart.Connect(_run, [this] { SpawnWinView(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinView(); });
+    auto& chains = _playerData.Model().ChainedOffersProgress;
+    if (!chains.ContainsKey(RemoteID)) {
+        chains.Set(RemoteID, New<ChainedOfferProgress>());
+        _playerData.Save();
+    }
+    if (Data->ShowBannerInNoHearts) {
+        _lostOffers.AddOffer({
+            .CreateViewFunction = [this](Ref<GameLostOffer>, Handle<Node> panel) { return SpawnNoLivesOffer(panel); },
+            .CleanupViewFunction = [this](Ref<GameLostOffer>) { RemoveNoLivesOffer(); },
+            .ID = RemoteID,
+            .HistoryID = "offer_" + RemoteID,
+            .Type = GameLostOfferType::ChainedPassOffer,
+        });
+    }
+    _lastReason = OfferViewReason::GameIconClick;
+    UpdateTime();
+    const EventActivationData activation = _eventsObserver.GetEventActivationByRemoteId(RemoteID);
+    _duration = activation.EndSeconds - activation.StartSeconds;
+    _blocked = IsAnotherChainedOfferActive();
+    if (!_blocked && Progress()->EffectiveEndTimestamp == 0) {
+        Progress()->EffectiveEndTimestamp = activation.EndSeconds;
+        _playerData.Save();
+    }
+}
+
+void ChainedPassOfferEvent::OnStopped() {
+    if (Data->ShowBannerInNoHearts) _lostOffers.RemoveOffer(RemoteID, GameLostOfferType::ChainedPassOffer);
+    CleanupViews();
+}
+
+bool ChainedPassOfferEvent::IsAnotherChainedOfferActive() const {
+    const int start = ActivationStart();
+    for (const Ref<RuntimeEvent>& entry : _eventsObserver.Events()) {
+        if (entry->Status != RuntimeEventStatus::Active || entry->RemoteID == RemoteID) continue;
+        const Ref<ChainedPassOfferEvent> other = entry->Event.As<ChainedPassOfferEvent>();
+        if (!other || !other->Data || other->IsExpired() || other->AllLinksClaimed()) continue;
+        if (other->ActivationStart() < start) return true;
+    }
+    return false;
+}
+
+bool ChainedPassOfferEvent::IsPassEventRunning() const {
+    return _eventsObserver.Events().Any([](const Ref<RuntimeEvent>& entry) {
+        return entry->Status == RuntimeEventStatus::Active && entry->Event && entry->Event->Model() &&
+               entry->Event->Model()->Type() == EventDataType::PassEvent;
+    });
+}
+
+void ChainedPassOfferEvent::OnEverySecond() {
+    const bool blocked = IsAnotherChainedOfferActive();
+    if (_blocked && !blocked) {
+        // It comes forward, with the whole of its time from now.
+        Progress()->EffectiveEndTimestamp = _timeProvider.GetTimeStamp() + _duration;
+        _playerData.Save();
+    }
+    _blocked = blocked;
+    UpdateTime();
+
+    if (_secondsLeft >= 1 && !AllLinksClaimed()) {
+        if (!IsPassEventRunning() || _blocked) return CleanupViews();
+        ShowGalleryBanner();
+        ShowIngameIcon();
+    } else {
+        AskedToBeDisabled = true;
+    }
+}
+
+void ChainedPassOfferEvent::UpdateTime() {
+    _secondsLeft = SecondsLeft();
+    UpdateViewTimers();
+}
+
+void ChainedPassOfferEvent::UpdateViewTimers() {
+    const int seconds = std::max(_secondsLeft, 0);
+    const std::string text =
+        TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
+    for (const Handle<OfferIngameWidget>& icon : {_ingameView, _winView}) {
+        if (icon) icon->Text->SetText(text);
+    }
+    if (_popupView) _popupView->SetTimer(seconds);
+    if (_galleryView) _galleryView->SetTimer(seconds);
+    if (_noLivesView) _noLivesView->SetTimer(seconds);
+}
+
+// The card, the icons and the popup
+
+void ChainedPassOfferEvent::ShowGalleryBanner() {
+    if (!Data->ShowGalleryCardBanner || _galleryView || !_meta.IsIn<GalleryState>()) return;
+    const auto gallery = _scene.TryGetObject<GalleryView>();
+    if (!gallery) return;
+    const Handle<ChainedOfferView> view = ObjectPool::CreatePoolAndSpawn(Data->GalleryView);
+    _galleryView = view;
+    gallery->AddTopScrollView(view);
+    view->Setup(Data->CardBg, FreeLinksCount());
+    view->OnClick.Connect(_run, [this] { DisplayOfferPopup("gallery_banner", OfferViewReason::GalleryBannerClick); });
+    view->OnShow.Connect(_run, [this] { OnGalleryOfferShow(); });
+    UpdateViewTimers();
+}
+
+void ChainedPassOfferEvent::ShowIngameIcon() {
+    const auto column = OfferColumns::Level(_scene);
+    if (!Data->ShowInGameIcon || _ingameView || !column) return;
+    _ingameView = column->AddOfferView(Data->IngameSprite, Data->Priority);
+    _ingameView->OnClick.Connect(_run, [this] { DisplayOfferPopup("in_level", OfferViewReason::GameIconClick); });
+    UpdateViewTimers();
+}
+
+void ChainedPassOfferEvent::SpawnWinView() {
+    const auto column = OfferColumns::Win(_scene);
+    if (!Data->ShowWinIcon || _winView || !column) return;
+    _winView = column->AddOfferView(Data->IngameSprite, Data->Priority);
+    _winView->OnClick.Connect(_run, [this] { DisplayOfferPopup("in_level", OfferViewReason::GameIconClick); });
+    UpdateViewTimers();
+}
+
+void ChainedPassOfferEvent::RemoveWinView() {
+    const Handle<OfferIngameWidget> view = std::exchange(_winView, nullptr);
+    if (const auto column = OfferColumns::Win(_scene); view && column) column->RemoveOfferView(view);
+}
+
+void ChainedPassOfferEvent::CleanupViews() {
+    if (_popupView) ExitPopupView(PopupShowResult::Continue);
+    if (const Handle<ChainedOfferView> card = std::exchange(_galleryView, nullptr)) {
+        card->OnClick.Clear();
+        card->OnShow.Clear();
+        if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->RemoveTopScrollView(card);
+        ObjectPool::Recycle(card);
+    }
+    if (const Handle<OfferIngameWidget> icon = std::exchange(_ingameView, nullptr)) {
+        if (const auto column = OfferColumns::Level(_scene)) column->RemoveOfferView(icon);
+    }
+    RemoveWinView();
+}
+
+void ChainedPassOfferEvent::OnGalleryOfferShow() {
+    _lastPlacement = "gallery_banner";
+    _lastReason = OfferViewReason::GalleryBanner;
+    const PassOfferLink* paid = Data->Links.Find([](const PassOfferLink& link) { return !link.IsFree; });
+    const CurrencyInfo price = paid ? _currency.GetAnalyticsData(paid->Price) : CurrencyInfo{};
+    _analytics.SendOffer(Data->id, Data->id, Data->id, OfferViewAction::Show, _lastPlacement, _lastReason, _secondsLeft,
+                         price.Price, price.Currency, "standard",
+                         OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, Data->Priority));
+    SendOfferWallAnalytics(OfferViewAction::Show, nullptr);
+}
+
+void ChainedPassOfferEvent::DisplayOfferPopup(std::string_view placement, OfferViewReason reason) {
+    _lastPlacement = placement;
+    _lastReason = reason;
+    ShowOfferPopup(WindowShowPosition::GameplayStart);
+}
+
+void ChainedPassOfferEvent::OnPopupPosition(WindowShowPosition position) {
+    if (_blocked) return;
+    const auto entry = Data->PopupData.Find(
+        [position](const PriorityPopupData& popup) { return popup.WindowShowPosition == position; });
+    if (!entry) return;
+    Enqueue({
+        .Position = position,
+        .Function = [this](WindowShowPosition at) { return ShowOfferPopup(at); },
+        .Type = PopupViewType::Offer,
+        .Cooldown = entry->Cooldown,
+        .Priority = Data->Priority,
+        .RemoteID = RemoteID,
+    });
+}
+
+Promise<PopupShowResult> ChainedPassOfferEvent::ShowOfferPopup(WindowShowPosition position) {
+    if (_blocked) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+    if (_popupPromise) return _popupPromise;
+    if (_popupView) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+    _banner.SetTmpBannerBlock(true);
+    const Promise<PopupShowResult> result = _popupPromise = Promise<PopupShowResult>::Pending();
+    if (_lastPlacement.empty()) {
+        _lastPlacement = WindowShowPositionNames::Names.GetOr(position);
+        _lastReason = OfferViewReason::PopupTriggered;
+    }
+    ShowPopupView(false);
+    return result;
+}
+
+Promise<> ChainedPassOfferEvent::ShowPopupView(bool inOverlay) {
+    if (_popupView || !IsRunning()) co_return;
+    Handle<Node> parent;
+    if (inOverlay) {
+        if (const auto overlays = _scene.TryGetObject<SpawnOverlaysContainer>()) parent = overlays->RectTransform;
+    } else if (const auto windows = _scene.TryGetObject<SpawnWindowsContainer>()) {
+        parent = windows->Transform();
+    }
+    const Handle<ChainedOfferPopupView> view = ObjectPool::CreatePoolAndSpawn(Data->PopupView, parent, Vector2(0, 0));
+    _popupView = view;
+    view->Setup(*Data, *Progress(), _currency);
+    view->OnExit.Connect(_run, [this] { OnPopupExit(); });
+    view->OnLinkClicked.Connect(_run, [this](int index) { OnLinkClicked(index); });
+    UpdateViewTimers();
+    SendOfferWallAnalytics(OfferViewAction::Show, nullptr);
+    ExitViewMediator::SetPopupActive(true);
+    _exitMediator.OnBack.Connect(_run, [this] { OnPopupExit(); });
+    co_await view->ShowView();
+}
+
+void ChainedPassOfferEvent::OnPopupExit() {
+    if (_animating) return;
+    ExitPopupView(PopupShowResult::Continue);
+}
+
+Promise<> ChainedPassOfferEvent::ExitPopupView(PopupShowResult result) {
+    ExitViewMediator::SetPopupActive(false);
+    _exitMediator.OnBack.Disconnect(_run);
+    const Handle<ChainedOfferPopupView> view = std::exchange(_popupView, nullptr);
+    if (!view) {
+        ResolvePopupPromise(result);
+        co_return;
+    }
+    view->OnExit.Clear();
+    view->OnLinkClicked.Clear();
+    co_await view->HideView();
+    ObjectPool::Recycle(view);
+    ResolvePopupPromise(result);
+}
+
+void ChainedPassOfferEvent::ResolvePopupPromise(PopupShowResult result) {
+    const Promise<PopupShowResult> pending = std::exchange(_popupPromise, {});
+    if (!pending) return;
+    _banner.SetTmpBannerBlock(false);
+    pending.Resolve(result);
+}
+
+// The lose screen
+
+Promise<Handle<Node>> ChainedPassOfferEvent::SpawnNoLivesOffer(Handle<Node> panel) {
+    _lastPlacement = "no_hearts";
+    _lastReason = OfferViewReason::NoHearts;
+    if (!_noLivesView) {
+        const Handle<ChainedOfferView> card = ObjectPool::CreatePoolAndSpawn(Data->NoLivesView, panel, Vector2(0, 0));
+        _noLivesView = card;
+        card->Setup(Data->NoLivesBg, FreeLinksCount());
+        card->SetTimer(std::max(_secondsLeft, 0));
+        card->OnClick.Connect(card->CurrentUse(), [this] { NoHeartsClicked(); });
+    }
+    SendOfferWallAnalytics(OfferViewAction::Show, nullptr);
+    co_return _noLivesView->RectTransform();
+}
+
+void ChainedPassOfferEvent::RemoveNoLivesOffer() {
+    const Handle<ChainedOfferView> card = std::exchange(_noLivesView, nullptr);
+    if (!card) return;
+    card->OnClick.Clear();
+    ObjectPool::Recycle(card);
+}
+
+void ChainedPassOfferEvent::NoHeartsClicked() {
+    _lastPlacement = "no_hearts";
+    _lastReason = OfferViewReason::NoHearts;
+    ShowPopupView(true);
+}
+
+// Claiming
+
+void ChainedPassOfferEvent::OnLinkClicked(int linkIndex) {
+    ChainedOfferProgress* progress = Progress();
+    if (_animating || !progress || linkIndex < 0 || linkIndex >= Data->Links.Count()) return;
+    if (progress->PurchasedLinks.Contains(linkIndex)) return;
+    if (linkIndex != ChainedOfferPopupView::NextAvailable(*progress, Data->Links.Count())) {
+        if (_popupView) _popupView->PunchFirstAvailableLink(*progress);
+        return;
+    }
+    SendOfferWallAnalytics(OfferViewAction::Click, &Data->Links[linkIndex]);
+    const Vector2 start = _popupView ? _popupView->GetLinkButtonWorldPos(linkIndex) : Vector2();
+    ClaimLink(linkIndex, start);
+}
+
+Promise<> ChainedPassOfferEvent::ClaimLink(int linkIndex, Vector2 start) {
+    const PassOfferLink& link = Data->Links[linkIndex];
+    if (!link.IsFree && !_currency.IsEnough(link.Price)) co_return;
+    _animating = true;
+    if (!link.IsFree) {
+        link.Price->SetPlace(RewardedPlacementsNames::PlacementIds.At(RewardedPlacementType::Offers));
+        _currency.Remove(link.Price);
+    }
+    Progress()->PurchasedLinks.Add(linkIndex);
+    _playerData.Save();
+    SendOfferWallAnalytics(OfferViewAction::Purchase, &link);
+    for (const Ref<ICurrency>& reward : link.Rewards) {
+        reward->SetPlace("chained_offer_" + RemoteID);
+        _currency.Add(reward);
+    }
+    co_await RunPurchasePresentation(linkIndex, start);
+    if (!link.IsFree && _lastPlacement == "no_hearts") {
+        _heartRestorer.NoHeartsOfferRestoreAndReturnToGameplay();
+        ExitPopupView(PopupShowResult::Continue);
+    }
+    _animating = false;
+}
+
+Promise<> ChainedPassOfferEvent::RunPurchasePresentation(int linkIndex, Vector2 start) {
+    if (_popupView) co_await _popupView->AnimateLinkPurchase(linkIndex);
+    if (_popupView) _popupView->RefreshStates(*Progress(), Data->Links.Count());
+    List<Promise<>> flights;
+    for (const Ref<ICurrency>& reward : Data->Links[linkIndex].Rewards) flights.Add(AnimateReward(reward, start));
+    co_await Promises::All(flights);
+}
+
+Promise<> ChainedPassOfferEvent::AnimateReward(const Ref<ICurrency>& good, Vector2 start) {
+    if (const auto points = good.As<EventPoints>(); points && points->EventType() == EventDataType::PassEvent) {
+        return AnimateGoldenTiles(points->Amount(), start);
+    }
+    return _animator.AnimateReward(good, start, _game.IsIn<MetaGameState>());
+}
+
+Promise<> ChainedPassOfferEvent::AnimateGoldenTiles(int amount, Vector2 start) {
+    const auto window = _scene.TryGetObject<AnimationWindow>();
+    if (!window || amount == 0 || !_popupView) return Promise<>::Resolved();
+    const Vector2 target = _popupView->TitleWorldPos();
+    const float unit = window->RootScale().x;
+    List<Promise<>> flights;
+    for (int i = 0; i < std::min(amount, 20); ++i) {
+        const Handle<FlyAnimationView> view = window->GetCoinView(Data->GoldenTiles);
+        if (!view) continue;
+        view->Self().SetPosition(start).SetLocalScale(Scale);
+        const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f) * unit;
+        const float duration = Length(target - control) / unit / 2436 + RewardFlyExtraDuration;
+        flights.Add(Tweens::Value(view, 0, 1, duration,
+                                  [view, start, control, target](float t) {
+                                      view->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, t));
+                                  })
+                        .SetEase(Ease::Linear)
+                        .OnComplete(view, [view] { ObjectPool::Recycle(view); }));
+    }
+    return Promises::All(flights);
+}
+
+void ChainedPassOfferEvent::SendOfferWallAnalytics(OfferViewAction action, const PassOfferLink* link) const {
+    List<Ref<ICurrency>> rewards;
+    if (link) {
+        rewards = link->Rewards;
+    } else {
+        for (const PassOfferLink& each : Data->Links) rewards.AddRange(each.Rewards);
+    }
+    const bool hasPrice = link && !link->IsFree && link->Price;
+    const CurrencyInfo price = hasPrice ? _currency.GetAnalyticsData(link->Price) : CurrencyInfo{};
+    _analytics.SendOfferWall(Data->id, RemoteID, "sequential", action, _lastPlacement, _lastReason,
+                             EndTimestamp() - _timeProvider.GetTimeStamp(), rewards, price.Price, price.Currency,
+                             OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, Data->Priority),
+                             link && link->IsFree);
+}
+
+}  // namespace Code

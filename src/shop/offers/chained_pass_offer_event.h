@@ -1,0 +1,108 @@
+#pragma once
+
+#include "content/configs/game_lost_offer_type.h"
+#include "engine/scene/node.h"
+#include "events/scheduled_event.h"
+
+namespace Code {
+
+class AnalyticsFacade;
+class BannerAdsController;
+class ChainedOfferPopupView;
+class ChainedOfferView;
+class ExitViewMediator;
+class GameLostActiveOffers;
+class GameStateMachine;
+class HeartRestorer;
+class LevelEndController;
+class MetaStateMachine;
+class OfferIngameWidget;
+class RewardAnimator;
+enum class OfferViewAction;
+enum class OfferViewReason;
+struct ChainedOfferProgress;
+struct ChainedPassOffer;
+struct GameLostOffer;
+struct PassOfferLink;
+
+/// A chain of links, each free or priced, claimed strictly in order while a pass event runs. Of chains that are live
+/// at once only the one that started first shows; one that waited gets its whole duration when it comes forward.
+/// What has been claimed is saved, so the chain goes on where it was left.
+class ChainedPassOfferEvent : public ScheduledEvent {
+public:
+    static constexpr float Scale = 1.5f;
+    static constexpr float RewardFlyExtraDuration = 0.7f;
+
+    Ref<ChainedPassOffer> Data;
+
+    Ref<EventDataModel> Model() const override;
+    std::string GetPopupID() const override { return "chained_pass_offer_" + RemoteID; }
+    int EndTimestamp() const override;
+    bool IsExpired() const { return SecondsLeft() < 1; }
+    bool AllLinksClaimed() const;
+
+private:
+    void OnStarted() override;
+    void OnStopped() override;
+    void OnEverySecond() override;
+    void OnPopupPosition(WindowShowPosition position) override;
+
+    ChainedOfferProgress* Progress() const;
+    int ActivationStart() const;
+    bool IsAnotherChainedOfferActive() const;
+    bool IsPassEventRunning() const;
+    int FreeLinksCount() const;
+    void UpdateTime();
+    void UpdateViewTimers();
+
+    void ShowGalleryBanner();
+    void ShowIngameIcon();
+    void SpawnWinView();
+    void RemoveWinView();
+    void CleanupViews();
+    void OnGalleryOfferShow();
+    void DisplayOfferPopup(std::string_view placement, OfferViewReason reason);
+
+    Promise<PopupShowResult> ShowOfferPopup(WindowShowPosition position);
+    Promise<> ShowPopupView(bool inOverlay);
+    Promise<> ExitPopupView(PopupShowResult result);
+    void ResolvePopupPromise(PopupShowResult result);
+    void OnPopupExit();
+    void OnLinkClicked(int linkIndex);
+
+    Promise<Handle<Node>> SpawnNoLivesOffer(Handle<Node> panel);
+    void RemoveNoLivesOffer();
+    void NoHeartsClicked();
+
+    Promise<> ClaimLink(int linkIndex, Vector2 start);
+    Promise<> RunPurchasePresentation(int linkIndex, Vector2 start);
+    Promise<> AnimateReward(const Ref<ICurrency>& good, Vector2 start);
+    Promise<> AnimateGoldenTiles(int amount, Vector2 start);
+
+    void SendOfferWallAnalytics(OfferViewAction action, const PassOfferLink* link) const;
+
+    GameLostActiveOffers& _lostOffers = Inject();
+    GameStateMachine& _game = Inject();
+    MetaStateMachine& _meta = Inject();
+    LevelEndController& _levelEnd = Inject();
+    RewardAnimator& _animator = Inject();
+    ExitViewMediator& _exitMediator = Inject();
+    AnalyticsFacade& _analytics = Inject();
+    HeartRestorer& _heartRestorer = Inject();
+    BannerAdsController& _banner = Inject();
+
+    Handle<ChainedOfferPopupView> _popupView;
+    Handle<ChainedOfferView> _galleryView;
+    Handle<ChainedOfferView> _noLivesView;
+    Handle<OfferIngameWidget> _ingameView;
+    Handle<OfferIngameWidget> _winView;
+    Promise<PopupShowResult> _popupPromise;
+    int _secondsLeft = 0;
+    int _duration = 0;
+    bool _blocked = false;
+    bool _animating = false;
+    std::string _lastPlacement;
+    OfferViewReason _lastReason{};
+};
+
+}  // namespace Code
