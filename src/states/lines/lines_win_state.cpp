@@ -9,8 +9,10 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "events/book/book_event.h"
+#include "events/digging/digging_event.h"
 #include "events/events_observer.h"
 #include "events/lines/lines_event.h"
+#include "events/pass/pass_event.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/network/connection_check_util.h"
@@ -43,12 +45,16 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/floating_text_window.h"
 #include "ui/widgets/text_sprite_ids.h"
+#include "views/events/book/book_event_win_button_view.h"
+#include "views/events/digging/digging_event_win_button_view.h"
+#include "views/events/pass/pass_event_win_button_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
 
 namespace Code {
@@ -208,6 +214,7 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     }
     buttons.OnContinueExitClick.Connect(this, &LinesWinState::OnContinue);
     buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);
+    BindEventButtons(*view.WinScreenEventButtons);
     _nextLevelPanel.OnEndLevelAnimations();
 
     co_await _popups.TryShowPopup(WindowShowPosition::WinScreenAfterAnimations).While(context);
@@ -225,6 +232,37 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
                             GiftSize::Big)
             .While(context);
     }
+}
+
+void LinesWinState::BindEventButtons(const WinScreenEventButtonsContainer& events) {
+    const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
+    if (const auto book = events.BookEventWinButtonView) {
+        book->OnClick.Connect(this, [this, exit, event = book->BookEvent] {
+            if (!event) return;
+            event->AfterLevelMetaStatePayload = exit;
+            LeaveForEvent(
+                New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::BookEvent, .BookEvent = event}));
+        });
+    }
+    if (const auto pass = events.PassEventWinButtonView) {
+        pass->OnClick.Connect(this, [this, event = pass->PassEvent] {
+            LeaveForEvent(
+                New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::PassEvent, .PassEvent = event}));
+        });
+    }
+    if (const auto digging = events.DiggingEventWinButtonView) {
+        digging->OnClick.Connect(this, [this, exit, event = digging->DiggingEvent] {
+            if (!event) return;
+            event->AfterLevelMetaStatePayload = exit;
+            LeaveForEvent(
+                New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::DiggingEvent, .DiggingEvent = event}));
+        });
+    }
+}
+
+void LinesWinState::LeaveForEvent(Ref<MetaStatePayload> payload) {
+    if (std::exchange(_buttonPressed, true)) return;
+    GoToMetaAsync(std::move(payload));
 }
 
 void LinesWinState::UpdateAdButton() {
@@ -309,6 +347,10 @@ void LinesWinState::Exit() {
     if (!view) return;
     view->WinScreenButtonsView->OnContinueExitClick.Disconnect(this);
     view->WinScreenButtonsView->OnContinueExitRewardClick.Disconnect(this);
+    const WinScreenEventButtonsContainer& events = *view->WinScreenEventButtons;
+    if (const auto book = events.BookEventWinButtonView) book->OnClick.Disconnect(this);
+    if (const auto pass = events.PassEventWinButtonView) pass->OnClick.Disconnect(this);
+    if (const auto digging = events.DiggingEventWinButtonView) digging->OnClick.Disconnect(this);
     view->ToggleOffersPanel(false);
     _levelEnd.NotifyCleanUp();
     _nextLevelPanel.Dispose();

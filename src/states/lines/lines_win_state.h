@@ -27,6 +27,7 @@ class RewardedAdsController;
 class SceneObjectContainer;
 class SecretLevelsListener;
 class WinNextLevelSelectPanelHelper;
+class WinScreenEventButtonsContainer;
 struct LevelStartData;
 struct MetaStatePayload;
 
@@ -44,6 +45,8 @@ private:
     void GrantAndRecord();
     Promise<> ZoomOut(int version);
     Promise<> ShowWinScreen(int version);
+    void BindEventButtons(const WinScreenEventButtonsContainer& events);
+    void LeaveForEvent(Ref<MetaStatePayload> payload);
     void UpdateAdButton();
     void OnContinue();
     void OnContinueWithReward(Vector2 position);
