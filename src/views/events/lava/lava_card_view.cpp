@@ -19,7 +19,7 @@ void LavaCardView::Build() {
     _prizeStandGo = prize;
     _prizeText = prize->Caption;
 
-    const auto levels = Kit::Group(card, "Levels").Size(300, 56).Left(300).Top(154);
+    const auto levels = Kit::Group(card, "Levels").Size(210, 56).Left(300).Top(154);
     _levelsProgressGo = levels;
     _levelFill = Kit::Bar(levels, Theme::Gold, 48).Fill();
     _levelFill->Track->Color = Theme::Shade;
