@@ -27,6 +27,22 @@ protected:
     int Boosters(BoosterType type) { return Model().BoostersAmount[static_cast<int>(type)]; }
     std::string Substate() { return Do("screen")["substate"]; }
 
+    /// Taps a link of the open chain, twice as an impatient player does, by its place among the links that still
+    /// have a button: claimed ones have none.
+    void TapLink(int index) {
+        std::vector<Json> links;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "ChainedOfferLinkView/Link") links.push_back(button);
+        }
+        std::ranges::sort(links, {}, [](const Json& link) { return link["y"].get<int>(); });
+        ASSERT_LT(index, static_cast<int>(links.size()));
+        Do(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
+        Try(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
+        Driver().Wait(3);
+    }
+    int ClaimedLinks() { return Model().ChainedOffersProgress.At("ChainedHoneyTrail")->PurchasedLinks.Count(); }
+
     void PlayALevel() {
         const auto start = New<LevelStartData>();
         start->LevelId = Get<ConfigsProvider>().GameConfig->Levels[1];
@@ -139,47 +155,56 @@ TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
         Press("OfferIngameWidget/Offer");
         Driver().Wait(1);
     };
-    // By the place among the links that still have a button: claimed ones have none.
-    const auto tapLink = [&](int index) {
-        std::vector<Json> links;
-        const Json screen = Do("screen");
-        for (const Json& button : screen["buttons"]) {
-            if (button["name"] == "ChainedOfferLinkView/Link") links.push_back(button);
-        }
-        std::ranges::sort(links, {}, [](const Json& link) { return link["y"].get<int>(); });
-        ASSERT_LT(index, static_cast<int>(links.size()));
-        Do(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
-        Try(Format("tap {0} {1}", links[index]["x"].get<int>(), links[index]["y"].get<int>()));
-        Driver().Wait(3);
-    };
-    const auto claimed = [&] { return Model().ChainedOffersProgress.At("ChainedHoneyTrail")->PurchasedLinks.Count(); };
 
     openChain();
-    tapLink(2);
-    EXPECT_EQ(claimed(), 0) << "a later link waits for the one before";
-    tapLink(0);
-    EXPECT_EQ(claimed(), 1);
+    TapLink(2);
+    EXPECT_EQ(ClaimedLinks(), 0) << "a later link waits for the one before";
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 1);
     EXPECT_EQ(Model().Coins, 150);
     Model().Coins = 100;
-    tapLink(0);
-    EXPECT_EQ(claimed(), 1) << "too few coins";
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 1) << "too few coins";
     Model().Coins = 500;
     const int tickets = Model().Tickets;
-    tapLink(0);
-    EXPECT_EQ(claimed(), 2);
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 2);
     EXPECT_EQ(Model().Coins, 380);
     EXPECT_EQ(Model().Tickets, tickets + 2);
 
     Relaunch();
     DismissPopups();
-    EXPECT_EQ(claimed(), 2);
+    EXPECT_EQ(ClaimedLinks(), 2);
     PlayALevel();
     openChain();
-    tapLink(0);
-    tapLink(0);
-    EXPECT_EQ(claimed(), 4);
+    TapLink(0);
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 4);
     Driver().Wait(3);
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer")) << "a chain claimed to its end leaves";
+}
+
+TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Model().Coins = 1000;
+    Model().BoostersAmount[static_cast<int>(BoosterType::LifeDefense)] = 0;
+    Get<ConfigsProvider>().GameDifficultyConfig->UseMistakeChains = false;
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
+    PlayALevel();
+    Lose();
+
+    Press("ChainedOfferView/Card");
+    Driver().Wait(1);
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 1);
+    EXPECT_EQ(Substate(), "NoHeartsState") << "a free link gives no lives";
+    TapLink(0);
+    EXPECT_EQ(ClaimedLinks(), 2);
+    EXPECT_EQ(Model().Coins, 1000 + 50 - 120);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }
 
 }  // namespace

@@ -217,6 +217,7 @@ void ChainedPassOfferEvent::OnGalleryOfferShow() {
 }
 
 void ChainedPassOfferEvent::DisplayOfferPopup(std::string_view placement, OfferViewReason reason) {
+    _openedFromLoseScreen = false;
     _lastPlacement = placement;
     _lastReason = reason;
     ShowOfferPopup(WindowShowPosition::GameplayStart);
@@ -242,6 +243,7 @@ Promise<PopupShowResult> ChainedPassOfferEvent::ShowOfferPopup(WindowShowPositio
     if (_popupPromise) return _popupPromise;
     if (_popupView) return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     _banner.SetTmpBannerBlock(true);
+    _openedFromLoseScreen = false;
     const Promise<PopupShowResult> result = _popupPromise = Promise<PopupShowResult>::Pending();
     if (_lastPlacement.empty()) {
         _lastPlacement = WindowShowPositionNames::Names.GetOr(position);
@@ -277,6 +279,7 @@ void ChainedPassOfferEvent::OnPopupExit() {
 }
 
 Promise<> ChainedPassOfferEvent::ExitPopupView(PopupShowResult result) {
+    _openedFromLoseScreen = false;
     ExitViewMediator::SetPopupActive(false);
     _exitMediator.OnBack.Disconnect(_run);
     const Handle<ChainedOfferPopupView> view = std::exchange(_popupView, nullptr);
@@ -324,6 +327,7 @@ void ChainedPassOfferEvent::RemoveNoLivesOffer() {
 void ChainedPassOfferEvent::NoHeartsClicked() {
     _lastPlacement = "no_hearts";
     _lastReason = OfferViewReason::NoHearts;
+    _openedFromLoseScreen = true;
     ShowPopupView(true);
 }
 
@@ -358,7 +362,8 @@ Promise<> ChainedPassOfferEvent::ClaimLink(int linkIndex, Vector2 start) {
         _currency.Add(reward);
     }
     co_await RunPurchasePresentation(linkIndex, start);
-    if (!link.IsFree && _lastPlacement == "no_hearts") {
+    // Only a popup opened from the lose screen's card gives the lives back: the placement outlives it.
+    if (!link.IsFree && _openedFromLoseScreen) {
         _heartRestorer.NoHeartsOfferRestoreAndReturnToGameplay();
         ExitPopupView(PopupShowResult::Continue);
     }

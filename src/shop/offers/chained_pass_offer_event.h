@@ -101,6 +101,7 @@ private:
     int _duration = 0;
     bool _blocked = false;
     bool _animating = false;
+    bool _openedFromLoseScreen = false;
     std::string _lastPlacement;
     OfferViewReason _lastReason{};
 };
