@@ -7,6 +7,8 @@
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/model/player_model.h"
+#include "ui/popups/meta_game_input_blocker.h"
 
 using namespace Code;
 
@@ -20,7 +22,200 @@ protected:
     }
 
     static int Now() { return Container::Current()->Resolve<TimeProvider>()->GetTimeStamp(); }
+
+    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
+        int coins = 0;
+        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
+        return coins;
+    }
+
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    void Reopen(const std::string& remoteId) {
+        Do("back");
+        DismissPopups();
+        OpenCard(remoteId);
+        Do("wait 2");
+    }
+
+    /// Wins the level on the board and comes back to the menu.
+    void WinAndReturn() {
+        Do("wait 3");
+        Do("solve");
+        for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const std::string button : {"Home", "Continue", "Claim", "Close"}) {
+                if (Try("press " + button)["ok"] == true) break;
+            }
+        }
+        Do("wait 1");
+    }
 };
+
+TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    Press("PassEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "PassEventMainState");
+
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    const List<PassEventStage>& stages = pass->Data->Stages;
+    int coins = 0;
+    for (const PassEventStage& stage : stages) coins += CoinsIn(stage.FreeRewards.Rewards);
+    pass->AddPoints(pass->Threshold(stages.Count() - 1), "");
+    EXPECT_TRUE(pass->IsEventCompleted());
+    const int before = Model().Coins;
+    Reopen("golden_meadow");
+    // The track fills a line a second up to the last stage, and only then scrolls by hand.
+    Do("wait 22");
+    for (int swipe = 0; swipe < 10; ++swipe) Do("drag 225 500 225 900");
+
+    for (int round = 0; round < 80 && pass->Progress()->ClaimedFree.Count() < stages.Count(); ++round) {
+        if (CanPress("PassEventItemView/Claim")) {
+            Do("press PassEventItemView/Claim");
+            DismissPopups();
+        } else {
+            Do("drag 225 800 225 560");
+            Do("wait 0.5");
+        }
+    }
+    EXPECT_EQ(pass->Progress()->ClaimedFree.Count(), stages.Count());
+    EXPECT_EQ(Model().Coins, before + coins);
+    EXPECT_FALSE(pass->HasUnclaimedRewards());
+
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, before + coins);
+    EXPECT_FALSE(Shows("PassEventPopupView"));
+}
+
+TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeftOnce) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Wednesday);
+    Press("PassEventPopupView/Play");
+    DismissPopups();
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    pass->AddPoints(pass->Threshold(1), "");
+    const int before = Model().Coins;
+    const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
+
+    Do("skip 43200");
+    Do("wait 6");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_EQ(Model().Coins, before + due);
+    EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, before + due);
+}
+
+TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TravelEventMainState");
+
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const List<TravelStage>& stages = travel->Data->Stages;
+    Press("TravelEventMainView/Play");
+    WinAndReturn();
+    EXPECT_EQ(travel->Progress()->CurrentStageLevel, 1);
+    ASSERT_EQ(Substate(), "TravelEventMainState");
+
+    // The rest of the journey but its last level, as the level flow would record it.
+    TravelEventProgress& progress = *travel->Progress();
+    for (int stage = 0; stage < stages.Count(); ++stage) {
+        for (const std::string& level : stages[stage].Levels) progress.CompletedLevels.Add(level);
+    }
+    progress.CompletedLevels.Remove(stages.Last().Levels.Last());
+    progress.CurrentStage = stages.Count() - 1;
+    progress.CurrentStageLevel = stages.Last().Levels.Count() - 1;
+    progress.RewardsClaimed = stages.Count() - 1;
+    progress.ShowLevelCompletion = false;
+    const int before = Model().Coins;
+    Reopen("sunny_islands");
+
+    Press("TravelEventMainView/Play");
+    WinAndReturn();
+    DismissPopups();
+    EXPECT_EQ(progress.CurrentStage, stages.Count());
+    EXPECT_EQ(progress.RewardsClaimed, stages.Count());
+    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands"));
+    EXPECT_GE(Model().Coins, before + CoinsIn(stages.Last().Rewards));
+    const int paid = Model().Coins;
+
+    Relaunch();
+    DismissPopups();
+    OpenCard("sunny_islands");
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, paid);
+    EXPECT_FALSE(CanPress("TravelEventMainView/Play"));
+}
+
+TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const TravelStage& first = travel->Data->Stages[0];
+    TravelEventProgress& progress = *travel->Progress();
+    for (const std::string& level : first.Levels) progress.CompletedLevels.Add(level);
+    progress.CurrentStage = 1;
+    progress.ShowStageCompletion = true;
+    progress.Energy = 2;
+    const int coins = Model().Coins;
+    Reopen("sunny_islands");
+    DismissPopups();
+    Do("wait 4");
+
+    int energy = 0;
+    for (const auto& reward : first.Rewards)
+        energy += reward->RewardType() == RewardType::EventEnergy ? reward->Amount() : 0;
+    EXPECT_EQ(progress.RewardsClaimed, 1);
+    EXPECT_FALSE(progress.ShowStageCompletion);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+    EXPECT_GE(travel->GetEnergy().first, 2 + energy);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    Reopen("sunny_islands");
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+}
+
+TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Friday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TravelEventMainState");
+    Do("skip 43200");
+    Do("wait 4");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_FALSE(Running<TravelEvent>());
+}
+
+TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresDuringOneOfItsLevels) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Friday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    Do("skip 43200");
+    Do("wait 3");
+    WinAndReturn();
+    DismissPopups();
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_FALSE(Running<TravelEvent>());
+}
 
 TEST_F(PassTravelTest, PassStagesOpenAtTheirThresholdsAndTheEndPopupPaysOnce) {
     KeepOnly({"golden_meadow"});

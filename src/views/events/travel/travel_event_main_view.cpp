@@ -8,8 +8,9 @@ namespace Code {
 namespace {
 
 constexpr float ItemHeight = TravelEventMainItemView::Height;
-/// Room under the first level for the play button.
-constexpr float BottomPadding = 330;
+constexpr float BottomPadding = 40;
+/// The strip under the map that holds the play button.
+constexpr float ButtonStrip = 250;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
 
@@ -19,7 +20,7 @@ REGISTER_TEMPLATE(TravelEventMainView);
 
 void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
-    _scrollRect = Kit::ScrollArea(Kit::Group(sheet, "Map").FillWidth().FillHeight(190, 0));
+    _scrollRect = Kit::ScrollArea(Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip));
     _content = _scrollRect->Content;
 
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight + 80).Top(0);
@@ -31,7 +32,7 @@ void TravelEventMainView::Build() {
     Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
     Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
 
-    const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(60).Pivot(0.5f, 0.5f);
+    const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(40).Pivot(0.5f, 0.5f);
     _playButton = play;
     PlayButtonRect = play;
     _playButton->OnClick.Connect(this, OnPlayClick);

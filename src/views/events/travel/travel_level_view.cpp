@@ -62,7 +62,7 @@ void TravelLevelView::Setup(bool isCompleted, bool lastLevel, bool isCurrent, in
     _isCurrent = isCurrent;
     _lastLevel = lastLevel;
     _ray->SetActive(false);
-    _icon->Color = Theme::White;
+    _icon->Color = isCompleted || isCurrent ? Theme::White : Theme::White.WithAlpha(0.45f);
     _giftGo->SetActive(lastLevel && !isCompleted);
     _lockGo->SetActive(!isCompleted && !isCurrent);
     _checkGo->SetActive(isCompleted);
@@ -107,6 +107,7 @@ void TravelLevelView::HideGift() {
 
 Promise<> TravelLevelView::ShowCompletion(bool hasUnclaimedRewards) {
     _completion.Kill();
+    _icon->Color = Theme::White;
     _lockGo->SetActive(false);
     _giftGo->SetActive(hasUnclaimedRewards && _lastLevel);
     _mask->SetActive(true);
