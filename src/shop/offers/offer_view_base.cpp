@@ -64,7 +64,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _gradientHolder = card->Face;
         frame = card;
         _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(30).AtY(10).Hidden();
-        _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(520);
+        _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(380);
         goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
                           .Size(isCard ? 450 : 480, isCard ? 300 : 310)
                           .Right(30)
