@@ -62,6 +62,7 @@ Promise<PopupShowResult> StoriesUnlockedController::ShowWindow(WindowShowPositio
 
 Promise<Ref<StoryInfo>> StoriesUnlockedController::LoadStory(std::string id) {
     const Ref<Story> story = co_await _assets.Load<Story>(std::move(id));
+    if (!story) co_return nullptr;
     co_return co_await AssetProviderUtils::GetStoryInfo(_assets, story);
 }
 

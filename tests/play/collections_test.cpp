@@ -1,0 +1,330 @@
+#include "content/assets/asset_provider.h"
+#include "content/configs/achievements_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/stories_config.h"
+#include "content/data/level_collection.h"
+#include "content/data/skin.h"
+#include "content/data/story.h"
+#include "ecs/level_context.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/data/level_data.h"
+#include "meta/badges/badges_view.h"
+#include "meta/collections/collections_controller.h"
+#include "meta/collections/collections_item_view.h"
+#include "meta/stories/stories_controller.h"
+#include "meta/stories/stories_view_item.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "scripted/conditions/any_levels_completed.h"
+
+using namespace Code;
+
+namespace {
+
+/// Sets, stories and skins, played from the menu with the shipped content.
+class CollectionsTest : public EventPlayTest {
+protected:
+    void SetUp() override {
+        KeepOnly({});
+        StartAt(10, Monday);
+        DismissPopups();
+        Model().Coins = 2000;
+    }
+
+    template <class T>
+    static T& Get() {
+        return *Container::Current()->Resolve<T>();
+    }
+
+    /// Taps the n-th button of that name that a touch would reach, counted from 0.
+    void TapNth(std::string_view name, int n) {
+        int seen = 0;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"].get<std::string>() != name || seen++ != n) continue;
+            Do(Format("tap {0} {1}", button["x"].get<double>(), button["y"].get<double>()));
+            return;
+        }
+        FAIL() << "no " << n << "th " << name;
+    }
+
+    /// Wins the level on the board and follows the free way back to the menu.
+    void WinLevel() {
+        Do("wait 3");
+        Do("solve");
+        for (int tries = 0; tries < 80 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const std::string button : {"Claim", "Continue", "Close"}) {
+                if (Try("press " + button)["ok"] == true) break;
+            }
+        }
+        ASSERT_EQ(Do("screen")["state"], "MetaGameState");
+        Do("wait 2");
+    }
+
+    static Handle<BadgesView> Badges() { return Get<SceneObjectContainer>().TryGetObject<BadgesView>(); }
+};
+
+TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("BadgesView"));
+    const int coins = Model().Coins;
+    // The farmyard is the first collection on sale; the music room after it wants an ad.
+    TapNth("CollectionsItemView/Buy", 0);
+    EXPECT_EQ(Model().Coins, coins - 300);
+    EXPECT_TRUE(Model().AcquiredCollections.Contains("collection_farmyard"));
+
+    // All but the first picture come from a reward; the tab takes them into the collection's progress.
+    const auto farmyard = Get<CollectionsController>().ActiveCollections.FindOr(
+        [](const ActiveCollectionData& entry) { return entry.Collection->ID() == "collection_farmyard"; });
+    ASSERT_TRUE(farmyard.Collection);
+    const List<std::string>& levels = farmyard.Collection->Levels;
+    for (int i = 1; i < levels.Count(); ++i) Model().MarkCompleteCollections.Add(levels[i]);
+    int completions = 0;
+    Get<CollectionsController>().OnCollectionComplete.Connect(nullptr, [&] { ++completions; });
+    Press("BadgesButtonView/Stories");
+    Press("BadgesButtonView/Collections");
+    EXPECT_TRUE(Model().MarkCompleteCollections.IsEmpty());
+    EXPECT_EQ(Get<CollectionsController>().GetCompletedLevelsCount("collection_farmyard"), levels.Count() - 1);
+    EXPECT_EQ(completions, 0);
+
+    // The kitchen is open from the start, so the farmyard is the second card that opens.
+    TapNth("CollectionsItemView/Collection", 1);
+    Do("wait 1");
+    ASSERT_TRUE(Shows("CollectionsView"));
+    Press("CollectionsGalleryItemView/LevelCard");
+    WinLevel();
+    EXPECT_TRUE(Shows("CollectionsView")) << "the won level's collection is shown again";
+    const Ref<CollectionProgress> progress = Model().CollectionsProgress.GetOr("collection_farmyard");
+    ASSERT_TRUE(progress);
+    EXPECT_TRUE(progress->AllLevelsCompleted);
+
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("BadgesView"));
+    const Handle<CollectionsItemView> card = Get<CollectionsController>().ViewsMap().GetOr("collection_farmyard");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->State(), CollectionsItemState::Completed);
+}
+
+TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    const int coins = Model().Coins;
+    TapNth("StoriesViewItem/Action", 0);
+    EXPECT_EQ(Model().Coins, coins - 200);
+    ASSERT_TRUE(Model().PurchasedStories.Contains("seaside"));
+
+    TapNth("StoriesViewItem/Action", 0);
+    // Each stage is a level of its own; the next one follows straight from the win.
+    int stages = 0;
+    for (int tries = 0;
+         tries < 120 && !(Model().CompletedStories.Contains("seaside") && Do("screen")["state"] == "MetaGameState");
+         ++tries) {
+        Do("wait 0.5");
+        const Json board = Try("board");
+        if (board["ok"] == true && !board["cells"].empty()) {
+            Do("solve");
+            ++stages;
+            continue;
+        }
+        for (const std::string button : {"Claim", "Continue", "Close"}) {
+            if (Try("press " + button)["ok"] == true) break;
+        }
+    }
+    EXPECT_EQ(stages, 3);
+    EXPECT_TRUE(Model().CompletedStories.Contains("seaside"));
+    EXPECT_FALSE(Model().StoriesProgress.ContainsKey("seaside"));
+}
+
+TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {
+    Press("TabMainButton/Stories");
+    for (int i = 0; i < 4; ++i) {
+        Do("press BadgesButtonView/Stories");
+        Do("press BadgesButtonView/Collections");
+    }
+    Do("press BadgesButtonView/Stories");
+    Do("wait 2");
+
+    const Node& content = *Badges()->Content;
+    int stories = 0;
+    for (const Node* child : content.Children()) {
+        if (!child->ActiveSelf()) continue;
+        const Handle<StoriesViewItem> card = child->Get<StoriesViewItem>();
+        ASSERT_TRUE(card) << "only story cards are shown";
+        ASSERT_TRUE(card->Story);
+        ++stories;
+        // Each card shows its own story's pictures, whatever loads landed late.
+        const auto first = Get<AssetProvider>().GetFromMemory<LevelData>(card->Story->Levels[0]);
+        EXPECT_EQ(card->Level1Icon(), first->MainSprite) << card->Story->ID();
+    }
+    EXPECT_EQ(stories, 4);
+
+    Press("TabMainButton/Gallery");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("GalleryView")) << "nothing is left blocking the menu";
+}
+
+}  // namespace
+
+namespace {
+
+class CollectionsWindowsTest : public CollectionsTest {
+protected:
+    /// Enters the gallery again, where the windows of new collections and stories are asked for.
+    void EnterGallery() {
+        Press("TabMainButton/MyWorks");
+        Do("wait 1");
+        Press("TabMainButton/Gallery");
+        Do("wait 6");
+    }
+
+    static ActiveCollectionData Active(std::string_view id) {
+        return Get<CollectionsController>().ActiveCollections.FindOr(
+            [&](const ActiveCollectionData& entry) { return entry.Collection->ID() == id; });
+    }
+
+    void OweStoriesWindow() {
+        Model().HasSeenStories = false;
+        Model().HasSeenStoriesWindow = false;
+        Model().NeedToShowStoriesWindow = true;
+    }
+};
+
+TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLeadsToIt) {
+    Model().UnseenCollectionsWindows.Add("collection_kitchen");
+    EnterGallery();
+    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+    EXPECT_TRUE(Model().UnseenCollectionsWindows.IsEmpty()) << "no longer owed once shown";
+    Press("CollectionsUnlockedView/Open");
+    Do("wait 2");
+    EXPECT_TRUE(Shows("BadgesView"));
+    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+
+    EnterGallery();
+    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+}
+
+TEST_F(CollectionsWindowsTest, APictureThatFailsToLoadLeavesTheWindowUsable) {
+    Active("collection_kitchen").Collection->Levels.Insert(0, "level_that_is_not_there");
+    Model().UnseenCollectionsWindows.Add("collection_kitchen");
+    EnterGallery();
+    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+    Do("errors");
+    Press("CollectionsUnlockedView/Later");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+    Press("TabMainButton/MyWorks");
+}
+
+TEST_F(CollectionsWindowsTest, TheStoriesWindowOpensTheStoriesTab) {
+    OweStoriesWindow();
+    EnterGallery();
+    ASSERT_TRUE(Shows("StoriesUnlockedView"));
+    EXPECT_TRUE(Model().HasSeenStoriesWindow);
+    Press("StoriesUnlockedView/Open");
+    Do("wait 2");
+    EXPECT_TRUE(Shows("BadgesView"));
+    EXPECT_EQ(Do("screen")["substate"], "BadgesState");
+    EXPECT_TRUE(Model().HasSeenStories) << "the stories sub-tab was opened";
+}
+
+TEST_F(CollectionsWindowsTest, AStoryThatFailsToLoadShowsNoWindowAndBlocksNothing) {
+    Get<ConfigsProvider>().StoriesConfig->Frame2Story = "a_story_that_is_not_there";
+    OweStoriesWindow();
+    EnterGallery();
+    Do("errors");
+    EXPECT_FALSE(Shows("StoriesUnlockedView"));
+    EXPECT_TRUE(Model().NeedToShowStoriesWindow) << "still owed";
+    EXPECT_FALSE(Model().HasSeenStoriesWindow);
+    Press("TabMainButton/MyWorks");
+}
+
+TEST_F(CollectionsWindowsTest, AReusedCardDropsTheDescriptionOfItsLastCollection) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    const Handle<CollectionsItemView> card = Get<CollectionsController>().ViewsMap().GetOr("collection_kitchen");
+    ASSERT_TRUE(card);
+    const auto hasText = [this](std::string_view text) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    };
+    ASSERT_TRUE(hasText("Treats from every corner of the world"));
+    card->Setup(Active("collection_night_sky"));
+    Do("wait 0.2");
+    EXPECT_FALSE(hasText("Treats from every corner of the world"));
+}
+
+TEST_F(CollectionsWindowsTest, ARestartConfirmedAfterAnEarlierClosedWindowStartsTheStoryOnce) {
+    Model().CompletedStories.Add("seaside");
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    TapNth("StoriesViewItem/Story", 0);
+    Do("wait 1");
+    ASSERT_TRUE(Shows("StoriesRestartView"));
+    Press("StoriesRestartView/Close");
+    Do("wait 1");
+
+    // Another screen opens the window for the same card, and listens itself.
+    int restarts = 0;
+    const Handle<StoriesViewItem> card = Badges()->Content->Child(0).Get<StoriesViewItem>();
+    auto& restart = Get<StoriesRestartViewController>();
+    restart.Show(card);
+    restart.OnRestartClicked.Connect(nullptr, [&] { ++restarts; });
+    Do("wait 1");
+    Press("StoriesRestartView/Restart");
+    Do("wait 1");
+    EXPECT_EQ(restarts, 1);
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "the stories tab, which closed its window, starts nothing";
+}
+
+TEST_F(CollectionsWindowsTest, ALockedStoryWithoutACountShowsNoLeftoverLabel) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    // The last story then waits on a condition that tells no remaining amount, and its card is used again.
+    const auto garden = Get<AssetProvider>().GetFromMemory<Story>("garden");
+    garden->Condition = Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 500);
+    Press("BadgesButtonView/Collections");
+    Do("wait 1");
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count(texts, Json("Stories to finish: 1")), 1) << texts.dump();
+    EXPECT_EQ(std::ranges::count(texts, Json("Stories to finish: 2")), 0) << "the garden's old label";
+}
+
+TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
+    Get<ConfigsProvider>().AchievementsConfig->Enabled = true;
+    Press("GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_EQ(Get<LevelContext>().SelectedSkin()->ID(), "skin_default");
+
+    Press("InGameOverlayTopPanelView/Settings");
+    Do("wait 1");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("SkinShopView"));
+    const int coins = Model().Coins;
+    // The bubble skin is the first for sale, for coins.
+    TapNth("SkinPurchaseButtonView/Buy", 0);
+    Do("wait 1");
+    EXPECT_EQ(Model().Coins, coins - 250);
+    EXPECT_EQ(Model().SelectedSkin, "skin_bubble");
+    EXPECT_EQ(Get<LevelContext>().SelectedSkin()->ID(), "skin_bubble") << "the running board is re-skinned";
+
+    Press("TopPanelView/Back");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("SkinShopView"));
+}
+
+}  // namespace
