@@ -1,0 +1,76 @@
+#include "events/lava/lava_event_controller.h"
+#include "support/ui_test.h"
+#include "views/events/lava/lava_barrel_view.h"
+#include "views/events/lava/lava_event_find_players_view.h"
+
+namespace Code {
+namespace {
+
+using LavaViewsTest = UiTest;
+
+TEST_F(LavaViewsTest, LidsTakeTurnsAndEverySecondPairIsMirrored) {
+    const auto barrel = Kit::View<LavaBarrelView>(Root);
+    const Sprite first = barrel->TopImage->Sprite;
+    const std::pair<bool, float> expected[] = {{true, 1}, {false, -1}, {true, -1}, {false, 1},
+                                               {true, 1}, {false, -1}, {true, -1}, {false, 1}};
+    for (int i = 0; i < 8; ++i) {
+        barrel->SetTop(i);
+        EXPECT_EQ(barrel->TopImage->Sprite == first, expected[i].first) << i;
+        EXPECT_EQ(barrel->TopImageRect->LocalScale().x, expected[i].second) << i;
+    }
+    barrel->SetTop(-1);
+    EXPECT_EQ(barrel->TopImageRect->LocalScale().x, 1) << "a negative index changes nothing";
+}
+
+TEST_F(LavaViewsTest, BubblesNeverLieOverOneAnotherAndASmallAreaTakesFewer) {
+    const auto barrel = Kit::View<LavaBarrelView>(Root);
+    const auto placed = [&] {
+        barrel->SpawnBubbles();
+        List<Handle<Node>> bubbles;
+        for (Node* child : barrel->BubblesParentRect->Children()) bubbles.Add(Handle<Node>(*child));
+        return bubbles;
+    };
+    for (const float width : {260.0f, 60.0f}) {
+        barrel->BubblesParentRect->SetSize({width, 60});
+        const auto bubbles = placed();
+        EXPECT_LE(bubbles.Count(), 10);
+        if (width < 100) EXPECT_LT(bubbles.Count(), 10);
+        for (int a = 0; a < bubbles.Count(); ++a) {
+            for (int b = a + 1; b < bubbles.Count(); ++b) {
+                const Vector2 gap = bubbles[a]->AnchoredPosition() - bubbles[b]->AnchoredPosition();
+                const bool apart =
+                    std::abs(gap.x) > LavaBubbleView::Size / 2 || std::abs(gap.y) > LavaBubbleView::Size / 2;
+                EXPECT_TRUE(apart) << "bubbles " << a << " and " << b << " in " << width;
+            }
+        }
+        barrel->StopIdle();
+    }
+}
+
+TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
+    const auto view = Kit::View<LavaEventFindPlayersView>(Root);
+    List<PlayerIconData> icons;
+    for (int i = 0; i < view->PlayersAmount(); ++i) icons.Add({.Color = Color::Hex(0xFFC233), .IsBot = i > 0});
+    const Promise<> tapped = view->Show(1000, 100, icons);
+    const Vector2 middle{560, 1200};
+
+    Loop::Run(0.5f);
+    Press(middle);
+    Release(middle);
+    Loop::Run(0.5f);
+    EXPECT_TRUE(tapped.IsPending()) << "the prompt has not faded in yet";
+
+    Loop::Run(4);
+    Press(middle);
+    Release(middle);
+    Press(middle);
+    Release(middle);
+    Loop::Run(1);
+    EXPECT_FALSE(tapped.IsPending());
+    Press(middle);
+    Release(middle);
+    Loop::Run(1);
+}
+
+}  // namespace
+}  // namespace Code
