@@ -14,20 +14,21 @@ constexpr std::array WeekDayTerms{"calendar.sun", "calendar.mon", "calendar.tue"
 REGISTER_TEMPLATE(BotCalendarView);
 
 float BotCalendarView::Height() {
-    return HeaderHeight + Rows * DayCellView::Size;
+    return HeaderHeight + Rows * DayCellView::Size + 16;
 }
 
 void BotCalendarView::Build() {
     Kit::Place(this).Size(Columns * DayCellView::Size, Height());
-    _dateText = Kit::Text(this, {}, Theme::Heading).Height(84).Top(0);
-    const auto progress = Kit::Row(this, 10).Height(50).Top(80);
+    Kit::Card(this).Fill(-4);
+    _dateText = Kit::Text(this, {}, Theme::Heading).Height(84).Top(12);
+    const auto progress = Kit::Row(this, 10).Height(50).Top(92);
     Kit::Icon(progress, "glyph/check-circle-fill", 40, Theme::Green);
     _progressText = Kit::Text(progress, {}, Theme::Caption);
 
     const auto weekDays = Kit::Row(this, 0).Height(50).FillWidth().Top(HeaderHeight - 50);
     for (const char* term : WeekDayTerms) Kit::View<WeekDayCellView>(weekDays, term).Size(DayCellView::Size, 50);
 
-    const auto grid = Kit::Grid(this, Columns, {DayCellView::Size, DayCellView::Size}, 0).FillWidth().Bottom(0);
+    const auto grid = Kit::Grid(this, Columns, {DayCellView::Size, DayCellView::Size}, 0).FillWidth().Bottom(8);
     grid.Height(Rows * DayCellView::Size);
     for (int cell = 0; cell < Columns * Rows; ++cell) DayCells.Add(Kit::View<DayCellView>(grid));
 }

@@ -36,10 +36,11 @@ void CalendarView::Build() {
                          .Top(TopCalendarView::Height + 20)
                          .Pivot(0.5f, 0.5f);
 
-    const float arrowsY = MonthsTop + TopCalendarView::Height + 20 + 42;
-    _leftButton = Kit::IconButton(page, "Left", "glyph/caret-left-bold", 110, Theme::Paper).Top(arrowsY - 55).Left(60);
-    _rightButton =
-        Kit::IconButton(page, "Right", "glyph/caret-right-bold", 110, Theme::Paper).Top(arrowsY - 55).Right(60);
+    // The arrows stand at the sides of the month's name, inside its card.
+    const float arrowsTop = MonthsTop + TopCalendarView::Height + 20 + 12;
+    const auto arrows = Kit::Group(page, "Arrows").Size(Theme::ContentWidth, 110).Top(arrowsTop);
+    _leftButton = Kit::IconButton(arrows, "Left", "glyph/caret-left-bold", 110, Theme::Mist).Left(26);
+    _rightButton = Kit::IconButton(arrows, "Right", "glyph/caret-right-bold", 110, Theme::Mist).Right(26);
 
     _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
     _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
