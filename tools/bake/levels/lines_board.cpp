@@ -8,8 +8,12 @@ namespace {
 using namespace Code;
 
 constexpr int SeedsToTry = 400;
-/// Cells that one arrow takes, on average.
-constexpr int CellsPerArrow = 4;
+
+/// Cells that one arrow takes, on average, with the lengths that `SettingsFor` allows.
+int CellsFor(int arrows) {
+    const float perArrow = arrows <= 20 ? 3.4f : arrows <= 60 ? 4.3f : 5.1f;
+    return static_cast<int>(static_cast<float>(arrows) * perArrow);
+}
 
 /// The whole square of the picture, so that the picture lies exactly under the board's dots.
 Lines::LinesShape ShapeOf(const LevelData& level) {
@@ -38,7 +42,7 @@ Lines::LinesGeneratorSettings SettingsFor(int arrows) {
 /// Winding arrows of two cells or more over the picture's shape. The list's number is the arrows aimed at.
 void MakeLinesBoard(LevelDraft& draft) {
     const int arrows = draft.Recipe.MostArrows;
-    const PictureGrid grid = PictureGrid::WithAtMost(arrows * CellsPerArrow, draft.Picture, draft.Level.Alphaclip);
+    const PictureGrid grid = PictureGrid::WithAtMost(CellsFor(arrows), draft.Picture, draft.Level.Alphaclip);
     if (grid.FilledCount() < 4) throw ContentError(draft.Recipe.Place, "at this size the picture covers too few cells");
     grid.LayOut(draft.Level);
 
