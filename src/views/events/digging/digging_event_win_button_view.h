@@ -7,10 +7,11 @@ namespace Code {
 class DiggingEvent;
 
 /// Leads from the win screen to the digging event.
-// UNFINISHED: its texts and its template
 class DiggingEventWinButtonView : public IEventWinButtonView {
 public:
     Ref<Code::DiggingEvent> DiggingEvent;
+
+    void Setup(const Sprite& icon, const std::string& digTerm);
 };
 
 }  // namespace Code

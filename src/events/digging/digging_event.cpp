@@ -1,0 +1,256 @@
+#include "events/digging/digging_event.h"
+
+#include "content/assets/asset_provider.h"
+#include "engine/core/serialize.h"
+#include "events/event_kinds.h"
+#include "events/events_observer.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/time/time_provider.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/popup_state_machine.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "sdks/analytics/economy_events.h"
+#include "states/level/win/level_end_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/settings/exit_view_mediator.h"
+#include "views/events/digging/digging_event_card_view.h"
+#include "views/events/digging/digging_event_state.h"
+#include "views/events/digging/digging_event_win_button_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
+
+namespace Code {
+
+REGISTER_SUBTYPE(EventDataModel, DiggingEventData);
+REGISTER_EVENT_KIND(DiggingEvent);
+
+void DiggingEvent::Initialize() {
+    _loads.Renew();
+    _isLoading = true;
+    _loadFailed = false;
+    Load();
+}
+
+Promise<> DiggingEvent::Load() {
+    const Owner loads = _loads;
+    try {
+        _winButtonTemplate = co_await _assets.LoadTemplate<DiggingEventWinButtonView>().While(loads);
+        for (const DiggingFieldData& field : Data->DiggingFieldsData) {
+            for (const DiggingTreasureOnFieldCount& entry : field.Treasures) {
+                if (Treasures.ContainsKey(entry.DiggingTreasure)) continue;
+                const Ref<DiggingTreasureData> treasure =
+                    co_await _assets.Load<DiggingTreasureData>(entry.DiggingTreasure).While(loads);
+                if (!treasure) throw std::runtime_error("There is no treasure " + entry.DiggingTreasure);
+                Treasures.Set(entry.DiggingTreasure, treasure);
+            }
+        }
+    } catch (const std::exception& error) {
+        // Whatever the event could not load, it does without, and winds down when asked.
+        Log::Error("[DiggingEvent] " + RemoteID + " cannot load: " + error.what());
+        _isLoading = false;
+        _loadFailed = true;
+        if (NeedToCleanup) CleanupComplete = true;
+        co_return;
+    }
+    _isLoading = false;
+    SetUp();
+}
+
+void DiggingEvent::SetUp() {
+    if (!_playerData.Model().DiggingEventsProgress.ContainsKey(RemoteID) && NeedToCleanup) {
+        CleanupComplete = true;
+        return;
+    }
+    TimedEvent::Initialize();
+    VisualPickaxesCount = Progress()->PickaxesCount;
+    if (NeedToCleanup) {
+        ResolveCleanup();
+    } else if (_gallery.IsInState()) {
+        ReserveForceShow();
+    }
+}
+
+int DiggingEvent::TreasureCells(int field) const {
+    if (!Data->DiggingFieldsData.HasIndex(field)) return 0;
+    int cells = 0;
+    for (const DiggingTreasureOnFieldCount& entry : Data->DiggingFieldsData[field].Treasures) {
+        if (const auto treasure = Treasures.GetOr(entry.DiggingTreasure)) {
+            cells += entry.Count * treasure->Size.x * treasure->Size.y;
+        }
+    }
+    return cells;
+}
+
+bool DiggingEvent::CreateProgress() {
+    if (!EventKind::CreateProgress()) return false;
+    DiggingEventProgress& progress = *_playerData.Model().DiggingEventsProgress[RemoteID];
+    progress.PickaxesToOpenAll = TreasureCells(0);
+    progress.PickaxesCount = Data->StartEventPoints;
+    _playerData.Save();
+    return true;
+}
+
+void DiggingEvent::OnStarted() {
+    _timeProvider.OnEveryTick.Connect(_run, [this] { OnEveryTick(); });
+    _levelEnd.OnAnimationsStart.Connect(_run, [this] { AddWinButton(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinButton(false); });
+}
+
+void DiggingEvent::OnStopped() {
+    RemoveWinButton(true);
+    AfterLevelMetaStatePayload = nullptr;
+    ExitViewMediator::SetPopupActive(false);
+}
+
+void DiggingEvent::Dispose(bool removeProgress) {
+    _loads.End();
+    _isLoading = false;
+    Treasures.Clear();
+    TimedEvent::Dispose(removeProgress);
+}
+
+bool DiggingEvent::IsCompleted() const {
+    return HasProgress() && Progress()->CompletedFields.Count() >= Data->DiggingFieldsData.Count();
+}
+
+bool DiggingEvent::NeedsForceShow() const {
+    return HasProgress() && Progress()->NeedToShowPopUp && Data->ForceShowMainView;
+}
+
+bool DiggingEvent::HasEndingDiggingEvent() const {
+    return _eventsObserver.HasEndingEvent(EventDataType::DiggingEvent, RemoteID);
+}
+
+void DiggingEvent::AddPickaxes(int value, const std::string& source) {
+    if (!HasProgress()) return;
+    DiggingEventProgress& progress = *Progress();
+    progress.PickaxesCount += value;
+    VisualPickaxesCount = progress.PickaxesCount;
+    OnPickaxesVisualCountChanged.Raise();
+    RefreshReadyLook();
+    if (!source.empty()) EconomyEvents::SendPickaxeConsumables(source, value, progress.PickaxesCount);
+}
+
+void DiggingEvent::ReservePickaxes(int value) {
+    VisualPickaxesCount -= value;
+    OnPickaxesVisualCountChanged.Raise();
+}
+
+void DiggingEvent::EnterMainEventState(const std::string& source, bool isLastTimeShow) {
+    if (!HasProgress() || _menu.IsIn<DiggingEventState>()) return;
+    ExitViewMediator::SetPopupActive(false);
+    _menu.Enter<DiggingEventState>(DiggingEventPayload{RefTo(this), Progress(), source, isLastTimeShow});
+}
+
+void DiggingEvent::CompleteEvent() {
+    TimedEvent::CompleteEvent();
+    AskedToBeDisabled = true;
+    CleanupComplete = true;
+}
+
+void DiggingEvent::BeginCleanup() {
+    if (_isLoading) return;  // the set-up resolves it
+    if (_loadFailed) {
+        CleanupComplete = true;
+        return;
+    }
+    ResolveCleanup();
+}
+
+void DiggingEvent::ResolveCleanup() {
+    if (HasProgress() && !IsCompleted() && Progress()->PickaxesCount != 0) {
+        _isLastShowDue = true;
+    } else {
+        CleanupComplete = true;
+    }
+}
+
+void DiggingEvent::OnPopupPosition(WindowShowPosition position) {
+    if (position == WindowShowPosition::GalleryEntered) ReserveForceShow();
+}
+
+void DiggingEvent::ReserveForceShow() {
+    if (NeedToCleanup || _isForceShowReserved || !NeedsForceShow() || HasEndingDiggingEvent()) return;
+    if (_popupShower.IsForcedEventWindowShown) return;
+    _isForceShowReserved = _popupShower.TryReserveEventPopupSlot();
+}
+
+void DiggingEvent::OnEveryTick() {
+    if (!_gallery.IsInState() || MetaGameInputBlocker::StateTransitionBlocked() || ExitViewMediator::IsPopupActive() ||
+        _popupStates.IsOpen() || _tutorials.HasActiveSteps() || _popupShower.ShowingPopups) {
+        return;
+    }
+    bool isLastTime = false;
+    if (std::exchange(_isLastShowDue, false)) {
+        isLastTime = true;
+    } else {
+        if (!_isForceShowReserved || HasEndingDiggingEvent()) return;
+        _isForceShowReserved = false;
+        if (!NeedsForceShow() || _popupShower.IsForcedEventWindowShown) return;
+        Progress()->NeedToShowPopUp = false;
+        _playerData.Save();
+    }
+    _popupShower.MarkForcedEventWindowShown();
+    EnterMainEventState("force_show", isLastTime);
+}
+
+void DiggingEvent::OnEverySecond() {
+    if (_cardCooldown > 0) --_cardCooldown;
+}
+
+void DiggingEvent::FillCard(EventCardView&) {
+    RefreshReadyLook();
+}
+
+void DiggingEvent::RefreshReadyLook() {
+    if (!_card || !HasProgress()) return;
+    auto& card = dynamic_cast<DiggingEventCardView&>(*_card);
+    card.SetPickaxes(Progress()->PickaxesCount);
+    if (IsCompleted()) return;
+    const auto gallery = _scene.TryGetObject<GalleryView>();
+    if (Progress()->PickaxesCount > 0 && _cardCooldown < 1) {
+        card.SetActiveReadyState(true);
+        card.SetInFocus(true);
+        _isCardInFirstPlace = true;
+        if (gallery) gallery->SortTopViews();
+    } else if (std::exchange(_isCardInFirstPlace, false)) {
+        _cardCooldown = Data->CardPumpingCooldownSec;
+        card.SetActiveReadyState(false);
+        card.SetInFocus(false);
+        if (gallery) gallery->SortTopViews();
+    }
+}
+
+void DiggingEvent::AddWinButton() {
+    if (!HasProgress() || !_winButtonTemplate) return;
+    if (IsCompleted()) return RemoveWinButton(true);
+    const auto win = _scene.TryGetObject<GameplayWinView>();
+    if (!win) return;
+    WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+    if (!_winButton) {
+        _winButton = ObjectPool::CreatePoolAndSpawn(_winButtonTemplate, buttons.GroupRt());
+        buttons.DiggingEventWinButtonView = _winButton;
+        buttons.Refresh();
+    }
+    _winButton->DiggingEvent = RefTo(this);
+    const DiggingEventProgress& progress = *Progress();
+    _winButton->Setup(progress.PickaxesCount < progress.PickaxesToOpenAll ? Data->WinIcon : Data->WinIconActive,
+                      Data->DigTerm);
+}
+
+void DiggingEvent::RemoveWinButton(bool forGood) {
+    if (forGood) _winButtonTemplate = {};
+    const Handle<DiggingEventWinButtonView> button = std::exchange(_winButton, nullptr);
+    if (!button) return;
+    button->DiggingEvent = nullptr;
+    if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
+        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+        if (buttons.DiggingEventWinButtonView == button) buttons.DiggingEventWinButtonView = nullptr;
+        buttons.OnRemoveButton();
+    }
+    ObjectPool::Recycle(button->Self());
+}
+
+}  // namespace Code

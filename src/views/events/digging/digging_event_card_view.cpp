@@ -1,0 +1,40 @@
+#include "views/events/digging/digging_event_card_view.h"
+
+#include "ui/kit/kit.h"
+#include "views/events/event_view_utils.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(DiggingEventCardView);
+
+void DiggingEventCardView::Build() {
+    BuildEventCard();
+    _pickaxes = AddCounter("emoji/pick", CounterSlot::BesideButton);
+}
+
+void DiggingEventCardView::SetPickaxes(int count) {
+    _pickaxes->Caption->SetText(std::to_string(count));
+}
+
+void DiggingEventCardView::SetActiveReadyState(bool isActive) {
+    _readyTween.Kill();
+    Node& icon = _pickaxes->Icon->Self();
+    if (!isActive) return;
+    icon.SetLocalRotation(0);
+    _readyTween = Tweens::Sequence(CurrentUse())
+                      .Append(Tweens::Rotate(icon, 25, 0.25f).SetEase(Ease::OutQuad))
+                      .Append(Tweens::Rotate(icon, -10, 0.2f).SetEase(Ease::InQuad))
+                      .Append(Tweens::Rotate(icon, 0, 0.15f))
+                      .AppendInterval(1.4f)
+                      .SetLoops(-1);
+}
+
+void DiggingEventCardView::UpdateTimer(int currentTime) {
+    if (Data && EventViewUtils::GetRemainingTime(Data->EndTimestampFunction, currentTime) < 1) {
+        _timer->Caption->SetTerm("digging.finished");
+        return;
+    }
+    EventCardView::UpdateTimer(currentTime);
+}
+
+}  // namespace Code

@@ -1,0 +1,180 @@
+#include "views/events/digging/digging_event_main_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/kit/kit.h"
+#include "views/events/digging/digging_event_progress_view.h"
+#include "views/events/digging/digging_field_views.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(DiggingEventMainView);
+
+void DiggingEventLastExitView::Build() {
+    const auto popup = BuildPopup();
+    Kit::Title(popup, "digging.last_exit_title");
+    Kit::Hero(popup, "emoji/pick", Theme::Gold.Face, 300);
+    _pickaxeText = Kit::Text(popup, {}, Theme::Heading);
+    Kit::Paragraph(popup, "digging.last_exit_description");
+    StayButton = Kit::TextButton(popup, "Stay", "digging.stay");
+    ExitButton = Kit::LinkButton(popup, "Leave", "digging.leave");
+}
+
+void DiggingEventLastExitView::SetPickaxeText(int count) {
+    _pickaxeText->SetText(Format("x{0}", count));
+}
+
+void DiggingEventMainView::Build() {
+    const Kit::Box sheet = BuildEventWindow(560);
+
+    const auto pickaxes = Kit::Group(_header, "Pickaxes").Size(240, 110).Right(Theme::Margin).Bottom(40);
+    _pickaxesBgRt = pickaxes;
+    Kit::Rounded(pickaxes, Theme::White, 55).Fill();
+    const auto row = Kit::Row(pickaxes, 10).Fill().Padding(16, 24, 0, 0);
+    PickaxeImageRt = Kit::Icon(row, "emoji/pick", 80)->Self();
+    _pickaxesText = Kit::Text(row, "0", Theme::Heading).Grow();
+
+    const auto found = Kit::Group(sheet, "Found").FillWidth(20).Top(20).Height(170);
+    _foundTreasuresCanvasGroup = Kit::Fader(found, "FoundFader").Fill();
+    FoundTreasuresGroupRt = Kit::Group(_foundTreasuresCanvasGroup->Self(), "Row").FillWidth(150, 20).FillHeight(0, 0);
+    _treasuresButton = Kit::IconButton(found, "Treasures", "glyph/question-bold", 110).Left(10).AtY(0);
+    _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
+
+    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(210, 280);
+    const auto field = Kit::Group(FieldAreaRt, "Field").Size(800, 800);
+    FieldRt = field;
+    _fieldCanvasGroup = field->Add<CanvasGroup>();
+    Kit::Rounded(field, Color::Hex(0x7A5230), 40).Fill(-14);
+    Kit::Rounded(field, Color::Hex(0xE9C99A), 32).Fill();
+    _fieldTreasuresContainer = Kit::Group(field, "Treasures").Fill();
+    _fieldTreasuresCanvasGroup = _fieldTreasuresContainer->Add<CanvasGroup>();
+    _shadowsRt = Kit::Group(field, "Shadows").Fill();
+
+    DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(30);
+    GiftInfoView = Kit::View<CalendarGiftInfoView>(sheet, true).Bottom(250);
+
+    const auto message = Kit::Group(sheet, "LastEnter").Size(900, 150).Top(230);
+    Kit::Card(message, Theme::Cream).Fill();
+    Kit::Paragraph(message, "digging.last_enter").Fill(20);
+    _lastEnterMsg = message;
+    _lastEnterMsg->SetActive(false);
+
+    LastExitView = Kit::View<DiggingEventLastExitView>(this);
+    LastExitView->ExitButton->OnClick.Connect(this, OnLastExitClick);
+    LastExitView->StayButton->OnClick.Connect(this, OnLastExitCancelClick);
+
+    _fieldCanvasGroup->Alpha = _fieldTreasuresCanvasGroup->Alpha = _foundTreasuresCanvasGroup->Alpha = 0;
+}
+
+void DiggingEventMainView::Setup(const ThemedEventData& data) {
+    EventMainView::Setup(data);
+    PickaxeImageRt->SetLocalScale(1);
+    _lastEnterMsg->SetActive(false);
+    HideLastExitPanel();
+    SetActiveTimerFinished(false);
+}
+
+void DiggingEventMainView::SetPickaxesCount(int count) {
+    LastExitView->SetPickaxeText(count);
+    _pickaxesText->SetText(std::to_string(count));
+    const float width = std::max(MinTextWidth, _pickaxesText->PreferredWidth());
+    _pickaxesBgRt->SetWidth(std::max(240.f, width + 150));
+}
+
+void DiggingEventMainView::AnimatePickaxesChange(int count) {
+    _pickaxesSequence.Kill();
+    _pickaxesSequence = Tweens::Sequence(CurrentUse())
+                            .Append(Tweens::PunchScale(PickaxeImageRt->SetLocalScale(1), 0.3f, 0.3f, 0, 1))
+                            .InsertCallback(0.15f, [this, count] { SetPickaxesCount(count); });
+}
+
+Handle<FoundTreasureView> DiggingEventMainView::AddFoundTreasureView() {
+    return ObjectPool::CreatePoolAndSpawn<FoundTreasureView>(FoundTreasuresGroupRt);
+}
+
+Handle<DiggingTreasureView> DiggingEventMainView::AddTreasureView() {
+    return ObjectPool::CreatePoolAndSpawn<DiggingTreasureView>(_fieldTreasuresContainer);
+}
+
+Handle<DiggingEventCellView> DiggingEventMainView::AddDiggingEventCellView() {
+    return ObjectPool::CreatePoolAndSpawn<DiggingEventCellView>(FieldRt);
+}
+
+Handle<DiggingCellShadowView> DiggingEventMainView::AddCellShadowView() {
+    return ObjectPool::CreatePoolAndSpawn<DiggingCellShadowView>(_shadowsRt);
+}
+
+Handle<DiggingEventParticleView> DiggingEventMainView::AddParticleView() {
+    return ObjectPool::CreatePoolAndSpawn<DiggingEventParticleView>(FieldRt);
+}
+
+void DiggingEventMainView::SetActiveTimerFinished(bool isFinished) {
+    if (std::exchange(_isTimerFinished, isFinished) == isFinished) return;
+    if (isFinished) UpdateTime(Localization::Translate("digging.finished"));
+}
+
+void DiggingEventMainView::SetFieldInteractable(bool isInteractable) {
+    _fieldCanvasGroup->Interactable = isInteractable;
+}
+
+Promise<> DiggingEventMainView::FadeField(float target, bool fast) {
+    if (fast) {
+        _fieldCanvasGroup->Alpha = _foundTreasuresCanvasGroup->Alpha = _fieldTreasuresCanvasGroup->Alpha = target;
+        return Promise<>::Resolved();
+    }
+    if (target <= 0) _fieldTreasuresCanvasGroup->Alpha = target;
+    _sequence.Kill();
+    _sequence = Tweens::Sequence(CurrentUse())
+                    .Append(Tweens::Fade(_fieldCanvasGroup, target, 0.25f))
+                    .Join(Tweens::Fade(_foundTreasuresCanvasGroup, target, 0.25f))
+                    .AppendCallback([this, target] {
+                        if (target > 0) _fieldTreasuresCanvasGroup->Alpha = target;
+                    });
+    return _sequence;
+}
+
+void DiggingEventMainView::SetFieldScaleForAnimation(float scale) {
+    FieldRt->SetLocalScale(scale);
+}
+
+Promise<> DiggingEventMainView::AnimateFieldBubble(float durationUp, float durationDown, float scale) {
+    _bubbleSequence.Kill();
+    _bubbleSequence = Tweens::Sequence(CurrentUse())
+                          .Append(Tweens::Scale(FieldRt, scale, durationUp).SetEase(Ease::OutQuad))
+                          .Append(Tweens::Scale(FieldRt, 1, durationDown).SetEase(Ease::InOutQuad));
+    return _bubbleSequence;
+}
+
+void DiggingEventMainView::ShowLastEnterMessage() {
+    _lastEnterTween.Kill();
+    _lastEnterMsg->SetLocalScale(0).SetActive(true);
+    _lastEnterTween = Tweens::Scale(_lastEnterMsg, 1, 0.3f).SetEase(Ease::OutBack);
+}
+
+void DiggingEventMainView::HideLastEnterMessage() {
+    if (!_lastEnterMsg->ActiveSelf()) return;
+    _lastEnterTween.Kill();
+    const Handle<Node> message = _lastEnterMsg;
+    _lastEnterTween =
+        Tweens::Scale(message, 0, 0.3f).OnComplete(CurrentUse(), [message] { message->SetActive(false); });
+}
+
+void DiggingEventMainView::ShowLastExitPanel() {
+    LastExitView->Enable();
+    LastExitView->Show();
+}
+
+void DiggingEventMainView::HideLastExitPanel() {
+    if (!LastExitView->Self().ActiveSelf()) return;
+    const Handle<DiggingEventLastExitView> panel = LastExitView;
+    LastExitView->Hide().Then(panel, [panel] { panel->Disable(); });
+}
+
+void DiggingEventMainView::OnDestroy() {
+    _sequence.Kill();
+    _bubbleSequence.Kill();
+    _lastEnterTween.Kill();
+    _pickaxesSequence.Kill();
+}
+
+}  // namespace Code

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "ui/windows/popup_window.h"
+#include "views/events/event_main_view.h"
+
+namespace Code {
+
+class CalendarGiftInfoView;
+class DiggingCellShadowView;
+class DiggingEventCellView;
+class DiggingEventParticleView;
+class DiggingEventProgressView;
+class DiggingTreasureView;
+class FoundTreasureView;
+
+/// Asks whether to leave the event's last showing while pickaxes are left.
+class DiggingEventLastExitView : public PopupWindow {
+public:
+    Handle<Kit::PushButton> StayButton;
+    Handle<Kit::PushButton> ExitButton;
+
+    void Build();
+    void SetPickaxeText(int count);
+
+private:
+    Handle<Label> _pickaxeText;
+};
+
+/// The digging window: the pickaxes, the row of treasures to find, the field, and the strip of chests.
+class DiggingEventMainView : public EventMainView {
+public:
+    static constexpr float MinTextWidth = 51;
+
+    Event<> OnTreasuresClick;
+    Event<> OnLastExitClick;
+    Event<> OnLastExitCancelClick;
+
+    Handle<Node> FieldAreaRt;
+    Handle<Node> FieldRt;
+    Handle<Node> FoundTreasuresGroupRt;
+    Handle<CalendarGiftInfoView> GiftInfoView;
+    Handle<DiggingEventProgressView> DiggingEventProgressView;
+    Handle<Node> PickaxeImageRt;
+    Handle<DiggingEventLastExitView> LastExitView;
+
+    void Build();
+    /// Also hides the last-visit message and the leave panel.
+    void Setup(const ThemedEventData& data);
+    void SetPickaxesCount(int count);
+    void AnimatePickaxesChange(int count);
+    Handle<FoundTreasureView> AddFoundTreasureView();
+    Handle<DiggingTreasureView> AddTreasureView();
+    Handle<DiggingEventCellView> AddDiggingEventCellView();
+    Handle<DiggingCellShadowView> AddCellShadowView();
+    Handle<DiggingEventParticleView> AddParticleView();
+    void SetActiveTimerFinished(bool isFinished);
+    void SetFieldInteractable(bool isInteractable);
+    /// Treasures under the cells vanish first and appear last.
+    Promise<> FadeField(float target, bool fast);
+    void SetFieldScaleForAnimation(float scale);
+    Promise<> AnimateFieldBubble(float durationUp, float durationDown, float scale);
+    void ShowLastEnterMessage();
+    void HideLastEnterMessage();
+    void ShowLastExitPanel();
+    void HideLastExitPanel();
+
+private:
+    void OnDestroy() override;
+
+    Handle<Label> _pickaxesText;
+    Handle<Node> _pickaxesBgRt;
+    Handle<Node> _shadowsRt;
+    Handle<Node> _fieldTreasuresContainer;
+    Handle<CanvasGroup> _fieldCanvasGroup;
+    Handle<CanvasGroup> _fieldTreasuresCanvasGroup;
+    Handle<CanvasGroup> _foundTreasuresCanvasGroup;
+    Handle<Node> _lastEnterMsg;
+    Handle<Button> _treasuresButton;
+    bool _isTimerFinished = false;
+    Tween _sequence;
+    Tween _bubbleSequence;
+    Tween _lastEnterTween;
+    Tween _pickaxesSequence;
+};
+
+}  // namespace Code

@@ -1,0 +1,124 @@
+#include "views/events/digging/digging_event_progress_view.h"
+
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/promise_extensions.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+namespace {
+
+std::string Roman(int number) {
+    static constexpr std::array<std::pair<int, const char*>, 9> Digits{
+        {{40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}, {90, "XC"}, {50, "L"}, {100, "C"}}};
+    std::string text;
+    for (const int value : {100, 90, 50, 40, 10, 9, 5, 4, 1}) {
+        const auto digit = std::ranges::find(Digits, value, &std::pair<int, const char*>::first);
+        for (; number >= value; number -= value) text += digit->second;
+    }
+    return text;
+}
+
+}  // namespace
+
+REGISTER_TEMPLATE(DiggingEventChestView);
+
+void DiggingEventChestView::Build() {
+    const auto button =
+        Kit::BareButton(Kit::Place(this).Size(DiggingEventProgressView::ChestElementWidth, 200), "Chest").Fill();
+    _chestImage = Kit::Icon(button, {}, 150).At(0, 10);
+    _chestImage->PreserveAspect = true;
+    const auto number = Kit::Badge(button, {}, Theme::Paper, 56).Bottom(0);
+    _numberText = number->Caption;
+    const auto prize = Kit::Badge(button, {}, Theme::Gold, 56).Bottom(-10);
+    _finalPrize = prize;
+    _finalPrizeText = prize->Caption;
+    button->OnClick.Connect(this, [this] { OnClick.Raise(_index); });
+}
+
+void DiggingEventChestView::Setup(const Sprite& chestImage, bool isOpened, bool scaleUp) {
+    _chestImage->Sprite = chestImage;
+    _numberText->SetText(Roman(_index + 1));
+    _numberText->Self().Parent()->SetActive(!isOpened);
+    _chestImage->Self()
+        .SetLocalScale(scaleUp ? 1.15f : 1)
+        .SetAnchoredPosition(scaleUp ? Vector2(0, 24) : Vector2(0, 10));
+}
+
+void DiggingEventChestView::SetFinalPrize(const std::string& finalPrizeTerm, bool isActive) {
+    _finalPrizeText->SetTerm(finalPrizeTerm);
+    _finalPrize->SetActive(isActive);
+    if (isActive) _numberText->Self().Parent()->SetActive(false);
+}
+
+void DiggingEventProgressView::Build() {
+    const auto place = Kit::Place(this).Size(Theme::ContentWidth, 230);
+    Kit::Rounded(place, Theme::White.WithAlpha(0.9f), 48).Fill();
+    const auto viewport = Kit::Group(place, "Strip").FillWidth(20, 250).FillHeight(0, 0);
+    _scroll = Kit::ScrollArea(viewport, Axis::Horizontal).Fill();
+    _scroll->Content->SetHeight(230);
+    _bar = Kit::Bar(_scroll->Content, Theme::Gold.Face, 30).Left(60).AtY(-20);
+    _layoutRt = Kit::Row(_scroll->Content, 0).Left(0).AtY(0).HugWidth().Height(230);
+    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(ChestElementWidth + 30, 230).Right(10);
+    _scroll->OnValueChanged.Connect(this, &DiggingEventProgressView::ClampScroll);
+}
+
+Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFinalPrize) {
+    const Handle<DiggingEventChestView> chest =
+        ObjectPool::CreatePoolAndSpawn<DiggingEventChestView>(isFinalPrize ? _finalPrizeRt : _layoutRt);
+    _chests.Add(chest);
+    if (isFinalPrize) {
+        chest->Self().SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+        const float width = static_cast<float>(std::max(0, _maxChests - 1)) * ChestElementWidth;
+        _bar->Self().SetWidth(width);
+        _scroll->Content->SetWidth(width + 60);
+        Layout::Refresh(*_scroll->Content);
+    }
+    return chest;
+}
+
+void DiggingEventProgressView::Clear() {
+    for (const auto& chest : std::exchange(_chests, {})) {
+        chest->OnClick.Clear();
+        ObjectPool::Recycle(chest->Self());
+    }
+}
+
+void DiggingEventProgressView::SetScrollEnabled(bool isEnabled) {
+    _scroll->Horizontal = isEnabled;
+}
+
+void DiggingEventProgressView::SetProgressAmount(float amount) {
+    _bar->Fill->FillAmount = std::clamp(amount, 0.f, 1.f);
+}
+
+void DiggingEventProgressView::ClampScroll() {
+    const float position = _scroll->HorizontalNormalizedPosition();
+    const float clamped = std::clamp(position, -MoveOffset, 1 + MoveOffset);
+    if (clamped != position) _scroll->SetHorizontalNormalizedPosition(clamped);
+}
+
+Promise<> DiggingEventProgressView::MoveToChest(int index, bool openedFirst, bool instant) {
+    PromiseExtensions::ResolveAndClear(_promise);
+    const int range = _maxChests - MaxChestsOnScreen;
+    if (range <= 0) return Promise<>::Resolved();
+    const float target =
+        static_cast<float>(std::clamp(index - (openedFirst ? 1 : 0), 0, range)) / static_cast<float>(range);
+    _tween.Kill();
+    if (instant) {
+        _scroll->SetHorizontalNormalizedPosition(target);
+        return Promise<>::Resolved();
+    }
+    ChestIsMoving = true;
+    _promise = Promise<>::Pending();
+    const float from = _scroll->HorizontalNormalizedPosition();
+    _tween = Tweens::Value(CurrentUse(), from, target, std::abs(target - from) / 1.25f,
+                           [this](float position) { _scroll->SetHorizontalNormalizedPosition(position); })
+                 .SetEase(Ease::InOutQuad)
+                 .OnComplete(CurrentUse(), [this] {
+                     ChestIsMoving = false;
+                     PromiseExtensions::ResolveAndClear(_promise);
+                 });
+    return _promise;
+}
+
+}  // namespace Code

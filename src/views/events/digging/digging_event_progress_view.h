@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// One chest of the strip, with its Roman number, or the words for the final prize.
+class DiggingEventChestView : public Behaviour {
+public:
+    Event<int> OnClick;
+
+    void Build();
+    void SetIndex(int index) { _index = index; }
+    int Index() const { return _index; }
+    void Setup(const Sprite& chestImage, bool isOpened, bool scaleUp);
+    void SetFinalPrize(const std::string& finalPrizeTerm, bool isActive);
+
+private:
+    Handle<Image> _chestImage;
+    Handle<Label> _numberText;
+    Handle<Node> _finalPrize;
+    Handle<Label> _finalPrizeText;
+    int _index = 0;
+};
+
+/// The window's strip of chests, one for each field, on a bar that fills as the fields are done. With more than five
+/// it scrolls.
+class DiggingEventProgressView : public Behaviour {
+public:
+    static constexpr float MoveOffset = 0.15f;
+    static constexpr int MaxChestsOnScreen = 5;
+    static constexpr float ChestElementWidth = 200;
+
+    bool ChestIsMoving = false;
+
+    void Build();
+    Handle<DiggingEventChestView> AddChestView(bool isFinalPrize);
+    /// Gives the chests back to their pool.
+    void Clear();
+    /// Scrolls so that the chest shows.
+    Promise<> MoveToChest(int index, bool openedFirst, bool instant);
+    void SetScrollEnabled(bool isEnabled);
+    void SetChestsCount(int count) { _maxChests = count; }
+    void SetProgressAmount(float amount);
+    Handle<Node> FinalPrizeRt() const { return _finalPrizeRt; }
+
+private:
+    void OnDestroy() override { _tween.Kill(); }
+    void ClampScroll();
+
+    Handle<ScrollRect> _scroll;
+    Handle<Node> _layoutRt;
+    Handle<Node> _finalPrizeRt;
+    Handle<Kit::ProgressBar> _bar;
+    List<Handle<DiggingEventChestView>> _chests;
+    int _maxChests = 0;
+    Tween _tween;
+    Promise<> _promise;
+};
+
+}  // namespace Code
