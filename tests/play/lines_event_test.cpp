@@ -172,6 +172,15 @@ TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterA
     EXPECT_TRUE(Board()->IsInputAvailable);
     EXPECT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], hints - 1);
 
+    // Without a hint in stock, coins buy a pack and use one of it at once.
+    Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 0;
+    Model().Coins = 500;
+    Press("BoosterButtonView/Hint");
+    Do("wait 4");
+    EXPECT_LT(Model().Coins, 500);
+    EXPECT_EQ(Model().BoostersAmount[static_cast<int>(BoosterType::Hint)], 0) << "a pack of one, used";
+    EXPECT_TRUE(Board()->IsInputAvailable);
+
     Do("solve 3");
     Do("wait 1");
     const List<bool> unlocked = Board()->LevelProgress->UnlockedArrows;
