@@ -72,6 +72,17 @@ TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
     }
     EXPECT_EQ(Model().WheelProgress, 0);
     EXPECT_EQ(Model().WheelClaimedAmount, 3);
+
+    // Switched off, it neither counts nor shows; switched on again, it goes on from where it was.
+    Container::Current()->Resolve<ConfigsProvider>()->WheelConfig->Enabled = false;
+    Do("wait 2");
+    EXPECT_FALSE(CanPress("WheelMiniWidget/Wheel"));
+    Do("advance 1");
+    EXPECT_EQ(Model().WheelProgress, 0);
+    Container::Current()->Resolve<ConfigsProvider>()->WheelConfig->Enabled = true;
+    Do("advance 1");
+    EXPECT_EQ(Model().WheelProgress, 1);
+    EXPECT_TRUE(CanPress("WheelMiniWidget/Wheel"));
 }
 
 }  // namespace

@@ -92,8 +92,9 @@ void TilesRushController::OnEverySecond() {
 
 void TilesRushController::SetEndTimeStamp() {
     PlayerModel& model = _playerData.Model();
-    model.TileRushEndTimeStamp = WindowEnd(*_configs.TileRushConfig, model.TileRushFirstStartTimeStamp, Now());
-    _playerData.Save();
+    const int end = WindowEnd(*_configs.TileRushConfig, model.TileRushFirstStartTimeStamp, Now());
+    // Asked every second while no window is open: only a change is saved.
+    if (std::exchange(model.TileRushEndTimeStamp, end) != end) _playerData.Save();
 }
 
 int TilesRushController::WindowEnd(const TileRushConfig& config, int firstStart, int now) {
@@ -109,6 +110,9 @@ int TilesRushController::WindowEnd(const TileRushConfig& config, int firstStart,
 
 void TilesRushController::ResetProgress() {
     PlayerModel& model = _playerData.Model();
+    const bool isReset = model.TileRushEndTimeStamp == 0 && model.TileRushIndex == 0 && model.TileRushProgress == 0 &&
+                         model.TileRushClaimedTiles == 0 && !CardView;
+    if (isReset) return;
     model.TileRushEndTimeStamp = 0;
     model.TileRushIndex = 0;
     model.TileRushProgress = 0;
