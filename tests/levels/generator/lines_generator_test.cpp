@@ -1,8 +1,10 @@
 #include "levels/generator/lines_generator.h"
+#include "levels/lines/fat_arrows_utils.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_reader.h"
+#include "content/configs/fat_arrows_config.h"
 #include "engine/assets/catalog.h"
 #include "events/lines/lines_event_data.h"
 #include "levels/data/level_data.h"
@@ -150,6 +152,48 @@ TEST_F(BakedLinesLevels, ThirtyBoardsClimbFromAboutTenArrowsToAHundredAndFifty) 
     }
     EXPECT_LE(smallest, 14);
     EXPECT_GE(largest, 120);
+}
+
+/// The sides of a cell that its neighbours along the arrow lie on, as the sprites are named: "u", "dr", ...
+std::string SidesOf(vec2int cell, std::initializer_list<const vec2int*> neighbours) {
+    std::string sides;
+    for (const auto& [side, dx, dy] : {std::tuple{'u', 0, 1}, {'d', 0, -1}, {'l', -1, 0}, {'r', 1, 0}}) {
+        for (const vec2int* near : neighbours) {
+            if (near && near->x == cell.x + dx && near->y == cell.y + dy) sides += side;
+        }
+    }
+    return sides;
+}
+
+TEST_F(BakedLinesLevels, EverySegmentOfEveryBoardGetsTheShapeOfItsOwnBends) {
+    const Ref<FatArrowsConfig> config = ReadAsset<FatArrowsConfig>("FatArrowsConfig");
+    const Ref<LinesEventData> event = ReadAsset<EventDataModel>("LinesTangleTrail").As<LinesEventData>();
+    for (const LinesStage& stage : event->Stages) {
+        for (const std::string& id : stage.Levels) {
+            const LinesGameplayData& board = *ReadAsset<LevelData>(id)->LinesData;
+            for (int arrow = 0; arrow < board.ArrowCount; ++arrow) {
+                const int first = board.ElementOffsets[arrow];
+                const int length = board.ArrowLengths[arrow];
+                for (int k = 0; k < length; ++k) {
+                    const auto at = [&](int index) -> const vec2int* {
+                        return index >= 0 && index < length ? &board.Positions[first + index] : nullptr;
+                    };
+                    const vec2int cell = board.Positions[first + k];
+                    const auto point = [](const vec2int* near) {
+                        return near ? Vector2Int(near->x, near->y) : FatArrowsUtils::NoNeighbour;
+                    };
+                    const int mask = FatArrowsUtils::GetSegmentMask({cell.x, cell.y}, point(at(k - 1)), point(at(k - 2)),
+                                                                    point(at(k + 1)), point(at(k + 2)));
+                    const auto tile = config->GetTileDataFromMask(mask);
+                    const auto overlay = config->GetArrowDataFromMask(mask, k == length - 1);
+                    ASSERT_TRUE(tile && overlay) << id << " mask " << mask;
+                    EXPECT_EQ(tile->ColoredSprite.Key(), "lines/tile_" + SidesOf(cell, {at(k - 1), at(k + 1)}))
+                        << id << " arrow " << arrow << " cell " << k;
+                    if (k == length - 1) EXPECT_TRUE(overlay->ColoredSprite) << id << ": a head shows its chevron";
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
