@@ -121,6 +121,7 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
         case CollectionsItemState::Completed: _bgImage->Material = {}; break;
         default: throw std::out_of_range("state");
     }
+    _playerImage->Material = _bgImage->Material;
     _levelTitleText->Color = state == CollectionsItemState::ConditionLocked ? Theme::Quiet : Theme::Ink;
     _unlockTextGo->SetActive(state == CollectionsItemState::ConditionLocked);
     _buttonGo->SetActive(state == CollectionsItemState::PriceLocked || state == CollectionsItemState::AdLocked);

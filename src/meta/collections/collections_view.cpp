@@ -21,13 +21,14 @@ void CollectionsView::Build() {
                             .Width(Theme::ContentWidth)
                             .Height(HeaderHeight)
                             .Top(Theme::TopBarHeight + 10);
-    _bg = header;
     Kit::Gradient(header, Theme::Daylight);
-    _topBg = Kit::Icon(header).Size(HeaderHeight).Pivot(0.5f, 0.5f);
-    const auto caption =
-        Kit::Gradient(header, {Theme::Ink.WithAlpha(0), Theme::Ink.WithAlpha(0.7f)}).Height(220).Bottom();
-    _titleText = Kit::OutlinedText(caption, {}, 76).FillWidth(40, 260).Left(40).Bottom(40);
-    const auto count = Kit::Pill(caption, "emoji/framed-picture").Right(36).Bottom(40);
+    // The cover fills a square at the header's right, beside the title.
+    const auto frame = Kit::Clip(Kit::Group(header, "Cover").Size(HeaderHeight - 60).Right(30).Top(30));
+    _bg = frame;
+    _topBg = Kit::Icon(frame).Size(HeaderHeight).Pivot(0.5f, 0.5f);
+    const auto caption = Kit::Column(header, 24).Width(460).Left(50).Aligned(Kit::Align::Left);
+    _titleText = Kit::Paragraph(caption, {}, Theme::Title).Named("Title");
+    const auto count = Kit::Pill(caption, "emoji/framed-picture");
     _levelsText = count->Caption;
 
     const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);

@@ -11,7 +11,7 @@ void StoriesRestartView::Build() {
     const auto popup = BuildPopup();
     _exitButtonBg = popup.BackgroundButton();
     Kit::Title(popup, "stories.restart_title");
-    const auto scene = Kit::RoundedClip(popup, 48).Size(760);
+    const auto scene = Kit::RoundedClip(Kit::Group(popup, "Scene").Size(720), 48);
     const auto back = Kit::Group(scene, "Scene").Fill().Pivot(0.5f, 0.5f);
     _back = back;
     _picture = Kit::Icon(back).Fill();

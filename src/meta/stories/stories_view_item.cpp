@@ -47,6 +47,7 @@ void StoriesViewItem::Build() {
     _buttonText = button->Caption;
     _buttonTextGo = _buttonText->Self();
     _buttonCheckGo = Kit::Icon(button, "glyph/check-bold", 64).Hidden();
+    _buttonLockGo = Kit::Icon(button, "emoji/locked", 64).Hidden();
 }
 
 void StoriesViewItem::Awake() {
@@ -77,7 +78,10 @@ void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, boo
 
     _buttonTextGo->SetActive(!isCompleted && storiesUnlocked);
     _buttonCheckGo->SetActive(isCompleted);
+    _buttonLockGo->SetActive(false);
     _lockIconGo->SetActive(!storiesUnlocked);
+    // While the mode is locked the card is only a picture.
+    _button->Self().SetActive(storiesUnlocked);
 
     _back->Sprite = story->Background;
     const std::array<int, 3> order = StoryLayers::Order(*story);
@@ -150,6 +154,7 @@ void StoriesViewItem::SetConditionLockText(int amount) {
 
 void StoriesViewItem::ClearLabel() {
     _buttonText->SetText({});
+    _buttonLockGo->SetActive(true);
     _button->SetCustomColors(Theme::Muted);
 }
 

@@ -56,6 +56,7 @@ private:
     Handle<Label> _buttonText;
     Handle<Node> _buttonTextGo;
     Handle<Node> _buttonCheckGo;
+    Handle<Node> _buttonLockGo;
     Handle<Node> _lockIconGo;
     Handle<Node> _loadGo;
 
