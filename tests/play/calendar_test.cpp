@@ -78,7 +78,11 @@ protected:
 
 TEST_F(CalendarTest, TodayAndAPastDayAreWonAndTheMonthsFirstGiftIsClaimed) {
     for (int day = 0; day < 5; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    Do("events");
     OpenCalendar();
+    const Json events = Do("events")["events"];
+    EXPECT_NE(std::ranges::find(events, Json::parse(R"({"name":"main_window","params":{"tab_id":"daily"}})")),
+              events.end());
     Press("CalendarView/Play");
     WinAndReturn();
     EXPECT_TRUE(IsDone(Today));

@@ -72,10 +72,7 @@ Promise<> CalendarLevelsProvider::Initialize() {
     co_await Promises::All(_loadPromises);
     CollectUnclaimedRewardsAmount();
     SetInformer();
-    RemoteConfigWrapper::OnMutated().Connect(this, [this] {
-        RefreshMonthHash();
-        MapMonthDates();
-    });
+    RemoteConfigWrapper::OnMutated().Connect(this, &CalendarLevelsProvider::OnConfigMutated);
     _timeProvider.OnEverySecond.Connect(this, &CalendarLevelsProvider::OnSecondTick);
 }
 
@@ -115,6 +112,11 @@ void CalendarLevelsProvider::RefreshMonthHash() {
             _monthHash.Set(DateTime(year.Year, month.Month, 1).DayNumber(), month);
         }
     }
+}
+
+void CalendarLevelsProvider::OnConfigMutated() {
+    RefreshMonthHash();
+    MapMonthDates();
 }
 
 /// A patch may bring new months; the dates of months it drops stay known, so that their wins keep their days.

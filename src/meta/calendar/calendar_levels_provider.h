@@ -124,6 +124,7 @@ private:
     void SetCurrentDay();
     void RefreshMonthHash();
     void MapMonthDates();
+    void OnConfigMutated();
     Promise<> LoadMonth(std::string monthId, std::string failureMessage);
     void OnSecondTick();
     Promise<> DownloadMonth(std::string monthId, Promise<> done);

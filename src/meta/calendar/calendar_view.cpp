@@ -20,8 +20,9 @@ void CalendarView::Build() {
     const auto page = Kit::Page(this, Theme::Daylight);
     Kit::Title(page, "calendar.title").Height(100).Top(TitleTop);
     ParticlesGo = Kit::Group(page, "Particles").Fill();
-    Kit::Icon(ParticlesGo, "emoji/sparkles", 90).At(-440, 700);
-    Kit::Icon(ParticlesGo, "emoji/star", 60).At(460, 760);
+    const auto sparkles = Kit::Group(ParticlesGo, "Sparkles").Size(Theme::ContentWidth, 120).Top(TitleTop - 10);
+    Kit::Icon(sparkles, "emoji/sparkles", 84).Right(10);
+    Kit::Icon(sparkles, "emoji/glowing-star", 64).Left(30);
 
     const auto months =
         Kit::Clip(page).FillWidth().Height(TopCalendarView::Height + 20 + BotCalendarView::Height()).Top(MonthsTop);
