@@ -1,5 +1,8 @@
+#include "content/configs/achievements_config.h"
+#include "content/configs/configs_provider.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
+#include "events/achievements/achievements_plates_controller.h"
 #include "foundation/injection/container.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
@@ -129,6 +132,34 @@ TEST_F(AchievementsTest, AWindowOpenedForAStageThatIsPaidAlreadyPaysNothing) {
     EXPECT_EQ(Progress(id).LastClaimedRewards, 0);
     EXPECT_EQ(Model().ClaimedAchievements, 0);
     EXPECT_TRUE(CanPress("TabMainButton/Gallery")) << "the tabs are free again";
+}
+
+TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
+    const std::string id = "achievement_flawless";  // 5, 20 and 50
+    auto& plates = *Container::Current()->Resolve<AchievementsPlatesController>();
+    auto& config = *Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig;
+    Do("wait 8");
+    plates.DisposePlateViews();
+    Progress(id) = AchievementProgress{.Progress = 3, .SeenProgress = 4, .CompletedStages = 1, .IsInitialized = true};
+
+    config.PlatesEnabled = false;
+    Controller().AddPending(id);
+    plates.ShowAchievementPlates();
+    EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "kept for later";
+    EXPECT_EQ(Progress(id).SeenProgress, 4);
+
+    config.PlatesEnabled = true;
+    plates.ShowAchievementPlates();
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
+    EXPECT_EQ(Progress(id).SeenProgress, 3);
+    EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
+
+    Controller().AddPending(id);
+    plates.ShowAchievementPlates();
+    EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "waits while the last plates are on screen";
+    Do("wait 8");
+    plates.ShowAchievementPlates();
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
 }  // namespace

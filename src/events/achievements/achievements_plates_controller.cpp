@@ -1,7 +1,63 @@
 #include "events/achievements/achievements_plates_controller.h"
 
+#include "content/assets/game_assets.h"
+#include "content/configs/achievements_config.h"
+#include "content/configs/configs_provider.h"
+#include "content/data/achievement_data.h"
+#include "events/achievements/achievement_progress.h"
+#include "events/achievements/achievements_controller.h"
+#include "foundation/injection/scene_object_container.h"
+#include "meta/rewards/achievement_plate_view.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+
 namespace Code {
 
 REGISTER_SERVICE(AchievementsPlatesController);
+
+bool AchievementsPlatesController::TryGetAchievementStageIndex(const AchievementData& achievementData,
+                                                               const AchievementProgress& progress, int& index) {
+    index = 0;
+    if (progress.CurrentStagePlateIndex >= achievementData.Stages.Count()) return false;
+    index = progress.CurrentStagePlateIndex;
+    return true;
+}
+
+/// Plates of an earlier entry still on screen hold the new ones back until the next entry.
+void AchievementsPlatesController::ShowAchievementPlates() {
+    const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
+    auto& pending = _achievementsController.PendingAchievements;
+    if (!config.PlatesEnabled || pending.IsEmpty() || !_achievementsToShow.IsEmpty()) return;
+    for (const std::string& id : pending) _achievementsToShow.Add(id);
+    pending.Clear();
+
+    const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>();
+    if (!container) return;
+    const auto& saved = _playerDataController.Model().AchievementsProgress;
+    for (const std::string& id : _achievementsToShow) {
+        const Ref<AchievementData> data = _gameAssets.Achievements.GetOr(id);
+        const Ref<AchievementProgress> progress = saved.GetOr(id);
+        int stage = 0;
+        if (!data || !progress || !TryGetAchievementStageIndex(*data, *progress, stage)) continue;
+        // Building the achievements marks them all; a plate is only for what it has not shown yet.
+        if (progress->SeenProgress == progress->Progress && stage >= progress->CompletedStages) continue;
+        container->CreateView(data, *progress, config.AchievementPlateBarFillDuration);
+        if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
+        progress->SeenProgress = progress->Progress;
+    }
+    container->AnimateDrop().Then(this, [this] { DisposePlateViews(); });
+    _playerDataController.Save(false);
+    container->OnAchievementClick.Disconnect(this);
+    container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
+}
+
+void AchievementsPlatesController::DisposePlateViews() {
+    if (!_configsProvider.AchievementsConfig->PlatesEnabled) return;
+    if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) {
+        container->DisposeViews();
+        container->OnAchievementClick.Disconnect(this);
+    }
+    _achievementsToShow.Clear();
+}
 
 }  // namespace Code

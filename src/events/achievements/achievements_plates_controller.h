@@ -4,14 +4,37 @@
 
 namespace Code {
 
-/// Announces completed achievements.
-// UNFINISHED: the plates; the menu listens to this
+class AchievementsController;
+class ConfigsProvider;
+class GameAssets;
+class PlayerDataController;
+class SceneObjectContainer;
+struct AchievementData;
+struct AchievementProgress;
+
+/// Shows, as a tab opens, a plate for each achievement whose progress changed since it was last shown.
 class AchievementsPlatesController : public Service {
 public:
+    /// The menu opens the rewards tab.
     Event<> OnAchievementPlateClick;
 
-    void ShowAchievementPlates() {}
-    void DisposePlateViews() {}
+    void ShowAchievementPlates();
+    void DisposePlateViews();
+    /// The stage that the next plate starts at, while one is left to show.
+    static bool TryGetAchievementStageIndex(const AchievementData& achievementData, const AchievementProgress& progress,
+                                            int& index);
+
+private:
+    void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
+
+    SceneObjectContainer& _scene = Inject();
+    AchievementsController& _achievementsController = Inject();
+    PlayerDataController& _playerDataController = Inject();
+    ConfigsProvider& _configsProvider = Inject();
+    GameAssets& _gameAssets = Inject();
+
+    /// The plates on screen.
+    List<std::string> _achievementsToShow;
 };
 
 }  // namespace Code

@@ -1,0 +1,185 @@
+#include "meta/rewards/achievement_plate_view.h"
+
+#include "content/data/achievement_data.h"
+#include "events/achievements/achievement_progress.h"
+#include "foundation/pools/object_pool.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+REGISTER_TEMPLATE(AchievementPlateView);
+REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::Bubbles);
+
+// A plate
+
+void AchievementPlateView::Build() {
+    const auto place = Kit::Place(this).Size(Theme::ContentWidth, Height);
+    _canvasGroup = place.With<CanvasGroup>();
+    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 56).Fill();
+    _button = card;
+    const auto medal = Kit::Group(card, "Medal").Size(180).Left(24).AtY(0).Pivot(0.5f, 0.5f);
+    _progressIconRect = medal;
+    _achievementImage = Kit::Icon(medal, {}, 180);
+    _titleText = Kit::Text(card, {}, Theme::Strong).Width(MaxFill).Left(200).Top(30).TextAligned(TextAlign::Left);
+    _progressFill = Kit::Bar(card, Theme::Green, 64).Width(MaxFill).Left(200).Bottom(44);
+    _progressFill->Fill->FillMethod = FillMethod::Horizontal;
+    _amountText = Kit::Text(_progressFill->Self(), {}, Theme::Small.In(Theme::Ink)).Fill();
+}
+
+void AchievementPlateView::Awake() {
+    _button->OnClick.Connect(this, OnButtonClick);
+    Localization::OnLanguageChanged().Connect(this, &AchievementPlateView::Translate);
+}
+
+void AchievementPlateView::Translate() {
+    if (!_titleTerm.empty()) _titleText->SetTerm(_titleTerm);
+}
+
+void AchievementPlateView::SetAmount(int value) {
+    _amountText->SetText(Format("{0} / {1}", value, _maxProgress));
+}
+
+float AchievementPlateView::FillWidth() const {
+    return _progressFill->Fill->FillAmount * MaxFill;
+}
+
+void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
+                                 float barDuration) {
+    _achievementData = achievementData;
+    _fillDuration = barDuration;
+    _currentProgress = progress.Progress;
+    _previousProgress = progress.SeenProgress;
+    _stagePlateIndex = progress.CurrentStagePlateIndex;
+    _completedStage = progress.CompletedStages;
+    _titleTerm = achievementData->Name;
+    _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
+    _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
+    _canvasGroup->Alpha = 1;
+    _progressIconRect->SetLocalScale(1);
+    SetAmount(_previousProgress);
+    _progressFill->Fill->FillAmount =
+        _maxProgress > 0 ? static_cast<float>(_previousProgress) / static_cast<float>(_maxProgress) : 0.0f;
+    Translate();
+    DisposeTweens();
+}
+
+void AchievementPlateView::SetPosition(Vector2 position) {
+    Self().SetAnchoredPosition(position);
+}
+
+Tween AchievementPlateView::Track(Tween tween) {
+    _tweens.Add(tween);
+    return tween;
+}
+
+Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
+    co_await Drop(positionY, time);
+    co_await AnimateProgressBar();
+    co_await WaitInterval(0.35f);
+    co_await AnimateHide(false);
+}
+
+Promise<> AchievementPlateView::Drop(float positionY, float time) {
+    return Track(Tweens::AnchorMoveY(Self(), positionY, time));
+}
+
+Promise<> AchievementPlateView::WaitInterval(float delay) {
+    return Track(Tweens::DelayedCall(this, delay));
+}
+
+Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
+    return Track(Tweens::Fade(_canvasGroup, 0, isInstant ? 0.0f : 0.45f));
+}
+
+/// Fills the bar once for each completed stage that the plate has not shown yet, swapping the medal between them,
+/// and then to the progress of the stage under way. On the last stage it always runs to full.
+Promise<> AchievementPlateView::AnimateProgressBar() {
+    const int stages = _achievementData->Stages.Count();
+    const bool isLastLevel = _stagePlateIndex >= stages - 1;
+    if (_stagePlateIndex == _completedStage || isLastLevel) {
+        co_await AnimateProgressBarLevel(false, isLastLevel);
+        co_return;
+    }
+    co_await AnimateProgressBarLevel(true, false);
+    IncreaseCurrentStage();
+    co_await ShowNewIcon();
+    co_await AnimateProgressBar();
+}
+
+Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool isLastLevel) {
+    const bool full = animateMax || isLastLevel || _currentProgress < _previousProgress;
+    const float fill =
+        full || _maxProgress <= 0 ? 1.0f : static_cast<float>(_currentProgress) / static_cast<float>(_maxProgress);
+    const Handle<Image> bar = _progressFill->Fill;
+    const Tween sequence = Tweens::Sequence(this)
+                               .Append(Tweens::Value(this, bar->FillAmount, fill, _fillDuration,
+                                                     [bar](float amount) { bar->FillAmount = amount; }))
+                               .Join(Tweens::Count(this, _previousProgress, full ? _maxProgress : _currentProgress,
+                                                   _fillDuration, [this](int value) { SetAmount(value); }));
+    if (animateMax && !isLastLevel) sequence.Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
+    return Track(sequence);
+}
+
+void AchievementPlateView::IncreaseCurrentStage() {
+    const auto& stages = _achievementData->Stages;
+    _previousProgress = 0;
+    ++_stagePlateIndex;
+    _maxProgress = stages[std::clamp(_stagePlateIndex, 0, stages.Count() - 1)].Required;
+    if (_maxProgress == _currentProgress) return;
+    _progressFill->Fill->FillAmount = 0;
+    SetAmount(0);
+    _achievementImage->Sprite = _achievementData->SpriteRefs.GetOr(_stagePlateIndex);
+}
+
+Promise<> AchievementPlateView::ShowNewIcon() {
+    return Track(Tweens::Sequence(this)
+                     .Append(Tweens::Scale(_progressIconRect, 1.2f, 0.2f))
+                     .Append(Tweens::Scale(_progressIconRect, 1, 0.1f)));
+}
+
+void AchievementPlateView::DisposeTweens() {
+    _tweensBuffer = _tweens;
+    for (const Tween& tween : _tweensBuffer) tween.Complete(true);
+    _tweens.Clear();
+    _tweensBuffer.Clear();
+}
+
+// The stack
+
+void AchievementPlateViewsContainer::Build() {
+    _parent = Kit::Safe(Kit::Layer(this, Layers::Bubbles).Fill());
+}
+
+void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achievementData,
+                                                const AchievementProgress& progress, float barFillDuration) {
+    const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_parent);
+    plate->Setup(achievementData, progress, barFillDuration);
+    plate->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
+    // Just above the top of the screen.
+    plate->SetPosition({0, _plateHeight * 0.5f + _offset});
+    _views.Add(plate);
+    plate->OnButtonClick.Connect(this, OnAchievementClick);
+}
+
+/// The first plate lands below the top, and each next one a plate lower and half a second later.
+Promise<> AchievementPlateViewsContainer::AnimateDrop() {
+    List<Promise<>> drops;
+    for (int i = 0; i < _views.Count(); ++i) {
+        const float y = -(_plateHeight * 0.5f + _initialTopOffset) - static_cast<float>(i) * (_plateHeight + _offset);
+        drops.Add(_views[i]->AnimateDrop(y, 0.5f * static_cast<float>(i + 1)));
+    }
+    return Promises::All(drops);
+}
+
+void AchievementPlateViewsContainer::DisposeViews() {
+    for (const Handle<AchievementPlateView>& plate : std::exchange(_views, {})) {
+        plate->OnButtonClick.Disconnect(this);
+        plate->AnimateHide(true).Then(plate, [plate] {
+            plate->DisposeTweens();
+            ObjectPool::Recycle(plate);
+        });
+    }
+}
+
+}  // namespace Code

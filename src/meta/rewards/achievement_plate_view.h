@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/tween/tween.h"
+#include "ui/view.h"
+
+namespace Code {
+
+struct AchievementData;
+struct AchievementProgress;
+
+/// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage,
+/// and fades out. A tap on it opens the rewards tab.
+class AchievementPlateView : public Behaviour {
+public:
+    static constexpr float MaxFill = 820;
+    static constexpr float Height = 230;
+
+    Event<> OnButtonClick;
+
+    void Build();
+    void Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress, float barDuration);
+    void SetPosition(Vector2 position);
+    Promise<> AnimateDrop(float positionY, float time);
+    Promise<> AnimateHide(bool isInstant);
+    /// Completes every tween that it runs now, so that a chain waiting on them goes on.
+    void DisposeTweens();
+    float FillWidth() const;
+
+private:
+    void Awake() override;
+    void Translate();
+    Promise<> Drop(float positionY, float time);
+    Promise<> WaitInterval(float delay);
+    Promise<> AnimateProgressBar();
+    Promise<> AnimateProgressBarLevel(bool animateMax, bool isLastLevel);
+    void IncreaseCurrentStage();
+    Promise<> ShowNewIcon();
+    Tween Track(Tween tween);
+    void SetAmount(int value);
+
+    Handle<Image> _achievementImage;
+    Handle<Kit::PushButton> _button;
+    Handle<Node> _progressIconRect;
+    Handle<Kit::ProgressBar> _progressFill;
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Label> _titleText;
+    Handle<Label> _amountText;
+    std::string _titleTerm;
+    int _currentProgress = 0;
+    int _previousProgress = 0;
+    int _stagePlateIndex = 0;
+    int _completedStage = 0;
+    int _maxProgress = 0;
+    float _fillDuration = 0;
+    Ref<AchievementData> _achievementData;
+    List<Tween> _tweens;
+    List<Tween> _tweensBuffer;
+};
+
+/// Holds the plates on screen, one under the other, and passes their taps on.
+class AchievementPlateViewsContainer : public Behaviour {
+public:
+    Event<> OnAchievementClick;
+
+    void Build();
+    void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
+                    float barFillDuration);
+    Promise<> AnimateDrop();
+    void DisposeViews();
+
+private:
+    Handle<Node> _parent;
+    float _plateHeight = AchievementPlateView::Height;
+    float _offset = 24;
+    float _initialTopOffset = 100;
+    List<Handle<AchievementPlateView>> _views;
+};
+
+}  // namespace Code
