@@ -43,6 +43,7 @@ void FeatureEvents::SendPassEvent(const PassEventAnalyticsData& pass, PassEventA
     AnalyticsParameters data{{"source", pass.EnterType},
                              {"action", NameIn(action, {"enter", "reach_reward", "claim_reward", "claim_reward_auto"})},
                              {"golden_tile_balance", pass.Points},
+                             {"is_premium", false},
                              {"stage_number", stageIndex + 1},
                              {"total_stages", pass.TotalStages},
                              {"enter_number", pass.Enters},

@@ -1,6 +1,7 @@
 #include "views/events/pass/pass_event_item_view.h"
 
 #include "foundation/utils/number_extensions.h"
+#include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/text_sprite_ids.h"
@@ -39,16 +40,17 @@ REGISTER_TEMPLATE(PassEventItemView);
 
 void PassEventRewardItemView::Build() {
     const auto box = Kit::Place(this).Size(Size);
-    box.With<CanvasGroup>();
     const auto button = Kit::BareButton(box, "Reward").Fill();
     Button = button;
     const auto scale = Kit::Group(button, "Scale").Size(Size).Pivot(0.5f, 0.5f);
+    scale.With<CanvasGroup>();
     ScaleRect = scale;
     const auto gift = Kit::Icon(scale, "emoji/wrapped-gift", 170);
     _giftImage = gift;
     GiftRect = gift;
     _currencyImage = Kit::Icon(scale, {}, 140).At(0, 18);
     _amountText = Kit::OutlinedText(scale, {}, 56).Size(Size, 70).AtY(-66);
+    GiftInfo = Kit::View<CalendarGiftInfoView>(box, true).At(0, Size / 2);
 }
 
 void PassEventRewardItemView::Setup(GiftSize size) {
@@ -122,7 +124,7 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     StartFreeRewardSequence();
     _freeCheckGo->SetActive(isFreeClaimed);
     _plate->SetTone(Theme::Paper);
-    _freeRewardView->Self().Get<CanvasGroup>()->Alpha = isOpened ? 1 : 0.55f;
+    _freeRewardView->ScaleRect->Get<CanvasGroup>()->Alpha = isOpened ? 1 : 0.55f;
     _markImage->Color = isOpened ? Theme::Green.Face : Theme::Muted.Face;
     _starGo->SetActive(index == 0);
     _numberText->SetActive(index != 0);

@@ -6,6 +6,7 @@
 
 namespace Code {
 
+class CalendarGiftInfoView;
 struct CurrencyViewData;
 
 /// A stage's reward as the track shows it: a gift box of a size, or a single good with its amount. A copy of it
@@ -17,6 +18,8 @@ public:
     Handle<Node> ScaleRect;
     Handle<Node> GiftRect;
     Handle<Kit::PushButton> Button;
+    /// What the reward holds, above it.
+    Handle<CalendarGiftInfoView> GiftInfo;
 
     void Build();
 

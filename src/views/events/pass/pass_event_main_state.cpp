@@ -70,10 +70,7 @@ Promise<> PassEventMainState::OnWindowLoaded() {
 }
 
 void PassEventMainState::OnWindowClosing() {
-    if (_giftInfo) {
-        _giftInfo->Hide(true);
-        ObjectPool::Recycle(std::exchange(_giftInfo, nullptr)->Self());
-    }
+    if (const auto tooltip = std::exchange(_giftInfo, nullptr)) tooltip->Hide(true);
     MainView().Dispose();
     for (const auto& item : std::exchange(_items, {})) {
         item->OnClaim.Clear();
@@ -262,9 +259,9 @@ void PassEventMainState::OnRewardClick(int index, bool isOpened) {
         }
         return;
     }
-    if (_giftInfo) ObjectPool::Recycle(std::exchange(_giftInfo, nullptr)->Self());
-    _giftInfo = MainView().SpawnGiftInfo(view->Self());
-    _giftInfo->ShowRewards(rewards, _currency);
+    if (_giftInfo && _giftInfo != view->GiftInfo) _giftInfo->Hide(true);
+    _giftInfo = view->GiftInfo;
+    if (!_giftInfo->Opened) _giftInfo->ShowRewards(rewards, _currency);
 }
 
 Promise<> PassEventMainState::OnAdClick(int index) {

@@ -109,10 +109,6 @@ void PassEventMainView::Rebuild() {
     Layout::Refresh(*_content);
 }
 
-Handle<CalendarGiftInfoView> PassEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    return ObjectPool::CreatePoolAndSpawn<CalendarGiftInfoView>(parent);
-}
-
 float PassEventMainView::ContentWidth() const {
     return _content->Width();
 }

@@ -23,7 +23,6 @@ public:
                     int seenStage, int seenStageProgress);
     Handle<PassEventItemView> SpawnStageView();
     void Rebuild();
-    Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> parent);
 
     float ContentWidth() const;
     Handle<Engine::ScrollRect> ScrollRect() const { return _scrollRect; }
