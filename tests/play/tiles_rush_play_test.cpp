@@ -62,4 +62,21 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
 }
 
+TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwnTiles) {
+    KeepOnly({"tiles_rush"});
+    StartAt(10, Wednesday);
+    EXPECT_FALSE(TilesRush().IsEnabled());
+    Do("advance 1");
+    EXPECT_FALSE(TilesRush().CardView);
+    EXPECT_EQ(Model().TileRushFirstStartTimeStamp, 0);
+
+    Do("advance 1");
+    EXPECT_TRUE(TilesRush().IsEnabled());
+    EXPECT_NE(Model().TileRushFirstStartTimeStamp, 0);
+    EXPECT_NE(Model().TileRushEndTimeStamp, 0);
+    EXPECT_TRUE(TilesRush().CardView);
+    EXPECT_EQ(Model().TileRushProgress + Model().TileRushClaimedTiles + Model().TileRushIndex, 0)
+        << "its tiles were told before the level counted";
+}
+
 }  // namespace
