@@ -1,23 +1,27 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/scheduled_collections_config.h"
 #include "content/configs/stories_config.h"
 #include "content/data/level_collection.h"
 #include "content/data/skin.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
+#include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_item_view.h"
+#include "meta/skins/skins_controller.h"
 #include "meta/stories/stories_controller.h"
 #include "meta/stories/stories_view_item.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/any_levels_completed.h"
+#include "scripted/conditions/levels_completed.h"
 
 using namespace Code;
 
@@ -325,6 +329,85 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     Press("TopPanelView/Back");
     Do("wait 1");
     EXPECT_FALSE(Shows("SkinShopView"));
+}
+
+}  // namespace
+
+namespace {
+
+using CollectionsRulesTest = CollectionsTest;
+
+TEST_F(CollectionsRulesTest, ClipSetsComeFirstThenTheRegularListThenEventSetsLatestFirst) {
+    auto& collections = Get<CollectionsController>();
+    for (const std::string id : {"CollectionFunFair", "collection_farmyard"}) {
+        Model().CollectionsFromEvents.Add(id);
+    }
+    collections.RefreshActiveCollections();
+    Do("wait 0.5");
+    List<std::string> order;
+    for (const ActiveCollectionData& entry : collections.ActiveCollections) order.Add(entry.Collection->ID());
+    EXPECT_EQ(order,
+              (List<std::string>{"collection_playtime", "collection_kitchen", "collection_farmyard", "collection_music",
+                                 "collection_travel", "collection_night_sky", "CollectionFunFair"}))
+        << "a set on both lists is listed once, from the regular one";
+    EXPECT_EQ(collections.ActiveCollections[0].Type, CollectionType::Premium);
+    EXPECT_EQ(collections.ActiveCollections.Last().Type, CollectionType::FromEvent);
+}
+
+TEST_F(CollectionsRulesTest, EndedScheduledSetsAreThoseEndingInTheSpanLatestFirst) {
+    auto& schedule = *Get<ConfigsProvider>().ScheduledCollectionsConfig;
+    const auto event = [](std::string id, int end, EventDataType type = EventDataType::Collection) {
+        auto data = Engine::New<EventData>();
+        data->GameEventId = std::move(id);
+        data->EventType = type;
+        const auto activation = Engine::New<DateActivationData>();
+        activation->DateTimePicker.EndDate.TimeStamp = end;
+        data->Activation = activation;
+        return data;
+    };
+    const int base = 2'000'000'000;
+    schedule.Events = {event("starts", base + 100), event("late", base + 200), event("middle", base + 150),
+                       event("other kind", base + 180, EventDataType::CommonEvent)};
+    schedule.Events2 = {event("also late", base + 200)};
+    const auto ended = [&](int at) {
+        return static_cast<int>(
+                   schedule.Events[0]->Activation.As<DateActivationData>()->DateTimePicker.EndTimeStamp({})) +
+               at - 100;
+    };
+    EXPECT_EQ(Get<CollectionsController>().GetEndedScheduledCollections(ended(100), ended(200)),
+              (List<std::string>{"late", "also late", "middle"}));
+}
+
+TEST_F(CollectionsRulesTest, TheStoriesLockCountsTheLastLevelsConditionOfTheirList) {
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    auto& stories = *Get<ConfigsProvider>().StoriesConfig;
+    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 20),
+                          Engine::New<StoriesCompleted>()};
+    Press("BadgesButtonView/Stories");
+    Do("wait 1");
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, Json("Complete 10 more levels to open stories")), texts.end()) << texts.dump();
+}
+
+TEST_F(CollectionsRulesTest, GiftsAndNewSkinsFollowTheShop) {
+    auto& skins = Get<SkinsController>();
+    skins.AddGiftedSkin("skin_candy");
+    skins.AddGiftedSkin("skin_heart");
+    EXPECT_TRUE(Model().PurchasedSkins.Contains("skin_candy")) << "the shop sells it";
+    EXPECT_TRUE(Model().GiftSkins.Contains("skin_heart"));
+    EXPECT_TRUE(skins.IsSkinAvailable("skin_heart"));
+    EXPECT_FALSE(skins.IsSkinPurchased("skin_heart"));
+    EXPECT_TRUE(skins.IsSkinPurchased("skin_default"));
+    EXPECT_FALSE(skins.IsOpened("skin_heart")) << "not in the shop";
+
+    Model().NewSkins.Clear();
+    Model().ViewedSkins = {"skin_bubble"};
+    skins.CheckForNewSkins();
+    List<std::string> fresh;
+    for (const std::string& id : Model().NewSkins) fresh.Add(id);
+    EXPECT_EQ(fresh, (List<std::string>{"skin_chevron", "skin_dart"}))
+        << "the default, a viewed, a bought and a locked skin are never new";
 }
 
 }  // namespace

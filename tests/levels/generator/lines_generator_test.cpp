@@ -1,13 +1,13 @@
 #include "levels/generator/lines_generator.h"
-#include "levels/lines/fat_arrows_utils.h"
 
 #include <gmock/gmock.h>
 
-#include "engine/assets/asset_reader.h"
 #include "content/configs/fat_arrows_config.h"
+#include "engine/assets/asset_reader.h"
 #include "engine/assets/catalog.h"
 #include "events/lines/lines_event_data.h"
 #include "levels/data/level_data.h"
+#include "levels/lines/fat_arrows_utils.h"
 #include "support/engine_test.h"
 
 using namespace Code;
@@ -182,8 +182,8 @@ TEST_F(BakedLinesLevels, EverySegmentOfEveryBoardGetsTheShapeOfItsOwnBends) {
                     const auto point = [](const vec2int* near) {
                         return near ? Vector2Int(near->x, near->y) : FatArrowsUtils::NoNeighbour;
                     };
-                    const int mask = FatArrowsUtils::GetSegmentMask({cell.x, cell.y}, point(at(k - 1)), point(at(k - 2)),
-                                                                    point(at(k + 1)), point(at(k + 2)));
+                    const int mask = FatArrowsUtils::GetSegmentMask(
+                        {cell.x, cell.y}, point(at(k - 1)), point(at(k - 2)), point(at(k + 1)), point(at(k + 2)));
                     const auto tile = config->GetTileDataFromMask(mask);
                     const auto overlay = config->GetArrowDataFromMask(mask, k == length - 1);
                     ASSERT_TRUE(tile && overlay) << id << " mask " << mask;
