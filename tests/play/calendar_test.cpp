@@ -201,4 +201,22 @@ TEST_F(CalendarTest, SwitchingTabsQuicklyLeavesTheLastOneShownAndTheMenuFree) {
     EXPECT_EQ(works.Positions().Count(), 6);
 }
 
+TEST_F(CalendarTest, ADragAcrossTurnsToTheMonthBeforeButNeverPastToday) {
+    OpenCalendar();
+    const CalendarState& calendar = *Container::Current()->Resolve<CalendarState>();
+    const int today = calendar.CurrentMonthIndex();
+    const struct {
+        const char* Drag;
+        int Expected;
+    } drags[] = {{"drag 240 520 249 520", today},
+                 {"drag 240 520 200 530", today},
+                 {"drag 200 520 240 530", today - 1},
+                 {"drag 240 520 200 530", today}};
+    for (const auto& [drag, expected] : drags) {
+        Do(drag);
+        Do("wait 1");
+        EXPECT_EQ(calendar.CurrentMonthIndex(), expected) << drag;
+    }
+}
+
 }  // namespace
