@@ -1,0 +1,147 @@
+#include "events/digging/digging_event.h"
+
+#include "content/assets/asset_provider.h"
+#include "events/events_observer.h"
+#include "foundation/injection/container.h"
+#include "play/event_play_test.h"
+#include "scripted/scriptable_events_factory.h"
+#include "ui/popups/meta_game_input_blocker.h"
+
+using namespace Code;
+
+namespace {
+
+constexpr const char* Cove = "pirate_cove";
+
+class DiggingEventTest : public EventPlayTest {
+protected:
+    static Ref<DiggingEvent> Digging() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<DiggingEvent>().GetOr(0);
+    }
+
+    /// Breaks cells, top left first, until the field's chest opens; gives the cells broken.
+    int DigUntilTheChest() {
+        int dug = 0;
+        const int field = Digging()->Progress()->CurrentFieldIndex;
+        for (int taps = 0; taps < 60 && Digging()->Progress()->CurrentFieldIndex == field; ++taps) {
+            Do("wait 0.3");
+            const Json screen = Do("screen");
+            for (const Json& button : screen["buttons"]) {
+                if (button["name"].get<std::string>() != "DiggingEventCellView/Cell") continue;
+                Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
+                ++dug;
+                break;
+            }
+        }
+        Do("wait 2");
+        return dug;
+    }
+
+    /// A new event of the cove's kind and asset, as the scheduler makes one, under another remote id.
+    static Ref<DiggingEvent> MakeCove(const std::string& remoteId, Action<DiggingEventData&> change = {}) {
+        const auto services = Container::Current();
+        const auto event = services->Resolve<ScriptableEventsFactory>()->Create<DiggingEvent>();
+        event->Data = New<DiggingEventData>(*Digging()->Data);
+        if (change) change(*event->Data);
+        event->RemoteID = remoteId;
+        return event;
+    }
+};
+
+TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView")) << "the first visit of the gallery opens the window";
+    const Ref<DiggingEvent> event = Digging();
+    DiggingEventProgress& progress = *event->Progress();
+    EXPECT_FALSE(progress.NeedToShowPopUp);
+    EXPECT_EQ(progress.PickaxesCount, event->Data->StartEventPoints);
+    EXPECT_EQ(progress.PickaxesToOpenAll, event->TreasureCells(0));
+    const int seed = progress.CurrentFieldSeed;
+    EXPECT_NE(seed, DiggingEventProgress::NoSeed) << "the placement is saved before any cell is dug";
+
+    Do("back");
+    Relaunch();
+    DismissPopups();
+    EXPECT_FALSE(Shows("DiggingEventMainView")) << "it opens itself only once";
+    OpenCard(Cove);
+    Do("wait 2");
+    EXPECT_EQ(Digging()->Progress()->CurrentFieldSeed, seed);
+
+    const int coins = Model().Coins;
+    constexpr int Bonus = 20;  // enough for every cell of the first field
+    Digging()->AddPickaxes(Bonus, "");
+    const int dug = DigUntilTheChest();
+    ASSERT_TRUE(Shows("ClaimRewardView"));
+    const DiggingEventProgress& paid = *Digging()->Progress();
+    EXPECT_EQ(paid.CurrentFieldIndex, 1);
+    EXPECT_TRUE(paid.ClaimedRewardsIndexes.Contains(0));
+    EXPECT_EQ(paid.CurrentFieldSeed, DiggingEventProgress::NoSeed);
+    const int pickaxes = event->Data->StartEventPoints + Bonus - dug + 5;
+    EXPECT_EQ(paid.PickaxesCount, pickaxes);
+    EXPECT_EQ(Digging()->VisualPickaxesCount, pickaxes - 5) << "the chest's pickaxes are shown once they land";
+
+    DismissPopups();
+    Do("wait 2");
+    EXPECT_EQ(Model().Coins, coins + 40);
+    EXPECT_EQ(Digging()->VisualPickaxesCount, pickaxes);
+    EXPECT_EQ(Digging()->Progress()->PickaxesToOpenAll, Digging()->TreasureCells(1));
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    Relaunch();
+    EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, 1);
+    EXPECT_EQ(Model().Coins, coins + 40);
+}
+
+TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndAsksBeforeLeaving) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    Do("back");
+    Do("wait 1");
+
+    Relaunch(2 * SecondsPerDay);
+    Do("wait 3");
+    ASSERT_TRUE(Shows("DiggingEventMainView")) << "the last showing opens by itself";
+    Do("back");
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("DiggingEventLastExitView/Leave")) << "leaving with pickaxes left is asked first";
+    Press("DiggingEventLastExitView/Stay");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("DiggingEventMainView"));
+    Do("back");
+    Press("DiggingEventLastExitView/Leave");
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_FALSE(Digging()) << "the last showing ends the event";
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSetsNothingUp) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+
+    const auto disposed = MakeCove("cove_disposed");
+    disposed->Initialize();
+    disposed->Dispose(true);
+    Do("wait 1");
+    EXPECT_FALSE(Model().DiggingEventsProgress.ContainsKey("cove_disposed"));
+
+    const auto broken = MakeCove("cove_broken", [](DiggingEventData& data) {
+        data.DiggingFieldsData[0].Treasures[0].DiggingTreasure = "treasure_that_is_not";
+    });
+    broken->Initialize();
+    Do("wait 1");
+    EXPECT_FALSE(Model().DiggingEventsProgress.ContainsKey("cove_broken"));
+    const auto errors = Driver().TakeErrors();
+    EXPECT_TRUE(std::ranges::any_of(
+        errors, [](const std::string& error) { return error.find("cove_broken cannot load") != std::string::npos; }));
+    broken->NeedToCleanup = true;
+    broken->BeginCleanup();
+    EXPECT_TRUE(broken->CleanupComplete) << "a failed load lets the event go at once";
+    broken->Dispose(true);
+}
+
+}  // namespace
