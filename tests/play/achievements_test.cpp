@@ -162,4 +162,46 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
+TEST_F(AchievementsTest, TheTabScrollsJustFarEnoughToShowTheFirstClaimWhole) {
+    ClaimNothing();
+    Progress("achievement_months") =
+        AchievementProgress{.CompletedStages = 1, .LastClaimedRewards = -1, .IsInitialized = true};
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    Do("wait 1");
+    const Json screen = Do("screen");
+    const auto claim = std::ranges::find_if(
+        screen["buttons"], [](const Json& button) { return button["name"] == "AchievementItemView/Claim"; });
+    ASSERT_NE(claim, screen["buttons"].end()) << "the last card is in view";
+    int tabs = 0;
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"].get<std::string>().starts_with("TabMainButton/")) tabs = button["y"];
+    }
+    ASSERT_GT(tabs, 0);
+    EXPECT_GT((*claim)["y"].get<int>(), tabs * 3 / 4) << "near the foot of the list: no further than needed";
+}
+
+TEST_F(AchievementsTest, AWonBadgeIsKeptOnceAndToldOfOnTheBadgesTab) {
+    auto& currency = *Container::Current()->Resolve<CurrencyProcessor>();
+    for (int i = 0; i < 2; ++i) {
+        const auto badge = New<BadgeReward>("league_gold");
+        badge->SetPlace("test");
+        currency.Add(badge);
+    }
+    Do("wait 1");
+    ASSERT_EQ(Model().GainedBadges.Count(), 1);
+    EXPECT_TRUE(Model().HasUnseenBadges);
+
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    Press("BadgesButtonView/Badges");
+    EXPECT_FALSE(Model().HasUnseenBadges);
+    Press("EventBadgeItemView/Badge");
+    EXPECT_TRUE(Shows("EventBadgeItemPopupView"));
+    Press("EventBadgeItemPopupView/Close");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("EventBadgeItemPopupView"));
+    EXPECT_EQ(Model().GainedBadges.Count(), 1);
+}
+
 }  // namespace
