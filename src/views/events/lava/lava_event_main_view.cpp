@@ -98,10 +98,11 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     _chestGlow = Kit::View<GlowView>(Kit::RoundedClip(Kit::Group(chest, "Shine").Size(170), 40).Fill(), 170.0f);
     _endPlayersPoint = Kit::Group(island, "End").Size(0).At(-40, 50);
 
-    const auto beach = Kit::Fader(lava, "Beach").FillWidth().Height(420).Bottom(0);
+    // Wider than the sheet, for windows wider than the reference.
+    const auto beach = Kit::Fader(lava, "Beach").FillWidth(-420).Height(420).Bottom(0);
     _beachIconsCanvasGroup = beach;
     Kit::Solid(Kit::Group(beach, "Sand").FillWidth().Height(200).Bottom(0), Color::Hex(0xF2C57C));
-    Kit::Icon(beach, "lava/beach", 1300).AtY(30);
+    Kit::Icon(beach, "lava/beach", 1900).AtY(-40);
     _beachPoint = Kit::Group(beach, "Start").Size(0).AtY(100);
     _barrelsParent = Kit::Group(lava, "Barrels").Fill();
 }
@@ -151,8 +152,7 @@ void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIc
         _iconViews.Add(icon);
     }
     // The player in front, and each bot behind those before it.
-    const int count = _iconViews.Count();
-    for (int i = 0; i < count; ++i) _iconViews[i]->Self().SetSiblingIndex(count - i);
+    for (int i = _iconViews.Count() - 1; i >= 0; --i) _iconViews[i]->Self().SetAsLastSibling();
 }
 
 void LavaEventMainView::StartGlow() {
