@@ -1,6 +1,5 @@
 #include "meta/collections/collections_widget.h"
 
-#include "content/data/level_collection.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -12,11 +11,17 @@ void CollectionsWidget::Build() {
     _timer->Icon->Sprite = Sprite("glyph/image-fill");
     _newBadge = Kit::Badge(card, "common.new", Theme::Red).Top(28).Right(28);
 
-    const auto locked = Kit::Group(card, "Locked").Size(460, 124).Left(50).Bottom(36);
+    const auto locked = Kit::Group(card, "Locked").Size(460, 124).Left(50).Bottom(36).Hidden();
     _lockedGo = locked;
     Kit::Rounded(locked, Theme::Shade, 40);
     Kit::Icon(locked, "emoji/locked", 80).Left(20);
     _lockedText = Kit::Text(locked, {}, Theme::Small.In(Theme::White)).FillWidth(110, 20);
+}
+
+void CollectionsWidget::Awake() {
+    OnClick.Connect(this, [this] { OnButtonClick.Raise(_id); });
+    Localization::OnLanguageChanged().Connect(this, &CollectionsWidget::Translate);
+    Translate();
 }
 
 void CollectionsWidget::ShowInvoke() {
@@ -24,25 +29,45 @@ void CollectionsWidget::ShowInvoke() {
     OnShow.Raise();
 }
 
-void CollectionsWidget::Setup(const LevelCollection& collection) {
+void CollectionsWidget::Setup(std::string id, std::string collectionTerm, int levelCount, const Sprite& bgSprite,
+                              const Sprite& bgLockedSprite, float yBgOffset, bool isLocked) {
     ResetIsShowed();
-    SetColors({collection.UpperCollectionColor, collection.BottomPanelColor});
-    _newBadge->Face->Color = collection.UpperNewColor;
-    _title->SetTerm(collection.Term);
-    _hero->Sprite = collection.MainImage;
-    _hero->Self().SetAnchoredY(collection.BannerPositionY);
-    _timer->Caption->SetText(std::to_string(collection.Levels.Count()));
+    _levelsCount = levelCount;
+    _id = std::move(id);
+    _unlockedSprite = bgSprite;
+    _lockedSprite = bgLockedSprite;
+    _collectionTerm = std::move(collectionTerm);
+    _hero->Self().SetAnchoredY(yBgOffset);
+    Translate();
+    ShowLocked(isLocked);
 }
 
-void CollectionsWidget::SetLockedState(bool isLocked) {
+void CollectionsWidget::SetPanelsColors(Color bottomPanelColor, Color upperNewPanelColor, Color upperCollectionColor) {
+    SetColors({upperCollectionColor, bottomPanelColor});
+    _newBadge->Face->Color = upperNewPanelColor;
+}
+
+void CollectionsWidget::ShowLocked(bool isLocked) {
     _lockedGo->SetActive(isLocked);
     _button->SetActive(!isLocked);
     _bgButton->Interactable = !isLocked;
 }
 
+void CollectionsWidget::SetLockedState(bool isLocked) {
+    ShowLocked(isLocked);
+    _hero->Sprite = isLocked ? _lockedSprite : _unlockedSprite;
+}
+
 void CollectionsWidget::SetLockedText(int levelsToUnlocked) {
+    _levelsToUnlock = levelsToUnlocked;
     _lockedText->SetText(
-        Localization::Translate("collection_event.locked", {{"complete_levels", std::to_string(levelsToUnlocked)}}));
+        Localization::Translate(_levelLockedTerm, {{"complete_levels", std::to_string(_levelsToUnlock)}}));
+}
+
+void CollectionsWidget::Translate() {
+    if (!_collectionTerm.empty()) _title->SetText(Localization::Translate(_collectionTerm));
+    _timer->Caption->SetText(
+        Localization::Translate("collection_event.pictures", {{"complete_levels", std::to_string(_levelsCount)}}));
 }
 
 }  // namespace Code
