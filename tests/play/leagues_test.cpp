@@ -1,3 +1,5 @@
+#include <set>
+
 #include "events/events_observer.h"
 #include "events/leagues/leagues_event.h"
 #include "events/tournament/tournament_event.h"
@@ -40,6 +42,16 @@ protected:
     }
 
     std::string Substate() { return Do("screen")["substate"]; }
+
+    /// The actions of the tournament's analytics since last asked.
+    std::set<std::string> TournamentActions() {
+        std::set<std::string> actions;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "tournament") actions.insert(event["params"]["action"].get<std::string>());
+        }
+        return actions;
+    }
 };
 
 TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
@@ -75,8 +87,10 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(Substate(), "GalleryState");
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 
+    // This time the device sleeps through the week.
     Win(event, 1, 50);
-    Relaunch(7 * SecondsPerDay);
+    Do("skip " + std::to_string(7 * SecondsPerDay));
+    Do("wait 5");
     event = Running<LeaguesEvent>();
     ASSERT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
     DismissPopups();
@@ -126,12 +140,18 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     KeepOnly({"weekend_cup"});
     StartAt(35, Saturday);
     Press("TournamentEventPopupView/Play");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("EventInfoView"));
+    Do("back");
+    EXPECT_EQ(Substate(), "TournamentEventMainState") << "back leaves the window alone while its overlay is open";
     DismissPopups();
     ASSERT_EQ(Substate(), "TournamentEventMainState");
     const Ref<TournamentEvent> cup = Running<TournamentEvent>();
     for (int level = 0; level < 40; ++level) cup->AddEventPointsByLevel(1000);
     EXPECT_EQ(cup->Progress()->Place, 1);
     Do("back");
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_EQ(TournamentActions(), (std::set<std::string>{"start_tournament", "enter_tournament", "change_place"}));
     DismissPopups();
     const int coins = Model().Coins;
     const int gift = CoinsIn(cup->Data->GiftRewards[0].Rewards);
@@ -142,6 +162,7 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     Do("wait 1");
     EXPECT_EQ(Model().Coins, coins + gift);
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(cup->Data->id), 1);
+    EXPECT_EQ(TournamentActions(), (std::set<std::string>{"claim_reward", "end_tournament"}));
     Relaunch();
     DismissPopups();
     EXPECT_EQ(Model().Coins, coins + gift);
