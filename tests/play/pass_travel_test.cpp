@@ -187,6 +187,42 @@ TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
 }
 
+TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGrants) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    TravelEnergyConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig;
+    travel->Progress()->Energy = 0;
+    travel->Progress()->EnergyTimestamp = Now();
+    travel->Progress()->FreeEnergyClaimedTimestamp = Now();
+    Model().Coins = 0;
+
+    Press("TravelEventMainView/Play");
+    ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    Do("wait 1");
+    Try("press InfiniteEnergyOfferPopupView/Free");
+    EXPECT_EQ(travel->GetEnergy().first, 0);
+
+    // Without the coins, the bank opens and nothing changes hands.
+    Press("InfiniteEnergyOfferPopupView/One");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("BankView"));
+    EXPECT_EQ(travel->GetEnergy().first, 0);
+    Do("back");
+    Do("wait 1");
+
+    Model().Coins = config.OneEnergyPrice->Amount();
+    Press("InfiniteEnergyOfferPopupView/One");
+    Do("wait 1");
+    EXPECT_EQ(travel->GetEnergy().first, 1);
+    EXPECT_EQ(Model().Coins, 0);
+    EXPECT_FALSE(Shows("InfiniteEnergyOfferPopupView"));
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
 TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Friday);

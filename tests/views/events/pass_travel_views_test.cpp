@@ -1,6 +1,8 @@
 #include "engine/tween/tween.h"
+#include "events/pass/pass_event_data.h"
 #include "support/ui_test.h"
 #include "views/events/pass/pass_event_item_view.h"
+#include "views/events/pass/pass_event_main_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/travel/beach_event_views.h"
 #include "views/events/travel/event_energy_panel_view.h"
@@ -13,6 +15,36 @@ using PassTravelViewsTest = UiTest;
 bool Shown(const Behaviour& view, std::string_view name) {
     const Handle<Node> node = view.Self().Find(name);
     return node && node->ActiveSelf();
+}
+
+bool ShowsText(const Node& node, std::string_view text) {
+    if (!node.ActiveInHierarchy()) return false;
+    if (const auto label = node.Get<Label>(); label && label->Text() == text) return true;
+    return std::ranges::any_of(node.Children(), [text](const Node* child) { return ShowsText(*child, text); });
+}
+
+TEST_F(PassTravelViewsTest, TheProgressBarCountsThroughEveryStagePassed) {
+    PassEventData data;
+    for (const int points : {10, 20, 30}) data.Stages.Add({.PointsToOpen = points});
+    const auto window = Kit::View<PassEventMainView>(Root);
+    window->Enable();
+
+    bool done = false;
+    window->Setup(data, 0, 10, 4, 0, 4).Then(nullptr, [&done] { done = true; });
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(ShowsText(window->Self(), "4/10"));
+
+    done = false;
+    window->Setup(data, 2, 30, 6, 0, 2).Then(nullptr, [&done] { done = true; });
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(ShowsText(window->Self(), "2/10"));
+    Loop::Run(1.3f);
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(ShowsText(window->Self(), "1"));
+    Loop::Run(2);
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(ShowsText(window->Self(), "2"));
+    EXPECT_TRUE(ShowsText(window->Self(), "6/30"));
 }
 
 TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
