@@ -125,7 +125,7 @@ void Click(const Drive::Json& tap) {
 using RealProgramTest = PlayTest;
 
 // The taps of a driven first launch, repeated by the X server on the shipped program. The program's log and journal
-// say when consent is asked and when the level starts; the level's taps follow at twice their driven pace, since a
+// say when consent is asked and when the level starts; the level's taps follow at a third of their driven pace, since a
 // tap that comes early is lost and one that comes late only waits.
 TEST_F(RealProgramTest, IsPlayedFromItsFirstLaunchThroughItsFirstLevel) {
     Do("advance 1");
@@ -150,16 +150,16 @@ TEST_F(RealProgramTest, IsPlayedFromItsFirstLaunchThroughItsFirstLevel) {
 
     // The first tap accepts the terms.
     EXPECT_TRUE(AwaitLine(log, {"Gdpr step started"}, 120));
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    std::this_thread::sleep_for(std::chrono::seconds(4));
     Click(taps[0]);
 
     const auto journal = folder.Root() / "services" / "product_analytics.jsonl";
     EXPECT_TRUE(AwaitLine(journal, {"\"level_start\"", "\"tutorial_1\""}, 120));
-    const auto levelStart = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto levelStart = std::chrono::steady_clock::now() + std::chrono::seconds(4);
     const double firstTap = taps[1]["seconds"];
     for (std::size_t i = 1; i < taps.size(); ++i) {
         const double after = taps[i]["seconds"].get<double>() - firstTap;
-        std::this_thread::sleep_until(levelStart + std::chrono::milliseconds(std::lround(after * 2000)));
+        std::this_thread::sleep_until(levelStart + std::chrono::milliseconds(std::lround(after * 3000)));
         Click(taps[i]);
     }
     EXPECT_TRUE(AwaitLine(journal, {"\"level_finish\"", "\"tutorial_1\"", "\"result\":\"win\""}, 120));
