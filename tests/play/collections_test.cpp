@@ -172,6 +172,24 @@ TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {
     Press("TabMainButton/Gallery");
     Do("wait 1");
     EXPECT_TRUE(Shows("GalleryView")) << "nothing is left blocking the menu";
+
+    // Leaving the tab and coming back before its cards are cleared builds them afresh.
+    for (int i = 0; i < 3; ++i) {
+        Do("press TabMainButton/Stories");
+        Do("press TabMainButton/MyWorks");
+    }
+    Do("press TabMainButton/Stories");
+    Do("wait 2");
+    int collections = 0;
+    for (const Node* child : Badges()->Content->Children()) {
+        if (!child->ActiveSelf()) continue;
+        const Handle<CollectionsItemView> card = child->Get<CollectionsItemView>();
+        ASSERT_TRUE(card) << "only collection cards are shown";
+        EXPECT_TRUE(card->Active && card->Loaded);
+        ++collections;
+    }
+    EXPECT_EQ(collections, Get<CollectionsController>().ActiveCollections.Count());
+    EXPECT_TRUE(Shows("BadgesView"));
 }
 
 }  // namespace
