@@ -223,6 +223,18 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+TEST_F(PassTravelTest, AStartPopupThatOutlivesItsEventLetsTheMenuGoOn) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Friday);
+    ASSERT_TRUE(Shows("EventPopupView"));
+    Do("skip 43200");
+    Do("wait 4");
+    EXPECT_FALSE(Shows("EventPopupView"));
+    EXPECT_FALSE(Running<TravelEvent>());
+    Press("TabMainButton/Rewards");
+    EXPECT_EQ(Substate(), "RewardsState");
+}
+
 TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Friday);
