@@ -472,17 +472,27 @@ Promise<> DiggingEventMainViewController::ProcessChestClick(int index) {
         strip.ChestIsMoving) {
         co_return;
     }
-    if (index != _chests.Count() - 1) co_await strip.MoveToChest(index, false, false).While(_visit);
+    if (index != _chests.Count() - 1 && !IsChestVisible(index)) {
+        co_await strip.MoveToChest(index, false, false).While(_visit);
+    }
     ShowRewards(index);
+}
+
+bool DiggingEventMainViewController::IsChestVisible(int index) const {
+    const float slot = DiggingEventProgressView::ChestElementWidth * _chests[index]->Self().WorldScale().x;
+    const float x = _chests[index]->Self().Position().x;
+    const float left = _view->DiggingEventProgressView->Self().WorldRect().Min.x + slot / 2;
+    const float right = _view->DiggingEventProgressView->FinalPrizeRt()->WorldRect().Min.x - slot / 2;
+    return left < x && x < right;
 }
 
 void DiggingEventMainViewController::ShowRewards(int index) {
     if (!_data->DiggingFieldsData.HasIndex(index) || !_chests.HasIndex(index)) return;
     CalendarGiftInfoView& bubble = *_view->GiftInfoView;
     _clickedOnGiftSpawn = true;
-    bubble.ShowRewards(_data->DiggingFieldsData[index].Rewards, _currency);
     const float x = bubble.Self().Parent()->InverseTransformPoint(_chests[index]->Self().Position()).x;
     bubble.Self().SetAnchoredX(x);
+    bubble.ShowRewards(_data->DiggingFieldsData[index].Rewards, _currency);
 }
 
 void DiggingEventMainViewController::HideRewards(bool instant) {

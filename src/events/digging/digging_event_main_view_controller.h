@@ -80,6 +80,8 @@ private:
     void SetChests();
     void SetChestVisual(int index);
     Promise<> ProcessChestClick(int index);
+    /// Between the strip's left edge and the final prize.
+    bool IsChestVisible(int index) const;
     void ShowRewards(int index);
     void HideRewards(bool instant);
     void ClearField();

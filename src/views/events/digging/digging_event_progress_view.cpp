@@ -1,5 +1,6 @@
 #include "views/events/digging/digging_event_progress_view.h"
 
+#include "engine/render/material.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/promise_extensions.h"
 #include "ui/kit/kit.h"
@@ -29,6 +30,8 @@ void DiggingEventChestView::Build() {
     _chestImage->PreserveAspect = true;
     const auto number = Kit::Badge(button, {}, Theme::Paper, 56).Bottom(0);
     _numberText = number->Caption;
+    _opened = Kit::Circle(button, 64, Theme::Green.Face).At(50, -40)->Self();
+    Kit::Icon(_opened, "glyph/check-bold", 40);
     const auto prize = Kit::Badge(button, {}, Theme::Gold, 56).Bottom(-10);
     _finalPrize = prize;
     _finalPrizeText = prize->Caption;
@@ -37,6 +40,8 @@ void DiggingEventChestView::Build() {
 
 void DiggingEventChestView::Setup(const Sprite& chestImage, bool isOpened, bool scaleUp) {
     _chestImage->Sprite = chestImage;
+    _chestImage->Material = isOpened ? Material::Grey() : Material();
+    _opened->SetActive(isOpened);
     _numberText->SetText(Roman(_index + 1));
     _numberText->Self().Parent()->SetActive(!isOpened);
     _chestImage->Self()

@@ -20,6 +20,7 @@ private:
     Handle<Image> _chestImage;
     Handle<Label> _numberText;
     Handle<Node> _finalPrize;
+    Handle<Node> _opened;
     Handle<Label> _finalPrizeText;
     int _index = 0;
 };

@@ -28,7 +28,7 @@ void DiggingEventCellView::SetSprite(const Sprite& sprite) {
 }
 
 void DiggingCellShadowView::Build() {
-    Kit::Rounded(Kit::Place(this).Size(150), Color::Hex(0x5C3D00, 0.35f), 28).Fill();
+    Kit::Rounded(Kit::Place(this).Size(150), Color::Hex(0x8A5A2E), 24).Fill();
 }
 
 void DiggingTreasureView::Build() {
