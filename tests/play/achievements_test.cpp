@@ -1,9 +1,12 @@
+#include <ctime>
+
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "foundation/injection/container.h"
+#include "meta/calendar/calendar_levels_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -202,6 +205,27 @@ TEST_F(AchievementsTest, AWonBadgeIsKeptOnceAndToldOfOnTheBadgesTab) {
     Do("wait 1");
     EXPECT_FALSE(Shows("EventBadgeItemPopupView"));
     EXPECT_EQ(Model().GainedBadges.Count(), 1);
+}
+
+TEST_F(AchievementsTest, AMonthWithEveryDayDoneShowsItsCupWhole) {
+    // The baked calendar runs from a little before the bake onwards.
+    Relaunch(static_cast<double>(std::time(nullptr) - *Options.Now));
+    auto& calendar = *Container::Current()->Resolve<CalendarLevelsProvider>();
+    const DateTime month = calendar.GetClosestDate(calendar.NowDate());
+    ASSERT_NE(month, DateTime()) << "the shipped calendar has this month";
+    for (const std::string& level : calendar.GetMonthLevels(month)) calendar.CompleteLevel(level);
+    const MonthCompleteData progress = calendar.GetMonthProgress(month);
+    ASSERT_GT(progress.Total, 0);
+    EXPECT_EQ(progress.Completed, progress.Total);
+
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    Press("BadgesButtonView/Cups");
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, Json("Done!")), texts.end());
+    Press("DailyCupItemView/Cup");
+    Do("wait 1");
+    EXPECT_EQ(Do("screen")["substate"], "CalendarState") << "a cup opens its month";
 }
 
 }  // namespace
