@@ -29,6 +29,28 @@ protected:
 
     std::string Substate() { return Do("screen")["substate"]; }
 
+    /// Lets the book run out while its window, or one of its page levels, is open.
+    void EndUnder(bool inLevel) {
+        KeepOnly({ThisWeeksBook});
+        StartAt(22, Monday);
+        DismissPopups();
+        Book()->Progress()->RegularLevelsCompleted = Book()->Quota(0);
+        OpenCard(ThisWeeksBook);
+        Do("wait 2");
+        DismissPopups();
+        if (inLevel) {
+            Press("BookEventMainView/PlayPage");
+            Do("wait 3");
+        }
+        Do("skip " + std::to_string(3 * SecondsPerDay));
+        Do("wait 3");
+        if (inLevel) Win({"RateUsView/Close", "Claim", "Continue"});
+        DismissPopups();
+        EXPECT_FALSE(Book());
+        EXPECT_EQ(Substate(), "GalleryState");
+        EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    }
+
     /// Wins the level on show, and leaves the win screen by a button of `ways`.
     void Win(std::initializer_list<const char*> ways) {
         Do("wait 3");
@@ -136,6 +158,14 @@ TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPop
     EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
     EXPECT_FALSE(Book());
     EXPECT_TRUE(Model().BookEventsProgress.IsEmpty());
+}
+
+TEST_F(BookEventTest, EndingUnderItsWindowLeavesTheMenuFree) {
+    EndUnder(false);
+}
+
+TEST_F(BookEventTest, EndingUnderAPageLevelLeavesTheMenuFree) {
+    EndUnder(true);
 }
 
 TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
