@@ -2,9 +2,13 @@
 
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/platform_achievements.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
+#include "events/digging/digging_event.h"
+#include "events/digging/digging_event_main_view_controller.h"
+#include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "play/event_play_test.h"
@@ -226,6 +230,26 @@ TEST_F(AchievementsTest, AMonthWithEveryDayDoneShowsItsCupWhole) {
     Press("DailyCupItemView/Cup");
     Do("wait 1");
     EXPECT_EQ(Do("screen")["substate"], "CalendarState") << "a cup opens its month";
+}
+
+TEST_F(AchievementsTest, TournamentsCountFromTheThirdPlaceUpAndTreasuresOneByOne) {
+    const auto total = [this](const std::string& id) {
+        return Progress(id).CompletedStages * 1000 + Progress(id).Progress;
+    };
+    const std::string tournaments = "achievement_tournaments";
+    const int platform = static_cast<int>(PlatformAchievementType::CompleteTournament);
+    const int reported = Model().PlatformAchievementProgress[platform];
+    const int before = total(tournaments);
+    TournamentEvent::OnEndTournament().Raise(4);
+    EXPECT_EQ(total(tournaments), before);
+    TournamentEvent::OnEndTournament().Raise(3);
+    EXPECT_NE(total(tournaments), before);
+    EXPECT_EQ(Model().PlatformAchievementProgress[platform], reported + 1);
+
+    const std::string treasures = "achievement_treasures";
+    const int found = Progress(treasures).Progress;
+    DiggingEventMainViewController::OnTreasureRevealed().Raise();
+    EXPECT_EQ(Progress(treasures).Progress, found + 1);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "events/achievements/achievement_kinds.h"
 
 #include "content/configs/platform_achievements.h"
+#include "events/digging/digging_event.h"
+#include "events/digging/digging_event_main_view_controller.h"
 #include "events/quests/secret_levels_listener.h"
+#include "events/tournament/tournament_event.h"
 #include "events/wheel/wheel_controller.h"
 #include "levels/level_complete_listener.h"
 #include "levels/level_utils_provider.h"
@@ -13,9 +16,6 @@
 
 namespace Code {
 namespace {
-
-Static<Event<>> treasureRevealed;
-Static<Event<int>> tournamentEnded;
 
 /// A kind that adds one for each raise of a single event.
 template <class TData, class Source, auto Member>
@@ -114,34 +114,25 @@ REGISTER_SCRIPTED_KIND(TicketsUsedAchievement);
 
 class DiggingEventTreasuresRevealedAchievement : public Achievement<DiggingEventTreasuresRevealed> {
     void Subscribe() override {
-        DiggingEventTreasures::OnTreasureRevealed().Connect(this, [this] { IncrementProgress(); });
+        DiggingEventMainViewController::OnTreasureRevealed().Connect(this, [this] { IncrementProgress(); });
     }
-    void Unsubscribe() override { DiggingEventTreasures::OnTreasureRevealed().Disconnect(this); }
+    void Unsubscribe() override { DiggingEventMainViewController::OnTreasureRevealed().Disconnect(this); }
 };
 REGISTER_SCRIPTED_KIND(DiggingEventTreasuresRevealedAchievement);
 
 class TournamentEventsWonAchievement : public Achievement<TournamentEventsWon> {
     void Subscribe() override {
-        TournamentResults::OnEndTournament().Connect(this, [this](int place) {
+        TournamentEvent::OnEndTournament().Connect(this, [this](int place) {
             if (place > Data.MaxPlaceToReach) return;
             PlatformAchievements::SendAchievement(PlatformAchievementType::CompleteTournament, 1, _playerData);
             IncrementProgress();
         });
     }
-    void Unsubscribe() override { TournamentResults::OnEndTournament().Disconnect(this); }
+    void Unsubscribe() override { TournamentEvent::OnEndTournament().Disconnect(this); }
 
     PlayerDataController& _playerData = Inject();
 };
 REGISTER_SCRIPTED_KIND(TournamentEventsWonAchievement);
 
 }  // namespace
-
-Event<>& DiggingEventTreasures::OnTreasureRevealed() {
-    return *treasureRevealed;
-}
-
-Event<int>& TournamentResults::OnEndTournament() {
-    return *tournamentEnded;
-}
-
 }  // namespace Code

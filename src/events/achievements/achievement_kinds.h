@@ -67,15 +67,4 @@ struct WheelUsed : IAchievementData {
     RECORD();
 };
 
-/// Where features that have no class of their own yet tell the achievements what happened.
-namespace DiggingEventTreasures {
-/// Raised by the digging event's window for each treasure that the player reveals.
-Event<>& OnTreasureRevealed();
-}  // namespace DiggingEventTreasures
-
-namespace TournamentResults {
-/// Raised when a tournament ends and its progress is removed, with the player's final place.
-Event<int>& OnEndTournament();
-}  // namespace TournamentResults
-
 }  // namespace Code
