@@ -9,6 +9,9 @@ REGISTER_TEMPLATE(LeaguesEventCardView);
 
 void LeaguesEventCardView::Build() {
     EventCardView::Build();
+    _patternImage = Kit::Icon(_bgButton->Self(), {}, 100).Fill(14);
+    _patternImage->Self().SetSiblingIndex(2);
+    _particlesGo = Kit::Icon(_heroDisc, "emoji/sparkles", 90).At(-150, -110).Rotated(-12);
     _glowGo = Kit::Glow(_heroDisc, 420, Theme::White.WithAlpha(0.6f)).At(0, 0);
     _glowGo->Self().SetAsFirstSibling();
     _stars = AddCounter("emoji/glowing-star", CounterSlot::BesideButton);
@@ -25,9 +28,14 @@ void LeaguesEventCardView::UpdateTimer(int currentTime) {
     EventCardView::UpdateTimer(currentTime);
 }
 
-void LeaguesEventCardView::SetLeague(const LeaguesEventData&, const LeagueData& leagueData) {
+void LeaguesEventCardView::SetLeague(const LeaguesEventData& eventData, const LeagueData& leagueData) {
     const GradientColors& colors = leagueData.BackgroundGradient;
     SetColors({colors.TopLeftColor, colors.BotLeftColor});
+    // The higher leagues get livelier waves, and sparkles.
+    const bool isHigher = leagueData.Type >= LeagueType::Ruby;
+    _patternImage->Sprite = isHigher ? eventData.WavesHigher : eventData.WavesLower;
+    _patternImage->Color = leagueData.MainPatternColor;
+    _particlesGo->SetActive(isHigher);
     _hero->Sprite = leagueData.BigIcon;
     _title->SetTerm(leagueData.TitleTerm);
     if (Data) Data->Term = leagueData.TitleTerm;

@@ -25,6 +25,8 @@ private:
     void StartShine();
     void StopShine();
 
+    Handle<Image> _patternImage;
+    Handle<Node> _particlesGo;
     Handle<Kit::Plate> _stars;
     Handle<Node> _informerGo;
     Handle<Image> _glowGo;
