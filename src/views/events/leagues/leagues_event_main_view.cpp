@@ -70,6 +70,9 @@ void LeaguesZoneSeparatorView::Setup(bool promotion) {
 
 void LeaguesEventMainView::Build() {
     const auto sheet = BuildEventWindow();
+    const auto pattern = Kit::Icon(_header, {}, 100).FillWidth().Height(560).Top(150);
+    _headerPatternImage = pattern;
+    _headerPatternImage->Self().SetAsFirstSibling();
     const auto strip =
         Kit::ScrollArea(Kit::Group(sheet, "Leagues").FillWidth().Height(StripHeight).Top(), Axis::Horizontal);
     _leaguesScrollRect = strip;
@@ -112,6 +115,8 @@ void LeaguesEventMainView::Setup(const LeaguesEventData& data, const LeaguesEven
     theme.BottomGradient = league.BackgroundGradient.BotLeftColor;
     theme.Hero = league.BigIcon;
     SetTheme(theme, data.MainArtPositionSettings);
+    _headerPatternImage->Sprite = league.Type >= LeagueType::Ruby ? data.WavesHigher : data.WavesLower;
+    _headerPatternImage->Color = league.MainPatternColor;
 
     for (int i = 0; i < _leagueViews.Count(); ++i) {
         const bool exists = data.Leagues.HasIndex(i);

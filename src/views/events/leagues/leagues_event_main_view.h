@@ -71,6 +71,7 @@ private:
     void UpdateState();
     void ApplyTexts();
 
+    Handle<Image> _headerPatternImage;
     Handle<ScrollRect> _leaguesScrollRect;
     Handle<Node> _leaguesContent;
     List<Handle<LeaguesHeaderItemView>> _leagueViews;
