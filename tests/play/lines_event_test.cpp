@@ -5,6 +5,8 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "events/events_observer.h"
+#include "events/quests/daily_quest_progress.h"
+#include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
 #include "levels/data/level_data.h"
 #include "levels/lines/fat_arrows_context.h"
@@ -259,6 +261,22 @@ TEST_F(LinesEventTest, AWinWithoutAContinueConfigAndABrokenBoardBothEndInTheWind
     Do("wait 3");
     EXPECT_EQ(Screen("substate"), "LinesEventMainState");
     EXPECT_NE(Do("errors").dump().find("No lines data"), std::string::npos);
+}
+
+TEST_F(LinesEventTest, TheDaysSecretLevelStartsFromTheWinScreen) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    ASSERT_FALSE(Model().DailyQuestProgress.IsEmpty());
+    for (const auto& quest : Model().DailyQuestProgress) quest->Current = quest->Target;
+    EnterLevel();
+    Do("solve");
+    Driver().WaitUntil([this] { return CanPress("DailyQuestsView/Play"); }, 30);
+    ASSERT_EQ(Container::Current()->Resolve<SecretLevelsListener>()->GetSecretLevelState(), SecretLevelStatus::Open);
+    Press("DailyQuestsView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], Model().SecretLevelState.CurrentLevel);
+    EXPECT_EQ(Event()->Progress()->CompletedLevels.Count(), 1);
 }
 
 }  // namespace

@@ -167,6 +167,9 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
                               !_linesGame.Payload->Event &&
                               _nextLevelPanel.TryCreateMainLevelsPanel(_linesGame.Payload->LevelId);
     if (!panelCreated) _secretLevels.SetupInWinScreen();
+    _secretLevels.OnSecretLevelStart.Disconnect(this);
+    _secretLevels.OnSecretLevelStart.Connect(this, &LinesWinState::OnSecretLevelStart);
+    _nextLevelPanel.OnStart.Disconnect(this);
     _nextLevelPanel.OnStart.Connect(this, &LinesWinState::OnNextLevelStart);
 
     const Ref<ContinueConfig> continueConfig = _configs.ContinueConfig;
@@ -315,6 +318,13 @@ void LinesWinState::GrantMultipliedReward() {
     _playerData.Save(true);
 }
 
+void LinesWinState::OnSecretLevelStart() {
+    if (std::exchange(_buttonPressed, true)) return;
+    _levelStart.PlaySecretLevel("level_end_next_level", true, [this](bool started) {
+        if (!started) _buttonPressed = false;
+    });
+}
+
 void LinesWinState::OnNextLevelStart(Ref<LevelStartData> start) {
     if (std::exchange(_buttonPressed, true)) return;
     StartNextLevel(std::move(start));
@@ -342,6 +352,7 @@ void LinesWinState::Exit() {
     _zoomSequence.Kill();
     _banner.SetTmpBannerBlock(false);
     _rewarded.OnRewardedReady.Disconnect(this);
+    _secretLevels.OnSecretLevelStart.Disconnect(this);
     _nextLevelPanel.OnStart.Disconnect(this);
     const Handle<GameplayWinView> view = std::exchange(_gameplayWinView, nullptr);
     if (!view) return;

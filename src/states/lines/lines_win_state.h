@@ -52,6 +52,7 @@ private:
     void OnContinueWithReward(Vector2 position);
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();
+    void OnSecretLevelStart();
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
     Promise<> GoToMetaAsync(Ref<MetaStatePayload> payload);
