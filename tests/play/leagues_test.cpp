@@ -171,4 +171,23 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     EXPECT_EQ(Model().TournamentStatistics.WinStreakToChangeDifficulty, 1);
 }
 
+TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Sunday);
+    DismissPopups();
+    OpenCard("weekend_cup");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TournamentEventMainState");
+    Running<TournamentEvent>()->AddEventPointsByLevel(100);
+
+    Do("skip " + std::to_string(SecondsPerDay / 2));
+    Do("wait 4");
+    EXPECT_NE(Substate(), "TournamentEventMainState");
+    EXPECT_TRUE(Shows("TournamentEventPopupView")) << "the end, with the place and no gift";
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(Running<TournamentEvent>());
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
 }  // namespace

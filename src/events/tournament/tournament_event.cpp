@@ -122,7 +122,9 @@ void TournamentEvent::SendPlayLevel() const {
 }
 
 Promise<> TournamentEvent::ShowCompleteView() {
-    if (!HasProgress() || IsMarkedCompleted()) return Promise<>::Resolved();
+    // The end may be asked for at once and again by the popup queue; it is shown once.
+    if (!HasProgress() || IsMarkedCompleted() || _showingEnd) return Promise<>::Resolved();
+    _showingEnd = true;
     RemoveCard();
     MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::TournamentEventComplete);
     const GiftReward* gift = GiftOf(Progress()->Place);

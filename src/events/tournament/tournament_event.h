@@ -70,6 +70,7 @@ private:
     Ref<TournamentBotsController> _bots;
     bool _loading = false;
     bool _isNewRecord = false;
+    bool _showingEnd = false;
     bool _winPointsReceived = false;
     int _prevWinPlace = 0;
 };

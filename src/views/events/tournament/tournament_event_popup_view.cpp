@@ -9,13 +9,16 @@ REGISTER_TEMPLATE(TournamentEventPopupView);
 void TournamentEventPopupView::Build() {
     const auto extras = BuildEventPopup();
     _placeText = Kit::Text(extras, {}, Theme::Title.In(Theme::Blue.Face));
+    _okButton = Kit::TextButton(extras, "Ok", "common.ok");
+    _okButton->OnClick.Connect(this, OnExitClicked);
 }
 
 void TournamentEventPopupView::SetupStartState() {
     _placeText->SetActive(false);
     _timer->SetActive(true);
     _exitButton->SetActive(true);
-    _playButton->Caption->SetTerm("common.play");
+    _playButton->SetActive(true);
+    _okButton->SetActive(false);
 }
 
 void TournamentEventPopupView::SetupEndState(int place) {
@@ -24,7 +27,8 @@ void TournamentEventPopupView::SetupEndState(int place) {
     _descriptionText->SetTerm("tournament.end");
     _timer->SetActive(false);
     _exitButton->SetActive(false);
-    _playButton->Caption->SetTerm("common.ok");
+    _playButton->SetActive(false);
+    _okButton->SetActive(true);
 }
 
 }  // namespace Code

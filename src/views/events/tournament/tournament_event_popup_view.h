@@ -13,6 +13,7 @@ public:
 
 private:
     Handle<Label> _placeText;
+    Handle<Kit::PushButton> _okButton;
 };
 
 }  // namespace Code
