@@ -37,6 +37,8 @@ TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
     Do("press Accept");
     Do("wait 30");
     EXPECT_THAT(TakeSteps(), testing::Contains("init_finish"));
+    Do("advance 2");
+    EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 2);
     Do("errors");  // the outside services report that they cannot be reached
 }
 

@@ -1,0 +1,68 @@
+#include "content/configs/interstitial_ads_config.h"
+#include "content/configs/rewarded_ads_config.h"
+#include "levels/level_utils_provider.h"
+#include "play/economy_test.h"
+#include "sdks/ads/interstitial_ads_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
+
+namespace Code {
+namespace {
+
+constexpr auto Coins = RewardedPlacementType::Coins;
+constexpr auto Continue = InterstitialPlacementType::LevelEndContinue;
+
+/// A player far enough on for interstitials, in the gallery of the real game.
+class AdPacingTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        Configs().RewardedAdsConfig->Placements = {{true, Coins, 2, 600}};
+        Configs().InterstitialAdsConfig->Delays = {300};
+        Model().NonRestartCompleteCount = 50;
+        Get<LevelUtilsProvider>().OnNotRestartComplete.Raise(LevelType::Main);
+        Driver().Wait(1);
+    }
+
+    static RewardedAdsController& Rewarded() { return Get<RewardedAdsController>(); }
+    static InterstitialAdsController& Interstitials() { return Get<InterstitialAdsController>(); }
+
+    bool Watch(const Promise<bool>& show) {
+        EXPECT_TRUE(Driver().WaitUntil([&] { return !show.IsPending(); }, 10));
+        Driver().Wait(1);
+        return show.Result();
+    }
+
+    /// The device sleeps, and the game has a second to look at its clock.
+    void Sleep(int seconds) {
+        Do(Format("skip {0}", seconds));
+        Driver().Wait(1.5);
+    }
+};
+
+TEST_F(AdPacingTest, CapsAndPausesHoldWhileTheDeviceSleeps) {
+    EXPECT_FALSE(Interstitials().AdReady(Continue));
+    Sleep(300);
+    ASSERT_TRUE(Watch(Interstitials().ShowAd(Continue)));
+    Sleep(290);
+    EXPECT_FALSE(Interstitials().AdReady(Continue));
+    Sleep(20);
+    EXPECT_TRUE(Interstitials().AdReady(Continue));
+
+    ASSERT_TRUE(Watch(Rewarded().ShowRewardedAd(Coins)));
+    Sleep(5);
+    ASSERT_TRUE(Rewarded().AdReady(Coins)) << "one view of two";
+    ASSERT_TRUE(Watch(Rewarded().ShowRewardedAd(Coins)));
+    Sleep(290);
+    EXPECT_FALSE(Rewarded().AdReady(Coins));
+    EXPECT_FALSE(Interstitials().AdReady(Continue)) << "a rewarded ad holds interstitials back";
+    Sleep(20);
+    EXPECT_TRUE(Interstitials().AdReady(Continue));
+    Sleep(270);
+    EXPECT_FALSE(Rewarded().AdReady(Coins));
+    Sleep(20);
+    EXPECT_TRUE(Rewarded().AdReady(Coins));
+    EXPECT_EQ(Model().RewardedPlacements.GetOr(Coins).TimesWatched, 0);
+}
+
+}  // namespace
+}  // namespace Code
