@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
@@ -68,6 +70,13 @@ protected:
         Do("wait 2");
     }
 
+    /// Opens that sub-tab of my works and lets its cards load.
+    void OpenMyWorks(std::string_view tab) {
+        Press("TabMainButton/MyWorks");
+        Press(Format("MultipleChoiceButton/{0}", tab));
+        Do("wait 1");
+    }
+
     static Handle<BadgesView> Badges() { return Get<SceneObjectContainer>().TryGetObject<BadgesView>(); }
 };
 
@@ -112,6 +121,16 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     const Handle<CollectionsItemView> card = Get<CollectionsController>().ViewsMap().GetOr("collection_farmyard");
     ASSERT_TRUE(card);
     EXPECT_EQ(card->State(), CollectionsItemState::Completed);
+
+    // The finished collection is among my works and opens from there.
+    OpenMyWorks("Collections");
+    ASSERT_TRUE(CanPress("CollectionsItemView/Collection"));
+    Press("CollectionsItemView/Collection");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("CollectionsView"));
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count(texts, Json("Farmyard")), 1);
+    EXPECT_TRUE(CanPress("CollectionsGalleryItemView/WonCard"));
 }
 
 TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
@@ -144,6 +163,13 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
     EXPECT_EQ(stages, 3);
     EXPECT_TRUE(Model().CompletedStories.Contains("seaside"));
     EXPECT_FALSE(Model().StoriesProgress.ContainsKey("seaside"));
+
+    // The finished story is among my works; tapping it offers to play it again.
+    OpenMyWorks("Stories");
+    ASSERT_TRUE(CanPress("StoriesViewItem/Story"));
+    Press("StoriesViewItem/Story");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("StoriesRestartView"));
 }
 
 TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {
