@@ -4,13 +4,22 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
+#include "content/data/chained_pass_offer.h"
+#include "content/data/offer.h"
+#include "content/data/pass_event_offer.h"
 #include "ecs/level_context.h"
+#include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "shop/offers/chained_offer_progress.h"
+#include "shop/offers/chained_pass_offer_event.h"
+#include "shop/offers/pass_event_offer_event.h"
+#include "shop/offers/starter_pack_offer_event.h"
+#include "shop/offers/universal_offer_event.h"
 #include "states/level/level_start_controller.h"
+#include "ui/popups/popup_shower.h"
 
 namespace {
 
@@ -25,6 +34,21 @@ protected:
     }
 
     int Boosters(BoosterType type) { return Model().BoostersAmount[static_cast<int>(type)]; }
+    std::string State() { return Do("screen")["state"]; }
+    int Count(std::string_view button) {
+        const Json buttons = Do("screen")["buttons"];
+        return static_cast<int>(
+            std::ranges::count_if(buttons, [&](const Json& each) { return each["name"] == button; }));
+    }
+
+    /// The running offer of that remote id.
+    template <class T>
+    static Ref<T> Running(std::string_view remoteId) {
+        for (const Ref<RuntimeEvent>& entry : Get<EventsObserver>().Events()) {
+            if (entry->RemoteID == remoteId && entry->Event) return entry->Event.As<T>();
+        }
+        return nullptr;
+    }
     std::string Substate() { return Do("screen")["substate"]; }
 
     /// Taps a link of the open chain, twice as an impatient player does, by its place among the links that still
@@ -42,12 +66,23 @@ protected:
         Driver().Wait(3);
     }
     int ClaimedLinks() { return Model().ChainedOffersProgress.At("ChainedHoneyTrail")->PurchasedLinks.Count(); }
+    void SetClaimedLinks(std::initializer_list<int> links) {
+        auto& claimed = Model().ChainedOffersProgress.At("ChainedHoneyTrail")->PurchasedLinks;
+        claimed.Clear();
+        for (const int link : links) claimed.Add(link);
+    }
 
     void PlayALevel() {
         const auto start = New<LevelStartData>();
         start->LevelId = Get<ConfigsProvider>().GameConfig->Levels[1];
         Get<LevelStartController>().TryPlayLevel(start);
         Driver().Wait(4);
+    }
+
+    /// No shields, and each tap on the one blocked arrow costs a heart.
+    void ReadyToLose() {
+        Model().BoostersAmount[static_cast<int>(BoosterType::LifeDefense)] = 0;
+        Get<ConfigsProvider>().GameDifficultyConfig->UseMistakeChains = false;
     }
 
     /// Taps an arrow that points up at another until the lives are gone: the one nearest the middle of the screen,
@@ -118,9 +153,7 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     DismissPopups();
     Model().Coins = 1000;
     Model().Tickets = 10;
-    Model().BoostersAmount[static_cast<int>(BoosterType::LifeDefense)] = 0;
-    // Each tap on the one blocked arrow costs a heart.
-    Get<ConfigsProvider>().GameDifficultyConfig->UseMistakeChains = false;
+    ReadyToLose();
 
     // Bought from its icon beside the board, the starter pack leaves the level as it is.
     PlayALevel();
@@ -189,8 +222,7 @@ TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLos
     StartAt(45, Monday);
     DismissPopups();
     Model().Coins = 1000;
-    Model().BoostersAmount[static_cast<int>(BoosterType::LifeDefense)] = 0;
-    Get<ConfigsProvider>().GameDifficultyConfig->UseMistakeChains = false;
+    ReadyToLose();
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
     PlayALevel();
     Lose();
@@ -203,6 +235,123 @@ TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLos
     TapLink(0);
     EXPECT_EQ(ClaimedLinks(), 2);
     EXPECT_EQ(Model().Coins, 1000 + 50 - 120);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
+}
+
+TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {
+    KeepOnly({"StarterPackWelcome"});
+    StartAt(8, Monday);
+    DismissPopups();
+    Running<StarterPackOfferEvent>("StarterPackWelcome")
+        ->Data->PopupData.Add({.WindowShowPosition = WindowShowPosition::GameplayStart});
+    PlayALevel();
+    ASSERT_TRUE(CanPress("OfferView/Close")) << "the queue opens it as the level starts";
+    Press("OfferView/Close");
+    Driver().Wait(1);
+
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    ASSERT_EQ(Count("OfferView/Buy"), 1);
+    auto& queue = Get<PopupShower>();
+    queue.TryShowPopup(WindowShowPosition::GameplayStart);
+    Driver().Wait(2);
+    EXPECT_FALSE(queue.ShowingPopups) << "the queue does not wait on the popup that the icon opened";
+    EXPECT_EQ(Count("OfferView/Buy"), 1);
+
+    Press("OfferView/Close");
+    Driver().Wait(1);
+    EXPECT_FALSE(CanPress("OfferView/Buy"));
+    EXPECT_EQ(Substate(), "GameplayState");
+}
+
+TEST_F(OffersTest, AnOfferThatEndsLeavesTheBackKeyToThePopupOfAnother) {
+    KeepOnly({"StarterPackWelcome", "UniversalTreasureChest"});
+    StartAt(30, Monday);
+    ASSERT_TRUE(CanPress("OfferView/Close"));
+    Do("skip 180000");
+    Driver().Wait(3);
+    ASSERT_EQ(Running<UniversalOfferEvent>("UniversalTreasureChest"), nullptr) << "its two days are over";
+    ASSERT_TRUE(CanPress("OfferView/Close"));
+
+    Do("back");
+    Driver().Wait(1);
+    EXPECT_FALSE(CanPress("OfferView/Close"));
+    EXPECT_FALSE(Shows("ExitView")) << "the menu did not take the key as well";
+}
+
+TEST_F(OffersTest, ViewsShowOnlyTheBoostersAndLinksThatAPatchLeft) {
+    KeepOnly({"golden_meadow", "PassHoneyBundle", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Running<PassEventOfferEvent>("PassHoneyBundle")->Data->Boosters.RemoveAt(2);
+    Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Data->Links.RemoveAt(3);
+    PlayALevel();
+
+    for (int icon = 0; icon < 2; ++icon) {
+        const Json buttons = Do("screen")["buttons"];
+        std::vector<Json> icons;
+        std::ranges::copy_if(buttons, std::back_inserter(icons),
+                             [](const Json& each) { return each["name"] == "OfferIngameWidget/Offer"; });
+        ASSERT_EQ(icons.size(), 2U);
+        Do(Format("tap {0} {1}", icons[icon]["x"].get<int>(), icons[icon]["y"].get<int>()));
+        Driver().Wait(1);
+        if (CanPress("PassEventOfferView/Buy")) {
+            Press("PassEventOfferView/Close");
+        } else {
+            EXPECT_EQ(Count("ChainedOfferLinkView/Link"), 3);
+            Press("ChainedOfferPopupView/Close");
+        }
+        Driver().Wait(1);
+    }
+}
+
+TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Model().Coins = 1000;
+    Model().Tickets = 10;
+    ReadyToLose();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
+
+    // Opened from the lose screen and closed, the chain is then bought in the menu's queued popup.
+    SetClaimedLinks({0});
+    PlayALevel();
+    Lose();
+    Press("ChainedOfferView/Card");
+    Driver().Wait(1);
+    Press("ChainedOfferPopupView/Close");
+    // Without hearts for a restart, the player leaves for the menu.
+    Model().Energy = 0;
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Press("EnergyRestoreView/Close");
+    Driver().Wait(5);
+    DismissPopups();
+    ASSERT_EQ(State(), "MetaGameState");
+    auto& queue = Get<PopupShower>();
+    queue.ClearPopupsForId("chained_pass_offer_ChainedHoneyTrail");
+    queue.TryShowPopup(WindowShowPosition::GalleryEntered);
+    Driver().Wait(1);
+    TapLink(0);
+    Driver().Wait(3);
+    EXPECT_EQ(ClaimedLinks(), 2);
+    EXPECT_EQ(State(), "MetaGameState") << "no level to go back to";
+    Press("ChainedOfferPopupView/Close");
+
+    // The last link ends the chain while it still flies, and gives the lives back all the same.
+    SetClaimedLinks({0, 1, 2});
+    Model().Energy = 5;
+    PlayALevel();
+    Lose();
+    Press("ChainedOfferView/Card");
+    Driver().Wait(1);
+    const int tickets = Model().Tickets;
+    TapLink(0);
+    Driver().Wait(3);
+    EXPECT_EQ(ClaimedLinks(), 4);
+    EXPECT_EQ(Model().Tickets, tickets - 2);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }

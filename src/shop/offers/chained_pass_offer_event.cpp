@@ -349,6 +349,8 @@ void ChainedPassOfferEvent::OnLinkClicked(int linkIndex) {
 Promise<> ChainedPassOfferEvent::ClaimLink(int linkIndex, Vector2 start) {
     const PassOfferLink& link = Data->Links[linkIndex];
     if (!link.IsFree && !_currency.IsEnough(link.Price)) co_return;
+    // Taken now: the chain's last link ends it, and closes the popup, while the goods still fly.
+    const bool restoresLives = !link.IsFree && _openedFromLoseScreen;
     _animating = true;
     if (!link.IsFree) {
         link.Price->SetPlace(RewardedPlacementsNames::PlacementIds.At(RewardedPlacementType::Offers));
@@ -363,7 +365,7 @@ Promise<> ChainedPassOfferEvent::ClaimLink(int linkIndex, Vector2 start) {
     }
     co_await RunPurchasePresentation(linkIndex, start);
     // Only a popup opened from the lose screen's card gives the lives back: the placement outlives it.
-    if (!link.IsFree && _openedFromLoseScreen) {
+    if (restoresLives) {
         _heartRestorer.NoHeartsOfferRestoreAndReturnToGameplay();
         ExitPopupView(PopupShowResult::Continue);
     }

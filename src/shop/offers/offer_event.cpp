@@ -12,6 +12,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/number_extensions.h"
+#include "foundation/utils/promise_extensions.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
@@ -54,7 +55,8 @@ void OfferEvent::OnStarted() {
 void OfferEvent::OnStopped() {
     _lostOffers.RemoveOffer(RemoteID, LostOfferType());
     if (_popupView) ExitPopupView(PopupShowResult::Continue);
-    ExitViewMediator::SetPopupActive(false);
+    // A queued popup whose template is still loading is answered now.
+    PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
     DisableGalleryOfferView();
     if (const auto column = LevelOffersColumn()) column->RemoveOfferView(_ingameView);
     _ingameView = nullptr;
@@ -136,9 +138,9 @@ Promise<> OfferEvent::ShowPopupView() {
     const Handle<OfferViewBase> view =
         co_await SpawnView(OfferViewType::Popup, container ? container->Transform() : nullptr);
     _popupOpening = false;
-    if (!view) co_return;
-    if (!IsRunning()) {
-        ObjectPool::Recycle(view);
+    if (!view || !IsRunning()) {
+        if (view) ObjectPool::Recycle(view);
+        PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
         co_return;
     }
     _popupView = view;
