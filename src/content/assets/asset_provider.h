@@ -76,6 +76,12 @@ public:
     Loaded<T> GetFromMemory(const std::string& key) const {
         return dynamic_cast<const HandleData<T>&>(*_handles.At(key)).Result();
     }
+    /// Empty unless the key was loaded as a `T`.
+    template <class T>
+    Loaded<T> TryGetFromMemory(const std::string& key) const {
+        const auto* data = dynamic_cast<const HandleData<T>*>(_handles.GetOr(key).Get());
+        return data ? data->Result() : Loaded<T>{};
+    }
     AssetState GetAssetState(const std::string& key) const;
     bool IsWaitingForDownload(const std::string& key) const { return _deferredLoads.Contains(key); }
 

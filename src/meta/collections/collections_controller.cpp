@@ -144,7 +144,10 @@ void CollectionsController::AddCollections(const List<std::string>& ids, Collect
         if (!_assets.HasKey(id)) continue;
         switch (_assets.GetAssetState(id)) {
             case AssetState::Loaded: {
-                const Ref<LevelCollection> collection = _assets.GetFromMemory<LevelCollection>(id);
+                // The scheduler loads a collection that an event runs as any event's asset.
+                Ref<LevelCollection> collection = _assets.TryGetFromMemory<LevelCollection>(id);
+                if (!collection) collection = _assets.TryGetFromMemory<EventDataModel>(id).As<LevelCollection>();
+                if (!collection) break;
                 ActiveCollections.Add({.Type = collection->VideoClip ? CollectionType::Premium : type,
                                        .IndexWithinType = reversed ? count - 1 - i : i,
                                        .Collection = collection});

@@ -1,0 +1,160 @@
+#include "events/collection/collection_event.h"
+
+#include "content/assets/asset_provider.h"
+#include "events/event_kinds.h"
+#include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "foundation/utils/promise_extensions.h"
+#include "levels/level_complete_listener.h"
+#include "meta/badges/badges_state.h"
+#include "meta/badges/badges_view.h"
+#include "meta/collections/collections_controller.h"
+#include "meta/collections/collections_widget.h"
+#include "meta/gallery/gallery_view.h"
+#include "meta/meta_state_machine.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "scripted/conditions/levels_completed.h"
+#include "sdks/analytics/feature_events.h"
+#include "views/events/collection_event_popup_view.h"
+#include "views/events/event_popup_presenter.h"
+
+namespace Code {
+
+REGISTER_EVENT_KIND(CollectionEvent);
+
+void CollectionEvent::OnStarted() {
+    _isWatching = true;
+    _isCardSpawning = false;
+    _gallery = _scene.TryGetObject<GalleryView>();
+    _levelComplete.OnLevelComplete.Connect(_run, [this](LevelType) { OnLevelComplete(); });
+    _collections.UnlockRemoteCollection(*Data);
+}
+
+void CollectionEvent::OnStopped() {
+    RemoveCard();
+    // A card whose template was still loading is never made.
+    _isCardSpawning = false;
+    PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
+}
+
+int CollectionEvent::LevelsToWin() const {
+    return LevelsCompletedConditions::LevelsLeft(Data->Condition, _playerData.Model());
+}
+
+bool CollectionEvent::IsLocked() const {
+    return _collections.GetState(*Data) == CollectionsItemState::ConditionLocked;
+}
+
+void CollectionEvent::OnEverySecond() {
+    if (!_isWatching) return;
+    const PlayerModel& model = _playerData.Model();
+    if (model.AcquiredCollections.Contains(Data->id)) {
+        AskedToBeDisabled = true;
+        return;
+    }
+    const Ref<CollectionProgress> progress = model.CollectionsProgress.GetOr(Data->id);
+    if (progress && progress->AllLevelsCompleted) return RemoveCard();
+    if (_card) return RefreshCard();
+    if (!_isCardSpawning) SpawnCard();
+}
+
+void CollectionEvent::OnLevelComplete() {
+    if (_card) RefreshCard();
+}
+
+void CollectionEvent::RefreshCard() {
+    if (IsLocked()) {
+        _card->SetLockedText(LevelsToWin());
+    } else {
+        _card->SetLockedState(false);
+    }
+}
+
+Promise<> CollectionEvent::SpawnCard() {
+    if (!_gallery) co_return;
+    _isCardSpawning = true;
+    const auto original = co_await _assets.LoadTemplate<CollectionsWidget>().While(_run);
+    _isCardSpawning = false;
+    if (_card || !_isWatching || !_gallery) co_return;
+
+    _card = ObjectPool::CreatePoolAndSpawn(original, _gallery->WidgetContent);
+    _gallery->AddTopScrollView(_card);
+    _cardUse.Renew();
+    _card->OnButtonClick.Connect(_cardUse, [this](const std::string& id) { OnCollectionsWidgetClick(id); });
+    _card->OnShow.Connect(_cardUse, [this] { FeatureEvents::SendBannerCollection(Data->id, true); });
+
+    const bool locked = IsLocked();
+    _card->Setup(Data->id, Data->Term, Data->Levels.Count(), Data->CardBg, Data->CardLockedBg, Data->BannerPositionY,
+                 locked);
+    _card->SetPanelsColors(Data->BottomPanelColor, Data->UpperNewColor, Data->UpperCollectionColor);
+    _card->SetLockedState(locked);
+    if (locked) _card->SetLockedText(LevelsToWin());
+    _card->SetActive(true);
+}
+
+void CollectionEvent::RemoveCard() {
+    _isWatching = false;
+    _cardUse.End();
+    if (const Handle<CollectionsWidget> card = std::exchange(_card, nullptr)) {
+        card->SetActive(false);
+        if (_gallery) _gallery->RemoveTopScrollView(card);
+        ObjectPool::Recycle(card);
+    }
+    ClosePopup();
+}
+
+void CollectionEvent::OnCollectionsWidgetClick(const std::string& id) {
+    if (!IsRunning()) return;
+    FeatureEvents::SendBannerCollection(Data->id, false);
+    _menu.Enter<BadgesState>(std::pair(BadgesViewState::Collections, id));
+    if (_gallery) _gallery->HideToLeft();
+    if (const auto badges = _scene.TryGetObject<BadgesView>()) badges->ShowFromRight();
+    _collections.InvokeEnterBadges();
+}
+
+const PriorityPopupData* CollectionEvent::PopupAt(WindowShowPosition position) const {
+    for (const PriorityPopupData& entry : Data->PopupData) {
+        if (entry.WindowShowPosition == position) return &entry;
+    }
+    return nullptr;
+}
+
+void CollectionEvent::OnPopupPosition(WindowShowPosition position) {
+    if (!_isWatching || !Data->IsPopupDisplayed) return;
+    const PriorityPopupData* entry = PopupAt(position);
+    if (!entry) return;
+    if (position == WindowShowPosition::GalleryEntered && std::exchange(_wasGalleryPopupQueued, true)) return;
+    Enqueue({.Position = position,
+             .Function = [this](WindowShowPosition shown) { return ShowCollectionPopup(shown); },
+             .Type = PopupViewType::EventCollection,
+             .Cooldown = entry->Cooldown,
+             .Priority = Data->Priority,
+             .RemoteID = RemoteID});
+}
+
+Promise<PopupShowResult> CollectionEvent::ShowCollectionPopup(WindowShowPosition position) {
+    if (_popupPromise) return _popupPromise;
+    if (!PopupAt(position) || !_assets.CanLoadAsset(Data->id)) {
+        return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
+    }
+    const auto result = _popupPromise = Promise<PopupShowResult>::Pending();
+    PresentPopup();
+    return result;
+}
+
+Promise<> CollectionEvent::PresentPopup() {
+    const Ref<LevelCollection> collection = co_await _assets.Load<LevelCollection>(Data->id).While(_run);
+    if (!collection) {
+        PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
+        co_return;
+    }
+    const Handle<EventPopupView> view = co_await _popups.Spawn(NameOf<CollectionEventPopupView>(), _run);
+    view.As<CollectionEventPopupView>()->SetCollection(*collection);
+    const bool open = co_await Present(view);
+    PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
+    if (open) OnCollectionsWidgetClick(collection->id);
+}
+
+}  // namespace Code

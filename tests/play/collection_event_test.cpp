@@ -1,0 +1,125 @@
+#include "events/collection/collection_event.h"
+
+#include <set>
+
+#include "events/events_observer.h"
+#include "foundation/injection/container.h"
+#include "meta/collections/collections_controller.h"
+#include "meta/collections/collections_item_view.h"
+#include "meta/collections/collections_widget.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/widgets/ad_button.h"
+
+using namespace Code;
+
+namespace {
+
+/// The Fun Fair collection, as the shipped schedule runs it from the fourteenth level.
+class CollectionEventTest : public EventPlayTest {
+protected:
+    void SetUp() override {
+        KeepOnly({"fun_fair"});
+        StartAt(14, Thursday);
+    }
+
+    static Ref<CollectionEvent> Running() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<CollectionEvent>().GetOr(0);
+    }
+
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    std::set<std::string> Texts() {
+        const Json texts = Do("screen")["texts"];
+        return {texts.begin(), texts.end()};
+    }
+
+    template <class T>
+    static T& Get() {
+        return *Container::Current()->Resolve<T>();
+    }
+};
+
+/// A card, a popup and the collection on the Sets tab, from Thursday on; the purchase ends the event.
+TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
+    const auto event = Running();
+    ASSERT_TRUE(event);
+    const std::string id = event->Data->id;
+    EXPECT_TRUE(Model().CollectionsFromEvents.Contains(id));
+    EXPECT_TRUE(Shows("CollectionEventPopupView"));
+    DismissPopups();
+
+    const Handle<CollectionsWidget> card = event->Card();
+    ASSERT_TRUE(card);
+    // The asset asks for 20 levels won without a restart.
+    EXPECT_EQ(event->LevelsToWin(), 6);
+    EXPECT_TRUE(Texts().contains("Win 6 more levels"));
+    ShowInCarousel(card->Self());
+    EXPECT_FALSE(CanPress("CollectionsWidget/Play"));
+    EXPECT_FALSE(CanPress("CollectionsWidget/Card"));
+
+    Model().NonRestartCompleteCount = 20;
+    Do("wait 1.5");
+    Press("CollectionsWidget/Play");
+    Do("wait 1.5");
+    ASSERT_TRUE(Shows("BadgesView"));
+    EXPECT_EQ(Substate(), "BadgesState");
+    const Handle<CollectionsItemView> item = Get<CollectionsController>().ViewsMap().GetOr(id);
+    ASSERT_TRUE(item);
+    const int coins = Model().Coins = 1000;
+    Driver().Tap(item->BuyButton()->Self().WorldRect().Center());
+    Do("wait 1");
+    ASSERT_TRUE(Model().AcquiredCollections.Contains(id));
+    EXPECT_EQ(Model().Coins, coins - 250);
+
+    Do("wait 3");
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(event->Card());
+    DismissPopups();
+    Press("TabMainButton/Gallery");
+    DismissPopups();
+    EXPECT_FALSE(Texts().contains("Funfair"));
+    EXPECT_TRUE(Model().CollectionsFromEvents.Contains(id)) << "the collection stays on the Sets tab";
+}
+
+TEST_F(CollectionEventTest, TheCardGoesOnceAllTheLevelsAreCompleted) {
+    const auto event = Running();
+    ASSERT_TRUE(event);
+    Press("CollectionEventPopupView/Show");
+    Do("wait 1.5");
+    EXPECT_TRUE(Shows("BadgesView"));
+    Press("TabMainButton/Gallery");
+    DismissPopups();
+    ASSERT_TRUE(event->Card());
+
+    const auto progress = New<CollectionProgress>();
+    progress->AllLevelsCompleted = true;
+    Model().CollectionsProgress.Set(event->Data->id, progress);
+    Do("wait 3");
+    EXPECT_FALSE(event->Card());
+    EXPECT_FALSE(Texts().contains("Funfair"));
+    EXPECT_EQ(Running(), event) << "it runs to the end of its days";
+    EXPECT_FALSE(event->AskedToBeDisabled);
+}
+
+TEST_F(CollectionEventTest, EndingUnderItsPopupLeavesTheMenuFree) {
+    ASSERT_TRUE(Running());
+    ASSERT_TRUE(Shows("CollectionEventPopupView"));
+    // From Thursday noon to Monday.
+    Do("skip " + std::to_string(4 * SecondsPerDay));
+    Do("wait 3");
+
+    EXPECT_FALSE(Running());
+    EXPECT_FALSE(Shows("CollectionEventPopupView"));
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_FALSE(Texts().contains("Funfair"));
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("BadgesView")) << "the menu answers taps";
+}
+
+}  // namespace
