@@ -141,6 +141,29 @@ TEST_F(AchievementsTest, AWindowOpenedForAStageThatIsPaidAlreadyPaysNothing) {
     EXPECT_TRUE(CanPress("TabMainButton/Gallery")) << "the tabs are free again";
 }
 
+TEST_F(AchievementsTest, AClaimFromACardNotYetDressedAgainPaysTheStageAfterTheLastClaimed) {
+    const std::string id = "achievement_flawless";  // pays 50 coins, then 100 coins and a ticket
+    ClaimNothing();
+    Progress(id) =
+        AchievementProgress{.Progress = 3, .CompletedStages = 2, .LastClaimedRewards = -1, .IsInitialized = true};
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    // The card still offers the first stage, which has been paid since.
+    Progress(id).LastClaimedRewards = 0;
+    Received();
+    const int coins = Model().Coins;
+    const int tickets = Model().Tickets;
+    Press("AchievementItemView/Claim");
+    Press("AchievementsRewardView/Continue", 5);
+    Do("wait 4");
+    EXPECT_EQ(Model().Coins, coins + 100);
+    EXPECT_EQ(Model().Tickets, tickets + 1);
+    EXPECT_EQ(Progress(id).LastClaimedRewards, 1);
+    const auto received = Received();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0]["stage"], 2);
+}
+
 TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     const std::string id = "achievement_flawless";  // 5, 20 and 50
     auto& plates = *Container::Current()->Resolve<AchievementsPlatesController>();

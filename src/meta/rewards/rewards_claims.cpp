@@ -38,7 +38,13 @@ void RewardsState::ClaimRewards(const std::string& achievementId) {
 
 void RewardsState::ShowRewardView(const std::string& achievementId) {
     if (!_rewardsMap.ContainsKey(achievementId)) return UnblockInput();
-    const AchievementRewardData& reward = _rewardsMap.At(achievementId);
+    // The window offers the stage after the last one claimed, even when the card still shows the one before it.
+    AchievementRewardData reward = _rewardsMap.At(achievementId);
+    if (const Ref<AchievementProgress> progress = _playerData.Model().AchievementsProgress.GetOr(achievementId)) {
+        const int next = progress->LastClaimedRewards + 1;
+        if (next >= progress->CompletedStages || !reward.Data->Stages.HasIndex(next)) return UnblockInput();
+        reward.OpenedStageIndex = next;
+    }
     AchievementsRewardView& window = *_achievementsRewardView;
     window.Enable();
     window.OnContinue.Connect(this, &RewardsState::OnRewardContinueClick);
