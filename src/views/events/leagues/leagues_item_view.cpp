@@ -25,6 +25,8 @@ float GiftSizeOf(GiftSize size) {
 
 void LeaguesItemView::Build() {
     const auto row = Kit::Place(this).Size(1000, Height);
+    _pinnedBackGo = Kit::Solid(row, Theme::Ground).Fill();
+    _pinnedBackGo->SetActive(false);
     _topLineGo = Kit::Solid(row, Theme::Clear).FillWidth(60).Height(4).Top();
     _bottomLineGo = Kit::Solid(row, Theme::Clear).FillWidth(60).Height(4).Bottom();
 
@@ -111,8 +113,13 @@ void LeaguesItemView::SetNoRewards() {
     _giftParentRect->SetActive(false);
 }
 
+void LeaguesItemView::SetPinned(bool pinned) {
+    _pinnedBackGo->SetActive(pinned);
+}
+
 void LeaguesItemView::ResetWin() {
     _sequence.Kill();
+    SetPinned(false);
     _giftParentRect->SetAnchoredPosition({DefaultGiftPosX, 0});
     _addPointsText->Color = _addPointsText->Color.WithAlpha(0);
 }

@@ -38,6 +38,8 @@ public:
     void SetNoRewards();
     /// The gift back in place, and no points added.
     void ResetWin();
+    /// A row held at an edge of its table hides the rows that scroll under it, its gaps included.
+    void SetPinned(bool pinned);
     /// Counts the points up from `prevPoints`, with the gain beside them, in `totalDuration`.
     Tween ShowAddPoints(int prevPoints, float& totalDuration);
     /// The same, up to the points given.
@@ -45,6 +47,7 @@ public:
 
 private:
     Handle<Kit::Plate> _card;
+    Handle<Node> _pinnedBackGo;
     Handle<Node> _topLineGo;
     Handle<Node> _bottomLineGo;
     Handle<Image> _prizePlateImage;

@@ -85,6 +85,7 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
         Node& node = view->Self();
         const int place = view->Position();
         node.SetParent(_content);
+        view->SetPinned(false);
         node.SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
         node.SetSize({width, h}).SetAnchoredPosition({0, -(h * static_cast<float>(place - 1) + h / 2 + TopPadding)});
         if (place == 1) {
@@ -117,11 +118,13 @@ void TournamentEventMainView::Tick() {
             top.SetParent(_content, Keep::World);
             top.SetSiblingIndex(0);
             top.SetAnchoredPosition(_topDefaultAnchor);
+            _topView->SetPinned(false);
             _topInScroll = true;
         } else if (y > 0 && _topInScroll) {
             // Flush with the top edge, so that no row shows above it.
             top.SetParent(_scrollRectTransform, Keep::World);
             top.SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -RowHeight() / 2});
+            _topView->SetPinned(true);
             _topInScroll = false;
         }
     }
@@ -130,10 +133,12 @@ void TournamentEventMainView::Tick() {
     if (y >= _playerMaxContentY && !_playerInScroll) {
         player.SetParent(_content, Keep::World);
         player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultAnchor);
+        _playerView->SetPinned(false);
         _playerInScroll = true;
     } else if (y < _playerMaxContentY && _playerInScroll) {
         player.SetParent(_scrollRectTransform, Keep::World);
         player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultPosition);
+        _playerView->SetPinned(true);
         _playerInScroll = false;
     }
 }
