@@ -11,6 +11,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/widgets/ad_button.h"
 
 using namespace Code;
@@ -34,6 +35,22 @@ protected:
     std::set<std::string> Texts() {
         const Json texts = Do("screen")["texts"];
         return {texts.begin(), texts.end()};
+    }
+
+    /// Asks for the popups of that moment, with a probe's popup among them, and tells whether the event's is one.
+    static bool QueuesItsPopup(WindowShowPosition position) {
+        PopupShower& shower = Get<PopupShower>();
+        Lifetime probe;
+        shower.OnPositionTriggered.Connect(probe, [&shower](WindowShowPosition triggered) {
+            shower.Enqueue(
+                {.Position = triggered,
+                 .Function =
+                     [](WindowShowPosition) { return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue); },
+                 .StringID = "probe"});
+        });
+        shower.TryShowPopup(position);
+        return shower.PopupsOnThisTrigger().Any(
+            [](const PopupData& popup) { return popup.StringID == "collection_event_fun_fair"; });
     }
 
     template <class T>
@@ -102,6 +119,32 @@ TEST_F(CollectionEventTest, TheCardGoesOnceAllTheLevelsAreCompleted) {
     EXPECT_FALSE(Texts().contains("Funfair"));
     EXPECT_EQ(Running(), event) << "it runs to the end of its days";
     EXPECT_FALSE(event->AskedToBeDisabled);
+}
+
+TEST_F(CollectionEventTest, PopupsComeWhereTheAssetSaysAndOnceAVisitOfTheGallery) {
+    const auto event = Running();
+    ASSERT_TRUE(event);
+    DismissPopups();
+    LevelCollection& data = *event->Data;
+    data.PopupData.Add({WindowShowPosition::BadgesEntered, 0});
+
+    struct Case {
+        WindowShowPosition Position;
+        bool IsPopupDisplayed;
+        bool Queued;
+    };
+    for (const Case& test :
+         {Case{WindowShowPosition::BadgesEntered, true, true},
+          // The launch has had the gallery's popup already.
+          Case{WindowShowPosition::GalleryEntered, true, false}, Case{WindowShowPosition::SessionStart, true, false},
+          Case{WindowShowPosition::BadgesEntered, false, false}}) {
+        SCOPED_TRACE(Format("{0}, displayed {1}", test.Position, test.IsPopupDisplayed));
+        data.IsPopupDisplayed = test.IsPopupDisplayed;
+        EXPECT_EQ(QueuesItsPopup(test.Position), test.Queued);
+        DismissPopups();
+    }
+    data.IsPopupDisplayed = true;
+    data.PopupData.RemoveAt(data.PopupData.Count() - 1);
 }
 
 TEST_F(CollectionEventTest, EndingUnderItsPopupLeavesTheMenuFree) {
