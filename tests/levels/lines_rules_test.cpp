@@ -3,6 +3,7 @@
 #include "levels/data/lines_gameplay_data.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_utils.h"
+#include "levels/lines/lines_level_progress.h"
 #include "levels/lines/lines_levels_table.h"
 
 using namespace Code;
@@ -15,26 +16,37 @@ std::array<int, 4> BytesOf(Color color) {
             static_cast<int>(packed >> 16 & 0xFF), static_cast<int>(packed >> 24)};
 }
 
-/// A 3 x 3 board: arrow 0 along the bottom row pointing right, arrow 1 up the middle column into row 2.
-Ref<FatArrowsContext> Board() {
+/// A 3 x 3 board of two arrows of two cells each, tail first, with their head directions.
+Ref<FatArrowsContext> TwoArrows(List<vec2int> positions, List<std::uint8_t> heads) {
     const Ref<FatArrowsContext> made = New<FatArrowsContext>();
     FatArrowsContext& context = *made;
     context.FatArrowsConfig = New<FatArrowsConfig>();
+    context.LevelProgress = New<LinesLevelProgress>();
     const auto data = New<Lines::LinesGameplayData>();
     data->LevelWidth = data->LevelHeight = 3;
     data->ArrowCount = 2;
-    data->HeadDirections = {3, 0};
+    data->HeadDirections = std::move(heads);
     data->ArrowLengths = {2, 2};
     data->ElementOffsets = {0, 2};
-    data->Positions = {{0, 0}, {1, 0}, {1, 1}, {1, 2}};
+    data->Positions = std::move(positions);
     context.GameplayData = data;
     context.Entities.resize(2);
     context.ArrowIndicesOnGrid.assign(9, -1);
     for (int arrow = 0; arrow < 2; ++arrow) {
-        context.Entities[arrow].ArrowIndex = arrow;
-        for (const vec2int cell : context.Cells(arrow)) context.ArrowIndicesOnGrid[cell.x + cell.y * 3] = arrow;
+        FatArrowEntity& entity = context.Entities[arrow];
+        entity.ArrowIndex = arrow;
+        entity.Direction = static_cast<ArrowDirection>(data->HeadDirections[arrow]);
+        const std::span<const vec2int> cells = context.Cells(arrow);
+        entity.HeadPosition = {cells.back().x, cells.back().y};
+        for (const vec2int cell : cells) context.ArrowIndicesOnGrid[cell.x + cell.y * 3] = arrow;
     }
+    for (ArrowList* list : {&context.ArrowsPendingUnlock, &context.ArrowsPendingFail}) list->Reset(2);
     return made;
+}
+
+/// Arrow 0 along the bottom row pointing right, arrow 1 up the middle column into row 2.
+Ref<FatArrowsContext> Board() {
+    return TwoArrows({{0, 0}, {1, 0}, {1, 1}, {1, 2}}, {3, 0});
 }
 
 TEST(LinesRules, AWayOutIsBlockedByAnyArrowStillOnTheBoardIncludingItsOwn) {
@@ -90,6 +102,47 @@ TEST(LinesRules, ATargetIsTakenWithinTheTable) {
         EXPECT_EQ(target.Arrows, arrows) << number;
     }
     EXPECT_EQ(Lines::LinesGenerationSettings::Default().MaxAttempts, 2000);
+}
+
+/// Arrow 0 along the middle row pointing right into arrow 1, which rises up the right column and is free. The
+/// camera's size is 1, so that the cursor's reach in cells follows from `CursorSize` alone.
+Ref<FatArrowsContext> TapBoard(float cursorSize) {
+    const Ref<FatArrowsContext> board = TwoArrows({{0, 1}, {1, 1}, {2, 1}, {2, 2}}, {3, 0});
+    board->FatArrowsConfig->CursorSize = cursorSize;
+    board->MaxCamScale = 1;
+    return board;
+}
+
+TEST(LinesRules, ATapFreesTheNearestFreeArrowInReachElseFailsTheNearestBlockedOne) {
+    const Vector2 onHeadOfFirst = FatArrowsUtils::GetRealPosition({1, 1});
+    struct Case {
+        const char* name;
+        float cursorSize;
+        int tutorialArrow;
+        std::vector<int> unlocked, failed;
+    };
+    const std::vector<Case> cases = {
+        {"a free arrow one cell away wins over the blocked one under the finger", 3.1f, -1, {1}, {}},
+        {"only the blocked one in reach: it fails", 1, -1, {}, {0}},
+        {"the tutorial refuses any arrow but its own", 3.1f, 0, {}, {}},
+    };
+    for (const Case& test : cases) {
+        const Ref<FatArrowsContext> board = TapBoard(test.cursorSize);
+        FatArrowsContext& context = *board;
+        context.NeedToClickTutorialArrow = test.tutorialArrow >= 0;
+        context.TutorialArrowIndex = test.tutorialArrow;
+        FatArrowsCode::ResolveTap(context, onHeadOfFirst);
+        const auto pending = [](const ArrowList& list) {
+            return std::vector<int>(list.Items.begin(), list.Items.begin() + list.Count);
+        };
+        EXPECT_EQ(pending(context.ArrowsPendingUnlock), test.unlocked) << test.name;
+        EXPECT_EQ(pending(context.ArrowsPendingFail), test.failed) << test.name;
+        EXPECT_EQ(context.LevelProgress->ArrowTaps, test.tutorialArrow >= 0 ? 0 : 1) << test.name;
+        EXPECT_FALSE(context.TutorialArrowClicked) << test.name;
+        if (test.failed.empty()) continue;
+        EXPECT_EQ(context.Entities[0].HitObstaclePosition, Vector2Int(2, 1)) << test.name;
+        EXPECT_EQ(context.Entities[0].TargetFailDistance, 0) << "an obstacle right in front: no room to slide";
+    }
 }
 
 }  // namespace
