@@ -229,7 +229,7 @@ Promise<> ChainedOfferPopupView::HideView() {
 
 void ChainedOfferView::Build(bool onLoseScreen) {
     const auto card =
-        Kit::CardButton(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 400 : CardHeight), "Card",
+        Kit::CardButton(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 470 : CardHeight), "Card",
                         Theme::Paper)
             .Fill();
     _card = card;
@@ -237,8 +237,8 @@ void ChainedOfferView::Build(bool onLoseScreen) {
     _background = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(40).AtY(0);
     _title =
         Kit::Text(card, "offers.chain.title", Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(520);
-    _rewards = Kit::Text(card, {}, Theme::Strong.In(Theme::White)).Left(44).Top(120).MaxWidth(500);
-    _timer = Kit::TimerPlate(card, Theme::Shade, 68).Left(44).Top(196)->Caption;
+    _rewards = Kit::Text(card, {}, Theme::Strong.In(Theme::White)).Left(44).Top(112).MaxWidth(500);
+    _timer = Kit::TimerPlate(card, Theme::Shade, 68).Left(44).Top(182)->Caption;
     const auto get = Kit::SmallButton(card, "Get", "offers.chain.get", Theme::Green).Left(44).Bottom(30);
     get->OnClick.Connect(this, OnClick);
 }

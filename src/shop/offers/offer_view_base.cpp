@@ -64,7 +64,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _gradientHolder = card->Face;
         frame = card;
         _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(30).AtY(10).Hidden();
-        _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(380);
+        // On the lose screen the discount sits at the goods' top left, where a long title would reach.
+        _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White))
+                         .Left(44)
+                         .Top(32)
+                         .MaxWidth(isCard ? 380 : 340);
         goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
                           .Size(isCard ? 450 : 480, isCard ? 300 : 310)
                           .Right(30)
@@ -96,7 +100,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _timerText = timer->Caption;
         const auto fullPrice = Kit::Text(frame, {}, Theme::Heading.In(Theme::Quiet)).Height(70);
         _fullPriceText = fullPrice;
-        _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 4).Height(8).FillWidth(-8).AtY(0);
+        _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 4).Height(8).At(0, 0);
         _buyButton = Kit::TextButton(frame, "Buy", {}, Theme::Green);
     } else {
         const auto timer = Kit::TimerPlate(frame, Theme::Shade, 68).Left(44).Top(132);
@@ -104,7 +108,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         const auto prices = Kit::Group(frame, "Prices").Size(310, 170).Left(44).Bottom(30);
         const auto fullPrice = Kit::Text(prices, {}, Theme::Small.In(Theme::White)).Top(0);
         _fullPriceText = fullPrice;
-        _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).FillWidth(-6).AtY(0);
+        _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).At(0, 0);
         _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).Bottom(0);
         if (use == OfferViewType::LivesLost) _bubbleView = Kit::View<NoHeartsBubbleOfferView>(frame).Top(36).Right(36);
     }
