@@ -4,8 +4,12 @@
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/goods.h"
 #include "scripted/scriptable_events_factory.h"
+#include "ui/kit/cards.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/digging/digging_event_main_view.h"
+#include "views/events/digging/digging_event_progress_view.h"
 
 using namespace Code;
 
@@ -45,6 +49,25 @@ protected:
         if (change) change(*event->Data);
         event->RemoteID = remoteId;
         return event;
+    }
+
+    /// How full the chests' strip of the open window is.
+    static float StripFill() {
+        const auto strip = Node::World().GetInChildren<DiggingEventProgressView>();
+        const auto bar = strip ? strip->Self().GetInChildren<Kit::ProgressBar>() : nullptr;
+        return bar ? bar->Fill->FillAmount : -1.f;
+    }
+
+    /// The values of the window's pickaxe "consumables" reports since last asked.
+    std::vector<int> PickaxeReports() {
+        std::vector<int> values;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == "consumables" && event["params"]["source"] == "treasure_digging") {
+                values.push_back(event["params"]["value"].get<int>());
+            }
+        }
+        return values;
     }
 };
 
@@ -116,6 +139,43 @@ TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndA
     EXPECT_EQ(Do("screen")["substate"], "GalleryState");
     EXPECT_FALSE(Digging()) << "the last showing ends the event";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+TEST_F(DiggingEventTest, AOneFieldEventEndsWithItsOnlyChestAndReportsItsPickaxesOnce) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    Do("back");
+    Do("wait 1");
+    const Ref<DiggingEvent> event = Digging();
+    auto single = New<DiggingEventData>(*event->Data);
+    single->DiggingFieldsData.Resize(1);
+    event->Data = single;
+    bool paysPickaxes = false;
+    for (const Ref<ICurrency>& reward : single->DiggingFieldsData[0].Rewards) {
+        const auto points = reward.As<EventPoints>();
+        paysPickaxes = paysPickaxes || (points && points->EventType() == EventDataType::DiggingEvent);
+    }
+    ASSERT_TRUE(paysPickaxes) << "the only chest pays pickaxes, with no field left to fly them to";
+
+    OpenCard(Cove);
+    Do("wait 2");
+    EXPECT_EQ(StripFill(), 0.f) << "a single field fills its strip only once its chest is paid";
+    PickaxeReports();
+    event->AddPickaxes(20, "");
+    DigUntilTheChest();
+    ASSERT_TRUE(Shows("ClaimRewardView"));
+    EXPECT_TRUE(event->Progress()->ClaimedRewardsIndexes.Contains(0));
+    Press("ClaimRewardView/TapToContinue");
+    Do("wait 2");
+    EXPECT_EQ(StripFill(), 1.f);
+
+    DismissPopups();
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState") << "the claim of the last chest ends";
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_FALSE(Digging()) << "the completed event goes";
+    EXPECT_EQ(PickaxeReports().size(), 1u) << "the completion reports the visit's pickaxes; the exit does not again";
 }
 
 TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSetsNothingUp) {

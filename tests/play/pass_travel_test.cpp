@@ -50,6 +50,20 @@ protected:
         }
         Do("wait 1");
     }
+
+    /// Opens the journey from its start popup on that day, with its first stage played and not yet paid.
+    Ref<TravelEvent> StartWithTheFirstStageFinished(Day day) {
+        KeepOnly({"sunny_islands"});
+        StartAt(55, day);
+        Press("EventPopupView/Play");
+        DismissPopups();
+        const Ref<TravelEvent> travel = Running<TravelEvent>();
+        TravelEventProgress& progress = *travel->Progress();
+        for (const std::string& level : travel->Data->Stages[0].Levels) progress.CompletedLevels.Add(level);
+        progress.CurrentStage = 1;
+        progress.ShowStageCompletion = true;
+        return travel;
+    }
 };
 
 TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
@@ -157,16 +171,9 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
 }
 
 TEST_F(PassTravelTest, AFinishedStagePaysItsCoinsAndEnergyOnce) {
-    KeepOnly({"sunny_islands"});
-    StartAt(55, Thursday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Thursday);
     const TravelStage& first = travel->Data->Stages[0];
     TravelEventProgress& progress = *travel->Progress();
-    for (const std::string& level : first.Levels) progress.CompletedLevels.Add(level);
-    progress.CurrentStage = 1;
-    progress.ShowStageCompletion = true;
     progress.Energy = 2;
     const int coins = Model().Coins;
     Reopen("sunny_islands");
@@ -247,6 +254,33 @@ TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
     EXPECT_EQ(Substate(), "GalleryState");
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     EXPECT_FALSE(Running<TravelEvent>());
+}
+
+TEST_F(PassTravelTest, AJourneyThatExpiredWithAStageUnpaidGoesOnceItIsPaid) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Friday);
+    const TravelStage& first = travel->Data->Stages[0];
+    TravelEventProgress& progress = *travel->Progress();
+    const int coins = Model().Coins;
+    Do("back");
+    DismissPopups();
+    Do("skip 43200");
+    Do("wait 4");
+    DismissPopups();
+    ASSERT_EQ(Running<TravelEvent>(), travel) << "an ended journey waits for its unpaid stage";
+    ASSERT_TRUE(travel->NeedToCleanup);
+
+    OpenCard("sunny_islands");
+    DismissPopups();
+    Do("wait 4");
+    EXPECT_EQ(progress.RewardsClaimed, 1);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+    Do("back");
+    DismissPopups();
+    Do("wait 2");
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(Running<TravelEvent>()) << "back in the gallery with nothing left to pay, the journey goes";
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
 }
 
 TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresDuringOneOfItsLevels) {
