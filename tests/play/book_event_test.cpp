@@ -99,6 +99,10 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_EQ(Book()->PagesCompleted(), 1);
     EXPECT_EQ(Book()->Progress()->PageRewardsClaimed, 1);
     EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
+    DismissPopups();
+    const Json texts = Do("screen")["texts"];
+    const std::string pages = "1/" + std::to_string(Book()->PageCount());
+    EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
 }
 
 TEST_F(BookEventTest, PagesCountTheirOwnLevelsAndSavedCountsOutOfRangeAreHeldWithinTheBook) {

@@ -163,9 +163,10 @@ void BookEvent::OnEverySecond() {
     const BookEventStatus before = Status;
     CheckStatus();
     if (_card && (before != Status || IsEarlyAccessLocked() != _card->Data->IsEarlyAccess)) FillCard(*_card);
-    if (_card && Status == BookEventStatus::Locked) {
-        dynamic_cast<BookEventCardView&>(*_card).SetLockedText(LevelsToUnlock());
-    }
+    if (!_card) return;
+    auto& card = dynamic_cast<BookEventCardView&>(*_card);
+    if (Status == BookEventStatus::Locked) card.SetLockedText(LevelsToUnlock());
+    card.SetPages(PagesCompleted(), PageCount());
 }
 
 void BookEvent::FillCard(EventCardView& card) {
@@ -181,6 +182,7 @@ void BookEvent::FillCard(EventCardView& card) {
     card.SetCustomButtonTerm(earlyLocked ? Data->BannerShowTerm : "");
     bookCard.SetLockedState(Status == BookEventStatus::Locked);
     if (Status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
+    bookCard.SetPages(PagesCompleted(), PageCount());
     card.UpdateTimer(_timeProvider.GetTimeStamp());
 }
 

@@ -34,6 +34,7 @@ void BookEventCardView::SetLockedText(int levelsToUnlock) {
 }
 
 void BookEventCardView::SetPages(int completed, int total) {
+    if (std::exchange(_shownPages, {completed, total}) == std::pair{completed, total}) return;
     _pages->Caption->SetText(Format("{0}/{1}", completed, total));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "views/events/event_card_view.h"
 
 namespace Code {
@@ -19,6 +21,7 @@ private:
     Handle<Label> _lockedText;
     Handle<Kit::Plate> _pages;
     int _levelsToUnlock = -1;
+    std::pair<int, int> _shownPages{-1, -1};
 };
 
 }  // namespace Code
