@@ -1,5 +1,6 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/daily_quest_config.h"
+#include "content/configs/new_start_config.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
@@ -130,6 +131,21 @@ TEST_F(QuestsTest, AnEmptyRollTableLeavesTheDayAlone) {
     Do("wait 2");
     EXPECT_EQ(Model().DailyQuestIndex, index);
     EXPECT_EQ(Model().DailyQuestProgress.Count(), quests);
+}
+
+TEST_F(QuestsTest, NoDayTurnsWhileTheFirstLevelsOfANewStartAreUnplayed) {
+    Container::Current()->Resolve<ConfigsProvider>()->NewStartConfig->Enabled = true;
+    Model().TutorialLevelsCompleted = false;
+    const int index = Model().DailyQuestIndex;
+    SleepUntilTomorrow();
+    Do("wait 2");
+    EXPECT_EQ(Model().DailyQuestIndex, index);
+    EXPECT_LT(Quests().GetRemainingSeconds(), 0) << "the due turn waits";
+
+    Model().TutorialLevelsCompleted = true;
+    Do("wait 1.1");
+    EXPECT_EQ(Model().DailyQuestIndex, index + 1);
+    EXPECT_GT(Quests().GetRemainingSeconds(), 0);
 }
 
 }  // namespace
