@@ -136,6 +136,24 @@ TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) 
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer"));
 }
 
+TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
+    KeepOnly({"golden_meadow", "PassHoneyBundle"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Model().Coins = 1000;
+    const int tickets = Model().Tickets;
+    PlayALevel();
+    Press("OfferIngameWidget/Offer");
+    Do("press PassEventOfferView/Buy");
+    Try("press PassEventOfferView/Buy");
+    Driver().Wait(5);
+    EXPECT_EQ(Model().Coins, 1000 - 250 + 300);
+    EXPECT_EQ(Model().Tickets, tickets + 2);
+    EXPECT_THAT(Model().PurchasedOffers, ElementsAre("PassHoneyBundle"));
+    EXPECT_FALSE(CanPress("OfferIngameWidget/Offer"));
+    EXPECT_EQ(Substate(), "GameplayState");
+}
+
 TEST_F(OffersTest, AnOfferThatEndsUnderItsOpenPopupLeavesTheMenuFree) {
     KeepOnly({"StarterPackWelcome"});
     StartAt(8, Monday);
