@@ -163,6 +163,9 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     EXPECT_EQ(Model().Coins, coins + gift);
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(cup->Data->id), 1);
     EXPECT_EQ(TournamentActions(), (std::set<std::string>{"claim_reward", "end_tournament"}));
+    DismissPopups();
+    EXPECT_FALSE(Running<TournamentEvent>());
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the reward screen of a cup gone under it still ends";
     Relaunch();
     DismissPopups();
     EXPECT_EQ(Model().Coins, coins + gift);
