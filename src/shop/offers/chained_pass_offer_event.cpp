@@ -78,8 +78,15 @@ void ChainedPassOfferEvent::OnStarted() {
     }
     if (Data->ShowBannerInNoHearts) {
         _lostOffers.AddOffer({
-            .CreateViewFunction = [this](Ref<GameLostOffer>, Handle<Node> panel) { return SpawnNoLivesOffer(panel); },
-            .CleanupViewFunction = [this](Ref<GameLostOffer>) { RemoveNoLivesOffer(); },
+            // The lose screen may hand the card back after the offer has gone.
+            .CreateViewFunction =
+                [this, self = Owner(this)](Ref<GameLostOffer>, Handle<Node> panel) {
+                    return self.IsAlive() ? SpawnNoLivesOffer(panel) : Promise<Handle<Node>>::Resolved(nullptr);
+                },
+            .CleanupViewFunction =
+                [this, self = Owner(this)](Ref<GameLostOffer>) {
+                    if (self.IsAlive()) RemoveNoLivesOffer();
+                },
             .ID = RemoteID,
             .HistoryID = "offer_" + RemoteID,
             .Type = GameLostOfferType::ChainedPassOffer,

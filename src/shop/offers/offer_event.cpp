@@ -36,9 +36,15 @@ namespace Code {
 
 void OfferEvent::OnStarted() {
     _lostOffers.AddOffer({
-        .CreateViewFunction = [this](Ref<GameLostOffer> record,
-                                     Handle<Node> panel) { return SpawnNoLivesOffer(record, panel); },
-        .CleanupViewFunction = [this](Ref<GameLostOffer>) { RemoveNoLivesOffer(); },
+        // The lose screen may hand the banner back after the offer has gone.
+        .CreateViewFunction =
+            [this, self = Owner(this)](Ref<GameLostOffer> record, Handle<Node> panel) {
+                return self.IsAlive() ? SpawnNoLivesOffer(record, panel) : Promise<Handle<Node>>::Resolved(nullptr);
+            },
+        .CleanupViewFunction =
+            [this, self = Owner(this)](Ref<GameLostOffer>) {
+                if (self.IsAlive()) RemoveNoLivesOffer();
+            },
         .ID = RemoteID,
         .HistoryID = "offer_" + RemoteID,
         .Type = LostOfferType(),
