@@ -10,7 +10,8 @@ REGISTER_TEMPLATE(BookEventCardView);
 
 void BookEventCardView::Build() {
     const Kit::Box card = BuildEventCard();
-    _pages = AddCounter("emoji/open-book", CounterSlot::BesideButton);
+    // Beside the timer, clear of the hero's accents.
+    _pages = AddCounter("emoji/open-book", CounterSlot::BesideTimer);
 
     const auto locked = Kit::Group(card, "Locked").Left(50).Bottom(36).Size(500, 110);
     Kit::Rounded(locked, Theme::Ink.WithAlpha(0.35f), 55).Fill();

@@ -12,6 +12,8 @@ namespace {
 constexpr float BookWidth = BookEventPageView::Width;
 constexpr float BookHeight = BookEventPageView::Height;
 constexpr float CoverInset = 22;
+constexpr float ColumnGap = 30;
+constexpr float PlayInfoHeight = 90;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ REGISTER_TEMPLATE(BookEventMainView);
 
 void BookEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(620);
-    const auto column = Kit::Column(sheet, 30).FillWidth().Top(30).HugHeight();
+    const auto column = Kit::Column(sheet, ColumnGap).FillWidth().Top(30).HugHeight();
 
     // The covers, with the spread on them.
     const auto book = Kit::Group(column, "Book").Size(BookWidth + 2 * CoverInset, BookHeight + 2 * CoverInset);
@@ -60,10 +62,12 @@ void BookEventMainView::Build() {
     _giftImageRect = _giftImage->Self();
     GiftInfoView = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
 
-    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", 124).Left(-20).AtY(0);
-    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", 124).Right(-20).AtY(0);
+    // The page arrows stand under the book's corners, beside the play hint, so that they cover no page.
+    const float arrowsY = -(BookHeight / 2 + CoverInset) - ColumnGap - PlayInfoHeight / 2;
+    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", 124).Left(0).AtY(arrowsY);
+    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", 124).Right(0).AtY(arrowsY);
 
-    const auto info = Kit::Group(column, "PlayInfo").Size(600, 90);
+    const auto info = Kit::Group(column, "PlayInfo").Size(600, PlayInfoHeight);
     _playInfoPanel = info;
     Kit::Rounded(info, Theme::White.WithAlpha(0.85f), 45).Fill();
     _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10);

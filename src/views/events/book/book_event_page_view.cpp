@@ -27,14 +27,21 @@ int CircleColumns(int count) {
 
 void BookPagePartView::Build() {
     _canvasGroup = Kit::Fader(this, "Part").Fill();
+    // Neighbouring pieces meet on a darker seam, so that no sliver of the picture shows between them.
+    _seam = Kit::Solid(_canvasGroup->Self(), Theme::White).Fill();
     _image = Kit::Rounded(_canvasGroup->Self(), Theme::White, 24).Fill(4);
     _text = Kit::Text(_canvasGroup->Self(), {}, Theme::Heading.In(Theme::White)).Fill();
 }
 
 void BookPagePartView::SetColorState(bool isDefault, Color defaultColor) {
     _showSequence.Kill();
-    _image->Color = isDefault ? defaultColor : ClosedColor;
+    Paint(isDefault ? defaultColor : ClosedColor);
     _text->Color = _text->Color.WithAlpha(isDefault ? 1.f : 0.f);
+}
+
+void BookPagePartView::Paint(Color color) {
+    _image->Color = color;
+    _seam->Color = Lerp(color, Theme::Ink, 0.25f).WithAlpha(color.A);
 }
 
 void BookPagePartView::SetIsHidden(bool isHidden) {
@@ -47,7 +54,7 @@ void BookPagePartView::SetText(int level) {
 
 void BookPagePartView::ShowCompletion(Color partColor, bool afterWin) {
     _showSequence.Kill();
-    _image->Color = partColor;
+    Paint(partColor);
     _text->Color = _text->Color.WithAlpha(1);
     _canvasGroup->Alpha = 1;
     _showSequence = Tweens::Sequence(CurrentUse());

@@ -16,6 +16,9 @@ public:
     void Cleanup() { _showSequence.Kill(); }
 
 private:
+    void Paint(Color color);
+
+    Handle<Image> _seam;
     Handle<Image> _image;
     Handle<Label> _text;
     Handle<CanvasGroup> _canvasGroup;
