@@ -13,6 +13,8 @@ constexpr float BottomPadding = 40;
 constexpr float ButtonStrip = 250;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
+constexpr float MapEdgeSolid = 30;
+constexpr float MapEdgeFade = 120;
 
 }  // namespace
 
@@ -20,7 +22,8 @@ REGISTER_TEMPLATE(TravelEventMainView);
 
 void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
-    _scrollRect = Kit::ScrollArea(Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip));
+    const auto map = Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip);
+    _scrollRect = Kit::ScrollArea(map);
     _content = _scrollRect->Content;
 
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight + 80).Top(0);
@@ -31,6 +34,11 @@ void TravelEventMainView::Build() {
     const auto lock = Kit::Row(bank, 16).HugWidth().Height(100);
     Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
     Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
+
+    // The map fades out at its edges, so that a level or the clouds scrolled half out of it do not end on a cut.
+    Kit::Solid(map, Theme::Ground).FillWidth().Height(MapEdgeSolid).Top(0);
+    Kit::Gradient(map, {Theme::Ground, Theme::Ground.WithAlpha(0)}).FillWidth().Height(MapEdgeFade).Top(MapEdgeSolid);
+    Kit::Gradient(map, {Theme::Ground.WithAlpha(0), Theme::Ground}).FillWidth().Height(MapEdgeFade).Bottom(0);
 
     const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(40).Pivot(0.5f, 0.5f);
     _playButton = play;
