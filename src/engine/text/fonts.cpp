@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/asset_files.h"
 #include "engine/text/font.h"
@@ -33,6 +34,17 @@ const Font& Own(FontWeight weight) {
     return bold;
 }
 
+// The fallbacks baked with the game, in the order of fonts.txt: they come before the machine's own.
+const std::vector<std::unique_ptr<Font>>& Shipped() {
+    static const std::vector<std::unique_ptr<Font>> fonts = [] {
+        std::vector<std::unique_ptr<Font>> list;
+        for (const std::string& key : AssetFiles::KeysWithLabel("FallbackFont"))
+            list.push_back(std::make_unique<Font>(AssetFiles::Read(key)));
+        return list;
+    }();
+    return fonts;
+}
+
 const Font* Installed(std::string_view name) {
     static std::map<std::string_view, std::unique_ptr<Font>> fonts;
     const auto [entry, isNew] = fonts.try_emplace(name);
@@ -47,6 +59,9 @@ const Font* Installed(std::string_view name) {
 const Font& For(char32_t code, FontWeight weight) {
     const Font& own = Own(weight);
     if (own.Has(code)) return own;
+    for (const auto& font : Shipped()) {
+        if (font->Has(code)) return *font;
+    }
     for (const Fallback& fallback : Fallbacks) {
         if (code < fallback.First || code > fallback.Last) continue;
         if (const Font* font = Installed(fallback.Name); font && font->Has(code)) return *font;

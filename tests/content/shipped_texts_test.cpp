@@ -1,0 +1,142 @@
+#include <nlohmann/json.hpp>
+#include <regex>
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/json.h"
+#include "engine/core/strings.h"
+#include "engine/text/font.h"
+#include "engine/text/localization.h"
+#include "engine/text/markup.h"
+#include "engine/text/plurals.h"
+#include "support/engine_test.h"
+
+using namespace Engine;
+
+namespace {
+
+using ShippedTexts = EngineTest;
+
+using Table = std::map<std::string, std::string>;
+
+constexpr std::string_view PluralForms[] = {"one", "few", "many", "other"};
+
+Json ReadJson(const std::string& key) {
+    return Json::parse(AssetFiles::Read(key));
+}
+
+Table TermsOf(const std::string& code) {
+    return ReadJson("text/" + code).get<Table>();
+}
+
+List<std::string> ShippedCodes() {
+    List<std::string> codes;
+    for (const std::string& key : AssetFiles::KeysWithLabel("Language")) codes.Add(key.substr(std::size("text/") - 1));
+    return codes;
+}
+
+std::set<std::string> ArgumentsOf(const std::string& text) {
+    static const std::regex argument(R"(\{[^{}]*\})");
+    std::set<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), argument); match != std::sregex_iterator();
+         ++match)
+        found.insert(match->str());
+    return found;
+}
+
+/// A term is a plural form when English gives its stem an "other" form.
+std::optional<std::pair<std::string, std::string>> PluralOf(const std::string& term, const Table& english) {
+    const size_t dot = term.rfind('.');
+    if (dot == std::string::npos) return std::nullopt;
+    const std::string stem = term.substr(0, dot), form = term.substr(dot + 1);
+    if (std::ranges::find(PluralForms, form) == std::end(PluralForms) || !english.contains(stem + ".other"))
+        return std::nullopt;
+    return std::pair{stem, form};
+}
+
+std::set<std::string> FormsNeededBy(const std::string& code) {
+    std::set<std::string> forms;
+    for (int count = 0; count <= 1000; ++count) forms.insert(std::string(PluralForm(code, count)));
+    return forms;
+}
+
+/// Every text of a JSON document.
+void CollectTexts(const Json& value, List<std::string>& texts) {
+    if (value.is_string()) texts.Add(value.get<std::string>());
+    if (value.is_structured())
+        for (const Json& item : value) CollectTexts(item, texts);
+}
+
+TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnBotNames) {
+    const std::pair<const char*, const char*> languages[] = {{"en", "English"}, {"de", "Deutsch"}};
+    std::set<std::string> expected;
+    for (const auto& [code, name] : languages) expected.insert(code);
+    const List<std::string> shipped = ShippedCodes();
+    EXPECT_EQ(std::set<std::string>(shipped.begin(), shipped.end()), expected);
+
+    const Table english = TermsOf("en");
+    const Json names = ReadJson("GeneratedNamesConfig");
+    List<std::string> order;
+    for (const std::string& language : Localization::Languages()) order.Add(Localization::CodeOf(language));
+    for (const auto& [code, name] : languages) {
+        SCOPED_TRACE(code);
+        const Table terms = TermsOf(code);
+        EXPECT_EQ(terms.at("language.name"), name);
+
+        std::map<std::string, std::set<std::string>> forms;
+        for (const auto& [term, text] : english) {
+            const auto plural = PluralOf(term, english);
+            if (!plural) EXPECT_TRUE(terms.contains(term)) << "lacks " << term;
+            if (plural) forms[plural->first];
+        }
+        for (const auto& [term, text] : terms) {
+            EXPECT_FALSE(text.empty()) << term;
+            const auto plural = PluralOf(term, english);
+            const std::string source = plural ? plural->first + ".other" : term;
+            if (plural) forms[plural->first].insert(plural->second);
+            if (!english.contains(source))
+                ADD_FAILURE() << "has no English " << term;
+            else
+                EXPECT_EQ(ArgumentsOf(text), ArgumentsOf(english.at(source))) << term << ": " << text;
+        }
+        for (const auto& [stem, given] : forms) EXPECT_EQ(given, FormsNeededBy(code)) << stem;
+
+        // A bot's name keeps the index of its language in the list that the game offers, English first.
+        const int index = order.FindIndex([&](const std::string& known) { return known == code; });
+        ASSERT_GE(index, 0);
+        for (const auto& [list, columns] : names.items()) {
+            ASSERT_GT(std::ssize(columns), index) << list;
+            EXPECT_EQ(columns[index].size(), columns[0].size()) << list;
+        }
+    }
+}
+
+TEST_F(ShippedTexts, EveryCharacterOfEveryLanguageIsInAFontThatShips) {
+    const Font bold(AssetFiles::Read("font/bold")), black(AssetFiles::Read("font/black"));
+    std::vector<std::unique_ptr<Font>> fallbacks;
+    for (const std::string& key : AssetFiles::KeysWithLabel("FallbackFont"))
+        fallbacks.push_back(std::make_unique<Font>(AssetFiles::Read(key)));
+    const auto drawn = [&](const Font& own, char32_t code) {
+        return own.Has(code) || std::ranges::any_of(fallbacks, [&](const auto& font) { return font->Has(code); });
+    };
+
+    const List<std::string> codes = ShippedCodes();
+    std::map<std::string, List<std::string>> texts;
+    for (const std::string& code : codes) CollectTexts(ReadJson("text/" + code), texts[code]);
+    for (const Json& entry : ReadJson("UserConsentLocalization").at("languages")) {
+        const std::string code = Split(entry.at("languageIso").get<std::string>(), "-").First();
+        if (codes.Contains(code)) CollectTexts(entry, texts[code]);
+    }
+    CollectTexts(ReadJson("GeneratedNamesConfig"), texts["bot names"]);
+
+    for (const auto& [language, list] : texts) {
+        std::set<char32_t> missing;
+        for (const std::string& text : list) {
+            for (const char32_t code : ToCharacters(StripMarkup(text))) {
+                if (code >= U' ' && (!drawn(bold, code) || !drawn(black, code))) missing.insert(code);
+            }
+        }
+        EXPECT_EQ(FromCharacters(std::u32string(missing.begin(), missing.end())), "") << language;
+    }
+}
+
+}  // namespace
