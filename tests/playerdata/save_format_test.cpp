@@ -44,9 +44,10 @@ TEST_F(SaveFormatTest, KeepsItsSpecialForms) {
 
 TEST_F(SaveFormatTest, ABadMemberIsSkippedAndABadTextRefused) {
     ExpectRewritten(R"({"Version": 20, "Coins": "many", "Tickets": 3, "PendingRemoteRewards": [{"Rewards": [
-        {"$type": "Code.PlayerModel, torvane.core"}, {"$type": "Ticket", "_amount": 2}]}]})",
+        {"$type": "Code.PlayerModel, torvane.core"}, {"$type": "Code.ActiveDays, torvane.core", "Days": 2},
+        {"$type": "Ticket", "_amount": 2}]}]})",
                     R"({"/Coins": 0, "/Tickets": 3, "/PendingRemoteRewards/0/Rewards/0/_amount": 2})");
-    EXPECT_EQ(TakeErrors().Count(), 2);
+    EXPECT_EQ(TakeErrors().Count(), 3);
 
     for (const char* text : {"", "null", "[1]", R"({"Coins": 1)", "\xff\xfe"}) {
         EXPECT_FALSE(PlayerModelSerializer::ParseJson(text, "remote")) << text;

@@ -19,8 +19,6 @@ REGISTER_SERVICE(RewardedAdsController);
 namespace {
 
 std::string PlacementName(RewardedPlacementType placement) {
-    if (placement == RewardedPlacementType::GlobalHintField) return "ad_rewarded_global_hint_field_placement";
-    if (placement == RewardedPlacementType::LifeDefenseField) return "ad_rewarded_life_defense_field_placement";
     return RewardedPlacementsNames::PlacementIds.At(placement);
 }
 
