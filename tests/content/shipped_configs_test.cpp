@@ -1,6 +1,8 @@
 #include "content/assets/game_assets.h"
 #include "content/configs/boosters_config.h"
+#include "content/configs/collections_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/daily_quest_config.h"
 #include "content/configs/fat_arrows_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
@@ -10,9 +12,11 @@
 #include "content/configs/level_difficulty_info.h"
 #include "content/configs/remote_bundles_config.h"
 #include "content/configs/rewarded_ads_config.h"
+#include "content/configs/stories_config.h"
 #include "content/configs/tournament_event_bot_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/content_test.h"
+#include "engine/assets/catalog.h"
 #include "engine/text/localization.h"
 #include "scripted/tutorials/tutorial_hand_config.h"
 
@@ -133,7 +137,6 @@ TEST_F(ShippedConfigsTest, EveryConfigComesBackFromItsSnapshot) {
 TEST_F(ShippedConfigsTest, ReferencesNameWhatExists) {
     for (const auto& [owner, fields, target] : References) {
         const List<std::string> known = AssetFiles::KeysWithLabel(target);
-        if (target != Term && known.IsEmpty()) continue;  // UNFINISHED: drop once every label is authored
         for (const std::string& key : AssetFiles::Has(owner) ? List{owner} : AssetFiles::KeysWithLabel(owner)) {
             List<std::string> names;
             CollectTexts(JsonDocument(AssetFiles::Read(key)).Root(), fields, false, names);
@@ -165,6 +168,19 @@ TEST_F(ShippedConfigsTest, TablesCoverEveryIndexThatTheGameUses) {
         EXPECT_TRUE(Configs.RewardedAdsConfig->Placements.Any(isItsRow)) << EnumName(placement);
         EXPECT_TRUE(RewardedPlacementsNames::PlacementIds.ContainsKey(placement)) << EnumName(placement);
     }
+}
+
+// A bundle to download would meet an offline player with the no-internet window at launch.
+TEST_F(ShippedConfigsTest, EverythingComesWithTheGameAndThePlanSaysSo) {
+    EXPECT_TRUE(AssetFiles::Contents().Bundles.IsEmpty());
+    EXPECT_TRUE(AssetFiles::KeysWithLabel(Catalog::RemoteLabel).IsEmpty());
+
+    const RemoteBundlesConfig& plan = *Assets().TryGetFromMemory<RemoteBundlesConfig>("RemoteBundlesConfig");
+    EXPECT_GE(plan.MainGalleryInBuild, Configs.GameConfig->GetLevels().Count());
+    EXPECT_GE(plan.NewLevelsInBuild, Configs.GameConfig->GetNewLevels().Count());
+    EXPECT_GE(plan.SecretLevelsInBuild, Configs.DailyQuestConfig->GetLevels().Count());
+    EXPECT_GE(plan.StoriesInBuild, Configs.StoriesConfig->Stories.Count());
+    EXPECT_GE(plan.CollectionsInBuild, Configs.CollectionsConfig->CollectionsData.Count());
 }
 
 }  // namespace
