@@ -25,4 +25,21 @@ TEST_F(CloudSavePlayTest, ACopyWithMoreLevelsTakesOverAndIsKept) {
     EXPECT_EQ(Do("record")["record"]["TotalCompleteCount"], 40);
 }
 
+TEST_F(CloudSavePlayTest, HeartsOfATakenOverCopyComeBackAtOnce) {
+    Do("prepare 0");
+    PutInCloud("account.json", R"({"Id": "local", "Name": "Tester"})");
+    PutInCloud("saved_game.json", R"({"Version": 20, "RegAppVersion": "1.0.0", "FirstLaunch": false, "Coins": 777,
+        "TotalCompleteCount": 40, "StartTutorialCompleted": true, "TutorialLevelsCompleted": true,
+        "Energy": 0, "EnergyTimestamp": 1})");
+
+    Restart();
+    Do("wait 10");
+    ASSERT_EQ(Do("record")["record"]["Coins"], 777);
+    EXPECT_EQ(Do("record")["record"]["Energy"], 40) << "the copy's hearts were due long ago";
+    const Json buttons = Do("screen")["buttons"];
+    const auto hearts = std::ranges::find(buttons, "EnergyPanelView/Hearts", [](const Json& b) { return b["name"]; });
+    ASSERT_NE(hearts, buttons.end());
+    EXPECT_EQ((*hearts)["text"], "Full");
+}
+
 }  // namespace

@@ -131,6 +131,7 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeResumedLeadsToTheGallery) {
     Model().Tickets = 0;
     ResumeIn(PremiumLevels().First());
     Do("advance 0");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState") << "a refused start still leads somewhere";
     EXPECT_FALSE(Model().LevelProgress.ContainsKey(PremiumLevels().First()));
 
     Model().ContinueLevelType = LevelType::Story;

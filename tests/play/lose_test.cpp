@@ -5,6 +5,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/timer_mode_config.h"
+#include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "levels/level_start_data.h"
 #include "meta/gallery/premium_levels_helper.h"
@@ -144,6 +145,26 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {
     EXPECT_EQ(Model().Energy, 3);
 }
 
+TEST_F(LoseTest, AStoryLostInALaterStageStartsAgainAtItsFirstAsANewStart) {
+    const List<std::string>& gallery = Configs().GameConfig->Levels;
+    Start->Type = LevelType::Story;
+    Start->Story = New<Story>();
+    Start->Story->id = "tale";
+    Start->Story->Levels = {gallery[2], gallery[1], gallery[3]};
+    // As the slide from the first stage leaves it.
+    Start->StoryIndex = 1;
+    Start->IgnoreCost = Start->StoryNextStage = true;
+    Play();
+    const int hearts = Model().Energy;
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Reported("Level_started", "level_id");
+    PressTwice("NoHeartsRestartView/Restart");
+    EXPECT_EQ(Do("board")["level"], gallery[2]);
+    EXPECT_EQ(Model().Energy, hearts - 1);
+    EXPECT_EQ(Reported("Level_started", "level_id"), std::vector<std::string>{gallery[2]});
+}
+
 TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
     const auto restartWithoutHearts = [&] {
         Model().Energy = 0;
@@ -204,6 +225,22 @@ TEST_F(LoseTest, TimeIsSoldForOneAdAndThenOnlyForCoins) {
     EXPECT_EQ(Try("press TimerModeTimeoutView/Price")["ok"], false);
     Press("TimerModeTimeoutView/GiveUp");
     EXPECT_EQ(Substate(), "RestartOrExitState");
+}
+
+TEST_F(LoseTest, TimeBoughtOnAReplayResumesPlay) {
+    Configs().TimerModeConfig->RestorePrices = {New<Coins>(60)};
+    Model().CompletedLevels.Add(Start->LevelId);
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play();
+    Do("solve 1");
+    Level().ReplaceLevelTimer(1);
+    Driver().Wait(4);
+    ASSERT_EQ(Substate(), "TimerEndedState");
+    Press("TimerModeTimeoutView/Ad");
+    Driver().Wait(5);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_TRUE(Level().LevelProgress()->TimerCells.IsEmpty()) << "no combo runs on a replay";
+    EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 
 TEST_F(LoseTest, HeartsComeBackWithTimeEvenWhileTheGameIsClosed) {
