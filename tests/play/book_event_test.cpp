@@ -199,6 +199,29 @@ TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
     EXPECT_TRUE(Shows("BookEventMainView"));
 }
 
+TEST_F(BookEventTest, ALockedPopupLeftOpenClosesAsTheBookOpensByItselfAndTakesNothing) {
+    KeepOnly({EarlyBook});
+    Options.Now = StartTime - 4 * Weeks;
+    Do("prepare 22");
+    Relaunch();
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    ASSERT_TRUE(book->IsEarlyAccessLocked());
+    Model().Coins = 500;
+    OpenCard(EarlyBook);
+    ASSERT_TRUE(Shows("BookEventPopupView"));
+
+    Do("skip " + std::to_string(SecondsPerDay + 60));
+    Do("wait 2");
+    EXPECT_FALSE(Book()->IsEarlyAccessLocked());
+    EXPECT_FALSE(Shows("BookEventPopupView")) << "the price of an open book is not offered";
+    Try("press BookEventPopupView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Model().Coins, 500);
+    EXPECT_FALSE(Book()->Progress()->IsEarlyAccessUnlocked);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
 TEST_F(BookEventTest, AnEarlyBookOpensByItselfOnceItsDayIsOver) {
     KeepOnly({EarlyBook});
     Options.Now = StartTime - 4 * Weeks;

@@ -163,6 +163,7 @@ void BookEvent::OnEverySecond() {
     const BookEventStatus before = Status;
     CheckStatus();
     if (_card && (before != Status || IsEarlyAccessLocked() != _card->Data->IsEarlyAccess)) FillCard(*_card);
+    if (_isLockedPopupOpen && !IsEarlyAccessLocked()) ClosePopup();
     if (!_card) return;
     auto& card = dynamic_cast<BookEventCardView&>(*_card);
     if (Status == BookEventStatus::Locked) card.SetLockedText(LevelsToUnlock());
@@ -247,7 +248,15 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
         locked.SetPrice((co_await _currency.GetViewData(Data->EarlyAccessUnlockPrice).While(_run)).Label);
     }
     _playerData.Save();
-    if (!co_await Present(view) || !HasProgress()) co_return;
+    _isLockedPopupOpen = true;
+    const bool unlocks = co_await Present(view);
+    _isLockedPopupOpen = false;
+    if (!unlocks || !HasProgress()) co_return;
+    // The lock may have lifted by itself while the popup was open: nothing is left to buy.
+    if (!IsEarlyAccessLocked()) {
+        ShowMainView("pop_up");
+        co_return;
+    }
 
     const Ref<ICurrency> price = Data->EarlyAccessUnlockPrice;
     if (price && !_currency.IsEnough(price)) {

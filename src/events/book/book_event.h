@@ -90,6 +90,8 @@ private:
     Handle<BookEventWinButtonView> _winButton;
     /// Set by a won level, and cleared by the next gallery visit: reminders follow wins only.
     bool _levelWon = false;
+    /// The early-access popup shows; it closes once the lock lifts, so that nobody pays for an open book.
+    bool _isLockedPopupOpen = false;
 };
 
 }  // namespace Code
