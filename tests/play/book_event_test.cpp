@@ -237,4 +237,66 @@ TEST_F(BookEventTest, AnEarlyBookOpensByItselfOnceItsDayIsOver) {
     EXPECT_TRUE(Shows("BookEventPopupView")) << "the start popup comes at the next visit of the gallery";
 }
 
+/// A book of the rotation, and its week counted from the test week's.
+struct ShippedBook {
+    const char* RemoteId;
+    int WeeksFromNow;
+};
+
+class BookPagesTest : public BookEventTest, public testing::WithParamInterface<ShippedBook> {};
+
+TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
+    const std::string id = GetParam().RemoteId;
+    KeepOnly({id});
+    // Each starts on its Tuesday, when the early book has too little time left for its lock.
+    Options.Now = StartTime + GetParam().WeeksFromNow * Weeks + SecondsPerDay;
+    Do("prepare 22");
+    Relaunch();
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    ASSERT_TRUE(book);
+    ASSERT_FALSE(book->IsEarlyAccessLocked());
+    int quotas = 0;
+    const auto openPage = [&](int page) {
+        quotas += book->Quota(page);
+        book->Progress()->RegularLevelsCompleted = quotas;
+    };
+
+    openPage(0);
+    OpenCard(id);
+    Do("wait 2");
+    DismissPopups();
+    for (int page = 0; page < book->PageCount(); ++page) {
+        SCOPED_TRACE(book->Data->Pages[page].Level);
+        Press("BookEventMainView/PlayPage");
+        Do("wait 2");
+        ASSERT_EQ(Do("board")["level"], book->Data->Pages[page].Level);
+        if (page + 1 < book->PageCount()) openPage(page + 1);
+        Win({"RateUsView/Close", "Claim", "Continue"});
+        ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
+        EXPECT_EQ(book->PagesCompleted(), page + 1);
+        if (page + 1 < book->PageCount()) {
+            Press("BookEventMainView/Play");
+            Do("wait 2");
+        }
+    }
+
+    const int coins = Model().Coins;
+    Press("BookEventMainView/PlayPage");
+    DismissPopups();
+    int all = 0;
+    for (const BookEventPage& page : book->Data->Pages) all += CoinsIn(page.Rewards);
+    EXPECT_EQ(Model().Coins, coins + all) << "the last page's button pays every gift at once";
+    EXPECT_TRUE(Model().CompletedEvents.Contains(id));
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, BookPagesTest,
+                         testing::Values(ShippedBook{"book_hidden_garden", -6}, ShippedBook{"book_frozen_treats", -5},
+                                         ShippedBook{"book_sweet_hearts", -4}, ShippedBook{"book_egg_hunt", -3},
+                                         ShippedBook{"book_big_parade", -2}, ShippedBook{"book_deep_sea", -1},
+                                         ShippedBook{"book_sea_chains", 0}, ShippedBook{"book_train_ride", 1},
+                                         ShippedBook{"book_spooky_brew", 2}),
+                         [](const auto& book) { return std::string(book.param.RemoteId); });
+
 }  // namespace
