@@ -1,9 +1,11 @@
 #include "events/digging/digging_event.h"
 
 #include "content/assets/asset_provider.h"
+#include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "scripted/scriptable_events_factory.h"
 #include "ui/kit/cards.h"
@@ -176,6 +178,35 @@ TEST_F(DiggingEventTest, AOneFieldEventEndsWithItsOnlyChestAndReportsItsPickaxes
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     EXPECT_FALSE(Digging()) << "the completed event goes";
     EXPECT_EQ(PickaxeReports().size(), 1u) << "the completion reports the visit's pickaxes; the exit does not again";
+}
+
+TEST_F(DiggingEventTest, PickaxesStillWaitingForANextFieldLandWhenTheWindowGoes) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const Ref<DiggingEvent> event = Digging();
+    const auto services = Container::Current();
+    CurrencyProcessor& currency = *services->Resolve<CurrencyProcessor>();
+    DiggingPointsAnimationController& flight = *services->Resolve<DiggingPointsAnimationController>();
+
+    // What a last chest pays: granted, held back from the counter, and waiting for a field that never comes.
+    const auto pickaxes = New<EventPoints>(EventDataType::DiggingEvent, 4);
+    currency.Add(pickaxes);
+    currency.ReserveAdd(pickaxes);
+    const int count = event->Progress()->PickaxesCount;
+    EXPECT_EQ(event->VisualPickaxesCount, count - 4);
+    ASSERT_TRUE(flight.CanAnimate());
+    const Promise<> landed = flight.AnimatePickaxes(nullptr, pickaxes, 1);
+    Do("wait 2");
+    EXPECT_TRUE(landed.IsPending());
+
+    Do("back");
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_TRUE(landed.IsResolved()) << "a claim waiting on the flight ends";
+    EXPECT_EQ(event->VisualPickaxesCount, count) << "the held pickaxes are counted";
+    EXPECT_FALSE(flight.CanAnimate());
 }
 
 TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSetsNothingUp) {
