@@ -7,13 +7,10 @@
 #include "content/configs/wheel_config.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
-#include "foundation/injection/scene_object_container.h"
 #include "playerdata/player_data_controller.h"
-#include "ui/popups/meta_game_input_blocker.h"
-#include "views/events/event_card_view.h"
-#include "views/events/event_cards_container.h"
 
 using namespace Code;
 
@@ -74,23 +71,11 @@ void EventPlayTest::Press(std::string_view button, double patience) {
 }
 
 void EventPlayTest::DismissPopups() {
-    constexpr std::array WaysOut{"Claim", "Collect", "Ok", "Close", "Later", "TapToContinue", "EventInfoView/Continue"};
-    for (int quiet = 0, rounds = 0; quiet < 4 && rounds < 120; ++rounds) {
-        Driver().Wait(0.5);
-        const auto way = std::ranges::find_if(WaysOut, [&](const char* button) { return CanPress(button); });
-        if (way != WaysOut.end()) Try("press " + std::string(*way));
-        quiet = way != WaysOut.end() || MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
-    }
+    Do("dismiss");
 }
 
 void EventPlayTest::OpenCard(const std::string& remoteId) {
-    const auto cards = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>();
-    const Handle<EventCardView> card = cards->GetView(remoteId);
-    if (!card) throw std::runtime_error("No card for " + remoteId);
-
-    ShowInCarousel(card->Self());
-    Driver().Tap(card->Self().WorldRect().Center());
-    Driver().Wait(1);
+    Do("card " + remoteId);
 }
 
 void EventPlayTest::ShowInCarousel(const Node& card) {

@@ -76,6 +76,16 @@ protected:
     Ref<LevelStartData> Start = New<LevelStartData>();
 };
 
+TEST_F(LoseTest, EachOfTheDriversBlundersCostsAHeartAndTheLastEndsTheLevel) {
+    Play();
+    const int allHearts = Level().HeartsRemaining();
+    EXPECT_EQ(Do("blunder 2")["tapped"], 2);
+    EXPECT_EQ(Level().HeartsRemaining(), allHearts - 2);
+    EXPECT_EQ(Do("blunder")["tapped"], allHearts - 2);
+    Driver().Wait(1);
+    EXPECT_EQ(Substate(), "NoHeartsState");
+}
+
 TEST_F(LoseTest, CoinsRestoreAtARisingPriceUntilTheBankOpens) {
     Play();
     const int allHearts = Level().HeartsRemaining();

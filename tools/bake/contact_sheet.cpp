@@ -1,6 +1,9 @@
 #include "contact_sheet.h"
 
+#include <openssl/evp.h>
+
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/serialize.h"
 #include "levels/generator/grid.h"
@@ -84,7 +87,65 @@ Card LevelCard(const BakedLevel& baked) {
         fmt::format("{} {}/{}", level.id, baked.Summary.Cells, baked.Summary.Waves)};
 }
 
+std::string Base64(const std::string& bytes) {
+    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+/// The width and height that a PNG file's header gives.
+std::pair<int, int> PngSize(const std::string& bytes) {
+    const auto word = [&](std::size_t at) {
+        return static_cast<int>(
+            static_cast<unsigned char>(bytes[at]) << 24 | static_cast<unsigned char>(bytes[at + 1]) << 16 |
+            static_cast<unsigned char>(bytes[at + 2]) << 8 | static_cast<unsigned char>(bytes[at + 3]));
+    };
+    if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) throw std::runtime_error("not a PNG file");
+    return {word(16), word(20)};
+}
+
 }  // namespace
+
+void DrawShotSheet(const std::vector<std::string>& shots, const std::string& file) {
+    constexpr int Columns = 8;
+    constexpr int ShotWidth = 300;
+    constexpr int Gap = 16;
+    constexpr int Caption = 36;
+    if (shots.empty()) throw std::runtime_error("there is nothing to draw");
+
+    std::vector<std::pair<std::string, std::string>> pictures;
+    int shotHeight = 0;
+    for (const std::string& shot : shots) {
+        std::string bytes = ReadFile(shot);
+        const auto [width, height] = PngSize(bytes);
+        shotHeight = std::max(shotHeight, ShotWidth * height / width);
+        pictures.emplace_back(std::filesystem::path(shot).stem().string(), Base64(bytes));
+    }
+    const int columns = std::min(Columns, static_cast<int>(pictures.size()));
+    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+    const int pitchX = ShotWidth + Gap;
+    const int pitchY = shotHeight + Caption + Gap;
+    const int width = columns * pitchX + Gap;
+    const int height = rows * pitchY + Gap;
+    std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" width="{0}" height="{1}">)"
+                    R"(<rect width="100%" height="100%" fill="#D9DFF2"/>)",
+                    width, height);
+    for (int index = 0; const auto& [name, data] : pictures) {
+        const int x = Gap + index % columns * pitchX;
+        const int y = Gap + index / columns * pitchY;
+        svg += fmt::format(R"(<image x="{}" y="{}" width="{}" height="{}" preserveAspectRatio="xMidYMin meet" )"
+                           R"(href="data:image/png;base64,{}"/>)"
+                           R"(<text x="{}" y="{}" font-size="22" font-family="sans-serif" text-anchor="middle" )"
+                           R"(fill="#232A4D">{}</text>)",
+                           x, y, ShotWidth, shotHeight, data, x + ShotWidth / 2, y + shotHeight + 26, name);
+        ++index;
+    }
+    RenderSvgToPng(svg + "</svg>", width, height, file);
+}
 
 void DrawLevelSheet(const Bakery& bakery, const std::vector<BakedLevel>& levels, const std::string& file) {
     std::vector<Card> cards;

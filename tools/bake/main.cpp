@@ -91,9 +91,16 @@ int main(int argc, char** argv) {
     pictures->add_option("words", options.Words, "Part of a key, or a category such as animals or food")->required();
     pictures->add_flag("--unused", options.Unused, "Only those that are not a level yet");
     pictures->add_option("--sheet", options.Sheet, "Also draw them into this PNG");
+    CLI::App* shots = program.add_subcommand("shots", "Draws a contact sheet of screenshots");
+    shots->add_option("sheet", options.Sheet, "The PNG to write")->required();
+    shots->add_option("shots", options.Words, "The PNG files to draw, in order")->required();
     CLI11_PARSE(program, argc, argv);
 
     try {
+        if (*shots) {
+            Bake::DrawShotSheet(options.Words, options.Sheet);
+            return 0;
+        }
         Bake::Bakery bakery(options.Project, options.Packages, options.Cache);
         if (*levels) {
             DrawLevels(bakery, options);

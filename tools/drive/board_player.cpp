@@ -78,6 +78,32 @@ int BoardPlayer::Solve(int limit) {
     return tapped;
 }
 
+int BoardPlayer::Blunder(int limit) {
+    using Cell = LevelImageMatcher;
+    const Handle level = _board.Level.levelIdEntity();
+    List<Vector2Int> tapped;
+    while (tapped.Count() < limit && _driver.WaitUntil([&] { return !level || TakesTouches(); }, PatienceSeconds) &&
+           level && !_board.Level.isLevelOver()) {
+        std::optional<Vector2Int> blocked;
+        for (const auto cell : _board.Cells.GetGroup(Cell::AllOf(Cell::GridPosition).NoneOf(Cell::UnlockedArrow))) {
+            if (IsBlocked(*cell) && !tapped.Contains(cell->GridPosition())) blocked = cell->GridPosition();
+        }
+        if (!blocked) break;
+        TapCell(*blocked);
+        tapped.Add(*blocked);
+        _driver.Wait(1);
+    }
+    return tapped.Count();
+}
+
+bool BoardPlayer::IsBlocked(const LevelImageEntity& cell) const {
+    if (cell.isArrowFlying() || cell.isMagnetUnlockedArrow() || cell.hasBlockedByArea() ||
+        cell.hasEasterEggBasketIndex() || cell.isSecretArrow() || cell.isLongArrowLink() || cell.hasBombCell())
+        return false;
+    return cell.ArrowDirection() != ArrowDirection::None &&
+           !EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
+}
+
 /// A tutorial step is running, and does not ask for a tap on the board.
 bool BoardPlayer::IsBeingTold() const {
     return Get<TutorialController>().HasActiveSteps() && !_board.Input.hasTutorialAllowedArrow();

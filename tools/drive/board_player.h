@@ -25,6 +25,9 @@ public:
     void TapCell(Engine::Vector2Int cell);
     /// Makes up to `limit` good moves, and tells how many. It stops when the level is over, or takes no more of them.
     int Solve(int limit);
+    /// Taps up to `limit` blocked arrows, a different one each time, so that each costs a heart, and tells how many.
+    /// It stops when the board takes no more touches, as when the hearts are gone.
+    int Blunder(int limit);
 
 private:
     bool IsBeingTold() const;
@@ -33,6 +36,7 @@ private:
     bool TakesTouches() const;
     bool IsInReach(Engine::Vector2Int cell) const;
     bool IsFree(const Code::LevelImageEntity& cell) const;
+    bool IsBlocked(const Code::LevelImageEntity& cell) const;
     Engine::List<Engine::Vector2Int> GoodMoves() const;
 
     Driver& _driver;

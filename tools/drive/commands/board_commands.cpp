@@ -70,3 +70,8 @@ DRIVER_COMMAND(solve) {
     }
     answer["tapped"] = Drive::BoardPlayer(driver).Solve(limit);
 }
+
+DRIVER_COMMAND(blunder) {
+    const int limit = arguments.AtEnd() ? INT_MAX : arguments.Count();
+    answer["tapped"] = Drive::BoardPlayer(driver).Blunder(limit);
+}

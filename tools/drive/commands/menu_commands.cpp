@@ -1,0 +1,92 @@
+#include <array>
+
+#include "content/configs/combined_events_list.h"
+#include "content/configs/configs_provider.h"
+#include "drive/buttons.h"
+#include "drive/command.h"
+#include "engine/render/screen.h"
+#include "events/schedule/event_data.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
+
+namespace {
+
+/// A popup's buttons only work once it has finished opening.
+constexpr double OpeningSeconds = 0.4;
+
+bool NamedInReach(const std::string& button) {
+    return Drive::FindButtonNamed(button).has_value();
+}
+
+/// The card of that remote id, or with `book_*` the first card whose id starts so.
+Code::Handle<Code::EventCardView> FindCard(const std::string& wanted) {
+    const Code::Handle<Code::Container> container = Code::Container::Current();
+    if (!container) return {};
+    const auto cards = container->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::EventCardsContainer>();
+    if (!cards) return {};
+    if (!wanted.ends_with('*')) return cards->GetView(wanted);
+
+    const auto configs = container->Resolve<Code::ConfigsProvider>();
+    const std::string prefix = wanted.substr(0, wanted.size() - 1);
+    const Code::CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig,
+                                            configs->ScheduledCollectionsConfig);
+    for (const Engine::Ref<Code::EventData>& record : schedule.Records()) {
+        if (!record->EventRefKey.starts_with(prefix)) continue;
+        if (const auto card = cards->GetView(record->EventRefKey)) return card;
+    }
+    return {};
+}
+
+}  // namespace
+
+// Waits until a button of that name is in reach and its popup has opened.
+DRIVER_COMMAND(await) {
+    const std::string wanted = arguments.Word();
+    const double patience = arguments.AtEnd() ? 10 : arguments.Seconds();
+    if (!driver.WaitUntil([&] { return NamedInReach(wanted); }, patience))
+        throw Drive::CommandError("no button \"" + wanted + "\" came in reach");
+    driver.Wait(OpeningSeconds);
+}
+
+// Closes the popups that stand in the menu's way by the names of their free ways out, until the menu stays quiet.
+DRIVER_COMMAND(dismiss) {
+    constexpr std::array WaysOut{"Claim", "Collect", "Ok", "Close", "Later", "TapToContinue", "EventInfoView/Continue"};
+    int pressed = 0;
+    for (int quiet = 0, rounds = 0; quiet < 4 && rounds < 120; ++rounds) {
+        driver.Wait(0.5);
+        const auto way = std::ranges::find_if(WaysOut, [](const char* button) { return NamedInReach(button); });
+        if (way != WaysOut.end()) {
+            driver.Tap(Drive::FindButtonNamed(*way)->Position);
+            ++pressed;
+        }
+        quiet = way != WaysOut.end() || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
+    }
+    answer["pressed"] = pressed;
+}
+
+// Swipes the gallery's event carousel until the card of that remote id is on the screen, and taps it. An id that ends
+// in `*` takes the first live card whose id starts so, for events that take turns.
+DRIVER_COMMAND(card) {
+    const std::string id = arguments.Word();
+    const Code::Handle<Code::EventCardView> card = FindCard(id);
+    if (!card) throw Drive::CommandError("no card \"" + id + "\" is in the gallery");
+
+    const float width = static_cast<float>(Engine::Screen::Width());
+    for (int swipes = 0; swipes < 20; ++swipes) {
+        const Engine::Vector2 center = card->Self().WorldRect().Center();
+        if (std::abs(center.x - width / 2) < width / 4) break;
+        const float reach = center.x > width / 2 ? 0.35f : -0.35f;
+        driver.Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
+        driver.Wait(1);
+    }
+    // A card under another screen is not in reach, though it is in its place.
+    const auto rect = card->Self().WorldRect();
+    const std::vector<Engine::Inspector::ButtonInfo> buttons = Engine::Inspector::ReachableButtons();
+    if (std::ranges::none_of(buttons, [&](const auto& button) { return rect.Contains(button.Position); }))
+        throw Drive::CommandError("the card \"" + id + "\" is not in reach");
+    driver.Tap(rect.Center());
+    driver.Wait(1);
+}
