@@ -68,7 +68,7 @@ void CollectTexts(const Json& value, List<std::string>& texts) {
 
 TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnBotNames) {
     const std::pair<const char*, const char*> languages[] = {
-        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}};
+        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"pt", "Português"}};
     std::set<std::string> expected;
     for (const auto& [code, name] : languages) expected.insert(code);
     const List<std::string> shipped = ShippedCodes();
