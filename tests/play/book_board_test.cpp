@@ -15,6 +15,7 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_factory.h"
 #include "views/level/board/level_arrow_view.h"
+#include "views/level/board/particle_view.h"
 
 using namespace Code;
 
@@ -198,7 +199,13 @@ TEST_F(BookBoardTest, ALongArrowGoesWholeByTapHammerOrBomb) {
     Do("cell 0 1");
     EXPECT_FALSE(Cell(0, 1).isUnlockedArrow()) << "only an end can be tapped";
     Do("cell 0 3");
-    Do("wait 1");
+    Do("wait 0.4");
+    const auto sparks = Get<ItemContext>().GetGroup(ItemMatcher::ParticleView).GetEntities().Select([](auto item) {
+        return item->ParticleView();
+    });
+    ASSERT_FALSE(sparks.IsEmpty());
+    Reenter();
+    EXPECT_TRUE(sparks.All([](auto spark) { return !spark->Self().ActiveSelf(); })) << "leaving takes them back";
     Use(BoosterType::Hammer);
     Do("cell 3 1");
     Use(BoosterType::Bomb);
