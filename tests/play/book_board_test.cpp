@@ -9,6 +9,7 @@
 #include "engine/core/random.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
+#include "events/event_data_model.h"
 #include "foundation/injection/container.h"
 #include "levels/level_type.h"
 #include "playerdata/model/player_model.h"
@@ -239,17 +240,19 @@ TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
 
 namespace {
 
-struct Page {
-    const char* LevelId;
-    EventMechanic Mechanic;
-    const char* Skin = "long_arrow_chain";
-};
-
-class BookPageTest : public BookBoardTest, public testing::WithParamInterface<Page> {
+// The first page of each shipped book, with everything that the book gives it.
+class BookPageTest : public BookBoardTest, public testing::WithParamInterface<const char*> {
 protected:
     BookPageTest() {
-        UseMechanic(GetParam().Mechanic).LongArrowSkinId = GetParam().Skin;
-        Start->LevelId = GetParam().LevelId;
+        UseMechanic(EventMechanic::Secret);  // for the event and its progress; the book's own data replaces the rest
+        const auto load = Get<AssetProvider>().Load<EventDataModel>(GetParam());
+        Driver().WaitUntil([&] { return load.IsResolved(); }, 5);
+        const auto book = Start->BookEvent->Data = load.Result().As<BookEventData>();
+        const BookEventPage& page = book->Pages.First();
+        Start->LevelId = page.Level;
+        if (book->EventMechanic == EventMechanic::HardSecret) {
+            Start->HardSecretData = {.Valid = true, .SecretCellsData = page.SecretCellsData};
+        }
         Reenter();
     }
 };
@@ -284,11 +287,7 @@ TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, BookPageTest,
-                         testing::Values(Page{"level_crab", EventMechanic::LongArrows},
-                                         Page{"level_blowfish", EventMechanic::LongArrows, "straight_arrow_train"},
-                                         Page{"level_hatching_chick", EventMechanic::EasterBoxes},
-                                         Page{"level_black_cat", EventMechanic::HalloweenCauldron},
-                                         Page{"level_jellyfish", EventMechanic::LockedAreas},
-                                         Page{"level_cupcake", EventMechanic::ValentinesDoubleArrows},
-                                         Page{"level_ice", EventMechanic::Secret}),
-                         [](const auto& page) { return std::string(page.param.LevelId); });
+                         testing::Values("BookBigParade", "BookDeepSea", "BookEggHunt", "BookFrozenTreats",
+                                         "BookHiddenGarden", "BookSeaChains", "BookSpookyBrew", "BookSweetHearts",
+                                         "BookTrainRide"),
+                         [](const auto& book) { return std::string(book.param); });
