@@ -151,6 +151,21 @@ TEST_F(BoardTest, AnArmedBoosterIsNotSpentOnAutomaticTaps) {
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
+TEST_F(BoardTest, AnArrowFlyingOverAnArmedHammerLeavesItsTargetToThePlayer) {
+    // The hammer's bar has slid into place before the arrow reaches the far end.
+    Play({">" + std::string(22, '.') + "o", "^" + std::string(23, '.')});
+    Do("cell 0 1");
+    Board().Input.isProcessHammerBooster(true);
+    Do("wait 2");
+    EXPECT_FALSE(Cell(23, 1).isUnlockedArrow()) << "the flight made no tap for the hammer";
+    EXPECT_TRUE(Board().Input.isProcessHammerBooster());
+
+    Board().Input.isProcessHammerBooster(false);
+    Do("cell 0 0");
+    Do("cell 23 1");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
 TEST_F(BoardTest, ALineLeavesTogetherOrCostsOneMistake) {
     Configs().GameConfig->IsLineTapEnabled = true;
     Play({">>.>^"});

@@ -3,6 +3,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
+#include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/data/no_hearts_offer_data.h"
 #include "ecs/level_context.h"

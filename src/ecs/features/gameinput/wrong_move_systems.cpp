@@ -66,11 +66,13 @@ void ProcessWrongMoveSystem::AnimateBar(IHeartsBar& bar, bool isShielded) const 
 
 void ProcessShieldActiveSystem::React(const List<Handle<LevelEntity>>&) {
     if (!_level.isShieldDefenceActive()) return;
-    if (EcsExtensions::IsEventEnergy(_level)) {
-        if (const auto panel = _energyView.EnergyPanel()) panel->AnimateShieldActivate();
-        return;
+    const Handle<EventEnergyPanelView> panel =
+        EcsExtensions::IsEventEnergy(_level) ? _energyView.EnergyPanel() : Handle<EventEnergyPanelView>();
+    if (panel) {
+        panel->AnimateShieldActivate();
+    } else if (IHeartsBar* bar = HeartsBarOf(_scene)) {
+        bar->AnimateShieldActivate();
     }
-    if (IHeartsBar* bar = HeartsBarOf(_scene)) bar->AnimateShieldActivate();
 }
 
 void CleanupTakeHeartDelaySystem::Execute() {
