@@ -1,6 +1,7 @@
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
+#include "events/timed_event.h"
 #include "foundation/injection/container.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/event_play_test.h"
@@ -154,6 +155,89 @@ TEST_F(CommonEventsTest, EndingUnderAPopupAWindowOrALevelLeavesTheMenuFree) {
     }
 }
 
+TEST_F(CommonEventsTest, AnExpiredEventWhoseGiftIsClaimedInItsWindowGoesAtTheNextVisitOfTheGallery) {
+    struct Case {
+        std::string RemoteId;
+        int Levels;
+        Day Start;
+        std::string Claim;
+    };
+    for (const Case& test :
+         {Case{"coral_reef", 10, Monday, "Gift1"}, Case{"safari_secrets", 30, Wednesday, "Unlock"}}) {
+        SCOPED_TRACE(test.RemoteId);
+        KeepOnly({test.RemoteId});
+        StartAt(test.Levels, test.Start);
+        DismissPopups();
+        const bool isKeys = test.RemoteId == "safari_secrets";
+        if (isKeys) {
+            MarkWonWithKeys(0, 4, 3);
+        } else {
+            MarkWon(Running<CommonEvent>()->Data->SmallCompleteLevels);
+        }
+        const List<Ref<ICurrency>> due =
+            isKeys ? Running<CommonKeysEvent>()->Data->Stages[0].Rewards : Running<CommonEvent>()->Data->SmallRewards;
+        const int coins = Model().Coins;
+
+        OpenCard(test.RemoteId);
+        DismissPopups();
+        Do("skip " + std::to_string(2 * SecondsPerDay));
+        Do("wait 2");
+        Press(test.Claim);
+        DismissPopups();
+        EXPECT_EQ(Model().Coins, coins + CoinsIn(due));
+        EXPECT_TRUE(Running<TimedEvent>()) << "it waits while its window is open";
+
+        Do("back");
+        DismissPopups();
+        EXPECT_FALSE(Running<TimedEvent>());
+        EXPECT_FALSE(Shows("EventClaimRewardsView"));
+        EXPECT_EQ(Model().Coins, coins + CoinsIn(due));
+        EXPECT_EQ(Substate(), "GalleryState");
+    }
+}
+
+TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesTheMenu) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    DismissPopups();
+    const auto event = Running<CommonKeysEvent>();
+    MarkWonWithKeys(0, 4, 3);
+    event->Data->Stages[0].Rewards.Clear();
+
+    Do("skip " + std::to_string(2 * SecondsPerDay));
+    Do("wait 2");
+    OpenCard("safari_secrets");
+    DismissPopups();
+    Do("back");
+    Press("EventClaimRewardsView/Claim");
+    Do("wait 2");
+
+    EXPECT_FALSE(Running<CommonKeysEvent>());
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(event->Data->id), 1);
+    EXPECT_FALSE(Shows("EventClaimRewardsView"));
+    EXPECT_FALSE(Shows("ClaimRewardView"));
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    EXPECT_EQ(Substate(), "GalleryState");
+}
+
+TEST_F(CommonEventsTest, AnEventWithoutLevelsOpensOnAnEmptyGridAndReportsNoProgress) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    DismissPopups();
+    Running<CommonEvent>()->Data->LevelsUsed = 0;
+    Do("events");
+
+    OpenCard("coral_reef");
+    DismissPopups();
+    ASSERT_TRUE(Shows("CommonEventHeaderView"));
+    EXPECT_FALSE(CanPress("LevelCard"));
+    const Json events = Do("events")["events"];
+    const auto enter =
+        std::ranges::find(events, Json("event_screen_enter"), [](const Json& sent) { return sent["name"]; });
+    ASSERT_NE(enter, events.end());
+    EXPECT_EQ((*enter)["params"]["progress"], 0);
+}
+
 TEST_F(CommonEventsTest, TheRoadClaimsItsGiftsOnTheWayAndEndsTheEventOnce) {
     KeepOnly({"sugar_sprint"});
     StartAt(22, Sunday);
@@ -179,6 +263,24 @@ TEST_F(CommonEventsTest, TheRoadClaimsItsGiftsOnTheWayAndEndsTheEventOnce) {
     EXPECT_FALSE(Running<CommonEvent>());
     EXPECT_EQ(Model().Coins, coins);
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
+}
+
+TEST_F(CommonEventsTest, TheRoadOffersOnlyTheLevelsItUses) {
+    KeepOnly({"sugar_sprint"});
+    StartAt(22, Sunday);
+    DismissPopups();
+    CommonEventData& data = *Running<CommonEvent>()->Data;
+    ASSERT_GT(data.EventLevels.Count(), 4);
+    data.LevelsUsed = 4;
+    MarkWon(4);
+    Running<CommonEvent>()->Progress()->ClaimedRewards = {true, true, true};
+
+    OpenCard("sugar_sprint");
+    DismissPopups();
+    Press("PlayLevel");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("LevelRestartView")) << "the last level it uses is done, and is only played again";
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
 TEST_F(CommonEventsTest, KeysOpenEachLockOnceAndThenTheChest) {
