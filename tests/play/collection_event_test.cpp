@@ -4,9 +4,11 @@
 
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_item_view.h"
 #include "meta/collections/collections_widget.h"
+#include "meta/gallery/gallery_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -145,6 +147,32 @@ TEST_F(CollectionEventTest, PopupsComeWhereTheAssetSaysAndOnceAVisitOfTheGallery
     }
     data.IsPopupDisplayed = true;
     data.PopupData.RemoveAt(data.PopupData.Count() - 1);
+}
+
+/// A cloud save makes the scheduler dispose and start the event again, here at every frame until its card is made.
+TEST_F(CollectionEventTest, ACloudSaveWhileTheCardIsMadeLeavesOneCardAndTheCollectionListed) {
+    Relaunch(0, 0);
+    int refreshes = 0;
+    for (int frame = 0; frame < 600 && !(Running() && Running()->Card()); ++frame) {
+        if (Running()) {
+            Model().CollectionsFromEvents.Clear();
+            Get<EventsObserver>().RefreshEventsAfterRemoteSave();
+            ++refreshes;
+        }
+        Driver().RunFrames(1);
+    }
+    ASSERT_GT(refreshes, 1);
+    Do("wait 3");
+    DismissPopups();
+
+    const auto event = Running();
+    ASSERT_TRUE(event && event->Card());
+    EXPECT_TRUE(Model().CollectionsFromEvents.Contains(event->Data->id));
+    int cards = 0;
+    const GalleryView& gallery = *Get<SceneObjectContainer>().TryGetObject<GalleryView>();
+    for (int i = 0; gallery.GetWidgetByIndex(i); ++i)
+        cards += static_cast<bool>(gallery.GetWidgetByIndex(i).As<CollectionsWidget>());
+    EXPECT_EQ(cards, 1);
 }
 
 TEST_F(CollectionEventTest, EndingUnderItsPopupLeavesTheMenuFree) {

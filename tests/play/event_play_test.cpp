@@ -20,10 +20,10 @@ void EventPlayTest::StartAt(int completedLevels, Day day) {
     Relaunch();
 }
 
-void EventPlayTest::Relaunch(double secondsAway) {
+void EventPlayTest::Relaunch(double secondsAway, double settle) {
     Restart(secondsAway);
     if (_kept) TrimSchedule();
-    Do("wait 8");
+    if (settle > 0) Do("wait " + std::to_string(settle));
 }
 
 void EventPlayTest::TrimSchedule() {

@@ -20,8 +20,8 @@ protected:
 
     /// Launches at noon of that day with so many levels completed, and waits until the day's events are running.
     void StartAt(int completedLevels, Day day);
-    /// Quits, launches again and waits as `StartAt` does.
-    void Relaunch(double secondsAway = 0);
+    /// Quits, launches again and waits as `StartAt` does, or for so many seconds.
+    void Relaunch(double secondsAway = 0, double settle = 8);
     /// Takes every other event and offer off the schedule in the launches that follow, so that none gets in the way.
     /// The tiles rush, the wheel and the lava event go too, unless "tiles_rush", "wheel" or "lava" is kept.
     void KeepOnly(std::vector<std::string> remoteIds) { _kept = std::move(remoteIds); }

@@ -14,6 +14,7 @@ void CollectionEventPopupView::Build() {
 }
 
 void CollectionEventPopupView::SetCollection(const LevelCollection& collection) {
+    SizeHeroPicture({collection.PopupWidth, collection.PopupHeight});
     SetTheme({collection.UpperCollectionColor,
               collection.BottomPanelColor,
               collection.MainImage,

@@ -7,6 +7,8 @@ namespace Code {
 
 void EventArt::Build(Handle<Image> hero, float discSize) {
     _hero = hero;
+    _fillMin = hero->Self().OffsetMin();
+    _fillMax = hero->Self().OffsetMax();
     const Handle<Node> disc = hero->Self().Parent();
     _accents = {Kit::Icon(disc, {}, discSize * 0.3f).At(discSize * -0.44f, discSize * -0.27f).Rotated(10),
                 Kit::Icon(disc, {}, discSize * 0.26f).At(discSize * 0.42f, discSize * 0.33f).Rotated(-10)};
@@ -16,6 +18,15 @@ void EventArt::Show(const EventTheme& theme, const EventArtPositionSettings& set
     _hero->Sprite = theme.Hero;
     _hero->Self().SetAnchoredPosition(settings.Position).SetLocalScale(settings.ScaleFactor);
     for (int i = 0; i < _accents.Count(); ++i) _accents[i]->Sprite = theme.Accents.GetOr(i);
+}
+
+void EventArt::SizePicture(Vector2 size) const {
+    Node& picture = _hero->Self();
+    if (size.x > 0 && size.y > 0) {
+        picture.SetAnchor({0.5f, 0.5f}).SetOffsets(-size / 2.f, size / 2.f);
+    } else {
+        picture.SetAnchors({0, 0}, {1, 1}).SetOffsets(_fillMin, _fillMax);
+    }
 }
 
 }  // namespace Code

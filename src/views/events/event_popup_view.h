@@ -32,6 +32,8 @@ protected:
     /// Gives the column between the description and the button.
     Kit::Box BuildEventPopup(std::string_view buttonName = "Play", std::string_view buttonTerm = "common.play");
     void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
+    /// The hero's picture at a size of its own, or, with zero, filling its disc.
+    void SizeHeroPicture(Vector2 size) const { _art.SizePicture(size); }
 
     /// The gradient at the top, and the hero's disc on it.
     Handle<Image> _stage;
