@@ -67,8 +67,9 @@ void CollectTexts(const Json& value, List<std::string>& texts) {
 }
 
 TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnBotNames) {
-    const std::pair<const char*, const char*> languages[] = {
-        {"en", "English"}, {"de", "Deutsch"}, {"fr", "Français"}, {"es", "Español"}, {"pt", "Português"}};
+    const std::pair<const char*, const char*> languages[] = {{"en", "English"},   {"de", "Deutsch"},
+                                                             {"es", "Español"},   {"fr", "Français"},
+                                                             {"pt", "Português"}, {"ru", "Русский"}};
     std::set<std::string> expected;
     for (const auto& [code, name] : languages) expected.insert(code);
     const List<std::string> shipped = ShippedCodes();
