@@ -53,7 +53,7 @@ void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> fro
     HeartsPanelContainer = lives;
     HeartsBarView = Kit::View<Code::HeartsBarView>(lives);
     Kit::View<GameTimerView>(lives, frost).Hidden();
-    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(320, 100).At(218, 0);
+    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsX, 0);
 }
 
 void GameplayBarsView::BuildComboPanel(Kit::Box parent) {

@@ -3,6 +3,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/kit.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {
@@ -16,9 +17,11 @@ void GameLostView::Build() {
 
     const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, 130).Top(86);
     _coinsCanvasGroup = bar.With<CanvasGroup>();
-    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left(156);
-    CoinsView = Kit::View<CoinsBarView>(bar).Right();
-    TicketsView = Kit::View<TicketsBarView>(bar).Right(CoinsView->Self().Width() + 24);
+    // The coins lie exactly over the level's own, so that none of the dimmed bar peeks out beside them.
+    using namespace HudMetrics;
+    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left();
+    CoinsView = Kit::View<CoinsBarView>(bar).Size(CoinsWidth, 100).At(CoinsX, 0);
+    TicketsView = Kit::View<TicketsBarView>(bar).Right(Theme::ContentWidth / 2 - CoinsX + CoinsWidth / 2 + 24);
 
     Panel = Kit::Group(safe, "Panel").Fill();
     ViewsParent = Kit::Group(Panel, "Views").Fill();
