@@ -40,6 +40,38 @@ Code::Handle<Code::EventCardView> FindCard(const std::string& wanted) {
     return {};
 }
 
+/// Swipes the carousel that holds a card at `row` once, a little over a third of the screen each way.
+void Swipe(Drive::Driver& driver, float row, bool toTheLeft) {
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const float reach = toTheLeft ? 0.35f : -0.35f;
+    driver.Drag({width * (0.5f + reach), row}, {width * (0.5f - reach), row});
+    driver.Wait(1);
+}
+
+/// Swipes the carousel until a card whose button is named so is in reach, first one way and then the other, and
+/// taps it. For cards of features beside the schedule, such as `TileRushCardView`.
+void TapCardOfView(Drive::Driver& driver, const std::string& view) {
+    const std::string name = view + "/Card";
+    const auto row = [] {
+        for (const auto& button : Engine::Inspector::ReachableButtons()) {
+            if (button.Name.ends_with("CardView/Card")) return std::optional(button.Position.y);
+        }
+        return std::optional<float>();
+    }();
+    if (!row) throw Drive::CommandError("no card is in reach");
+    const float width = static_cast<float>(Engine::Screen::Width());
+    for (int swipes = 0; swipes < 30; ++swipes) {
+        const auto card = Drive::FindButtonNamed(name);
+        if (card && std::abs(card->Position.x - width / 2) < width / 4) {
+            driver.Tap(card->Position);
+            driver.Wait(1);
+            return;
+        }
+        Swipe(driver, *row, swipes < 10);
+    }
+    throw Drive::CommandError("no card \"" + view + "\" is in the gallery");
+}
+
 }  // namespace
 
 // Waits until a button of that name is in reach and its popup has opened.
@@ -68,9 +100,11 @@ DRIVER_COMMAND(dismiss) {
 }
 
 // Swipes the gallery's event carousel until the card of that remote id is on the screen, and taps it. An id that ends
-// in `*` takes the first live card whose id starts so, for events that take turns.
+// in `*` takes the first live card whose id starts so, for events that take turns, and the name of a card's view
+// class, such as `TileRushCardView`, one of the cards beside the schedule.
 DRIVER_COMMAND(card) {
     const std::string id = arguments.Word();
+    if (id.ends_with("CardView")) return TapCardOfView(driver, id);
     const Code::Handle<Code::EventCardView> card = FindCard(id);
     if (!card) throw Drive::CommandError("no card \"" + id + "\" is in the gallery");
 
@@ -78,9 +112,7 @@ DRIVER_COMMAND(card) {
     for (int swipes = 0; swipes < 20; ++swipes) {
         const Engine::Vector2 center = card->Self().WorldRect().Center();
         if (std::abs(center.x - width / 2) < width / 4) break;
-        const float reach = center.x > width / 2 ? 0.35f : -0.35f;
-        driver.Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
-        driver.Wait(1);
+        Swipe(driver, center.y, center.x > width / 2);
     }
     // A card under another screen is not in reach, though it is in its place.
     const auto rect = card->Self().WorldRect();
