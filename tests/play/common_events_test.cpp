@@ -1,11 +1,18 @@
+#include <gmock/gmock.h>
+
+#include "content/configs/configs_provider.h"
+#include "content/configs/events_config.h"
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
+#include "events/premium_priced_event.h"
+#include "events/schedule/event_data.h"
 #include "events/timed_event.h"
 #include "foundation/injection/container.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "scripted/conditions/any_levels_completed.h"
 #include "ui/popups/meta_game_input_blocker.h"
 
 using namespace Code;
@@ -59,6 +66,15 @@ protected:
     static void MarkWonWithKeys(int first, int count, int keys) {
         const auto event = Running<CommonKeysEvent>();
         for (int i = first; i < first + count; ++i) event->SetLevelKeys(event->LevelIds()[i], keys);
+    }
+
+    /// Scrolls the gallery until a premium level's price is in reach.
+    bool ScrollToAPrice() {
+        for (int turns = 0; turns < 20 && !CanPress("Price"); ++turns) {
+            Do("wheel 225 600 -2");
+            Do("wait 0.5");
+        }
+        return CanPress("Price");
     }
 
     void Reopen(const std::string& remoteId) {
@@ -373,11 +389,7 @@ TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
     KeepOnly({"weekend_prices"});
     StartAt(30, Sunday);
     DismissPopups();
-    for (int turns = 0; turns < 20 && !CanPress("Price"); ++turns) {
-        Do("wheel 225 600 -2");
-        Do("wait 0.5");
-    }
-    ASSERT_TRUE(CanPress("Price"));
+    ASSERT_TRUE(ScrollToAPrice());
 
     Do("skip " + std::to_string(SecondsPerDay));
     Do("wait 2");
@@ -391,6 +403,44 @@ TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
     Do("wait 2");
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
     EXPECT_LT(Model().Coins, coins);
+}
+
+TEST_F(CommonEventsTest, PricesThatCannotStartOrHaveEndedPutNoPriceOnALevel) {
+    KeepOnly({"weekend_prices"});
+    StartAt(30, Sunday);
+    DismissPopups();
+    ASSERT_TRUE(ScrollToAPrice());
+    EventsObserver& observer = *Container::Current()->Resolve<EventsObserver>();
+    // Held, as a level or a payload may hold an event after its end.
+    const Ref<PremiumPricedEvent> prices = Running<PremiumPricedEvent>();
+    PremiumPricedEventData& data = *prices->Data;
+
+    const List<PremiumPriceBracket> brackets = std::exchange(data.Brackets, {});
+    Model().PremiumPricedEventBracketIndex.Clear();
+    observer.RefreshEventsAfterRemoteSave();
+    Do("wait 2");
+    EXPECT_FALSE(CanPress("Price"));
+    EXPECT_FALSE(Model().PremiumPricedEventBracketIndex.ContainsKey("weekend_prices"));
+    EXPECT_THAT(Do("errors")["errors"].dump(), testing::HasSubstr("has no brackets"));
+
+    // Conditions that do not hold yet keep the prices waiting, and a run switched off stops the wait.
+    data.Brackets = brackets;
+    const auto later = New<AnyLevelsCompleted>();
+    later->LevelsCompleted = 40;
+    data.StartupConditions = {later};
+    observer.RefreshEventsAfterRemoteSave();
+    Do("wait 2");
+    EXPECT_FALSE(CanPress("Price"));
+    const auto configs = Container::Current()->Resolve<ConfigsProvider>();
+    (*configs->EventsConfig->Events.Find([](const auto& record) {
+        return record->EventRefKey == "weekend_prices";
+    }))->IsActive = false;
+    Do("wait 2");
+    EXPECT_FALSE(Running<PremiumPricedEvent>());
+    Model().NonRestartCompleteCount = 40;
+    Do("wait 3");
+    EXPECT_FALSE(CanPress("Price"));
+    data.StartupConditions.Clear();
 }
 
 }  // namespace
