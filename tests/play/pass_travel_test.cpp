@@ -1,14 +1,17 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/travel_energy_config.h"
+#include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/time/time_provider.h"
+#include "meta/calendar/calendar_gift_info_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/pass/pass_event_main_view.h"
 
 using namespace Code;
 
@@ -102,6 +105,37 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
     DismissPopups();
     EXPECT_EQ(Model().Coins, before + coins);
     EXPECT_FALSE(Shows("PassEventPopupView"));
+}
+
+TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    Press("PassEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "PassEventMainState");
+    const auto openBubbles = [] {
+        const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>();
+        return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->Opened; });
+    };
+
+    // A stage not reached yet with several rewards lists them in a bubble over its gift.
+    const Json buttons = Do("screen")["buttons"];
+    const auto gift = std::ranges::find_if(buttons, [](const Json& button) {
+        return button["name"] == "PassEventRewardItemView/Reward" && button["text"] == "";
+    });
+    ASSERT_NE(gift, buttons.end());
+    Do(Format("tap {0} {1}", (*gift)["x"].get<int>(), (*gift)["y"].get<int>()));
+    Do("wait 0.5");
+    ASSERT_EQ(openBubbles(), 1);
+    Do("wait 1");
+    EXPECT_EQ(openBubbles(), 1) << "it stays while its row is in view";
+
+    // The track glides on with no finger down, as after a flick, and takes the row past the top.
+    const auto view = Node::World().GetInChildren<PassEventMainView>();
+    Node& content = *view->ScrollRect()->Content;
+    content.SetAnchoredY(content.AnchoredPosition().y + view->ScrollRect()->Self().Height());
+    Do("wait 0.5");
+    EXPECT_EQ(openBubbles(), 0);
 }
 
 TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeftOnce) {

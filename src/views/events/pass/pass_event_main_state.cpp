@@ -69,6 +69,13 @@ Promise<> PassEventMainState::OnWindowLoaded() {
     _tickets.OnUpdate.Connect(Visit(), [this](int) { RefreshAdButtons(); });
 }
 
+void PassEventMainState::Update() {
+    if (!_window || !_giftInfo || !_giftInfo->Opened) return;
+    const Rect band = MainView().ScrollRect()->Self().WorldRect();
+    const float y = _giftInfo->Self().Position().y;
+    if (y < band.Min.y || y > band.Max().y) std::exchange(_giftInfo, nullptr)->Hide(false);
+}
+
 void PassEventMainState::OnWindowClosing() {
     if (const auto tooltip = std::exchange(_giftInfo, nullptr)) tooltip->Hide(true);
     MainView().Dispose();

@@ -24,9 +24,12 @@ struct PassEventPayload {
 };
 
 /// The main window of a pass event: the track of stages, their claims, and the extra rewards of adverts and tickets.
-class PassEventMainState : public EventWindowState<PassEventPayload, PassEventMainView> {
+class PassEventMainState : public EventWindowState<PassEventPayload, PassEventMainView>, public IUpdatable {
 public:
     PassEventMainState() : EventWindowState(MetaGameInputBlockSource::PassEventEnter) {}
+
+    /// A reward's bubble goes with its row, and closes once the track has carried it out of view.
+    void Update() override;
 
 private:
     Promise<> OnWindowLoaded() override;
