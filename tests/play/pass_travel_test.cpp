@@ -34,7 +34,9 @@ protected:
 
     std::string Substate() { return Do("screen")["substate"]; }
 
+    /// Leaves the window once its entry has played out, since the back key waits for that, and opens it again.
     void Reopen(const std::string& remoteId) {
+        DismissPopups();
         Do("back");
         DismissPopups();
         OpenCard(remoteId);
