@@ -2,9 +2,11 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
+#include "events/book/book_event.h"
 #include "levels/board_builder.h"
 #include "levels/level_start_data.h"
 #include "playerdata/model/level_progress.h"
+#include "scripted/scriptable_events_factory.h"
 #include "support/drawn_board.h"
 #include "support/service_test.h"
 
@@ -84,6 +86,17 @@ TEST_F(BoardRulesTest, ALineStopsBeforeWhatCannotLeaveAlone) {
     Build({">oo>"});
     EXPECT_TRUE(lineFrom(0, true).IsEmpty());
     EXPECT_TRUE(lineFrom(2, true).IsEmpty());
+
+    // An egg leaves alone, an ingredient only with the rest of it.
+    Data->LongArrows = {};
+    Build({">o>"});
+    Cell(1).ReplaceEasterEggBasketIndex(0);
+    EXPECT_EQ(lineFrom(0, true), (List<int>{1, 2}));
+    const auto book = Get<ScriptableEventsFactory>().Create<BookEvent>();
+    book->Data = New<BookEventData>();
+    book->Data->EventMechanic = EventMechanic::HalloweenCauldron;
+    Level.ReplaceBookEvent(book);
+    EXPECT_TRUE(lineFrom(0, true).IsEmpty());
 }
 
 TEST_F(BoardRulesTest, ColoursAreSaturatedAndAveragedOverALink) {

@@ -240,6 +240,12 @@ TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
 
 namespace {
 
+// A soak run sets PLIMSOR_TEST_SEED to try other taps.
+int Seed() {
+    const char* seed = std::getenv("PLIMSOR_TEST_SEED");
+    return seed ? std::atoi(seed) : 7;
+}
+
 // The first page of each shipped book, with everything that the book gives it.
 class BookPageTest : public BookBoardTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -268,10 +274,11 @@ TEST_P(BookPageTest, IsWonByTapsAlone) {
 
 TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
     Level().isInfiniteHearts(true);
-    const List<std::string> presses{"BoosterButtonView/Hint",   "BoosterButtonView/Hammer", "BoosterButtonView/Bomb",
-                                    "BoosterButtonView/Magnet", "BoostersView/MagnetUp",    "BoostersView/MagnetLeft",
-                                    "BoostersView/Cancel"};
-    RandomStream chance(7);
+    const List<std::string> presses{
+        "BoosterButtonView/Hint",  "BoosterButtonView/Hammer", "BoosterButtonView/Bomb", "BoosterButtonView/Magnet",
+        "BoostersView/MagnetUp",   "BoostersView/MagnetLeft",  "BoostersView/Cancel",    "BoosterButtonView/GlobalHint",
+        "BoostersView/MagnetDown", "BoostersView/MagnetRight"};
+    RandomStream chance(Seed());
     for (int step = 0; step < 60 && Substate() == "GameplayState"; ++step) {
         Try("press " + presses[chance.Range(0, presses.Count())]);
         Driver().Wait(chance.Range(0.0f, 0.9f));
@@ -281,6 +288,8 @@ TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
     Do("wait 1");
     Try("press BoostersView/Cancel");
     Do("wait 4");
+    // A combo may have paid a reward that waits to be claimed.
+    while (Try("press ClaimRewardView/Claim")["ok"] == true) Do("wait 2");
     Do("solve");
     Do("wait 4");
     EXPECT_EQ(Substate(), "LevelEndState");
