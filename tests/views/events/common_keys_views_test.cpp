@@ -1,0 +1,34 @@
+#include "foundation/pools/object_pool.h"
+#include "support/ui_test.h"
+#include "views/events/keys/common_keys_event_item_view.h"
+#include "views/events/keys/common_keys_event_main_view.h"
+#include "views/events/keys/key_lock_views.h"
+
+namespace Code {
+namespace {
+
+using CommonKeysViewsTest = UiTest;
+
+// A last row with one card is as deep as a full one, so the lock below never covers it.
+TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
+    for (const int cards : {1, 2, 3, 5}) {
+        SCOPED_TRACE(cards);
+        const auto window = Kit::View<CommonKeysEventMainView>(Root);
+        window->Enable();
+        List<Handle<CommonKeysEventItemView>> items;
+        for (int i = 0; i < cards; ++i) items.Add(window->SpawnLevelItem());
+        window->RebuildScroll();
+        KeyLockView& lock = Template<CommonKeyChestView>::Default().Instantiate(window->Self());
+        window->Append(lock);
+        Loop::Frame();
+
+        const float lockTop = lock.Self().WorldRect().Max().y;
+        for (const auto& item : items) EXPECT_GT(item->Self().WorldRect().Min.y, lockTop);
+        for (const auto& item : window->Clear()) ObjectPool::Recycle(item->Self());
+        lock.Self().Destroy();
+        window->Self().Destroy();
+    }
+}
+
+}  // namespace
+}  // namespace Code
