@@ -2,9 +2,11 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
+#include "ecs/level_context.h"
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
+#include "events/keys/common_keys_view_controller.h"
 #include "events/premium_priced_event.h"
 #include "events/schedule/event_data.h"
 #include "events/timed_event.h"
@@ -14,6 +16,7 @@
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/keys/common_keys_keys_panel_view.h"
 
 using namespace Code;
 
@@ -383,6 +386,31 @@ TEST_F(CommonEventsTest, ALostKeyIsBoughtBackInTheLevel) {
     EXPECT_EQ(Do("board")["hearts"], 3);
     EXPECT_EQ(Model().Tickets, 0);
     EXPECT_FALSE(CanPress("RestoreKey"));
+}
+
+// A panel out of step with the keys leaves no slot to fly to: the key still counts, and no flight is awaited.
+TEST_F(CommonEventsTest, AKeyBoughtWithNoEmptySlotLeavesNoFlightAwaited) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    TapFirstLevel();
+    Do("wait 3");
+    const Json cells = Do("board")["cells"];
+    for (size_t i = cells.size() / 2; i < cells.size() && Do("board")["hearts"] == 3; ++i) {
+        Do("cell " + cells[i]["x"].dump() + " " + cells[i]["y"].dump());
+        Do("wait 1");
+    }
+    ASSERT_EQ(Do("board")["hearts"], 2);
+    CommonKeysKeysPanelView& panel = *Container::Current()->Resolve<CommonKeysViewController>()->KeysPanel;
+    panel.RestoreKey(panel.GetFirstEmptyKeyIndex());
+
+    Model().Tickets = 1;
+    Do("wait 2");
+    Press("RestoreKey");
+    Do("wait 2");
+    EXPECT_EQ(Do("board")["hearts"], 3);
+    EXPECT_FALSE(Container::Current()->Resolve<LevelContext>()->isRewardedKeysAnimating());
 }
 
 TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
