@@ -49,6 +49,8 @@ void DiggingEventMainView::Build() {
     _fieldTreasuresContainer = Kit::Group(field, "Treasures").Fill();
     _fieldTreasuresCanvasGroup = _fieldTreasuresContainer->Add<CanvasGroup>();
     _shadowsRt = Kit::Group(field, "Shadows").Fill();
+    // A found treasure joins its counter's row while it still shows grown over the field, so the row lies above it.
+    found->SetAsLastSibling();
 
     DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(30);
     GiftInfoView = Kit::View<CalendarGiftInfoView>(sheet, true).Bottom(250);
