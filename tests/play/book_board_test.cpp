@@ -17,6 +17,7 @@
 #include "scripted/scriptable_events_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/particle_view.h"
+#include "views/level/mechanics/blocked_area_zone_view.h"
 
 using namespace Code;
 
@@ -135,6 +136,28 @@ TEST_F(BookBoardTest, AreasOpenInTurnEvenWhenTheLevelIsLeftMeanwhile) {
     EXPECT_TRUE(Cell(3, 0).hasBlockedByArea());
     Do("wait 3");
     EXPECT_FALSE(Cell(3, 0).hasBlockedByArea());
+}
+
+TEST_F(BookBoardTest, AZoneOpeningWhenTheLevelIsLeftLeavesTheNextLevelsZonesAlone) {
+    UseMechanic(EventMechanic::LockedAreas);
+    Data->UseBlockedAreas = true;
+    Data->BlockedAreaSizes = {1, 1};
+    Data->BlockedAreaIndices = {1, 3};
+    Data->BlockedAreaUnlockCounts = {1, 99};
+    Play({"^^^^"});
+    for (const double away : {0.3, 1.0}) {
+        Progress().BlockedAreas.Clear();
+        Progress().OpenedCells.Clear();
+        Reenter();
+        Do("cell 0 0");
+        Do(Format("wait {0}", away));
+        ASSERT_TRUE(Get<InputContext>().isAnimatingBlockZones()) << away;
+        Reenter();
+        Do("wait 3");
+        const auto zone = Level().blockedAreaZoneViews().Views.GetOr(1);
+        EXPECT_TRUE(zone && zone->Self().ActiveInHierarchy()) << "left after " << away << " s";
+        EXPECT_FALSE(Get<InputContext>().isAnimatingBlockZones());
+    }
 }
 
 TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {
