@@ -186,6 +186,7 @@ TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {
 TEST_F(BoostersTest, ALockedBoosterTellsWhenItUnlocks) {
     Model().NonRestartCompleteCount = 0;
     Play({"><"});
+    EXPECT_TRUE(Boosters().TryGetButton(Hammer)->IsLocked()) << "its tutorial is behind the player, its level is not";
     Use(Hammer);
     EXPECT_TRUE(Shows("Unlocks in"));
     EXPECT_FALSE(Input().isProcessHammerBooster());

@@ -170,7 +170,8 @@ void BoostersController::SetTutorialLocked() {
     for (const BoosterType type : BoosterUtils::AllTypes) {
         const auto button = TryGetButton(type);
         if (!button || !ConfigOf(type).HasTutorial) continue;
-        const bool isLocked = IsBoosterTutorialLocked(type);
+        // A tutorial played already does not open a booster that the player's levels have not reached.
+        const bool isLocked = IsBoosterTutorialLocked(type) || BoosterUtils::DataOf(type).Locked;
         button->ToggleLocked(isLocked);
         if (!isLocked) continue;
         button->ToggleAmount(false, true);

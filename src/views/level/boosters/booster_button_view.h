@@ -31,6 +31,7 @@ public:
     void SetRemainingFill(float fill);
 
     void ToggleLocked(bool isLocked);
+    bool IsLocked() const { return _isLockedState; }
     void ToggleActiveGo(bool isActive) { Self().SetActive(isActive); }
     void ToggleTimer(bool isActive) { _timerGo->SetActive(isActive); }
     void ToggleButtonInteractivity(bool isActive);
