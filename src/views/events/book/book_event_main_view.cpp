@@ -55,7 +55,7 @@ void BookEventMainView::Build() {
     // The gift of the page, on the right page's corner.
     const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 125);
     _gift = gift;
-    _giftRays = Kit::Rays(gift, 300, Theme::Gold.Face.WithAlpha(0.5f)).At(0, 0)->Self();
+    _giftRays = Kit::Rays(gift, 260, Theme::Gold.Face.WithAlpha(0.5f)).At(0, 0)->Self();
     const auto giftButton = Kit::BareButton(gift, "Gift").Fill();
     _giftButton = giftButton;
     _giftImage = Kit::Icon(giftButton, "emoji/wrapped-gift", 150);

@@ -131,13 +131,14 @@ void BookEventPageView::Build() {
     _levelsParent = Kit::Group(page, "Levels").Size(Width / 2 - 60, 340).At(CirclesCentre.x, CirclesCentre.y);
     for (int i = 0; i < MaxCircles; ++i) _circles.Add(Kit::View<BookPageLevelView>(_levelsParent));
 
-    _line = Kit::Solid(Kit::Group(page, "Line").Size(Width / 2 - 140, 6).At(Width / 4, -30), Theme::Line)
+    // The page's text stands between its circles and the gift's rays.
+    _line = Kit::Solid(Kit::Group(page, "Line").Size(Width / 2 - 140, 6).At(Width / 4, 0), Theme::Line)
                 .Fill()
                 ->Self()
                 .Parent();
-    _ornament = Kit::Group(page, "Ornament").Size(120).At(Width / 4, -30);
-    _ornamentImage = Kit::Icon(_ornament, {}, 110);
-    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, 170).At(Width / 4, -165);
+    _ornament = Kit::Group(page, "Ornament").Size(110).At(Width / 4, 0);
+    _ornamentImage = Kit::Icon(_ornament, {}, 100);
+    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, 140).At(Width / 4, -120);
     _descriptionText = Kit::Paragraph(_description).Fill();
     _descriptionText->Wraps = true;
 }
