@@ -44,6 +44,14 @@ TEST_F(BackKeyTest, ItClosesWhatIsInFrontAndOnlyThenAsksToLeave) {
     EXPECT_THAT(WindowsAfter("back"), Not(Contains("ExitView")));
 }
 
+TEST_F(BackKeyTest, ItLeavesTheSkinsAsTheirBackButtonDoes) {
+    WindowsAfter("press TopPanelView/Settings");
+    EXPECT_THAT(WindowsAfter("press SettingsView/Skins"), Contains("SkinShopView"));
+    Do("wait 1");
+    EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SkinShopView", "ExitView"))));
+    EXPECT_THAT(WindowsAfter("back"), Contains("ExitView"));
+}
+
 TEST_F(BackKeyTest, TheGameQuitsASecondAfterLeavingIsConfirmed) {
     WindowsAfter("back");
     Do("press ExitView/Confirm");

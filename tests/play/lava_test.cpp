@@ -161,6 +161,21 @@ TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
     EXPECT_TRUE(Shows("LavaEventMainView"));
 }
 
+TEST_F(LavaTest, TheBackKeyDuringMatchmakingSetsOffOnceItMayAndNeverAsksToLeave) {
+    KeepOnly({"lava"});
+    StartAt(56, Wednesday);
+    Press("LavaEventPopupView/Play");
+    Do("back");
+    Do("wait 0.5");
+    EXPECT_TRUE(Shows("LavaEventFindPlayersView")) << "the players are still gathering";
+    Do("wait 8");
+    Do("back");
+    Do("wait 3");
+    EXPECT_FALSE(Shows("ExitView"));
+    EXPECT_FALSE(Shows("LavaEventFindPlayersView"));
+    EXPECT_TRUE(Run().IsStarted);
+}
+
 TEST(LavaRulesTest, TheFinalStageDrawsItsSurvivorsByWeight) {
     EXPECT_EQ(LavaEventController::WeightedIndex({}), 0);
     EXPECT_EQ(LavaEventController::WeightedIndex({0, 0}), 0);

@@ -28,6 +28,7 @@
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_popup_presenter.h"
 #include "views/events/lava/lava_card_view.h"
@@ -411,7 +412,13 @@ Promise<> LavaEventController::ShowMatchmaking() {
         ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnWindowsContainer>()->Transform());
     SetIconDatas(view->PlayersAmount());
     view->Enable();
+    // The window stands in front of the menu, so the back key is its own and does not ask to leave the game.
+    Lifetime listening;
+    ExitViewMediator::SetPopupActive(true);
+    _exitMediator.OnBack.Connect(listening, [view] { view->OnBack(); });
     co_await view->Show(_configs.LavaConfig->TotalCoins, GetMaxPlayers(), PlayerIconDatas);
+    listening.End();
+    ExitViewMediator::SetPopupActive(false);
 
     view->Disable();
     ObjectPool::Recycle(view);

@@ -40,6 +40,8 @@ struct PlayerIconData {
 
 /// The lava event: a run of levels to win in a row within a play time, against simulated players of whom a share
 /// drops out at every stage. Those left at the end share the prize. It has a config of its own and no schedule.
+class ExitViewMediator;
+
 class LavaEventController : public Service {
 public:
     static constexpr const char* LevelCompleteSource = "level_complete";
@@ -127,6 +129,7 @@ private:
     CurrencyProcessor& _currency = Inject();
     LavaClaimRewardViewController& _claimView = Inject();
     MetaStateMachine& _menu = Inject();
+    ExitViewMediator& _exitMediator = Inject();
     GameStateMachine& _game = Inject();
 
     bool _enabled = false;

@@ -6,6 +6,7 @@
 #include "ui/bars/bottom_buttons_state_provider.h"
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/settings/settings_view_controller.h"
 
 namespace Code {
@@ -48,10 +49,14 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     _mediator.EnableView();
     _mediator.ShowAnimation(true).Then(_visit, [this] {
         if (const auto bar = _topPanel.TopPanelView) bar->SetBackButtonAction(_visit, [this] { _machine.Dispose(); });
+        // The back key leaves as the back button does, and does not ask to leave the game.
+        ExitViewMediator::SetPopupActive(_holdsBackKey = true);
+        _backKey.OnBack.Connect(_visit, [this] { _machine.Dispose(); });
     });
 }
 
 void SkinShopPopupState::Exit() {
+    if (std::exchange(_holdsBackKey, false)) ExitViewMediator::SetPopupActive(false);
     _visit.End();
     _topPanel.SetViewParent(false);
     if (const auto bar = _topPanel.TopPanelView) {

@@ -6,6 +6,7 @@
 
 namespace Code {
 
+class ExitViewMediator;
 class MainMenuTopPanelController;
 class PlayerDataController;
 class SettingsViewController;
@@ -36,8 +37,10 @@ private:
     MainMenuTopPanelController& _topPanel = Inject();
     PopupStateMachine& _machine = Inject();
     SettingsViewController& _settings = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     SkinShopEnterType _enterType{};
+    bool _holdsBackKey = false;
     Lifetime _visit;
 };
 

@@ -114,11 +114,15 @@ DRIVER_COMMAND(card) {
         if (std::abs(center.x - width / 2) < width / 4) break;
         Swipe(driver, center.y, center.x > width / 2);
     }
-    // A card under another screen is not in reach, though it is in its place.
-    const auto rect = card->Self().WorldRect();
-    const std::vector<Engine::Inspector::ButtonInfo> buttons = Engine::Inspector::ReachableButtons();
-    if (std::ranges::none_of(buttons, [&](const auto& button) { return rect.Contains(button.Position); }))
-        throw Drive::CommandError("the card \"" + id + "\" is not in reach");
-    driver.Tap(rect.Center());
+    // A card under another screen is not in reach, though it is in its place; one that is still being dressed comes
+    // in reach soon.
+    const auto inReach = [&card] {
+        const std::vector<Engine::Inspector::ButtonInfo> buttons = Engine::Inspector::ReachableButtons();
+        return card && std::ranges::any_of(buttons, [&](const auto& button) {
+                   return card->Self().WorldRect().Contains(button.Position);
+               });
+    };
+    if (!driver.WaitUntil(inReach, 5)) throw Drive::CommandError("the card \"" + id + "\" is not in reach");
+    driver.Tap(card->Self().WorldRect().Center());
     driver.Wait(1);
 }

@@ -122,6 +122,10 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     return _promise;
 }
 
+void LavaEventFindPlayersView::OnBack() {
+    if (_button->Interactable) OnTap();
+}
+
 /// A second tap while it fades resolves nothing more.
 void LavaEventFindPlayersView::OnTap() {
     if (!_promise || !_promise.IsPending()) return;

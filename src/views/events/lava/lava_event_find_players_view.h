@@ -19,6 +19,8 @@ public:
     int PlayersAmount() const { return _playerIcons.Count(); }
     /// Resolves after the player has tapped, and the window has faded.
     Promise<> Show(int coins, int players, const List<PlayerIconData>& playerIconDatas);
+    /// The back key sets off as a tap does, once the window takes taps.
+    void OnBack();
 
 private:
     void OnTap();
