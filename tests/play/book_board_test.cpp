@@ -6,6 +6,7 @@
 #include "ecs/easter_baskets_context.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
+#include "ecs/level_image_context.h"
 #include "engine/core/random.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
@@ -315,6 +316,30 @@ TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
     while (Try("press ClaimRewardView/Claim")["ok"] == true) Do("wait 2");
     Do("solve");
     Do("wait 4");
+    EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_P(BookPageTest, IsResumedExactlyWhenLeftInMidFlight) {
+    const auto snapshot = [&] {
+        Json board = Do("board");
+        using Cell = LevelImageMatcher;
+        std::vector<std::array<int, 3>> stages;
+        for (const auto cell :
+             Get<LevelImageContext>().GetGroup(Cell::AllOf(Cell::SecretArrow, Cell::SecretArrowStage))) {
+            stages.push_back({cell->GridPosition().x, cell->GridPosition().y, cell->secretArrowStage().Current});
+        }
+        std::ranges::sort(stages);
+        board["stages"] = stages;
+        board["gold"] = Progress().CollectedGold;
+        return board;
+    };
+    Do("solve 5");
+    const Json before = snapshot();
+    Reenter();
+    EXPECT_EQ(Level().LevelStartType(), "continue");
+    EXPECT_EQ(snapshot(), before);
+    Do("solve");
+    Do("wait 3");
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
