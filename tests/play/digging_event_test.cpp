@@ -29,7 +29,8 @@ protected:
     int DigUntilTheChest() {
         int dug = 0;
         const int field = Digging()->Progress()->CurrentFieldIndex;
-        for (int taps = 0; taps < 60 && Digging()->Progress()->CurrentFieldIndex == field; ++taps) {
+        // Taps wait while a found treasure flies to its counter.
+        for (int tries = 0; tries < 150 && Digging()->Progress()->CurrentFieldIndex == field; ++tries) {
             Do("wait 0.3");
             const Json screen = Do("screen");
             for (const Json& button : screen["buttons"]) {
@@ -117,6 +118,44 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     Relaunch();
     EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, 1);
     EXPECT_EQ(Model().Coins, coins + 40);
+}
+
+TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const Ref<DiggingEventData> data = Digging()->Data;
+    const int fields = data->DiggingFieldsData.Count();
+    int coins = 0;
+    for (const DiggingFieldData& field : data->DiggingFieldsData) {
+        for (const Ref<ICurrency>& reward : field.Rewards)
+            coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
+    }
+    const int before = Model().Coins;
+    Digging()->AddPickaxes(300, "");
+
+    for (int field = 0; field < fields; ++field) {
+        SCOPED_TRACE(field);
+        if (field == fields / 2) {
+            Relaunch();
+            DismissPopups();
+            if (!Shows("DiggingEventMainView")) {
+                OpenCard(Cove);
+                DismissPopups();
+            }
+            EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, field) << "the dig goes on where it stood";
+        }
+        DigUntilTheChest();
+        ASSERT_TRUE(Digging()->Progress()->ClaimedRewardsIndexes.Contains(field));
+        DismissPopups();
+    }
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, before + coins) << "each chest pays once";
+    EXPECT_TRUE(Model().CompletedEvents.Contains(Cove));
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
 TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndAsksBeforeLeaving) {
