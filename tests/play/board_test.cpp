@@ -227,12 +227,23 @@ TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {
 }
 
 TEST_F(BoardTest, ABoostersZoomGivesNoInputBackToALostLevel) {
-    Play({"><"});
-    Board().Input.isProcessGlobalHintBoosterZoom(true);
-    Level().ReplaceHeartsRemaining(0);
-    Do("wait 3");
-    EXPECT_FALSE(Board().Input.isGlobalHintBoosterAnimating());
-    EXPECT_FALSE(Board().Input.isInputAvailable());
+    InputContext& input = Board().Input;
+    const std::function<void()> zooms[] = {
+        [&] { input.isProcessGlobalHintBoosterZoom(true); },
+        [&] {
+            input.isProcessMagnetBooster(true);
+            input.ReplaceProcessMagnetSideClicked(MagnetSide::Up);
+        },
+    };
+    for (const auto& zoom : zooms) {
+        Play({"><"});
+        zoom();
+        Level().ReplaceHeartsRemaining(0);
+        Do("wait 3");
+        EXPECT_FALSE(input.isGlobalHintBoosterAnimating());
+        EXPECT_FALSE(input.isAnimatingMagnet());
+        EXPECT_FALSE(input.isInputAvailable());
+    }
 }
 
 TEST_F(BoardTest, ShieldsSaveOnlyTheLastHeartAndTheLastOneLeavesTheBar) {
