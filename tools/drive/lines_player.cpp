@@ -82,6 +82,21 @@ void LinesPlayer::TapCell(Vector2Int cell) {
     if (!IsOver()) _driver.Tap(ScreenPointOf(cell));
 }
 
+List<Vector2Int> LinesPlayer::BlockedMoves() const {
+    List<Vector2Int> moves;
+    const FatArrowsContext& context = *_context;
+    if (context.NeedToClickTutorialArrow) return moves;
+    for (const FatArrowEntity& arrow : context.Entities) {
+        if (arrow.ArrowUnlocked || arrow.AnimatingFail || context.ArrowsPendingUnlock.Contains(arrow.ArrowIndex)) {
+            continue;
+        }
+        if (!FatArrowsPositionExtensions::CheckIfBlocked(Ahead(arrow), arrow.Direction, context).CanUnlock) {
+            moves.Add(arrow.HeadPosition);
+        }
+    }
+    return moves;
+}
+
 List<Vector2Int> LinesPlayer::GoodMoves() const {
     List<Vector2Int> moves;
     const FatArrowsContext& context = *_context;
@@ -112,6 +127,19 @@ int LinesPlayer::Solve(int limit) {
         _driver.Wait(1.0 / 30);
     }
     return tapped;
+}
+
+int LinesPlayer::Blunder(int limit) {
+    List<Vector2Int> tapped;
+    while (tapped.Count() < limit && _driver.WaitUntil([&] { return IsOver() || TakesTouches(); }, PatienceSeconds) &&
+           !IsOver()) {
+        const List<Vector2Int> moves = BlockedMoves().Where([&](Vector2Int cell) { return !tapped.Contains(cell); });
+        if (moves.IsEmpty()) break;
+        TapCell(moves[0]);
+        tapped.Add(moves[0]);
+        _driver.Wait(1);
+    }
+    return tapped.Count();
 }
 
 }  // namespace Drive

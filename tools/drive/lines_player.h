@@ -24,6 +24,8 @@ public:
 
     /// Taps up to `limit` free arrows, following the tutorial, and tells how many.
     int Solve(int limit);
+    /// Taps up to `limit` blocked arrows, a different one each time, and tells how many.
+    int Blunder(int limit);
 
 private:
     bool TakesTouches() const;
@@ -32,6 +34,7 @@ private:
     void TapCell(Engine::Vector2Int cell);
     /// The heads of the arrows that can leave now.
     Engine::List<Engine::Vector2Int> GoodMoves() const;
+    Engine::List<Engine::Vector2Int> BlockedMoves() const;
 
     Driver& _driver;
     Engine::Ref<Code::FatArrowsContext> _context;

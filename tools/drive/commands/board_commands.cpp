@@ -73,5 +73,9 @@ DRIVER_COMMAND(solve) {
 
 DRIVER_COMMAND(blunder) {
     const int limit = arguments.AtEnd() ? INT_MAX : arguments.Count();
+    if (Drive::LinesPlayer::HasBoard()) {
+        answer["tapped"] = Drive::LinesPlayer(driver).Blunder(limit);
+        return;
+    }
     answer["tapped"] = Drive::BoardPlayer(driver).Blunder(limit);
 }
