@@ -30,12 +30,13 @@ REGISTER_SERVICE(SettingsViewController);
 void SettingsViewController::ShowView(SettingsEnterType enterType) {
     if (_isSettingsOpened) return;
     _isSettingsOpened = true;
-    _isOnErrand = false;
+    _windowBlockedFlags = 0;
     _settingsEnterType = enterType;
     _settingsView = _sceneObjects.TryGetObject<SettingsView>();
 
     RefreshSwitches();
     RefreshButtons();
+    _settingsView->Rebuild();
     _settingsView->SetUserId(PlayerDataController::GetPlayerID());
     _settingsView->SetBuildNumber(Platform::BuildSettings::Get("version"),
                                   BuildInfoProvider::TryGetBuildNumber().value_or(0));
@@ -49,7 +50,7 @@ void SettingsViewController::ShowView(SettingsEnterType enterType) {
 }
 
 void SettingsViewController::OnCloseClick() {
-    if (!_isSettingsOpened || _isOnErrand) return;
+    if (!_isSettingsOpened || !FlagsAreClear()) return;
     AnalyticsFacade::SendSettingsPopup(_settingsEnterType, false);
     _isSettingsOpened = false;
     _opening.Renew();
@@ -111,11 +112,16 @@ void SettingsViewController::BindButtons() {
                                [] { Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID()); });
     view.OnTermsClick.Connect(_opening,
                               [] { Platform::Desktop::OpenUrl(Platform::BuildSettings::Get("termsOfUseUrl")); });
-    view.OnPlayGamesClick.Connect(_opening, [this] { RunErrand([this] { return SignIn(); }); });
-    view.OnGdprClick.Connect(
-        _opening, [this] { RunErrand([] { return UserConsentManager::Instance().ShowGdprBuiltInUI(true); }); });
-    view.OnCmpClick.Connect(_opening,
-                            [this] { RunErrand([] { return UserConsentManager::Instance().ShowCmpFromSettings(); }); });
+    view.OnPlayGamesClick.Connect(
+        _opening, [this] { RunErrand(SettingsWindowBlockedFlags::LoggingIn, [this] { return SignIn(); }); });
+    view.OnGdprClick.Connect(_opening, [this] {
+        RunErrand(SettingsWindowBlockedFlags::CmpWindowOpen,
+                  [] { return UserConsentManager::Instance().ShowGdprBuiltInUI(true); });
+    });
+    view.OnCmpClick.Connect(_opening, [this] {
+        RunErrand(SettingsWindowBlockedFlags::CmpWindowOpen,
+                  [] { return UserConsentManager::Instance().ShowCmpFromSettings(); });
+    });
     SubscribeSkinsButton();
 }
 
@@ -145,26 +151,38 @@ void SettingsViewController::SwitchRowRemove() {
     AnalyticsFacade::SendRowRemoveToggle(_playerData.IsRowRemoveEnabled());
 }
 
-Promise<> SettingsViewController::RunErrand(Function<Promise<>()> start) {
-    if (std::exchange(_isOnErrand, true)) co_return;
+void SettingsViewController::AddFlags(SettingsWindowBlockedFlags flags) {
+    _windowBlockedFlags |= static_cast<int>(flags);
+}
+
+void SettingsViewController::ClearFlags(SettingsWindowBlockedFlags flags) {
+    _windowBlockedFlags &= ~static_cast<int>(flags);
+}
+
+Promise<> SettingsViewController::RunErrand(SettingsWindowBlockedFlags flag, Function<Promise<>()> start) {
+    if (!FlagsAreClear()) co_return;
+    AddFlags(flag);
     try {
         co_await start();
     } catch (...) {
         Log::Exception(Error::Current());
     }
-    _isOnErrand = false;
+    ClearFlags(flag);
 }
 
 Promise<> SettingsViewController::SignIn() {
     if (RemoteSaveController::IsLoggedIn()) co_return;
     co_await RemoteSaveController::Login();
-    RefreshButtons();
+    if (_settingsView) {
+        RefreshButtons();
+        _settingsView->Rebuild();
+    }
     if (RemoteSaveController::IsLoggedIn()) _playerData.RefetchRemoteSaveAfterLogin();
     if (!_social.IsAuthenticated()) _social.SilentSignInAsync();
 }
 
 void SettingsViewController::WriteToSupport() const {
-    if (!_isOnErrand) Platform::Desktop::OpenUrl(SupportMail::Link());
+    if (FlagsAreClear()) Platform::Desktop::OpenUrl(SupportMail::Link());
 }
 
 void SettingsViewController::SubscribeSkinsButton() {

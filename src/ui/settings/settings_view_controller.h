@@ -17,6 +17,9 @@ class SceneObjectContainer;
 class SettingsView;
 enum class MetaStateType;
 
+/// What the settings window is waiting for; while any is set it keeps itself and its other errands shut.
+enum class SettingsWindowBlockedFlags { None = 0, LoggingIn = 1, CmpWindowOpen = 2 };
+
 /// Runs the settings window, from the menu or from a level.
 class SettingsViewController : public Service {
 public:
@@ -35,6 +38,10 @@ public:
     /// The skins button works once; the skin shop calls this as it closes.
     void SubscribeSkinsButton();
 
+    void AddFlags(SettingsWindowBlockedFlags flags);
+    void ClearFlags(SettingsWindowBlockedFlags flags);
+    bool FlagsAreClear() const { return _windowBlockedFlags == 0; }
+
 private:
     void RefreshSwitches();
     void RefreshButtons();
@@ -48,8 +55,8 @@ private:
     void SwitchNotifications();
     void SwitchRowRemove();
 
-    /// Keeps the window open, and its other errands shut, until this one has ended in any way.
-    Promise<> RunErrand(Function<Promise<>()> start);
+    /// Holds the flag, and so the window, until the errand has ended in any way.
+    Promise<> RunErrand(SettingsWindowBlockedFlags flag, Function<Promise<>()> start);
     Promise<> SignIn();
     void WriteToSupport() const;
     void SkinsClick();
@@ -67,7 +74,7 @@ private:
     Handle<SettingsView> _settingsView;
     SettingsEnterType _settingsEnterType{};
     bool _isSettingsOpened = false;
-    bool _isOnErrand = false;
+    int _windowBlockedFlags = 0;
     Promise<> _promise;
     /// Owns the handlers of one opening.
     Lifetime _opening;
