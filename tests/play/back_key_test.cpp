@@ -36,8 +36,8 @@ protected:
 TEST_F(BackKeyTest, ItClosesWhatIsInFrontAndOnlyThenAsksToLeave) {
     EXPECT_THAT(WindowsAfter("press TopPanelView/Settings"), Contains("SettingsView"));
     EXPECT_THAT(WindowsAfter("press SettingsView/Language"), Contains("SettingsLanguageView"));
-    EXPECT_THAT(WindowsAfter("back"),
-                Not(Contains(testing::AnyOf("SettingsView", "SettingsLanguageView", "ExitView"))));
+    EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SettingsLanguageView", "ExitView"))));
+    EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SettingsView", "ExitView"))));
 
     Do("back");
     EXPECT_THAT(WindowsAfter("back"), Contains("ExitView"));

@@ -22,11 +22,13 @@ void LanguageSettingsController::Show() {
     _settingsLanguageView->OnCloseClick.Connect(this, &LanguageSettingsController::Close);
     _settingsLanguageView->Enable();
     _settingsLanguageView->Show();
+    _isOpen = true;
 }
 
 void LanguageSettingsController::Close() {
-    if (!_settingsLanguageView || !_settingsLanguageView->IsEnabled()) return;
+    if (!std::exchange(_isOpen, false) || !_settingsLanguageView) return;
     _settingsLanguageView->Hide().Then(this, [this] {
+        if (_isOpen) return;  // shown again while it was leaving
         RecycleButtons();
         _settingsLanguageView->Disable();
     });

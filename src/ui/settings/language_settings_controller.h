@@ -14,6 +14,8 @@ public:
     void Show();
     /// Does nothing while the window is not up.
     void Close();
+    /// Up, and not on its way out.
+    bool IsOpen() const { return _isOpen; }
 
 private:
     void OnButtonClick(const std::string& language);
@@ -23,6 +25,7 @@ private:
 
     Handle<SettingsLanguageView> _settingsLanguageView;
     Dictionary<std::string, Handle<LanguageSelectButton>> _buttons;
+    bool _isOpen = false;
 };
 
 }  // namespace Code

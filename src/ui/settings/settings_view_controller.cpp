@@ -51,10 +51,11 @@ void SettingsViewController::ShowView(SettingsEnterType enterType) {
 
 void SettingsViewController::OnCloseClick() {
     if (!_isSettingsOpened || !FlagsAreClear()) return;
+    // The back key reaches the settings while the language window lies over them.
+    if (_languages.IsOpen()) return _languages.Close();
     AnalyticsFacade::SendSettingsPopup(_settingsEnterType, false);
     _isSettingsOpened = false;
     _opening.Renew();
-    _languages.Close();
     _settingsView->Hide().Then(this, &SettingsViewController::FinishClosing);
 }
 
