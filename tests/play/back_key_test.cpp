@@ -8,6 +8,7 @@
 namespace Code {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
@@ -48,7 +49,10 @@ TEST_F(BackKeyTest, ItLeavesTheSkinsAsTheirBackButtonDoes) {
     WindowsAfter("press TopPanelView/Settings");
     EXPECT_THAT(WindowsAfter("press SettingsView/Skins"), Contains("SkinShopView"));
     Do("wait 1");
-    EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SkinShopView", "ExitView"))));
+    // The skins lie over the settings, which go next.
+    EXPECT_THAT(WindowsAfter("back"),
+                AllOf(Contains("SettingsView"), Not(Contains(testing::AnyOf("SkinShopView", "ExitView")))));
+    EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SettingsView", "ExitView"))));
     EXPECT_THAT(WindowsAfter("back"), Contains("ExitView"));
 }
 

@@ -135,6 +135,14 @@ TEST_F(PiggyBankTest, NoWayOfLeavingStrandsTheWindowOrTheInput) {
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     ASSERT_TRUE(Shows("PiggyBankView"));
 
+    // The back key is one more way to tap the explanation away, once it can be.
+    Press("PiggyBankView/Info");
+    Do("back");
+    Driver().Wait(1);
+    EXPECT_FALSE(Shows("PiggyBankInfoView"));
+    EXPECT_TRUE(Shows("PiggyBankView"));
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
     Driver().Skip(7 * 24 * 3600);
     Driver().Wait(2);
     EXPECT_FALSE(Shows("PiggyBankView"));

@@ -7,6 +7,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/remote_reward_package.h"
 #include "playerdata/goods/tickets_controller.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/rewards/remote_rewards_controller.h"
 #include "playerdata/rewards/return_bonus_controller.h"
 #include "states/level/boosters/booster_utils.h"
@@ -16,7 +17,11 @@
 namespace Code {
 namespace {
 
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class RewardsTest : public EconomyTest {
 protected:
@@ -68,6 +73,29 @@ TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {
     EXPECT_EQ(ShownCoins(), before + 60);
     EXPECT_EQ(Get<TicketsController>().GetShownTickets(), Model().Tickets);
     EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
+}
+
+TEST_F(RewardsTest, TheBackKeyLeavesAPrizeToBeClaimedAndClosesARefill) {
+    const auto windowsAfterBack = [&] {
+        Do("back");
+        Driver().Wait(1);
+        return Do("screen")["windows"].get<std::vector<std::string>>();
+    };
+    const Promise<> closed =
+        Get<ClaimRewardViewController>().ShowRewardView(Granted({New<Coins>(10)}), {0, 0}, GiftSize::Big);
+    Driver().Wait(1);
+    EXPECT_THAT(windowsAfterBack(), AllOf(Contains("ClaimRewardView"), Not(Contains("ExitView"))));
+    Press("ClaimRewardView/TapToContinue");
+    Press("ClaimRewardView/Claim");
+    ASSERT_TRUE(closed.IsResolved());
+
+    Get<EnergyController>().TryStartLevel();
+    Press("EnergyPanelView/Hearts");
+    Press("CoinsBarView/Coins");
+    ASSERT_TRUE(Shows("BankView"));
+    EXPECT_THAT(windowsAfterBack(), AllOf(Contains("EnergyRestoreView"), Not(Contains(AnyOf("BankView", "ExitView")))));
+    EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("EnergyRestoreView", "ExitView"))));
+    EXPECT_THAT(windowsAfterBack(), Contains("ExitView"));
 }
 
 TEST_F(RewardsTest, APackageFromTheServerWaitsAcrossARestartAndIsPaidOnce) {

@@ -50,13 +50,13 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     _mediator.ShowAnimation(true).Then(_visit, [this] {
         if (const auto bar = _topPanel.TopPanelView) bar->SetBackButtonAction(_visit, [this] { _machine.Dispose(); });
         // The back key leaves as the back button does, and does not ask to leave the game.
-        ExitViewMediator::SetPopupActive(_holdsBackKey = true);
+        ExitViewMediator::HoldBackKey(_holdsBackKey = true);
         _backKey.OnBack.Connect(_visit, [this] { _machine.Dispose(); });
     });
 }
 
 void SkinShopPopupState::Exit() {
-    if (std::exchange(_holdsBackKey, false)) ExitViewMediator::SetPopupActive(false);
+    if (std::exchange(_holdsBackKey, false)) ExitViewMediator::HoldBackKey(false);
     _visit.End();
     _topPanel.SetViewParent(false);
     if (const auto bar = _topPanel.TopPanelView) {

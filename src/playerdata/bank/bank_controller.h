@@ -42,6 +42,7 @@ public:
     /// Ignored while the window is open, as `Dispose` is while it is closed.
     void Setup(BankEnterType bankEnterType, bool scrollToBottom, bool notEnoughCurrencyEnter);
     void Dispose();
+    bool IsInView() const { return _isInView; }
 
 private:
     void UpdateGameLostOffers();

@@ -13,6 +13,7 @@ class ConfigsProvider;
 class CurrencyProcessor;
 class EnergyPanelView;
 class EnergyRestoreView;
+class ExitViewMediator;
 class PlayerDataController;
 class RewardedAdsController;
 class SceneObjectContainer;
@@ -64,12 +65,15 @@ private:
     // The refill window
     void ShowRestoreView(Handle<EnergyRestoreView> view);
     void CloseRestoreView();
+    /// As the player closes it: a restart waiting for hearts is refused.
+    void Close();
     void UpdateAdItem();
     void UpdatePriceItem();
     void RefillByCoins();
     Promise<> RefillByAd();
     void OpenBank(bool notEnoughCurrency);
     void OnBankExit();
+    void OnBackKey();
 
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();
@@ -81,6 +85,7 @@ private:
     TicketsController& _tickets = Inject();
     RewardedAdsController& _rewardedAds = Inject();
     BankController& _bank = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     bool _isInitialized = false;
     bool _isRestoreActive = false;

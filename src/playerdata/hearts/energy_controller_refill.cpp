@@ -16,6 +16,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/ad_button.h"
 #include "ui/widgets/floating_text_window.h"
 #include "ui/windows/containers.h"
@@ -55,10 +56,9 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     view->CoinsBarView->OnClick.Connect(_showing, [this] { OpenBank(false); });
     view->AdItem->OnClick.Connect(_showing, [this] { RefillByAd(); });
     view->PriceItem->OnClick.Connect(_showing, [this] { RefillByCoins(); });
-    view->OnCloseClick.Connect(_showing, [this] {
-        CloseRestoreView();
-        AnswerRestart(false);
-    });
+    view->OnCloseClick.Connect(_showing, [this] { Close(); });
+    ExitViewMediator::HoldBackKey(true);
+    _backKey.OnBack.Connect(_showing, [this] { OnBackKey(); });
     _tickets.OnUpdate.Connect(_showing, [this] { UpdateAdItem(); });
     _rewardedAds.OnRewardedReady.Connect(_showing, [this] { UpdateAdItem(); });
 
@@ -72,9 +72,20 @@ void EnergyController::CloseRestoreView() {
     const Handle<EnergyRestoreView> view = std::exchange(_restoreView, nullptr);
     if (!view) return;
     _showing.End();
+    ExitViewMediator::HoldBackKey(false);
     SetView(EnergyViewPosition::Refill, nullptr);
     _coins.SetView(CoinsViewPosition::EnergyRefill, nullptr);
     view->Hide().Then(view, [view] { ObjectPool::Recycle(view); });
+}
+
+void EnergyController::Close() {
+    CloseRestoreView();
+    AnswerRestart(false);
+}
+
+/// The back key closes the window as its close button does, unless the bank lies over it.
+void EnergyController::OnBackKey() {
+    if (!_bank.IsInView()) Close();
 }
 
 void EnergyController::UpdateAdItem() {

@@ -153,6 +153,7 @@ Promise<> RemoteRewardsController::ShowPackages() {
     const auto original = co_await _assets.LoadTemplate<RemoteRewardsView>();
     const Handle<Node> overlays = _sceneObjects.TryGetObject<SpawnOverlaysContainer>()->RectTransform;
     _view = ObjectPool::CreatePoolAndSpawn(original, overlays);
+    ExitViewMediator::HoldBackKey(true);
     _view->Self().SetLocalScale(1).Stretch();
     while (!Pending().IsEmpty()) co_await ShowPackage(Pending().First());
 }
@@ -191,6 +192,7 @@ auto RemoteRewardsController::AddItems(Ref<RemoteRewardPackage> package) -> Prom
 
 void RemoteRewardsController::ReleaseView() {
     if (!_view) return;
+    ExitViewMediator::HoldBackKey(false);
     _view->OnClaimClick.Disconnect(this);
     _view->ClearItems();
     ObjectPool::Recycle(std::exchange(_view, nullptr));

@@ -49,6 +49,10 @@ Promise<> PiggyBankInfoView::Animate() {
     return _promise = Promise<>::Pending();
 }
 
+void PiggyBankInfoView::OnBackKey() {
+    if (_button->Interactable) Dismiss();
+}
+
 Promise<> PiggyBankInfoView::Dismiss() {
     const Promise<> promise = std::exchange(_promise, nullptr);
     if (!promise) co_return;

@@ -10,6 +10,8 @@ public:
     void Build();
     /// Resolves when the player has tapped it away, which is possible once everything has faded in.
     Promise<> Animate();
+    /// The back key, which is a tap anywhere once the tap would be taken.
+    void OnBackKey();
 
 private:
     Promise<> Dismiss();

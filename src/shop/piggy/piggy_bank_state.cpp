@@ -82,6 +82,7 @@ Promise<> PiggyBankState::ShowInfo() {
     const auto original = co_await _assets.LoadTemplate<PiggyBankInfoView>();
     const Handle<Node> overlays = _sceneObjects.TryGetObject<SpawnOverlaysContainer>()->RectTransform;
     const Handle<PiggyBankInfoView> info = ObjectPool::CreatePoolAndSpawn(original, overlays);
+    _backKey.OnBack.Connect(info->CurrentUse(), [info] { info->OnBackKey(); });
     co_await info->Animate();
     ObjectPool::Recycle(info);
 }

@@ -15,6 +15,7 @@
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/rewards/reward_view_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/level_tap_chain_bar_view.h"
@@ -121,6 +122,7 @@ Promise<> ClaimRewardViewController::Open() {
     _rewardView->ParticlesGo->SetActive(_rewards.Count() == 1);
     _rewardView->Enable();
     _rewardView->ShowBg();
+    ExitViewMediator::HoldBackKey(true);
     return _promise = Promise<>::Pending();
 }
 
@@ -224,6 +226,7 @@ void ClaimRewardViewController::Close() {
         const Ref<ICurrency> good = safe ? _currency.GetSafeReward(safe) : unshown;
         if (good.Is<Coins>() || good.Is<Ticket>() || good.Is<BoosterCurrency>()) _currency.ReserveRemove(good);
     }
+    ExitViewMediator::HoldBackKey(false);
     std::exchange(_promise, nullptr).Resolve();
 }
 

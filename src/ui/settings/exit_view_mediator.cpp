@@ -14,13 +14,18 @@ namespace {
 constexpr float QuitDelay = 1;
 
 Static<bool> PopupActive;
+Static<int> BackKeyHolds;
 
 }  // namespace
 
 REGISTER_SERVICE(ExitViewMediator);
 
 bool ExitViewMediator::IsPopupActive() {
-    return *PopupActive;
+    return *PopupActive || *BackKeyHolds > 0;
+}
+
+void ExitViewMediator::HoldBackKey(bool isHeld) {
+    *BackKeyHolds = std::max(0, *BackKeyHolds + (isHeld ? 1 : -1));
 }
 
 void ExitViewMediator::SetPopupActive(bool isActive) {

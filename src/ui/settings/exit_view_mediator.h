@@ -17,6 +17,9 @@ public:
     /// While it is set, the screen underneath leaves the back key to the exit popup or the settings.
     static bool IsPopupActive();
     static void SetPopupActive(bool isActive);
+    /// A window that must be answered first (a prize, a refill) holds the back key from the screens underneath for
+    /// as long as it is up. Holds add up, and are kept apart from the popup flag that others set and clear.
+    static void HoldBackKey(bool isHeld);
 
     void Initialize();
     void Tick() override;

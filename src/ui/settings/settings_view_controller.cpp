@@ -50,7 +50,7 @@ void SettingsViewController::ShowView(SettingsEnterType enterType) {
 }
 
 void SettingsViewController::OnCloseClick() {
-    if (!_isSettingsOpened || !FlagsAreClear()) return;
+    if (!_isSettingsOpened || !FlagsAreClear() || _isSkinShopOpen) return;
     // The back key reaches the settings while the language window lies over them.
     if (_languages.IsOpen()) return _languages.Close();
     AnalyticsFacade::SendSettingsPopup(_settingsEnterType, false);
@@ -187,12 +187,14 @@ void SettingsViewController::WriteToSupport() const {
 }
 
 void SettingsViewController::SubscribeSkinsButton() {
+    _isSkinShopOpen = false;
     if (!_isSettingsOpened) return;
     _settingsView->OnSkinsClick.Connect(_opening, [this] { SkinsClick(); });
 }
 
 void SettingsViewController::SkinsClick() {
     _settingsView->OnSkinsClick.Disconnect(_opening);
+    _isSkinShopOpen = true;
     const bool inMenu = _game.IsIn<MetaGameState>();
     _popups.Enter<SkinShopPopupState>(inMenu ? SkinShopEnterType::MainMenuSettings
                                              : SkinShopEnterType::GameplaySettings);

@@ -74,6 +74,8 @@ private:
     Handle<SettingsView> _settingsView;
     SettingsEnterType _settingsEnterType{};
     bool _isSettingsOpened = false;
+    /// The skin shop lies over the window and answers the back key itself.
+    bool _isSkinShopOpen = false;
     int _windowBlockedFlags = 0;
     Promise<> _promise;
     /// Owns the handlers of one opening.
