@@ -414,8 +414,8 @@ TEST_F(CommonEventsTest, AKeyBoughtWithNoEmptySlotLeavesNoFlightAwaited) {
 }
 
 TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
-    KeepOnly({"weekend_prices"});
-    StartAt(30, Sunday);
+    KeepOnly({"midweek_prices"});
+    StartAt(30, Wednesday);
     DismissPopups();
     ASSERT_TRUE(ScrollToAPrice());
 
@@ -433,9 +433,30 @@ TEST_F(CommonEventsTest, PremiumLevelsCostCoinsOnlyWhileThePricesRun) {
     EXPECT_LT(Model().Coins, coins);
 }
 
+TEST_F(CommonEventsTest, ThePricesReachThePremiumLevelsOfTheGridAndKeysEvents) {
+    KeepOnly({"midweek_prices", "coral_reef"});
+    StartAt(30, Tuesday);
+    DismissPopups();
+    OpenCard("coral_reef");
+    DismissPopups();
+    EXPECT_TRUE(ScrollToAPrice());
+
+    // The keys event's premium level stands in its second stage.
+    KeepOnly({"midweek_prices", "safari_secrets"});
+    Relaunch(SecondsPerDay);
+    DismissPopups();
+    MarkWonWithKeys(0, 4, 3);
+    OpenCard("safari_secrets");
+    DismissPopups();
+    EXPECT_FALSE(CanPress("Price"));
+    Press("Unlock");
+    DismissPopups();
+    EXPECT_TRUE(ScrollToAPrice());
+}
+
 TEST_F(CommonEventsTest, PricesThatCannotStartOrHaveEndedPutNoPriceOnALevel) {
-    KeepOnly({"weekend_prices"});
-    StartAt(30, Sunday);
+    KeepOnly({"midweek_prices"});
+    StartAt(30, Wednesday);
     DismissPopups();
     ASSERT_TRUE(ScrollToAPrice());
     EventsObserver& observer = *Container::Current()->Resolve<EventsObserver>();
@@ -448,7 +469,7 @@ TEST_F(CommonEventsTest, PricesThatCannotStartOrHaveEndedPutNoPriceOnALevel) {
     observer.RefreshEventsAfterRemoteSave();
     Do("wait 2");
     EXPECT_FALSE(CanPress("Price"));
-    EXPECT_FALSE(Model().PremiumPricedEventBracketIndex.ContainsKey("weekend_prices"));
+    EXPECT_FALSE(Model().PremiumPricedEventBracketIndex.ContainsKey("midweek_prices"));
     EXPECT_THAT(Do("errors")["errors"].dump(), testing::HasSubstr("has no brackets"));
 
     // Conditions that do not hold yet keep the prices waiting, and a run switched off stops the wait.
@@ -461,7 +482,7 @@ TEST_F(CommonEventsTest, PricesThatCannotStartOrHaveEndedPutNoPriceOnALevel) {
     EXPECT_FALSE(CanPress("Price"));
     const auto configs = Container::Current()->Resolve<ConfigsProvider>();
     (*configs->EventsConfig->Events.Find([](const auto& record) {
-        return record->EventRefKey == "weekend_prices";
+        return record->EventRefKey == "midweek_prices";
     }))->IsActive = false;
     Do("wait 2");
     EXPECT_FALSE(Running<PremiumPricedEvent>());
