@@ -14,8 +14,8 @@
 
 namespace {
 
-/// A popup's buttons only work once it has finished opening.
-constexpr double OpeningSeconds = 0.4;
+/// A popup's buttons only work once it has finished opening, and a win screen's once their buttons have settled.
+constexpr double OpeningSeconds = 1;
 
 bool NamedInReach(const std::string& button) {
     return Drive::FindButtonNamed(button).has_value();
