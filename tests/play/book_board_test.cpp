@@ -280,6 +280,7 @@ protected:
         const auto book = Start->BookEvent->Data = load.Result().As<BookEventData>();
         const BookEventPage& page = book->Pages.First();
         Start->LevelId = page.Level;
+        Start->CustomTapChains = page.TapChainData;
         if (book->EventMechanic == EventMechanic::HardSecret) {
             Start->HardSecretData = {.Valid = true, .SecretCellsData = page.SecretCellsData};
         }
