@@ -256,6 +256,7 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     EXPECT_EQ(travel->GetEnergy().first, 0);
     Do("back");
     Do("wait 1");
+    EXPECT_TRUE(Shows("InfiniteEnergyOfferPopupView")) << "the back key closes the bank alone";
 
     Model().Coins = config.OneEnergyPrice->Amount();
     Press("InfiniteEnergyOfferPopupView/One");
@@ -264,6 +265,17 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     EXPECT_EQ(Model().Coins, 0);
     EXPECT_FALSE(Shows("InfiniteEnergyOfferPopupView"));
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    // The back key takes the refill popup away first, and the window only at the next press.
+    Press("EventEnergyMainView/Energy");
+    ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
+    Do("back");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("InfiniteEnergyOfferPopupView"));
+    EXPECT_EQ(Substate(), "TravelEventMainState");
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Substate(), "GalleryState");
 }
 
 TEST_F(PassTravelTest, AStartPopupThatOutlivesItsEventLetsTheMenuGoOn) {

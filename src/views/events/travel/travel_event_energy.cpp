@@ -9,6 +9,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "sdks/analytics/economy_events.h"
 #include "ui/kit/kit.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/floating_text_window.h"
 #include "views/events/travel/infinite_energy_offer_popup_view.h"
@@ -82,6 +83,11 @@ Promise<> TravelEventMainState::PlusClicked() {
     popup->OnMaxEnergyClicked.Connect(visit, [this] { BuyEnergy(true); });
     popup->OnOneEnergyClicked.Connect(visit, [this] { BuyEnergy(false); });
     popup->OnFreeEnergyClicked.Connect(visit, [this] { OnFreeEnergyClicked(); });
+    // The back key closes the popup, as its cross does, and leaves the window open.
+    ExitViewMediator::SetPopupActive(true);
+    _exitMediator.OnBack.Connect(popup->CurrentUse(), [this] {
+        if (!_bank.IsInView()) CloseEnergyPopup();
+    });
     popup->Enable();
     co_await popup->ShowView().While(visit);
     _session.Release(MetaGameInputBlockSource::EventHint);
@@ -113,6 +119,10 @@ void TravelEventMainState::BuyEnergy(bool isFull) {
     if (!price) return;
     if (!_currency.IsEnough(price)) {
         _bank.Setup(BankEnterType::TravelEvent, false, true);
+        // Closing the bank clears the back key's hold, which the popup under it still needs.
+        _bank.OnExit.Connect(_energyPopupView->CurrentUse(), [this] {
+            if (_energyPopupView) ExitViewMediator::SetPopupActive(true);
+        });
         return;
     }
     const std::string place = isFull ? "max_energy_purchase" : "one_energy_purchase";
@@ -126,6 +136,8 @@ void TravelEventMainState::BuyEnergy(bool isFull) {
 void TravelEventMainState::CloseEnergyPopup() {
     const Handle<InfiniteEnergyOfferPopupView> popup = std::exchange(_energyPopupView, nullptr);
     if (!popup) return;
+    ExitViewMediator::SetPopupActive(false);
+    _exitMediator.OnBack.Disconnect(popup->CurrentUse());
     popup->OnExit.Clear();
     popup->OnMaxEnergyClicked.Clear();
     popup->OnOneEnergyClicked.Clear();

@@ -18,6 +18,7 @@
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/floating_text_window.h"
 #include "views/events/event_info_view.h"
 #include "views/events/travel/travel_level_view.h"
@@ -76,7 +77,8 @@ void TravelEventMainState::OnWindowClosing() {
         _energyView->Dispose();
         ObjectPool::Recycle(std::exchange(_energyView, nullptr)->Self());
     }
-    _energyPopupView = nullptr;
+    // A refill popup still open goes with the window.
+    if (std::exchange(_energyPopupView, nullptr)) ExitViewMediator::SetPopupActive(false);
 }
 
 void TravelEventMainState::Exit() {
