@@ -1,4 +1,5 @@
 #include "content/configs/booster_type.h"
+#include "content/configs/combined_events_list.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
 #include "events/common/common_event.h"
@@ -10,6 +11,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
+#include "scripted/conditions/levels_completed.h"
 
 using namespace Code;
 
@@ -31,6 +33,60 @@ TEST_F(EventScheduleTest, NothingRunsBeforeTheTenthLevel) {
     ++Model().NonRestartCompleteCount;
     Do("wait 4");
     EXPECT_TRUE(RunningEvent());
+}
+
+// The lanes of events; coin prices, collections and offers run beside them.
+TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtATimeAndAllWithinTwoWeeks) {
+    StartAt(60, Monday);
+    DismissPopups();
+    const EventsConfig& config = *Get<ConfigsProvider>().EventsConfig;
+    List<Ref<EventData>> lanes;
+    for (const auto* list : {&config.Events, &config.Events2, &config.Events3, &config.Events4, &config.Events5}) {
+        lanes.AddRange(
+            list->Where([](const auto& record) { return record->EventType != EventDataType::PremiumPricedEvent; }));
+    }
+    Dictionary<EventDataType, int> firstLevels;
+    for (const Ref<EventData>& record : lanes) {
+        const int level = LevelsCompletedConditions::RequiredCount(record->Conditions.GetOr(0));
+        if (!firstLevels.ContainsKey(record->EventType) || level < firstLevels.At(record->EventType))
+            firstLevels.Set(record->EventType, level);
+    }
+    const List<int> levels = firstLevels.Values();
+    HashSet<int> distinct;
+    distinct.AddRange(levels);
+    EXPECT_EQ(distinct.Count(), levels.Count()) << "one kind at a time";
+    EXPECT_EQ(*std::ranges::min_element(levels), 10);
+    EXPECT_EQ(*std::ranges::max_element(levels), 60);
+
+    // The player comes back to the gallery now and then, and takes what the ended events still owe.
+    HashSet<EventDataType> seen;
+    for (int hour = 0; hour < 14 * 24; hour += 6) {
+        int running = 0;
+        for (const Ref<EventData>& record : lanes) {
+            const auto entry = Get<EventsObserver>().Events().FindOr(
+                [&](const auto& event) { return event->RemoteID == record->EventRefKey; });
+            if (!entry || entry->Status != RuntimeEventStatus::Active) continue;
+            ++running;
+            seen.Add(record->EventType);
+        }
+        EXPECT_TRUE(running == 2 || running == 3) << running << " at hour " << hour;
+        Do("skip " + std::to_string(6 * 3600));
+        Do("wait 1.5");
+        DismissPopups();
+        Try("press TabMainButton/Stories");
+        Do("wait 1");
+        Try("press TabMainButton/Gallery");
+        DismissPopups();
+        // Some kinds show their window once more as they end.
+        for (int tries = 0; tries < 3 && Do("screen")["substate"] != "GalleryState"; ++tries) {
+            Do("back");
+            Do("wait 0.8");
+            Try("press Leave");
+            DismissPopups();
+        }
+        ASSERT_EQ(Do("screen")["substate"], "GalleryState") << Do("screen")["windows"].dump() << " at hour " << hour;
+    }
+    EXPECT_EQ(seen.Count(), firstLevels.Count());
 }
 
 TEST_F(EventScheduleTest, ARecordPatchedToAnotherAssetRunsThatAssetNextTime) {
