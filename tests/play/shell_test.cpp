@@ -144,6 +144,12 @@ TEST_F(ShellTest, OnlyAGoodRatingOpensTheStore) {
     EXPECT_EQ(Platform::Desktop::LastOpenedUrl(), "");
     ask({"Star4", "Rate"});
     EXPECT_EQ(Platform::Desktop::LastOpenedUrl(), "market://details?id=org.plimsor.app");
+
+    const auto unrated = Get<RateUsViewController>().ShowPopup(WindowShowPosition::WinScreenAfterAnimations);
+    Do("wait 0.5");
+    Do("back");
+    EXPECT_TRUE(unrated.IsResolved()) << "the back key closes it";
+    EXPECT_THAT(OnScreen("windows"), Not(Contains("ExitView")));
 }
 
 TEST_F(ShellTest, AnOldBuildIsAskedToUpdateAndAnUnsupportedOneMust) {

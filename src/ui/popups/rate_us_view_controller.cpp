@@ -12,6 +12,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/win/level_end_buttons_controller.h"
 #include "ui/popups/rate_us_view.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -59,10 +60,14 @@ Promise<PopupShowResult> RateUsViewController::Ask(WindowShowPosition position) 
     const auto answer = Promise<int>::Pending();
     view->OnRate.Connect(view->CurrentUse(), [answer](int rating) { answer.Resolve(rating); });
     view->OnExit.Connect(view->CurrentUse(), [answer] { answer.Resolve(NoRating); });
+    // The back key closes it unrated, as its close button does.
+    _backKey.OnBack.Connect(view->CurrentUse(), [answer] { answer.Resolve(NoRating); });
+    ExitViewMediator::HoldBackKey(true);
     AnalyticsFacade::SendRateUsPopup(RateUsPopupType::Open, position);
     view->ShowView();
 
     const int rating = co_await answer;
+    ExitViewMediator::HoldBackKey(false);
     if (rating != NoRating) Rate(rating);
     AnalyticsFacade::RateUs(rating);
     AnalyticsFacade::SendRateUsPopup(rating == NoRating ? RateUsPopupType::Close : RateUsPopupType::Rate, position);

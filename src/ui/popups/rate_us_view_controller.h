@@ -6,6 +6,7 @@
 namespace Code {
 
 class AssetProvider;
+class ExitViewMediator;
 class LevelEndButtonsController;
 class RateUsView;
 class SceneObjectContainer;
@@ -29,6 +30,7 @@ private:
     ConfigsProvider& _configs = Inject();
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _sceneObjects = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     bool _levelCompleted = false;
     Promise<PopupShowResult> _promise;
