@@ -4,6 +4,7 @@
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
 #include "events/travel/travel_event.h"
+#include "events/travel/travel_event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/time/time_provider.h"
 #include "meta/calendar/calendar_gift_info_view.h"
@@ -288,6 +289,75 @@ TEST_F(PassTravelTest, AStartPopupThatOutlivesItsEventLetsTheMenuGoOn) {
     EXPECT_FALSE(Running<TravelEvent>());
     Press("TabMainButton/Rewards");
     EXPECT_EQ(Substate(), "RewardsState");
+}
+
+TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePlaysNothing) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const List<std::string>& levels = travel->Data->Stages[0].Levels;
+    // A cloud save or a patched stage can leave the saved place anywhere.
+    const std::vector<std::pair<int, std::string>> places{{99, levels.Last()}, {-3, levels[0]}};
+    for (const auto& [saved, expected] : places) {
+        SCOPED_TRACE(saved);
+        TravelEventProgress& progress = *travel->Progress();
+        progress.CurrentStage = 0;
+        progress.CurrentStageLevel = saved;
+        progress.ShowLevelCompletion = progress.ShowStageCompletion = false;
+        Reopen("sunny_islands");
+        DismissPopups();
+        Press("TravelEventMainView/Play");
+        Do("wait 3");
+        ASSERT_EQ(Do("screen")["state"], "MainGameState");
+        EXPECT_EQ(Do("board")["level"], expected);
+        Do("press GameplayBarsView/Exit");
+        DismissPopups();
+        ASSERT_EQ(Substate(), "TravelEventMainState") << "leaving the level goes back to the journey";
+    }
+
+    auto patched = New<TravelEventData>(*travel->Data);
+    patched->Stages[0].Levels.Clear();
+    travel->Data = patched;
+    travel->Progress()->CurrentStage = 0;
+    travel->Progress()->CurrentStageLevel = 0;
+    travel->Progress()->ShowLevelCompletion = travel->Progress()->ShowStageCompletion = false;
+    Reopen("sunny_islands");
+    DismissPopups();
+    Try("press TravelEventMainView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+TEST_F(PassTravelTest, AStageCompletionWithNothingLeftToPayOrNoEnergyBarEndsAndFreesTheMenu) {
+    const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Thursday);
+    TravelEventProgress& progress = *travel->Progress();
+    // Paid elsewhere already: no claim window, and the stage still opens.
+    progress.RewardsClaimed = 1;
+    const int coins = Model().Coins;
+    Reopen("sunny_islands");
+    Do("wait 4");
+    EXPECT_FALSE(Shows("ClaimRewardView"));
+    EXPECT_FALSE(progress.ShowStageCompletion);
+    EXPECT_EQ(Model().Coins, coins);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    // A journey without energy has no bar for the stage's energy to fly into.
+    auto plain = New<TravelEventData>(*travel->Data);
+    plain->IsEventEnergyEnabled = false;
+    travel->Data = plain;
+    progress.CurrentStage = 1;
+    progress.RewardsClaimed = 0;
+    progress.ShowStageCompletion = true;
+    Reopen("sunny_islands");
+    DismissPopups();
+    Do("wait 4");
+    EXPECT_EQ(progress.RewardsClaimed, 1);
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(travel->Data->Stages[0].Rewards));
+    EXPECT_EQ(Substate(), "TravelEventMainState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the energy's flight ends at once";
 }
 
 TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
