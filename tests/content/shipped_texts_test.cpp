@@ -124,7 +124,8 @@ TEST_F(ShippedTexts, EveryCharacterOfEveryLanguageIsInAFontThatShips) {
     const List<std::string> codes = ShippedCodes();
     std::map<std::string, List<std::string>> texts;
     for (const std::string& code : codes) CollectTexts(ReadJson("text/" + code), texts[code]);
-    for (const Json& entry : ReadJson("UserConsentLocalization").at("languages")) {
+    const Json consent = ReadJson("UserConsentLocalization");
+    for (const Json& entry : consent.at("languages")) {
         const std::string code = Split(entry.at("languageIso").get<std::string>(), "-").First();
         if (codes.Contains(code)) CollectTexts(entry, texts[code]);
     }
