@@ -1,5 +1,9 @@
 #include "content/configs/booster_type.h"
+#include "content/configs/game_config.h"
 #include "content/configs/return_bonus_config.h"
+#include "content/configs/scheduled_collections_config.h"
+#include "events/schedule/event_data.h"
+#include "foundation/time/time_provider.h"
 #include "levels/level_type.h"
 #include "platform/stand_in.h"
 #include "play/board_test.h"
@@ -11,6 +15,7 @@
 #include "playerdata/rewards/remote_rewards_controller.h"
 #include "playerdata/rewards/return_bonus_controller.h"
 #include "states/level/boosters/booster_utils.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 
@@ -155,6 +160,44 @@ TEST_F(RewardsTest, DaysAwayEarnTheBestTierReachedOnce) {
 
     Relaunch(0);
     EXPECT_EQ(Balance(), before + gift);
+}
+
+TEST_F(RewardsTest, ALongAbsenceBringsBackSetsThatEndedMeanwhileIfTheyAreOpenToThePlayer) {
+    constexpr int Day = ReturnBonusController::SecondsInDay;
+    const int now = Get<TimeProvider>().GetTimeStamp();
+    const auto endedSet = [&](const char* id, int daysAgo) {
+        const auto event = New<EventData>();
+        event->GameEventId = id;
+        event->EventType = EventDataType::Collection;
+        const auto activation = New<DateActivationData>();
+        activation->DateTimePicker.EndDate.TimeStamp = now - daysAgo * Day;
+        event->Activation = activation;
+        Configs().ScheduledCollectionsConfig->Events.Add(event);
+    };
+    endedSet("collection_kitchen", 3);
+    endedSet("collection_night_sky", 2);  // locked until 60 wins
+    endedSet("collection_music", 20);     // ended before the player left
+    Configs().GameConfig->PopupsOrder = {PopupViewType::ReturnBonus};
+    Model().NonRestartCompleteCount = 10;
+
+    const ReturnBonusTier tier = Configs().ReturnBonusConfig->Tiers.Last();
+    Model().LastSavedTimestamp = now - (tier.MinAbsenceDays * Day + 3600);
+    auto& bonus = Get<ReturnBonusController>();
+    bonus.CheckAbsence();
+    EXPECT_THAT(Model().ReturnBonusPendingCollections, ElementsAre("collection_night_sky", "collection_kitchen"));
+    bonus.Initialize();
+
+    const int before = Balance();
+    Get<PopupShower>().TryShowPopup(WindowShowPosition::GalleryEntered);
+    Driver().Wait(2);
+    ASSERT_TRUE(Shows("ClaimRewardView"));
+    EXPECT_TRUE(Model().AcquiredCollections.Contains("collection_kitchen"));
+    EXPECT_FALSE(Model().AcquiredCollections.Contains("collection_night_sky"));
+    Press("ClaimRewardView/TapToContinue");
+    Press("ClaimRewardView/Claim");
+    EXPECT_EQ(ShownCoins(), Balance());
+    EXPECT_GT(Balance(), before);
+    EXPECT_EQ(Model().ReturnBonusPendingAbsenceSeconds, 0);
 }
 
 using LevelRewardsTest = BoardTest;
