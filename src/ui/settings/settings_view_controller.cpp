@@ -30,6 +30,7 @@ REGISTER_SERVICE(SettingsViewController);
 void SettingsViewController::ShowView(SettingsEnterType enterType) {
     if (_isSettingsOpened) return;
     _isSettingsOpened = true;
+    _isSkinShopOpen = false;
     _windowBlockedFlags = 0;
     _settingsEnterType = enterType;
     _settingsView = _sceneObjects.TryGetObject<SettingsView>();
