@@ -141,6 +141,46 @@ TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
     EXPECT_EQ(openBubbles(), 0);
 }
 
+TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    Press("PassEventPopupView/Play");
+    DismissPopups();
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    const List<PassEventStage>& stages = pass->Data->Stages;
+    const auto withAd =
+        std::ranges::find_if(stages, [](const PassEventStage& stage) { return stage.FreeRewards.HasAdRewards(); });
+    ASSERT_NE(withAd, stages.end());
+    const int stage = static_cast<int>(withAd - stages.begin());
+    pass->AddPoints(pass->Threshold(stage), "");
+    PassEventProgress& progress = *pass->Progress();
+    for (int earlier = 0; earlier < stage; ++earlier) progress.ClaimedFree.Add(earlier);
+    Reopen("golden_meadow");
+    Do("wait 4");
+    DismissPopups();  // which takes the stage's free reward too
+    if (!progress.ClaimedFree.Contains(stage)) Press("PassEventItemView/Claim");
+    DismissPopups();
+    ASSERT_TRUE(progress.ClaimedFree.Contains(stage));
+
+    Model().Tickets = 0;
+    const int coins = Model().Coins;
+    Do("ads reward");
+    Press("PassEventItemView/Ad");
+    Do("back");
+    ASSERT_EQ(Substate(), "GalleryState") << "the window closes while the advert plays";
+    Do("wait 5");
+    DismissPopups();
+    EXPECT_TRUE(progress.ClaimedRewardedFree.Contains(stage));
+    const int paid = coins + CoinsIn(withAd->FreeRewards.AdRewards);
+    EXPECT_EQ(Model().Coins, paid);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    OpenCard("golden_meadow");
+    DismissPopups();
+    EXPECT_FALSE(CanPress("PassEventItemView/Ad")) << "the stage's advert reward is taken";
+    EXPECT_EQ(Model().Coins, paid);
+}
+
 TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeftOnce) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Wednesday);
