@@ -1,6 +1,7 @@
 #include "content/configs/boosters_config.h"
 #include "content/configs/merge_views_config.h"
 #include "ecs/input_context.h"
+#include "ecs/rules/game_variables.h"
 #include "foundation/injection/container.h"
 #include "levels/level_type.h"
 #include "play/book_board_test.h"
@@ -36,6 +37,27 @@ TEST_F(BoostersTest, AHintIsSpentOnlyWhenAnArrowIsFree) {
     Do("cell 2 0");
     Use(Hint);
     EXPECT_EQ(Stock(Hint), 2);
+}
+
+TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
+    // One free arrow in a corner of a board much larger than the view, and every other arrow blocked.
+    const struct {
+        const char* Name;
+        Vector2Int Free;
+    } corners[] = {{"top left", {0, 29}}, {"bottom right", {9, 0}}};
+    for (const auto& corner : corners) {
+        List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
+        rows[29 - corner.Free.y][corner.Free.x] = corner.Free.y == 0 ? 'v' : '^';
+        Play(rows);
+        Use(Hint);
+        Do("wait 1.5");
+        const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+        EXPECT_TRUE(shown.Contains(corner.Free)) << corner.Name;
+        EXPECT_GE(shown.Min.x, -0.6f) << corner.Name;
+        EXPECT_GE(shown.Min.y, -0.6f) << corner.Name;
+        EXPECT_LE(shown.Max().x, 9.6f) << corner.Name;
+        EXPECT_LE(shown.Max().y, 29.6f) << corner.Name;
+    }
 }
 
 TEST_F(BoostersTest, AHintGivesNoInputBackToALostLevel) {
