@@ -1,7 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "content/configs/booster_type.h"
 #include "content/configs/combined_events_list.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
+#include "engine/assets/asset_system.h"
 #include "events/common/common_event.h"
 #include "events/event_info.h"
 #include "events/events_observer.h"
@@ -87,6 +90,22 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
         ASSERT_EQ(Do("screen")["substate"], "GalleryState") << Do("screen")["windows"].dump() << " at hour " << hour;
     }
     EXPECT_EQ(seen.Count(), firstLevels.Count());
+}
+
+TEST_F(EventScheduleTest, AnEventWhoseDownloadSizeCannotBeToldAsksAgainAndRuns) {
+    KeepOnly({"coral_reef"});
+    StartAt(9, Monday);
+    int queries = 0;
+    AssetSystem::SetDownloadSizeOverride([&queries](const List<std::string>& keys) -> std::int64_t {
+        if (keys.Contains("CommonCoralReef") && ++queries == 1) throw std::runtime_error("The size query failed");
+        return 0;
+    });
+    ++Model().NonRestartCompleteCount;
+    Do("wait 8");
+
+    EXPECT_EQ(queries, 2);
+    EXPECT_TRUE(RunningEvent());
+    EXPECT_THAT(Do("errors")["errors"].dump(), testing::HasSubstr("The size query failed"));
 }
 
 TEST_F(EventScheduleTest, ARecordPatchedToAnotherAssetRunsThatAssetNextTime) {

@@ -26,6 +26,7 @@ struct BundleDownload {
 };
 
 Static<Dictionary<std::string, BundleDownload>> DownloadsByFile;
+Static<Function<std::int64_t(const Keys&)>> DownloadSizeOverride;
 
 Promise<> Run(Ref<Operation> operation, Function<Promise<>()> work) {
     co_await NextFrame();
@@ -156,8 +157,13 @@ Ref<OperationOf<List<ResourceLocation>>> LoadResourceLocations(const Keys& keys)
     return StartComputing([keys] { return PrimaryKeys(keys).Select([](auto& key) { return ResourceLocation{key}; }); });
 }
 
+void SetDownloadSizeOverride(Function<std::int64_t(const Keys&)> size) {
+    *DownloadSizeOverride = std::move(size);
+}
+
 Ref<OperationOf<std::int64_t>> GetDownloadSize(const Keys& keys) {
     return StartComputing([keys] {
+        if (*DownloadSizeOverride) return (*DownloadSizeOverride)(keys);
         std::int64_t size = 0;
         for (const CatalogBundle& bundle : MissingBundles(keys)) size += bundle.Size;
         return size;

@@ -46,6 +46,8 @@ inline constexpr std::string_view LocalServer = "http://content.plimsor.invalid"
 Ref<OperationOf<List<ResourceLocation>>> LoadResourceLocations(const List<std::string>& keys);
 /// The bytes still to download before those assets can be loaded.
 Ref<OperationOf<std::int64_t>> GetDownloadSize(const List<std::string>& keys);
+/// Answers the size queries instead of the catalogue, until the next shutdown; one that throws makes its query fail.
+void SetDownloadSizeOverride(Function<std::int64_t(const List<std::string>&)> size);
 Ref<Operation> DownloadDependencies(const List<std::string>& keys);
 
 /// Replaces the loaded scene.
