@@ -95,28 +95,16 @@ void CollectionsUnlockedCardView::Dispose() {
 }
 
 void CollectionsUnlockedView::Build() {
-    _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
-    const auto panel = Kit::Column(this, 36).Width(Theme::ContentWidth).Named("Panel");
-    _panelRectTransform = panel;
-    _titleText = Kit::Title(panel, {}, Theme::White).Pivot(0.5f, 0.5f);
-    _descriptionText =
-        Kit::Paragraph(panel, "collections.unlocked_description", Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
+    const auto panel = BuildPanel(36, {}, "collections.unlocked_description");
     const auto stage = Kit::Group(panel, "Stack").Size(Theme::ContentWidth, 820);
-    const auto rays = Kit::Fader(stage, "Rays");
-    _raysCanvasGroup = rays;
-    _raysTransform = Kit::Rays(rays, 1300, Theme::Gold.WithAlpha(0.35f)).Pivot(0.5f, 0.5f);
+    BuildRays(stage);
     _cardsParentRt = Kit::Group(stage, "Cards").Fill();
-    const auto buttons = Kit::Column(panel, 20).Named("Buttons");
-    _buttonsCanvasGroup = buttons.With<CanvasGroup>();
-    _openButton = Kit::TextButton(buttons, "Open", "collections.open");
-    _homeButton = Kit::LinkButton(buttons, "Later", "collections.home", Theme::White);
+    BuildButtons(panel, "collections.open", "collections.home");
 }
 
 void CollectionsUnlockedView::Awake() {
-    _openButton->OnClick.Connect(this, OnOpenClick);
-    _homeButton->OnClick.Connect(this, OnHomeClick);
+    UnlockedPopupView::Awake();
     Localization::OnLanguageChanged().Connect(this, &CollectionsUnlockedView::Translate);
-    Disable();
 }
 
 void CollectionsUnlockedView::Setup(std::string collectionTerm) {
@@ -126,12 +114,7 @@ void CollectionsUnlockedView::Setup(std::string collectionTerm) {
 }
 
 void CollectionsUnlockedView::ResetParameters() {
-    _titleText->Self().SetLocalScale(_titleStartScale);
-    _descriptionText->Self().SetLocalScale(_descriptionStartScale);
-    _titleText->Color = _titleText->Color.WithAlpha(0);
-    _descriptionText->Color = _descriptionText->Color.WithAlpha(0);
-    _buttonsCanvasGroup->Alpha = 0;
-    _raysCanvasGroup->Alpha = 0;
+    ResetIntro();
 }
 
 void CollectionsUnlockedView::Translate() {
@@ -152,34 +135,7 @@ void CollectionsUnlockedView::CreateCardView(const Sprite& sprite, bool isMain, 
     _cardViews.Add(card);
 }
 
-Promise<> CollectionsUnlockedView::ShowView() {
-    _raysTween.Kill();
-    _openButton->Interactable = false;
-    _homeButton->Interactable = false;
-    co_await Show(_bg, _panelRectTransform);
-    const Tween texts =
-        Tweens::Sequence(this)
-            .Append(Tweens::Scale(_titleText->Self(), _titlePunchedScale, _titleScaleDuration))
-            .Join(Tweens::Fade(_titleText, 1, _fadeTitleDuration))
-            .Append(Tweens::Scale(_titleText->Self(), 1, _titleDefaultDuration))
-            .Insert(_titleScaleDuration,
-                    Tweens::Scale(_descriptionText->Self(), _descriptionPunchedScale, _descriptionScaleDuration))
-            .Insert(_titleScaleDuration, Tweens::Fade(_descriptionText, 1, _fadeDescriptionDuration))
-            .Insert(_titleScaleDuration + _descriptionScaleDuration,
-                    Tweens::Scale(_descriptionText->Self(), 1, _descriptionDefaultDuration));
-    const Tween bottom = Tweens::Sequence(this)
-                             .AppendInterval(_showButtonButtonsDelay)
-                             .AppendCallback([this] { _raysTween = StartRays(); })
-                             .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration));
-    const Tween cards = CardsFall();
-    co_await texts;
-    co_await bottom;
-    co_await cards;
-    _openButton->Interactable = true;
-    _homeButton->Interactable = true;
-}
-
-Tween CollectionsUnlockedView::CardsFall() {
+Tween CollectionsUnlockedView::AnimateStage() {
     const int n = _cardViews.Count();
     Tween sequence = Tweens::Sequence(this).AppendInterval(_cardDropStartDelay);
     float delay = 0;
@@ -229,22 +185,10 @@ Tween CollectionsUnlockedView::CardsFall() {
     return sequence;
 }
 
-Tween CollectionsUnlockedView::StartRays() {
-    _raysTween.Kill();
-    return Tweens::Sequence(this)
-        .Append(Tweens::Fade(_raysCanvasGroup, 1, _fadeRaysDuration))
-        .Join(Tweens::Rotate(_raysTransform, -360, _raysRotationDuration).SetRelative().SetEase(Ease::Linear))
-        .SetUnscaled()
-        .SetLoops(Tween::Endless);
-}
-
-Promise<> CollectionsUnlockedView::HideView() {
-    _raysTween.Kill();
-    co_await Hide(_bg, _panelRectTransform);
+void CollectionsUnlockedView::ClearStage() {
     for (const Handle<CollectionsUnlockedCardView>& card : std::exchange(_cardViews, {})) {
         if (card) card->Dispose();
     }
-    Disable();
 }
 
 }  // namespace Code

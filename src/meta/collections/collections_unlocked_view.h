@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/ui_window.h"
+#include "meta/unlocked_popup_view.h"
 
 namespace Code {
 
@@ -44,11 +44,8 @@ private:
 };
 
 /// Celebrates a newly opened collection: its pictures fall onto a stack, the cover last.
-class CollectionsUnlockedView : public UiWindow {
+class CollectionsUnlockedView : public UnlockedPopupView {
 public:
-    Event<> OnOpenClick;
-    Event<> OnHomeClick;
-
     void Build();
 
     void Setup(std::string collectionTerm);
@@ -56,43 +53,18 @@ public:
     void Translate();
     void CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm, std::string_view levelCount,
                         float posY);
-    /// Resolves when the buttons can be pressed.
-    Promise<> ShowView();
-    Promise<> HideView();
 
 private:
     void Awake() override;
-    Tween CardsFall();
-    Tween StartRays();
+    /// The cards fall onto the stack one after another, the cover last, and the stack ripples.
+    Tween AnimateStage() override;
+    void ClearStage() override;
 
-    Handle<Image> _bg;
-    Handle<Node> _panelRectTransform;
-    Handle<Kit::PushButton> _openButton;
-    Handle<Kit::PushButton> _homeButton;
-    Handle<Label> _titleText;
-    Handle<Label> _descriptionText;
-    Handle<CanvasGroup> _buttonsCanvasGroup;
-    Handle<Node> _raysTransform;
-    Handle<CanvasGroup> _raysCanvasGroup;
     Handle<Node> _cardsParentRt;
     std::string _titleTerm = "collections.unlocked_title";
     std::string _collectionTerm;
     List<Handle<CollectionsUnlockedCardView>> _cardViews;
-    Tween _raysTween;
 
-    float _titleStartScale = 0.5f;
-    float _titlePunchedScale = 1.35f;
-    float _titleScaleDuration = 0.6f;
-    float _titleDefaultDuration = 0.4f;
-    float _fadeTitleDuration = 0.5f;
-    float _descriptionStartScale = 0.5f;
-    float _descriptionPunchedScale = 1.15f;
-    float _descriptionScaleDuration = 0.35f;
-    float _descriptionDefaultDuration = 0.25f;
-    float _fadeDescriptionDuration = 0.5f;
-    float _fadeRaysDuration = 0.5f;
-    float _showButtonButtonsDelay = 2;
-    float _raysRotationDuration = 24;
     float _firstCardPosition = -40;
     float _yOffsetBetweenCards = 9;
     float _cardDropTopPosition = 1400;

@@ -17,17 +17,9 @@ constexpr std::array<float, 3> FrameX{-300, 0, 300};
 REGISTER_SCENE_VIEW(StoriesUnlockedView, SceneRoot::Master, Layers::Popups);
 
 void StoriesUnlockedView::Build() {
-    _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
-    const auto panel = Kit::Column(this, 40).Width(Theme::ContentWidth).Named("Panel");
-    _panelRectTransform = panel;
-    _titleText = Kit::Title(panel, "stories.unlocked_title", Theme::White).Pivot(0.5f, 0.5f);
-    _descriptionText =
-        Kit::Paragraph(panel, "stories.unlocked_description", Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
-
+    const auto panel = BuildPanel(40, "stories.unlocked_title", "stories.unlocked_description");
     const auto stage = Kit::Group(panel, "Frames").Size(Theme::ContentWidth, 700);
-    const auto rays = Kit::Fader(stage, "Rays");
-    _raysCanvasGroup = rays;
-    _raysTransform = Kit::Rays(rays, 1300, Theme::Gold.WithAlpha(0.35f)).Pivot(0.5f, 0.5f);
+    BuildRays(stage);
     const auto frames = Kit::Fader(stage, "Frames");
     _framesCanvasGroup = frames;
     const std::array<float, 3> tilts{-15, 0, 15};
@@ -42,17 +34,7 @@ void StoriesUnlockedView::Build() {
         frame.Back = Kit::Icon(picture).Fill();
         for (Handle<Image>& level : frame.Levels) level = Kit::Icon(picture).Fill();
     }
-
-    const auto buttons = Kit::Column(panel, 20).Named("Buttons");
-    _buttonsCanvasGroup = buttons.With<CanvasGroup>();
-    _openButton = Kit::TextButton(buttons, "Open", "stories.open");
-    _homeButton = Kit::LinkButton(buttons, "Later", "stories.home", Theme::White);
-}
-
-void StoriesUnlockedView::Awake() {
-    _openButton->OnClick.Connect(this, OnOpenClick);
-    _homeButton->OnClick.Connect(this, OnHomeClick);
-    Disable();
+    BuildButtons(panel, "stories.open", "stories.home");
 }
 
 void StoriesUnlockedView::Setup(const StoryInfo& story1, const StoryInfo& story2, const StoryInfo& story3) {
@@ -69,12 +51,7 @@ void StoriesUnlockedView::Setup(const StoryInfo& story1, const StoryInfo& story2
 }
 
 void StoriesUnlockedView::ResetParameters() {
-    _titleText->Self().SetLocalScale(_titleStartScale);
-    _descriptionText->Self().SetLocalScale(_descriptionStartScale);
-    _titleText->Color = _titleText->Color.WithAlpha(0);
-    _descriptionText->Color = _descriptionText->Color.WithAlpha(0);
-    _buttonsCanvasGroup->Alpha = 0;
-    _raysCanvasGroup->Alpha = 0;
+    ResetIntro();
     _framesCanvasGroup->Alpha = 0;
     for (const Frame& frame : _frames) {
         frame.Container->SetAnchoredY(_frameTopPos);
@@ -83,40 +60,13 @@ void StoriesUnlockedView::ResetParameters() {
     }
 }
 
-Promise<> StoriesUnlockedView::ShowView() {
-    _raysTween.Kill();
-    _openButton->Interactable = false;
-    _homeButton->Interactable = false;
-    co_await Show(_bg, _panelRectTransform);
-    co_await ShowAnimation();
-    _openButton->Interactable = true;
-    _homeButton->Interactable = true;
-}
-
-Promise<> StoriesUnlockedView::ShowAnimation() {
+Tween StoriesUnlockedView::AnimateStage() {
     _framesCanvasGroup->Alpha = 1;
-    const Tween texts =
-        Tweens::Sequence(this)
-            .Append(Tweens::Scale(_titleText->Self(), _titlePunchedScale, _titleScaleDuration))
-            .Join(Tweens::Fade(_titleText, 1, _fadeTitleDuration))
-            .Append(Tweens::Scale(_titleText->Self(), 1, _titleDefaultDuration))
-            .Insert(_titleScaleDuration,
-                    Tweens::Scale(_descriptionText->Self(), _descriptionPunchedScale, _descriptionScaleDuration))
-            .Insert(_titleScaleDuration, Tweens::Fade(_descriptionText, 1, _fadeDescriptionDuration))
-            .Insert(_titleScaleDuration + _descriptionScaleDuration,
-                    Tweens::Scale(_descriptionText->Self(), 1, _descriptionDefaultDuration));
-    const Tween frames = Tweens::Sequence(this)
-                             .AppendInterval(_framesShowDelay)
-                             .Append(FrameFall(_frames[0], 0, 0))
-                             .Join(FrameFall(_frames[1], _fallDelay, 1))
-                             .Join(FrameFall(_frames[2], _fallDelay + _additionalDelay, 2));
-    const Tween bottom = Tweens::Sequence(this)
-                             .AppendInterval(_showButtonButtonsDelay)
-                             .AppendCallback([this] { _raysTween = StartRays(); })
-                             .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration));
-    co_await texts;
-    co_await frames;
-    co_await bottom;
+    return Tweens::Sequence(this)
+        .AppendInterval(_framesShowDelay)
+        .Append(FrameFall(_frames[0], 0, 0))
+        .Join(FrameFall(_frames[1], _fallDelay, 1))
+        .Join(FrameFall(_frames[2], _fallDelay + _additionalDelay, 2));
 }
 
 Tween StoriesUnlockedView::FrameFall(const Frame& frame, float delay, int index) {
@@ -135,21 +85,6 @@ Tween StoriesUnlockedView::FrameFall(const Frame& frame, float delay, int index)
                                            .Append(Tweens::Rotate(frame.Rotation, _thirdRotateDeg, _thirdRotateDur))
                                            .Append(Tweens::Rotate(frame.Rotation, 0, _rotateReturnDuration)))
         .Insert(delay + _fallDuration, Tweens::Rotate(frame.Transform, frame.EndRotation, _frameReturnDuration));
-}
-
-Tween StoriesUnlockedView::StartRays() {
-    _raysTween.Kill();
-    return Tweens::Sequence(this)
-        .Append(Tweens::Fade(_raysCanvasGroup, 1, _fadeRaysDuration))
-        .Join(Tweens::Rotate(_raysTransform, -360, _raysRotationDuration).SetRelative().SetEase(Ease::Linear))
-        .SetUnscaled()
-        .SetLoops(Tween::Endless);
-}
-
-Promise<> StoriesUnlockedView::HideView() {
-    _raysTween.Kill();
-    co_await Hide(_bg, _panelRectTransform);
-    Disable();
 }
 
 }  // namespace Code

@@ -1,25 +1,19 @@
 #pragma once
 
-#include "ui/windows/ui_window.h"
+#include "meta/unlocked_popup_view.h"
 
 namespace Code {
 
 struct StoryInfo;
 
 /// The popup that opens the stories: three framed scenes fall into place, rays turn, and two buttons appear.
-class StoriesUnlockedView : public UiWindow {
+class StoriesUnlockedView : public UnlockedPopupView {
 public:
     static constexpr int FramesCount = 3;
-
-    Event<> OnOpenClick;
-    Event<> OnHomeClick;
 
     void Build();
 
     void Setup(const StoryInfo& story1, const StoryInfo& story2, const StoryInfo& story3);
-    /// Resolves once the whole show has played and the buttons can be pressed.
-    Promise<> ShowView();
-    Promise<> HideView();
 
 private:
     struct Frame {
@@ -31,37 +25,13 @@ private:
         float EndRotation = 0;
     };
 
-    void Awake() override;
     void ResetParameters();
-    Promise<> ShowAnimation();
+    Tween AnimateStage() override;
     Tween FrameFall(const Frame& frame, float delay, int index);
-    Tween StartRays();
 
-    Handle<Image> _bg;
-    Handle<Node> _panelRectTransform;
-    Handle<Kit::PushButton> _openButton;
-    Handle<Kit::PushButton> _homeButton;
-    Handle<CanvasGroup> _buttonsCanvasGroup;
-    Handle<CanvasGroup> _raysCanvasGroup;
     Handle<CanvasGroup> _framesCanvasGroup;
-    Handle<Node> _raysTransform;
-    Handle<Label> _titleText;
-    Handle<Label> _descriptionText;
     std::array<Frame, FramesCount> _frames;
-    Tween _raysTween;
 
-    float _titleStartScale = 0.5f;
-    float _descriptionStartScale = 0.5f;
-    float _titlePunchedScale = 1.35f;
-    float _descriptionPunchedScale = 1.15f;
-    float _titleScaleDuration = 0.6f;
-    float _titleDefaultDuration = 0.4f;
-    float _descriptionScaleDuration = 0.35f;
-    float _descriptionDefaultDuration = 0.25f;
-    float _fadeTitleDuration = 0.5f;
-    float _fadeDescriptionDuration = 0.5f;
-    float _fadeRaysDuration = 0.5f;
-    float _showButtonButtonsDelay = 2;
     float _framesShowDelay = 1;
     float _frameTopPos = 1500;
     float _frameCenterPos = -8.1f;
@@ -84,7 +54,6 @@ private:
     float _thirdRotateDur = 0.12f;
     float _rotateReturnDuration = 0.1f;
     float _frameReturnDuration = 0.4f;
-    float _raysRotationDuration = 24;
 };
 
 }  // namespace Code

@@ -1,0 +1,98 @@
+#include "meta/unlocked_popup_view.h"
+
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view titleTerm,
+                                           std::string_view descriptionTerm) {
+    _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
+    const auto panel = Kit::Column(this, spacing).Width(Theme::ContentWidth).Named("Panel");
+    _panelRectTransform = panel;
+    _titleText = Kit::Title(panel, titleTerm, Theme::White).Pivot(0.5f, 0.5f);
+    _descriptionText = Kit::Paragraph(panel, descriptionTerm, Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
+    return _panelRectTransform;
+}
+
+void UnlockedPopupView::BuildRays(Handle<Node> stage) {
+    const auto rays = Kit::Fader(stage, "Rays");
+    _raysCanvasGroup = rays;
+    _raysTransform = Kit::Rays(rays, 1300, Theme::Gold.WithAlpha(0.35f)).Pivot(0.5f, 0.5f);
+}
+
+void UnlockedPopupView::BuildButtons(Handle<Node> panel, std::string_view openTerm, std::string_view homeTerm) {
+    const auto buttons = Kit::Column(panel, 20).Named("Buttons");
+    _buttonsCanvasGroup = buttons.With<CanvasGroup>();
+    _openButton = Kit::TextButton(buttons, "Open", openTerm);
+    _homeButton = Kit::LinkButton(buttons, "Later", homeTerm, Theme::White);
+}
+
+void UnlockedPopupView::Awake() {
+    _openButton->OnClick.Connect(this, OnOpenClick);
+    _homeButton->OnClick.Connect(this, OnHomeClick);
+    Disable();
+}
+
+void UnlockedPopupView::ResetIntro() {
+    _titleText->Self().SetLocalScale(_titleStartScale);
+    _descriptionText->Self().SetLocalScale(_descriptionStartScale);
+    _titleText->Color = _titleText->Color.WithAlpha(0);
+    _descriptionText->Color = _descriptionText->Color.WithAlpha(0);
+    _buttonsCanvasGroup->Alpha = 0;
+    _raysCanvasGroup->Alpha = 0;
+}
+
+Promise<> UnlockedPopupView::ShowView() {
+    _raysTween.Kill();
+    SetButtonsInteractable(false);
+    co_await Show(_bg, _panelRectTransform);
+    const Tween stage = AnimateStage();
+    const Tween texts = AnimateTexts();
+    const Tween buttons = AnimateButtons();
+    co_await texts;
+    co_await stage;
+    co_await buttons;
+    SetButtonsInteractable(true);
+}
+
+Tween UnlockedPopupView::AnimateTexts() {
+    return Tweens::Sequence(this)
+        .Append(Tweens::Scale(_titleText->Self(), _titlePunchedScale, _titleScaleDuration))
+        .Join(Tweens::Fade(_titleText, 1, _fadeTitleDuration))
+        .Append(Tweens::Scale(_titleText->Self(), 1, _titleDefaultDuration))
+        .Insert(_titleScaleDuration,
+                Tweens::Scale(_descriptionText->Self(), _descriptionPunchedScale, _descriptionScaleDuration))
+        .Insert(_titleScaleDuration, Tweens::Fade(_descriptionText, 1, _fadeDescriptionDuration))
+        .Insert(_titleScaleDuration + _descriptionScaleDuration,
+                Tweens::Scale(_descriptionText->Self(), 1, _descriptionDefaultDuration));
+}
+
+Tween UnlockedPopupView::AnimateButtons() {
+    return Tweens::Sequence(this)
+        .AppendInterval(_showButtonButtonsDelay)
+        .AppendCallback([this] { _raysTween = StartRays(); })
+        .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration));
+}
+
+Tween UnlockedPopupView::StartRays() {
+    _raysTween.Kill();
+    return Tweens::Sequence(this)
+        .Append(Tweens::Fade(_raysCanvasGroup, 1, _fadeRaysDuration))
+        .Join(Tweens::Rotate(_raysTransform, -360, _raysRotationDuration).SetRelative().SetEase(Ease::Linear))
+        .SetUnscaled()
+        .SetLoops(Tween::Endless);
+}
+
+void UnlockedPopupView::SetButtonsInteractable(bool interactable) {
+    _openButton->Interactable = interactable;
+    _homeButton->Interactable = interactable;
+}
+
+Promise<> UnlockedPopupView::HideView() {
+    _raysTween.Kill();
+    co_await Hide(_bg, _panelRectTransform);
+    ClearStage();
+    Disable();
+}
+
+}  // namespace Code
