@@ -154,6 +154,16 @@ TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
     EXPECT_EQ(Substate(), "GameplayState");
 }
 
+TEST_F(OffersTest, ThePassBundleEndsWithThePassAndSellsNoPointsWithoutIt) {
+    KeepOnly({"golden_meadow", "PassHoneyBundle"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    ASSERT_TRUE(Running<PassEventOfferEvent>("PassHoneyBundle"));
+    Do("skip " + std::to_string(14 * 3600));
+    Do("wait 3");
+    EXPECT_FALSE(Running<PassEventOfferEvent>("PassHoneyBundle"));
+}
+
 TEST_F(OffersTest, AnOfferThatEndsUnderItsOpenPopupLeavesTheMenuFree) {
     KeepOnly({"StarterPackWelcome"});
     StartAt(8, Monday);
