@@ -1,5 +1,6 @@
 #include "events/book/book_event.h"
 
+#include "engine/text/localization.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "play/event_play_test.h"
@@ -49,6 +50,12 @@ protected:
         EXPECT_FALSE(Book());
         EXPECT_EQ(Substate(), "GalleryState");
         EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    }
+
+    /// Plays the gallery's next level and wins it, back to the gallery with its popups.
+    void WinRegularLevel() {
+        Press("GalleryView/Play");
+        Win({"RateUsView/Close", "WinScreenButtonsView/Claim", "Continue"});
     }
 
     /// Wins the level on show, and leaves the win screen by a button of `ways`.
@@ -162,6 +169,55 @@ TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPop
     EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
     EXPECT_FALSE(Book());
     EXPECT_TRUE(Model().BookEventsProgress.IsEmpty());
+}
+
+TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(30, Monday);
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    // Takes the other popups of the gallery's visit out of the way, and tells whether the book's reminder came.
+    const auto recalls = [this] {
+        const std::string reminder = Localization::Translate("book.push");
+        for (int round = 0; round < 30; ++round) {
+            Do("wait 0.5");
+            const Json screen = Do("screen");
+            if (std::ranges::count(screen["texts"], Json(reminder)) > 0) return 1;
+            const Json& buttons = screen["buttons"];
+            const auto way = std::ranges::find_if(buttons, [](const Json& button) {
+                const std::string name = button["name"];
+                return name.ends_with("/Close") || name.ends_with("/Ok") || name.ends_with("/Claim") ||
+                       name.ends_with("/Later") || name.ends_with("/TapToContinue") || name.ends_with("/Continue");
+            });
+            if (way != buttons.end()) {
+                Do(Format("tap {0} {1}", (*way)["x"].get<int>(), (*way)["y"].get<int>()));
+            } else if (!MetaGameInputBlocker::IsInputBlocked() && round > 6) {
+                return 0;
+            }
+        }
+        return 0;
+    };
+    book->Progress()->RegularLevelsCompleted = book->Quota(0) - 1;
+
+    WinRegularLevel();
+    ASSERT_TRUE(book->HasUncompletedPages());
+    EXPECT_EQ(recalls(), 1) << "the win that readies the page brings the reminder";
+    Press("BookEventPopupView/Play");
+    Do("wait 2");
+    DismissPopups();
+    EXPECT_TRUE(Shows("BookEventMainView")) << "and it opens the book";
+    Do("back");
+    DismissPopups();
+
+    WinRegularLevel();
+    EXPECT_EQ(recalls(), 0) << "not again within its delay";
+    Do("skip " + std::to_string(book->Data->PushPopupDelay * 60 + 60));
+    Press("TabMainButton/Stories");
+    Press("TabMainButton/Gallery");
+    Do("wait 2");
+    EXPECT_EQ(recalls(), 0) << "not without a win just before";
+    WinRegularLevel();
+    EXPECT_EQ(recalls(), 1);
 }
 
 TEST_F(BookEventTest, EndingUnderItsWindowLeavesTheMenuFree) {
