@@ -181,7 +181,7 @@ void BookEvent::FillCard(EventCardView& card) {
         return earlyLocked ? book.GetEarlyAccessEndTimestamp() : book.EndTimestamp();
     };
     card.SetCustomButtonTerm(earlyLocked ? Data->BannerShowTerm : "");
-    bookCard.SetLockedState(Status == BookEventStatus::Locked);
+    bookCard.SetLockedState(Status == BookEventStatus::Locked, earlyLocked);
     if (Status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
     bookCard.SetPages(PagesCompleted(), PageCount());
     card.UpdateTimer(_timeProvider.GetTimeStamp());

@@ -22,10 +22,11 @@ void BookEventCardView::Build() {
     _lockedPanel->SetActive(false);
 }
 
-void BookEventCardView::SetLockedState(bool isLocked) {
+void BookEventCardView::SetLockedState(bool isLocked, bool isEarlyAccessLocked) {
     _lockedPanel->SetActive(isLocked);
     _button->SetActive(!isLocked);
-    _pages->SetActive(!isLocked);
+    // The countdown to the opening takes the counter's room in the timer's row.
+    _pages->SetActive(!isLocked && !isEarlyAccessLocked);
 }
 
 void BookEventCardView::SetLockedText(int levelsToUnlock) {

@@ -11,7 +11,8 @@ namespace Code {
 class BookEventCardView : public EventCardView {
 public:
     void Build();
-    void SetLockedState(bool isLocked);
+    /// Until the player has the levels, or while early access holds, the pages counter gives way to the lock.
+    void SetLockedState(bool isLocked, bool isEarlyAccessLocked);
     void SetLockedText(int levelsToUnlock);
     void SetPages(int completed, int total);
     void UpdateTimer(int currentTime) override;
