@@ -9,7 +9,8 @@ REGISTER_TEMPLATE(DiggingEventCardView);
 
 void DiggingEventCardView::Build() {
     BuildEventCard();
-    _pickaxes = AddCounter("emoji/pick", CounterSlot::BesideButton);
+    // Beside the timer, clear of the hero's accents.
+    _pickaxes = AddCounter("emoji/pick", CounterSlot::BesideTimer);
 }
 
 void DiggingEventCardView::SetPickaxes(int count) {
