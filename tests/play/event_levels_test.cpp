@@ -1,0 +1,212 @@
+#include "ecs/level_context.h"
+#include "events/digging/digging_event.h"
+#include "events/digging/digging_event_progress.h"
+#include "events/events_observer.h"
+#include "events/keys/common_keys_event.h"
+#include "events/leagues/leagues_event.h"
+#include "events/leagues/leagues_event_progress.h"
+#include "events/pass/pass_event.h"
+#include "events/pass/pass_event_data.h"
+#include "events/pass/pass_event_progress.h"
+#include "events/tournament/tournament_event.h"
+#include "events/tournament/tournament_event_progress.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "levels/data/level_data.h"
+#include "play/event_play_test.h"
+#include "playerdata/model/level_progress.h"
+#include "playerdata/model/player_model.h"
+#include "states/level/win/level_end_reward_controller.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
+
+using namespace Code;
+
+namespace {
+
+/// Levels played inside or beside an event: what the event hears of them, and where they lead.
+class EventLevelsTest : public EventPlayTest {
+protected:
+    template <class Kind>
+    static Ref<Kind> Running() {
+        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
+    }
+
+    /// The arrows of the level on show, which a win turns into rating points.
+    static int LevelTiles() {
+        return Container::Current()->Resolve<LevelContext>()->LevelData()->CellArrowDirections.Count();
+    }
+
+    /// The parameters of the last analytics event of that name since last asked; null when there was none.
+    Json LastReported(std::string_view name) {
+        Json found;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) {
+            if (event["name"] == name) found = event["params"];
+        }
+        return found;
+    }
+
+    std::string Substate() { return Do("screen")["substate"]; }
+
+    /// Leaves a window that opened itself for the gallery, and starts the gallery's next level.
+    void PlayFromGallery() {
+        DismissPopups();
+        if (Substate() != "GalleryState") Press("TopPanelView/Back");
+        DismissPopups();
+        Press("GalleryView/Play");
+        Do("wait 3");
+        ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    }
+
+    /// Solves the level on show and waits until the win screen takes a choice.
+    void SolveToTheChoice() {
+        Do("solve");
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const auto isOpen = [&] {
+            const auto win = scene->TryGetObject<GameplayWinView>();
+            return win && win->WinScreenButtonsView->OnContinueExitClick.HasHandlers();
+        };
+        ASSERT_TRUE(Driver().WaitUntil(isOpen, 30));
+        Do("wait 0.5");
+    }
+
+    static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
+    static LevelEndRewardController& Rewards() { return *Container::Current()->Resolve<LevelEndRewardController>(); }
+
+    /// Solves the level on show and takes the plain way off the win screen.
+    void Win() {
+        Do("solve");
+        for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+            Do("wait 0.5");
+            for (const char* way : {"RateUsView/Close", "Claim", "Continue"}) {
+                if (Try("press " + std::string(way))["ok"] == true) break;
+            }
+        }
+        Do("wait 2");
+    }
+};
+
+TEST_F(EventLevelsTest, AWonKeysLevelRaisesTheLeagueAndIsReportedWithItsEventAndTier) {
+    KeepOnly({"safari_secrets", "weekly_leagues"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    const Ref<LeaguesEvent> league = Running<LeaguesEvent>();
+    const Ref<CommonKeysEvent> keys = Running<CommonKeysEvent>();
+    ASSERT_TRUE(league && keys);
+    if (Substate() == "LeaguesEventMainState") Press("TopPanelView/Back");
+    DismissPopups();
+
+    OpenCard("safari_secrets");
+    DismissPopups();
+    Press("LevelCard");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const std::string level = Do("board")["level"];
+    const Json start = LastReported("level_start");
+    ASSERT_FALSE(start.is_null());
+    EXPECT_EQ(start["level_type"], "keys_event");
+    EXPECT_EQ(start["event_name"], keys->Data->id);
+    EXPECT_EQ(start["league_active"], false) << "no week runs before the first points";
+
+    const int tiles = LevelTiles();
+    const int hearts = Container::Current()->Resolve<LevelContext>()->HeartsRemaining();
+    Win();
+    EXPECT_EQ(Substate(), "CommonKeysEventMainState") << "a won event level goes back to its window";
+    EXPECT_GT(league->Progress()->EventPoints, 0);
+    EXPECT_EQ(league->Progress()->EventPoints, league->GetLevelReward(tiles));
+    EXPECT_EQ(league->Progress()->Status, LeaguesEventStatus::Active);
+    EXPECT_EQ(keys->Progress()->CompletedLevelsKeys.GetOr(level), hearts) << "the level keeps the keys it was won with";
+    const Json finish = LastReported("level_finish");
+    ASSERT_FALSE(finish.is_null());
+    EXPECT_EQ(finish["result"], "win");
+    EXPECT_EQ(finish["event_name"], keys->Data->id);
+
+    Press("LevelCard");
+    Do("wait 3");
+    const Json next = LastReported("level_start");
+    ASSERT_FALSE(next.is_null());
+    EXPECT_EQ(next["league_active"], true);
+    EXPECT_EQ(next["league_tier"], "bronze");
+}
+
+TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackToItsWindow) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    ASSERT_TRUE(cup);
+    OpenCard("weekend_cup");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TournamentEventMainState");
+
+    Press("TournamentEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const Json start = LastReported("level_start");
+    ASSERT_FALSE(start.is_null());
+    EXPECT_EQ(start["source"], "tournament_event");
+    Do("solve 2");
+    Press("GameplayBarsView/Exit");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "TournamentEventMainState") << "a level left goes back to where it was begun";
+    EXPECT_EQ(cup->Progress()->EventPoints, 0);
+
+    Press("TournamentEventMainView/Play");
+    Do("wait 3");
+    const int tiles = LevelTiles();
+    Win();
+    EXPECT_GT(cup->Progress()->EventPoints, 0);
+    EXPECT_EQ(cup->Progress()->EventPoints, cup->GetLevelReward(tiles));
+}
+
+TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewardDoublesThem) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    ASSERT_TRUE(pass);
+    PlayFromGallery();
+    constexpr int Gold = 3;
+    Progress().CollectedGold = Gold;
+    Model().Tickets = 1;
+    const int coins = Model().Coins;
+    const int points = pass->Progress()->Points;
+
+    SolveToTheChoice();
+    const int gold = Progress().CollectedGold + Progress().InstantGold;
+    Press("WinScreenButtonsView/Multiply");
+    Do("wait 5");
+    DismissPopups();
+    const int perWin = gold * pass->Data->GoldTilePointsModifier;
+    ASSERT_GT(perWin, 0);
+    EXPECT_EQ(Rewards().AddPassEventPoints, perWin);
+    EXPECT_EQ(Rewards().AddGolden, 0) << "the tiles paid points, not coins";
+    EXPECT_EQ(Model().Tickets, 0) << "the ticket stood in for the ad";
+    EXPECT_EQ(pass->Progress()->Points, points + 2 * perWin);
+    EXPECT_EQ(Model().Coins, coins + 2 * Rewards().AddCoins);
+}
+
+TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
+    KeepOnly({"pirate_cove"});
+    StartAt(30, Saturday);
+    const Ref<DiggingEvent> digging = Running<DiggingEvent>();
+    ASSERT_TRUE(digging);
+    PlayFromGallery();
+    const int pickaxes = digging->Progress()->PickaxesCount;
+    SolveToTheChoice();
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_GT(Rewards().AddPickaxes, 0);
+    EXPECT_EQ(digging->Progress()->PickaxesCount, pickaxes + Rewards().AddPickaxes);
+
+    Model().CompletedEvents.Add(digging->RemoteID);
+    PlayFromGallery();
+    SolveToTheChoice();
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 3");
+    EXPECT_EQ(Rewards().AddPickaxes, 0) << "an event the player has finished digs nothing more";
+}
+
+}  // namespace
