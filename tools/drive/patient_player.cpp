@@ -42,9 +42,12 @@ constexpr double GlanceSeconds = 0.25;
 constexpr double SettleSeconds = 1.5;
 
 /// The free ways through a popup, a tutorial's text, a win or a loss, best first.
-const std::initializer_list<std::string_view> WaysOn = {"Accept",     "Claim", "Collect",  "Ok",   "Close",
-                                                        "Later",      "Skip",  "Continue", "Next", "TapToContinue",
-                                                        "Background", "Back",  "Restart"};
+const std::initializer_list<std::string_view> WaysOn = {"Accept",        "Claim",      "Collect", "Ok",       "Close",
+                                                        "Later",         "Leave",      "Skip",    "Continue", "Next",
+                                                        "TapToContinue", "Background", "Back",    "Restart"};
+
+/// Questions that some screens ask in place of closing, and that leave the tabs in reach.
+constexpr std::string_view LeaveQuestion = "/Leave";
 
 template <class T>
 T& Get() {
@@ -82,7 +85,10 @@ int CountWins() {
 bool IsMenuQuiet() {
     if (!GameIsIn<MetaGameState>() || IsGuided()) return false;
     if (Get<PopupShower>().ShowingPopups || MetaGameInputBlocker::IsInputBlocked()) return false;
-    return std::ranges::any_of(Inspector::ReachableButtons(), [](const ButtonInfo& button) {
+    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
+    if (std::ranges::any_of(buttons, [](const ButtonInfo& button) { return button.Name.ends_with(LeaveQuestion); }))
+        return false;
+    return std::ranges::any_of(buttons, [](const ButtonInfo& button) {
         return button.Name.starts_with("TabMainButton/") || button.Name.starts_with("BottomPanelView/");
     });
 }
@@ -147,7 +153,12 @@ bool PatientPlayer::PassPopup() {
 
 bool PatientPlayer::Play() {
     if (!IsPlaying()) return false;
-    if (HasWonEnough() && !IsGuided() && Press({"GameplayBarsView/Exit"})) return true;
+    // An armed booster holds the way out until it is put away, and a bomb on the board until it has gone off: when
+    // the way out did nothing, the player makes a move before trying it again.
+    if (HasWonEnough() && !IsGuided() && !std::exchange(_hasTriedExit, true) &&
+        Press({"BoostersView/Cancel", "GameplayBarsView/Exit"}))
+        return true;
+    _hasTriedExit = false;
     if (IsPlayingLines()) return LinesPlayer(_driver).Solve(1) > 0;
     return BoardPlayer(_driver).Solve(1) > 0;
 }

@@ -39,6 +39,7 @@ private:
     int _winsWanted = 0;
     std::set<std::string> _situationsSeen;
     double _lastNewsTime = 0;
+    bool _hasTriedExit = false;
 };
 
 }  // namespace Drive

@@ -30,6 +30,8 @@ public:
 
     /// Empty when there are none, and when asking fails.
     Promise<List<Ref<RemoteRewardPackage>>> CheckRemoteRewards();
+    /// The packages of the servers' answer that hold any good. Throws when the answer is malformed.
+    static List<Ref<RemoteRewardPackage>> ReadRewardPackages(std::string_view answer);
     /// Does nothing offline, for a tester's save, or while another transfer runs. Never rejects.
     Promise<> WriteRemoteSave(std::string json, bool sendCorrupted);
     /// Another player's backup, or null.

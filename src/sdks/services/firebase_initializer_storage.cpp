@@ -39,7 +39,9 @@ Ref<RemoteRewardPackage> ReadPackage(const std::string& id, const JsonReader& en
     return package;
 }
 
-List<Ref<RemoteRewardPackage>> ReadPackages(std::string_view answer) {
+}  // namespace
+
+List<Ref<RemoteRewardPackage>> FirebaseInitializer::ReadRewardPackages(std::string_view answer) {
     List<Ref<RemoteRewardPackage>> packages;
     JsonDocument(answer).Root().ForEachMember([&](const std::string& id, const JsonReader& entries) {
         const Ref<RemoteRewardPackage> package = ReadPackage(id, entries);
@@ -48,8 +50,6 @@ List<Ref<RemoteRewardPackage>> ReadPackages(std::string_view answer) {
     return packages;
 }
 
-}  // namespace
-
 Promise<List<Ref<RemoteRewardPackage>>> FirebaseInitializer::CheckRemoteRewards() {
     try {
         if (!HasCurrentUser() || !_functionsReady) {
@@ -57,7 +57,7 @@ Promise<List<Ref<RemoteRewardPackage>>> FirebaseInitializer::CheckRemoteRewards(
                                             HasCurrentUser(), _functionsReady));
         }
         const AnalyticsParameters payload{{"userId", PlayerDataController::GetPlayerID()}, {"messageSupported", true}};
-        co_return ReadPackages(co_await CallFunction(GetRewardFunctionKey, payload.ToJson()));
+        co_return ReadRewardPackages(co_await CallFunction(GetRewardFunctionKey, payload.ToJson()));
     } catch (const std::exception&) {
         CrashReporting::LogAndReport(Error::Current());
     }

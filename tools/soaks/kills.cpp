@@ -1,0 +1,155 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "foundation/injection/container.h"
+#include "platform/data_folder.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+#include "playerdata/saves/player_model_serializer.h"
+#include "sdks/analytics/analytics_sink.h"
+#include "soaks/soak.h"
+
+namespace Soak {
+namespace {
+
+constexpr double StartPatience = 120;
+
+/// One line to the supervisor. A line is written whole, so a kill never leaves half of one.
+void Tell(int pipe, const std::string& line) {
+    const std::string text = line + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(pipe, text.data(), text.size());
+}
+
+/// One life of the game, in a child process, until it is killed. It tells the supervisor what it loaded, and the
+/// count of won levels of every forced save once that save is on the disk.
+[[noreturn]] void Live(const Platform::Path& folder, unsigned seed, std::optional<std::int64_t> now, int onDisk,
+                       int pipe) {
+    try {
+        Drive::Driver driver(LaunchOn(folder, seed, now));
+        const auto hasLoaded = [] {
+            const auto services = Code::Container::Current();
+            return services && services->Resolve<Code::PlayerDataController>()->HasModel();
+        };
+        if (!driver.WaitUntil(hasLoaded, StartPatience)) {
+            Tell(pipe, "fail the game never loaded its save");
+            ::_exit(1);
+        }
+        const auto services = Code::Container::Current();
+        const auto playerData = services->Resolve<Code::PlayerDataController>();
+        const Code::PlayerModel& model = playerData->Model();
+        Tell(pipe, "loaded " + std::to_string(model.TotalCompleteCount));
+        if (model.TotalCompleteCount < onDisk) {
+            Tell(pipe, "fail a forced save was lost: " + std::to_string(onDisk) + " won levels were on the disk, " +
+                           std::to_string(model.TotalCompleteCount) + " came back");
+            ::_exit(1);
+        }
+        for (const std::string& error : driver.TakeErrors()) Tell(pipe, "fail logged while starting: " + error);
+
+        // A level that the loaded save counts as won, won again as new, has paid twice.
+        const auto wonBefore = std::make_shared<Code::HashSet<std::string>>(model.CompletedLevels);
+        Code::AnalyticsSink::OnSent().Connect(
+            nullptr, [pipe, wonBefore](const std::string& name, const auto& parameters) {
+                if (name != "Level_completed") return;
+                const Json fields = Json::parse(parameters.ToJson());
+                const std::string level = fields.value("level_id", std::string());
+                if (!fields.value("is_restarted", false) && wonBefore->Contains(level))
+                    Tell(pipe, "fail the win of " + level + " was paid again after a restart");
+            });
+
+        int written = model.TotalCompleteCount;
+        playerData->OnBeforeWrite.Connect(nullptr, [&] { written = playerData->Model().TotalCompleteCount; });
+        const auto serializer = services->Resolve<Code::PlayerModelSerializer>();
+        std::mt19937 random(seed);
+        for (;;) {
+            const unsigned roll = random() % 10;
+            const std::string command = roll < 7   ? "advance 1"
+                                        : roll < 9 ? "monkey 40"
+                                                   : "skip " + std::to_string(random() % (2 * Day));
+            const Json answer = driver.Execute(command);
+            if (answer["ok"] != true) Tell(pipe, "fail " + command + ": " + answer.value("error", std::string()));
+            playerData->Save(true);
+            serializer->Flush();
+            Tell(pipe, "saved " + std::to_string(written));
+        }
+    } catch (const std::exception& error) {
+        Tell(pipe, std::string("fail ") + error.what());
+    }
+    ::_exit(1);
+}
+
+}  // namespace
+
+// The game killed at random moments of play and started again each time.
+int RunKills(const RunOptions& options) {
+    Report report("kills", options);
+    const long kills = options.LengthOr(500, 10);
+    std::mt19937 random(options.Seed);
+    const Platform::TemporaryFolder folder;
+    int onDisk = 0, starts = 0, done = 0;
+
+    for (long life = 0; life <= kills && !report.Failed(); ++life) {
+        int ends[2];
+        if (::pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
+        const auto now = life == 0 ? std::optional<std::int64_t>(StartTime) : std::nullopt;
+        const unsigned seed = options.Seed * 7919u + static_cast<unsigned>(life);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ends[0]);
+            Live(folder.Root(), seed, now, onDisk, ends[1]);
+        }
+        ::close(ends[1]);
+
+        // The last life is not killed: it has to load, and play on until a save is on the disk.
+        const bool killing = life < kills;
+        const auto moment = std::chrono::milliseconds(200 + random() % 2800);
+        const auto started = std::chrono::steady_clock::now();
+        std::string text;
+        bool exited = false;
+        int status = 0;
+        for (;;) {
+            if (::waitpid(child, &status, WNOHANG) == child) {
+                exited = true;
+                break;
+            }
+            if (killing ? std::chrono::steady_clock::now() - started >= moment
+                        : text.find("saved") != std::string::npos)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            char block[4096];
+            ::fcntl(ends[0], F_SETFL, O_NONBLOCK);
+            for (ssize_t count; (count = ::read(ends[0], block, sizeof block)) > 0;) text.append(block, count);
+        }
+        if (!exited) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+        }
+        char block[4096];
+        for (ssize_t count; (count = ::read(ends[0], block, sizeof block)) > 0;) text.append(block, count);
+        ::close(ends[0]);
+
+        const std::string where = "life " + std::to_string(life + 1) + " (seed " + std::to_string(seed) + ")";
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with("loaded ")) ++starts;
+            if (line.starts_with("saved ")) onDisk = std::max(onDisk, std::stoi(line.substr(6)));
+            if (line.starts_with("fail ")) report.Fail(where + ": " + line.substr(5));
+        }
+        if (exited && !report.Failed()) {
+            report.Fail(where + ": the game ended by itself, " +
+                        (WIFSIGNALED(status) ? "on signal " + std::to_string(WTERMSIG(status))
+                                             : "with status " + std::to_string(WEXITSTATUS(status))));
+        }
+        if (killing && !exited) ++done;
+    }
+    return report.Finish(std::to_string(done) + " kills, " + std::to_string(starts) + " starts, " +
+                         std::to_string(onDisk) + " won levels on the disk at the end");
+}
+
+}  // namespace Soak

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+
+/// The long runs of `tools/soak`. Each stops by itself and prints one line: its name, its figure, and for every
+/// failure the seed and the command that replays it.
+namespace Soak {
+
+using Drive::Json;
+
+/// A Monday, at noon.
+inline constexpr std::int64_t StartTime = 1'767'614'400;
+inline constexpr std::int64_t Day = 86'400;
+
+struct RunOptions {
+    /// The run of the continuous integration: the same checks, over a fraction of the length.
+    bool Short = false;
+    unsigned Seed = 1;
+    /// Replaces the run's own length: days, inputs, kills or seconds.
+    std::optional<long> Length;
+    /// For fuzzing: the target, or all of them.
+    std::string Target;
+    /// For fuzzing: one case to run again.
+    std::string Replay;
+    /// Where the fuzzers keep their cases and what they found.
+    std::string Work = "build/soak";
+
+    long LengthOr(long full, long brief) const { return Length.value_or(Short ? brief : full); }
+};
+
+/// What a run found. It prints the run's line and gives the exit status.
+class Report {
+public:
+    Report(std::string run, const RunOptions& options) : _run(std::move(run)), _options(options) {}
+
+    void Fail(const std::string& what);
+    bool Failed() const { return !_failures.empty(); }
+    int Finish(const std::string& figure) const;
+
+private:
+    std::string _run;
+    RunOptions _options;
+    std::vector<std::string> _failures;
+};
+
+/// Runs a driver command; a refusal throws, with the command in the message.
+Json Do(Drive::Driver& driver, const std::string& command);
+
+Drive::DriverOptions LaunchOn(const Platform::Path& folder, unsigned seed, std::optional<std::int64_t> now);
+
+/// The engine's objects that are alive: nodes, behaviours, tweens, records with callbacks, views in pools.
+int LiveObjects();
+
+/// Fails the report when the later counts stand clearly above the earlier ones. Pools and caches grow to their
+/// high-water mark early, so the first counts are left out.
+void CheckGrowth(Report& report, const std::vector<int>& counts, const std::string& unit);
+
+/// Errors logged since the last call, each failing the report under `where`.
+void CheckErrors(Report& report, Drive::Driver& driver, const std::string& where);
+
+/// Writes the screen of a failure to `build/soak/RUN-failure.png`, beside the run's log.
+void Photograph(Drive::Driver& driver, const std::string& run);
+
+int RunDays(const RunOptions& options);
+int RunMonkey(const RunOptions& options);
+int RunKills(const RunOptions& options);
+int RunWeather(const RunOptions& options);
+int RunFuzz(const RunOptions& options, const std::string& self);
+
+}  // namespace Soak
