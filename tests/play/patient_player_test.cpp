@@ -1,0 +1,61 @@
+#include "content/configs/booster_type.h"
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/tap_chain_data.h"
+#include "drive/level_launcher.h"
+#include "foundation/injection/container.h"
+#include "play/play_test.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
+
+namespace {
+
+using namespace Code;
+
+template <class T>
+T& Get() {
+    return *Container::Current()->Resolve<T>();
+}
+
+/// A player past the tutorials, in an early gallery level, who wants to be back in the menu.
+class PatientPlayerTest : public PlayTest {
+protected:
+    PatientPlayerTest() {
+        Drive::FinishLoading(Driver());
+        PlayerModel& model = Get<PlayerDataController>().Model();
+        model.TutorialLevelsCompleted = true;
+        model.BoostersAmount[static_cast<int>(BoosterType::Bomb)] = 3;
+        ResumeIn(3);
+    }
+
+    void ResumeIn(int level) {
+        Get<PlayerDataController>().Model().ContinueLevelId = Get<ConfigsProvider>().GameConfig->Levels[level];
+        Get<PlayerDataController>().Save(true);
+        Restart();
+        Do("ads skip");
+        Do("wait 8");
+    }
+};
+
+// The way out of a level does nothing while a booster is armed or a bomb waits on the board.
+TEST_F(PatientPlayerTest, LeavesALevelThatHoldsItsWayOut) {
+    Do("press BoosterButtonView/Bomb");
+    Do("wait 1");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Do("advance 0");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "an armed booster";
+
+    const auto bombs = New<BombCellReward>();
+    bombs->Amount = 1;
+    const auto chain = New<TapChainData>();
+    chain->RepeatChains = {{2, bombs}};
+    ResumeIn(4);
+    Get<ConfigsProvider>().GameConfig->TapChainsDict.Set(TapChainType::Regular, chain);
+    Do("solve 2");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Do("advance 0");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "a bomb on the board";
+}
+
+}  // namespace
