@@ -10,6 +10,7 @@
 #include "events/pass/pass_event_progress.h"
 #include "events/tournament/tournament_event.h"
 #include "events/tournament/tournament_event_progress.h"
+#include "events/travel/travel_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
@@ -69,6 +70,13 @@ protected:
         };
         ASSERT_TRUE(Driver().WaitUntil(isOpen, 30));
         Do("wait 0.5");
+    }
+
+    /// Makes wrong moves until the level on show is lost, and gives the lose screen a moment.
+    std::string LoseTheLevel() {
+        Do("blunder");
+        Do("wait 2");
+        return Substate();
     }
 
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
@@ -153,6 +161,23 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     EXPECT_EQ(Substate(), "TournamentEventMainState") << "a level left goes back to where it was begun";
     EXPECT_EQ(cup->Progress()->EventPoints, 0);
 
+    // A level won after a restart from its lose screen pays its coins, but no rating points.
+    Press("TournamentEventMainView/Play");
+    Do("wait 3");
+    EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const int coins = Model().Coins;
+    Win();
+    EXPECT_GT(Model().Coins, coins);
+    EXPECT_EQ(cup->Progress()->EventPoints, 0);
+    EXPECT_EQ(Substate(), "GalleryState") << "a won gallery level goes to the gallery, wherever it was begun";
+
+    DismissPopups();
+    OpenCard("weekend_cup");
+    DismissPopups();
     Press("TournamentEventMainView/Play");
     Do("wait 3");
     const int tiles = LevelTiles();
@@ -207,6 +232,40 @@ TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
     Press("WinScreenButtonsView/Claim");
     Do("wait 3");
     EXPECT_EQ(Rewards().AddPickaxes, 0) << "an event the player has finished digs nothing more";
+}
+
+TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) {
+    KeepOnly({"safari_secrets", "sunny_islands"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("safari_secrets");
+    DismissPopups();
+    Press("LevelCard");
+    Do("wait 3");
+    EXPECT_EQ(LoseTheLevel(), "NoKeysState");
+    EXPECT_TRUE(Shows("NoKeysView"));
+    EXPECT_FALSE(Shows("NoHeartsView"));
+
+    Relaunch();
+    DismissPopups();
+    if (Do("screen")["state"] == "MainGameState") Press("GameplayBarsView/Exit");
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    ASSERT_TRUE(travel && travel->IsEventEnergyEnabled());
+    OpenCard("sunny_islands");
+    DismissPopups();
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    const auto [energy, maxEnergy] = travel->GetEnergy();
+    EXPECT_EQ(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), energy)
+        << "the journey's energy is its lives";
+    EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
+    EXPECT_TRUE(Shows("NoEnergyView"));
+    EXPECT_EQ(travel->GetEnergy().first, 0);
 }
 
 }  // namespace
