@@ -1,6 +1,7 @@
 #include "events/digging/digging_event.h"
 
 #include "content/assets/asset_provider.h"
+#include "events/digging/digging_event_main_view_controller.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
@@ -246,6 +247,25 @@ TEST_F(DiggingEventTest, PickaxesStillWaitingForANextFieldLandWhenTheWindowGoes)
     EXPECT_TRUE(landed.IsResolved()) << "a claim waiting on the flight ends";
     EXPECT_EQ(event->VisualPickaxesCount, count) << "the held pickaxes are counted";
     EXPECT_FALSE(flight.CanAnimate());
+}
+
+TEST_F(DiggingEventTest, TheHelpersForTryingItUncoverAFieldAndPayItsChest) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    DiggingEventMainViewController& field = *Container::Current()->Resolve<DiggingEventMainViewController>();
+    EXPECT_EQ(field.GetCurrentSeed(), Digging()->Progress()->CurrentFieldSeed);
+
+    field.RevealCurrentField();
+    Do("wait 0.5");
+    EXPECT_FALSE(CanPress("DiggingEventCellView/Cell"));
+    EXPECT_TRUE(Digging()->Progress()->ClaimedRewardsIndexes.IsEmpty()) << "uncovering is not winning";
+    field.FastWin();
+    Do("wait 2");
+    EXPECT_TRUE(Digging()->Progress()->ClaimedRewardsIndexes.Contains(0));
+    DismissPopups();
+    EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, 1);
 }
 
 TEST_F(DiggingEventTest, AnEventDisposedWhileItLoadsOrWhoseTreasuresFailToLoadSetsNothingUp) {

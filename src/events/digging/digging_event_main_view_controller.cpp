@@ -300,6 +300,25 @@ Promise<> DiggingEventMainViewController::ShowField(bool isChangingField) {
     co_await CheckWin();
 }
 
+Promise<> DiggingEventMainViewController::FastWin() {
+    for (const auto& treasure : std::exchange(_treasures, {})) {
+        if (treasure) ObjectPool::Recycle(treasure->Self());
+    }
+    _treasureCells.Clear();
+    co_await CheckWin();
+}
+
+void DiggingEventMainViewController::RevealCurrentField() {
+    for (const auto& cell : _cells.Values()) ObjectPool::Recycle(cell->Self());
+    for (const auto& shadow : _shadows.Values()) ObjectPool::Recycle(shadow->Self());
+    _cells.Clear();
+    _shadows.Clear();
+}
+
+int DiggingEventMainViewController::GetCurrentSeed() const {
+    return _placer.Seed;
+}
+
 // Digging.
 
 void DiggingEventMainViewController::OnCellClick(Handle<DiggingEventCellView> cell) {

@@ -57,6 +57,13 @@ public:
     DiggingEventMainAnalyticsData GetAnalyticsData() const;
     void Dispose();
 
+    // For trying the event by hand; the game itself never calls them.
+    /// Takes every treasure off the field and pays its chest.
+    Promise<> FastWin();
+    /// Takes every cover off the field.
+    void RevealCurrentField();
+    int GetCurrentSeed() const;
+
     /// Cell numbers: column × rows + row.
     int GetCellNumberForSave(Vector2Int cell) const { return cell.x * _field.FieldSize.y + cell.y; }
     Vector2Int GetCellPositionFromNumber(int number) const {
