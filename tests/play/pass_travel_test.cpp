@@ -398,6 +398,19 @@ TEST_F(PassTravelTest, AStageCompletionWithNothingLeftToPayOrNoEnergyBarEndsAndF
     EXPECT_EQ(Model().Coins, coins + CoinsIn(travel->Data->Stages[0].Rewards));
     EXPECT_EQ(Substate(), "TravelEventMainState");
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked()) << "the energy's flight ends at once";
+
+    // A level's completion still to show when no level is left to move on to, as a cloud save can leave it.
+    progress.CurrentStage = travel->Data->Stages.Count();
+    progress.CurrentStageLevel = 0;
+    progress.RewardsClaimed = progress.CurrentStage;
+    progress.ShowLevelCompletion = true;
+    Reopen("sunny_islands");
+    Do("wait 4");
+    EXPECT_FALSE(progress.ShowLevelCompletion);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Substate(), "GalleryState");
 }
 
 TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresUnderItsWindow) {
