@@ -38,15 +38,17 @@ protected:
         return Container::Current()->Resolve<LevelContext>()->LevelData()->CellArrowDirections.Count();
     }
 
-    /// The parameters of the last analytics event of that name since last asked; null when there was none.
-    Json LastReported(std::string_view name) {
+    /// The parameters of the last analytics event of that name among these; null when there was none.
+    static Json LastOf(const Json& reports, std::string_view name) {
         Json found;
-        const Json answer = Do("events");
-        for (const Json& event : answer["events"]) {
+        for (const Json& event : reports) {
             if (event["name"] == name) found = event["params"];
         }
         return found;
     }
+
+    /// The same, of the events since last asked.
+    Json LastReported(std::string_view name) { return LastOf(Do("events")["events"], name); }
 
     std::string Substate() { return Do("screen")["substate"]; }
 
@@ -159,16 +161,21 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     Do("wait 3");
     DismissPopups();
     EXPECT_EQ(Substate(), "TournamentEventMainState") << "a level left goes back to where it was begun";
+    EXPECT_EQ(LastReported("level_finish")["result"], "leave");
     EXPECT_EQ(cup->Progress()->EventPoints, 0);
 
     // A level won after a restart from its lose screen pays its coins, but no rating points.
     Press("TournamentEventMainView/Play");
     Do("wait 3");
     EXPECT_EQ(LoseTheLevel(), "NoHeartsState");
+    Do("events");
     Press("NoHeartsView/GiveUp");
     Press("NoHeartsRestartView/Restart");
     Do("wait 3");
     ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const Json reports = Do("events")["events"];
+    EXPECT_EQ(LastOf(reports, "level_finish")["result"], "lose") << "the restart reports the loss";
+    EXPECT_EQ(LastOf(reports, "level_start")["start_type"], "restart");
     const int coins = Model().Coins;
     Win();
     EXPECT_GT(Model().Coins, coins);
