@@ -1,3 +1,5 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/piggy_bank_config.h"
 #include "ecs/level_context.h"
 #include "events/digging/digging_event.h"
 #include "events/digging/digging_event_progress.h"
@@ -273,6 +275,19 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
     EXPECT_TRUE(Shows("NoEnergyView"));
     EXPECT_EQ(travel->GetEnergy().first, 0);
+}
+
+TEST_F(EventLevelsTest, AWinPutsItsShareOfTheCoinsInThePiggyBank) {
+    KeepOnly({});
+    StartAt(30, Tuesday);
+    const int before = Model().PiggyCoins;
+    PlayFromGallery();
+    SolveToTheChoice();
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 3");
+    const float share = Container::Current()->Resolve<ConfigsProvider>()->PiggyBankConfig->CoinsCoefficient;
+    ASSERT_GT(Rewards().AddCoins, 0);
+    EXPECT_EQ(Model().PiggyCoins, before + static_cast<int>(share * static_cast<float>(Rewards().AddCoins)));
 }
 
 }  // namespace
