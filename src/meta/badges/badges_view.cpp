@@ -4,6 +4,7 @@
 #include "meta/collections/collections_item_view.h"
 #include "meta/stories/stories_view_item.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -91,8 +92,7 @@ void BadgesView::Rebuild(float bottomViewOffset, bool collections) {
     SetLayout(collections);
     LayoutGroup->Rebuild();
     Layout::Refresh(*Content);
-    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
-    _scrollViewRect->SetOffsets({0, bottomViewOffset - bottomInset}, {0, -GridTop});
+    UiUtils::AlignScrollView(*_scrollViewRect, *_safeArea, GridTop, bottomViewOffset);
 }
 
 float BadgesView::ScrollPosition() const {

@@ -2,6 +2,7 @@
 
 #include "meta/collections/collections_gallery_item_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -60,8 +61,7 @@ void CollectionsView::Setup(const Sprite& cover, std::string_view titleTerm, int
     _titleText->SetText(Localization::Translate(titleTerm));
     _levelsText->SetText(Format("{0}/{1}", completedLevels, levelsCount));
 
-    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
-    ScrollRectRt->SetOffsets({0, bottomOffset - bottomInset}, {0, -GridTop});
+    UiUtils::AlignScrollView(*ScrollRectRt, *_safeArea, GridTop, bottomOffset);
 
     // The cover fills the header, cropped; the offset slides it from one edge to the other.
     const Vector2 frame = _bg->Size();

@@ -4,6 +4,7 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/scroll_snap.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -70,8 +71,7 @@ void GalleryView::Awake() {
 void GalleryView::ShowCanvas(float bottomOffset) {
     ObjectPool::CreatePool(Template<GalleryItemView>::Default(), PooledItems);
     Enable();
-    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
-    ScrollRectTransform->SetOffsets({0, bottomOffset - bottomInset}, {0, -GridTop});
+    UiUtils::AlignScrollView(*ScrollRectTransform, *_safeArea, GridTop, bottomOffset);
 }
 
 void GalleryView::HideCanvas() {

@@ -5,6 +5,7 @@
 #include "meta/stories/stories_view_item.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/multiple_choice_button.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -31,6 +32,7 @@ REGISTER_SCENE_VIEW(MyWorkView, SceneRoot::Master, Layers::Menu);
 
 void MyWorkView::Build() {
     const auto page = Kit::Page(this);
+    _safeArea = page.Root;
     Kit::Title(page, "my_works.title").Height(100).Top(TitleTop);
 
     TopTerms = {"my_works.tab_gallery", "my_works.tab_daily", "my_works.tab_secret", "my_works.tab_collections",
@@ -95,7 +97,7 @@ void MyWorkView::SetTabState(MyWorksTabState tabState) {
 }
 
 void MyWorkView::Rebuild(float bottomViewOffset) {
-    _scrollView->SetOffsets({0, bottomViewOffset}, {0, -ListTop});
+    UiUtils::AlignScrollView(*_scrollView, *_safeArea, ListTop, bottomViewOffset);
 }
 
 float MyWorkView::PlaceHeader(Node& header, bool headerEnabled, float currentPos, float offset) {

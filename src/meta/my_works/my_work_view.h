@@ -68,6 +68,7 @@ private:
     Handle<Kit::PushButton> _goToButton;
     Handle<Label> _goToText;
     Handle<Node> _scrollView;
+    Handle<Node> _safeArea;
     Handle<Node> _completeLevelsCountRt;
     Handle<Node> _completeLevelsCountTextRt;
     Handle<Label> _completeLevelsCountText;

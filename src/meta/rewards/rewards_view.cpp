@@ -7,6 +7,7 @@
 #include "meta/rewards/achievement_item_view.h"
 #include "playerdata/model/player_records.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -176,8 +177,7 @@ void RewardsView::SetButtons(bool isAchievementsVisible) {
 
 void RewardsView::Rebuild(Node& viewport, Node& content, float bottomViewOffset) {
     Layout::Refresh(content);
-    const float bottomInset = Self().Height() * _safeArea->AnchorMin().y;
-    viewport.SetOffsets({0, bottomViewOffset - bottomInset}, {0, -ListTop});
+    UiUtils::AlignScrollView(viewport, *_safeArea, ListTop, bottomViewOffset);
 }
 
 void RewardsView::RebuildAchievements(float bottomViewOffset) {

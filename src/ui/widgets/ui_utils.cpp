@@ -29,16 +29,9 @@ void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, G
     gameVariables.SafeAreaBottom = covered / IphoneHeight;
 }
 
-void AlignScrollView(Node& bg, const Node& mainCanvas, const Node& bgSafeArea, const Node& scrollSafeArea,
-                     Node& scrollView, float bottomPadding, bool subtractBottomSafeAreaOffset) {
-    const float height = mainCanvas.Height();
-    const float bgHeight = height * (1 - bgSafeArea.AnchorMax().y) - bg.AnchoredPosition().y;
-    const float topInset = height * (1 - scrollSafeArea.AnchorMax().y);
-    const float bottomInset = height * scrollSafeArea.AnchorMin().y;
-    const float shift = bgHeight - topInset;
-    const float margin = subtractBottomSafeAreaOffset ? bottomPadding - bottomInset : bottomPadding;
-    bg.SetHeight(bgHeight);
-    scrollView.SetAnchoredPosition({0, -shift}).SetHeight(height - topInset - bottomInset - shift - margin);
+void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding) {
+    const float bottomInset = safeArea.Parent()->Height() * safeArea.AnchorMin().y;
+    scrollView.SetOffsets({0, bottomPadding - bottomInset}, {0, -top});
 }
 
 Tween ShowSidewaysSlide(Node& element, bool fromLeft) {

@@ -22,9 +22,9 @@ float GetWidth();
 /// Tells the level's camera how much of the screen the top bar and the boosters panel cover.
 void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, GameVariables& gameVariables);
 
-/// Fits a scroll area, which hangs from the top of its safe area, between its background and `bottomPadding`.
-void AlignScrollView(Node& bg, const Node& mainCanvas, const Node& bgSafeArea, const Node& scrollSafeArea,
-                     Node& scrollView, float bottomPadding, bool subtractBottomSafeAreaOffset);
+/// Hangs a scroll area `top` below the top of its safe area and ends it on the bottom bar. `bottomPadding` is the
+/// bar's height, which counts the screen's bottom inset; the safe area stands clear of that inset already.
+void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding);
 
 /// Slides between a node's anchors and a place off the screen.
 Tween ShowSidewaysSlide(Node& element, bool fromLeft);
