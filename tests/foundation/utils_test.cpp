@@ -4,6 +4,7 @@
 #include "foundation/utils/fisher_yates_shuffle.h"
 #include "foundation/utils/level_data_extensions.h"
 #include "foundation/utils/number_extensions.h"
+#include "foundation/utils/roman_numbers_converter.h"
 #include "foundation/utils/strings_utils.h"
 #include "foundation/utils/text_extensions.h"
 #include "foundation/utils/texture_utils.h"
@@ -36,6 +37,8 @@ TEST_F(UtilsTest, NumbersReadAsThePlayerExpects) {
         {ToTimerHMS(90061), "25:01:01"},
         {TextExtensions::ToDiscount(0.125f), "-12%"},
         {StringsUtils::ToNFIString(0.1234567), "0.123457"},
+        {RomanNumbersConverter::ToRoman(4), "IV"},
+        {RomanNumbersConverter::ToRoman(1994), "MCMXCIV"},
     };
     for (const auto& [text, expected] : texts) EXPECT_EQ(text, expected);
 }

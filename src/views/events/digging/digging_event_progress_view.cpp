@@ -3,23 +3,10 @@
 #include "engine/render/material.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/promise_extensions.h"
+#include "foundation/utils/roman_numbers_converter.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
-namespace {
-
-std::string Roman(int number) {
-    static constexpr std::array<std::pair<int, const char*>, 9> Digits{
-        {{40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}, {90, "XC"}, {50, "L"}, {100, "C"}}};
-    std::string text;
-    for (const int value : {100, 90, 50, 40, 10, 9, 5, 4, 1}) {
-        const auto digit = std::ranges::find(Digits, value, &std::pair<int, const char*>::first);
-        for (; number >= value; number -= value) text += digit->second;
-    }
-    return text;
-}
-
-}  // namespace
 
 REGISTER_TEMPLATE(DiggingEventChestView);
 
@@ -42,7 +29,7 @@ void DiggingEventChestView::Setup(const Sprite& chestImage, bool isOpened, bool 
     _chestImage->Sprite = chestImage;
     _chestImage->Material = isOpened ? Material::Grey() : Material();
     _opened->SetActive(isOpened);
-    _numberText->SetText(Roman(_index + 1));
+    _numberText->SetText(RomanNumbersConverter::ToRoman(_index + 1));
     _numberText->Self().Parent()->SetActive(!isOpened);
     _chestImage->Self()
         .SetLocalScale(scaleUp ? 1.15f : 1)
