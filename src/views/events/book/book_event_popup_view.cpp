@@ -33,6 +33,11 @@ void BookEventPopupView::UpdateTimer(int currentTime) {
 }
 
 void BookEventPopupView::SetPush(const BookEventData& data) {
+    if (data.PushPopupIcon) {
+        EventTheme theme = data.Theme;
+        theme.Hero = data.PushPopupIcon;
+        SetTheme(theme, data.PopupPositions);
+    }
     if (!data.DescriptionPushTerm.empty()) _descriptionText->SetTerm(data.DescriptionPushTerm);
     _playButton->Caption->SetTerm("book.play_page");
 }
