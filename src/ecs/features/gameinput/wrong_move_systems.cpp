@@ -1,7 +1,5 @@
 #include "ecs/features/gameinput/wrong_move_systems.h"
 
-#include "content/configs/audio_config.h"
-#include "content/configs/configs_provider.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/level_state.h"
 #include "events/keys/common_keys_view_controller.h"
@@ -40,9 +38,9 @@ void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, shake, true);
     if (IHeartsBar* bar = GetActiveBar()) AnimateBar(*bar, isShielded);
 
-    const AudioConfig& audio = *_board.Configs.AudioConfig;
     _board.Audio.PlaySfxClip(isShielded ? SoundType::LifeDefense : SoundType::WrongMove);
-    HapticsController::PlayHaptic(isShielded ? audio.LifeDefenseHaptic : audio.WrongArrowHaptic);
+    HapticsController::PlayHaptic(isShielded ? _board.Audio.GetLifeDefenseHaptic()
+                                             : _board.Audio.GetWrongArrowClickHaptic());
 }
 
 IHeartsBar* ProcessWrongMoveSystem::GetActiveBar() const {
