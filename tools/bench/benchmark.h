@@ -19,8 +19,12 @@ struct Figure {
     std::string Unit;
     /// The most that is allowed.
     std::optional<double> Limit;
+    /// The least that is allowed.
+    std::optional<double> Floor;
+    /// The summary figure that this one counts towards, which is the worst of those filed under it.
+    std::string Key;
 
-    bool Holds() const { return !Limit || Value <= *Limit; }
+    bool Holds() const { return (!Limit || Value <= *Limit) && (!Floor || Value >= *Floor); }
 };
 
 using Report = std::vector<Figure>;

@@ -1,7 +1,11 @@
+#include <climits>
+
 #include "bench/benchmark.h"
 #include "content/assets/asset_provider.h"
+#include "drive/board_player.h"
 #include "drive/level_launcher.h"
 #include "drive/photographer.h"
+#include "ecs/level_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/board_services.h"
 #include "engine/render/draw_list.h"
@@ -9,12 +13,14 @@
 #include "foundation/injection/container.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "views/level/win/end_animation_view.h"
 
 namespace {
 
 using namespace Code;
 
 constexpr int Samples = 100;
+constexpr int IdleFrames = 180;
 
 struct FrameCost {
     double Building;
@@ -35,12 +41,21 @@ void FillWithArrows(LevelData& level, Vector2Int size) {
         level.CellIndices.Add(static_cast<short>(index));
         level.CellArrowDirections.Add(static_cast<std::uint8_t>(index % 4));
     }
+    // The whole board in view: 30 holds the 25 x 32 one.
     level.CustomStartZoom = true;
-    level.StartZoom = 30;
+    level.StartZoom = 30 * std::max(size.x / 25.0f, size.y / 32.0f);
 }
 
-// The real level screen, with the whole board in view and the flights slowed so that they stay on it.
-void StartBoard(Drive::Driver& driver, Vector2Int size, int flights) {
+Drive::DriverOptions NewPlayer(const Platform::TemporaryFolder& folder) {
+    Drive::DriverOptions options;
+    options.DataFolder = folder.Root();
+    options.Seed = 1;
+    options.Now = 1'800'000'000;
+    return options;
+}
+
+/// The real level screen, with its bars, and the board of that size in place of the fox's.
+void StartBoard(Drive::Driver& driver, Vector2Int size) {
     const auto start = New<LevelStartData>();
     start->LevelId = "level_fox";
     Drive::FinishLoading(driver);
@@ -48,30 +63,28 @@ void StartBoard(Drive::Driver& driver, Vector2Int size, int flights) {
     driver.WaitUntil([&] { return load.IsResolved(); }, 5);
     FillWithArrows(*load.Result(), size);
     Drive::LaunchLevel(driver, start);
+}
 
+/// Sends that many arrows off at once, slowed so that they stay on the board while the frames are measured.
+void StartFlights(int arrows, int flights) {
     BoardServices& board = *Container::Current()->Resolve<BoardServices>();
-    const int spacing = size.x * size.y / flights;
     for (int flight = 0; flight < flights; ++flight) {
-        EcsExtensions::StartArrowMoveSuccess(board, {flight * spacing}, {.UseEvent = false, .SpeedMultiplier = 0.4f});
+        EcsExtensions::StartArrowMoveSuccess(board, {flight * arrows / flights},
+                                             {.UseEvent = false, .SpeedMultiplier = 0.4f});
     }
 }
 
-FrameCost MeasureBoard(Vector2Int size, int flights) {
-    const Platform::TemporaryFolder folder;
-    Drive::DriverOptions options;
-    options.DataFolder = folder.Root();
-    options.Seed = 1;
-    Drive::Driver driver(options);
-    Drive::Photographer photographer;
-    StartBoard(driver, size, flights);
-
+/// A frame is the game's update, its draw list and the rasteriser's replay of that list.
+FrameCost MeasureFrames(
+    Drive::Driver& driver, Drive::Photographer& photographer, int samples,
+    const std::function<bool()>& goOn = [] { return true; }) {
     DrawList list;
     const auto replay = [&] {
         photographer.Renderer().Draw(list);
         photographer.Renderer().Finish();
     };
     std::vector<double> buildings, frames, replays, ratios;
-    for (int sample = 0; sample < Samples; ++sample) {
+    for (int sample = 0; sample < samples && goOn(); ++sample) {
         buildings.push_back(Bench::Milliseconds([&] {
             driver.RunFrames(1);
             Drawable::DrawAll(list);
@@ -80,23 +93,84 @@ FrameCost MeasureBoard(Vector2Int size, int flights) {
         replays.push_back(Bench::Milliseconds(replay));
         ratios.push_back(frames.back() / replays.back());
     }
+    if (frames.empty()) throw std::runtime_error("there was no frame to measure");
     return {Bench::Median(buildings), Bench::Median(frames), Bench::Median(replays), Bench::Median(ratios),
             static_cast<double>(list.Calls().size())};
 }
 
-void BusyBoard(Bench::Report& report) {
-    const FrameCost large = MeasureBoard({25, 32}, 30);
-    report.push_back({"frame", large.Frame, "ms"});
-    report.push_back({"replay", large.Replay, "ms"});
-    report.push_back({"frame before rasterising", large.Building, "ms"});
-    report.push_back({"frame to replay", large.Ratio, "times", 1.25});
-    report.push_back({"draw calls", large.DrawCalls, "", 40});
+FrameCost MeasureBoard(Vector2Int size, int flights) {
+    const Platform::TemporaryFolder folder;
+    Drive::Driver driver(NewPlayer(folder));
+    Drive::Photographer photographer;
+    StartBoard(driver, size);
+    StartFlights(size.x * size.y, flights);
+    return MeasureFrames(driver, photographer, Samples);
+}
 
-    // Without the rasteriser, whose fixed cost would hide the growth.
-    const FrameCost small = MeasureBoard({8, 10}, 3);
-    report.push_back({"800 arrows to 80", large.Building / small.Building, "times", 12});
+void BusyBoard(Bench::Report& report) {
+    const FrameCost board = MeasureBoard({25, 32}, 30);
+    report.push_back({"frame", board.Frame, "ms"});
+    report.push_back({"replay", board.Replay, "ms"});
+    report.push_back({"frame before rasterising", board.Building, "ms"});
+    report.push_back({.Name = "software frames a second", .Value = 1000 / board.Frame, .Floor = 60});
+    report.push_back({.Name = "frame over replay", .Value = board.Ratio, .Unit = "times", .Key = "frame_over_replay"});
+    report.push_back({.Name = "draw calls", .Value = board.DrawCalls, .Key = "draw_calls"});
+}
+
+// Without the rasteriser, whose fixed cost would hide the growth. A tenth of the board is in flight in both.
+void BoardGrowth(Bench::Report& report) {
+    const FrameCost large = MeasureBoard({50, 50}, 250);
+    const FrameCost small = MeasureBoard({25, 10}, 25);
+    report.push_back({"2,500 arrows", large.Building, "ms"});
+    report.push_back({"250 arrows", small.Building, "ms"});
+    report.push_back(
+        {.Name = "2,500 over 250", .Value = large.Building / small.Building, .Unit = "times", .Key = "growth_10x"});
+}
+
+void LevelIdle(Bench::Report& report) {
+    const Platform::TemporaryFolder folder;
+    Drive::Driver driver(NewPlayer(folder));
+    StartBoard(driver, {25, 32});
+    DrawList list;
+    std::vector<double> allocations;
+    for (int frame = 0; frame < IdleFrames; ++frame) {
+        const long before = Bench::AllocationCount();
+        driver.RunFrames(1);
+        Drawable::DrawAll(list);
+        allocations.push_back(Bench::AllocationCount() - before);
+    }
+    report.push_back({.Name = "heap allocations",
+                      .Value = Bench::Median(allocations),
+                      .Unit = "a frame",
+                      .Key = "idle_allocations"});
+}
+
+bool IsWaveRunning() {
+    const LevelContext& level = *Container::Current()->Resolve<LevelContext>();
+    return level.hasEndAnimationView() && level.EndAnimationView() && !level.EndAnimationView()->AnimViews.IsEmpty();
+}
+
+// The fox's own board, solved by touches; measured while its picture is uncovered.
+void WinWave(Bench::Report& report) {
+    const Platform::TemporaryFolder folder;
+    Drive::Driver driver(NewPlayer(folder));
+    Drive::Photographer photographer;
+    const auto start = New<LevelStartData>();
+    start->LevelId = "level_fox";
+    Drive::FinishLoading(driver);
+    Drive::LaunchLevel(driver, start);
+    Drive::BoardPlayer(driver).Solve(INT_MAX);
+    if (!driver.WaitUntil(IsWaveRunning, 10)) throw std::runtime_error("the win wave did not start");
+    const FrameCost wave = MeasureFrames(driver, photographer, INT_MAX, IsWaveRunning);
+    report.push_back({"frame", wave.Frame, "ms"});
+    report.push_back({"replay", wave.Replay, "ms"});
+    report.push_back({"draw calls", wave.DrawCalls});
+    report.push_back({.Name = "frame over replay", .Value = wave.Ratio, .Unit = "times", .Key = "frame_over_replay"});
 }
 
 }  // namespace
 
 REGISTER_BENCHMARK("busy-board", BusyBoard);
+REGISTER_BENCHMARK("board-growth", BoardGrowth);
+REGISTER_BENCHMARK("level-idle", LevelIdle);
+REGISTER_BENCHMARK("win-wave", WinWave);

@@ -74,7 +74,7 @@ void MovingSprites(Bench::Report& report) {
     report.push_back({"frame", Bench::Median(frames), "ms"});
     report.push_back({"replay", Bench::Median(replays), "ms"});
     report.push_back({"draw calls", static_cast<double>(finished->Calls().size())});
-    report.push_back({"frame to replay", Bench::Median(ratios), "times", 1.25});
+    report.push_back({"frame over replay", Bench::Median(ratios), "times", 1.25});
 }
 
 void ShowKitScreens() {

@@ -65,8 +65,13 @@ void GalleryScroll(Bench::Report& report) {
     report.push_back({"draw calls", static_cast<double>(list.Calls().size())});
     // The frames in which a row of pictures is loaded or uploaded are the slowest few.
     report.push_back({"slow frame beyond replay", extras[extras.size() * 95 / 100], "ms"});
-    report.push_back({"frame_over_replay", Bench::Median(ratios), "times", 1.25});
-    report.push_back({"idle_allocations", Bench::Median(allocations), "a frame", 0});
+    report.push_back({.Name = "software frames a second", .Value = 1000 / Bench::Median(frames), .Floor = 60});
+    report.push_back(
+        {.Name = "frame over replay", .Value = Bench::Median(ratios), .Unit = "times", .Key = "frame_over_replay"});
+    report.push_back({.Name = "idle heap allocations",
+                      .Value = Bench::Median(allocations),
+                      .Unit = "a frame",
+                      .Key = "idle_allocations"});
 }
 
 }  // namespace

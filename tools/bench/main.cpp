@@ -5,53 +5,117 @@
 
 #include "app/launch_options.h"
 #include "bench/benchmark.h"
+#include "bench/stage.h"
 #include "engine/core/log.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+struct Summary {
+    const char* Key;
+    double Limit;
+};
+
+/// The figures that the game is judged by, each the worst of those filed under it, in the order they are printed.
+constexpr Summary Summaries[] = {
+    {"frame_over_replay", 1.25},
+    {"growth_10x", 12},
+    {"draw_calls", 40},
+    {"idle_allocations", 0},
+    {"start_over_empty_window", 6},
+    {"memory_over_empty_window", 3},
+    {"save_share_of_frame", 0.25},
+};
+
+std::string Verdict(const Bench::Figure& figure) {
+    std::string verdict;
+    if (figure.Limit) verdict += fmt::format("  at most {}", *figure.Limit);
+    if (figure.Floor) verdict += fmt::format("  at least {}", *figure.Floor);
+    if (!verdict.empty()) verdict += figure.Holds() ? ": ok" : ": MISSED";
+    return verdict;
+}
+
 void Print(const std::string& benchmark, const Bench::Figure& figure) {
-    const std::string verdict =
-        figure.Limit ? fmt::format("  limit {}: {}", *figure.Limit, figure.Holds() ? "ok" : "EXCEEDED") : "";
-    fmt::print("{:<18} {:<24} {:>10.3f} {}{}\n", benchmark, figure.Name, figure.Value, figure.Unit, verdict);
+    fmt::print("{:<18} {:<30} {:>10.3f} {}{}\n", benchmark, figure.Name, figure.Value, figure.Unit, Verdict(figure));
 }
 
-Json Describe(const std::string& benchmark, const Bench::Figure& figure) {
-    return {{"benchmark", benchmark},
-            {"name", figure.Name},
-            {"value", figure.Value},
-            {"unit", figure.Unit},
-            {"limit", figure.Limit ? Json(*figure.Limit) : Json()},
-            {"ok", figure.Holds()}};
+Json Describe(const Bench::Figure& figure) {
+    Json described = {{"value", figure.Value}};
+    if (!figure.Unit.empty()) described["unit"] = figure.Unit;
+    if (figure.Limit) described["at_most"] = *figure.Limit;
+    if (figure.Floor) described["at_least"] = *figure.Floor;
+    if (figure.Limit || figure.Floor) described["ok"] = figure.Holds();
+    return described;
 }
 
-/// False when a limit was exceeded.
+/// The worst figure filed under each key, with the key's limit.
+std::vector<Bench::Figure> Summarise(const std::map<std::string, Bench::Report>& reports) {
+    std::vector<Bench::Figure> summary;
+    for (const Summary& key : Summaries) {
+        std::optional<double> worst;
+        for (const auto& [benchmark, report] : reports) {
+            for (const Bench::Figure& figure : report) {
+                if (figure.Key == key.Key) worst = std::max(worst.value_or(figure.Value), figure.Value);
+            }
+        }
+        if (worst) summary.push_back({.Name = key.Key, .Value = *worst, .Limit = key.Limit});
+    }
+    return summary;
+}
+
+/// False when a figure missed its limit.
 bool Run(const std::vector<std::string>& chosen, bool asJson) {
-    bool allHold = true;
-    Json figures = Json::array();
+    std::map<std::string, Bench::Report> reports;
     for (const auto& [name, measure] : Bench::Benchmarks()) {
         if (!chosen.empty() && std::ranges::count(chosen, name) == 0) continue;
-        Bench::Report report;
-        measure(report);
-        for (const Bench::Figure& figure : report) {
-            allHold &= figure.Holds();
-            asJson ? figures.push_back(Describe(name, figure)) : Print(name, figure);
+        measure(reports[name]);
+        if (!asJson) {
+            for (const Bench::Figure& figure : reports[name]) Print(name, figure);
         }
     }
-    if (asJson) fmt::print("{}\n", figures.dump(2));
+    const std::vector<Bench::Figure> summary = Summarise(reports);
+
+    bool allHold = std::ranges::all_of(summary, &Bench::Figure::Holds);
+    Json details = Json::object();
+    for (const auto& [benchmark, report] : reports) {
+        for (const Bench::Figure& figure : report) {
+            allHold &= figure.Holds();
+            details[benchmark][figure.Name] = Describe(figure);
+        }
+    }
+    if (asJson) {
+        Json figures = Json::object();
+        for (const Bench::Figure& figure : summary) figures[figure.Name] = figure.Value;
+        figures["details"] = details;
+        fmt::print("{}\n", figures.dump(2));
+    } else {
+        fmt::print("\n");
+        for (const Bench::Figure& figure : summary) Print("", figure);
+    }
     return allHold;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App command("Measures the game, and fails if a figure exceeds its limit.", "plimsor-bench");
+    CLI::App command("Measures the game, and fails if a figure misses its limit.", "plimsor-bench");
     std::vector<std::string> chosen;
     bool asJson = false;
+    std::string stage;
+    std::string stageFolder;
     command.add_option("benchmarks", chosen, "Which to run; all by default")
         ->check(CLI::IsMember(&Bench::Benchmarks()));
-    command.add_flag("--json", asJson, "Print the figures as JSON");
+    command.add_flag("--json", asJson, "Print one object: the summary figures, and every figure under \"details\"");
+    // What a benchmark runs in a fresh process of its own, to time a launch or weigh the memory.
+    command.add_option("--stage", stage)->group("")->check(CLI::IsMember(&Bench::Stages()));
+    command.add_option("--stage-data", stageFolder)->group("");
     Engine::Log::SetPrintedLevel(Engine::LogLevel::Warning);
-    return Code::RunCommand(command, argc, argv, [&] { return Run(chosen, asJson) ? 0 : 1; });
+    return Code::RunCommand(command, argc, argv, [&] {
+        if (!stage.empty()) {
+            Bench::Stages().at(stage)(stageFolder);
+            return 0;
+        }
+        return Run(chosen, asJson) ? 0 : 1;
+    });
 }

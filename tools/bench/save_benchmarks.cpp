@@ -35,7 +35,12 @@ void Saving(Bench::Report& report) {
             samples.push_back(Bench::Milliseconds([&] { serializer.Write(SerializationUtils::Serialize(model), ""); }));
         }
     }
-    report.push_back({"main thread", Bench::Median(samples), "ms", Loop::FrameSeconds * 1000 / 4});
+    const double mainThread = Bench::Median(samples);
+    report.push_back({"main thread", mainThread, "ms"});
+    report.push_back({.Name = "main thread over a frame",
+                      .Value = mainThread / (Loop::FrameSeconds * 1000),
+                      .Unit = "times",
+                      .Key = "save_share_of_frame"});
     report.push_back({"save size", static_cast<double>(PlayerModelSerializer::LastJsonOutput().size()) / 1000, "kB"});
     Loop::Shutdown();
 }

@@ -82,10 +82,9 @@ int CountWins() {
     return model.TotalCompleteCount + model.NewStartTutorsCompleted + lines;
 }
 
-bool IsMenuQuiet() {
+bool IsMenuQuiet(const std::vector<ButtonInfo>& buttons) {
     if (!GameIsIn<MetaGameState>() || IsGuided()) return false;
     if (Get<PopupShower>().ShowingPopups || MetaGameInputBlocker::IsInputBlocked()) return false;
-    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
     if (std::ranges::any_of(buttons, [](const ButtonInfo& button) { return button.Name.ends_with(LeaveQuestion); }))
         return false;
     return std::ranges::any_of(buttons, [](const ButtonInfo& button) {
@@ -93,7 +92,7 @@ bool IsMenuQuiet() {
     });
 }
 
-std::string DescribeSituation() {
+std::string DescribeSituation(const std::vector<ButtonInfo>& buttons) {
     std::string situation = Format("{0} wins", CountWins());
     situation += " in " + Get<GameStateMachine>().ActiveStateName();
     if (GameIsIn<MainGameState>() && Get<LevelContext>().hasLevelProgress()) {
@@ -102,7 +101,7 @@ std::string DescribeSituation() {
                             level.LevelProgress()->OpenedCells.Count(), Get<MergeStateMachine>().ActiveStateName());
     }
     situation += "; buttons:";
-    for (const ButtonInfo& button : Inspector::ReachableButtons()) situation += " " + button.Name;
+    for (const ButtonInfo& button : buttons) situation += " " + button.Name;
     return situation;
 }
 
@@ -127,14 +126,14 @@ bool PatientPlayer::HasArrived() {
     if (IsPlaying()) return Get<LevelUtilsProvider>().LevelIsTutorialAndNotCompleted(Get<LevelContext>().LevelId());
 
     for (double waited = 0; waited < SettleSeconds; waited += GlanceSeconds) {
-        if (!IsMenuQuiet()) return false;
+        if (!IsMenuQuiet(Buttons())) return false;
         _driver.Wait(GlanceSeconds);
     }
-    return IsMenuQuiet();
+    return IsMenuQuiet(Buttons());
 }
 
 void PatientPlayer::Act() {
-    const bool hasActed = IsMenuQuiet() ? StartLevel() : FollowTutorial() || GoOn() || Play();
+    const bool hasActed = IsMenuQuiet(Buttons()) ? StartLevel() : FollowTutorial() || GoOn() || Play();
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
@@ -169,7 +168,7 @@ bool PatientPlayer::FollowTutorial() {
 }
 
 bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {
-    const std::vector<ButtonInfo> buttons = Inspector::ReachableButtons();
+    const std::vector<ButtonInfo> buttons = Buttons();
     for (const std::string_view name : names) {
         const auto found = std::find_if(buttons.rbegin(), buttons.rend(), [name](const ButtonInfo& button) {
             return button.Name == name || button.Name.ends_with("/" + std::string(name));
@@ -182,9 +181,18 @@ bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {
     return false;
 }
 
+// Finding what a touch reaches is the dearest look at the screen, and nothing moves until frames run.
+const std::vector<ButtonInfo>& PatientPlayer::Buttons() {
+    if (_buttonsFrame != Time::FrameCount()) {
+        _buttons = Inspector::ReachableButtons();
+        _buttonsFrame = Time::FrameCount();
+    }
+    return _buttons;
+}
+
 /// Going round in circles counts as standing still.
 void PatientPlayer::CheckProgress() {
-    const std::string situation = DescribeSituation();
+    const std::string situation = DescribeSituation(Buttons());
     if (_situationsSeen.insert(situation).second) _lastNewsTime = Time::UnscaledNow();
     if (Time::UnscaledNow() - _lastNewsTime > Patience) throw CommandError("stuck at " + situation);
 }

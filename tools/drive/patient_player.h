@@ -4,6 +4,7 @@
 #include <set>
 
 #include "drive/driver.h"
+#include "engine/ui/inspector.h"
 
 namespace Drive {
 
@@ -34,12 +35,16 @@ private:
     bool Press(std::initializer_list<std::string_view> names);
 
     void CheckProgress();
+    /// What a touch would reach in this frame.
+    const std::vector<Engine::Inspector::ButtonInfo>& Buttons();
 
     Driver& _driver;
     int _winsWanted = 0;
     std::set<std::string> _situationsSeen;
     double _lastNewsTime = 0;
     bool _hasTriedExit = false;
+    std::vector<Engine::Inspector::ButtonInfo> _buttons;
+    int _buttonsFrame = -1;
 };
 
 }  // namespace Drive

@@ -77,11 +77,17 @@ void Canvas::Draw(DrawList& list) {
     if (HasOwnPlace()) DrawTree(Self(), list, CanvasWalk::AlphaAbove(Self()));
 }
 
+// A canvas's order is looked up through its parents, so it is taken once for each and not at every comparison.
 const std::vector<Canvas*>& Canvas::BackToFront() {
+    static std::vector<std::pair<DrawOrder, Canvas*>> ordered;
     static std::vector<Canvas*> placed;
+    ordered.clear();
+    for (Canvas* canvas : enabledCanvases) {
+        if (canvas->HasOwnPlace()) ordered.emplace_back(canvas->Order(), canvas);
+    }
+    std::ranges::sort(ordered, {}, &std::pair<DrawOrder, Canvas*>::first);
     placed.clear();
-    std::ranges::copy_if(enabledCanvases, std::back_inserter(placed), &Canvas::HasOwnPlace);
-    std::ranges::sort(placed, {}, &Canvas::Order);
+    for (const auto& entry : ordered) placed.push_back(entry.second);
     return placed;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 
@@ -44,6 +45,27 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenNothingForbidsIt) {
         EXPECT_EQ(Clicks, each.Clicks) << each.Name;
         EXPECT_EQ(std::ssize(Inspector::ReachableButtons()), each.Clicks) << each.Name;
         window.Root->Destroy();
+    }
+}
+
+// The hit test tries the canvases from the front; each case gives the layers of four windows over one spot.
+TEST_F(PointerTest, ATouchReachesOnlyTheFrontmostOfStackedWindows) {
+    const std::array<int, 4> cases[] = {{1, 3, 2, 0}, {3, 0, 1, 2}, {0, 1, 2, 3}, {2, -1, 5, 4}};
+    for (const std::array<int, 4>& layers : cases) {
+        std::vector<Kit::Box> windows;
+        std::vector<Kit::Item<Kit::PushButton>> buttons;
+        for (const int layer : layers) {
+            windows.push_back(Kit::Window(Kit::Group(Root)));
+            Kit::Layer(windows.back(), layer);
+            buttons.push_back(Counted(windows.back()));
+        }
+        const auto front = std::ranges::max_element(layers) - layers.begin();
+        for (const Kit::Item<Kit::PushButton>& button : buttons) {
+            EXPECT_EQ(EventSystem::PressTargetAt(ScreenSpace::CenterOf(*button.Root)), buttons[front].Root)
+                << "front " << front;
+        }
+        EXPECT_EQ(std::ssize(Inspector::ReachableButtons()), 1);
+        for (const Kit::Box& window : windows) window.Root->Destroy();
     }
 }
 

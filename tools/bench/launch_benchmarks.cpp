@@ -1,0 +1,130 @@
+#include <nlohmann/json.hpp>
+
+#include "bench/benchmark.h"
+#include "bench/stage.h"
+#include "drive/patient_player.h"
+#include "drive/photographer.h"
+#include "engine/render/drawable.h"
+#include "engine/ui/inspector.h"
+#include "foundation/injection/container.h"
+#include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_state.h"
+#include "meta/meta_state_machine.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/meta_game_state.h"
+
+// Launches and memory are measured in processes of their own, each against a process that only opens a window and
+// shows one empty frame in it.
+
+namespace {
+
+using namespace Code;
+
+constexpr int Launches = 3;
+constexpr int CareerLevels = 100;
+constexpr std::int64_t Now = 1'800'000'000;
+
+Drive::DriverOptions Player(const std::string& folder, std::optional<std::int64_t> now = std::nullopt) {
+    Drive::DriverOptions options;
+    options.DataFolder = folder;
+    options.Seed = 1;
+    options.Now = now;
+    return options;
+}
+
+void OpenEmptyWindow(const std::string&) {
+    Drive::Photographer photographer;
+    Engine::DrawList empty;
+    empty.Reset(Engine::Screen::Width(), Engine::Screen::Height());
+    photographer.Renderer().Draw(empty);
+    photographer.Renderer().Finish();
+    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
+}
+
+bool IsGalleryShown() {
+    const auto services = Container::Current();
+    if (!services || !services->Resolve<GameStateMachine>()->IsIn<MetaGameState>()) return false;
+    if (!services->Resolve<MetaStateMachine>()->IsIn<GalleryState>()) return false;
+    bool hasCards = false;
+    services->Resolve<GalleryGrid>()->ForEachView([&](const auto&) { hasCards = true; });
+    return hasCards;
+}
+
+// A player past the tutorials starts the game, which runs until the gallery is there and then rasterises that frame.
+void LaunchToGallery(const std::string& folder) {
+    Drive::Driver driver(Player(folder));
+    if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
+    Drive::Photographer photographer;
+    Engine::DrawList frame;
+    Engine::Drawable::DrawAll(frame);
+    photographer.Renderer().Draw(frame);
+    photographer.Renderer().Finish();
+    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
+}
+
+std::vector<std::string> TabButtons() {
+    std::vector<std::string> tabs;
+    for (const Engine::Inspector::ButtonInfo& button : Engine::Inspector::ReachableButtons()) {
+        if (button.Name.starts_with("TabMainButton/")) tabs.push_back(button.Name);
+    }
+    return tabs;
+}
+
+// A new player wins a hundred levels by touches, opens every tab, and comes back to the gallery, all of it drawn.
+void PlayCareer(const std::string& folder) {
+    Drive::Driver driver(Player(folder, Now));
+    Drive::PatientPlayer player(driver);
+    player.Advance(CareerLevels);
+    const std::vector<std::string> tabs = TabButtons();
+    for (const std::string& tab : tabs) {
+        driver.Execute("press " + tab);
+        driver.Wait(2);
+        while (player.PassPopup()) driver.Wait(1);
+        driver.Shoot(folder + "/tab.png");
+    }
+    driver.Execute("press TabMainButton/Gallery");
+    driver.Wait(2);
+    driver.Shoot(folder + "/gallery.png");
+    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}, {"tabs", tabs.size()}});
+}
+
+double MedianLaunch(const std::string& stage, const std::string& folder) {
+    std::vector<double> samples;
+    for (int launch = 0; launch < Launches; ++launch) samples.push_back(Bench::RunStage(stage, folder).Milliseconds);
+    return Bench::Median(samples);
+}
+
+void Start(Bench::Report& report) {
+    const Platform::TemporaryFolder folder;
+    Drive::Driver(Player(folder.Root(), Now)).Execute("prepare 30");
+    const double empty = MedianLaunch("empty-window", folder.Root());
+    const double gallery = MedianLaunch("gallery-launch", folder.Root());
+    report.push_back({"empty window", empty, "ms"});
+    report.push_back({"gallery's first frame", gallery, "ms"});
+    report.push_back({.Name = "gallery over empty window",
+                      .Value = gallery / empty,
+                      .Unit = "times",
+                      .Key = "start_over_empty_window"});
+}
+
+void Memory(Bench::Report& report) {
+    const Platform::TemporaryFolder folder;
+    const double empty = Bench::RunStage("empty-window", folder.Root()).Answer.at("resident_kb");
+    const nlohmann::json answer = Bench::RunStage("career", folder.Root()).Answer;
+    const double career = answer.at("resident_kb");
+    report.push_back({"empty window", empty / 1024, "MB"});
+    report.push_back({"after 100 levels and every tab", career / 1024, "MB"});
+    report.push_back({"tabs opened", answer.at("tabs")});
+    report.push_back({.Name = "career over empty window",
+                      .Value = career / empty,
+                      .Unit = "times",
+                      .Key = "memory_over_empty_window"});
+}
+
+}  // namespace
+
+REGISTER_STAGE("empty-window", OpenEmptyWindow);
+REGISTER_STAGE("gallery-launch", LaunchToGallery);
+REGISTER_STAGE("career", PlayCareer);
+REGISTER_BENCHMARK("start", Start);
+REGISTER_BENCHMARK("memory", Memory);

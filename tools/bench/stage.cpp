@@ -1,0 +1,86 @@
+#include "bench/stage.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace Bench {
+
+namespace {
+
+std::string ReadLine(int descriptor) {
+    std::string line;
+    char character = 0;
+    while (read(descriptor, &character, 1) == 1 && character != '\n') line += character;
+    return line;
+}
+
+std::string Tail(const std::string& file) {
+    std::ifstream stream(file);
+    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
+}
+
+}  // namespace
+
+std::map<std::string, Stage>& Stages() {
+    static std::map<std::string, Stage> stages;
+    return stages;
+}
+
+StageResult RunStage(const std::string& name, const std::string& folder) {
+    int output[2];
+    if (pipe(output) != 0) throw std::runtime_error("no pipe for the stage " + name);
+    const std::string log = folder + "/stage.log";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::string program = "/proc/self/exe";
+    std::string stageOption = "--stage", folderOption = "--stage-data", stageName = name, stageFolder = folder;
+    char* arguments[] = {program.data(),      stageOption.data(), stageName.data(),
+                         folderOption.data(), stageFolder.data(), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (failure != 0) {
+        close(output[0]);
+        throw std::runtime_error("could not start the stage " + name);
+    }
+    const std::string line = ReadLine(output[0]);
+    const double milliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line.empty())
+        throw std::runtime_error("the stage " + name + " failed:\n" + Tail(log));
+    return {milliseconds, nlohmann::json::parse(line)};
+}
+
+void Answer(const nlohmann::json& answer) {
+    std::cout << answer.dump() << std::endl;
+}
+
+double ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6));
+    }
+    throw std::runtime_error("the resident memory is not known");
+}
+
+}  // namespace Bench
