@@ -228,6 +228,24 @@ TEST_F(BookEventTest, EndingUnderAPageLevelLeavesTheMenuFree) {
     EndUnder(true);
 }
 
+TEST_F(BookEventTest, ABookShortOfItsLevelsOpensFromItsCardButCountsNoWinsUntilItIsPlayable) {
+    KeepOnly({ThisWeeksBook});
+    StartAt(18, Monday);
+    DismissPopups();
+    const Ref<BookEvent> book = Book();
+    ASSERT_EQ(book->Status, BookEventStatus::Locked);
+    EXPECT_GT(book->LevelsToUnlock(), 0);
+    OpenCard(ThisWeeksBook);
+    Do("wait 2");
+    DismissPopups();
+    ASSERT_TRUE(Shows("BookEventMainView"));
+
+    Press("BookEventMainView/Play");
+    Win({"RateUsView/Close", "WinScreenButtonsView/Claim", "Continue"});
+    EXPECT_EQ(book->Progress()->RegularLevelsCompleted, 0) << "a win before the book is playable does not count";
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
 TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
     KeepOnly({EarlyBook});
     Options.Now = StartTime - 4 * Weeks;

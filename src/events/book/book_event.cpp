@@ -187,8 +187,9 @@ void BookEvent::FillCard(EventCardView& card) {
     card.UpdateTimer(_timeProvider.GetTimeStamp());
 }
 
+// A book still locked by its condition opens too: its window shows the pages to come, and levels count once it is
+// playable.
 void BookEvent::OnCardClick() {
-    if (Status != BookEventStatus::Playable) return;
     if (IsEarlyAccessLocked()) {
         ShowEarlyAccessPopup();
         return;
