@@ -7,6 +7,7 @@
 #include "events/keys/common_keys_event.h"
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_event_progress.h"
+#include "events/lines/lines_event.h"
 #include "events/pass/pass_event.h"
 #include "events/pass/pass_event_data.h"
 #include "events/pass/pass_event_progress.h"
@@ -288,6 +289,38 @@ TEST_F(EventLevelsTest, AWinPutsItsShareOfTheCoinsInThePiggyBank) {
     const float share = Container::Current()->Resolve<ConfigsProvider>()->PiggyBankConfig->CoinsCoefficient;
     ASSERT_GT(Rewards().AddCoins, 0);
     EXPECT_EQ(Model().PiggyCoins, before + static_cast<int>(share * static_cast<float>(Rewards().AddCoins)));
+}
+
+TEST_F(EventLevelsTest, ALinesWinDigsUpPickaxesAndCountsForTheTournament) {
+    KeepOnly({"tangle_trail", "pirate_cove", "weekend_cup"});
+    StartAt(60, Saturday);
+    const Ref<DiggingEvent> digging = Running<DiggingEvent>();
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    ASSERT_TRUE(digging && cup && Running<LinesEvent>());
+    Model().LinesTutorialCompleted = true;
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    const int pickaxes = digging->Progress()->PickaxesCount;
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "LinesGameplayState");
+
+    Do("solve");
+    for (int tries = 0; tries < 60 && !CanPress("DiggingEventWinButtonView/Open"); ++tries) Do("wait 0.5");
+    ASSERT_TRUE(CanPress("DiggingEventWinButtonView/Open")) << "the digging event joins the win screen";
+    Press("DiggingEventWinButtonView/Open");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "DiggingEventState");
+    EXPECT_GT(digging->Progress()->PickaxesCount, pickaxes);
+    EXPECT_GT(cup->Progress()->EventPoints, 0);
+    Do("back");
+    Do("wait 2");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "LinesEventMainState") << "the digging window hands back to where the level was begun";
 }
 
 }  // namespace

@@ -227,6 +227,7 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         co_await buttons.AnimateGetButton(config.DeclineAnimationDelay, config.DeclineAnimationDuration).While(context);
         if (version != _enterVersion) co_return;
     }
+    view.ToggleOffersPanel(true);
     co_await view.AnimateOffers().While(context);
     if (version != _enterVersion) co_return;
     if (_secretLevels.TryConsumeDailyStreakReward()) {
