@@ -203,6 +203,32 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
     EXPECT_EQ(Model().Coins, before + due);
 }
 
+TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGallery) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    pass->AddPoints(pass->Threshold(1), "");
+    const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
+
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("skip 43200");
+    Do("wait 3");
+    const int before = Model().Coins;
+    WinAndReturn();
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    const int paid = Model().Coins;
+    EXPECT_GE(paid - before, due) << "the end popup pays the reached stages, beside the level's own coins";
+    EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
+    EXPECT_FALSE(Running<PassEvent>());
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(Model().Coins, paid);
+}
+
 TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Thursday);
