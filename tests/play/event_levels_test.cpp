@@ -220,6 +220,13 @@ TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewar
     EXPECT_EQ(Model().Tickets, 0) << "the ticket stood in for the ad";
     EXPECT_EQ(pass->Progress()->Points, points + 2 * perWin);
     EXPECT_EQ(Model().Coins, coins + 2 * Rewards().AddCoins);
+
+    PlayFromGallery();
+    SolveToTheChoice();
+    Press("PassEventWinButtonView/Open");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "PassEventMainState") << "the win screen's button leads to the pass";
 }
 
 TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
@@ -230,11 +237,16 @@ TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
     PlayFromGallery();
     const int pickaxes = digging->Progress()->PickaxesCount;
     SolveToTheChoice();
-    Press("WinScreenButtonsView/Claim");
+    Press("DiggingEventWinButtonView/Open");
     Do("wait 3");
     DismissPopups();
+    EXPECT_EQ(Substate(), "DiggingEventState") << "the win screen's button leads to the digging";
     EXPECT_GT(Rewards().AddPickaxes, 0);
     EXPECT_EQ(digging->Progress()->PickaxesCount, pickaxes + Rewards().AddPickaxes);
+    Do("back");
+    Do("wait 2");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState") << "and from there back to the gallery the level came from";
 
     Model().CompletedEvents.Add(digging->RemoteID);
     PlayFromGallery();
