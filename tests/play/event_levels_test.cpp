@@ -316,9 +316,14 @@ TEST_F(EventLevelsTest, ALinesWinDigsUpPickaxesAndCountsForTheTournament) {
     OpenCard("tangle_trail");
     DismissPopups();
     const int pickaxes = digging->Progress()->PickaxesCount;
+    Do("events");
     Press("LinesEventMainView/Play");
     Do("wait 3");
     ASSERT_EQ(Substate(), "LinesGameplayState");
+    const Json start = LastReported("level_start");
+    ASSERT_FALSE(start.is_null());
+    EXPECT_EQ(start["level_type"], "lines_event");
+    EXPECT_EQ(start["event_name"], Running<LinesEvent>()->Data->id);
 
     Do("solve");
     for (int tries = 0; tries < 60 && !CanPress("DiggingEventWinButtonView/Open"); ++tries) Do("wait 0.5");
