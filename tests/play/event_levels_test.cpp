@@ -288,6 +288,15 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
     EXPECT_TRUE(Shows("NoEnergyView"));
     EXPECT_EQ(travel->GetEnergy().first, 0);
+
+    // An advert buys the journey's energy back, and play goes on with it.
+    Do("ads reward");
+    Press("NoEnergyView/Ad");
+    Do("wait 5");
+    EXPECT_EQ(Substate(), "GameplayState");
+    const int restored = travel->GetEnergy().first;
+    EXPECT_GT(restored, 0);
+    EXPECT_EQ(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), restored);
 }
 
 TEST_F(EventLevelsTest, AWinPutsItsShareOfTheCoinsInThePiggyBank) {
