@@ -269,6 +269,11 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(LoseTheLevel(), "NoKeysState");
     EXPECT_TRUE(Shows("NoKeysView"));
     EXPECT_FALSE(Shows("NoHeartsView"));
+    Do("ads reward");
+    Press("NoKeysView/Ad");
+    Do("wait 5");
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_GT(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), 0) << "an advert buys keys back";
 
     Relaunch();
     DismissPopups();
