@@ -1,5 +1,6 @@
 #include "views/events/book/book_event_page_view.h"
 
+#include "engine/core/strings.h"
 #include "engine/render/material.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
@@ -258,8 +259,7 @@ void BookEventPageView::PlayCompletionReveal() {
     _grayMask->SetActive(true);
     _grayMask->SetHeight(MaskMaxSize);
     _grayMaskGlow->Color = _grayMaskGlow->Color.WithAlpha(0);
-    const std::string text = Localization::Translate(_descriptionTerm);
-    const int length = static_cast<int>(text.size());
+    const int length = CharacterCount(Localization::Translate(_descriptionTerm));
     _descriptionText->SetText("");
 
     const Handle<Node> mask = _grayMask;
@@ -272,9 +272,10 @@ void BookEventPageView::PlayCompletionReveal() {
                         .AppendCallback([this, length] { TypeDescription(length); });
 }
 
+// The fading edge moves a character at a time, so that no tag lands inside the bytes of an accented letter.
 void BookEventPageView::TypeDescription(int characters) {
     _grayMask->SetActive(false);
-    const std::string text = Localization::Translate(_descriptionTerm);
+    const std::u32string text = ToCharacters(Localization::Translate(_descriptionTerm));
     _textTween =
         Tweens::Count(CurrentUse(), 0, characters + 4, static_cast<float>(characters + 4) / 80.f, [this, text](int v) {
             std::string shown;
@@ -283,7 +284,7 @@ void BookEventPageView::TypeDescription(int characters) {
                 if (edge >= 0 && edge < static_cast<int>(FadingEdge.size())) {
                     shown += FadingEdge[edge];
                 }
-                shown += text[index];
+                shown += FromCharacters(std::u32string_view(text).substr(index, 1));
             }
             _descriptionText->SetText(shown);
         }).SetEase(Ease::Linear);

@@ -1,0 +1,52 @@
+#include "engine/core/strings.h"
+#include "support/ui_test.h"
+#include "views/events/book/book_event_page_view.h"
+
+namespace Code {
+namespace {
+
+using BookPageViewTest = UiTest;
+
+std::string WithoutTags(std::string text) {
+    for (size_t at = text.find("<alpha="); at != std::string::npos; at = text.find("<alpha=")) {
+        text.erase(at, text.find('>', at) - at + 1);
+    }
+    return text;
+}
+
+/// Whether every run of text between two tags is whole UTF-8 on its own, as the label reads it.
+bool HasWholeCharacters(const std::string& text) {
+    size_t from = 0;
+    while (from <= text.size()) {
+        const size_t tag = text.find("<alpha=", from);
+        const std::string run = text.substr(from, tag == std::string::npos ? std::string::npos : tag - from);
+        if (ToCharacters(run).find(U'\uFFFD') != std::u32string::npos) return false;
+        if (tag == std::string::npos) return true;
+        from = text.find('>', tag) + 1;
+    }
+    return true;
+}
+
+TEST_F(BookPageViewTest, AFinishedPageTypesItsTextInWholeCharactersAndEndsPlain) {
+    const auto page = Kit::View<BookEventPageView>(Root);
+    const std::string text = "¡Él cortó las cadenas, señor!";
+    int viewed = -1;
+    page->SetupPage({.Index = 0, .PageCount = 2, .PagesCompleted = 1, .Thresholds = {1}, .Description = text}, viewed,
+                    true, "");
+    const Handle<Label> label = page->Self().Find("Description")->GetInChildren<Label>();
+
+    bool typed = false;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        Loop::Run(1.f / 60);
+        const std::string shown = label->Text();
+        typed = typed || shown.find("<alpha=#00>") != std::string::npos;
+        // A tag inside the bytes of an accented letter would leave broken characters behind.
+        EXPECT_TRUE(HasWholeCharacters(shown)) << shown;
+        EXPECT_EQ(WithoutTags(shown), shown.empty() ? "" : text);
+    }
+    EXPECT_TRUE(typed) << "the text fades in behind its edge";
+    EXPECT_EQ(label->Text(), text);
+}
+
+}  // namespace
+}  // namespace Code
