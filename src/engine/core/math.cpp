@@ -9,10 +9,6 @@ bool Approximately(float a, float b) {
     return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-12f);
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
-}
-
 float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
 }

@@ -43,7 +43,6 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 bool Approximately(float a, float b);
-float MoveTowards(float from, float to, float maxStep);
 /// The remainder that is never negative.
 float Repeat(float value, float length);
 

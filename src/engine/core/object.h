@@ -60,7 +60,6 @@ public:
 
 protected:
     /// For pooled objects: all handles to it go dead, and new ones can be taken.
-    void RenewLife() { _lifetime.Renew(); }
     void EndLife() { _lifetime.End(); }
 
 private:

@@ -66,8 +66,6 @@ public:
 
     Walk begin() const { return Walk(*this); }
 
-    Handle<E> GetSingleEntity() const { return static_cast<E*>(this->Single()); }
-
     List<Handle<E>>& GetEntities(List<Handle<E>>& buffer) const {
         buffer.Clear();
         for (Handle<E> entity : *this) buffer.Add(entity);

@@ -52,10 +52,6 @@ Vector2 Camera::ScreenToViewportPoint(Vector2 point) const {
     return point / Screen::Size();
 }
 
-Vector2 Camera::ViewportToScreenPoint(Vector2 point) const {
-    return point * Screen::Size();
-}
-
 void Camera::OnEnable() {
     cameras->emplace_back(this);
 }

@@ -27,7 +27,6 @@ public:
     Vector2 WorldToViewportPoint(Vector2 point) const;
     Vector2 ViewportToWorldPoint(Vector2 point) const;
     Vector2 ScreenToViewportPoint(Vector2 point) const;
-    Vector2 ViewportToScreenPoint(Vector2 point) const;
 
 protected:
     void OnEnable() override;

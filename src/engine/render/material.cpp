@@ -79,19 +79,7 @@ float Material::GetFloat(ShaderProperty property) const {
     return Read<float>(property);
 }
 
-Vector2 Material::GetVector(ShaderProperty property) const {
-    return Read<Vector2>(property);
-}
-
-Color Material::GetColor(ShaderProperty property) const {
-    return Read<Color>(property);
-}
-
 Material& Material::SetFloat(ShaderProperty property, float value) {
-    return Write(property, value);
-}
-
-Material& Material::SetVector(ShaderProperty property, Vector2 value) {
     return Write(property, value);
 }
 

@@ -77,10 +77,7 @@ public:
     Values Properties;
 
     float GetFloat(ShaderProperty property) const;
-    Vector2 GetVector(ShaderProperty property) const;
-    Color GetColor(ShaderProperty property) const;
     Material& SetFloat(ShaderProperty property, float value);
-    Material& SetVector(ShaderProperty property, Vector2 value);
     Material& SetColor(ShaderProperty property, Color value);
 
     bool operator==(const Material&) const = default;

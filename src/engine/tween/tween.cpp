@@ -148,10 +148,6 @@ Tween Tween::AppendCallback(Action<> callback) const {
     return Edit([&](Timeline& sequence) { AddCue(sequence, sequence.Duration(), callback); });
 }
 
-Tween Tween::JoinCallback(Action<> callback) const {
-    return Edit([&](Timeline& sequence) { AddCue(sequence, AsSequence(sequence).LastStart(), callback); });
-}
-
 Tween Tween::InsertCallback(float at, Action<> callback) const {
     return Edit([&](Timeline& sequence) { AddCue(sequence, at, callback); });
 }

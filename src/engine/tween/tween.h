@@ -80,7 +80,6 @@ public:
     Tween AppendInterval(float seconds) const;
     // These callbacks belong to the sequence's owner.
     Tween AppendCallback(Action<> callback) const;
-    Tween JoinCallback(Action<> callback) const;
     Tween InsertCallback(float at, Action<> callback) const;
 
     // Jumps to the end and runs the completion callbacks; those placed along a sequence run only when asked.

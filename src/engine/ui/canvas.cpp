@@ -121,11 +121,6 @@ void Canvas::OnDisable() {
     std::erase(enabledCanvases, this);
 }
 
-float CanvasScaler::MatchWidthOrHeight() const {
-    const Vector2 scale = Screen::Size() / ReferenceResolution;
-    return scale.x < scale.y ? 0 : 1;
-}
-
 float CanvasScaler::ScaleFactor() const {
     const Vector2 scale = Screen::Size() / ReferenceResolution;
     return std::min(scale.x, scale.y);

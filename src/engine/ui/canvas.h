@@ -59,8 +59,6 @@ class CanvasScaler final : public Behaviour {
 public:
     Vector2 ReferenceResolution{1125, 2436};
 
-    /// 0 while the screen's width sets the scale, 1 while its height does.
-    float MatchWidthOrHeight() const;
     float ScaleFactor() const;
 };
 

@@ -137,10 +137,6 @@ void Image::SetTexture(TexturePtr texture) {
     Sprite = texture ? Sprite::Create(std::move(texture)) : nullptr;
 }
 
-void Image::SetNativeSize() {
-    if (Sprite) Self().SetSizeDelta(Sprite.PixelSize());
-}
-
 void Image::Draw(DrawList& list, float alpha) {
     if (Color.A > 0) DrawShape(list, Color.WithAlpha(Color.A * alpha));
 }

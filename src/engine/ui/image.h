@@ -39,7 +39,6 @@ public:
 
     /// Shows a whole texture, or nothing for a null one.
     void SetTexture(TexturePtr texture);
-    void SetNativeSize();
 
     void Draw(DrawList& list, float alpha) override;
     void DrawShape(DrawList& list, Engine::Color color) const;

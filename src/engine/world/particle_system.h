@@ -19,7 +19,6 @@ public:
     void Clear();
     void Emit(int count);
 
-    bool IsEmitting() const { return _emitting; }
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
 

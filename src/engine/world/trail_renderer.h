@@ -22,7 +22,6 @@ public:
     bool Additive = false;
 
     void Clear() { _points.clear(); }
-    int PointCount() const { return static_cast<int>(_points.size()); }
 
     void Draw(DrawList& list) override;
 
