@@ -3,6 +3,8 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/meta_game_state.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
+#include "ui/popups/meta_game_input_blocker.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/settings/exit_view_mediator.h"
 
 namespace Code {
@@ -20,8 +22,14 @@ void TabState::ExitTab(const Action<>& clearView) {
     if (clearView) _pendingClear.Start(this, MetaGameState::QuickExit(), clearView);
 }
 
+/// While the menu ignores input, or the popup queue runs (even between its windows, or before one listens), something
+/// comes in front of the tab, and the question would open under or over it.
 void TabState::OnBackButton() {
-    if (!ExitViewMediator::IsPopupActive()) _exitMediator.ShowExitPopup();
+    if (ExitViewMediator::IsPopupActive() || MetaGameInputBlocker::StateTransitionBlocked() ||
+        _popupShower.ShowingPopups) {
+        return;
+    }
+    _exitMediator.ShowExitPopup();
 }
 
 }  // namespace Code

@@ -7,6 +7,7 @@ namespace Code {
 
 class BottomButtonsStateProvider;
 class ExitViewMediator;
+class PopupShower;
 class SceneObjectContainer;
 enum class BottomState;
 
@@ -19,7 +20,7 @@ protected:
     /// Runs `clearView` when the view has slid out, or at once when the whole menu is being left.
     void ExitTab(const Action<>& clearView = {});
 
-    /// Offers to leave the game.
+    /// Offers to leave the game, unless something lies in front of the tab.
     virtual void OnBackButton();
 
     SceneObjectContainer& _scene = Inject();
@@ -30,6 +31,7 @@ protected:
 private:
     BottomButtonsStateProvider& _bottomButtons = Inject();
     ExitViewMediator& _exitMediator = Inject();
+    PopupShower& _popupShower = Inject();
 };
 
 }  // namespace Code

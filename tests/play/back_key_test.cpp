@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/scene/loop.h"
 #include "foundation/prelude.h"
 #include "platform/stand_in.h"
+#include "play/event_play_test.h"
 #include "play/play_test.h"
 
 namespace Code {
@@ -63,6 +66,86 @@ TEST_F(BackKeyTest, TheGameQuitsASecondAfterLeavingIsConfirmed) {
     EXPECT_FALSE(Loop::IsQuitRequested());
     Loop::Run(0.6f);
     EXPECT_TRUE(Loop::IsQuitRequested());
+}
+
+/// A player well into the game, with a few windows that can come in front of the menu.
+class BackKeyWindowTest : public EventPlayTest {
+protected:
+    /// What opens a window, the button that shows it is ready, and the windows that each back press must close.
+    struct Case {
+        const char* Name;
+        std::function<void()> Open;
+        std::string Ready;
+        std::vector<std::string> Closes;
+    };
+
+    std::vector<std::string> WindowsAfterBack() {
+        Do("back");
+        Do("wait 1");
+        return Do("screen")["windows"];
+    }
+
+    /// Each press takes one window away and never asks to leave; then the bare tab asks, and only once.
+    void Check(const std::vector<Case>& cases) {
+        for (const Case& window : cases) {
+            SCOPED_TRACE(window.Name);
+            window.Open();
+            for (double waited = 0; waited < 15 && !CanPress(window.Ready); waited += 0.25) Driver().Wait(0.25);
+            ASSERT_TRUE(CanPress(window.Ready));
+            Do("wait 0.5");
+            for (size_t i = 0; i < window.Closes.size(); ++i) {
+                const std::vector<std::string> windows = WindowsAfterBack();
+                EXPECT_THAT(windows, Not(Contains(testing::AnyOf(window.Closes[i], "ExitView"))));
+                // What lies under it is still there.
+                if (i + 1 < window.Closes.size()) EXPECT_THAT(windows, Contains(window.Closes[i + 1]));
+            }
+            EXPECT_THAT(WindowsAfterBack(), Contains("ExitView"));
+            EXPECT_THAT(WindowsAfterBack(), Not(Contains("ExitView")));
+        }
+    }
+};
+
+TEST_F(BackKeyWindowTest, TheWheelTheTilesRushAndAReplayCloseOneWindowAPress) {
+    KeepOnly({"wheel", "tiles_rush"});
+    StartAt(18, Wednesday);
+    DismissPopups();
+    Check({
+        {"the wheel", [&] { Press("WheelMiniWidget/Wheel"); }, "WheelView/Close", {"WheelView"}},
+        {"the tiles rush's road",
+         [&] { OpenCard("TileRushCardView"); },
+         "TilesRushMainView/Close",
+         {"TilesRushMainView"}},
+        {"its rules over it",
+         [&] {
+             OpenCard("TileRushCardView");
+             Press("TilesRushMainView/Info");
+         },
+         "EventInfoView/Continue",
+         {"EventInfoView", "TilesRushMainView"}},
+        {"a won picture's replay",
+         [&] {
+             Press("TabMainButton/MyWorks");
+             Press("GalleryItemView/WonCard");
+         },
+         "LevelRestartView/Restart",
+         {"LevelRestartView"}},
+    });
+}
+
+TEST_F(BackKeyWindowTest, AnEventsExplanationGoesBeforeItsWindow) {
+    KeepOnly({"golden_meadow", "book_sea_chains"});
+    StartAt(60, Monday);
+    DismissPopups();
+    Check({
+        {"the pass",
+         [&] { OpenCard("golden_meadow"); },
+         "EventInfoView/Continue",
+         {"EventInfoView", "PassEventMainView"}},
+        {"the book",
+         [&] { OpenCard("book_sea_chains"); },
+         "EventInfoView/Continue",
+         {"EventInfoView", "BookEventMainView"}},
+    });
 }
 
 }  // namespace

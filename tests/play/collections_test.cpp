@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "content/assets/asset_provider.h"
@@ -26,6 +28,10 @@
 #include "scripted/conditions/levels_completed.h"
 
 using namespace Code;
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -256,6 +262,27 @@ TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLe
 
     EnterGallery();
     EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+}
+
+TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksToLeave) {
+    const auto windowsAfterBack = [&] {
+        Do("back");
+        Do("wait 1");
+        return Do("screen")["windows"].get<std::vector<std::string>>();
+    };
+    Model().UnseenCollectionsWindows.Add("collection_kitchen");
+    OweStoriesWindow();
+    EnterGallery();
+    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+    // Still coming in: nothing answers yet, and the question to leave does not open under it.
+    EXPECT_THAT(windowsAfterBack(), AllOf(Contains("CollectionsUnlockedView"), Not(Contains("ExitView"))));
+
+    Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Later"); }, 15);
+    EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("CollectionsUnlockedView", "ExitView"))));
+    Driver().WaitUntil([this] { return CanPress("StoriesUnlockedView/Later"); }, 15);
+    EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("StoriesUnlockedView", "ExitView"))));
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_THAT(windowsAfterBack(), Contains("ExitView"));
 }
 
 TEST_F(CollectionsWindowsTest, APictureThatFailsToLoadLeavesTheWindowUsable) {

@@ -113,6 +113,25 @@ TEST_F(LinesEventTest, IsEnteredFromItsCardAndWonLevelAfterLevelUpToAStagesGift)
     EXPECT_GE(Model().Coins, before + Event()->Data->Stages[0].Rewards.First()->Amount());
 }
 
+TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialIsDone) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    EnterLevel();
+    ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
+    Do("back");
+    Do("wait 1");
+    EXPECT_EQ(Screen("substate"), "LinesGameplayState");
+
+    Do("solve 1");
+    Do("wait 1.5");
+    ASSERT_TRUE(Model().LinesTutorialCompleted);
+    Do("back");
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 10);
+    EXPECT_EQ(Screen("substate"), "LinesEventMainState");
+    const std::vector<std::string> windows = Do("screen")["windows"];
+    EXPECT_EQ(std::ranges::count(windows, "ExitView"), 0);
+}
+
 TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrRestarted) {
     KeepOnly({Trail});
     StartAt(46, Friday);
@@ -152,6 +171,13 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
         Tap(*next);
     }
     Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
+    Press("NoHeartsView/GiveUp");
+    // The back key is the restart panel's back button.
+    Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10);
+    Do("wait 0.5");
+    Do("back");
+    Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 10);
+    EXPECT_FALSE(CanPress("NoHeartsRestartView/Restart"));
     Press("NoHeartsView/GiveUp");
     Press("NoHeartsRestartView/Restart");
     Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 20);

@@ -155,6 +155,24 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {
     EXPECT_EQ(Model().Energy, 3);
 }
 
+TEST_F(LoseTest, TheBackKeyIsTheRestartPanelsBackButtonAndNeverAsksToLeave) {
+    Play();
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    ASSERT_EQ(Substate(), "RestartOrExitState");
+    Do("back");
+    Driver().Wait(2.5);
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    // The panel without a way back must be answered.
+    Do("back");
+    Driver().Wait(2.5);
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    EXPECT_FALSE(Shows("ExitView"));
+    Press("NoHeartsView/GiveUp");
+    PressTwice("NoHeartsRestartView/Restart");
+    EXPECT_EQ(Substate(), "GameplayState");
+}
+
 TEST_F(LoseTest, AStoryLostInALaterStageStartsAgainAtItsFirstAsANewStart) {
     const List<std::string>& gallery = Configs().GameConfig->Levels;
     Start->Type = LevelType::Story;

@@ -20,6 +20,7 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 #include "views/events/wheel/wheel_view.h"
 
@@ -65,6 +66,10 @@ Promise<> WheelState::SetupView() {
     view->SetProgress(_playerData.Model().WheelProgress, config.LevelsToSpin);
     view->OnHomeClick.Connect(_visit, [this] { OnHomeClick(); });
     view->OnSpinClick.Connect(_visit, [this] { OnSpinClick(); });
+    // The back key goes home as the close button does; the prize window of a spin answers it first.
+    _backKey.OnBack.Connect(_visit, [this] {
+        if (!ExitViewMediator::IsPopupActive()) OnHomeClick();
+    });
 }
 
 ChanceReward WheelState::SectorReward(int index) const {

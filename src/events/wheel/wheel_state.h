@@ -11,6 +11,7 @@ class BoostersController;
 class ClaimRewardViewController;
 class ConfigsProvider;
 class CurrencyProcessor;
+class ExitViewMediator;
 class PlayerDataController;
 class SceneObjectContainer;
 class SkinsController;
@@ -69,6 +70,7 @@ private:
     SkinsController& _skins = Inject();
     AudioController& _audio = Inject();
     WheelController& _wheel = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Handle<WheelView> _wheelView;
     List<float> _chanceBuffer;

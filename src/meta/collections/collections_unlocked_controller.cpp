@@ -14,6 +14,7 @@
 #include "scripted/scriptable_events_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/settings/exit_view_mediator.h"
 
 namespace Code {
 
@@ -136,9 +137,12 @@ Promise<> CollectionsUnlockedController::Present(Ref<LevelCollection> collection
     if (!_collectionsUnlockedView || !_hasPromise) co_return;
     _collectionsUnlockedView->OnOpenClick.Connect(_showing, [this] { EnterCollections(); });
     _collectionsUnlockedView->OnHomeClick.Connect(_showing, [this] { GoBack(); });
+    // The back key goes home as the home button does.
+    _backKey.OnBack.Connect(_showing, [this] { GoBack(); });
 }
 
 void CollectionsUnlockedController::Unsubscribe() {
+    _backKey.OnBack.Disconnect(_showing);
     if (!_collectionsUnlockedView) return;
     _collectionsUnlockedView->OnOpenClick.Disconnect(_showing);
     _collectionsUnlockedView->OnHomeClick.Disconnect(_showing);

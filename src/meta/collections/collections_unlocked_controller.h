@@ -9,6 +9,7 @@ class AudioController;
 class CollectionsController;
 class CollectionsUnlockedView;
 class ConfigsProvider;
+class ExitViewMediator;
 class PlayerDataController;
 class PopupShower;
 class SceneObjectContainer;
@@ -55,6 +56,7 @@ private:
     ConfigsProvider& _configs = Inject();
     AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
+    ExitViewMediator& _backKey = Inject();
     IFactory<CollectionsController>& _collections = Inject();
 
     Handle<CollectionsUnlockedView> _collectionsUnlockedView;

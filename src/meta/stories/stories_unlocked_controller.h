@@ -7,6 +7,7 @@ namespace Code {
 class AssetProvider;
 class AudioController;
 class ConfigsProvider;
+class ExitViewMediator;
 class PlayerDataController;
 class PopupShower;
 class SceneObjectContainer;
@@ -50,6 +51,7 @@ private:
     ConfigsProvider& _configs = Inject();
     AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Handle<StoriesUnlockedView> _storiesUnlockedView;
     Ref<StoryInfo> _storyInfo1;

@@ -19,6 +19,7 @@
 #include "states/game/meta_game_state.h"
 #include "states/lines/lines_game_state.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 
@@ -48,6 +49,8 @@ void LinesGameplayState::Enter() {
         bars->CoinsBarView->OnClick.Connect(this, &LinesGameplayState::OnCoinsClick);
     }
     _hint.OnNotEnoughCoins.Connect(this, &LinesGameplayState::OnCoinsClick);
+    _backKey.OnBack.Disconnect(this);
+    _backKey.OnBack.Connect(this, &LinesGameplayState::OnBack);
     TryStartTutorial();
 }
 
@@ -123,7 +126,13 @@ void LinesGameplayState::OnExitClick() {
     _game.Enter<MetaGameState>(_linesGame.Payload->ExitPayload);
 }
 
+void LinesGameplayState::OnBack() {
+    if (_tutorialView || _hint.InUse() || ExitViewMediator::IsPopupActive()) return;
+    OnExitClick();
+}
+
 void LinesGameplayState::Exit() {
+    _backKey.OnBack.Disconnect(this);
     if (_bankOpened) OnBankExit();
     _hint.OnNotEnoughCoins.Disconnect(this);
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {

@@ -5,6 +5,7 @@
 namespace Code {
 
 class BankController;
+class ExitViewMediator;
 class FatArrowsContextContainer;
 class GameStateMachine;
 class LinesGameState;
@@ -33,6 +34,8 @@ private:
     void OnCoinsClick();
     void OnBankExit();
     void OnExitClick();
+    /// The exit button's, unless the tutorial or the hint is under way or a window lies over the board.
+    void OnBack();
 
     FatArrowsContextContainer& _container = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -42,6 +45,7 @@ private:
     LinesHintBoosterController& _hint = Inject();
     BankController& _bank = Inject();
     TutorialHandAnimator& _hand = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     bool _exiting = false;
     bool _bankOpened = false;

@@ -21,6 +21,7 @@
 #include "states/level/lose/restore_payment.h"
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_gameplay_state.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/lose/game_lost_view.h"
@@ -163,6 +164,10 @@ Promise<> LinesLoseState::ShowRestartView(Owner visit) {
     if (!shown) co_return;
     shown->OnRestart.Connect(visit, [this] { OnRestartConfirm(); });
     shown->OnBack.Connect(visit, [this] { OnRestartBack(); });
+    // The back key is the panel's back button.
+    _backKey.OnBack.Connect(shown->CurrentUse(), [this, shown] {
+        if (_restartView == shown && !ExitViewMediator::IsPopupActive()) OnRestartBack();
+    });
 }
 
 void LinesLoseState::OnRestartBack() {

@@ -7,6 +7,7 @@ namespace Code {
 class AssetProvider;
 class ConfigsProvider;
 class CurrencyProcessor;
+class ExitViewMediator;
 class FatArrowsContextContainer;
 class GameLostScreen;
 class GameStateMachine;
@@ -57,6 +58,7 @@ private:
     GameStateMachine& _game = Inject();
     LinesGameState& _linesGame = Inject();
     LinesStateMachine& _machine = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Handle<NoHeartsView> _noHeartsView;
     Handle<NoHeartsRestartView> _restartView;

@@ -28,6 +28,10 @@ void ExitViewMediator::HoldBackKey(bool isHeld) {
     *BackKeyHolds = std::max(0, *BackKeyHolds + (isHeld ? 1 : -1));
 }
 
+bool ExitViewMediator::IsPopupActiveOverHold() {
+    return *PopupActive || *BackKeyHolds > 1;
+}
+
 void ExitViewMediator::SetPopupActive(bool isActive) {
     *PopupActive = isActive;
 }

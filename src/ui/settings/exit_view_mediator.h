@@ -20,6 +20,8 @@ public:
     /// A window that must be answered first (a prize, a refill) holds the back key from the screens underneath for
     /// as long as it is up. Holds add up, and are kept apart from the popup flag that others set and clear.
     static void HoldBackKey(bool isHeld);
+    /// For a window that holds the back key: whether another window has been opened over it since.
+    static bool IsPopupActiveOverHold();
 
     void Initialize();
     void Tick() override;

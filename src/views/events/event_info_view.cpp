@@ -51,6 +51,10 @@ Promise<> EventInfoView::Animate() {
     return _promise = Promise<>::Pending();
 }
 
+void EventInfoView::OnBackKey() {
+    if (_button->Interactable) Close();
+}
+
 void EventInfoView::Close() {
     _button->Interactable = false;
     Tweens::Fade(_mainCanvasGroup, 0, BackFade).SetLink(CurrentUse()).OnComplete(this, [this] {

@@ -17,6 +17,8 @@ public:
 
     /// Resolves when it has faded out again.
     Promise<> Animate();
+    /// The back key taps it away, once a tap would be taken.
+    void OnBackKey();
 
 private:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "content/data/badge.h"
 #include "foundation/injection/scene_object_container.h"
 #include "playerdata/goods/goods.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 
@@ -12,6 +13,7 @@ REGISTER_SERVICE(EventWindowSession);
 
 void EventWindowSession::End() {
     _visit.End();
+    HoldBackKey(false);
     while (!_blocks.IsEmpty()) Release(_blocks.Last());
     ObjectPool::RecycleAll(_overlays);
 }
@@ -42,8 +44,15 @@ Promise<> EventWindowSession::ShowInfo(const std::string& key, Action<EventInfoV
 Promise<> EventWindowSession::RunInfo(std::string key, Action<EventInfoView&> setup) {
     const Handle<EventInfoView> view = co_await SpawnOverlay<EventInfoView>(key);
     if (setup) setup(*view);
+    HoldBackKey(true);
+    _backKey.OnBack.Connect(view->CurrentUse(), [view] { view->OnBackKey(); });
     co_await view->Animate().While(_visit);
+    HoldBackKey(false);
     CloseOverlay(view);
+}
+
+void EventWindowSession::HoldBackKey(bool isHeld) {
+    if (std::exchange(_holdsBackKey, isHeld) != isHeld) ExitViewMediator::HoldBackKey(isHeld);
 }
 
 void EventWindowSession::PreloadBadges(const List<Ref<ICurrency>>& rewards) {

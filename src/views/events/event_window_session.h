@@ -7,6 +7,7 @@
 namespace Code {
 
 class EventInfoView;
+class ExitViewMediator;
 class ICurrency;
 class SceneObjectContainer;
 
@@ -43,13 +44,17 @@ public:
 private:
     Handle<Node> Overlays() const;
     Promise<> RunInfo(std::string key, Action<EventInfoView&> setup);
+    void HoldBackKey(bool isHeld);
 
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Lifetime _visit;
     List<MetaGameInputBlockSource> _blocks;
     List<Handle<Behaviour>> _overlays;
+    /// The info overlay takes the back key from the window underneath while it is up.
+    bool _holdsBackKey = false;
 };
 
 }  // namespace Code

@@ -7,6 +7,7 @@
 #include "levels/level_start_data.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "states/level/level_start_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/level/lose/level_restart_view.h"
 
 namespace Code {
@@ -15,6 +16,8 @@ REGISTER_SERVICE(LevelRestartController);
 
 void LevelRestartController::Show(Ref<LevelStartData> payload, Action<> onLevelNoRestarted, Action<> onCustomRestart) {
     if (std::exchange(_isInView, true)) return;
+    // The window lies over a tab, which leaves the back key to it.
+    ExitViewMediator::HoldBackKey(true);
     _showing.Renew();
     _payload = std::move(payload);
     _onLevelNoRestarted = std::move(onLevelNoRestarted);
@@ -42,6 +45,10 @@ Promise<> LevelRestartController::ShowWindow() {
     view->OnRestartClick.Connect(_showing, [this] { EnterLevel(); });
     view->OnCloseClick.Connect(_showing, [this] { CloseClick(); });
     view->OnSwitchClick.Connect(_showing, [view] { view->SwitchPicture(); });
+    // A window that the restart opens (the refill, the bank) answers the back key before this one.
+    _backKey.OnBack.Connect(_showing, [this] {
+        if (!ExitViewMediator::IsPopupActiveOverHold()) CloseClick();
+    });
     if (level->Video) view->StartVideoLoop();
 }
 
@@ -62,6 +69,7 @@ void LevelRestartController::CloseClick() {
 
 void LevelRestartController::Close() {
     if (!std::exchange(_isInView, false)) return;
+    ExitViewMediator::HoldBackKey(false);
     _showing.End();
     const Handle<LevelRestartView> view = std::exchange(_levelRestartView, nullptr);
     if (!view) return;

@@ -5,6 +5,7 @@
 namespace Code {
 
 class AssetProvider;
+class ExitViewMediator;
 class LevelRestartView;
 class LevelStartController;
 class PremiumLevelsHelper;
@@ -28,6 +29,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     PremiumLevelsHelper& _premiumLevels = Inject();
     LevelStartController& _levelStart = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Ref<LevelStartData> _payload;
     Handle<LevelRestartView> _levelRestartView;

@@ -27,6 +27,7 @@
 #include "states/game/meta_state_payload.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_screen.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/text_sprite_ids.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/no_hearts_restart_view.h"
@@ -59,6 +60,10 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     co_await popIn.While(_visit);
 
     _restartView->OnBack.Connect(_visit, [this] { OnBack(); });
+    // The back key is the panel's back button, unless a window the restart opened lies over it.
+    _backKey.OnBack.Connect(_visit, [this] {
+        if (!ExitViewMediator::IsPopupActive()) OnBack();
+    });
     _restartView->OnRestart.Connect(_visit, [this] { OnRestart(); });
 }
 

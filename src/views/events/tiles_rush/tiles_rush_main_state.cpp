@@ -11,6 +11,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
@@ -50,6 +51,7 @@ void TilesRushMainState::SetupView() {
     const PlayerModel& model = _playerData.Model();
     _view->OnClose.Connect(_visit, [this] { Close(); });
     _view->OnInfo.Connect(_visit, [this] { ShowRules(); });
+    _backKey.OnBack.Connect(_visit, [this] { OnBackKey(); });
     OnEverySecond();
 
     if (const TileRushReward* current = _tilesRush.CurrentReward()) {
@@ -89,6 +91,12 @@ void TilesRushMainState::ScrollTo(int lastCompleted) {
 
 void TilesRushMainState::OnEverySecond() {
     if (_view) _view->UpdateTime(_tilesRush.GetRemainingTime());
+}
+
+void TilesRushMainState::OnBackKey() {
+    if (ExitViewMediator::IsPopupActive()) return;
+    if (_rulesView) return _rulesView->OnBackKey();
+    Close();
 }
 
 Promise<> TilesRushMainState::ShowRules() {

@@ -7,6 +7,7 @@ namespace Code {
 class AssetProvider;
 class ConfigsProvider;
 class EventInfoView;
+class ExitViewMediator;
 class PlayerDataController;
 class SceneObjectContainer;
 class TilesRushController;
@@ -29,6 +30,8 @@ private:
     void OnEverySecond();
     Promise<> ShowRules();
     void Close() { _machine.Dispose(); }
+    /// Takes the rules away when they are up, and otherwise closes the road as its close button does.
+    void OnBackKey();
 
     SceneObjectContainer& _scene = Inject();
     AssetProvider& _assets = Inject();
@@ -37,6 +40,7 @@ private:
     TimeProvider& _time = Inject();
     PopupStateMachine& _machine = Inject();
     TilesRushController& _tilesRush = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     List<Handle<TilesRushMainItem>> _items;
     Handle<TilesRushMainView> _view;
