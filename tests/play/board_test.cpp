@@ -12,9 +12,12 @@
 #include "ecs/rules/board_services.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
+#include "foundation/pools/object_pool.h"
 #include "playerdata/goods/currency_processor.h"
 #include "states/level/lose/game_lost_state.h"
+#include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -97,6 +100,39 @@ TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     Do("wait 0.5");
     EXPECT_TRUE(Board().States.IsIn<GameLostState>());
     EXPECT_FALSE(Board().Input.isInputAvailable());
+}
+
+TEST_F(BoardTest, ANewMistakeChainClearsOnlyTheSquareThatStillShowsTheOldOne) {
+    Configs().GameDifficultyConfig->UseMistakeChains = true;
+    Play({"..><", ">^.."});
+    const auto square = [](const LevelArrowView& view) {
+        return view.Self().Find("Square")->Get<SpriteRenderer>()->Color;
+    };
+    const Handle<LevelArrowView> first = Cell(0, 0).LevelArrowView();
+    Do("cell 0 0");
+    Do("wait 1");
+    EXPECT_NE(square(*first), Color::White()) << "the chain shows on its square";
+    Do("cell 1 0");
+    Do("wait 1");
+    Do("cell 0 0");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Cell(0, 0).isViewCleanedUp(); }, 10));
+
+    // The first arrow's view, back from its pool, now shows another chain.
+    List<Handle<LevelArrowView>> spawned;
+    while (spawned.Count() < 100 && !spawned.Contains(first))
+        spawned.Add(Container::Current()->Resolve<ItemFactory>()->GetLevelArrowView());
+    ASSERT_TRUE(spawned.Contains(first));
+    first->SetSquareColor(LevelArrowColorState::Error);
+    Do("cell 2 1");
+    Do("wait 1");
+    EXPECT_NE(square(*first), Color::White()) << "the old chain's arrow has flown off";
+    ObjectPool::RecycleAll(spawned);
+
+    const Handle<LevelArrowView> third = Cell(2, 1).LevelArrowView();
+    EXPECT_NE(square(*third), Color::White());
+    Do("cell 3 1");
+    Do("wait 1");
+    EXPECT_EQ(square(*third), Color::White()) << "a new chain clears the last one";
 }
 
 TEST_F(BoardTest, LeavingInMidFlightRestoresTheBoardExactly) {

@@ -53,6 +53,8 @@ REGISTER_SERVICE(ProcessArrowClickedSystem);
 
 void ProcessArrowClickedSystem::Initialize() {
     _currentFailChainArrowEntity = nullptr;
+    _failChainView = nullptr;
+    _failChainViewUse = nullptr;
     _useFailChains = _board.Configs.GameDifficultyConfig->UseMistakeChains;
 }
 
@@ -202,10 +204,12 @@ LevelArrowColorState ProcessArrowClickedSystem::ChargeInChain(Cell arrow) {
     return LevelArrowColorState::Error;
 }
 
+// The previous arrow's view may have flown off and gone back to its pool since; then it is no longer its square.
 void ProcessArrowClickedSystem::SetNewFailArrowChain(Cell arrow) {
-    if (const Cell previous = std::exchange(_currentFailChainArrowEntity, arrow)) {
-        previous->LevelArrowView()->SetSquareColor(LevelArrowColorState::Default);
-    }
+    _currentFailChainArrowEntity = arrow;
+    const auto previous = std::exchange(_failChainView, arrow->LevelArrowView());
+    const Owner previousUse = std::exchange(_failChainViewUse, _failChainView->CurrentUse());
+    if (previous && previousUse.IsAlive()) previous->SetSquareColor(LevelArrowColorState::Default);
     TakeHeartOnFail(arrow);
 }
 

@@ -12,6 +12,7 @@ namespace Code {
 class BoostersController;
 class CurrencyProcessor;
 class GameVariables;
+class LevelArrowView;
 class SceneObjectContainer;
 
 /// Turns a tap on a cell into a flight or a wrong move, and charges for the wrong move.
@@ -58,6 +59,9 @@ class ProcessArrowClickedSystem : public Service, public System {
     ArrowGroup _group;
     bool _useFailChains = false;
     Cell _currentFailChainArrowEntity;
+    /// The view whose square shows the chain, for the use it had then.
+    Handle<LevelArrowView> _failChainView;
+    Owner _failChainViewUse;
 };
 
 }  // namespace Code
