@@ -7,6 +7,7 @@
 #include "content/configs/timer_mode_config.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "levels/level_start_data.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/economy_test.h"
@@ -138,6 +139,20 @@ TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
     EXPECT_EQ(Model().OfferPurchaseCounts.At(Configs().BankConfig->NoHeartsOffers.First()), 1);
     EXPECT_EQ(Level().LevelProgress()->OfferHeartRestoreUsed, 1);
     EXPECT_EQ(ShownCoins(), Balance());
+}
+
+TEST_F(LoseTest, AnOfferCardRecycledUnderItsFlightsLeavesTheButtonsFree) {
+    Play();
+    Lose();
+    Do("press NoHeartsOfferCurrencyView/Offer");
+    const Ref<GameLostOffer> offer = Get<GameVariables>().CurrentGameLostOffer;
+    ASSERT_TRUE(offer);
+    offer->CleanupViewFunction(offer);
+    Driver().Wait(3);
+    EXPECT_EQ(Model().OfferPurchaseCounts.At(Configs().BankConfig->NoHeartsOffers.First()), 1);
+    EXPECT_FALSE(Get<GameVariables>().ButtonsBlockedInEndState);
+    Press("NoHeartsView/GiveUp");
+    EXPECT_EQ(Substate(), "RestartOrExitState");
 }
 
 TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {

@@ -108,10 +108,13 @@ Promise<> NoHeartsOffers::OnGameLostOfferClick(Ref<NoHeartsOfferData> data) {
         _currency.Add(good);
         flights.Add(animator->AnimateReward(good, _spawnedView->Self().Position(), !_level.hasLevelId()));
     }
-    co_await Promises::All(flights).While(_spawnedView->CurrentUse());
+    // The flights outlive the card. Once the card has gone, so has its lose screen: nothing is left to resume, but
+    // the buttons must not stay blocked.
+    const Owner card = _spawnedView->CurrentUse();
+    co_await Promises::All(flights);
 
     _variables.ButtonsBlockedInEndState = false;
-    _restorer.Resolve<HeartRestorer>()->NoHeartsOfferRestoreAndReturnToGameplay();
+    if (card.IsAlive()) _restorer.Resolve<HeartRestorer>()->NoHeartsOfferRestoreAndReturnToGameplay();
 }
 
 void NoHeartsOffers::SendOffer(const NoHeartsOfferData& data, OfferViewAction action, int priority) {
