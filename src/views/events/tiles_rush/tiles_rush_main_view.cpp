@@ -11,6 +11,7 @@ namespace {
 constexpr float RowWidth = 780;
 constexpr float BubbleSize = 116;
 constexpr float ListHeight = 1020;
+constexpr float HeaderHeight = 230;
 constexpr Color DoneColor = Theme::Green.Lip;
 
 }  // namespace
@@ -68,9 +69,14 @@ void TilesRushMainView::Build() {
 }
 
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
-    const auto header = Kit::Card(popup, Theme::Cream).Height(230);
-    Kit::Paragraph(header, "tiles_rush.description", Theme::Caption.In(Theme::Ink)).Width(520).Left(40).Top(30);
-    _fill = Kit::Bar(header, Theme::Gold, 56).Width(520).Left(70).Bottom(40);
+    const auto header = Kit::Card(popup, Theme::Cream).Height(HeaderHeight);
+    // The description has the room above the bar, and shrinks to fit it rather than running under the bar.
+    constexpr float TextTop = 30, BarBottom = 40, BarHeight = 56, Gap = 10;
+    Kit::Paragraph(header, "tiles_rush.description", Theme::Caption.In(Theme::Ink))
+        .Size(520, HeaderHeight - TextTop - BarBottom - BarHeight - Gap)
+        .Left(40)
+        .Top(TextTop);
+    _fill = Kit::Bar(header, Theme::Gold, BarHeight).Width(520).Left(70).Bottom(BarBottom);
     _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     Kit::Icon(_fill->Self(), "ui/golden_tile", 90).Left(-45).AtY(0);
     RewardView = Kit::View<TileRushRewardItemView>(Kit::Group(header, "Reward").Size(190).Right(40).AtY(0), 190.0f);
