@@ -41,4 +41,27 @@ TEST_F(TournamentEventMainViewTest, APlayerWhoNowLeadsIsNotPinnedAtTheLastVisits
     EXPECT_EQ(Rows[4]->Self().Parent(), Rows[0]->Self().Parent()) << "the last row stays in the list";
 }
 
+TEST_F(TournamentEventMainViewTest, TheListComesToRestWithNoSliverOfARowBehindThePinnedFirstPlace) {
+    for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
+    const float h = View->RowHeight();
+    for (const int place : {2, 9, 16, 23, 30}) {
+        Visit(place - 1, place);
+        Engine::Loop::Frame();
+        View->ScrollTo(Rows[place - 1]);
+        View->IsAutoSnap = true;
+        View->Tick();
+        const Node& content = *Rows[1]->Self().Parent();
+        const float scrolled = content.AnchoredPosition().y;
+        const float visible = content.Parent()->Height();
+        const float playerTop = -Rows[place - 1]->Self().AnchoredPosition().y - h / 2 - scrolled;
+        EXPECT_TRUE(playerTop >= (scrolled > 0 ? h : 0) && playerTop + h <= visible) << "place " << place;
+        if (scrolled <= 0) continue;
+        for (const Handle<TournamentItemView>& row : Rows) {
+            if (row->Self().Parent().Get() != &content) continue;
+            const float top = -row->Self().AnchoredPosition().y - h / 2 - scrolled;
+            EXPECT_FALSE(top > 0.5f && top < h - 0.5f) << "place " << place << ": row " << row->Position();
+        }
+    }
+}
+
 }  // namespace

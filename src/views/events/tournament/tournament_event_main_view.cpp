@@ -1,5 +1,7 @@
 #include "views/events/tournament/tournament_event_main_view.h"
 
+#include <cmath>
+
 #include "foundation/pools/object_pool.h"
 #include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
@@ -105,7 +107,10 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
         }
     }
     if (_playerView == _topView) _playerView = nullptr;
-    _content->SetHeight(TopPadding + h * static_cast<float>(views.Count()));
+    // Room below the last row, so that the list's end too has a whole row below the pinned first place.
+    const float rows = h * static_cast<float>(views.Count());
+    const float below = TopPadding + rows > visible ? h * std::ceil((rows - visible) / h) - rows + visible : 0;
+    _content->SetHeight(TopPadding + rows + below);
     _content->SetAnchoredPosition({0, 0});
 }
 
@@ -143,11 +148,16 @@ void TournamentEventMainView::Tick() {
     }
 }
 
+// The row is brought near the middle, where the list comes to rest with a whole row just below the pinned first
+// place, never a sliver of one behind it. The shift from the exact middle is the same for every row, so that the list
+// follows a row that slides smoothly.
 void TournamentEventMainView::ScrollTo(Handle<TournamentItemView> itemView) {
-    const float visible = VisibleHeight();
-    const float target = std::abs(itemView->Self().AnchoredPosition().y) - visible / 2;
-    const float most = std::max(0.0f, _content->Height() - visible);
-    _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, most)});
+    const float h = RowHeight(), visible = VisibleHeight();
+    const auto rowsBelowTop = [&](float y) { return (y - TopPadding) / h; };
+    const float middle = h / 2 + TopPadding - visible / 2;
+    const float shift = TopPadding + h * std::round(rowsBelowTop(middle)) - middle;
+    const float target = std::abs(itemView->Self().AnchoredPosition().y) - visible / 2 + shift;
+    _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, std::max(0.0f, _content->Height() - visible))});
 }
 
 void TournamentEventMainView::UpdateAnchorViews(Handle<TournamentItemView> playerView,
