@@ -161,6 +161,16 @@ void RewardsView::SetViewState(RewardsViewState state) {
             _lockedEventBadgesGo->SetActive(!_badgesUnlocked);
             break;
     }
+    for (const auto& list : {_achievementsScrollView, _dailyScrollView, _eventsScrollView}) {
+        list->SetOffsets(list->OffsetMin(), {list->OffsetMax().x, -TopOf(*list)});
+    }
+}
+
+// A locked list starts below its notice, so that the notice hides none of it.
+float RewardsView::TopOf(const Node& list) const {
+    const bool locked = (&list == _achievementsScrollView.Get() && !_achievementsUnlocked) ||
+                        (&list == _eventsScrollView.Get() && !_badgesUnlocked);
+    return locked ? ListTop + NoticeHeight + Theme::Gap : ListTop;
 }
 
 void RewardsView::Clear() {
@@ -177,7 +187,7 @@ void RewardsView::SetButtons(bool isAchievementsVisible) {
 
 void RewardsView::Rebuild(Node& viewport, Node& content, float bottomViewOffset) {
     Layout::Refresh(content);
-    UiUtils::AlignScrollView(viewport, *_safeArea, ListTop, bottomViewOffset);
+    UiUtils::AlignScrollView(viewport, *_safeArea, TopOf(viewport), bottomViewOffset);
 }
 
 void RewardsView::RebuildAchievements(float bottomViewOffset) {

@@ -149,6 +149,7 @@ private:
     void Awake() override;
     void OnSubTab(RewardsViewState state);
     void Rebuild(Node& viewport, Node& content, float bottomViewOffset);
+    float TopOf(const Node& list) const;
 
     Handle<BadgesButtonView> _achievementsButton;
     Handle<BadgesButtonView> _dailyCupsButton;
