@@ -54,6 +54,10 @@ Item<SafeArea> Safe(Box parent) {
     return {area.With<SafeArea>(), area};
 }
 
+Item<> ContentColumn(Box parent) {
+    return Group(parent, "Column").Fill().Width(Theme::ContentWidth + 2 * Theme::Margin);
+}
+
 Handle<Button> PopupFrame::BackgroundButton() const {
     return TapArea(Back->Self(), "Background");
 }

@@ -26,6 +26,9 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode = RenderMode::Overla
 Item<Image> Backdrop(Box parent, Color color = Theme::Dim);
 /// Fills the part of its parent that no notch covers.
 Item<SafeArea> Safe(Box parent);
+/// As tall as its parent, and as wide as the content and its margins, in the middle: what is pinned to its sides
+/// lines up with the menu's bars however wide the window is.
+Item<> ContentColumn(Box parent);
 
 /// A white panel over a dimmed screen. The panel is a column, as tall as what is put into it.
 struct PopupFrame : Box {

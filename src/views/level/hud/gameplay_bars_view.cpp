@@ -32,7 +32,8 @@ void GameplayBarsView::Build() {
     const Handle<FrozenEffectView> frost = Kit::View<FrozenEffectView>(bars);
 
     const auto safe = Kit::Safe(bars);
-    _exitButton = Kit::IconButton(safe, "Exit", "glyph/house-fill", HudMetrics::ButtonSize)
+    const auto column = Kit::ContentColumn(safe);
+    _exitButton = Kit::IconButton(column, "Exit", "glyph/house-fill", HudMetrics::ButtonSize)
                       .Left(Theme::Margin)
                       .Top(HudMetrics::ButtonTop);
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
@@ -41,7 +42,7 @@ void GameplayBarsView::Build() {
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
     // Small, in the corner beside the combo bar, so that it covers as little of the board as it can.
     constexpr float OfferScale = 0.6f;
-    OffersParent = Kit::View<OffersContainerView>(safe, false)
+    OffersParent = Kit::View<OffersContainerView>(column, false)
                        .Left(Theme::Margin)
                        .Top(HudMetrics::ComboRow - WidgetColumnView::WidgetSize * OfferScale / 2)
                        .Pivot(0, 1);

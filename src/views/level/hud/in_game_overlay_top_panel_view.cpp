@@ -11,7 +11,7 @@ REGISTER_SCENE_VIEW(InGameOverlayTopPanelView, SceneRoot::Game, Layers::LevelRai
 void InGameOverlayTopPanelView::Build() {
     const auto panel = Kit::Fader(this);
     _canvasGroup = panel;
-    _settingsButton = Kit::IconButton(Kit::Safe(panel), "Settings", "glyph/gear-fill", HudMetrics::ButtonSize)
+    _settingsButton = Kit::IconButton(Kit::ContentColumn(Kit::Safe(panel)), "Settings", "glyph/gear-fill", HudMetrics::ButtonSize)
                           .Right(Theme::Margin)
                           .Top(HudMetrics::ButtonTop);
 }
