@@ -12,7 +12,8 @@ TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowThe
     view->Enable();
     const auto shownNotice = [&]() -> Handle<Node> {
         for (const Handle<Image>& image : view->Self().GetAllInChildren<Image>()) {
-            if (image->Sprite == Sprite("emoji/locked") && image->Self().ActiveInHierarchy()) return image->Self().Parent();
+            if (image->Sprite == Sprite("emoji/locked") && image->Self().ActiveInHierarchy())
+                return image->Self().Parent();
         }
         return nullptr;
     };

@@ -11,9 +11,10 @@ REGISTER_SCENE_VIEW(InGameOverlayTopPanelView, SceneRoot::Game, Layers::LevelRai
 void InGameOverlayTopPanelView::Build() {
     const auto panel = Kit::Fader(this);
     _canvasGroup = panel;
-    _settingsButton = Kit::IconButton(Kit::ContentColumn(Kit::Safe(panel)), "Settings", "glyph/gear-fill", HudMetrics::ButtonSize)
-                          .Right(Theme::Margin)
-                          .Top(HudMetrics::ButtonTop);
+    _settingsButton =
+        Kit::IconButton(Kit::ContentColumn(Kit::Safe(panel)), "Settings", "glyph/gear-fill", HudMetrics::ButtonSize)
+            .Right(Theme::Margin)
+            .Top(HudMetrics::ButtonTop);
 }
 
 void InGameOverlayTopPanelView::Awake() {
