@@ -93,7 +93,8 @@ private:
     std::string _titleTerm;
     int _linksCount = 0;
     const ChainedPassOffer* _data = nullptr;
-    float _defaultAlpha = 1;
+    /// The backdrop's resting alpha, taken from its colour on the first fade.
+    float _defaultAlpha = 0;
 };
 
 /// The chain's card in the gallery's carousel, and on the lose screen.

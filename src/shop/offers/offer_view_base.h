@@ -73,7 +73,8 @@ private:
 
     std::string _titleTerm;
     int _lastSeconds = 0;
-    float _defaultAlpha = 1;
+    /// The backdrop's resting alpha, taken from its colour on the first fade.
+    float _defaultAlpha = 0;
 
     Handle<Image> _bg;
     Handle<Node> _popupRt;
