@@ -16,7 +16,7 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     CoinsSpawnRt = _heroDisc = frame.Hero->Self().Parent();
     _art.Build(frame.Hero, _heroDisc->Width());
 
-    _infoButton = Kit::InfoButton(_header).Top(255).Right(Theme::Margin);
+    _infoButton = Kit::InfoButton(Kit::ContentColumn(_header)).Top(255).Right(Theme::Margin);
     _infoButton->OnClick.Connect(this, OnInfoClick);
     return Kit::Group(frame, "Sheet").Fill().FillHeight(56, Theme::BottomBarHeight);
 }
