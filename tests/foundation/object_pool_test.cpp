@@ -52,5 +52,22 @@ TEST_F(ObjectPoolTest, ACopyWithoutAPoolIsDestroyed) {
     EXPECT_FALSE(orphan);
 }
 
+TEST_F(ObjectPoolTest, CopiesWaitingInAPoolAreNotCountedAsInUse) {
+    EXPECT_EQ(ObjectPool::WaitingObjects(), 0);
+    ObjectPool::CreatePool(_card.Key());
+    const auto inUse = [] { return Lifetime::Count() - ObjectPool::WaitingObjects(); };
+    const int before = inUse();
+
+    const Handle<PooledCard> first = ObjectPool::Spawn(_card);
+    const Handle<PooledCard> second = ObjectPool::Spawn(_card);
+    EXPECT_GT(inUse(), before);
+    EXPECT_EQ(ObjectPool::WaitingObjects(), 0);
+
+    ObjectPool::Recycle(first);
+    ObjectPool::Recycle(second);
+    EXPECT_GT(ObjectPool::WaitingObjects(), 0);
+    EXPECT_EQ(inUse(), before);
+}
+
 }  // namespace
 }  // namespace Code

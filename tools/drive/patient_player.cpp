@@ -152,10 +152,11 @@ bool PatientPlayer::PassPopup() {
 
 bool PatientPlayer::Play() {
     if (!IsPlaying()) return false;
-    // An armed booster holds the way out until it is put away, and a bomb on the board until it has gone off: when
-    // the way out did nothing, the player makes a move before trying it again.
-    if (HasWonEnough() && !IsGuided() && !std::exchange(_hasTriedExit, true) &&
-        Press({"BoostersView/Cancel", "GameplayBarsView/Exit"}))
+    // The patient player uses no booster, so one that has been armed is put away first.
+    if (!IsGuided() && Press({"BoostersView/Cancel"})) return true;
+    // A bomb on the board holds the way out until it has gone off: when the way out did nothing, the player makes a
+    // move before trying it again.
+    if (HasWonEnough() && !IsGuided() && !std::exchange(_hasTriedExit, true) && Press({"GameplayBarsView/Exit"}))
         return true;
     _hasTriedExit = false;
     if (IsPlayingLines()) return LinesPlayer(_driver).Solve(1) > 0;

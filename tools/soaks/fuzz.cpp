@@ -195,7 +195,10 @@ int OneCase(const uint8_t* data, size_t size) {
         fuzzing.Current->Read(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (...) {
     }
+    // Now and then a frame runs, as it would between two answers, so that what the game queues can go out.
+    if (fuzzing.Cases % 256 == 0) fuzzing.Game->RunFrames(1);
     fuzzing.Game->TakeErrors();
+    fuzzing.Game->TakeEvents();
     return 0;
 }
 

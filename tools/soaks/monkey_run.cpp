@@ -1,3 +1,7 @@
+#include <deque>
+#include <iostream>
+
+#include "engine/core/log.h"
 #include "platform/data_folder.h"
 #include "soaks/soak.h"
 
@@ -15,6 +19,13 @@ void Monkey(Report& report, const RunOptions& options, const std::string& save, 
         Do(preparing, "prepare 150");
     }
     Drive::Driver driver(LaunchOn(folder.Root(), options.Seed + 1, StartTime + 3600));
+    // The monkey's last moves, to be read back when it has found something.
+    std::deque<std::string> moves;
+    const Engine::Log::Listener listening([&moves](Engine::LogLevel, std::string_view line) {
+        if (!line.starts_with("[Monkey]")) return;
+        moves.emplace_back(line);
+        if (moves.size() > 60) moves.pop_front();
+    });
     std::vector<int> liveObjects;
     for (long left = inputs; left > 0 && !report.Failed();) {
         const long batch = std::min(left, Batch);
@@ -30,6 +41,8 @@ void Monkey(Report& report, const RunOptions& options, const std::string& save, 
             liveObjects.push_back(LiveObjects());
         } catch (const std::exception& error) {
             Photograph(driver, "monkey");
+            std::cerr << "The monkey's last moves before " << where << ":" << std::endl;
+            for (const std::string& move : moves) std::cerr << "  " << move << std::endl;
             report.Fail(where + ": " + error.what());
         }
     }

@@ -6,6 +6,7 @@
 
 #include "drive/arguments.h"
 #include "engine/core/object.h"
+#include "foundation/pools/object_pool.h"
 
 namespace Soak {
 
@@ -42,7 +43,7 @@ Drive::DriverOptions LaunchOn(const Platform::Path& folder, unsigned seed, std::
 }
 
 int LiveObjects() {
-    return Engine::Lifetime::Count();
+    return Engine::Lifetime::Count() - Code::ObjectPool::WaitingObjects();
 }
 
 void CheckGrowth(Report& report, const std::vector<int>& counts, const std::string& unit) {

@@ -55,7 +55,8 @@ Json Do(Drive::Driver& driver, const std::string& command);
 
 Drive::DriverOptions LaunchOn(const Platform::Path& folder, unsigned seed, std::optional<std::int64_t> now);
 
-/// The engine's objects that are alive: nodes, behaviours, tweens, records with callbacks, views in pools.
+/// The engine's objects that are alive and in use: nodes, behaviours, tweens, records with callbacks, but not the
+/// copies that wait in the pools.
 int LiveObjects();
 
 /// Fails the report when the later counts stand clearly above the earlier ones. Pools and caches grow to their

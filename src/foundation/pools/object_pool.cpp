@@ -82,7 +82,24 @@ void Return(Handle<Node> node) {
     node->RenewUse();
 }
 
+/// As lifetimes count them: a node has one of its own and one for its current use.
+int CountObjects(const Node& node) {
+    int count = 2 + node.Behaviours().Count();
+    for (const Node* child : node.Children()) count += CountObjects(*child);
+    return count;
+}
+
 }  // namespace
+
+int WaitingObjects() {
+    if (*IsQuitting || !PoolRoot::HasInstance()) return 0;
+    int count = 0;
+    for (const auto& [key, pool] : PoolRoot::Instance().Pools) {
+        if (!pool) continue;
+        for (const Node* copy : pool->Self().Children()) count += CountObjects(*copy);
+    }
+    return count;
+}
 
 void CreatePool(const std::string& key, int initialPoolSize) {
     if (const Handle<Pool> pool = AddPool(key)) pool->Grow(initialPoolSize);

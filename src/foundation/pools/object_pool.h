@@ -26,6 +26,10 @@ void Recycle(Handle<Behaviour> view, float delay = 0);
 /// Destroys all of a node's children, pooled or not.
 void Clear(Handle<Node> parent);
 
+/// The nodes and behaviours of the copies that wait in the pools. A pool keeps as many as were out at once, so a
+/// count of live objects that leaves these out grows only with what is in use.
+int WaitingObjects();
+
 template <class T>
 void CreatePool(const Template<T>& original, int initialPoolSize = 0) {
     CreatePool(original.Key(), initialPoolSize);

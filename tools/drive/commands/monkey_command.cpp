@@ -1,7 +1,10 @@
 #include <random>
 
 #include "drive/command.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspector.h"
 
@@ -19,22 +22,26 @@ public:
         if (_driver.Execute("press ExitView/Close")["ok"] == true) return;
 
         const unsigned roll = Below(100);
-        if (roll < 38)
+        if (roll < 38) {
             PressAnyButton();
-        else if (roll < 66)
-            _driver.Tap(Anywhere());
-        else if (roll < 76)
+        } else if (roll < 66) {
+            Tap(Anywhere());
+        } else if (roll < 76) {
             DragAnywhere();
-        else if (roll < 80)
+        } else if (roll < 80) {
             TurnWheel();
-        else if (roll < 85)
+        } else if (roll < 85) {
+            Engine::Log::Info("[Monkey] back");
             _driver.Back();
-        else if (roll < 95)
+        } else if (roll < 95) {
             _driver.RunFrames(Below(120));
-        else if (roll < 98)
+        } else if (roll < 98) {
             LookAway();
-        else
-            _driver.Skip(Below(2) == 0 ? Below(3600) : Below(3 * 86400));
+        } else {
+            const unsigned seconds = Below(2) == 0 ? Below(3600) : Below(3 * 86400);
+            Engine::Log::Info(Engine::Format("[Monkey] skip {0}", seconds));
+            _driver.Skip(seconds);
+        }
     }
 
 private:
@@ -45,14 +52,27 @@ private:
                 static_cast<float>(Below(static_cast<unsigned>(Engine::Screen::Height())))};
     }
 
+    // What the monkey does is logged, so that the way to a fault can be read back.
+    void Tap(Vector2 position, std::string_view button = "") {
+        Engine::Log::Info(Engine::Format("[Monkey] tap {0} {1} {2}", Engine::RoundToInt(position.x),
+                                         Engine::RoundToInt(position.y), button));
+        _driver.Tap(position);
+    }
+
     void PressAnyButton() {
         const std::vector buttons = Engine::Inspector::ReachableButtons();
-        _driver.Tap(buttons.empty() ? Anywhere() : buttons[_random() % buttons.size()].Position);
+        if (buttons.empty()) return Tap(Anywhere());
+        const auto& button = buttons[_random() % buttons.size()];
+        Tap(button.Position, button.Name);
     }
 
     void DragAnywhere() {
         const Vector2 from = Anywhere();
-        _driver.Drag(from, Anywhere());
+        const Vector2 to = Anywhere();
+        Engine::Log::Info(Engine::Format("[Monkey] drag {0} {1} {2} {3}", Engine::RoundToInt(from.x),
+                                         Engine::RoundToInt(from.y), Engine::RoundToInt(to.x),
+                                         Engine::RoundToInt(to.y)));
+        _driver.Drag(from, to);
     }
 
     void TurnWheel() {
