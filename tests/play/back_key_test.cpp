@@ -7,6 +7,7 @@
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "play/play_test.h"
+#include "playerdata/model/player_model.h"
 
 namespace Code {
 namespace {
@@ -91,7 +92,7 @@ protected:
             SCOPED_TRACE(window.Name);
             window.Open();
             for (double waited = 0; waited < 15 && !CanPress(window.Ready); waited += 0.25) Driver().Wait(0.25);
-            ASSERT_TRUE(CanPress(window.Ready));
+            ASSERT_TRUE(CanPress(window.Ready)) << Do("screen").dump();
             Do("wait 0.5");
             for (size_t i = 0; i < window.Closes.size(); ++i) {
                 const std::vector<std::string> windows = WindowsAfterBack();
@@ -105,7 +106,7 @@ protected:
     }
 };
 
-TEST_F(BackKeyWindowTest, TheWheelTheTilesRushAndAReplayCloseOneWindowAPress) {
+TEST_F(BackKeyWindowTest, TheWheelTheTilesRushReplaysAndExplanationsCloseOneWindowAPress) {
     KeepOnly({"wheel", "tiles_rush"});
     StartAt(18, Wednesday);
     DismissPopups();
@@ -129,6 +130,23 @@ TEST_F(BackKeyWindowTest, TheWheelTheTilesRushAndAReplayCloseOneWindowAPress) {
          },
          "LevelRestartView/Restart",
          {"LevelRestartView"}},
+        {"a won story's replay",
+         [&] {
+             for (const char* story : {"seaside", "winter", "night_camp", "garden"})
+                 Model().CompletedStories.Add(story);
+             Press("TabMainButton/Stories");
+             Press("BadgesButtonView/Stories");
+             Press("StoriesViewItem/Story");
+         },
+         "StoriesRestartView/Restart",
+         {"StoriesRestartView"}},
+        {"an achievement's explanation",
+         [&] {
+             Press("TabMainButton/Rewards");
+             Press("AchievementItemView/Info");
+         },
+         "AchievementsInfoView/Ok",
+         {"AchievementsInfoView"}},
     });
 }
 

@@ -171,7 +171,7 @@ void RewardsState::OnInfoClick(Handle<AchievementItemView> view) {
 
 void RewardsState::OnCloseAchievementsInfoView() {
     UnblockInput();
-    const Handle<AchievementsInfoView> window = _achievementsInfoView;
+    const Handle<AchievementsInfoView> window = std::exchange(_achievementsInfoView, nullptr);
     if (!window) return;
     window->OnOkClick.Disconnect(this);
     window->Hide().Then(window, [window] {

@@ -340,7 +340,9 @@ void RewardsState::UnblockInput() {
     if (const auto bar = _scene.TryGetObject<BottomPanelView>()) bar->UnlockTabSwitch();
 }
 
+/// An achievement's explanation goes first, as its button takes it away.
 void RewardsState::OnBackButton() {
+    if (_achievementsInfoView && !ExitViewMediator::IsPopupActive()) return OnCloseAchievementsInfoView();
     TabState::OnBackButton();
 }
 

@@ -30,6 +30,7 @@
 #include "sdks/analytics/level_visible_sender.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/ad_button.h"
 #include "ui/widgets/floating_text_window.h"
 
@@ -307,6 +308,8 @@ void StoriesRestartViewController::Show(Handle<StoriesViewItem> storiesViewItem)
         return;
     }
     _showing.Renew();
+    // The window lies over a tab, which leaves the back key to it.
+    ExitViewMediator::HoldBackKey(true);
     Open();
 }
 
@@ -320,11 +323,15 @@ Promise<> StoriesRestartViewController::Open() {
     if (!_isInView || !_storiesRestartView) co_return;
     _storiesRestartView->OnRestartClick.Connect(_showing, [this] { EnterStories(); });
     _storiesRestartView->OnCloseClick.Connect(_showing, [this] { CloseWindow(); });
+    _backKey.OnBack.Connect(_showing, [this] {
+        if (!ExitViewMediator::IsPopupActiveOverHold()) CloseWindow();
+    });
 }
 
 void StoriesRestartViewController::CloseWindow() {
     if (!_isInView) return;
     _isInView = false;
+    ExitViewMediator::HoldBackKey(false);
     _showing.End();
     if (!_storiesRestartView) return;
     _storiesRestartView->Hide().Then(this, [this] {

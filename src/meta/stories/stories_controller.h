@@ -9,6 +9,7 @@ class BadgesView;
 class BankController;
 class ConfigsProvider;
 class CurrencyProcessor;
+class ExitViewMediator;
 class LevelStartController;
 class LevelVisibleSender;
 class PlayerDataController;
@@ -56,6 +57,7 @@ private:
     void EnterStories();
 
     SceneObjectContainer& _scene = Inject();
+    ExitViewMediator& _backKey = Inject();
     Handle<StoriesRestartView> _storiesRestartView;
     Handle<StoriesViewItem> _storiesViewItem;
     bool _isInView = false;

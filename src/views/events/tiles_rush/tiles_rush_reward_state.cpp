@@ -20,6 +20,7 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/reward_view_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_anim_view.h"
@@ -167,6 +168,9 @@ Promise<> TilesRushRewardState::ShowCongratulation() {
     const auto closed = Promise<>::Pending();
     view->OnClose.Connect(_visit, [closed] {
         if (closed.IsPending()) closed.Resolve();
+    });
+    _backKey.OnBack.Connect(_visit, [closed] {
+        if (closed.IsPending() && !ExitViewMediator::IsPopupActive()) closed.Resolve();
     });
     co_await closed;
     co_await view->Hide();

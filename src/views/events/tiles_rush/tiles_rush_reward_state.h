@@ -10,6 +10,7 @@ class ClaimRewardViewController;
 class CoinsAnimationController;
 class ConfigsProvider;
 class CurrencyProcessor;
+class ExitViewMediator;
 class PlayerDataController;
 class RewardViewController;
 class SceneObjectContainer;
@@ -48,6 +49,7 @@ private:
     ClaimRewardViewController& _claimWindow = Inject();
     RewardViewController& _rewardViews = Inject();
     TilesRushController& _tilesRush = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Promise<PopupShowResult> _done;
     Handle<TileRushAnimView> _animView;
