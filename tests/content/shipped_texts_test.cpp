@@ -5,7 +5,6 @@
 #include "engine/core/json.h"
 #include "engine/core/strings.h"
 #include "engine/text/font.h"
-#include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/text/plurals.h"
 #include "support/engine_test.h"
@@ -76,9 +75,10 @@ TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnB
     EXPECT_EQ(std::set<std::string>(shipped.begin(), shipped.end()), expected);
 
     const Table english = TermsOf("en");
-    const Json names = ReadJson("GeneratedNamesConfig");
-    List<std::string> order;
-    for (const std::string& language : Localization::Languages()) order.Add(Localization::CodeOf(language));
+    Json names = ReadJson("GeneratedNamesConfig");
+    const std::vector<std::string> columns = names["Languages"];
+    names.erase("Languages");
+    int column = 0;
     for (const auto& [code, name] : languages) {
         SCOPED_TRACE(code);
         const Table terms = TermsOf(code);
@@ -102,12 +102,12 @@ TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnB
         }
         for (const auto& [stem, given] : forms) EXPECT_EQ(given, FormsNeededBy(code)) << stem;
 
-        // A bot's name keeps the index of its language in the list that the game offers, English first.
-        const int index = order.FindIndex([&](const std::string& known) { return known == code; });
-        ASSERT_GE(index, 0);
-        for (const auto& [list, columns] : names.items()) {
-            ASSERT_GT(std::ssize(columns), index) << list;
-            EXPECT_EQ(columns[index].size(), columns[0].size()) << list;
+        // Saved bots' names hold their column, so a column never moves: English first, then these in this order.
+        const int index = static_cast<int>(std::ranges::find(columns, code) - columns.begin());
+        ASSERT_EQ(index, column++);
+        for (const auto& [list, lists] : names.items()) {
+            ASSERT_GT(std::ssize(lists), index) << list;
+            EXPECT_EQ(lists[index].size(), lists[0].size()) << list;
         }
     }
 }

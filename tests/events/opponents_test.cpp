@@ -11,9 +11,11 @@
 #include "events/leagues/leagues_bots_controller.h"
 #include "events/leagues/leagues_event_progress.h"
 #include "events/leagues/leagues_utils.h"
+#include "events/tournament/tournament_bots_controller.h"
 #include "events/tournament/tournament_event_progress.h"
 #include "events/tournament/tournament_utils.h"
 #include "levels/data/level_data.h"
+#include "playerdata/player_data_controller.h"
 
 using namespace Code;
 
@@ -127,6 +129,34 @@ TEST_F(ShippedOpponentsTest, NamesFromASaveThatTheListsLackFallBack) {
     EXPECT_FALSE(TournamentUtils::GetCombinedName(unnamed, Assets()).empty());
 }
 
+TEST_F(ShippedOpponentsTest, ABotsNameKeyNamesTheColumnOfItsLanguageWhereverTheGameListsIt) {
+    // Lists that have only English and Russian, the last of the game's languages.
+    GeneratedNamesConfig names = *Config<GeneratedNamesConfig>();
+    const int russian = names.ColumnOf("ru");
+    ASSERT_GT(russian, 0);
+    names.Languages = {"en", "ru"};
+    for (auto* list : {&names.FirstPartMale, &names.SecondPartMale, &names.FirstPartFemale, &names.SecondPartFemale,
+                       &names.FirstPartNeutral, &names.SecondPartNeutral}) {
+        *list = {list->First(), (*list)[russian]};
+    }
+    Await(Get<PlayerDataController>().LoadSave());
+    Localization::SetLanguage("Russian");
+    const auto progress = New<TournamentEventProgress>();
+    TournamentBotsController& bots = Get<TournamentBotsController>();
+    bots.Setup([progress] { return progress; });
+    Random::Seed(3);
+    bots.CreateBots(names, *Config<TournamentEventBotConfig>());
+    Localization::SetLanguage("English");
+
+    int inRussian = 0;
+    for (const TournamentBotData& bot : progress->TournamentBotsData) {
+        const int column = TournamentUtils::UnpackTournamentName(bot.UsernamePacked).LanguageIndex;
+        EXPECT_TRUE(column == 0 || column == 1) << column;
+        inRussian += column == 1;
+    }
+    EXPECT_GE(inRussian * 3, progress->TournamentBotsData.Count()) << "a Russian player meets Russian names";
+}
+
 TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {
     const GeneratedNamesConfig& names = *Config<GeneratedNamesConfig>();
     int capacity = 0;
@@ -135,7 +165,7 @@ TEST_F(ShippedOpponentsTest, NameListsAreOfEqualLengthInEveryLanguage) {
                                         std::pair{&names.FirstPartNeutral, &names.SecondPartNeutral}}) {
         ASSERT_FALSE(first->IsEmpty());
         for (const auto* list : {first, second}) {
-            EXPECT_EQ(list->Count(), static_cast<int>(Localization::Languages().size()));
+            EXPECT_EQ(list->Count(), names.Languages.Count());
             for (const auto& language : *list) EXPECT_EQ(language.Count(), list->First().Count());
         }
         capacity += std::min(first->First().Count(), second->First().Count());

@@ -24,15 +24,16 @@ struct BotNameShuffle {
 
 constexpr std::array TypeWeights{0.425f, 0.85f, 1.0f};
 
-/// English is drawn most, the player's language next, and the others share what is left.
-List<BotNameShuffle> LanguageWeights(float& total) {
+/// English is drawn most, the player's language next, and the others share what is left. A language goes by its
+/// column in the lists, which is -1 for one that has none.
+List<BotNameShuffle> LanguageWeights(const GeneratedNamesConfig& names, float& total) {
     const std::vector<std::string> languages = Localization::Languages();
     const std::string current = Localization::CurrentLanguage();
     List<BotNameShuffle> weights;
     total = 0;
-    for (int i = 0; i < static_cast<int>(languages.size()); ++i) {
-        const float chance = (languages[i] == current ? 0.2f : 0) + (languages[i] == "English" ? 0.5f : 0);
-        weights.Add({chance, i});
+    for (const std::string& language : languages) {
+        const float chance = (language == current ? 0.2f : 0) + (language == "English" ? 0.5f : 0);
+        weights.Add({chance, names.ColumnOf(Localization::CodeOf(language))});
         total += chance;
     }
     const int others = std::max(1, static_cast<int>(languages.size()) - 1 - (current != "English" ? 1 : 0));
@@ -111,7 +112,7 @@ void TournamentBotsController::CreateBots(const GeneratedNamesConfig& names, con
     const int now = _timeProvider.GetTimeStamp();
 
     float total = 0;
-    const List<BotNameShuffle> languages = LanguageWeights(total);
+    const List<BotNameShuffle> languages = LanguageWeights(names, total);
     NameBags bags(names);
 
     List<TournamentBotData> bots;
@@ -129,6 +130,7 @@ void TournamentBotsController::CreateBots(const GeneratedNamesConfig& names, con
         int start = 0;
         while (start < languages.Count() - 1 && (sum += languages[start].Chance) <= r) ++start;
         for (int walk = start; walk < languages.Count(); ++walk) {
+            if (languages[walk].LanguageIndex < 0) continue;
             if (const auto name = bags.DrawName(languages[walk].LanguageIndex)) {
                 bot.UsernamePacked = *name;
                 break;
