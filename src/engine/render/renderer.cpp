@@ -44,6 +44,11 @@ void ApplyStencil(const DrawList::Stencil& stencil) {
     glStencilMask(stencil.Written);
 }
 
+// A software rasteriser runs both sides of every branch, so a shader that chooses among four textures samples all
+// four at every pixel. A call whose triangles take their textures in a few long stretches is drawn a stretch at a
+// time, each with one texture; beyond this many stretches, the calls would cost more than the sampling saves.
+constexpr std::size_t MostStretches = 16;
+
 }  // namespace
 
 Renderer::Renderer() {
@@ -80,7 +85,7 @@ void Renderer::Draw(const DrawList& list) {
     Clear(list.Background);
     Upload(list);
     glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());
-    for (const DrawList::Call& call : list.Calls()) Play(call);
+    for (const DrawList::Call& call : list.Calls()) Play(list, call);
 }
 
 void Renderer::Finish() {
@@ -113,7 +118,22 @@ void Renderer::Upload(const DrawList& list) {
                  GL_STREAM_DRAW);
 }
 
-void Renderer::Play(const DrawList::Call& call) {
+bool Renderer::FindStretches(const DrawList& list, const DrawList::Call& call) {
+    _stretches.clear();
+    const std::span<const std::uint32_t> indices = list.Indices();
+    const std::span<const Vertex> vertices = list.Vertices();
+    for (std::uint32_t index = call.FirstIndex; index < call.FirstIndex + call.IndexCount; index += 3) {
+        const std::uint8_t slot = vertices[indices[index]].TextureSlot;
+        if (_stretches.empty() || _stretches.back().Slot != slot) {
+            if (_stretches.size() == MostStretches) return false;
+            _stretches.push_back({index, 0, slot});
+        }
+        _stretches.back().IndexCount += 3;
+    }
+    return true;
+}
+
+void Renderer::Play(const DrawList& list, const DrawList::Call& call) {
     ApplyScissor(call.Scissor);
     if (call.ClearedStencil != 0) {
         glStencilMask(call.ClearedStencil);
@@ -121,12 +141,28 @@ void Renderer::Play(const DrawList::Call& call) {
     }
     if (call.IndexCount == 0) return;
     ApplyStencil(call.Stencil);
-    const ShaderVariant variant{call.Material.Shader, call.TextureCount, call.Stencil.Written != 0};
-    _programs.try_emplace(variant, variant).first->second.Use(Screen::Size(), call.Material);
+    const bool writesMask = call.Stencil.Written != 0;
+    if (call.TextureCount > 1 && FindStretches(list, call)) {
+        UseProgram({call.Material.Shader, 1, writesMask}, call.Material);
+        for (const Stretch& stretch : _stretches) {
+            _textures.Bind(*call.Textures[stretch.Slot], 0);
+            DrawTriangles(stretch.FirstIndex, stretch.IndexCount);
+        }
+        return;
+    }
+    UseProgram({call.Material.Shader, call.TextureCount, writesMask}, call.Material);
     for (int unit = 0; unit < call.TextureCount; ++unit)
         _textures.Bind(*call.Textures[static_cast<std::size_t>(unit)], unit);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.IndexCount), GL_UNSIGNED_INT,
-                   BufferOffset(call.FirstIndex * sizeof(std::uint32_t)));
+    DrawTriangles(call.FirstIndex, call.IndexCount);
+}
+
+void Renderer::UseProgram(const ShaderVariant& variant, const Material& material) {
+    _programs.try_emplace(variant, variant).first->second.Use(Screen::Size(), material);
+}
+
+void Renderer::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(firstIndex * sizeof(std::uint32_t)));
 }
 
 }  // namespace Engine

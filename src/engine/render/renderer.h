@@ -27,13 +27,24 @@ public:
 private:
     void Clear(Color background);
     void Upload(const DrawList& list);
-    void Play(const DrawList::Call& call);
+    void Play(const DrawList& list, const DrawList::Call& call);
+    /// Splits the call into stretches of one texture each; false when there would be too many.
+    bool FindStretches(const DrawList& list, const DrawList::Call& call);
+    void UseProgram(const ShaderVariant& variant, const Material& material);
+    void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount);
+
+    struct Stretch {
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+        std::uint8_t Slot = 0;
+    };
 
     unsigned _layout = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     TextureCache _textures;
     std::map<ShaderVariant, ShaderProgram> _programs;
+    std::vector<Stretch> _stretches;
 };
 
 }  // namespace Engine

@@ -68,6 +68,26 @@ TEST_F(RendererTest, SeveralTexturesShareACallAndFollowTheirChanges) {
     EXPECT_EQ(ColorsAt({{15, 2}}), "w");
 }
 
+// A call is drawn a texture at a time when its textures come in a few long stretches, and all at once otherwise.
+TEST_F(RendererTest, FourTexturesInOneCallLandInTheirPlacesHoweverTheyAlternate) {
+    const Sprite sprites[] = {Plain(Red), Plain(Green), Plain(Blue), Plain({1, 1, 0})};
+    for (const int stretch : {1, 2, 5}) {
+        List.Reset(Screen::Width(), Screen::Height());
+        std::string expected;
+        std::vector<Vector2Int> points;
+        for (int index = 0; index < 20; ++index) {
+            const int which = index / stretch % 4;
+            List.AddSprite(sprites[which], {{index * 3, 0}, {3, 10}}, Color::White());
+            expected += "rgby"[which];
+            points.push_back({index * 3 + 1, 5});
+        }
+        EXPECT_EQ(List.Calls().size(), 1u);
+        std::string drawn;
+        for (const Vector2Int point : points) drawn += ColorsAt({point});
+        EXPECT_EQ(drawn, expected) << "stretches of " << stretch;
+    }
+}
+
 TEST_F(RendererTest, MasksNestInvertAndLeaveNothingBehind) {
     Mask({{0, 0}, {20, 80}}, true);
     Mask({{0, 0}, {60, 40}}, false);
