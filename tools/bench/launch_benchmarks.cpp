@@ -74,6 +74,7 @@ std::vector<std::string> TabButtons() {
 void PlayCareer(const std::string& folder) {
     Drive::Driver driver(Player(folder, Now));
     Drive::PatientPlayer player(driver);
+    player.MovesPerLook = 50;
     player.Advance(CareerLevels);
     const std::vector<std::string> tabs = TabButtons();
     for (const std::string& tab : tabs) {

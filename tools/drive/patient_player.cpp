@@ -159,8 +159,8 @@ bool PatientPlayer::Play() {
     if (HasWonEnough() && !IsGuided() && !std::exchange(_hasTriedExit, true) && Press({"GameplayBarsView/Exit"}))
         return true;
     _hasTriedExit = false;
-    if (IsPlayingLines()) return LinesPlayer(_driver).Solve(1) > 0;
-    return BoardPlayer(_driver).Solve(1) > 0;
+    if (IsPlayingLines()) return LinesPlayer(_driver).Solve(MovesPerLook) > 0;
+    return BoardPlayer(_driver).Solve(MovesPerLook) > 0;
 }
 
 bool PatientPlayer::FollowTutorial() {

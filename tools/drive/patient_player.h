@@ -14,6 +14,10 @@ class PatientPlayer {
 public:
     explicit PatientPlayer(Driver& driver) : _driver(driver) {}
 
+    /// The good moves made on a board before looking round the screen again. The board stops taking them by itself
+    /// when something comes up; more of them only spare the looking, which is the dear part of playing.
+    int MovesPerLook = 1;
+
     /// Wins that many levels, and stops in the quiet menu or at the start of the next tutorial level.
     /// Refuses when nothing new has happened for two minutes.
     void Advance(int levels);

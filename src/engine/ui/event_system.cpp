@@ -148,17 +148,26 @@ void TurnWheel(float steps) {
     if (node) node->Get<ScrollRect>()->ScrollByWheel(steps);
 }
 
-}  // namespace
-
-Handle<Node> Raycast(Vector2 screenPoint) {
-    for (Canvas* canvas : Canvas::BackToFront() | std::views::reverse) {
-        // The camera may have moved since the canvas was last fitted.
-        canvas->RootCanvas()->FitToScreen();
+Handle<Node> RaycastAmong(Vector2 screenPoint, std::span<Canvas* const> canvases) {
+    for (Canvas* canvas : canvases | std::views::reverse) {
         Node& node = canvas->Self();
         if (!CanvasWalk::GroupsAllow(node, &CanvasGroup::BlocksRaycasts)) continue;
         if (Node* hit = Hit(node, ScreenSpace::ToWorld(node, screenPoint), IsRaycasterOnAbove(node))) return hit;
     }
     return nullptr;
+}
+
+}  // namespace
+
+void FitToScreen(std::span<Canvas* const> canvases) {
+    for (Canvas* canvas : canvases) canvas->RootCanvas()->FitToScreen();
+}
+
+Handle<Node> Raycast(Vector2 screenPoint) {
+    const std::vector<Canvas*>& canvases = Canvas::BackToFront();
+    // The camera may have moved since the canvases were last fitted.
+    FitToScreen(canvases);
+    return RaycastAmong(screenPoint, canvases);
 }
 
 bool IsOverInterface(Vector2 screenPoint) {
@@ -167,6 +176,10 @@ bool IsOverInterface(Vector2 screenPoint) {
 
 Handle<Node> PressTargetAt(Vector2 screenPoint) {
     return NearestWith<PointerHandler>(Raycast(screenPoint));
+}
+
+Handle<Node> PressTargetAt(Vector2 screenPoint, std::span<Canvas* const> canvases) {
+    return NearestWith<PointerHandler>(RaycastAmong(screenPoint, canvases));
 }
 
 void Update() {

@@ -28,10 +28,8 @@ void Walk(Node& node, float alpha, Visit& visit) {
 }
 
 template <class Visit>
-void WalkScreen(Visit visit) {
-    for (Canvas* canvas : std::vector(Canvas::BackToFront())) {
-        Walk(canvas->Self(), CanvasWalk::AlphaAbove(canvas->Self()), visit);
-    }
+void WalkScreen(const std::vector<Canvas*>& canvases, Visit visit) {
+    for (Canvas* canvas : canvases) Walk(canvas->Self(), CanvasWalk::AlphaAbove(canvas->Self()), visit);
 }
 
 bool IsOnScreen(Vector2 point) {
@@ -80,12 +78,12 @@ std::string OwningView(Handle<Node> node) {
 }
 
 // Tries the middle first, then the edges, since a button may be partly covered or lie behind a panel.
-std::optional<Vector2> ReachablePoint(Node& node) {
+std::optional<Vector2> ReachablePoint(Node& node, const std::vector<Canvas*>& canvases) {
     const Rect rect = node.LocalRect();
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
             const Vector2 point = ScreenSpace::FromLocal(node, rect.Min + rect.Size * Vector2(x, y));
-            if (IsOnScreen(point) && EventSystem::PressTargetAt(point).Get() == &node) return point;
+            if (IsOnScreen(point) && EventSystem::PressTargetAt(point, canvases).Get() == &node) return point;
         }
     }
     return std::nullopt;
@@ -95,18 +93,21 @@ std::optional<Vector2> ReachablePoint(Node& node) {
 
 std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
-    WalkScreen([&](const Node& node, float alpha) {
+    WalkScreen(Canvas::BackToFront(), [&](const Node& node, float alpha) {
         if (std::string text = VisibleText(node, alpha); !text.empty()) texts.push_back(std::move(text));
     });
     return texts;
 }
 
+// Nothing changes while the buttons are tried, so the canvases are put in order and fitted once for all of them.
 std::vector<ButtonInfo> ReachableButtons() {
     std::vector<ButtonInfo> buttons;
-    WalkScreen([&](Node& node, float) {
+    const std::vector<Canvas*> canvases = Canvas::BackToFront();
+    EventSystem::FitToScreen(canvases);
+    WalkScreen(canvases, [&](Node& node, float) {
         const Button* button = CanvasWalk::FirstEnabled<Button>(node);
         if (!button || !button->IsInteractable()) return;
-        if (const auto point = ReachablePoint(node)) {
+        if (const auto point = ReachablePoint(node, canvases)) {
             buttons.push_back({OwningView(&node) + "/" + node.Name, TextOn(node), *point});
         }
     });
