@@ -23,6 +23,8 @@ constexpr int Samples = 100;
 constexpr int IdleFrames = 180;
 
 struct FrameCost {
+    double Update;
+    double Listing;
     double Building;
     double Frame;
     double Replay;
@@ -83,18 +85,22 @@ FrameCost MeasureFrames(
         photographer.Renderer().Draw(list);
         photographer.Renderer().Finish();
     };
-    std::vector<double> buildings, frames, replays, ratios;
+    std::vector<double> updates, listings, buildings, frames, replays, ratios;
     for (int sample = 0; sample < samples && goOn(); ++sample) {
-        buildings.push_back(Bench::Milliseconds([&] {
-            driver.RunFrames(1);
-            Drawable::DrawAll(list);
-        }));
+        updates.push_back(Bench::Milliseconds([&] { driver.RunFrames(1); }));
+        listings.push_back(Bench::Milliseconds([&] { Drawable::DrawAll(list); }));
+        buildings.push_back(updates.back() + listings.back());
         frames.push_back(buildings.back() + Bench::Milliseconds(replay));
         replays.push_back(Bench::Milliseconds(replay));
         ratios.push_back(frames.back() / replays.back());
     }
     if (frames.empty()) throw std::runtime_error("there was no frame to measure");
-    return {Bench::Median(buildings), Bench::Median(frames), Bench::Median(replays), Bench::Median(ratios),
+    return {Bench::Median(updates),
+            Bench::Median(listings),
+            Bench::Median(buildings),
+            Bench::Median(frames),
+            Bench::Median(replays),
+            Bench::Median(ratios),
             static_cast<double>(list.Calls().size())};
 }
 
@@ -111,7 +117,8 @@ void BusyBoard(Bench::Report& report) {
     const FrameCost board = MeasureBoard({25, 32}, 30);
     report.push_back({"frame", board.Frame, "ms"});
     report.push_back({"replay", board.Replay, "ms"});
-    report.push_back({"frame before rasterising", board.Building, "ms"});
+    report.push_back({"update", board.Update, "ms"});
+    report.push_back({"draw list", board.Listing, "ms"});
     report.push_back({.Name = "software frames a second", .Value = 1000 / board.Frame, .Floor = 60});
     report.push_back({.Name = "frame over replay", .Value = board.Ratio, .Unit = "times", .Key = "frame_over_replay"});
     report.push_back({.Name = "draw calls", .Value = board.DrawCalls, .Key = "draw_calls"});
