@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "engine/scene/loop.h"
+#include "events/events_observer.h"
+#include "events/keys/common_keys_event.h"
+#include "foundation/injection/container.h"
 #include "foundation/prelude.h"
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
@@ -163,6 +166,36 @@ TEST_F(BackKeyWindowTest, AnEventsExplanationGoesBeforeItsWindow) {
          [&] { OpenCard("book_sea_chains"); },
          "EventInfoView/Continue",
          {"EventInfoView", "BookEventMainView"}},
+    });
+}
+
+TEST_F(BackKeyWindowTest, AKeysLevelsCardAndAShortLockGoBeforeTheirWindow) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    const auto keys = Container::Current()->Resolve<EventsObserver>()->Running<CommonKeysEvent>().GetOr(0);
+    ASSERT_TRUE(keys);
+    keys->SetLevelKeys(keys->LevelIds()[0], 1);
+    Do("back");
+    DismissPopups();
+    Check({
+        {"a won level's card",
+         [&] {
+             OpenCard("safari_secrets");
+             Press("WonCard");
+         },
+         "CommonKeysLevelInfoView/Replay",
+         {"CommonKeysLevelInfoView", "CommonKeysEventMainView"}},
+        {"a lock that lacks keys",
+         [&] {
+             OpenCard("safari_secrets");
+             Press("Keys");
+             Do("wait 1.5");
+             Press("Unlock");
+         },
+         "CommonKeysInfoNoKeysView/Ok",
+         {"CommonKeysInfoNoKeysView", "CommonKeysEventMainView"}},
     });
 }
 

@@ -13,7 +13,8 @@ REGISTER_SERVICE(EventWindowSession);
 
 void EventWindowSession::End() {
     _visit.End();
-    HoldBackKey(false);
+    for (int i = 0; i < _backKeyOwners.Count(); ++i) ExitViewMediator::HoldBackKey(false);
+    _backKeyOwners.Clear();
     while (!_blocks.IsEmpty()) Release(_blocks.Last());
     ObjectPool::RecycleAll(_overlays);
 }
@@ -34,7 +35,15 @@ Promise<> EventWindowSession::BlockDuring(MetaGameInputBlockSource source, const
 }
 
 void EventWindowSession::CloseOverlay(Handle<Behaviour> view) {
+    if (_backKeyOwners.Remove(view)) ExitViewMediator::HoldBackKey(false);
     if (_overlays.Remove(view)) ObjectPool::Recycle(view);
+}
+
+void EventWindowSession::GiveBackKey(Handle<Behaviour> overlay, Action<> onBack) {
+    if (!_visit.IsAlive() || !_overlays.Contains(overlay) || _backKeyOwners.Contains(overlay)) return;
+    _backKeyOwners.Add(overlay);
+    ExitViewMediator::HoldBackKey(true);
+    _backKey.OnBack.Connect(overlay->CurrentUse(), std::move(onBack));
 }
 
 Promise<> EventWindowSession::ShowInfo(const std::string& key, Action<EventInfoView&> setup) {
@@ -44,15 +53,9 @@ Promise<> EventWindowSession::ShowInfo(const std::string& key, Action<EventInfoV
 Promise<> EventWindowSession::RunInfo(std::string key, Action<EventInfoView&> setup) {
     const Handle<EventInfoView> view = co_await SpawnOverlay<EventInfoView>(key);
     if (setup) setup(*view);
-    HoldBackKey(true);
-    _backKey.OnBack.Connect(view->CurrentUse(), [view] { view->OnBackKey(); });
+    GiveBackKey(view, [view] { view->OnBackKey(); });
     co_await view->Animate().While(_visit);
-    HoldBackKey(false);
     CloseOverlay(view);
-}
-
-void EventWindowSession::HoldBackKey(bool isHeld) {
-    if (std::exchange(_holdsBackKey, isHeld) != isHeld) ExitViewMediator::HoldBackKey(isHeld);
 }
 
 void EventWindowSession::PreloadBadges(const List<Ref<ICurrency>>& rewards) {

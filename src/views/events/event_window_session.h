@@ -35,6 +35,8 @@ public:
         });
     }
     void CloseOverlay(Handle<Behaviour> view);
+    /// Until the overlay closes, the back key is its own, and the window underneath leaves it alone.
+    void GiveBackKey(Handle<Behaviour> overlay, Action<> onBack);
 
     /// Shows a template of `EventInfoView` with the input blocked, until it is tapped away.
     Promise<> ShowInfo(const std::string& key, Action<EventInfoView&> setup = {});
@@ -44,7 +46,6 @@ public:
 private:
     Handle<Node> Overlays() const;
     Promise<> RunInfo(std::string key, Action<EventInfoView&> setup);
-    void HoldBackKey(bool isHeld);
 
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -53,8 +54,7 @@ private:
     Lifetime _visit;
     List<MetaGameInputBlockSource> _blocks;
     List<Handle<Behaviour>> _overlays;
-    /// The info overlay takes the back key from the window underneath while it is up.
-    bool _holdsBackKey = false;
+    List<Handle<Behaviour>> _backKeyOwners;
 };
 
 }  // namespace Code

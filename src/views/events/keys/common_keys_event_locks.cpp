@@ -93,6 +93,7 @@ void CommonKeysEventMainState::OnUnlockClick() {
 Promise<> CommonKeysEventMainState::ShowNoKeys(int need) {
     const auto popup = co_await _session.SpawnOverlay<CommonKeysInfoNoKeysView>();
     popup->Setup(_payload.Event->GetRemainKeys(), need);
+    _session.GiveBackKey(popup, [popup] { popup->OnBackKey(); });
     co_await popup->ShowView().While(Visit());
     _session.CloseOverlay(popup);
     MainView().ShowFirstNoKeysView(false);

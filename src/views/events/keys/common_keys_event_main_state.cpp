@@ -107,6 +107,7 @@ Promise<> CommonKeysEventMainState::StartLevel(Handle<CommonKeysEventItemView> i
         const auto info = co_await _session.SpawnOverlay<CommonKeysLevelInfoView>();
         info->Setup(item->LevelData->MainSprite, DataUtils::GetLevelDifficulty(start->LevelId, _configs),
                     TotalHearts(start->LevelId), item->KeysCollected());
+        _session.GiveBackKey(info, [info] { info->OnBackKey(); });
         const bool replays = co_await info->Ask().While(Visit());
         _session.CloseOverlay(info);
         if (!replays) co_return;

@@ -46,6 +46,10 @@ void CommonKeysLevelInfoView::Setup(const Sprite& picture, const LevelDifficulty
     _playButton->Caption->SetTerm(_isCompleted ? "keys_event.back" : "common.play");
 }
 
+void CommonKeysLevelInfoView::OnBackKey() {
+    if (_answer && _answer.IsPending()) _answer.Resolve(false);
+}
+
 Promise<bool> CommonKeysLevelInfoView::Ask() {
     const Owner use = CurrentUse();
     _answer = Promise<bool>::Pending();
@@ -72,6 +76,10 @@ void CommonKeysInfoNoKeysView::Build() {
 
 void CommonKeysInfoNoKeysView::Setup(int current, int max) {
     _amountText->SetText(Format("{0}/{1}", current, max));
+}
+
+void CommonKeysInfoNoKeysView::OnBackKey() {
+    if (_tapped && _tapped.IsPending()) _tapped.Resolve();
 }
 
 Promise<> CommonKeysInfoNoKeysView::ShowView() {

@@ -14,6 +14,8 @@ public:
     void Setup(const Sprite& picture, const LevelDifficultyData& difficulty, int totalKeys, int collected);
     /// Resolves when it has closed again: with true to replay the level.
     Promise<bool> Ask();
+    /// Closes it as its close button does.
+    void OnBackKey();
 
 private:
     Handle<Image> _picture;
@@ -33,6 +35,8 @@ public:
     void Setup(int current, int max);
     /// Resolves when it has closed again.
     Promise<> ShowView();
+    /// Closes it as its button does.
+    void OnBackKey();
 
 private:
     Handle<Label> _amountText;
