@@ -58,4 +58,24 @@ TEST_F(PatientPlayerTest, LeavesALevelThatHoldsItsWayOut) {
     EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "a bomb on the board";
 }
 
+// A player who has run out of hearts gives the level up and plays it again.
+TEST_F(PatientPlayerTest, GivesUpALostLevel) {
+    const Json cells = Do("board")["cells"];
+    std::vector<Json> blocked;
+    for (const Json& cell : cells) {
+        if (std::ranges::any_of(cells, [&](const Json& other) {
+                return cell["direction"] == "Up" && other["x"] == cell["x"] && other["y"] > cell["y"];
+            }))
+            blocked.push_back(cell);
+    }
+    // Each wrong move on another arrow costs a heart.
+    for (std::size_t i = 0; i < blocked.size() && Do("screen")["substate"] == "GameplayState"; ++i) {
+        Try(Format("cell {0} {1}", blocked[i]["x"].get<int>(), blocked[i]["y"].get<int>()));
+        Do("wait 1.5");
+    }
+    ASSERT_EQ(Do("screen")["substate"], "NoHeartsState");
+    Do("advance 1");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ constexpr double SettleSeconds = 1.5;
 /// The free ways through a popup, a tutorial's text, a win or a loss, best first.
 const std::initializer_list<std::string_view> WaysOn = {"Accept",        "Claim",      "Collect", "Ok",       "Close",
                                                         "Later",         "Leave",      "Skip",    "Continue", "Next",
-                                                        "TapToContinue", "Background", "Back",    "Restart"};
+                                                        "TapToContinue", "Background", "Back",    "Restart",  "GiveUp"};
 
 /// Questions that some screens ask in place of closing, and that leave the tabs in reach.
 constexpr std::string_view LeaveQuestion = "/Leave";
