@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/text/label.h"
 #include "engine/ui/canvas_walk.h"
 
 namespace Engine {
@@ -115,6 +116,41 @@ void SettleAll(const std::vector<ShownLayouts::Entry>& entries) {
             changed |= group && group->ArrangeIfChanged();
         }
     }
+}
+
+const ContentSizeFitter* HuggingFitter(const Node& node, int axis) {
+    const ContentSizeFitter* fitter = CanvasWalk::FirstEnabled<ContentSizeFitter>(node);
+    return fitter && (axis == 0 ? fitter->FitWidth : fitter->FitHeight) ? fitter : nullptr;
+}
+
+float HuggedLength(const Node& node, const ContentSizeFitter& fitter, int axis) {
+    return Clamp(PreferredOf(node, static_cast<Axis>(axis)), fitter.MinSize[axis], fitter.MaxSize[axis]);
+}
+
+// A label that hugs its text in a row or column of a fixed length shares the room that its fixed siblings leave with
+// the other such labels, in proportion to what each would take, so that none pushes the row past its ends: it
+// shrinks its text instead. In a row that hugs its children, or with room enough, it takes all it wants.
+float RoomInFlow(const Node& node, int axis, float wanted) {
+    const Handle<Node> parent = node.Parent();
+    if (!parent || !node.Get<Label>() || HuggingFitter(*parent, axis)) return wanted;
+    const auto* group = dynamic_cast<const LinearLayoutGroup*>(CanvasWalk::FirstEnabled<LayoutGroup>(*parent));
+    if (!group || IndexOf(group->Direction) != axis) return wanted;
+    const LayoutElement* own = CanvasWalk::FirstEnabled<LayoutElement>(node);
+    if (own && (own->IgnoreLayout || own->Flexible > 0)) return wanted;
+
+    float room =
+        parent->Size()[axis] - PaddingAlong(group->Padding, axis) - Span(MemberCount(*group), 0, group->Spacing);
+    float shared = 0;
+    ForEachMember(*group, [&](Node& member, float flexible) {
+        if (flexible > 0) return;
+        const ContentSizeFitter* fitter = HuggingFitter(member, axis);
+        if (fitter && member.Get<Label>()) {
+            shared += HuggedLength(member, *fitter, axis);
+        } else {
+            room -= fitter ? HuggedLength(member, *fitter, axis) : member.Size()[axis];
+        }
+    });
+    return shared <= room || shared <= 0 ? wanted : wanted * std::max(0.f, room) / shared;
 }
 
 }  // namespace
@@ -244,7 +280,7 @@ uint64_t GridLayoutGroup::SettingsHash() const {
 bool ContentSizeFitter::Fit() {
     const auto fit = [this](Axis axis) {
         const int index = IndexOf(axis);
-        return SetLength(Self(), index, Clamp(PreferredOf(Self(), axis), MinSize[index], MaxSize[index]));
+        return SetLength(Self(), index, RoomInFlow(Self(), index, HuggedLength(Self(), *this, index)));
     };
     const bool widthChanged = FitWidth && fit(Axis::Horizontal);
     const bool heightChanged = FitHeight && fit(Axis::Vertical);

@@ -44,5 +44,41 @@ TEST_F(LayoutTest, TheReferenceAreaFitsEveryScreen) {
     }
 }
 
+TEST_F(LayoutTest, LabelsThatHugTheirTextShareARowTooShortForThemAndShrinkTheirText) {
+    const struct {
+        float Width;
+        bool Hugs;
+        bool Shrinks;
+    } cases[] = {{1000, false, false}, {300, false, true}, {300, true, false}};
+    for (const auto& [width, hugs, shrinks] : cases) {
+        SCOPED_TRACE(testing::Message() << width << (hugs ? ", hugging" : ""));
+        const auto row = Kit::Row(Root, 20).Height(100).Padding(10, 10);
+        if (hugs)
+            row.HugWidth();
+        else
+            row.Width(width);
+        const auto icon = Kit::Group(row).Size(60, 60);
+        const auto name = Kit::Text(row, "Rather a long name");
+        const auto count = Kit::Text(row, "100/100");
+        Loop::Frame();
+
+        const float wanted = name->PreferredWidth() + count->PreferredWidth();
+        const float used = icon.Root->Width() + name.Root->Width() + count.Root->Width() + 2 * 20 + 2 * 10;
+        if (shrinks) {
+            EXPECT_NEAR(used, width, 0.5f) << "the row keeps its length";
+            EXPECT_NEAR(name.Root->Width() / count.Root->Width(), name->PreferredWidth() / count->PreferredWidth(),
+                        0.01f);
+            EXPECT_LT(name->FittedFontSize(), name->FontSize);
+            EXPECT_LT(count->FittedFontSize(), count->FontSize);
+        } else {
+            EXPECT_FLOAT_EQ(name.Root->Width() + count.Root->Width(), wanted);
+            EXPECT_EQ(name->FittedFontSize(), name->FontSize);
+        }
+        EXPECT_GE(icon.Root->WorldRect().Min.x, row.Root->WorldRect().Min.x);
+        EXPECT_LE(count.Root->WorldRect().Max().x, row.Root->WorldRect().Max().x + 0.5f);
+        row.Root->Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace Code
