@@ -53,7 +53,8 @@ void CollectionsItemView::Build() {
     _unlockTextGo = locked;
     locked.AsRow(14).Padding(24, 0);
     Kit::Icon(locked, "emoji/locked", 56);
-    _levelLockedText = Kit::Text(locked, {}, Theme::Small.In(Theme::Quiet)).Grow();
+    // Two lines, where a language needs them, rather than one line shrunk to nothing.
+    _levelLockedText = Kit::Paragraph(locked, {}, Theme::Small.In(Theme::Quiet)).Height(90);
 
     _informerGo = Kit::Dot(card);
 }
@@ -169,7 +170,7 @@ void CollectionsItemView::SetLockedLevels(int levels) {
     SetLockedText();
 }
 
-/// The panel grows with its text, which the label shrinks only past the card's width.
+/// The panel keeps its size; the text wraps onto a second line, and shrinks only past that.
 void CollectionsItemView::SetLockedText() {
     _levelLockedText->SetText(Format(Localization::Translate(_levelLockedTerm), _levelsToUnlock));
 }
