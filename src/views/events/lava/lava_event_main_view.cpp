@@ -30,12 +30,14 @@ EventTheme LavaTheme() {
     return theme;
 }
 
-/// One of the figures above the lava.
+constexpr float FigureInset = 20;
+
+/// One of the figures above the lava. A long figure shrinks, short of the card's edges.
 Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>* rect = nullptr) {
     const auto card = Kit::Card(row, Theme::Paper).Height(170).Grow();
     const auto column = Kit::Column(card, 0).Fill();
     Kit::Text(column, term, Theme::Caption.Sized(34));
-    const auto line = Kit::Row(column, 10).Height(90);
+    const auto line = Kit::Row(column, 10).Height(90).Padding(FigureInset, 0);
     Kit::Icon(line, picture, 70);
     const auto amount = Kit::Text(line, {}, Theme::Heading.Sized(60));
     if (rect) *rect = amount->Self();
@@ -74,7 +76,7 @@ void LavaEventMainView::BuildStats(Kit::Box sheet) {
     _coinsGlow = Kit::View<GlowView>(clip, 200.0f);
     const auto column = Kit::Column(prize, 0).Fill();
     Kit::Text(column, "lava.prize", Theme::Caption.Sized(34));
-    const auto line = Kit::Row(column, 10).Height(90);
+    const auto line = Kit::Row(column, 10).Height(90).Padding(FigureInset, 0);
     Kit::Icon(line, "emoji/coin", 70);
     _prizeAmountText = Kit::Text(line, {}, Theme::Heading.Sized(60).In(Theme::Gold.Lip));
 }
