@@ -25,7 +25,8 @@ void TilesRushMainItem::Build() {
     Kit::Solid(line, Theme::Line);
     _line = line;
 
-    const auto row = Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 32).Right(0)).Fill();
+    const auto row =
+        Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 32).Right(0), Theme::Mist).Fill();
     _row = row;
     _rays = Kit::Rays(row, 260, Theme::Gold.WithAlpha(0.5f));
     RewardView = Kit::View<TileRushRewardItemView>(row, 150.0f);
@@ -46,7 +47,7 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
     _check->SetActive(isCompleted);
     _greyCircle->SetActive(!isCompleted && !isCurrent);
     _bubble->Color = isCompleted ? Color::Hex(0xD7F5E3) : isCurrent ? Theme::Gold.Face : Theme::Muted.Face;
-    _row->SetTone(isCurrent ? Theme::Cream : Theme::Paper);
+    _row->SetTone(isCurrent ? Theme::Cream : Theme::Mist);
 
     _raysSpin.Kill();
     _rays->SetActive(isCurrent);
