@@ -25,8 +25,6 @@ protected:
     Code::LevelContext& Level() const;
     Code::LevelProgress& Progress() const { return *Level().LevelProgress(); }
     Code::LevelImageEntity& Cell(int x, int y) const;
-    std::string Substate() { return Do("screen")["substate"]; }
-
     Code::Ref<Code::LevelStartData> Start = Code::New<Code::LevelStartData>();
     Code::Ref<Code::LevelData> Data;
 };

@@ -22,14 +22,6 @@ protected:
         return Container::Current()->Resolve<EventsObserver>()->Running<BookEvent>().GetOr(0);
     }
 
-    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
-        int coins = 0;
-        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
-        return coins;
-    }
-
-    std::string Substate() { return Do("screen")["substate"]; }
-
     /// Lets the book run out while its window, or one of its page levels, is open.
     void EndUnder(bool inLevel) {
         KeepOnly({ThisWeeksBook});

@@ -32,8 +32,6 @@ protected:
         return Container::Current()->Resolve<EventsObserver>()->Running<CollectionEvent>().GetOr(0);
     }
 
-    std::string Substate() { return Do("screen")["substate"]; }
-
     std::set<std::string> Texts() {
         const Json texts = Do("screen")["texts"];
         return {texts.begin(), texts.end()};

@@ -24,19 +24,6 @@ namespace {
 
 class CommonEventsTest : public EventPlayTest {
 protected:
-    template <class Kind>
-    static Ref<Kind> Running() {
-        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
-    }
-
-    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
-        int coins = 0;
-        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
-        return coins;
-    }
-
-    std::string Substate() { return Do("screen")["substate"]; }
-
     void TapFirstLevel() {
         Do("wait 0.5");
         const Json buttons = Do("screen")["buttons"];
@@ -46,18 +33,6 @@ protected:
             first = std::min(first, {button["y"].get<int>(), button["x"].get<int>()});
         }
         Do(Format("tap {0} {1}", first.second, first.first));
-    }
-
-    void WinAndReturn() {
-        Do("wait 3");
-        Do("solve");
-        for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-            Do("wait 0.5");
-            for (const std::string button : {"Home", "Continue", "Claim", "Close"}) {
-                if (Try("press " + button)["ok"] == true) break;
-            }
-        }
-        Do("wait 1");
     }
 
     /// Records wins as the level flow does.

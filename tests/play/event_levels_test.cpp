@@ -31,11 +31,6 @@ namespace {
 /// Levels played inside or beside an event: what the event hears of them, and where they lead.
 class EventLevelsTest : public EventPlayTest {
 protected:
-    template <class Kind>
-    static Ref<Kind> Running() {
-        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
-    }
-
     /// The arrows of the level on show, which a win turns into rating points.
     static int LevelTiles() {
         return Container::Current()->Resolve<LevelContext>()->LevelData()->CellArrowDirections.Count();
@@ -52,8 +47,6 @@ protected:
 
     /// The same, of the events since last asked.
     Json LastReported(std::string_view name) { return LastOf(Do("events")["events"], name); }
-
-    std::string Substate() { return Do("screen")["substate"]; }
 
     /// Leaves a window that opened itself for the gallery, and starts the gallery's next level.
     void PlayFromGallery() {

@@ -88,3 +88,21 @@ void EventPlayTest::ShowInCarousel(const Node& card) {
         Driver().Wait(1);
     }
 }
+
+void EventPlayTest::WinAndReturn() {
+    Do("wait 3");
+    Do("solve");
+    for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.5");
+        for (const std::string button : {"Home", "Continue", "Claim", "Close"}) {
+            if (Try("press " + button)["ok"] == true) break;
+        }
+    }
+    Do("wait 1");
+}
+
+int EventPlayTest::CoinsIn(const List<Ref<ICurrency>>& rewards) {
+    int coins = 0;
+    for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
+    return coins;
+}

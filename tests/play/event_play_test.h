@@ -2,7 +2,10 @@
 
 #include <optional>
 
+#include "events/events_observer.h"
+#include "foundation/injection/container.h"
 #include "play/play_test.h"
+#include "playerdata/goods/currency.h"
 
 namespace Code {
 struct PlayerModel;
@@ -39,6 +42,15 @@ protected:
     void OpenCard(const std::string& remoteId);
     /// Swipes the gallery's carousel until that card is in view.
     void ShowInCarousel(const Engine::Node& card);
+    /// Wins the level on the board as a patient player, and comes back to the menu.
+    void WinAndReturn();
+
+    /// The running event of that kind, or null.
+    template <class Kind>
+    static Engine::Ref<Kind> Running() {
+        return Code::Container::Current()->Resolve<Code::EventsObserver>()->Running<Kind>().GetOr(0);
+    }
+    static int CoinsIn(const Engine::List<Engine::Ref<Code::ICurrency>>& rewards);
 
 private:
     void TrimSchedule();

@@ -14,17 +14,6 @@ namespace {
 
 class LeaguesTest : public EventPlayTest {
 protected:
-    template <class Kind>
-    static Ref<Kind> Running() {
-        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
-    }
-
-    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
-        int coins = 0;
-        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
-        return coins;
-    }
-
     /// Wins as the level end does, in levels of the most points.
     static void Win(const Ref<LeaguesEvent>& event, int levels, int tiles = 1000) {
         for (int i = 0; i < levels; ++i) event->AddEventPointsByLevel(tiles);
@@ -40,8 +29,6 @@ protected:
         Press("LeaguesClaimRewardPreView/Continue");
         DismissPopups();
     }
-
-    std::string Substate() { return Do("screen")["substate"]; }
 
     /// The actions of the tournament's analytics since last asked.
     std::set<std::string> TournamentActions() {

@@ -43,8 +43,6 @@ protected:
     }
 
     static LevelContext& Level() { return Get<LevelContext>(); }
-    std::string Substate() { return Do("screen")["substate"]; }
-
     void Play() {
         Get<LevelStartController>().TryPlayLevel(Start);
         Driver().Wait(4);

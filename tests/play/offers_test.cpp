@@ -49,8 +49,6 @@ protected:
         }
         return nullptr;
     }
-    std::string Substate() { return Do("screen")["substate"]; }
-
     /// Taps a link of the open chain, twice as an impatient player does, by its place among the links that still
     /// have a button: claimed ones have none.
     void TapLink(int index) {

@@ -20,20 +20,7 @@ namespace {
 
 class PassTravelTest : public EventPlayTest {
 protected:
-    template <class Kind>
-    static Ref<Kind> Running() {
-        return Container::Current()->Resolve<EventsObserver>()->Running<Kind>().GetOr(0);
-    }
-
     static int Now() { return Container::Current()->Resolve<TimeProvider>()->GetTimeStamp(); }
-
-    static int CoinsIn(const List<Ref<ICurrency>>& rewards) {
-        int coins = 0;
-        for (const auto& reward : rewards) coins += reward->RewardType() == RewardType::Coins ? reward->Amount() : 0;
-        return coins;
-    }
-
-    std::string Substate() { return Do("screen")["substate"]; }
 
     /// Leaves the window once its entry has played out, since the back key waits for that, and opens it again.
     void Reopen(const std::string& remoteId) {
@@ -42,19 +29,6 @@ protected:
         DismissPopups();
         OpenCard(remoteId);
         Do("wait 2");
-    }
-
-    /// Wins the level on the board and comes back to the menu.
-    void WinAndReturn() {
-        Do("wait 3");
-        Do("solve");
-        for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
-            Do("wait 0.5");
-            for (const std::string button : {"Home", "Continue", "Claim", "Close"}) {
-                if (Try("press " + button)["ok"] == true) break;
-            }
-        }
-        Do("wait 1");
     }
 
     /// Opens the journey from its start popup on that day, with its first stage played and not yet paid.
