@@ -18,6 +18,20 @@ void SetAlpha(Image& image, float alpha) {
     image.Color = image.Color.WithAlpha(alpha);
 }
 
+/// A bar whose fill carries the count of the next stage, or a check mark once the last is claimed: the bar, its
+/// count's group, the count, and the check's group.
+std::tuple<Handle<Kit::ProgressBar>, Handle<Node>, Handle<Label>, Handle<Node>> CountedBar(Kit::Box bar, Color color,
+                                                                                           float height, float width,
+                                                                                           float checkSize) {
+    const Handle<Kit::ProgressBar> fill = Kit::Bar(bar, color, height).Width(width).Left(0).AtY(0);
+    fill->Fill->FillMethod = FillMethod::Horizontal;
+    const auto count = Kit::Group(fill->Self(), "Count").Fill();
+    const Handle<Label> text = Kit::Text(count, {}, Theme::Small.In(Theme::Ink)).Fill();
+    const auto check = Kit::Group(fill->Self(), "Check").Fill();
+    Kit::Icon(check, "glyph/check-bold", checkSize, Theme::Ink);
+    return {fill, count, text, check};
+}
+
 }  // namespace
 
 REGISTER_TEMPLATE(AchievementItemView);
@@ -154,14 +168,8 @@ void AchievementsInfoView::Build() {
     _descriptionText = Kit::Paragraph(popup).Width(760).Height(170);
 
     const auto bar = Kit::Group(popup, "Progress").Size(MaxFill + 120, 130);
-    _progressFill = Kit::Bar(bar, Theme::Green, 56).Width(MaxFill).Left(0).AtY(0);
-    _progressFill->Fill->FillMethod = FillMethod::Horizontal;
-    const auto count = Kit::Group(_progressFill->Self(), "Count").Fill();
-    _progressTextGo = count;
-    _progressText = Kit::Text(count, {}, Theme::Small.In(Theme::Ink)).Fill();
-    const auto check = Kit::Group(_progressFill->Self(), "Check").Fill();
-    _progressCheckGo = check;
-    Kit::Icon(check, "glyph/check-bold", 44, Theme::Ink);
+    std::tie(_progressFill, _progressTextGo, _progressText, _progressCheckGo) =
+        CountedBar(bar, Theme::Green, 56, MaxFill, 44);
     _progressIcon = Kit::Icon(bar, {}, 130).Right(0).AtY(0);
 
     _okButton = Kit::TextButton(popup, "Ok", "achievements.info_ok");
@@ -223,14 +231,8 @@ void AchievementsRewardView::Build() {
     _descriptionText = Kit::Paragraph(panel, {}, Theme::Body.Sized(56).In(Theme::Line)).Size(900, 150).Top(950);
 
     const auto bar = Kit::Group(panel, "Progress").Size(MaxFill + 150, 150).Top(1120);
-    _progressFill = Kit::Bar(bar, Theme::Gold, 60).Width(MaxFill).Left(0).AtY(0);
-    _progressFill->Fill->FillMethod = FillMethod::Horizontal;
-    const auto count = Kit::Group(_progressFill->Self(), "Count").Fill();
-    _progressTextGo = count;
-    _progressText = Kit::Text(count, {}, Theme::Small.In(Theme::Ink)).Fill();
-    const auto check = Kit::Group(_progressFill->Self(), "Check").Fill();
-    _progressCheckGo = check;
-    Kit::Icon(check, "glyph/check-bold", 48, Theme::Ink);
+    std::tie(_progressFill, _progressTextGo, _progressText, _progressCheckGo) =
+        CountedBar(bar, Theme::Gold, 60, MaxFill, 48);
     const auto progressIcon = Kit::Group(bar, "NextMedal").Size(150).Right(0).AtY(0).Pivot(0.5f, 0.5f);
     _progressIconRect = progressIcon;
     _progressIcon = Kit::Icon(progressIcon, {}, 150);
