@@ -16,6 +16,6 @@ Engine::Promise<> RoundTrip();
 
 /// The one switch that takes every stand-in, and HTTP, off the network.
 bool IsFailing();
-void SetFailing(bool failing);
+void SetFailing(bool value);
 
 }  // namespace Platform::StandIn

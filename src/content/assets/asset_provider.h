@@ -65,7 +65,7 @@ public:
         return LoadTemplateWithName<T>(NameOf<T>());
     }
     template <class T>
-    Promise<Template<T>> LoadTemplateWithName(std::string key) {
+    Promise<Template<T>> LoadTemplateWithName(const std::string& key) {
         return LoadTemplateObject(key).Then(nullptr, [key] { return Template<T>(key); });
     }
     Promise<Sprite> LoadSprite(const Sprite& spriteRef);

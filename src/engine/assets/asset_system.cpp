@@ -40,14 +40,14 @@ Promise<> Run(Ref<Operation> operation, Function<Promise<>()> work) {
 }
 
 template <class T>
-Ref<OperationOf<T>> Start(Function<Promise<T>()> work) {
+Ref<OperationOf<T>> Start(const Function<Promise<T>()>& work) {
     const auto operation = New<OperationOf<T>>();
     Run(operation, [=] { return work().Then(nullptr, [=](const T& result) { operation->Result = result; }); });
     return operation;
 }
 
 template <class Compute>
-auto StartComputing(Compute compute) {
+auto StartComputing(const Compute& compute) {
     using T = decltype(compute());
     return Start<T>([compute] { return Promise<T>::Resolved(compute()); });
 }
@@ -182,7 +182,7 @@ Ref<Operation> LoadScene(const std::string& key) {
     return operation;
 }
 
-void StartLoad(Ref<Operation> operation, const std::string& key, Action<const Keys&> read) {
+void StartLoad(const Ref<Operation>& operation, const std::string& key, const Action<const Keys&>& read) {
     Run(operation, [=] { return Load(operation, key, read); });
 }
 

@@ -54,7 +54,7 @@ Ref<Operation> DownloadDependencies(const List<std::string>& keys);
 Ref<Operation> LoadScene(const std::string& key);
 
 /// Downloads what the key stands for, hands the assets' own keys to `read`, and finishes the operation.
-void StartLoad(Ref<Operation> operation, const std::string& key, Action<const List<std::string>&> read);
+void StartLoad(const Ref<Operation>& operation, const std::string& key, const Action<const List<std::string>&>& read);
 
 /// Loads one asset, downloading its bundle first if need be. `asset_reader.h` says what `T` can be.
 template <class T>

@@ -118,7 +118,7 @@ public:
         return *value;
     }
     const V& At(const K& key) const { return const_cast<Dictionary*>(this)->At(key); }
-    V GetOr(const K& key, V fallback = V()) const {
+    V GetOr(const K& key, const V& fallback = V()) const {
         const V* value = Find(key);
         return value ? *value : fallback;
     }

@@ -33,9 +33,10 @@ protected:
 
     template <class Value>
     static Key KeyOf(Value value) {
-        static_assert(sizeof value <= sizeof(Key));
+        // The key is the bytes of the value itself, which is often a pointer.
+        static_assert(sizeof value <= sizeof(Key));  // NOLINT(bugprone-sizeof-expression)
         Key key{};
-        std::memcpy(key.data(), &value, sizeof value);
+        std::memcpy(key.data(), static_cast<const void*>(&value), sizeof value);  // NOLINT(bugprone-sizeof-expression)
         return key;
     }
 

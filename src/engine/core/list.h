@@ -101,7 +101,7 @@ public:
     }
     T& ElementAt(long long index) { return (*this)[index]; }
     const T& ElementAt(long long index) const { return (*this)[index]; }
-    T GetOr(long long index, T fallback = T()) const { return HasIndex(index) ? (*this)[index] : fallback; }
+    T GetOr(long long index, const T& fallback = T()) const { return HasIndex(index) ? (*this)[index] : fallback; }
     T& First() { return (*this)[0]; }
     const T& First() const { return (*this)[0]; }
     T& Last() { return (*this)[Count() - 1]; }

@@ -28,8 +28,9 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
 constexpr float Clamp01(float value) {
     return Clamp(value, 0, 1);
 }
+// Takes floats and small vectors, by value.
 template <class T>
-constexpr T LerpUnclamped(T from, std::type_identity_t<T> to, float t) {
+constexpr T LerpUnclamped(T from, std::type_identity_t<T> to, float t) {  // NOLINT(performance-unnecessary-value-param)
     return from + (to - from) * t;
 }
 constexpr float Lerp(float from, float to, float t) {

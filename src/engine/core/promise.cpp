@@ -73,7 +73,8 @@ void PromiseState::AbandonAll() {
     }
 }
 
-void Chain(PromiseState& source, const Owner& owner, PromiseState& next, Action<PromiseState&, PromiseState&> step) {
+void Chain(PromiseState& source, const Owner& owner, PromiseState& next,
+           const Action<PromiseState&, PromiseState&>& step) {
     source.Attach([owner = KeptOwner(owner), next = Shared<PromiseState>(&next), step](PromiseState& settled) {
         if (!owner.IsAlive()) return next->Reject(Error::Cancellation());
         Error failure;
@@ -124,6 +125,7 @@ void Coroutine::AddOwner(const Object* owner) {
 void Coroutine::Await(std::coroutine_handle<> frame, Shared<PromiseState>& result) {
     // The promise now owns the frame, so the frame must not own the promise.
     const Shared<PromiseState> awaited = std::move(result);
+    // NOLINTNEXTLINE(bugprone-use-after-move): the waiting frame refills it when the promise settles.
     awaited->Attach(Waiting(*this, frame, result));
 }
 

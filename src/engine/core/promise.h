@@ -136,7 +136,8 @@ struct Flattened<Promise<T>> {
 };
 
 /// When `source` settles, runs `step`; whatever that throws, or the owner's death, rejects `next`.
-void Chain(PromiseState& source, const Owner& owner, PromiseState& next, Action<PromiseState&, PromiseState&> step);
+void Chain(PromiseState& source, const Owner& owner, PromiseState& next,
+           const Action<PromiseState&, PromiseState&>& step);
 
 }  // namespace Detail
 
@@ -236,7 +237,7 @@ public:
     }
 
     /// Runs `step` however the promise ends, and passes the outcome on.
-    Promise Finally(const Owner& owner, Action<> step) const {
+    Promise Finally(const Owner& owner, const Action<>& step) const {
         Promise next = Pending();
         Detail::Chain(Checked(), owner, next.Checked(), [step](auto& source, auto& target) {
             step();

@@ -82,7 +82,7 @@ void BeginFrame(float seconds) {
 
 void ResolveWaits() {
     // Each is copied, since resolving it may add further waits.
-    for (const Wait wait : *Waits) {
+    for (const Wait wait : *Waits) {  // NOLINT(performance-for-range-copy)
         try {
             if (wait.StartFrame != Frames->Count && wait.Done.IsPending() && wait.IsOver()) wait.Done.Resolve();
         } catch (...) {
@@ -108,7 +108,7 @@ Promise<> NextFrame() {
     return DelayFrames(1);
 }
 
-Promise<> WaitUntil(const Owner& owner, Function<bool()> condition) {
+Promise<> WaitUntil(const Owner& owner, const Function<bool()>& condition) {
     return WaitFor([owner, condition] { return !owner.IsAlive() || condition(); }).While(owner);
 }
 

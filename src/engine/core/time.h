@@ -34,7 +34,7 @@ Promise<> Delay(float seconds, TimeMode mode = TimeMode::Scaled);
 Promise<> DelayFrames(int frames);
 Promise<> NextFrame();
 /// Tests the condition once a frame; cancelled with its owner.
-Promise<> WaitUntil(const Owner& owner, Function<bool()> condition);
+Promise<> WaitUntil(const Owner& owner, const Function<bool()>& condition);
 
 /// The device's clocks. The platform sets them to the real ones; tests and the driver move them by hand.
 namespace Clock {

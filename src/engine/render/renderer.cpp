@@ -16,7 +16,7 @@ using Vertex = DrawList::Vertex;
 constexpr Color SideBarColor = Color::Hex(0x141A38);
 
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes an offset
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, bool normalised, std::size_t offset) {

@@ -89,12 +89,12 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 std::size_t Texture::ByteCount() const {
-    return static_cast<std::size_t>(_width * _height * BytesPerPixel());
+    return static_cast<std::size_t>(_width) * _height * BytesPerPixel();
 }
 
 std::size_t Texture::OffsetOf(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) throw std::out_of_range("The pixel is outside the texture");
-    return static_cast<std::size_t>(((_height - 1 - y) * _width + x) * BytesPerPixel());
+    return (static_cast<std::size_t>(_height - 1 - y) * _width + x) * BytesPerPixel();
 }
 
 }  // namespace Engine

@@ -159,7 +159,7 @@ Tween Resize(Handle<Node> node, Vector2 end, float duration) {
     return Both(node, SizeDelta, end, duration);
 }
 
-Tween MoveAlong(Handle<Node> node, List<Vector2> points, float duration) {
+Tween MoveAlong(Handle<Node> node, const List<Vector2>& points, float duration) {
     return Animate(node, duration, [=](bool) -> Painter {
         const Vector2 start = node->Position();
         std::vector<Waypoint> waypoints;

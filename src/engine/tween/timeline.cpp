@@ -6,8 +6,7 @@
 
 namespace Engine {
 
-Timeline::Timeline(Owner target, double duration)
-    : _duration(duration > 0 ? duration : 0), _target(std::move(target)) {}
+Timeline::Timeline(Owner target, double duration) : _duration(duration > 0 ? duration : 0), _target(target) {}
 
 bool Timeline::IsActive() const {
     return !_isKilled && _target.IsAlive() && std::ranges::all_of(Links, &Owner::IsAlive);
@@ -87,13 +86,13 @@ void Timeline::Finish(Cues cues) {
 void Timeline::Run(const Callbacks& callbacks) {
     for (size_t i = 0; i < callbacks.size(); ++i) {
         // Held apart from the list, which the callback may grow.
-        const Callback callback = callbacks[i];
+        const Callback callback = callbacks[i];  // NOLINT(performance-unnecessary-copy-initialization)
         if (callback.Owner.IsAlive()) callback.Run();
     }
 }
 
 ValueTimeline::ValueTimeline(Owner target, double duration, Tweens::Starter starter)
-    : Timeline(std::move(target), duration), _starter(std::move(starter)) {}
+    : Timeline(target, duration), _starter(std::move(starter)) {}
 
 void ValueTimeline::Show(double position, int cycle, Cues) {
     if (!_paint) _paint = _starter(IsRelative);

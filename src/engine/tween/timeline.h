@@ -96,7 +96,7 @@ private:
 // Plays other timelines, each from its own moment.
 class SequenceTimeline : public Timeline {
 public:
-    explicit SequenceTimeline(Owner owner) : Timeline(std::move(owner), 0) {}
+    explicit SequenceTimeline(Owner owner) : Timeline(owner, 0) {}
 
     double LastStart() const { return _lastStart; }
     void Insert(double start, std::shared_ptr<Timeline> step);

@@ -22,7 +22,7 @@ void AddStep(Timeline& sequence, double start, std::shared_ptr<Timeline> step) {
 }
 
 void AddCallback(Timeline::Callbacks& callbacks, Owner& owner, Action<>& callback) {
-    if (callback) callbacks.push_back({std::move(owner), std::move(callback)});
+    if (callback) callbacks.push_back({owner, std::move(callback)});
 }
 
 void AddCue(Timeline& sequence, double start, Action<>& callback) {
@@ -93,7 +93,7 @@ Tween Tween::SetRelative(bool isRelative) const {
 }
 
 Tween Tween::SetLink(Owner owner) const {
-    return Edit([&](Timeline& timeline) { timeline.Links.push_back(std::move(owner)); });
+    return Edit([&](Timeline& timeline) { timeline.Links.push_back(owner); });
 }
 
 Tween Tween::SetTimeScale(float scale) const {

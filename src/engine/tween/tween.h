@@ -145,8 +145,9 @@ Color Blend(Color from, Color to, float progress);
 
 // Takes a float, int, Vector2 or Color from whatever `get` returns at the start to `end`.
 template <class Get, class Set>
-Tween To(Owner target, Get get, Set set, std::decay_t<std::invoke_result_t<Get>> end, float duration) {
-    return Animate(std::move(target), duration, [=](bool isRelative) -> Painter {
+Tween To(Owner target, const Get& get, const Set& set, const std::decay_t<std::invoke_result_t<Get>>& end,
+         float duration) {
+    return Animate(target, duration, [=](bool isRelative) -> Painter {
         const decltype(end) from = get();
         const decltype(end) to = isRelative ? from + end : end;
         return [=](float progress) { set(Blend(from, to, progress)); };
@@ -189,7 +190,7 @@ Tween Move(Handle<Node> node, Vector2 end, float duration);
 Tween MoveX(Handle<Node> node, float end, float duration);
 Tween MoveY(Handle<Node> node, float end, float duration);
 // Through the world points in straight lines, at an even pace before easing.
-Tween MoveAlong(Handle<Node> node, List<Vector2> points, float duration);
+Tween MoveAlong(Handle<Node> node, const List<Vector2>& points, float duration);
 Tween LocalMove(Handle<Node> node, Vector2 end, float duration);
 Tween LocalMoveX(Handle<Node> node, float end, float duration);
 Tween LocalMoveY(Handle<Node> node, float end, float duration);

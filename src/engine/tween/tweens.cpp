@@ -17,7 +17,7 @@ Tween Start(std::shared_ptr<Timeline> timeline) {
 
 template <class T>
 Tween Between(Owner owner, T from, T to, float duration, Action<T> set) {
-    return To(std::move(owner), [from] { return from; }, std::move(set), to, duration);
+    return To(owner, [from] { return from; }, std::move(set), to, duration);
 }
 
 void DropEnded() {
@@ -32,32 +32,32 @@ void DropEnded() {
 }  // namespace
 
 Tween Animate(Owner target, float duration, Starter starter) {
-    return Start(std::make_shared<ValueTimeline>(std::move(target), duration, std::move(starter)));
+    return Start(std::make_shared<ValueTimeline>(target, duration, std::move(starter)));
 }
 
 Tween Sequence(Owner owner) {
-    return Start(std::make_shared<SequenceTimeline>(std::move(owner)));
+    return Start(std::make_shared<SequenceTimeline>(owner));
 }
 
 Tween DelayedCall(Owner owner, float seconds, Action<> callback, bool ignoreTimeScale) {
     const Tween wait = Start(std::make_shared<Timeline>(owner, seconds));
-    return wait.SetUnscaled(ignoreTimeScale).OnComplete(std::move(owner), std::move(callback));
+    return wait.SetUnscaled(ignoreTimeScale).OnComplete(owner, std::move(callback));
 }
 
 Tween Value(Owner owner, float from, float to, float duration, Action<float> set) {
-    return Between(std::move(owner), from, to, duration, std::move(set));
+    return Between(owner, from, to, duration, std::move(set));
 }
 
 Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, Action<Vector2> set) {
-    return Between(std::move(owner), from, to, duration, std::move(set));
+    return Between(owner, from, to, duration, std::move(set));
 }
 
 Tween Value(Owner owner, Color from, Color to, float duration, Action<Color> set) {
-    return Between(std::move(owner), from, to, duration, std::move(set));
+    return Between(owner, from, to, duration, std::move(set));
 }
 
 Tween Count(Owner owner, int from, int to, float duration, Action<int> set) {
-    return Between(std::move(owner), from, to, duration, std::move(set));
+    return Between(owner, from, to, duration, std::move(set));
 }
 
 float Blend(float from, float to, float progress) {

@@ -46,7 +46,7 @@ public:
 
 private:
     static Rect AreaOf(const Image& image) {
-        const Rect rect = image.Self().LocalRect();
+        Rect rect = image.Self().LocalRect();
         if (!image.PreserveAspect || !image.Sprite || image.Type != ImageType::Simple) return rect;
         const Vector2 scale = rect.Size / image.Sprite.PixelSize();
         const Vector2 size = image.Sprite.PixelSize() * std::min(scale.x, scale.y);

@@ -82,7 +82,7 @@ std::optional<Vector2> ReachablePoint(Node& node, const std::vector<Canvas*>& ca
     const Rect rect = node.LocalRect();
     for (const float y : {0.5f, 0.25f, 0.75f, 0.04f, 0.96f}) {
         for (const float x : {0.5f, 0.15f, 0.85f}) {
-            const Vector2 point = ScreenSpace::FromLocal(node, rect.Min + rect.Size * Vector2(x, y));
+            Vector2 point = ScreenSpace::FromLocal(node, rect.Min + rect.Size * Vector2(x, y));
             if (IsOnScreen(point) && EventSystem::PressTargetAt(point, canvases).Get() == &node) return point;
         }
     }

@@ -43,7 +43,7 @@ Promise<> CreatePoolAsync(const Template<T>& original, int initialPoolSize = 0) 
 template <class T>
 Handle<T> Spawn(const Template<T>& original, Handle<Node> parent = nullptr, std::optional<Vector2> position = {},
                 float rotation = 0) {
-    const Handle<Node> copy = Spawn(original.Key(), parent, position, rotation);
+    const Handle<Node> copy = Spawn(original.Key(), parent, std::move(position), rotation);
     return copy ? copy->Get<T>() : nullptr;
 }
 
@@ -51,7 +51,7 @@ template <class T>
 Handle<T> CreatePoolAndSpawn(const Template<T>& original, Handle<Node> parent = nullptr,
                              std::optional<Vector2> position = {}, float rotation = 0, int initialPoolSize = 0) {
     CreatePool(original, initialPoolSize);
-    return Spawn(original, parent, position, rotation);
+    return Spawn(original, parent, std::move(position), rotation);
 }
 
 /// A pooled copy of the view's own template: `ObjectPool::CreatePoolAndSpawn<RateUsView>(overlays)`.

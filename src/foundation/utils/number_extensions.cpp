@@ -49,7 +49,7 @@ std::string ToTimerShortest(int seconds) {
 }
 
 std::string ToTimerShort(int seconds) {
-    const std::string rest = Format("{0:D2} {1}", seconds % 60, Translate(SecondShortKey));
+    std::string rest = Format("{0:D2} {1}", seconds % 60, Translate(SecondShortKey));
     if (seconds <= 0) return rest;
     const std::string minutes = Format("{0} {1}", WholeMinutes(seconds), Translate(MinuteShortKey));
     return seconds % 60 == 0 ? minutes : minutes + " " + rest;

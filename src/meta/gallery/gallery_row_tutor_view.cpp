@@ -60,7 +60,7 @@ void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
     float x = -312;
     const auto tab = [&](Kit::Picture picture, std::string_view term, Color color = Theme::Quiet) {
         const auto box = Kit::Group(bar, "Tab").Size(148, 130).At(std::exchange(x, x + 156), 0);
-        Kit::Icon(box, picture, 76).Top(6);
+        Kit::Icon(box, std::move(picture), 76).Top(6);
         Kit::Text(box, term, Theme::Small.Sized(28).In(color)).Bottom(4);
         return box;
     };

@@ -18,7 +18,7 @@ bool IsAllowed(const std::string& purposes, size_t purpose) {
 
 }  // namespace
 
-Promise<std::string> ConsentFormView::Ask(std::string purposes) {
+Promise<std::string> ConsentFormView::Ask(const std::string& purposes) {
     ConsentFormView& form = Template<ConsentFormView>::Default().Instantiate();
     form.Self().Persistent = true;
     form._storage.Set(IsAllowed(purposes, StoragePurpose));

@@ -14,7 +14,7 @@ class Switch;
 class ConsentFormView : public Behaviour {
 public:
     /// Opens the form on the earlier purposes, and resolves with the chosen ones.
-    static Promise<std::string> Ask(std::string purposes);
+    static Promise<std::string> Ask(const std::string& purposes);
 
     void Build();
 
