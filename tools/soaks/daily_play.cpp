@@ -4,8 +4,13 @@
 #include <set>
 #include <typeindex>
 
+#include "content/configs/combined_events_list.h"
+#include "content/configs/configs_provider.h"
+#include "engine/assets/asset_files.h"
+#include "engine/assets/asset_reader.h"
 #include "events/event_kinds.h"
 #include "events/events_observer.h"
+#include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "platform/data_folder.h"
 #include "soaks/soak.h"
@@ -26,6 +31,22 @@ std::string Readable(const std::type_index& type) {
 std::set<std::string> AllKinds() {
     std::set<std::string> kinds;
     for (const auto& [type, maker] : Code::EventKinds::Makers()) kinds.insert(Readable(type));
+    return kinds;
+}
+
+/// The kinds of the assets that the shipped schedule names; a run can meet no other.
+std::set<std::string> ScheduledKinds() {
+    std::set<std::string> kinds;
+    const auto configs = Code::Container::Current()->Resolve<Code::ConfigsProvider>();
+    const Code::CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig,
+                                            configs->ScheduledCollectionsConfig);
+    for (const Engine::Ref<Code::EventData>& record : schedule.Records()) {
+        if (!Engine::AssetFiles::Has(record->GameEventId)) continue;
+        if (const auto data = Engine::ReadAsset<Code::EventDataModel>(record->GameEventId)) {
+            const Code::EventDataModel& model = *data;
+            kinds.insert(Readable(typeid(model)));
+        }
+    }
     return kinds;
 }
 
@@ -81,17 +102,22 @@ int RunDays(const RunOptions& options) {
             report.Fail(day + ": " + error.what());
         }
     }
-    CheckGrowth(report, liveObjects, "days");
+    // The first weeks unlock one feature after another, each with its screens, so only a long run can tell growth
+    // from a game that is still opening up.
+    if (days >= 21) CheckGrowth(report, liveObjects, "days");
 
-    std::string missing;
+    const std::set<std::string> scheduled = ScheduledKinds();
+    std::string missing, unscheduled;
     for (const std::string& kind : kinds) {
-        if (!met.contains(kind)) missing += " " + kind;
+        if (met.contains(kind)) continue;
+        (scheduled.contains(kind) ? missing : unscheduled) += " " + kind;
     }
     // Kinds come round weekly, so only a run of a few weeks can ask to meet them all.
     if (days >= 21 && !missing.empty()) report.Fail("never met:" + missing);
 
     std::string figure = std::to_string(played) + " days, " + std::to_string(levels) + " levels, " +
                          std::to_string(met.size()) + " of " + std::to_string(kinds.size()) + " event and offer kinds";
+    if (!unscheduled.empty()) figure += " (nothing schedules" + unscheduled + ")";
     if (!liveObjects.empty()) {
         figure += ", live objects " + std::to_string(liveObjects.front()) + " on day 1 and " +
                   std::to_string(liveObjects.back()) + " on the last";
