@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -79,3 +81,13 @@ TEST_F(PatientPlayerTest, GivesUpALostLevel) {
 }
 
 }  // namespace
+
+TEST_F(PatientPlayerTest, PlaysAPreparedRecordOnlyFromTheNextLaunch) {
+    Do("prepare 20");
+    const Json refused = Try("advance 1");
+    EXPECT_EQ(refused["ok"], false);
+    EXPECT_THAT(refused.value("error", ""), testing::HasSubstr("next launch"));
+    Restart();
+    Do("advance 1");
+    EXPECT_EQ(Get<PlayerDataController>().Model().TotalCompleteCount, 21);
+}

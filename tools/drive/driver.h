@@ -61,6 +61,8 @@ public:
 
     /// Set by the `quit` command.
     bool Finished = false;
+    /// Set by `prepare`: the record is ahead of the screens, which follow it only from the next launch.
+    bool IsRecordPrepared = false;
 
 private:
     std::mutex _errorsMutex;

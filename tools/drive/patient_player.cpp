@@ -108,6 +108,8 @@ std::string DescribeSituation(const std::vector<ButtonInfo>& buttons) {
 }  // namespace
 
 void PatientPlayer::Advance(int levels) {
+    // The gallery still shows the levels that the record now counts as won, and would offer them again and again.
+    if (_driver.IsRecordPrepared) throw CommandError("the record was prepared for the next launch: quit and launch");
     if (!_driver.WaitUntil([] { return CountWins() >= 0; }, Patience)) throw CommandError("the save never loaded");
     _winsWanted = CountWins() + levels;
     while (!HasArrived()) {

@@ -21,4 +21,5 @@ DRIVER_COMMAND(prepare) {
     model.TotalCompleteCount = model.NonRestartCompleteCount = model.RegularCompleteCount = levels;
     model.CompletedAtLeastOneNormalLevel = levels > 0;
     playerData->Save(true);
+    driver.IsRecordPrepared = true;
 }
