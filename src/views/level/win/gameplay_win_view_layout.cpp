@@ -70,7 +70,8 @@ void GameplayWinView::BuildSideColumns(Kit::Box parent) {
     const auto columns = Kit::Fader(parent, "Columns");
     _offersCanvasGroup = columns;
     const auto line = AtLevel(columns, "Line", ColumnsLevel);
-    constexpr float x = (Theme::ContentWidth - WidgetColumnView::WidgetSize) / 2 + 16;
+    // In line with the content's edges, so that the timers under the widgets, which are wider, keep off the screen's.
+    constexpr float x = (Theme::ContentWidth - WidgetColumnView::WidgetSize) / 2;
     WinScreenEventButtons = Kit::View<WinScreenEventButtonsContainer>(line).At(-x, 0);
     WinScreenOffersParent = Kit::View<OffersContainerView>(line).At(x, 0);
 }
