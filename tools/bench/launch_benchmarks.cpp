@@ -5,6 +5,7 @@
 #include "drive/patient_player.h"
 #include "drive/photographer.h"
 #include "engine/render/drawable.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "foundation/injection/container.h"
 #include "meta/gallery/gallery_grid.h"
@@ -12,6 +13,8 @@
 #include "meta/meta_state_machine.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
+#include "states/game/splash_progress.h"
+#include "ui/splash/splash_view.h"
 
 // Launches and memory are measured in processes of their own, each against a process that only opens a window and
 // shows one empty frame in it.
@@ -47,10 +50,15 @@ bool IsGalleryShown() {
     if (!services->Resolve<MetaStateMachine>()->IsIn<GalleryState>()) return false;
     bool hasCards = false;
     services->Resolve<GalleryGrid>()->ForEachView([&](const auto&) { hasCards = true; });
-    return hasCards;
+    // The cards are made behind the loading cover, which then fades away.
+    const Handle<SplashView> splash = services->Resolve<SplashProgress>()->View();
+    const bool isUncovered =
+        !splash || !splash->Self().ActiveInHierarchy() || Engine::CanvasWalk::GroupAlpha(splash->Self()) == 0;
+    return hasCards && isUncovered;
 }
 
-// A player past the tutorials starts the game, which runs until the gallery is there and then rasterises that frame.
+// A player past the tutorials starts the game, which runs until the gallery is in view and then rasterises that
+// frame.
 void LaunchToGallery(const std::string& folder) {
     Drive::Driver driver(Player(folder));
     if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
