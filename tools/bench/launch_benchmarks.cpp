@@ -91,7 +91,18 @@ void PlayCareer(const std::string& folder) {
         while (player.PassPopup()) driver.Wait(1);
         driver.Shoot(folder + "/tab.png");
     }
-    driver.Execute("press TabMainButton/Gallery");
+    // The gallery's own button takes touches once another tab is open, and the coins of its rewards have landed.
+    std::string gallery;
+    driver.WaitUntil(
+        [&] {
+            for (const std::string& tab : TabButtons()) {
+                if (std::ranges::count(tabs, tab) == 0) gallery = tab;
+            }
+            return !gallery.empty();
+        },
+        10);
+    if (gallery.empty()) throw std::runtime_error("the gallery's tab never took touches");
+    driver.Execute("press " + gallery);
     driver.Wait(2);
     driver.Shoot(folder + "/gallery.png");
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}, {"tabs", tabs.size()}});
