@@ -145,7 +145,7 @@ TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPop
     Book()->Progress()->PagesCompleted = 1;
     const int coins = Model().Coins;
 
-    Relaunch(5 * SecondsPerDay / 2 + 600);
+    Relaunch(2.5 * SecondsPerDay + 600);
     if (!Shows("EventClaimRewardsView")) {
         OpenCard(ThisWeeksBook);
         Do("wait 2");

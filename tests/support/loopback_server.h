@@ -11,7 +11,8 @@ public:
     /// An address at which connections are refused.
     static constexpr const char* Refusing = "http://127.0.0.1:1";
 
-    explicit LoopbackServer(int status = 200, httplib::Headers headers = {}, std::chrono::milliseconds delay = {}) {
+    explicit LoopbackServer(int status = 200, const httplib::Headers& headers = {},
+                            std::chrono::milliseconds delay = {}) {
         _server.Get(".*", [=, this](const httplib::Request&, httplib::Response& response) {
             ++_requests;
             std::this_thread::sleep_for(delay);

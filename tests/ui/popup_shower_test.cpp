@@ -29,7 +29,8 @@ protected:
     }
 
     /// A popup that answers at once, unless it is given an answer to wait for.
-    PopupData Popup(std::string id, PopupViewType type, Answer answer = Answer::Resolved(PopupShowResult::Continue)) {
+    PopupData Popup(const std::string& id, PopupViewType type,
+                    Answer answer = Answer::Resolved(PopupShowResult::Continue)) {
         const auto show = [=, this](WindowShowPosition) {
             _shown.push_back(id);
             return answer;

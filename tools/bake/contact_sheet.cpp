@@ -155,6 +155,7 @@ void DrawLevelSheet(const Bakery& bakery, const std::vector<BakedLevel>& levels,
 
 void DrawPictureSheet(const Bakery& bakery, const std::vector<std::string>& keys, const std::string& file) {
     std::vector<Card> cards;
+    cards.reserve(keys.size());
     for (const std::string& key : keys) cards.push_back({DrawPicture(key, 1), key});
     DrawSheet(bakery, cards, file);
 }

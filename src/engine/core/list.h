@@ -109,7 +109,8 @@ public:
     T* Data() { return _items.data(); }
     const T* Data() const { return _items.data(); }
 
-    T& Add(T item) { return _items.emplace_back(std::move(item)); }
+    // A sink: what is passed in is moved into the list.
+    T& Add(T item) { return _items.emplace_back(std::move(item)); }  // NOLINT(performance-unnecessary-value-param)
     template <class Range>
     void AddRange(const Range& items) {
         for (const auto& item : items) Add(item);
@@ -131,7 +132,7 @@ public:
         return index >= 0;
     }
     template <class Predicate>
-    int RemoveAll(Predicate matches) {
+    int RemoveAll(const Predicate& matches) {
         return static_cast<int>(std::erase_if(_items, matches));
     }
     void Clear() { _items.clear(); }
@@ -154,7 +155,7 @@ public:
         return FindIndex([&](const T& other) { return other == item; });
     }
     template <class Predicate>
-    int FindIndex(Predicate matches) const {
+    int FindIndex(const Predicate& matches) const {
         for (int i = 0; i < Count(); ++i) {
             if (matches((*this)[i])) return i;
         }
@@ -162,35 +163,35 @@ public:
     }
     /// The first match, or null. The pointer lasts until the list changes.
     template <class Predicate>
-    T* Find(Predicate matches) {
+    T* Find(const Predicate& matches) {
         const int index = FindIndex(matches);
         return index < 0 ? nullptr : &(*this)[index];
     }
     template <class Predicate>
-    const T* Find(Predicate matches) const {
+    const T* Find(const Predicate& matches) const {
         return const_cast<List*>(this)->Find(matches);
     }
     /// A copy of the first match, or the fallback: the way to search a list of handles or refs.
     template <class Predicate>
-    T FindOr(Predicate matches, T fallback = T()) const {
+    T FindOr(const Predicate& matches, T fallback = T()) const {
         return GetOr(FindIndex(matches), std::move(fallback));
     }
     template <class Predicate>
-    bool Any(Predicate matches) const {
+    bool Any(const Predicate& matches) const {
         return FindIndex(matches) >= 0;
     }
     template <class Predicate>
-    bool All(Predicate matches) const {
+    bool All(const Predicate& matches) const {
         return !Any([&](const T& item) { return !matches(item); });
     }
     template <class Predicate>
-    int CountIf(Predicate matches) const {
+    int CountIf(const Predicate& matches) const {
         int count = 0;
         for (const T& item : *this) count += matches(item) ? 1 : 0;
         return count;
     }
     template <class Predicate>
-    List Where(Predicate matches) const {
+    List Where(const Predicate& matches) const {
         List found;
         for (const T& item : *this) {
             if (matches(item)) found.Add(item);

@@ -23,10 +23,7 @@ std::string_view ClassName(std::string_view tag) {
 std::optional<Color> ParseHexColor(std::string_view digits) {
     uint32_t value = 0;
     const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, value, 16).ptr !=
-        end) {  // NOLINT(bugprone-suspicious-stringview-data-usage)
-        return std::nullopt;
-    }
+    if (std::from_chars(digits.data(), end, value, 16).ptr != end) return std::nullopt;
     if (digits.size() == 6) return Color::Hex(static_cast<int>(value));
     if (digits.size() == 8) return Color::Hex(static_cast<int>(value >> 8), static_cast<float>(value & 0xFF) / 255);
     return std::nullopt;

@@ -133,10 +133,10 @@ Tween Sequence(Owner owner);
 Tween DelayedCall(Owner owner, float seconds, Action<> callback = {}, bool ignoreTimeScale = true);
 
 // Feeds `set` a value that travels between two given ones.
-Tween Value(Owner owner, float from, float to, float duration, Action<float> set);
-Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, Action<Vector2> set);
-Tween Value(Owner owner, Color from, Color to, float duration, Action<Color> set);
-Tween Count(Owner owner, int from, int to, float duration, Action<int> set);
+Tween Value(Owner owner, float from, float to, float duration, const Action<float>& set);
+Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, const Action<Vector2>& set);
+Tween Value(Owner owner, Color from, Color to, float duration, const Action<Color>& set);
+Tween Count(Owner owner, int from, int to, float duration, const Action<int>& set);
 
 float Blend(float from, float to, float progress);
 int Blend(int from, int to, float progress);

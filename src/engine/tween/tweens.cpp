@@ -16,8 +16,8 @@ Tween Start(std::shared_ptr<Timeline> timeline) {
 }
 
 template <class T>
-Tween Between(Owner owner, T from, T to, float duration, Action<T> set) {
-    return To(owner, [from] { return from; }, std::move(set), to, duration);
+Tween Between(Owner owner, T from, T to, float duration, const Action<T>& set) {
+    return To(owner, [from] { return from; }, set, to, duration);
 }
 
 void DropEnded() {
@@ -44,20 +44,20 @@ Tween DelayedCall(Owner owner, float seconds, Action<> callback, bool ignoreTime
     return wait.SetUnscaled(ignoreTimeScale).OnComplete(owner, std::move(callback));
 }
 
-Tween Value(Owner owner, float from, float to, float duration, Action<float> set) {
-    return Between(owner, from, to, duration, std::move(set));
+Tween Value(Owner owner, float from, float to, float duration, const Action<float>& set) {
+    return Between(owner, from, to, duration, set);
 }
 
-Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, Action<Vector2> set) {
-    return Between(owner, from, to, duration, std::move(set));
+Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, const Action<Vector2>& set) {
+    return Between(owner, from, to, duration, set);
 }
 
-Tween Value(Owner owner, Color from, Color to, float duration, Action<Color> set) {
-    return Between(owner, from, to, duration, std::move(set));
+Tween Value(Owner owner, Color from, Color to, float duration, const Action<Color>& set) {
+    return Between(owner, from, to, duration, set);
 }
 
-Tween Count(Owner owner, int from, int to, float duration, Action<int> set) {
-    return Between(owner, from, to, duration, std::move(set));
+Tween Count(Owner owner, int from, int to, float duration, const Action<int>& set) {
+    return Between(owner, from, to, duration, set);
 }
 
 float Blend(float from, float to, float progress) {

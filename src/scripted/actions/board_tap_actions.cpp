@@ -24,7 +24,7 @@ protected:
     }
 
     /// Ends the wait with the first tap on one of these cells.
-    void AwaitArrowTap(List<Vector2Int> allowed, bool mustFly) {
+    void AwaitArrowTap(const List<Vector2Int>& allowed, bool mustFly) {
         _input.ReplaceTutorialAllowedArrow(allowed);
         auto& reports = _input.GetGroup(InputMatcher::TutorialArrowClicked);
         reports.OnEntityAdded.Connect(this->_run, [this, allowed, mustFly] {

@@ -35,7 +35,8 @@ class InLevelInactivityTrigger : public Trigger<InLevelInactivity> {
 
     void CountDown() {
         if (!_inGame || _tutorialController.HasActiveSteps() || !_levelContext.hasLevelData()) return;
-        if (_timer > 0 && --_timer == 0) Invoke();
+        if (_timer <= 0) return;
+        if (--_timer == 0) Invoke();
     }
 
     InputContext& _inputContext = Inject();
@@ -90,7 +91,8 @@ class MistakesPerTimeTrigger : public MistakeTrigger<MistakesPerTime> {
     void Initialize() override {
         MistakeTrigger::Initialize();
         _timeProvider.OnEverySecond.Connect(this, [this] {
-            if (_timer > 0 && --_timer == 0) _wrongMovesCounter = 0;
+            if (_timer <= 0) return;
+            if (--_timer == 0) _wrongMovesCounter = 0;
         });
     }
     void Dispose() override {

@@ -27,7 +27,7 @@ public:
 
     /// A pooled view above the popups, which stays until `CloseOverlay` or the end of the visit.
     template <class View>
-    Promise<Handle<View>> SpawnOverlay(std::string key = NameOf<View>()) {
+    Promise<Handle<View>> SpawnOverlay(const std::string& key = NameOf<View>()) {
         return _assets.LoadTemplateWithName<View>(key).Then(_visit, [this](const Template<View>& original) {
             const Handle<View> view = ObjectPool::CreatePoolAndSpawn(original, Overlays());
             _overlays.Add(view);

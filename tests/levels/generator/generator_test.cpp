@@ -47,11 +47,11 @@ protected:
         LevelData level;
         level.Width = static_cast<int>(rows.First().size());
         level.Height = rows.Count();
-        for (short index = 0; index < level.Width * level.Height; ++index) {
+        for (int index = 0; index < level.Width * level.Height; ++index) {
             const auto direction =
                 std::string_view("^v<>").find(rows[level.Height - 1 - index / level.Width][index % level.Width]);
             if (direction == std::string_view::npos) continue;
-            level.CellIndices.Add(index);
+            level.CellIndices.Add(static_cast<short>(index));
             level.CellArrowDirections.Add(static_cast<std::uint8_t>(direction));
         }
         return level;

@@ -21,7 +21,7 @@ int PartColumns(int count) {
 }
 
 int CircleColumns(int count) {
-    return count <= 4 ? count : (count <= 8 ? 4 : 4);
+    return std::min(count, 4);
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void BookEventPageView::SetupPageArt(const Sprite& picture) {
 }
 
 void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress,
-                                  std::string closedTerm) {
+                                  const std::string& closedTerm) {
     _showSequence.Kill();
     _textTween.Kill();
     _grayMask->SetActive(false);

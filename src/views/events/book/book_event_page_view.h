@@ -70,7 +70,8 @@ public:
     void SetVisual(Color partColor, const Sprite& ornament);
     void SetupPageArt(const Sprite& picture);
     /// `lastPartViewed` is the saved piece whose uncovering was last shown; pieces beyond it are animated once.
-    void SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress, std::string closedTerm);
+    void SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress,
+                   const std::string& closedTerm);
     void Cleanup();
 
 private:

@@ -47,7 +47,8 @@ void LavaEventFindPlayersView::Build() {
     const auto crowd = Kit::Group(players, "Crowd").Size(CrowdGap * CrowdColumns, CrowdGap * 3).Bottom(40);
     for (int i = 0; i < Badges; ++i) {
         const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
-        const float y = (1 - static_cast<float>(i / CrowdColumns)) * CrowdGap;
+        const float y =
+            (1 - static_cast<float>(i / CrowdColumns)) * CrowdGap;  // NOLINT(bugprone-integer-division): the row
         _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y));
     }
 

@@ -41,7 +41,7 @@ private:
     /// Lays the track out on entry, or refreshes it after points were claimed.
     Promise<> SetMainView(bool onEnter);
     void SetupRewardItem(GiftSize giftSize, const List<Ref<ICurrency>>& rewards, Handle<PassEventItemView> item);
-    void ShowAdReward(Handle<PassEventItemView> item, bool onEnter);
+    void ShowAdReward(Handle<PassEventItemView> item, bool subscribe);
 
     void OnRewardClaim(int index);
     void OnRewardClick(int index, bool isOpened);

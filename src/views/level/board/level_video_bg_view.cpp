@@ -46,7 +46,7 @@ void LevelVideoBgView::SetVideo(const VideoClip& clip, Vector2 localPosition, Ve
 }
 
 void LevelVideoBgView::StartVideoLoop(Owner owner, Action<> onFrameReady) {
-    _listener = std::move(owner);
+    _listener = owner;
     _onFrameReady = std::move(onFrameReady);
     _playing = true;
     _players[0].Start(0, true);
