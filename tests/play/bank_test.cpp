@@ -70,6 +70,25 @@ TEST_F(BankTest, AWatchedAdPaysCoinsAndTheDotReturnsAfterTheCooldown) {
     EXPECT_TRUE(Model().RewardedCoinsShowNotify);
 }
 
+TEST_F(BankTest, AFullscreenAdTakesTheBackKeyFromTheBankUnderIt) {
+    const int before = Balance();
+    Press("CoinsBarView/Coins");
+    Do("ads reward");
+    Do("press BankRewardedCoinsView/WatchAd");
+    Driver().Wait(0.5);
+    const Json buttons = Do("screen")["buttons"];
+    ASSERT_TRUE(
+        std::ranges::any_of(buttons, [](const Json& button) { return button["name"] == "AdPlaceholderView/Skip"; }));
+    for (int press = 0; press < 2; ++press) Do("back");
+    EXPECT_TRUE(Shows("BankView"));
+    EXPECT_FALSE(Shows("ExitView"));
+
+    Driver().Wait(4);
+    EXPECT_EQ(Balance(), before + Configs().BankConfig->RewardedCoinsCount);
+    Do("back");
+    EXPECT_FALSE(Shows("BankView"));
+}
+
 class PiggyBankTest : public EconomyTest {
 protected:
     void SetUp() override {

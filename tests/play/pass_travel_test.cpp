@@ -12,6 +12,7 @@
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "views/events/pass/pass_event_main_view.h"
 
 using namespace Code;
@@ -140,7 +141,9 @@ TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
     const int coins = Model().Coins;
     Do("ads reward");
     Press("PassEventItemView/Ad");
-    Do("back");
+    // The advert itself takes the back key, so the window is closed under it as its back key would close it.
+    Container::Current()->Resolve<ExitViewMediator>()->OnBack.Raise();
+    Do("wait 0.2");
     ASSERT_EQ(Substate(), "GalleryState") << "the window closes while the advert plays";
     Do("wait 5");
     DismissPopups();

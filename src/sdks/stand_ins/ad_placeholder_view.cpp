@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "platform/ads/local_ads.h"
 #include "ui/kit/kit.h"
+#include "ui/settings/exit_view_mediator.h"
 
 namespace Code {
 
@@ -56,6 +57,8 @@ void AdPlaceholderView::Refresh() {
     _banner->Color = LocalAds::BannerBackground();
     const auto& ad = LocalAds::Fullscreen();
     _fullscreen->SetActive(ad.has_value());
+    // On a phone the ad is in front of the game, and the back key goes to it.
+    ExitViewMediator::TakeBackKey(ad.has_value());
     if (!ad) return;
     _note->SetTerm(ad->Format == Platform::AdMediation::AdFormat::Rewarded ? "ads.rewarded_note"
                                                                            : "ads.interstitial_note");

@@ -15,6 +15,7 @@ constexpr float QuitDelay = 1;
 
 Static<bool> PopupActive;
 Static<int> BackKeyHolds;
+Static<bool> BackKeyTaken;
 
 }  // namespace
 
@@ -32,6 +33,10 @@ bool ExitViewMediator::IsPopupActiveOverHold() {
     return *PopupActive || *BackKeyHolds > 1;
 }
 
+void ExitViewMediator::TakeBackKey(bool isTaken) {
+    *BackKeyTaken = isTaken;
+}
+
 void ExitViewMediator::SetPopupActive(bool isActive) {
     *PopupActive = isActive;
 }
@@ -42,7 +47,7 @@ void ExitViewMediator::Initialize() {
 }
 
 void ExitViewMediator::Tick() {
-    if (_isInitialized && Input::BackPressed()) OnBack.Raise();
+    if (_isInitialized && !*BackKeyTaken && Input::BackPressed()) OnBack.Raise();
 }
 
 void ExitViewMediator::ShowExitPopup() {

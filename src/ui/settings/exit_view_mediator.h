@@ -22,6 +22,9 @@ public:
     static void HoldBackKey(bool isHeld);
     /// For a window that holds the back key: whether another window has been opened over it since.
     static bool IsPopupActiveOverHold();
+    /// A fullscreen ad takes the back key from the whole game while it shows, as the phone gives it to the ad: no
+    /// screen hears it.
+    static void TakeBackKey(bool isTaken);
 
     void Initialize();
     void Tick() override;
