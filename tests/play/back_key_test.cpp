@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cctype>
 #include <functional>
 
 #include "engine/scene/loop.h"
@@ -83,11 +84,13 @@ protected:
         std::vector<std::string> Closes;
     };
 
-    std::vector<std::string> WindowsAfterBack() {
-        Do("back");
+    std::vector<std::string> WindowsAfterPress(std::string_view command) {
+        Do(command);
         Do("wait 1");
         return Do("screen")["windows"];
     }
+
+    std::vector<std::string> WindowsAfterBack() { return WindowsAfterPress("back"); }
 
     /// Each press takes one window away and never asks to leave; then the bare tab asks, and only once.
     void Check(const std::vector<Case>& cases) {
@@ -197,6 +200,39 @@ TEST_F(BackKeyWindowTest, AKeysLevelsCardAndAShortLockGoBeforeTheirWindow) {
          "CommonKeysInfoNoKeysView/Ok",
          {"CommonKeysInfoNoKeysView", "CommonKeysEventMainView"}},
     });
+}
+
+// A skin too dear for the player opens the bank over the skins, which lie over a level's settings.
+TEST_F(BackKeyWindowTest, ABankOverTheSkinsInALevelClosesFirstAndLeavesNothingOpen) {
+    KeepOnly({});
+    StartAt(30, Monday);
+    DismissPopups();
+    Model().Coins = 0;
+    Press("GalleryView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "GameplayState");
+    Press("InGameOverlayTopPanelView/Settings");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    const auto openBank = [this] {
+        const Json buttons = Do("screen")["buttons"];
+        for (const Json& button : buttons) {
+            const std::string text = button["text"];
+            if (button["name"] != "SkinPurchaseButtonView/Buy" || text.empty() || !std::isdigit(text[0])) continue;
+            return WindowsAfterPress("tap " + std::to_string(button["x"].get<int>()) + " " +
+                                     std::to_string(button["y"].get<int>()));
+        }
+        return std::vector<std::string>{};
+    };
+
+    ASSERT_THAT(openBank(), Contains("BankView"));
+    EXPECT_THAT(WindowsAfterBack(), AllOf(Contains("SkinShopView"), Not(Contains("BankView"))));
+    ASSERT_THAT(openBank(), Contains("BankView"));
+    EXPECT_THAT(WindowsAfterPress("press BankView/Close"), AllOf(Contains("SkinShopView"), Not(Contains("BankView"))));
+
+    EXPECT_THAT(WindowsAfterBack(), AllOf(Contains("SettingsView"), Not(Contains("SkinShopView"))));
+    EXPECT_THAT(WindowsAfterBack(), Not(Contains(testing::AnyOf("SettingsView", "BankView"))));
+    EXPECT_EQ(Substate(), "GameplayState");
 }
 
 }  // namespace

@@ -194,6 +194,8 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
     if (!isAd || price.As<Ticket>()) {
         price->SetPlace("skin_shop");
         if (!_currency.IsEnough(price)) {
+            // The shop closes the bank itself: over a level's settings no menu bar is there to do it.
+            _bank.OnExit.Connect(this, &SkinShopMediator::CloseBank);
             _bank.Setup(BankEnterType::SkinsShop, false, true);
             return;
         }
@@ -209,6 +211,11 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
     _rewardedAds.ShowRewardedAd(Placement).Then(itemView->CurrentUse(), [this, itemView](bool earned) {
         if (earned && itemView) SkinPurchased(itemView);
     });
+}
+
+void SkinShopMediator::CloseBank() {
+    _bank.OnExit.Disconnect(this);
+    _bank.Dispose();
 }
 
 void SkinShopMediator::SkinPurchased(Handle<SkinShopItemView> itemView) {

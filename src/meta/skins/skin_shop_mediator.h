@@ -56,6 +56,8 @@ public:
     const List<Handle<SkinShopItemView>>& Views() const { return _views; }
 
 private:
+    void CloseBank();
+
     SceneObjectContainer& _scene = Inject();
     PlayerDataController& _playerData = Inject();
     CurrencyProcessor& _currency = Inject();

@@ -1,5 +1,6 @@
 #include "meta/skins/skin_shop_state.h"
 
+#include "playerdata/bank/bank_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
@@ -49,9 +50,12 @@ void SkinShopPopupState::Enter(SkinShopEnterType enterType) {
     _mediator.EnableView();
     _mediator.ShowAnimation(true).Then(_visit, [this] {
         if (const auto bar = _topPanel.TopPanelView) bar->SetBackButtonAction(_visit, [this] { _machine.Dispose(); });
-        // The back key leaves as the back button does, and does not ask to leave the game.
+        // The back key leaves as the back button does, and does not ask to leave the game. A bank opened over the
+        // shop takes it first: leaving from under the bank would take the bank's closing with it.
         ExitViewMediator::HoldBackKey(_holdsBackKey = true);
-        _backKey.OnBack.Connect(_visit, [this] { _machine.Dispose(); });
+        _backKey.OnBack.Connect(_visit, [this] {
+            if (!_bank.IsInView()) _machine.Dispose();
+        });
     });
 }
 

@@ -6,6 +6,7 @@
 
 namespace Code {
 
+class BankController;
 class ExitViewMediator;
 class MainMenuTopPanelController;
 class PlayerDataController;
@@ -38,6 +39,7 @@ private:
     PopupStateMachine& _machine = Inject();
     SettingsViewController& _settings = Inject();
     ExitViewMediator& _backKey = Inject();
+    BankController& _bank = Inject();
 
     SkinShopEnterType _enterType{};
     bool _holdsBackKey = false;
