@@ -204,6 +204,24 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }
 
+TEST_F(OffersTest, AnOfferThatEndsUnderTheLoseScreenTakesItsBannerAlong) {
+    KeepOnly({"UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    Model().Tickets = 10;
+    ReadyToLose();
+    PlayALevel();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    Lose();
+    ASSERT_TRUE(CanPress("UniversalOfferView/Buy"));
+    Do("skip 260000");
+    Driver().Wait(3);
+    Try("press UniversalOfferView/Buy");
+    Driver().Wait(3);
+    EXPECT_FALSE(CanPress("UniversalOfferView/Buy"));
+    EXPECT_EQ(Model().Tickets, 10);
+}
+
 TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Monday);

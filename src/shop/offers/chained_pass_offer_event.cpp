@@ -210,6 +210,8 @@ void ChainedPassOfferEvent::CleanupViews() {
         if (const auto column = OfferColumns::Level(_scene)) column->RemoveOfferView(icon);
     }
     RemoveWinView();
+    // The lose screen may still show the banner: it goes with the offer.
+    RemoveNoLivesOffer();
 }
 
 void ChainedPassOfferEvent::OnGalleryOfferShow() {
@@ -318,7 +320,9 @@ Promise<Handle<Node>> ChainedPassOfferEvent::SpawnNoLivesOffer(Handle<Node> pane
         _noLivesView = card;
         card->Setup(Data->NoLivesBg, FreeLinksCount());
         card->SetTimer(std::max(_secondsLeft, 0));
-        card->OnClick.Connect(card->CurrentUse(), [this] { NoHeartsClicked(); });
+        card->OnClick.Connect(card->CurrentUse(), [this, self = Owner(this)] {
+            if (self.IsAlive()) NoHeartsClicked();
+        });
     }
     SendOfferWallAnalytics(OfferViewAction::Show, nullptr);
     co_return _noLivesView->RectTransform();

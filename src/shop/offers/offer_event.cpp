@@ -67,6 +67,8 @@ void OfferEvent::OnStopped() {
     if (const auto column = LevelOffersColumn()) column->RemoveOfferView(_ingameView);
     _ingameView = nullptr;
     RemoveWinView();
+    // The lose screen may still show the banner: it goes with the offer, which can no longer be bought.
+    RemoveNoLivesOffer();
 }
 
 void OfferEvent::OnEverySecond() {
@@ -302,7 +304,9 @@ Promise<Handle<Node>> OfferEvent::SpawnNoLivesOffer(Ref<GameLostOffer>, Handle<N
         SetupView(*view, OfferViewType::LivesLost);
         view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));
         view->SetTimer(std::max(_secondsLeft, 0));
-        view->OnBuy.Connect(view->CurrentUse(), [this] { OnNoHeartsBuy(); });
+        view->OnBuy.Connect(view->CurrentUse(), [this, self = Owner(this)] {
+            if (self.IsAlive()) OnNoHeartsBuy();
+        });
     }
     SendOffer(OfferViewAction::Show);
     co_return _noLivesView->RectTransform();
