@@ -58,6 +58,7 @@ private:
         }
         std::ranges::stable_sort(cells, {}, [](const auto& entry) { return entry.first; });
         std::vector<Cell> order;
+        order.reserve(cells.size());
         for (const auto& [_, cell] : cells) order.push_back(cell);
         return order;
     }

@@ -95,8 +95,8 @@ void Draw(LevelDraft& draft, const std::vector<std::string>& rows) {
 
     LevelData& level = draft.Level;
     grid.LayOut(level);
-    for (short index = 0; index < level.SourceColors.Count(); ++index) {
-        if (level.SourceColors[index] != 0) level.CellIndices.Add(index);
+    for (int index = 0; index < level.SourceColors.Count(); ++index) {
+        if (level.SourceColors[index] != 0) level.CellIndices.Add(static_cast<short>(index));
     }
     level.InitMovesInternal();
     ArrowMethods::SetHoles(level);

@@ -32,6 +32,7 @@ void BakeClip(Bakery& bakery, const SourceFile& clip, const std::string& key, co
         bakery.Cache.Get({Fingerprint::Pictures, "clip", bakery.Pictures.Compose(clip).Identity}, ".webp", [&] {
             const int count = static_cast<int>(seconds * FramesPerSecond);
             std::vector<Image> frames;
+            frames.reserve(count);
             for (int frame = 0; frame < count; ++frame)
                 frames.push_back(bakery.Pictures.Compose(FrameAt(clip, static_cast<float>(frame) / count)).Render());
             return EncodeLoopingWebp(frames, seconds);

@@ -149,6 +149,7 @@ PictureLibrary::~PictureLibrary() = default;
 
 std::vector<std::string> PictureLibrary::SetPrefixes() const {
     std::vector<std::string> prefixes;
+    prefixes.reserve(_sets.size());
     for (const auto& set : _sets) prefixes.push_back(set->Prefix);
     return prefixes;
 }

@@ -82,6 +82,7 @@ void BakeAtlas(Bakery& bakery, const std::vector<Art>& arts, const Atlas& atlas)
 
 void BakeTogether(Bakery& bakery, const std::vector<Art>& arts) {
     std::vector<std::array<int, 2>> sizes;
+    sizes.reserve(arts.size());
     for (const Art& art : arts) sizes.push_back(art.Sprite.TextureSize);
     for (const Atlas& atlas : PackAtlases(sizes)) BakeAtlas(bakery, arts, atlas);
 }
