@@ -69,16 +69,8 @@ std::string CountryCode() {
     return separator == std::string::npos ? "" : locale.substr(separator + 1);
 }
 
-int MemoryMegabytes() {
-    return static_cast<int>(::sysconf(_SC_PHYS_PAGES) * ::sysconf(_SC_PAGESIZE) >> 20);
-}
-
 bool IsSuperuser() {
     return geteuid() == 0;
-}
-
-int ProcessorCount() {
-    return static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN));
 }
 
 void Vibrate(std::string_view pattern) {

@@ -14,8 +14,6 @@ std::string UniqueIdentifier();
 std::string LanguageCode();
 /// The country of the user's locale, such as "GB"; may be empty.
 std::string CountryCode();
-int MemoryMegabytes();
-int ProcessorCount();
 bool IsSuperuser();
 
 /// There is no motor here: each pulse is a line of `services/vibration.log`.

@@ -61,22 +61,10 @@ Material Material::Silhouette() {
 }
 
 template <class T>
-T Material::Read(ShaderProperty property) const {
-    RequireSize(property._size, sizeof(T));
-    T value;
-    std::memcpy(&value, reinterpret_cast<const std::byte*>(&Properties) + property._offset, sizeof(T));
-    return value;
-}
-
-template <class T>
 Material& Material::Write(ShaderProperty property, T value) {
     RequireSize(property._size, sizeof(T));
     std::memcpy(reinterpret_cast<std::byte*>(&Properties) + property._offset, &value, sizeof(T));
     return *this;
-}
-
-float Material::GetFloat(ShaderProperty property) const {
-    return Read<float>(property);
 }
 
 Material& Material::SetFloat(ShaderProperty property, float value) {

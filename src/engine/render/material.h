@@ -76,15 +76,12 @@ public:
     Engine::Shader Shader = Shader::Default;
     Values Properties;
 
-    float GetFloat(ShaderProperty property) const;
     Material& SetFloat(ShaderProperty property, float value);
     Material& SetColor(ShaderProperty property, Color value);
 
     bool operator==(const Material&) const = default;
 
 private:
-    template <class T>
-    T Read(ShaderProperty property) const;
     template <class T>
     Material& Write(ShaderProperty property, T value);
 };

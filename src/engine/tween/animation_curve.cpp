@@ -13,11 +13,6 @@ float Hermite(const Keyframe& from, const Keyframe& to, float time) {
 
 }  // namespace
 
-AnimationCurve AnimationCurve::Linear(float startTime, float startValue, float endTime, float endValue) {
-    const float slope = endTime == startTime ? 0 : (endValue - startValue) / (endTime - startTime);
-    return {{{startTime, startValue, slope, slope}, {endTime, endValue, slope, slope}}};
-}
-
 AnimationCurve AnimationCurve::EaseInOut(float startTime, float startValue, float endTime, float endValue) {
     return {{{startTime, startValue}, {endTime, endValue}}};
 }

@@ -19,7 +19,6 @@ struct Keyframe {
 struct AnimationCurve {
     List<Keyframe> Keys;
 
-    static AnimationCurve Linear(float startTime, float startValue, float endTime, float endValue);
     static AnimationCurve EaseInOut(float startTime, float startValue, float endTime, float endValue);
 
     float Evaluate(float time) const;

@@ -103,10 +103,6 @@ Tween Move(Handle<Node> node, Vector2 end, float duration) {
     return Both(node, WorldPosition, end, duration);
 }
 
-Tween MoveX(Handle<Node> node, float end, float duration) {
-    return Along(&Vector2::x, node, WorldPosition, end, duration);
-}
-
 Tween MoveY(Handle<Node> node, float end, float duration) {
     return Along(&Vector2::y, node, WorldPosition, end, duration);
 }
@@ -141,10 +137,6 @@ Tween Scale(Handle<Node> node, Vector2 end, float duration) {
 
 Tween ScaleX(Handle<Node> node, float end, float duration) {
     return Along(&Vector2::x, node, LocalScale, end, duration);
-}
-
-Tween ScaleY(Handle<Node> node, float end, float duration) {
-    return Along(&Vector2::y, node, LocalScale, end, duration);
 }
 
 Tween Scale(Handle<Node> node, float end, float duration) {
@@ -182,10 +174,6 @@ Tween PunchScale(Handle<Node> node, Vector2 punch, float duration, int vibrato, 
 
 Tween PunchPosition(Handle<Node> node, Vector2 punch, float duration, int vibrato, float elasticity) {
     return Punch(node, AnchoredPosition, punch, duration, vibrato, elasticity);
-}
-
-Tween PunchRotation(Handle<Node> node, float punch, float duration, int vibrato, float elasticity) {
-    return Punch(node, RotationAsX, {punch, 0}, duration, vibrato, elasticity);
 }
 
 Tween ShakePosition(Handle<Node> node, float duration, Vector2 strength, int vibrato, float randomness, bool fadeOut) {

@@ -38,7 +38,6 @@ void Timeline::Seek(double time, Cues cues) {
     // A callback that completes or kills this timeline ends the call it interrupted.
     const auto isInterrupted = [this] { return _isFinished || !IsActive(); };
     _isUnderWay = true;
-    if (!std::exchange(_hasBegun, true)) Run(OnStart);
     const Place place = PlaceAt(time);
     while (_cycle < place.Cycle && !isInterrupted()) NextCycle(cues);
     if (!isInterrupted()) ShowPlace(place, cues);

@@ -49,7 +49,7 @@ public:
     bool IsNested = false;
     bool IsCue = false;
     std::vector<Owner> Links;
-    Callbacks OnStart, OnUpdate, OnLoop, OnComplete;
+    Callbacks OnUpdate, OnLoop, OnComplete;
 
 protected:
     // `position` is the time within cycle number `cycle`.
@@ -74,7 +74,6 @@ private:
     Owner _target;
     double _time = 0;
     int _cycle = 0;
-    bool _hasBegun = false;
     bool _isUnderWay = false;
     bool _isFinished = false;
     bool _isKilled = false;

@@ -112,10 +112,6 @@ void Tween::Advance(float seconds) const {
     if (const auto timeline = Lock(); timeline && !timeline->IsNested) timeline->Advance(seconds);
 }
 
-Tween Tween::OnStart(Owner owner, Action<> callback) const {
-    return Edit([&](Timeline& timeline) { AddCallback(timeline.OnStart, owner, callback); });
-}
-
 Tween Tween::OnUpdate(Owner owner, Action<> callback) const {
     return Edit([&](Timeline& timeline) { AddCallback(timeline.OnUpdate, owner, callback); });
 }

@@ -62,7 +62,6 @@ public:
     void Advance(float seconds) const;
 
     // Each adds a callback, which is dropped with its owner. None runs after a plain `Kill`.
-    Tween OnStart(Owner owner, Action<> callback) const;
     Tween OnUpdate(Owner owner, Action<> callback) const;
     // At the end of every loop, the last one too.
     Tween OnLoop(Owner owner, Action<> callback) const;
@@ -134,7 +133,6 @@ Tween DelayedCall(Owner owner, float seconds, Action<> callback = {}, bool ignor
 
 // Feeds `set` a value that travels between two given ones.
 Tween Value(Owner owner, float from, float to, float duration, const Action<float>& set);
-Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, const Action<Vector2>& set);
 Tween Value(Owner owner, Color from, Color to, float duration, const Action<Color>& set);
 Tween Count(Owner owner, int from, int to, float duration, const Action<int>& set);
 
@@ -187,7 +185,6 @@ Tween Fade(Target&& object, float end, float duration) {
 
 // World position.
 Tween Move(Handle<Node> node, Vector2 end, float duration);
-Tween MoveX(Handle<Node> node, float end, float duration);
 Tween MoveY(Handle<Node> node, float end, float duration);
 // Through the world points in straight lines, at an even pace before easing.
 Tween MoveAlong(Handle<Node> node, const List<Vector2>& points, float duration);
@@ -201,7 +198,6 @@ Tween AnchorMoveY(Handle<Node> node, float end, float duration);
 Tween Scale(Handle<Node> node, float end, float duration);
 Tween Scale(Handle<Node> node, Vector2 end, float duration);
 Tween ScaleX(Handle<Node> node, float end, float duration);
-Tween ScaleY(Handle<Node> node, float end, float duration);
 // Local degrees, counter-clockwise. Whole turns count: from 0 to -360 is one turn.
 Tween Rotate(Handle<Node> node, float end, float duration);
 // Size delta.
@@ -213,7 +209,6 @@ Tween PunchScale(Handle<Node> node, float punch, float duration, int vibrato = 1
 Tween PunchScale(Handle<Node> node, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1);
 // Also serves for the anchored position.
 Tween PunchPosition(Handle<Node> node, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Handle<Node> node, float punch, float duration, int vibrato = 10, float elasticity = 1);
 // Jolts from side to side and ends where it began. Each jolt strays from the opposite of the last by up to
 // `randomness` degrees.
 Tween ShakePosition(Handle<Node> node, float duration, Vector2 strength, int vibrato = 10, float randomness = 90,

@@ -48,10 +48,6 @@ Tween Value(Owner owner, float from, float to, float duration, const Action<floa
     return Between(owner, from, to, duration, set);
 }
 
-Tween Value(Owner owner, Vector2 from, Vector2 to, float duration, const Action<Vector2>& set) {
-    return Between(owner, from, to, duration, set);
-}
-
 Tween Value(Owner owner, Color from, Color to, float duration, const Action<Color>& set) {
     return Between(owner, from, to, duration, set);
 }

@@ -25,10 +25,6 @@ float Stretched(float excess, float viewLength) {
 
 }  // namespace
 
-float ScrollRect::VerticalNormalizedPosition() const {
-    return Normalized(1);
-}
-
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
     SetNormalized(1, position);
 }

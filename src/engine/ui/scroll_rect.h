@@ -27,7 +27,6 @@ public:
     void StopMovement() { Velocity = {0, 0}; }
 
     /// 1 at the top and 0 at the bottom.
-    float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
     /// 0 at the left and 1 at the right.
     float HorizontalNormalizedPosition() const;
