@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -20,6 +22,8 @@ TEST_F(DriverTest, RefusesBadCommandsAndCarriesOn) {
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_NE(answer["error"], "") << line;
     }
+    // A name it does not know is answered with the names it does.
+    EXPECT_THAT(Try("dance")["error"].get<std::string>(), testing::HasSubstr("advance, "));
     EXPECT_EQ(Time::FrameCount(), 0);
     Do("  wait 0.5\r");
     EXPECT_EQ(Time::FrameCount(), 30);

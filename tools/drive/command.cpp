@@ -30,6 +30,12 @@ std::vector<Command> CommandsNamed(std::string_view name) {
     return commands;
 }
 
+std::string CommandNames() {
+    std::string names;
+    for (const auto& [name, _] : Registry()) names += (names.empty() ? "" : ", ") + std::string(name);
+    return names;
+}
+
 void WritePosition(Json& object, Engine::Vector2 position, const char* xKey, const char* yKey) {
     const Engine::Vector2 inWindow = Engine::Screen::ToWindow(position);
     object[xKey] = std::lround(inWindow.x);

@@ -14,6 +14,8 @@ using Command = void (*)(Driver& driver, Arguments& arguments, Json& answer);
 /// that comes first by file name runs first.
 bool RegisterCommand(std::string_view name, std::string_view file, Command command);
 std::vector<Command> CommandsNamed(std::string_view name);
+/// Every registered name, in alphabetical order and joined by ", ".
+std::string CommandNames();
 
 /// Adds a screen position to an answer, in whole window pixels.
 void WritePosition(Json& object, Engine::Vector2 position, const char* xKey = "x", const char* yKey = "y");

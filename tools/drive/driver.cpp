@@ -52,7 +52,8 @@ Json Driver::Execute(std::string_view line) {
         Arguments arguments(line);
         const std::string name = arguments.Word();
         const std::vector<Command> commands = CommandsNamed(name);
-        if (commands.empty()) throw CommandError("there is no command \"" + name + "\"");
+        if (commands.empty())
+            throw CommandError("there is no command \"" + name + "\"; the commands are " + CommandNames());
         Json answer{{"ok", true}};
         for (const Command command : commands) {
             Arguments own = arguments;
