@@ -347,11 +347,8 @@ TEST_F(CommonEventsTest, ALostKeyIsBoughtBackInTheLevel) {
     DismissPopups();
     TapFirstLevel();
     Do("wait 3");
-    const Json cells = Do("board")["cells"];
-    for (size_t i = cells.size() / 2; i < cells.size() && Do("board")["hearts"] == 3; ++i) {
-        Do("cell " + cells[i]["x"].dump() + " " + cells[i]["y"].dump());
-        Do("wait 1");
-    }
+    Do("blunder 1");
+    Do("wait 1");
     ASSERT_EQ(Do("board")["hearts"], 2);
 
     Model().Tickets = 1;
@@ -371,11 +368,8 @@ TEST_F(CommonEventsTest, AKeyBoughtWithNoEmptySlotLeavesNoFlightAwaited) {
     DismissPopups();
     TapFirstLevel();
     Do("wait 3");
-    const Json cells = Do("board")["cells"];
-    for (size_t i = cells.size() / 2; i < cells.size() && Do("board")["hearts"] == 3; ++i) {
-        Do("cell " + cells[i]["x"].dump() + " " + cells[i]["y"].dump());
-        Do("wait 1");
-    }
+    Do("blunder 1");
+    Do("wait 1");
     ASSERT_EQ(Do("board")["hearts"], 2);
     CommonKeysKeysPanelView& panel = *Container::Current()->Resolve<CommonKeysViewController>()->KeysPanel;
     panel.RestoreKey(panel.GetFirstEmptyKeyIndex());
