@@ -6,6 +6,7 @@
 #include "content/configs/tap_chain_data.h"
 #include "drive/level_launcher.h"
 #include "foundation/injection/container.h"
+#include "levels/level_start_data.h"
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -58,6 +59,48 @@ TEST_F(PatientPlayerTest, LeavesALevelThatHoldsItsWayOut) {
     ASSERT_EQ(Do("screen")["state"], "MainGameState");
     Do("advance 0");
     EXPECT_EQ(Do("screen")["state"], "MetaGameState") << "a bomb on the board";
+}
+
+// A tap that fills a combo brings its prize up over the board a moment later, while the next cell may still be dragged
+// into reach: the player claims the prize, then goes on dragging and taps the cell.
+TEST_F(PatientPlayerTest, ClaimsAComboPrizeThatComesUpWhileTheNextCellIsDraggedIntoReach) {
+    const auto coins = New<CoinsTapChainReward>();
+    coins->Amount = 10;
+    const auto chain = New<TapChainData>();
+    chain->RepeatChains = {{1, coins}};
+    Do("advance 0");
+    // A picture too big to be seen whole at the start.
+    Drive::LaunchLevel(Driver(), New<LevelStartData>(LevelStartData{.LevelId = "level_garlic"}));
+    for (const TapChainType type : {TapChainType::Regular, TapChainType::Premium})
+        Get<ConfigsProvider>().GameConfig->TapChainsDict.Set(type, chain);
+
+    // Free arrows: nothing lies ahead of them.
+    const Json cells = Do("board")["cells"];
+    const auto isFree = [&](const Json& cell) {
+        const int x = cell["x"], y = cell["y"];
+        const std::string direction = cell["direction"];
+        return cell["kind"] == "plain" && direction != "None" && std::ranges::none_of(cells, [&](const Json& other) {
+                   const int ox = other["x"], oy = other["y"];
+                   return (direction == "Up" && ox == x && oy > y) || (direction == "Down" && ox == x && oy < y) ||
+                          (direction == "Right" && oy == y && ox > x) || (direction == "Left" && oy == y && ox < x);
+               });
+    };
+    // The one nearest the middle of the screen, then the farthest.
+    std::vector<Json> free;
+    std::ranges::copy_if(cells, std::back_inserter(free), isFree);
+    ASSERT_GE(free.size(), 2u);
+    std::ranges::sort(free, {}, [](const Json& cell) {
+        return std::hypot(cell["px"].get<float>() - 225.0f, cell["py"].get<float>() - 487.0f);
+    });
+    const Json& far = free.back();
+    ASSERT_GT(std::hypot(far["px"].get<float>() - 225.0f, far["py"].get<float>() - 487.0f), 400.0f);
+
+    Do(Format("cell {0} {1}", free.front()["x"].get<int>(), free.front()["y"].get<int>()));
+    Do(Format("cell {0} {1}", far["x"].get<int>(), far["y"].get<int>()));
+    const Json after = Do("board")["cells"];
+    EXPECT_TRUE(std::ranges::none_of(after, [&](const Json& cell) {
+        return cell["x"] == far["x"] && cell["y"] == far["y"];
+    })) << "the far arrow was tapped";
 }
 
 // A player who has run out of hearts gives the level up and plays it again.

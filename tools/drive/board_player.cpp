@@ -49,8 +49,14 @@ Vector2 BoardPlayer::ScreenPointOf(Vector2Int cell) const {
 }
 
 void BoardPlayer::TapCell(Vector2Int cell) {
-    _driver.WaitUntil([&] { return !HasBoard() || TakesTouches(); }, PatienceSeconds);
-    for (int drags = 0; HasBoard() && !IsInReach(cell); ++drags) {
+    const auto ready = [&] {
+        _driver.WaitUntil([&] { return !HasBoard() || TakesTouches(); }, PatienceSeconds);
+        // The prize of a combo that the last tap filled comes up over the board while it is dragged into reach.
+        if (HasBoard() && SitOutComboReward())
+            _driver.WaitUntil([&] { return !HasBoard() || TakesTouches(); }, PatienceSeconds);
+    };
+    ready();
+    for (int drags = 0; HasBoard() && !IsInReach(cell); ++drags, ready()) {
         if (drags == MostDrags) throw CommandError(Format("cell {0} {1} is out of reach", cell.x, cell.y));
         const Vector2 middle = Screen::Size() / 2.0f;
         const Vector2 longest = Screen::Size() * Vector2(0.45f, 0.25f);
