@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -72,6 +73,7 @@ void Tell(int pipe, const std::string& line) {
             const std::string command = roll < 7   ? "advance 1"
                                         : roll < 9 ? "monkey 40"
                                                    : "skip " + std::to_string(random() % (2 * Day));
+            Tell(pipe, "doing " + command);
             const Json answer = driver.Execute(command);
             if (answer["ok"] != true) Tell(pipe, "fail " + command + ": " + answer.value("error", std::string()));
             playerData->Save(true);
@@ -94,7 +96,11 @@ int RunKills(const RunOptions& options) {
     const Platform::TemporaryFolder folder;
     int onDisk = 0, starts = 0, done = 0;
 
+    // The data folder as each life finds it, so that a failure can be played again from where it began.
+    const std::filesystem::path before = std::filesystem::absolute(options.Work) / "kills-before";
     for (long life = 0; life <= kills && !report.Failed(); ++life) {
+        std::filesystem::remove_all(before);
+        std::filesystem::copy(folder.Root(), before, std::filesystem::copy_options::recursive);
         int ends[2];
         if (::pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
         const auto now = life == 0 ? std::optional<std::int64_t>(StartTime) : std::nullopt;
@@ -136,8 +142,10 @@ int RunKills(const RunOptions& options) {
 
         const std::string where = "life " + std::to_string(life + 1) + " (seed " + std::to_string(seed) + ")";
         std::istringstream lines(text);
+        std::string commands;
         for (std::string line; std::getline(lines, line);) {
             if (line.starts_with("loaded ")) ++starts;
+            if (line.starts_with("doing ")) commands += "; " + line.substr(6);
             if (line.starts_with("saved ")) onDisk = std::max(onDisk, std::stoi(line.substr(6)));
             if (line.starts_with("fail ")) report.Fail(where + ": " + line.substr(5));
         }
@@ -145,6 +153,11 @@ int RunKills(const RunOptions& options) {
             report.Fail(where + ": the game ended by itself, " +
                         (WIFSIGNALED(status) ? "on signal " + std::to_string(WTERMSIG(status))
                                              : "with status " + std::to_string(WEXITSTATUS(status))));
+        }
+        if (report.Failed()) {
+            report.Fail("to play it again: build/release/plimsor-drive --data COPY --seed " + std::to_string(seed) +
+                        (now ? " --now " + std::to_string(*now) : "") + ", where COPY is a copy of " + before.string() +
+                        ", with the commands" + (commands.empty() ? " none" : commands.substr(1)));
         }
         if (killing && !exited) ++done;
     }
