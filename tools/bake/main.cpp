@@ -76,7 +76,7 @@ void FindPictures(const Bakery& bakery, const Options& options) {
 
 int main(int argc, char** argv) {
     Bake::Options options;
-    CLI::App program("Turns what is authored under assets/ into what the game loads.");
+    CLI::App program("Turns what is authored under assets/ into what the game loads.", "plimsor-bake");
     program.set_config("--config", "", "A file of these options; the build writes bake.ini");
     program.add_option("--project", options.Project, "The folder with src/ and assets/")->required();
     program.add_option("--packages", options.Packages, "The npm packages of the art and the font")->required();
