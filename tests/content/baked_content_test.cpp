@@ -2,6 +2,8 @@
 
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/catalog.h"
+#include "engine/world/video_player.h"
+#include "content/data/level_collection.h"
 #include "support/engine_test.h"
 #include "support/level_checks.h"
 
@@ -55,6 +57,25 @@ TEST_F(BakedContent, TheGalleryClimbsThroughTheBandsAndTheTablesAgree) {
     EXPECT_LT(sizes.First(), 25);
     EXPECT_GT(std::ranges::max(sizes), 750);
     for (int hard = 5; hard + 1 < sizes.Count(); hard += 6) EXPECT_GT(sizes[hard], sizes[hard + 1]) << gallery[hard];
+}
+
+TEST_F(BakedContent, ACollectionsCoverClipLeavesItsCornersClearForTheLockLooks) {
+    // The lock looks tint what the cover draws, so an opaque ground would lock as a plain square.
+    int clips = 0;
+    for (const std::string& id : AssetFiles::KeysWithLabel("LevelCollection")) {
+        const Ref<LevelCollection> collection = ReadAsset<LevelCollection>(id);
+        if (!collection->VideoClip) continue;
+        ++clips;
+        VideoPlayer& player = Node::Create("Cover").Add<VideoPlayer>();
+        player.TargetTexture = std::make_shared<RenderTexture>(1, 1);
+        player.SetClip(collection->VideoClip);
+        player.Play();
+        Loop::Frame();
+        const int right = player.TargetTexture->Width() - 1, bottom = player.TargetTexture->Height() - 1;
+        for (const auto [x, y] : {std::pair{0, 0}, {right, 0}, {0, bottom}, {right, bottom}})
+            EXPECT_EQ(player.TargetTexture->GetPixel(x, y).A, 0) << id << " at " << x << ", " << y;
+    }
+    EXPECT_GE(clips, 1);
 }
 
 /// Calls `visit` with every text in a document and the name of the member that holds it.

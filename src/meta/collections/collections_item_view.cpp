@@ -188,8 +188,10 @@ void CollectionsItemView::InitRt() {
     _playerImage->SetTexture(_player->TargetTexture);
 }
 
+/// The clip stands in for the still picture, which would show through its clear ground.
 void CollectionsItemView::PlayVideo(const VideoClip& clip) {
     _videoGo->SetActive(true);
+    _bgRectTransform->SetActive(false);
     _player->SetClip(clip);
     _player->SetTime(0);
     _player->Play();
@@ -200,6 +202,7 @@ void CollectionsItemView::ClearVideo() {
     _player->SetClip({});
     _player->Stop();
     if (_videoGo) _videoGo->SetActive(false);
+    if (_bgRectTransform) _bgRectTransform->SetActive(true);
     if (const TexturePtr texture = std::exchange(_player->TargetTexture, nullptr)) {
         _playerImage->SetTexture(nullptr);
         VideoRenderTexturePool::Release(texture);
