@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
+#include "content/data/level_collection.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/catalog.h"
 #include "engine/world/video_player.h"
-#include "content/data/level_collection.h"
 #include "support/engine_test.h"
 #include "support/level_checks.h"
 

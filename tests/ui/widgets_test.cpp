@@ -1,6 +1,7 @@
 #include "support/ui_test.h"
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/safe_area.h"
+#include "ui/widgets/scroll_edge_fade.h"
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/text_panel.h"
 #include "ui/widgets/zelvo_groups.h"
@@ -24,6 +25,35 @@ TEST_F(WidgetsTest, ASwipeMovesOnByOneItemAndASlowDragReturns) {
         Loop::Run(1);
         EXPECT_NEAR(strip.Content->AnchoredPosition().x, drag.Rest, 0.01f) << drag.Travel << " in " << drag.Frames;
     }
+}
+
+TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundThere) {
+    const auto page = Kit::Page(Kit::Group(Root).Fill(), Theme::Sunrise);
+    const auto list = Kit::ScrollList(page).FillHeight(600, 600);
+    for (int i = 0; i < 10; ++i) Kit::Group(list).Height(300);
+    const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(list, page.Back, 100, 100);
+    const auto edgeOf = [](const Handle<Image>& fade, bool top) {
+        return top ? fade->Gradient->TopLeft : fade->Gradient->BottomLeft;
+    };
+    Loop::Frame();
+    const float end = list.Content->Height() - list.Root->Height();
+    const struct {
+        float Scrolled, Top, Bottom;
+    } places[] = {{0, 0, 1}, {50, 0.5f, 1}, {end - 25, 1, 0.25f}, {end, 1, 0}};
+    for (const auto& place : places) {
+        list.Content->SetAnchoredY(place.Scrolled);
+        Loop::Frame();
+        EXPECT_NEAR(edgeOf(fades->Top, true).A, place.Top, 0.01f) << place.Scrolled;
+        EXPECT_NEAR(edgeOf(fades->Bottom, false).A, place.Bottom, 0.01f) << place.Scrolled;
+        EXPECT_EQ(edgeOf(fades->Top, false).A, 0);
+    }
+
+    // The page runs from its top colour to its bottom one over the whole screen; the top shade starts 600 down.
+    const Color expected = Lerp(Theme::Sunrise.Top, Theme::Sunrise.Bottom, 600.f / 2436);
+    const Color shade = edgeOf(fades->Top, true);
+    EXPECT_NEAR(shade.R, expected.R, 0.002f);
+    EXPECT_NEAR(shade.G, expected.G, 0.002f);
+    EXPECT_NEAR(shade.B, expected.B, 0.002f);
 }
 
 TEST_F(WidgetsTest, ATextPanelKeepsToItsLimits) {

@@ -37,7 +37,7 @@ void BadgesView::Build() {
     LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     LayoutGroup->ChildAlignment = Kit::Align::Top;
     Kit::Place(Content).HugHeight();
-    Kit::Gradient(scroll.Root, {Theme::Ground, Theme::Ground.WithAlpha(0)}).Height(Theme::Gap).Top();
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap);
 
     const auto locked = Kit::Rounded(page, Theme::White).Size(Theme::ContentWidth, LockedNoticeHeight).Top(GridTop);
     _lockedStoriesGo = locked;

@@ -26,7 +26,7 @@ void GalleryView::Build() {
     CoinsSpawnRt = Kit::Group(page, "CoinsSpawn");
 }
 
-void GalleryView::BuildGrid(Kit::Box page) {
+void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     const auto scroll = Kit::ScrollArea(page).FillHeight(GridTop, Theme::BottomBarHeight);
     GalleryScrollRect = scroll;
     ScrollRectTransform = scroll.Root;
@@ -40,7 +40,7 @@ void GalleryView::BuildGrid(Kit::Box page) {
     LayoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
 
     // Rows fade into the ground as they pass under the carousel.
-    Kit::Gradient(scroll.Root, {Theme::Ground, Theme::Ground.WithAlpha(0)}).Height(Theme::Gap).Top();
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap);
     _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
 }
 

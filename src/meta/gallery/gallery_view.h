@@ -3,6 +3,10 @@
 #include "meta/gallery/cards/top_card_view.h"
 #include "ui/windows/ui_window.h"
 
+namespace Code::Kit {
+struct PageFrame;
+}
+
 namespace Code {
 
 class DailyLevelWidget;
@@ -85,7 +89,7 @@ public:
     void ZoomToTilesRushView();
 
 private:
-    void BuildGrid(Kit::Box page);
+    void BuildGrid(const Kit::PageFrame& page);
     void BuildCarousel(Kit::Box page);
     void Awake() override;
     void Update() override;

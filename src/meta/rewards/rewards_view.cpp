@@ -22,12 +22,12 @@ constexpr float BadgeHeight = 400;
 constexpr float HeadingHeight = 90;
 
 /// A list of its own under the tabs, hidden until its sub-tab is chosen.
-Kit::Item<ScrollRect> BuildList(Kit::Box page, Handle<Node>& content, bool isColumn) {
+Kit::Item<ScrollRect> BuildList(const Kit::PageFrame& page, Handle<Node>& content, bool isColumn) {
     const auto scroll = Kit::ScrollArea(page).FillHeight(ListTop, Theme::BottomBarHeight);
     content = scroll->Content;
     if (isColumn) Kit::Place(content).AsColumn(Theme::Gap).Padding(0, 0, Theme::Gap, Theme::Margin + Theme::Gap);
     Kit::Place(content).HugHeight();
-    Kit::Gradient(scroll.Root, {Theme::Ground, Theme::Ground.WithAlpha(0)}).Height(Theme::Gap).Top();
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap);
     return scroll;
 }
 

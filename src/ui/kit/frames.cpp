@@ -2,6 +2,7 @@
 
 #include "ui/kit/buttons.h"
 #include "ui/widgets/safe_area.h"
+#include "ui/widgets/scroll_edge_fade.h"
 
 namespace Code::Kit {
 namespace {
@@ -115,6 +116,17 @@ Item<ScrollRect> ScrollArea(Box parent, Axis axis) {
     const Item<> content = Group(scroll, "Content");
     scroll->Content = scroll->Vertical ? content.FillWidth().Top() : content.FillHeight().Left();
     return {scroll, {scroll.Root, content.Root}};
+}
+
+Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, float top, float bottom) {
+    const Handle<ScrollEdgeFade> fades = scroll.With<ScrollEdgeFade>();
+    fades->Scroll = scroll;
+    fades->Ground = ground;
+    if (top > 0) fades->Top = Solid(scroll.Root, Color::Clear()).Named("TopFade").FillWidth().Height(top).Top();
+    if (bottom > 0) {
+        fades->Bottom = Solid(scroll.Root, Color::Clear()).Named("BottomFade").FillWidth().Height(bottom).Bottom();
+    }
+    return fades;
 }
 
 Item<ScrollRect> ScrollList(Box parent, float spacing) {

@@ -10,7 +10,8 @@
 
 namespace Code {
 class SafeArea;
-}
+class ScrollEdgeFade;
+}  // namespace Code
 
 /// Whole windows and the large areas inside them. A frame is a box: what is put into it lands where it belongs.
 namespace Code::Kit {
@@ -88,5 +89,8 @@ Item<ScrollRect> ScrollList(Box parent, float spacing = Theme::Gap);
 Item<ScrollRect> ScrollStrip(Box parent, float spacing = Theme::Gap);
 /// Without a layout: the owner places the children and sets the content's length.
 Item<ScrollRect> ScrollArea(Box parent, Axis axis = Axis::Vertical);
+/// Shades a vertical list's ends, over these lengths, into `ground`, the picture behind it, wherever the list runs on
+/// past them. A length of 0 leaves that end plain.
+Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, float top, float bottom = 0);
 
 }  // namespace Code::Kit

@@ -13,8 +13,7 @@ constexpr float BottomPadding = 40;
 constexpr float ButtonStrip = 250;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
-constexpr float MapEdgeSolid = 30;
-constexpr float MapEdgeFade = 120;
+constexpr float MapEdgeFade = 150;
 
 }  // namespace
 
@@ -23,8 +22,9 @@ REGISTER_TEMPLATE(TravelEventMainView);
 void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
     const auto map = Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip);
-    _scrollRect = Kit::ScrollArea(map);
-    _content = _scrollRect->Content;
+    const auto scroll = Kit::ScrollArea(map);
+    _scrollRect = scroll;
+    _content = scroll.Content;
 
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight + 80).Top(0);
     _clouds = clouds;
@@ -35,10 +35,8 @@ void TravelEventMainView::Build() {
     Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
     Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
 
-    // The map fades out at its edges, so that a level or the clouds scrolled half out of it do not end on a cut.
-    Kit::Solid(map, Theme::Ground).FillWidth().Height(MapEdgeSolid).Top(0);
-    Kit::Gradient(map, {Theme::Ground, Theme::Ground.WithAlpha(0)}).FillWidth().Height(MapEdgeFade).Top(MapEdgeSolid);
-    Kit::Gradient(map, {Theme::Ground.WithAlpha(0), Theme::Ground}).FillWidth().Height(MapEdgeFade).Bottom(0);
+    // A level or the clouds scrolled half out of the map do not end on a cut.
+    Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapEdgeFade);
 
     const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(40).Pivot(0.5f, 0.5f);
     _playButton = play;

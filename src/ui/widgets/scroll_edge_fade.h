@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_behaviour.h"
+#include "ui/view.h"
+
+namespace Code {
+
+/// Shades the ends of a scrolled list into the ground behind it, so that what runs on past an end does not stop on a
+/// cut. A shade shows only as far as the list runs on past its end, and it takes the ground's colour where it lies,
+/// so that it leaves no band on a gradient.
+class ScrollEdgeFade : public UiBehaviour {
+public:
+    Handle<ScrollRect> Scroll;
+    Handle<Image> Ground;
+    Handle<Image> Top;
+    Handle<Image> Bottom;
+
+    /// The ground's colour at a height of the world.
+    Color GroundAt(float y) const;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void Shade(Image& fade, float hidden, bool fromTop) const;
+};
+
+}  // namespace Code
