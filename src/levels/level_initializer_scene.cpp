@@ -7,6 +7,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
+#include "engine/render/screen.h"
 #include "events/keys/common_keys_view_controller.h"
 #include "events/keys/restore_keys_button_controller.h"
 #include "events/travel/event_energy_view_controller.h"
@@ -20,6 +21,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/widgets/camera_extensions.h"
+#include "ui/widgets/ui_utils.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/game_timer_view.h"
@@ -33,6 +35,13 @@ namespace {
 
 // The camera size that shows a whole picture, for each cell of its longer side.
 constexpr float OverviewSizePerCell = 1.2f * 1.2f;
+
+/// A level's own start zoom frames its board on the reference phone. A camera size fixes the height of the view, so a
+/// narrower window would show fewer columns and cut the board's edges: it keeps the reference's width instead.
+float OwnZoomOnThisScreen(float startZoom) {
+    const Vector2 screen = Screen::Size();
+    return startZoom * std::max(1.0f, UiUtils::IphoneAspect * screen.y / screen.x);
+}
 
 void ShowHearts(HeartsBarView& bar, const LevelContext& level) {
     bar.SetState(level.GameplayType() != LevelGameplayType::TimerMode);
@@ -88,7 +97,8 @@ void LevelInitializer::SetUpBars() {
 
 void LevelInitializer::SetUpCamera(const LevelData& data) {
     CameraRules::UpdateSafeAreas(_variables, _scene);
-    const float size = data.CustomStartZoom ? data.StartZoom : std::max(data.Width, data.Height) * OverviewSizePerCell;
+    const float size = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
+                                            : std::max(data.Width, data.Height) * OverviewSizePerCell;
     const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};
     _cameraOverview = {_level.paddedData().Pos + shiftForBars, size};
 

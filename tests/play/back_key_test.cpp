@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 
@@ -8,10 +9,13 @@
 #include "events/keys/common_keys_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/prelude.h"
+#include "platform/build_settings.h"
+#include "platform/consent/consent_form.h"
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
+#include "sdks/consent/user_consent_manager.h"
 
 namespace Code {
 namespace {
@@ -40,6 +44,11 @@ protected:
         Do("wait 0.5");
         return Do("screen")["windows"];
     }
+
+    bool CanPress(std::string_view button) {
+        const Json buttons = Do("screen")["buttons"];
+        return std::ranges::any_of(buttons, [&](const Json& reachable) { return reachable["name"] == button; });
+    }
 };
 
 TEST_F(BackKeyTest, ItClosesWhatIsInFrontAndOnlyThenAsksToLeave) {
@@ -62,6 +71,34 @@ TEST_F(BackKeyTest, ItLeavesTheSkinsAsTheirBackButtonDoes) {
                 AllOf(Contains("SettingsView"), Not(Contains(testing::AnyOf("SkinShopView", "ExitView")))));
     EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SettingsView", "ExitView"))));
     EXPECT_THAT(WindowsAfter("back"), Contains("ExitView"));
+}
+
+// Where the law asks for the privacy form, the settings open it beside the consent window. The region is asked
+// again a day later.
+TEST_F(BackKeyTest, ItClosesTheSettingsConsentScreensAndChangesNoAnswer) {
+    Restart(24 * 3600);
+    Platform::BuildSettings::Set("region", "DE");
+    Do("wait 6");
+    Do("press ConsentFormView/Save");
+    Do("wait 3");
+    const std::string purposes = Platform::ConsentForm::PurposeConsents();
+    ASSERT_FALSE(purposes.empty());
+
+    const std::pair<const char*, const char*> screens[] = {{"SettingsView/Consent", "GDPRWindowController/Accept"},
+                                                           {"SettingsView/Privacy", "ConsentFormView/Accept"}};
+    for (const auto& [opener, answer] : screens) {
+        SCOPED_TRACE(opener);
+        WindowsAfter("press TopPanelView/Settings");
+        Do(std::string("press ") + opener);
+        Do("wait 0.5");
+        ASSERT_TRUE(CanPress(answer));
+        EXPECT_THAT(WindowsAfter("back"), AllOf(Contains("SettingsView"), Not(Contains("ExitView"))));
+        EXPECT_FALSE(CanPress(answer));
+        EXPECT_TRUE(CanPress("SettingsView/Close")) << "the settings take touches again";
+        EXPECT_THAT(WindowsAfter("back"), Not(Contains(testing::AnyOf("SettingsView", "ExitView"))));
+    }
+    EXPECT_TRUE(UserConsentManager::Instance().GdprConsent());
+    EXPECT_EQ(Platform::ConsentForm::PurposeConsents(), purposes);
 }
 
 TEST_F(BackKeyTest, TheGameQuitsASecondAfterLeavingIsConfirmed) {

@@ -15,7 +15,10 @@
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/pools/object_pool.h"
+#include "levels/level_initializer.h"
 #include "playerdata/goods/currency_processor.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "states/level/lose/game_lost_state.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
@@ -242,6 +245,29 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     Do("cell 12 23");
     Do("wait 1.5");
     EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "a double tap zooms in";
+}
+
+// A level's own start zoom is fitted on the reference phone; a bigger board starts close up, as on the phone.
+TEST_F(BoardTest, AFittedBoardStartsWholeOnEveryWindowAndABigOneStartsCloseUp) {
+    const auto playNew = [this](int side) {
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(List<std::string>::Filled(side, std::string(side, '^')));
+        return Board().CameraView().PictureCamera().VisibleRect();
+    };
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Data->CustomStartZoom = true;
+        // What the content baker gives 15 columns.
+        Data->StartZoom = (15 + 1.2f) / 0.92f;
+        const Rect fitted = playNew(15);
+        EXPECT_LE(fitted.Min.x, -0.5f);
+        EXPECT_GE(fitted.Max().x, 14.5f);
+
+        Data->CustomStartZoom = false;
+        playNew(24);
+        EXPECT_EQ(Board().CameraView().CameraSize(), LevelInitializer::DefaultCameraSize);
+    }
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

@@ -24,7 +24,9 @@
 namespace Code {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 class PlainCard : public ITopPanelGalleryView {
 public:
@@ -184,21 +186,26 @@ TEST_F(GalleryTest, TheSettingRemovesRowsAfterExplainingAndBringsThemBack) {
             Do("wait 0.6");
         }
     };
-    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = false;
     CompleteRow(0);
-    Reenter();
+    // The back key closes the explanation as its button does, and asks nothing.
+    for (const char* close : {"press GalleryRowTutorView/Ok", "back"}) {
+        SCOPED_TRACE(close);
+        Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = false;
+        Reenter();
+        Do("wait 1");
 
-    toggleSetting();
-    Do("back");
-    Do("wait 8");
-    EXPECT_EQ(Do("screen")["substate"], "GalleryRowTutorState");
-    Do("press GalleryRowTutorView/Ok");
-    Do("wait 3");
-    EXPECT_EQ(Grid().Levels[0].Id, Level(3));
-    ExpectTidyGrid();
+        toggleSetting();
+        Do("wait 1");
+        EXPECT_EQ(Do("screen")["substate"], "GalleryRowTutorState");
+        Do(close);
+        Do("wait 3");
+        EXPECT_THAT(Do("screen")["windows"], Not(Contains("ExitView")));
+        EXPECT_EQ(Grid().Levels[0].Id, Level(3));
+        ExpectTidyGrid();
 
-    toggleSetting();
-    EXPECT_EQ(Grid().Levels[0].Id, Level(0));
+        toggleSetting();
+        EXPECT_EQ(Grid().Levels[0].Id, Level(0));
+    }
 }
 
 TEST_F(GalleryTest, LeavingDuringARowRemovalReleasesTheMenu) {

@@ -87,8 +87,17 @@ TEST_F(LavaTest, FiveWinsInARowCrossTheLavaAndShareThePrize) {
 
     const int coins = Model().Coins;
     WinStage();
-    // The last jump lands on the island and ends by itself; the chest follows.
-    Press("LavaClaimRewardView/TapToContinue", 30);
+    // The last jump lands on the island and ends by itself; the chest follows. The back key opens it as a tap does,
+    // and then leaves the prize to its claim button, over the race's window.
+    Do("await LavaClaimRewardView/TapToContinue 30");
+    Do("back");
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("LavaClaimRewardView/Claim"));
+    Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(CanPress("LavaClaimRewardView/Claim"));
+    EXPECT_TRUE(Shows("LavaEventMainView"));
+    EXPECT_FALSE(Shows("ExitView"));
     const int winners = Run().PlayersRewarded;
     EXPECT_GE(winners, 1);
     EXPECT_LE(winners, 6);
@@ -174,6 +183,23 @@ TEST_F(LavaTest, TheBackKeyDuringMatchmakingSetsOffOnceItMayAndNeverAsksToLeave)
     EXPECT_FALSE(Shows("ExitView"));
     EXPECT_FALSE(Shows("LavaEventFindPlayersView"));
     EXPECT_TRUE(Run().IsStarted);
+}
+
+TEST_F(LavaTest, TheBackKeyGoesOnFromAPlayedStageAsATapOnceItsPromptShows) {
+    JoinRace();
+    WinStage();
+    for (double waited = 0; waited < 15 && !Shows("LavaEventMainView"); waited += 0.1) Driver().Wait(0.1);
+    Do("back");
+    Do("wait 0.2");
+    EXPECT_TRUE(Shows("LavaEventMainView"));
+    // A press before the prompt leaves the stage playing.
+    Do("await LavaEventMainView/TapToContinue 15");
+
+    Do("back");
+    Do("wait 3");
+    EXPECT_FALSE(Shows("LavaEventMainView"));
+    EXPECT_FALSE(Shows("ExitView"));
+    EXPECT_EQ(Run().LevelsCompleted, 1);
 }
 
 TEST(LavaRulesTest, TheFinalStageDrawsItsSurvivorsByWeight) {

@@ -5,6 +5,7 @@
 #include "foundation/pools/object_pool.h"
 #include "playerdata/goods/goods.h"
 #include "ui/rewards/reward_view_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/text_sprite_ids.h"
 #include "ui/windows/containers.h"
 #include "views/events/lava/lava_claim_reward_view.h"
@@ -30,6 +31,11 @@ Promise<> LavaClaimRewardViewController::Open(int prizeCount, int sharedPlayers)
     const Handle<LavaClaimRewardView> view = _view;
     view->OnOpenClick.Connect(view->CurrentUse(), [view] { view->AnimateOpenChest(); });
     view->OnClaimClick.Connect(view->CurrentUse(), [this] { OnClaimClick(); });
+    // The prize lies over the race's window, which must not hear the back key.
+    ExitViewMediator::HoldBackKey(_holdsBackKey = true);
+    _backKey.OnBack.Connect(view->CurrentUse(), [view] {
+        if (!ExitViewMediator::IsPopupActiveOverHold()) view->OnBackKey();
+    });
     view->Show();
 }
 
@@ -48,6 +54,7 @@ void LavaClaimRewardViewController::Dispose() {
         view->OnClaimClick.Disconnect(view->CurrentUse());
         ObjectPool::Recycle(view);
     }
+    if (std::exchange(_holdsBackKey, false)) ExitViewMediator::HoldBackKey(false);
     _reward = nullptr;
     if (const Promise<> promise = std::exchange(_promise, nullptr)) promise.Resolve();
 }

@@ -6,6 +6,7 @@ namespace Code {
 
 class AssetProvider;
 class Coins;
+class ExitViewMediator;
 class LavaClaimRewardView;
 class RewardViewController;
 class SceneObjectContainer;
@@ -24,10 +25,12 @@ private:
     SceneObjectContainer& _scene = Inject();
     AssetProvider& _assets = Inject();
     RewardViewController& _rewardViews = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Handle<LavaClaimRewardView> _view;
     Ref<Coins> _reward;
     Promise<> _promise;
+    bool _holdsBackKey = false;
 };
 
 }  // namespace Code

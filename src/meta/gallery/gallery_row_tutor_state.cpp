@@ -6,6 +6,7 @@
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -25,6 +26,10 @@ Promise<> GalleryRowTutorState::ShowWindow() {
     const auto window = co_await _assets.LoadTemplate<GalleryRowTutorView>().While(_visit);
     _tutorView = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     _tutorView->OnOkClick.Connect(_visit, [this] { _machine.Dispose(); });
+    // The gallery leaves the back key to an open popup, and here it closes the window as its only button does.
+    _backKey.OnBack.Connect(_visit, [this] {
+        if (!ExitViewMediator::IsPopupActive()) _machine.Dispose();
+    });
     _tutorView->Present(_assets, _configs);
 
     _playerData.Model().HasSeenGalleryRowWindow = true;

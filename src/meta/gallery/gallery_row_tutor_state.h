@@ -6,6 +6,7 @@ namespace Code {
 
 class AssetProvider;
 class ConfigsProvider;
+class ExitViewMediator;
 class GalleryRowTutorView;
 class PlayerDataController;
 class SceneObjectContainer;
@@ -25,6 +26,7 @@ private:
     AssetProvider& _assets = Inject();
     SceneObjectContainer& _scene = Inject();
     PopupStateMachine& _machine = Inject();
+    ExitViewMediator& _backKey = Inject();
 
     Lifetime _visit;
     Promise<> _promise;

@@ -21,9 +21,17 @@ bool IsAllowed(const std::string& purposes, size_t purpose) {
 Promise<std::string> ConsentFormView::Ask(const std::string& purposes) {
     ConsentFormView& form = Template<ConsentFormView>::Default().Instantiate();
     form.Self().Persistent = true;
+    form._earlier = purposes;
     form._storage.Set(IsAllowed(purposes, StoragePurpose));
     form._personalAds.Set(IsAllowed(purposes, PersonalAdsPurpose));
     return form._answer;
+}
+
+bool ConsentFormView::DismissShown() {
+    const Handle<ConsentFormView> form = Node::World().GetInChildren<ConsentFormView>();
+    if (!form) return false;
+    form->Close(form->_earlier);
+    return true;
 }
 
 void ConsentFormView::Build() {
@@ -56,8 +64,12 @@ void ConsentFormView::Answer(bool storage, bool personalAds) {
     std::string purposes(PersonalAdsPurpose + 1, '0');
     if (storage) purposes[StoragePurpose] = '1';
     if (personalAds) purposes[PersonalAdsPurpose] = '1';
+    Close(std::move(purposes));
+}
+
+void ConsentFormView::Close(std::string purposes) {
     Self().Destroy();
-    _answer.Resolve(purposes);
+    _answer.Resolve(std::move(purposes));
 }
 
 }  // namespace Code

@@ -15,6 +15,9 @@ class ConsentFormView : public Behaviour {
 public:
     /// Opens the form on the earlier purposes, and resolves with the chosen ones.
     static Promise<std::string> Ask(const std::string& purposes);
+    /// Closes the form that is showing, if one is, keeping the earlier purposes: on a phone the form is in front of
+    /// the game, and the back key dismisses it so.
+    static bool DismissShown();
 
     void Build();
 
@@ -28,7 +31,9 @@ private:
 
     void AddPurpose(Kit::Box parent, Purpose& purpose, std::string_view name, std::string_view term);
     void Answer(bool storage, bool personalAds);
+    void Close(std::string purposes);
 
+    std::string _earlier;
     Purpose _storage;
     Purpose _personalAds;
     Promise<std::string> _answer = Promise<std::string>::Pending();

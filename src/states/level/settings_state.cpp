@@ -10,7 +10,7 @@ REGISTER_SERVICE(SettingsState);
 
 void SettingsState::Enter() {
     _settings.OnExit.Connect(this, [this] { _machine.Enter<GameplayState>(); });
-    _backKey.OnBack.Connect(this, [this] { _settings.OnCloseClick(); });
+    _backKey.OnBack.Connect(this, [this] { _settings.OnBackKey(); });
     _settings.ShowView(SettingsEnterType::Game);
 }
 

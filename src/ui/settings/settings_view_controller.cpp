@@ -14,6 +14,7 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/consent/user_consent_manager.h"
+#include "sdks/stand_ins/consent_form_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "ui/audio/audio_controller.h"
@@ -52,12 +53,22 @@ void SettingsViewController::ShowView(SettingsEnterType enterType) {
 
 void SettingsViewController::OnCloseClick() {
     if (!_isSettingsOpened || !FlagsAreClear() || _isSkinShopOpen) return;
-    // The back key reaches the settings while the language window lies over them.
-    if (_languages.IsOpen()) return _languages.Close();
     AnalyticsFacade::SendSettingsPopup(_settingsEnterType, false);
     _isSettingsOpened = false;
     _opening.Renew();
     _settingsView->Hide().Then(this, &SettingsViewController::FinishClosing);
+}
+
+void SettingsViewController::OnBackKey() {
+    if (!_isSettingsOpened || _isSkinShopOpen) return;
+    // A consent screen opened from here closes and changes no answer. The privacy form stands in for the phone's own,
+    // which takes the key itself.
+    if ((_windowBlockedFlags & static_cast<int>(SettingsWindowBlockedFlags::CmpWindowOpen)) != 0) {
+        if (!ConsentFormView::DismissShown()) UserConsentManager::Instance().CloseGdprBuiltInUI();
+        return;
+    }
+    if (_languages.IsOpen()) return _languages.Close();
+    OnCloseClick();
 }
 
 void SettingsViewController::FinishClosing() {

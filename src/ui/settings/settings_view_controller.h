@@ -33,6 +33,8 @@ public:
     void ShowView(SettingsEnterType enterType);
     /// Ignored during a sign-in or a consent screen that the window started.
     void OnCloseClick();
+    /// The back key closes what the window opened over itself first: the language list or the consent window.
+    void OnBackKey();
     /// It is resolved when the window has gone.
     void SetShowingPromise(const Promise<>& promise);
     /// The skins button works once; the skin shop calls this as it closes.

@@ -52,7 +52,7 @@ void EventMainState::TakeBars() {
     _topPanel.TopPanelView->SetTopButtons(true);
     _topPanel.TopPanelView->SetBackButtonAction(Visit(), [this] { CloseWindowButton(); });
     _exitMediator.OnBack.Connect(Visit(), [this] {
-        if (!ExitViewMediator::IsPopupActive()) CloseWindowButton();
+        if (!ExitViewMediator::IsPopupActive()) OnBackKey();
     });
 }
 

@@ -35,12 +35,16 @@ protected:
     virtual void OnWindowClosing() {}
     /// Not called while the input is blocked.
     virtual void OnInfoClick() {}
+    /// The back key, when no window lies over this one: the close button's step.
+    virtual void OnBackKey() { CloseWindowButton(); }
     virtual void OnSecondTick();
     virtual int SecondsLeft() const;
     /// To the gallery.
     virtual void CloseWindow();
 
     Owner Visit() const { return _session.Visit(); }
+    /// Ignored while the menu's input is blocked.
+    void CloseWindowButton();
 
     EventWindowSession& _session = Inject();
     AssetProvider& _assets = Inject();
@@ -56,7 +60,6 @@ protected:
 private:
     Promise<> LoadWindow(std::string key);
     void TakeBars();
-    void CloseWindowButton();
 
     MetaGameInputBlockSource _enterBlock;
     Ref<TimedEvent> _event;

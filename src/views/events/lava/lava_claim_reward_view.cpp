@@ -92,6 +92,10 @@ void LavaClaimRewardView::AnimateOpenChest() {
     AudioController::PlaySoundTypeInstance(SoundType::LavaReward);
 }
 
+void LavaClaimRewardView::OnBackKey() {
+    if (_openButton->Interactable) OnOpenClick.Raise();
+}
+
 Promise<> LavaClaimRewardView::Hide() {
     if (const Promise<> pending = std::exchange(_promise, nullptr); pending && pending.IsPending()) pending.Resolve();
     _sequence.Kill();

@@ -27,6 +27,8 @@ public:
     Promise<> Show();
     void AnimateOpenChest();
     Promise<> Hide();
+    /// Opens the chest as a tap does; an open chest waits for its claim button.
+    void OnBackKey();
 
 private:
     Handle<CanvasGroup> _bg;

@@ -106,6 +106,12 @@ Promise<> LavaEventMainState::Interact() {
     view.OnPlayClick.Connect(Visit(), [this] { _levelStart.PlayFreeLevelFromLavaEvent(); });
 }
 
+/// A played stage waits for a tap to go on, which the key stands in for; the menu's input is blocked until then.
+void LavaEventMainState::OnBackKey() {
+    if (_window && MainView().TapToContinue()) return;
+    EventMainState::OnBackKey();
+}
+
 void LavaEventMainState::StartBarrels() {
     if (_lava.Preset && _window)
         MainView().StartBarrelAnimations(_lava.Preset->BarrelDelay, _lava.Preset->BarrelLoopDelay);

@@ -31,6 +31,7 @@ private:
     Promise<> OnWindowLoaded() override;
     void OnWindowClosing() override;
     void OnInfoClick() override { ShowInfo(); }
+    void OnBackKey() override;
     int SecondsLeft() const override;
 
     Promise<> PlayStage(int shownStage, int shownPlayers);

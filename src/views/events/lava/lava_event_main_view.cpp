@@ -326,6 +326,12 @@ void LavaEventMainView::OnTapToContinue() {
     if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
 }
 
+bool LavaEventMainView::TapToContinue() {
+    if (!_tapButton->Self().ActiveSelf()) return false;
+    OnTapToContinue();
+    return true;
+}
+
 void LavaEventMainView::Clear() {
     _stageSequence.Kill();
     _barrelsIdleSequence.Kill();

@@ -43,6 +43,8 @@ public:
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
     /// Takes the badges and barrels back to their pools, before the window goes back to its own.
     void Clear();
+    /// Goes on as a tap on the prompt does, while the prompt shows; false when it does not.
+    bool TapToContinue();
 
 private:
     void BuildStats(Kit::Box sheet);
