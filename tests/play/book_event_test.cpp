@@ -22,6 +22,18 @@ protected:
         return Container::Current()->Resolve<EventsObserver>()->Running<BookEvent>().GetOr(0);
     }
 
+    /// Presses the book's last button, which pays every page's gift at once and completes the book.
+    void ExpectTheLastButtonToPayEveryPage(const BookEvent& book, const std::string& id) {
+        const int coins = Model().Coins;
+        Press("BookEventMainView/PlayPage");
+        DismissPopups();
+        int all = 0;
+        for (const BookEventPage& page : book.Data->Pages) all += CoinsIn(page.Rewards);
+        EXPECT_EQ(Model().Coins, coins + all) << "the last page's button pays every gift at once";
+        EXPECT_TRUE(Model().CompletedEvents.Contains(id));
+        EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    }
+
     /// Lets the book run out while its window, or one of its page levels, is open.
     void EndUnder(bool inLevel) {
         KeepOnly({ThisWeeksBook});
@@ -127,14 +139,7 @@ TEST_F(BookEventTest, PagesCountTheirOwnLevelsAndSavedCountsOutOfRangeAreHeldWit
     Do("wait 2");
     DismissPopups();
     ASSERT_TRUE(Shows("BookEventMainView"));
-    const int coins = Model().Coins;
-    Press("BookEventMainView/PlayPage");
-    DismissPopups();
-    int all = 0;
-    for (const BookEventPage& page : book->Data->Pages) all += CoinsIn(page.Rewards);
-    EXPECT_EQ(Model().Coins, coins + all) << "the claim pays every page at once";
-    EXPECT_TRUE(Model().CompletedEvents.Contains(ThisWeeksBook));
-    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    ExpectTheLastButtonToPayEveryPage(*book, ThisWeeksBook);
 }
 
 TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPopup) {
@@ -347,14 +352,7 @@ TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
         }
     }
 
-    const int coins = Model().Coins;
-    Press("BookEventMainView/PlayPage");
-    DismissPopups();
-    int all = 0;
-    for (const BookEventPage& page : book->Data->Pages) all += CoinsIn(page.Rewards);
-    EXPECT_EQ(Model().Coins, coins + all) << "the last page's button pays every gift at once";
-    EXPECT_TRUE(Model().CompletedEvents.Contains(id));
-    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    ExpectTheLastButtonToPayEveryPage(*book, id);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, BookPagesTest,

@@ -35,6 +35,18 @@ protected:
         Do(Format("tap {0} {1}", first.second, first.first));
     }
 
+    /// Opens the keys event's first level on a Wednesday and makes one wrong move there.
+    void LoseAHeartInTheFirstKeysLevel() {
+        KeepOnly({"safari_secrets"});
+        StartAt(30, Wednesday);
+        Press("EventPopupView/Play");
+        DismissPopups();
+        TapFirstLevel();
+        Do("wait 3");
+        Do("blunder 1");
+        Do("wait 1");
+    }
+
     /// Records wins as the level flow does.
     static void MarkWon(int count) {
         const auto event = Running<CommonEvent>();
@@ -341,14 +353,7 @@ TEST_F(CommonEventsTest, AnExpiredKeysEventPaysItsDueLockAndTakesItsPremiumLevel
 }
 
 TEST_F(CommonEventsTest, ALostKeyIsBoughtBackInTheLevel) {
-    KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    TapFirstLevel();
-    Do("wait 3");
-    Do("blunder 1");
-    Do("wait 1");
+    LoseAHeartInTheFirstKeysLevel();
     ASSERT_EQ(Do("board")["hearts"], 2);
 
     Model().Tickets = 1;
@@ -362,14 +367,7 @@ TEST_F(CommonEventsTest, ALostKeyIsBoughtBackInTheLevel) {
 
 // A panel out of step with the keys leaves no slot to fly to: the key still counts, and no flight is awaited.
 TEST_F(CommonEventsTest, AKeyBoughtWithNoEmptySlotLeavesNoFlightAwaited) {
-    KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    TapFirstLevel();
-    Do("wait 3");
-    Do("blunder 1");
-    Do("wait 1");
+    LoseAHeartInTheFirstKeysLevel();
     ASSERT_EQ(Do("board")["hearts"], 2);
     CommonKeysKeysPanelView& panel = *Container::Current()->Resolve<CommonKeysViewController>()->KeysPanel;
     panel.RestoreKey(panel.GetFirstEmptyKeyIndex());
