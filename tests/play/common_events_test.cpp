@@ -35,14 +35,18 @@ protected:
         Do(Format("tap {0} {1}", first.second, first.first));
     }
 
-    /// Opens the keys event's first level on a Wednesday and makes one wrong move there.
-    void LoseAHeartInTheFirstKeysLevel() {
+    /// Opens the keys event's first level on a Wednesday.
+    void OpenTheFirstKeysLevel() {
         KeepOnly({"safari_secrets"});
         StartAt(30, Wednesday);
         Press("EventPopupView/Play");
         DismissPopups();
         TapFirstLevel();
         Do("wait 3");
+    }
+
+    void LoseAHeartInTheFirstKeysLevel() {
+        OpenTheFirstKeysLevel();
         Do("blunder 1");
         Do("wait 1");
     }
@@ -290,12 +294,7 @@ TEST_F(CommonEventsTest, TheRoadOffersOnlyTheLevelsItUses) {
 }
 
 TEST_F(CommonEventsTest, KeysOpenEachLockOnceAndThenTheChest) {
-    KeepOnly({"safari_secrets"});
-    StartAt(30, Wednesday);
-    Press("EventPopupView/Play");
-    DismissPopups();
-    TapFirstLevel();
-    Do("wait 3");
+    OpenTheFirstKeysLevel();
     WinAndReturn();
     Do("wait 2");
     const auto event = Running<CommonKeysEvent>();
