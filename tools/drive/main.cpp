@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     CLI::App command("Plays the game under a script: one command a line in, one line of JSON out.", "plimsor-drive");
     Drive::DriverOptions options;
     std::vector<std::string> preview;
+    command.footer("docs/driver.md lists the commands, and a command it does not know is answered with their names.");
     Code::AddLaunchOptions(command, options);
     command.add_option("--now", options.Now, "Start time")
         ->type_name("UNIX_SECONDS")
