@@ -5,6 +5,14 @@
 #include "engine/text/text_mesh.h"
 
 namespace Engine {
+namespace {
+
+TextMesh::Frame FrameOf(const Label& label) {
+    return {label.Self().LocalRect(), label.FontSize,         label.MinFontScale, label.Wraps,
+            label.Alignment,          label.VerticalAlignment};
+}
+
+}  // namespace
 
 Label::Label() : _mesh(std::make_unique<TextMesh>()) {}
 
@@ -50,6 +58,16 @@ int Label::LineCount() const {
     return Mesh().LineCount();
 }
 
+bool Label::FitsItsRect() const {
+    return Mesh().FitsArea();
+}
+
+Label::Fitting Label::FittingOf(std::string_view text) const {
+    TextMesh probe;
+    probe.Set(Prefix, std::string(text), Weight, FrameOf(*this));
+    return {probe.FittedFontSize(), probe.FitsArea()};
+}
+
 float Label::Preferred(Axis axis) const {
     return axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight();
 }
@@ -61,8 +79,7 @@ void Label::Draw(DrawList& list, float alpha) {
 }
 
 TextMesh& Label::Mesh() const {
-    _mesh->Set(Prefix, Text(), Weight,
-               {Self().LocalRect(), FontSize, MinFontScale, Wraps, Alignment, VerticalAlignment});
+    _mesh->Set(Prefix, Text(), Weight, FrameOf(*this));
     return *_mesh;
 }
 

@@ -50,6 +50,17 @@ public:
     float PreferredHeight() const;
     float FittedFontSize() const;
     int LineCount() const;
+    /// Whether the text, shrunk as far as it may be, lies within the rectangle without breaking a word.
+    bool FitsItsRect() const;
+
+    struct Fitting {
+        float FontSize = 0;
+        bool Fits = false;
+    };
+    /// How another text would sit in this label as it is now: in another language, say.
+    Fitting FittingOf(std::string_view text) const;
+    /// The term it follows, or nothing when it was given a text.
+    const std::string& Term() const { return _term; }
 
     float Preferred(Axis axis) const override;
     void Draw(DrawList& list, float alpha) override;

@@ -30,6 +30,7 @@ public:
     float PreferredHeight();
     float FittedFontSize() { return Fitted().FontSize; }
     int LineCount() { return static_cast<int>(Fitted().Block.Lines.size()); }
+    bool FitsArea() { return Fits(Fitted()); }
 
     void Draw(DrawList& list, const Material& style, Color color);
 

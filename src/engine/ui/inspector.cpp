@@ -4,10 +4,13 @@
 
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
 
 namespace Engine::Inspector {
@@ -54,6 +57,14 @@ std::string VisibleText(const Node& node, float alpha) {
     return IsOnScreen(center) && IsUnmasked(node, center) ? StripMarkup(label->Text()) : "";
 }
 
+// A label fitted to its text, or laid out in a row or a column, would take another size for another text.
+bool IsSizedByItsText(const Node& node) {
+    if (node.Get<ContentSizeFitter>()) return true;
+    const Handle<Node> parent = node.Parent();
+    const Handle<LayoutElement> element = node.Get<LayoutElement>();
+    return parent && parent->Get<LinearLayoutGroup>() && !(element && element->IgnoreLayout);
+}
+
 std::string TextOn(Node& button) {
     std::string joined;
     auto gather = [&](const Node& node, float alpha) {
@@ -97,6 +108,35 @@ std::vector<std::string> VisibleTexts() {
         if (std::string text = VisibleText(node, alpha); !text.empty()) texts.push_back(std::move(text));
     });
     return texts;
+}
+
+std::vector<CrampedLabel> CrampedLabels(float readableSize) {
+    std::vector<CrampedLabel> cramped;
+    const std::string current = Localization::CurrentLanguageCode();
+    WalkScreen(Canvas::BackToFront(), [&](Node& node, float alpha) {
+        std::string text = VisibleText(node, alpha);
+        if (text.empty()) return;
+        const Label& label = *CanvasWalk::FirstEnabled<Label>(node);
+        const float unitOnScreen = Distance(ScreenSpace::FromLocal(node, {0, 1}), ScreenSpace::FromLocal(node, {0, 0}));
+        const Handle<Canvas> canvas = Canvas::Above(node);
+        const float toCanvas = unitOnScreen / (canvas ? canvas->ScaleFactor() : 1);
+        const auto check = [&](const std::string& language, std::string shown, Label::Fitting fitting) {
+            const float size = fitting.FontSize * toCanvas;
+            if (fitting.Fits && (fitting.FontSize >= label.FontSize || size >= readableSize)) return;
+            cramped.push_back({std::move(shown), OwningView(&node) + "/" + node.Name, language, size,
+                               label.FontSize * toCanvas, !fitting.Fits});
+        };
+        check(current, std::move(text), {label.FittedFontSize(), label.FitsItsRect()});
+        // A term is tried in the other languages too, in the same place, unless that place would change with it.
+        if (label.Term().empty() || IsSizedByItsText(node)) return;
+        for (const std::string& language : Localization::Languages()) {
+            const std::string code = Localization::CodeOf(language);
+            if (code == current) continue;
+            const std::string translated = Localization::TranslateInto(label.Term(), language);
+            check(code, StripMarkup(translated), label.FittingOf(translated));
+        }
+    });
+    return cramped;
 }
 
 // Nothing changes while the buttons are tried, so the canvases are put in order and fitted once for all of them.

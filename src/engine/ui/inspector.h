@@ -16,8 +16,25 @@ struct ButtonInfo {
     Vector2 Position;
 };
 
+struct CrampedLabel {
+    std::string Text;
+    /// As in `ButtonInfo`: the owning view's class, a slash, and the label's node.
+    std::string Name;
+    /// The code of the language of `Text`.
+    std::string Language;
+    /// The size its letters are drawn at, in units of the root canvas.
+    float FontSize = 0;
+    /// The size it would take if there were room, in the same units.
+    float FullSize = 0;
+    /// Its text runs out of its rectangle or breaks inside a word, shrunk as far as it may be.
+    bool Cut = false;
+};
+
 /// The labels on the screen, without their markup, back to front.
 std::vector<std::string> VisibleTexts();
+/// The labels on the screen whose text is cut, or that shrank to fit below `readableSize` units of the root canvas. A
+/// label that shows a term is also tried with the term in every other language.
+std::vector<CrampedLabel> CrampedLabels(float readableSize);
 /// The interactable buttons that a touch would reach now, back to front.
 std::vector<ButtonInfo> ReachableButtons();
 

@@ -6,6 +6,7 @@
 #include "content/data/month_levels_data.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -160,6 +161,12 @@ void CalendarState::Subscribe() {
     _view->OnPlayClick.Connect(_visit, [this] { TryEnterLevel(); });
     _view->OnLeftClick.Connect(_visit, [this] { OnLeftClick(); });
     _view->OnRightClick.Connect(_visit, [this] { OnRightClick(); });
+    // A month's name is written out with its year, so another language writes it again.
+    Localization::OnLanguageChanged().Connect(_visit, [this] {
+        for (const CalendarMonthInfo& info : _months) {
+            if (info.HasViews) info.Node.Bot->SetDate(_calendar.GetMonthDateText(info.Date));
+        }
+    });
 }
 
 void CalendarState::Update() {

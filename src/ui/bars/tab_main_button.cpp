@@ -32,7 +32,7 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     const auto icon = Kit::Icon(button, picture, 104).AtY(IconY);
     _image = icon;
     _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
-    _text = Kit::Text(button, term, Theme::Caption).FillWidth(18).AtY(-46);
+    _text = Kit::Text(button, term, Theme::Caption).FillWidth(8).AtY(-46);
 }
 
 void TabMainButton::Awake() {
