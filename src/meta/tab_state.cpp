@@ -1,5 +1,6 @@
 #include "meta/tab_state.h"
 
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/meta_game_state.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
@@ -22,11 +23,11 @@ void TabState::ExitTab(const Action<>& clearView) {
     if (clearView) _pendingClear.Start(this, MetaGameState::QuickExit(), clearView);
 }
 
-/// While the menu ignores input, or the popup queue runs (even between its windows, or before one listens), something
-/// comes in front of the tab, and the question would open under or over it.
+/// While the menu ignores input, the popup queue runs (even between its windows, or before one listens) or a tutorial
+/// step plays, something comes in front of the tab, and the question would open under or over it.
 void TabState::OnBackButton() {
     if (ExitViewMediator::IsPopupActive() || MetaGameInputBlocker::StateTransitionBlocked() ||
-        _popupShower.ShowingPopups) {
+        _popupShower.ShowingPopups || _tutorials.HasActiveSteps()) {
         return;
     }
     _exitMediator.ShowExitPopup();

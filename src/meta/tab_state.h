@@ -9,6 +9,7 @@ class BottomButtonsStateProvider;
 class ExitViewMediator;
 class PopupShower;
 class SceneObjectContainer;
+class TutorialController;
 enum class BottomState;
 
 /// What the menu's tabs share. A tab adds `IState` or `IPayloadedState`, starts its `Enter` with `EnterTab` and ends
@@ -32,6 +33,7 @@ private:
     BottomButtonsStateProvider& _bottomButtons = Inject();
     ExitViewMediator& _exitMediator = Inject();
     PopupShower& _popupShower = Inject();
+    TutorialController& _tutorials = Inject();
 };
 
 }  // namespace Code

@@ -11,9 +11,13 @@ int Hammers(const Drive::Json& record) {
     return record["BoostersAmount"][static_cast<int>(Code::BoosterType::Hammer)];
 }
 
-bool ShowsBoosterWindow(const Drive::Json& screen) {
+bool Shows(const Drive::Json& screen, const char* window) {
     const auto& windows = screen["windows"];
-    return std::ranges::find(windows, Drive::Json("TutorialBoosterView")) != windows.end();
+    return std::ranges::find(windows, Drive::Json(window)) != windows.end();
+}
+
+bool ShowsBoosterWindow(const Drive::Json& screen) {
+    return Shows(screen, "TutorialBoosterView");
 }
 
 // A step is on record only once it has ended, and nothing it gave is saved before that. A step cut off by the end of
@@ -43,6 +47,45 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("wait 8");
     EXPECT_FALSE(ShowsBoosterWindow(Do("screen")));
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
+}
+
+// The rows' explanation is also a step of a tutorial in the menu. The back key closes it as a tap does, and while the
+// tutorial goes on it never asks to leave from under it.
+TEST_F(TutorialTest, TheBackKeyClosesTheRowsExplanationAndLeavesTheRestOfItsTutorialAlone) {
+    Do("advance 2");
+    Do("solve");
+    for (const char* step : {"WinScreenButtonsView/Continue", "PoolMember/Target"}) {
+        Do(std::string("await ") + step + " 20");
+        Do(std::string("press ") + step);
+    }
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Do("press WinScreenButtonsView/Claim");
+    Do("wait 6");
+    ASSERT_TRUE(Shows(Do("screen"), "GalleryRowTutorView"));
+
+    for (int press = 0; press < 2; ++press) {
+        Do("back");
+        Do("wait 1");
+        const Json screen = Do("screen");
+        EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
+        EXPECT_FALSE(Shows(screen, "ExitView")) << press;
+        EXPECT_TRUE(Shows(screen, "TutorialView")) << "the tutorial points at the settings";
+    }
+
+    // In the settings it points at the switch, and holds the window open until that is tapped.
+    Do("press PoolMember/Target");
+    Do("wait 1.5");
+    Do("back");
+    Do("wait 1");
+    EXPECT_TRUE(Shows(Do("screen"), "SettingsView"));
+    Do("press PoolMember/Target");
+    Do("wait 2");
+    EXPECT_FALSE(Shows(Do("screen"), "TutorialView"));
+    Do("back");
+    Do("wait 1");
+    EXPECT_FALSE(Shows(Do("screen"), "SettingsView"));
 }
 
 }  // namespace

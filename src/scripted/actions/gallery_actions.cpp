@@ -13,6 +13,7 @@
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_button.h"
+#include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 
 namespace Code::Scripted {
@@ -110,6 +111,8 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
         _playerData.Save();
         co_await _window->Present(_assets, _configs);
 
+        // The back key closes the window as a tap does; the menu under the tutorial leaves the key alone.
+        _backKey.OnBack.Connect(_window->CurrentUse(), [this] { Dispose(); });
         if (Data.WaitForClick && Overlay()) {
             Overlay()->BlockerButton->OnClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
         } else {
@@ -127,6 +130,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
     AssetProvider& _assets = Inject();
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();
+    ExitViewMediator& _backKey = Inject();
     Promise<> _promise;
     Handle<GalleryRowTutorView> _window;
 };

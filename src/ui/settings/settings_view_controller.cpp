@@ -12,6 +12,7 @@
 #include "playerdata/cloud/google_play_social_service.h"
 #include "playerdata/cloud/remote_save_controller.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/consent/user_consent_manager.h"
 #include "sdks/stand_ins/consent_form_view.h"
@@ -60,7 +61,7 @@ void SettingsViewController::OnCloseClick() {
 }
 
 void SettingsViewController::OnBackKey() {
-    if (!_isSettingsOpened || _isSkinShopOpen) return;
+    if (!_isSettingsOpened || _isSkinShopOpen || _tutorials.HasActiveSteps()) return;
     // A consent screen opened from here closes and changes no answer. The privacy form stands in for the phone's own,
     // which takes the key itself.
     if ((_windowBlockedFlags & static_cast<int>(SettingsWindowBlockedFlags::CmpWindowOpen)) != 0) {

@@ -15,6 +15,7 @@ class LanguageSettingsController;
 class PlayerDataController;
 class SceneObjectContainer;
 class SettingsView;
+class TutorialController;
 enum class MetaStateType;
 
 /// What the settings window is waiting for; while any is set it keeps itself and its other errands shut.
@@ -33,7 +34,8 @@ public:
     void ShowView(SettingsEnterType enterType);
     /// Ignored during a sign-in or a consent screen that the window started.
     void OnCloseClick();
-    /// The back key closes what the window opened over itself first: the language list or the consent window.
+    /// The back key closes what the window opened over itself first: the language list or the consent window. A
+    /// tutorial that points into the window keeps it open.
     void OnBackKey();
     /// It is resolved when the window has gone.
     void SetShowingPromise(const Promise<>& promise);
@@ -72,6 +74,7 @@ private:
     GameStateMachine& _game = Inject();
     PopupStateMachine& _popups = Inject();
     GooglePlaySocialService& _social = Inject();
+    TutorialController& _tutorials = Inject();
 
     Handle<SettingsView> _settingsView;
     SettingsEnterType _settingsEnterType{};
