@@ -7,6 +7,7 @@
 #include "drive/level_launcher.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
+#include "play/event_play_test.h"
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -134,3 +135,36 @@ TEST_F(PatientPlayerTest, PlaysAPreparedRecordOnlyFromTheNextLaunch) {
     Do("advance 1");
     EXPECT_EQ(Get<PlayerDataController>().Model().TotalCompleteCount, 21);
 }
+
+namespace {
+
+using Code::PlayerModel;
+
+/// A player who has won every level of the gallery, on a day when one event runs.
+struct EventWindowCase {
+    const char* RemoteId;
+    int Weekday;  ///< from Monday, 0
+
+    friend void PrintTo(const EventWindowCase& one, std::ostream* out) { *out << one.RemoteId; }
+};
+
+class PatientPlayerEventTest : public EventPlayTest, public testing::WithParamInterface<EventWindowCase> {};
+
+// The gallery's play button then opens the event's own window, from which the player plays on.
+TEST_P(PatientPlayerEventTest, PlaysOnFromTheEventWindowThatTheGalleryOpensOnceItsLevelsAreWon) {
+    KeepOnly({GetParam().RemoteId});
+    StartAt(60, static_cast<Day>(GetParam().Weekday));
+    DismissPopups();
+    for (const std::string& level : Get<ConfigsProvider>().GameConfig->GetLevels()) Model().CompletedLevels.Add(level);
+    Relaunch();
+    DismissPopups();
+    const int won = Model().TotalCompleteCount;
+    Do("advance 1");
+    EXPECT_EQ(Model().TotalCompleteCount, won + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, PatientPlayerEventTest,
+                         testing::Values(EventWindowCase{"sunny_islands", 3}, EventWindowCase{"sugar_sprint", 6}),
+                         [](const auto& info) { return std::string(info.param.RemoteId); });
+
+}  // namespace

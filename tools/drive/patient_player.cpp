@@ -139,9 +139,11 @@ void PatientPlayer::Act() {
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
+// Once the gallery has no level left, its play button opens an event whose levels are played from its own window.
 bool PatientPlayer::StartLevel() {
     return !HasWonEnough() &&
-           Press({"LinesEventMainView/Play", "GalleryView/Play", "LevelCard", "TabMainButton/Gallery"});
+           Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
+                  "GalleryView/Play", "LevelCard", "TabMainButton/Gallery"});
 }
 
 bool PatientPlayer::GoOn() {
