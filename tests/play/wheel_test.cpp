@@ -3,8 +3,11 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/wheel_config.h"
+#include "engine/render/screen.h"
 #include "events/wheel/wheel_state.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
@@ -39,6 +42,24 @@ protected:
         return static_cast<int>(std::round(sectors)) % WheelState::Sectors;
     }
 };
+
+TEST_F(WheelTest, ItsCardAndTheOneBesideItShareTheCarouselsFirstPageWhole) {
+    KeepOnly({"wheel"});
+    StartAt(18, Wednesday);
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    const auto gallery = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GalleryView>();
+    const Handle<ITopPanelGalleryView> widgets = gallery->GetWidgetByIndex(0), beside = gallery->GetWidgetByIndex(1);
+    ASSERT_TRUE(widgets && beside);
+    ASSERT_EQ(widgets->Type(), CardViewType::MiniWidgets);
+    gallery->ZoomToCurrentView();
+    Do("wait 0.1");
+
+    const float window = Engine::Screen::Width();
+    EXPECT_GE(beside->Self().WorldRect().Min.x, widgets->Self().WorldRect().Max().x);
+    EXPECT_LE(beside->Self().WorldRect().Max().x, window);
+    // Nor does the card after them show a sliver at the edge.
+    if (const auto next = gallery->GetWidgetByIndex(2)) EXPECT_GE(next->Self().WorldRect().Min.x, window);
+}
 
 TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
     KeepOnly({"wheel"});

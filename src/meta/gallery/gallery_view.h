@@ -96,6 +96,7 @@ private:
     void ApplyContentHeight();
 
     void ShowCardsInOrder();
+    void FitCardsToPages();
     void RebuildCircles();
     bool ShowsMiniWidgets() const;
     float PositionOfCard(int index) const;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/cards/daily_level_widget.h"
 #include "meta/gallery/cards/mini_widgets_container.h"
@@ -38,6 +40,7 @@ void GalleryView::RemoveTopScrollView(Handle<ITopPanelGalleryView> view) {
 void GalleryView::SortTopViews() {
     if (!_cardsOrder) return;
     ShowCardsInOrder();
+    FitCardsToPages();
     LayoutExtensions::RebuildForSure(_widgetLayoutGroup, WidgetContent, Axis::Horizontal);
     RebuildCircles();
     _scrollSnap->RefreshViews();
@@ -60,6 +63,23 @@ void GalleryView::ShowCardsInOrder() {
         }
     }
     for (const auto& card : _availableViews) card->SetActive(_topViews.Contains(card));
+}
+
+/// The narrow card of small widgets shares the carousel's first page with the card after it, which takes the room
+/// that is left there whole rather than run on past the edge.
+void GalleryView::FitCardsToPages() {
+    for (int i = 0; i < _topViews.Count(); ++i) {
+        ITopPanelGalleryView& card = *_topViews[i];
+        if (card.Type() == CardViewType::MiniWidgets) continue;
+        float room = std::numeric_limits<float>::infinity();
+        if (i > 0 && _topViews[i - 1]->Type() == CardViewType::MiniWidgets) {
+            // It runs on into the window's margin, so that the next card starts past the edge instead of showing a
+            // sliver.
+            room = CarouselWidth() + (Theme::Margin - TopPanelLayoutSpacing) - 3 * TopPanelLayoutSpacing -
+                   _topViews[i - 1]->Self().Width();
+        }
+        card.KeepWithin(room);
+    }
 }
 
 /// The narrow card of small widgets shares a dot, and a page, with its neighbour.

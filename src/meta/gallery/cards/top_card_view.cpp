@@ -3,6 +3,20 @@
 #include "ui/kit/kit.h"
 
 namespace Code {
+namespace {
+
+constexpr float TitleWidth = 490;
+
+}  // namespace
+
+void ITopPanelGalleryView::KeepWithin(float room) {
+    if (_ownWidth == 0) _ownWidth = Self().Width();
+    SetCardWidth(std::min(_ownWidth, room));
+}
+
+void ITopPanelGalleryView::SetCardWidth(float width) {
+    Self().SetWidth(width);
+}
 
 Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std::string_view titleTerm,
                                 std::string_view buttonTerm) {
@@ -14,13 +28,19 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(0.5f, 0.5f);
     _heroDisc = picture;
     _hero = picture;
-    _title = Kit::Text(card, titleTerm, Theme::Heading.Sized(74).In(Theme::White)).Left(Inset).Top(36).MaxWidth(490);
+    _title =
+        Kit::Text(card, titleTerm, Theme::Heading.Sized(74).In(Theme::White)).Left(Inset).Top(36).MaxWidth(TitleWidth);
     _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(146);
     _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
 
     _bgButton->OnClick.Connect(this, OnClick);
     _button->OnClick.Connect(this, OnClick);
     return card;
+}
+
+void TopCardView::SetCardWidth(float width) {
+    ITopPanelGalleryView::SetCardWidth(width);
+    Kit::Place(_title->Self()).MaxWidth(TitleWidth - std::max(0.f, CardWidth - width));
 }
 
 void TopCardView::SetColors(Theme::Gradient colors) {

@@ -17,13 +17,22 @@ public:
     virtual CardViewType Type() const = 0;
     Handle<Node> GetRectTransform() const { return Self(); }
 
+    /// Narrows it to that room where it shares a page of the carousel; a room as wide as the card or wider gives it
+    /// back its own width.
+    void KeepWithin(float room);
+
     bool IsWasShowed() const { return _isShowed; }
     /// It has come to the front for the first time in this visit of the gallery.
     virtual void ShowInvoke() { _isShowed = true; }
     void ResetIsShowed() { _isShowed = false; }
 
+protected:
+    virtual void SetCardWidth(float width);
+
 private:
     bool _isShowed = false;
+    /// As built, before any narrowing.
+    float _ownWidth = 0;
 };
 
 /// The usual card: a title, a timer and a button down the left of a gradient, and a picture on the right.
@@ -37,6 +46,9 @@ public:
 
 protected:
     /// Gives the card's face, on which more can be placed. What does not suit a card is hidden or moved.
+    /// The title gives up what the card does, so that it keeps clear of the picture.
+    void SetCardWidth(float width) override;
+
     Kit::Box BuildCard(Theme::Gradient colors, const Sprite& hero, std::string_view titleTerm = {},
                        std::string_view buttonTerm = "common.play");
 

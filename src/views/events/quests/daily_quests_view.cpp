@@ -257,10 +257,10 @@ void DailyQuestsView::Build() {
     const auto secret = Kit::Rounded(body, Theme::Shade, 44).Fill().Pivot(0.5f, 0.5f);
     _secretLevelGo = secret;
     Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 150).Left(28).AtY(0);
+    // The texts take what the picture and the button leave, since the card narrows beside the wheel.
     Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(48).In(Theme::White))
-        .Width(300)
+        .FillWidth(200, 328)
         .Height(150)
-        .Left(200)
         .AtY(0)
         .TextAligned(TextAlign::Left);
     _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Width(280).Right(28).AtY(0);
@@ -268,7 +268,7 @@ void DailyQuestsView::Build() {
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;
     Kit::Icon(Kit::Circle(done, 110, Theme::Green).Left(32).AtY(0), "glyph/check-bold", 64);
-    const auto texts = Kit::Column(done, 8).Width(620).Height(170).Left(170).AtY(0);
+    const auto texts = Kit::Column(done, 8).FillWidth(170, 32).Height(170).AtY(0);
     Kit::Text(texts, "daily_quests.streak_done", Theme::Strong.Sized(52).In(Theme::White))
         .FillWidth()
         .TextAligned(TextAlign::Left);
