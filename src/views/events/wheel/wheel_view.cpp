@@ -10,6 +10,9 @@ namespace Code {
 namespace {
 
 constexpr float WheelSize = 740;
+constexpr float PointerSize = 130;
+/// How far the pointer reaches past the top of the square around the wheel.
+constexpr float PointerRise = 10 + PointerSize / 2 - 30;
 /// From the hub to the middle of a sector's reward.
 constexpr float ItemRadius = 230;
 constexpr float ItemSize = 150;
@@ -60,7 +63,7 @@ void WheelRewardItem::Setup(const ChanceReward& reward, const CurrencyViewData& 
 void WheelView::Build() {
     const auto popup = BuildPopup();
     Kit::Title(popup, "wheel.title");
-    Kit::Paragraph(popup, "wheel.description");
+    Kit::Paragraph(popup, "wheel.description").Named("Description");
     BuildWheel(popup);
 
     const auto progress = Kit::Group(popup, "Progress").Size(MaxProgress, 110);
@@ -74,7 +77,9 @@ void WheelView::Build() {
 }
 
 void WheelView::BuildWheel(Kit::Box popup) {
-    const auto stage = Kit::Group(popup, "Stage").Size(WheelSize + 60, WheelSize + 60);
+    // The pointer stands above the rim, and the stage makes room for it, so that it keeps clear of the text above.
+    const auto room = Kit::Group(popup, "Stage").Size(WheelSize + 60, WheelSize + 60 + PointerRise);
+    const auto stage = Kit::Group(room, "Disc").Size(WheelSize + 60).Bottom(0);
     _glow = Kit::Rays(stage, WheelSize + 220, Theme::Gold.WithAlpha(0.45f), 12).Hidden();
     const auto wheel = Kit::Group(stage, "Wheel").Size(WheelSize).Pivot(0.5f, 0.5f);
     WheelRect = wheel;
@@ -90,7 +95,7 @@ void WheelView::BuildWheel(Kit::Box popup) {
                             .Rotated(degrees));
     }
     Kit::Icon(stage, "wheel/hub", 130);
-    Kit::Icon(stage, "wheel/pointer", 130).AtY(WheelSize / 2 + 10);
+    Kit::Icon(stage, "wheel/pointer", PointerSize).AtY(WheelSize / 2 + 10).Named("Pointer");
 }
 
 void WheelView::Awake() {
