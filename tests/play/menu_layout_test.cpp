@@ -58,4 +58,16 @@ TEST_F(MenuLayoutTest, EveryTabsListEndsOnTheBottomBar) {
     EXPECT_NEAR(GapAboveTheBar(Find<BadgesView>()->ScrollRect()->Self()), 0, 0.5f);
 }
 
+TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {
+    Press("TabMainButton/MyWorks");
+    Press("MultipleChoiceButton/Daily");
+    Do("wait 1");
+    const Node& view = Find<MyWorkView>()->Self();
+    Handle<Node> card = view.Find("GoTo");
+    while (card->Name != "Card") card = card->Parent();
+    const Rect button = view.Find("GoTo")->WorldRect(), around = card->WorldRect();
+    EXPECT_GT(button.Min.y, around.Min.y + Theme::Lip);
+    EXPECT_LT(button.Max().y, around.Max().y);
+}
+
 }  // namespace

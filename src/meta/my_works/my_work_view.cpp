@@ -75,9 +75,10 @@ void MyWorkView::Build() {
     for (const Handle<Node> header : {InProgressHeader, CompletedHeader})
         header->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
 
-    const auto gotoCard = Kit::Card(scroll.Root).Size(900, 560).Top(140);
+    // As tall as what it holds, so that the button keeps its margin in every language.
+    const auto gotoCard = Kit::Card(scroll.Root).Width(900).HugHeight().Top(140);
     _gotoObj = gotoCard;
-    const auto column = Kit::Column(gotoCard, 30).Fill(50);
+    const auto column = gotoCard.AsColumn(30).Padding(50, 50, 50, 50 + Theme::Lip);
     Kit::Icon(column, "emoji/artist-palette", 180);
     _goToText = Kit::Paragraph(column, {}, Theme::Body).Height(130);
     _goToButton = Kit::TextButton(column, "GoTo", "my_works.go").Width(520);

@@ -8,7 +8,10 @@ using WheelViewsTest = UiTest;
 
 TEST_F(WheelViewsTest, ThePointerKeepsClearOfTheTextAbove) {
     WheelView& wheel = Template<WheelView>::Default().Instantiate(Root);
-    wheel.Self().Find("Description")->Get<Label>()->SetText("Win new levels to fill the wheel, then spin it for a prize");
+    wheel.Self()
+        .Find("Description")
+        ->Get<Label>()
+        ->SetText("Win new levels to fill the wheel, then spin it for a prize");
     wheel.Enable();
     wheel.Show();
     Loop::Run(1);
