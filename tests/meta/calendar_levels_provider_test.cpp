@@ -1,10 +1,15 @@
 #include "meta/calendar/calendar_levels_provider.h"
 
+#include <gmock/gmock.h>
+
+#include <array>
+
 #include "content/configs/configs_provider.h"
 #include "content/content_test.h"
 #include "content/data/month_levels_data.h"
 #include "content/remote/remote_config_wrapper.h"
 #include "engine/core/time.h"
+#include "engine/text/localization.h"
 #include "foundation/time/time_provider.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -12,6 +17,9 @@
 namespace {
 
 using namespace Code;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::StartsWith;
 
 /// Runs over the shipped calendar, on a day of the month of its bake: the third that it offers.
 class CalendarLevelsProviderTest : public ContentTest {
@@ -47,6 +55,14 @@ TEST_F(CalendarLevelsProviderTest, EveryDayHasALevelOfItsOwnThatKnowsItsDate) {
     ASSERT_FALSE(level.empty());
     EXPECT_EQ(Calendar().GetLevelDate(level), today.Date());
     EXPECT_EQ(Calendar().GetLevelDateText(level), Calendar().GetLevelMonthName(level) + " 12");
+    // Other languages name the day first, and Russian its month in the genitive.
+    const std::array<const char*, 3> dates[] = {
+        {"German", "12. ", ""}, {"Spanish", "12 de ", ""}, {"Russian", "12 ", "я"}};
+    for (const auto& [language, start, end] : dates) {
+        Localization::SetLanguage(language);
+        EXPECT_THAT(Calendar().GetLevelDateText(level), AllOf(StartsWith(start), EndsWith(end))) << language;
+    }
+    Localization::SetLanguage("English");
     EXPECT_NE(Calendar().GetLevelMonthName(level), "");
     EXPECT_EQ(Calendar().GetLevelDate("level_nowhere"), DateTime());
     EXPECT_EQ(Calendar().GetLevelDay("level_nowhere"), -1);

@@ -324,8 +324,13 @@ std::string CalendarLevelsProvider::GetLevelDayString(const std::string& levelId
     return std::to_string(GetLevelDate(levelId).Day());
 }
 
+// Languages put the day first, or the month in another case, so each has its own order and its months' forms in a
+// date; a month without such a form is named as on its own.
 std::string CalendarLevelsProvider::GetLevelDateText(const std::string& levelId) const {
-    return GetLevelMonthName(levelId) + " " + GetLevelDayString(levelId);
+    const std::string inDate = GetLevelMonthTerm(levelId) + ".in_date";
+    const std::string month =
+        Localization::HasTerm(inDate) ? Localization::Translate(inDate) : GetLevelMonthName(levelId);
+    return Format(Localization::Translate("calendar.date"), month, GetLevelDayString(levelId));
 }
 
 void CalendarLevelsProvider::GetCompletedLevelsIds(List<std::string>& levelsBuffer) const {
