@@ -1,4 +1,5 @@
 #include "engine/core/strings.h"
+#include "engine/text/localization.h"
 #include "support/ui_test.h"
 #include "views/events/book/book_event_page_view.h"
 
@@ -46,6 +47,20 @@ TEST_F(BookPageViewTest, AFinishedPageTypesItsTextInWholeCharactersAndEndsPlain)
     }
     EXPECT_TRUE(typed) << "the text fades in behind its edge";
     EXPECT_EQ(label->Text(), text);
+}
+
+TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
+    Localization::AddTerms("en", {{"book.page", "Page {0}"}});
+    Localization::AddTerms("de", {{"book.page", "Seite {0}"}});
+    const auto page = Kit::View<BookEventPageView>(Root);
+    int viewed = -1;
+    page->SetupPage({.Index = 1, .PageCount = 3, .Thresholds = {1}}, viewed, false, "");
+    const Handle<Label> number = page->Self().Find("Timer")->GetInChildren<Label>();
+    EXPECT_EQ(number->Text(), "Page 2/3");
+
+    Localization::SetLanguage("German");
+    EXPECT_EQ(number->Text(), "Seite 2/3");
+    Localization::SetLanguage("English");
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/localization.h"
+#include "events/event_theme.h"
 #include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
 #include "views/events/keys/common_keys_event_item_view.h"
@@ -28,6 +32,19 @@ TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
         lock.Self().Destroy();
         window->Self().Destroy();
     }
+}
+
+TEST_F(CommonKeysViewsTest, TheChestsButtonFollowsALanguageChosenWhileItShows) {
+    Localization::AddTerms("en", {{"keys_event.unlock", "Unlock"}});
+    Localization::AddTerms("de", {{"keys_event.unlock", "Öffnen"}});
+    KeyLockView& chest = Template<CommonKeyChestView>::Default().Instantiate(Root);
+    chest.Setup({}, 8, 3);
+    const Handle<Label> caption = chest.ButtonRect->GetInChildren<Label>();
+    EXPECT_THAT(caption->Text(), testing::AllOf(testing::StartsWith("Unlock "), testing::EndsWith(" 8")));
+
+    Localization::SetLanguage("German");
+    EXPECT_THAT(caption->Text(), testing::AllOf(testing::StartsWith("Öffnen "), testing::EndsWith(" 8")));
+    Localization::SetLanguage("English");
 }
 
 }  // namespace

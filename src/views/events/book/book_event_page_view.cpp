@@ -144,6 +144,15 @@ void BookEventPageView::Build() {
     _descriptionText->Wraps = true;
 }
 
+void BookEventPageView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &BookEventPageView::WritePageNumber);
+}
+
+void BookEventPageView::WritePageNumber() {
+    if (!_pageNumberText || _pageNumber.empty()) return;
+    _pageNumberText->SetText(Format(Localization::Translate("book.page"), _pageNumber));
+}
+
 void BookEventPageView::SetVisual(Color partColor, const Sprite& ornament) {
     _partColor = partColor;
     _ornamentImage->Sprite = ornament;
@@ -215,8 +224,8 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
 
     _closedText->SetTerm(closedTerm);
     _descriptionText->SetTerm(_descriptionTerm);
-    _pageNumberText->SetText(
-        Format(Localization::Translate("book.page"), Format("{0}/{1}", i + 1, std::max(page.PageCount, 1))));
+    _pageNumber = Format("{0}/{1}", i + 1, std::max(page.PageCount, 1));
+    WritePageNumber();
 
     if (isCompleted && showCheckProgress) PlayCompletionReveal();
 }

@@ -74,7 +74,11 @@ public:
                    const std::string& closedTerm);
     void Cleanup();
 
+protected:
+    void Awake() override;
+
 private:
+    void WritePageNumber();
     void PlaceCircles(int count);
     void PlaceParts(int count);
     void PlayCompletionReveal();
@@ -99,6 +103,8 @@ private:
     List<Handle<BookPageLevelView>> _circles;
     List<Handle<BookPagePartView>> _parts;
     std::string _descriptionTerm;
+    /// "2/3": the page's place in the book, which the translated "Page" frames.
+    std::string _pageNumber;
     Color _partColor = Color::White();
     Tween _showSequence;
     Tween _textTween;

@@ -46,8 +46,18 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
     _button->SetTone(isAffordable ? Theme::Green : Theme::Paper);
+    _keysToOpen = keysToOpen;
+    WriteButton();
+}
+
+void KeyLockView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &KeyLockView::WriteButton);
+}
+
+void KeyLockView::WriteButton() {
+    if (!_button || _keysToOpen < 0) return;
     _button->Caption->SetText(Format("{0} {1} {2}", Localization::Translate("keys_event.unlock"),
-                                     TextSpriteIds::GetSpriteText(TextSpriteID::Key), keysToOpen));
+                                     TextSpriteIds::GetSpriteText(TextSpriteID::Key), _keysToOpen));
 }
 
 REGISTER_TEMPLATE(CommonKeyLockedView);

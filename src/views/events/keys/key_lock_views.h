@@ -28,6 +28,7 @@ public:
     void Setup(const EventTheme& theme, int keysToOpen, int collectedKeys);
 
 protected:
+    void Awake() override;
     /// Lies over whatever was built before.
     void BuildLock(const Sprite& prize, float prizeSize, float opacity);
 
@@ -36,7 +37,11 @@ protected:
     Handle<Image> _rays;
 
 private:
+    void WriteButton();
+
     Handle<Kit::PushButton> _button;
+    /// Until it is set up, -1.
+    int _keysToOpen = -1;
 };
 
 /// The lock before the next stage, over a glimpse of that stage's first two levels.
