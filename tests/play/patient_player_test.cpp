@@ -4,11 +4,14 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/tap_chain_data.h"
+#include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
+#include "meta/collections/collections_controller.h"
 #include "play/event_play_test.h"
 #include "play/play_test.h"
+#include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 
@@ -149,6 +152,7 @@ struct EventWindowCase {
 };
 
 class PatientPlayerEventTest : public EventPlayTest, public testing::WithParamInterface<EventWindowCase> {};
+class PatientPlayerSetTest : public EventPlayTest {};
 
 // The gallery's play button then opens the event's own window, from which the player plays on.
 TEST_P(PatientPlayerEventTest, PlaysOnFromTheEventWindowThatTheGalleryOpensOnceItsLevelsAreWon) {
@@ -166,5 +170,25 @@ TEST_P(PatientPlayerEventTest, PlaysOnFromTheEventWindowThatTheGalleryOpensOnceI
 INSTANTIATE_TEST_SUITE_P(Events, PatientPlayerEventTest,
                          testing::Values(EventWindowCase{"sunny_islands", 3}, EventWindowCase{"sugar_sprint", 6}),
                          [](const auto& info) { return std::string(info.param.RemoteId); });
+
+// A set whose first levels are won opens on them, with the rest further down its page.
+TEST_F(PatientPlayerSetTest, ScrollsASetsPageThatTheGalleryOpensDownToTheLevelsStillToPlay) {
+    KeepOnly({});
+    StartAt(60, Monday);
+    DismissPopups();
+    for (const std::string& level : Get<ConfigsProvider>().GameConfig->GetLevels()) Model().CompletedLevels.Add(level);
+    const auto farmyard = Get<CollectionsController>().ActiveCollections.FindOr(
+        [](const ActiveCollectionData& entry) { return entry.Collection->ID() == "collection_farmyard"; });
+    ASSERT_TRUE(farmyard.Collection);
+    Model().AcquiredCollections.Add("collection_farmyard");
+    const auto progress = New<CollectionProgress>();
+    for (int i = 0; i < 6; ++i) progress->CompletedLevels.Add(farmyard.Collection->Levels[i]);
+    Model().CollectionsProgress.Set("collection_farmyard", progress);
+    Relaunch();
+    DismissPopups();
+
+    Do("advance 1");
+    EXPECT_EQ(Model().CollectionsProgress.At("collection_farmyard")->CompletedLevels.Count(), 7);
+}
 
 }  // namespace

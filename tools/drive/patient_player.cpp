@@ -8,6 +8,7 @@
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/inspector.h"
 #include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
@@ -40,6 +41,8 @@ constexpr double Patience = 120;
 constexpr double GlanceSeconds = 0.25;
 /// How long the menu must stay quiet before no more popups are expected.
 constexpr double SettleSeconds = 1.5;
+/// How far a list of won levels is scrolled in search of one still to play.
+constexpr int MostListScrolls = 6;
 
 /// The free ways through a popup, a tutorial's text, a win or a loss, best first.
 const std::initializer_list<std::string_view> WaysOn = {"Accept",        "Claim",      "Collect", "Ok",       "Close",
@@ -139,11 +142,27 @@ void PatientPlayer::Act() {
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
-// Once the gallery has no level left, its play button opens an event whose levels are played from its own window.
+// Once the gallery has no level left, its play button opens an event whose levels are played from its own window, or a
+// set whose levels still to play may lie further down its page.
 bool PatientPlayer::StartLevel() {
-    return !HasWonEnough() &&
-           Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
-                  "GalleryView/Play", "LevelCard", "TabMainButton/Gallery"});
+    if (HasWonEnough()) return false;
+    if (Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
+               "GalleryView/Play", "LevelCard"})) {
+        _listScrolls = 0;
+        return true;
+    }
+    const bool showsWonLevels =
+        std::ranges::any_of(Buttons(), [](const ButtonInfo& button) { return button.Name.ends_with("/WonCard"); });
+    if (showsWonLevels && _listScrolls < MostListScrolls) {
+        ++_listScrolls;
+        // Up the screen, whose points count from its foot.
+        const Vector2 middle = Screen::Size() / 2.0f;
+        _driver.Drag(middle - Vector2(0, Screen::Size().y / 4), middle + Vector2(0, Screen::Size().y / 4));
+        _driver.Wait(GlanceSeconds);
+        return true;
+    }
+    _listScrolls = 0;
+    return Press({"TabMainButton/Gallery"});
 }
 
 bool PatientPlayer::GoOn() {

@@ -47,6 +47,7 @@ private:
     std::set<std::string> _situationsSeen;
     double _lastNewsTime = 0;
     bool _hasTriedExit = false;
+    int _listScrolls = 0;
     std::vector<Engine::Inspector::ButtonInfo> _buttons;
     int _buttonsFrame = -1;
 };
