@@ -56,6 +56,17 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
     EXPECT_NEAR(shade.B, expected.B, 0.002f);
 }
 
+TEST_F(WidgetsTest, WhatIsPlacedPastTheEndOfAListsContentShadesThatEnd) {
+    const auto area = Kit::ScrollArea(Root).FillHeight(600, 600);
+    Kit::Group(area.Content).Size(200, 200).Top(-150);
+    const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(area, Theme::Ground, 100, 100);
+    Loop::Frame();
+    area.Content->SetHeight(area.Root->Height());
+    Loop::Frame();
+    EXPECT_EQ(fades->Top->Gradient->TopLeft, Theme::Ground);
+    EXPECT_EQ(fades->Bottom->Gradient->BottomLeft.A, 0);
+}
+
 TEST_F(WidgetsTest, ATextPanelKeepsToItsLimits) {
     const auto panel = Kit::Add<TextPanel>(Root);
     panel->Text = Kit::Text(panel);

@@ -129,6 +129,12 @@ Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, 
     return fades;
 }
 
+Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Color ground, float top, float bottom) {
+    const Handle<ScrollEdgeFade> fades = EdgeFades(scroll, Handle<Image>(), top, bottom);
+    fades->PlainGround = ground;
+    return fades;
+}
+
 Item<ScrollRect> ScrollList(Box parent, float spacing) {
     const Item<ScrollRect> list = ScrollArea(parent).AsColumn(spacing).Padding(0, 0, 0, spacing).Aligned(Align::Top);
     Place(list.Content).HugHeight();

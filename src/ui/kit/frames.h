@@ -92,5 +92,7 @@ Item<ScrollRect> ScrollArea(Box parent, Axis axis = Axis::Vertical);
 /// Shades a vertical list's ends, over these lengths, into `ground`, the picture behind it, wherever the list runs on
 /// past them. A length of 0 leaves that end plain.
 Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, float top, float bottom = 0);
+/// The same for a list on a plain colour.
+Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Color ground, float top, float bottom = 0);
 
 }  // namespace Code::Kit

@@ -3,7 +3,7 @@
 namespace Code {
 
 Color ScrollEdgeFade::GroundAt(float y) const {
-    if (!Ground) return Color::Clear();
+    if (!Ground) return PlainGround;
     const Image& ground = *Ground;
     if (!ground.Gradient) return ground.Color;
     const Rect area = ground.Self().WorldRect();
@@ -13,9 +13,17 @@ Color ScrollEdgeFade::GroundAt(float y) const {
 
 void ScrollEdgeFade::LateUpdate() {
     if (!Scroll || !Scroll->Content) return;
-    const Rect view = Scroll->Self().WorldRect(), content = Scroll->Content->WorldRect();
-    if (Top) Shade(*Top, content.Max().y - view.Max().y, true);
-    if (Bottom) Shade(*Bottom, view.Min.y - content.Min.y, false);
+    // What is placed past the content's own ends runs on past the view as well.
+    float top = Scroll->Content->WorldRect().Max().y, bottom = Scroll->Content->WorldRect().Min.y;
+    for (const Node* child : Scroll->Content->Children()) {
+        if (!child->ActiveSelf()) continue;
+        const Rect area = child->WorldRect();
+        top = std::max(top, area.Max().y);
+        bottom = std::min(bottom, area.Min.y);
+    }
+    const Rect view = Scroll->Self().WorldRect();
+    if (Top) Shade(*Top, top - view.Max().y, true);
+    if (Bottom) Shade(*Bottom, view.Min.y - bottom, false);
 }
 
 void ScrollEdgeFade::Shade(Image& fade, float hidden, bool fromTop) const {

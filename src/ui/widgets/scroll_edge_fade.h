@@ -13,7 +13,9 @@ namespace Code {
 class ScrollEdgeFade : public UiBehaviour {
 public:
     Handle<ScrollRect> Scroll;
+    /// The picture behind the list; without one, the list lies on a plain colour.
     Handle<Image> Ground;
+    Color PlainGround;
     Handle<Image> Top;
     Handle<Image> Bottom;
 

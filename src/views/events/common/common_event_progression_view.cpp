@@ -10,6 +10,7 @@ namespace Code {
 namespace {
 
 constexpr float LevelSpacing = 70;
+constexpr float RoadEdgeFade = 100;
 constexpr float SmallViewRatio = 0.71929824f;
 /// The current stop's height above the foot of the road.
 constexpr float CurrentY = 300;
@@ -38,6 +39,8 @@ REGISTER_TEMPLATE_AS(EventInfoView, "TimerEventHintView", [](EventInfoView& view
 void CommonEventProgressionView::Build() {
     const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill()).FillHeight(0, 140);
     _scrollRect = scroll;
+    // The road runs on under the gifts' bar above it and the button below.
+    Kit::EdgeFades(scroll, Theme::Ground, RoadEdgeFade, RoadEdgeFade);
     _line = Kit::Rounded(scroll, Theme::Line, Theme::FullyRound).Width(36).Height(0).Top();
     _line->SetAnchor({0.5f, 0});
 

@@ -7,6 +7,11 @@
 #include "views/events/lines/lines_level_view.h"
 
 namespace Code {
+namespace {
+
+constexpr float MapEdgeFade = 120;
+
+}  // namespace
 
 REGISTER_TEMPLATE(LinesEventMainView);
 
@@ -20,7 +25,9 @@ void LinesEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow();
     _lineAnimationView = Kit::View<LineAnimationView>(_header);
     _lineAnimationView->Self().SetAsFirstSibling();
-    _scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, 230));
+    const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, 230));
+    _scroll = scroll;
+    Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapEdgeFade);
     _playButton = Kit::TextButton(sheet, "Play", "common.play", Theme::Green).Width(520).Bottom(40);
     PlayButtonRect = _playButton->Self();
     _connectorColors = {Theme::Blue, Theme::Violet, Theme::Green};
