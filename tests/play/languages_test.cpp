@@ -20,24 +20,34 @@ protected:
         KeepOnly({});
         const std::int64_t now = std::time(nullptr);
         Options.Now = now - now % SecondsPerDay + SecondsPerDay / 2;
-        Do("prepare 40");
+        Do("prepare 60");
         Relaunch();
         DismissPopups();
     }
 
-    /// What the menu shows on that tab, with the clocks' figures left out, since they move on.
-    std::vector<std::string> TextsOf(const std::string& tab) {
-        // The tab on show takes no touch.
-        if (CanPress("TabMainButton/" + tab)) Press("TabMainButton/" + tab);
-        Do("wait 1.5");
+    /// What the menu shows after those presses, with the clocks' figures left out, since they move on.
+    std::vector<std::string> TextsAfter(const std::vector<std::string>& presses) {
+        for (const std::string& button : presses) {
+            // A tab or a sub-tab on show takes no touch.
+            const bool isTab = button.starts_with("TabMainButton/") || button.starts_with("BadgesButtonView/");
+            if (!isTab || CanPress(button)) Press(button);
+            Do("wait 1.5");
+        }
         std::vector<std::string> texts = Do("screen")["texts"];
         for (std::string& text : texts) text = std::regex_replace(text, Figures, "#");
         return texts;
     }
+    std::vector<std::string> TextsOf(const std::string& tab) { return TextsAfter({"TabMainButton/" + tab}); }
 
-    /// Chooses a language in the settings over the tab on show, as a player would.
+    /// Chooses a language in the settings over the screen on show, as a player would, by the screen's own gear.
     void ChooseInTheSettings(const std::string& ownName) {
-        Press("TopPanelView/Settings");
+        std::string gear;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"].get<std::string>().ends_with("/Settings")) gear = button["name"];
+        }
+        ASSERT_FALSE(gear.empty());
+        Press(gear);
         Press("SettingsView/Language");
         Press(ownName);
         Press("SettingsLanguageView/Close");
@@ -48,22 +58,25 @@ protected:
     const std::regex Figures{"[0-9]+"};
 };
 
-// Each language is chosen over another tab, so that every tab and every language is switched to once. The gallery's
+// Each language is chosen over another screen, so that every tab and every language is switched to once. The gallery's
 // carousel turns by itself, so that the gallery would not show the same texts twice.
-TEST_F(LanguagesTest, AChoiceInTheSettingsTranslatesTheTabBehindThemAsARestartInThatLanguageWould) {
-    const std::pair<const char*, const char*> choices[] = {
-        {"Calendar", "Deutsch"},  {"Stories", "Español"},  {"MyWorks", "Français"},
-        {"Rewards", "Português"}, {"Calendar", "Русский"},
+TEST_F(LanguagesTest, AChoiceInTheSettingsTranslatesTheScreenBehindThemAsARestartInThatLanguageWould) {
+    const std::pair<std::vector<std::string>, const char*> choices[] = {
+        {{"TabMainButton/Calendar"}, "Deutsch"},
+        {{"TabMainButton/Stories", "BadgesButtonView/Stories"}, "Español"},
+        {{"TabMainButton/Stories", "BadgesButtonView/Collections", "CollectionsItemView/Collection"}, "Français"},
+        {{"TabMainButton/MyWorks"}, "Português"},
+        {{"TabMainButton/Rewards"}, "Русский"},
     };
-    for (const auto& [tab, language] : choices) {
+    for (const auto& [presses, language] : choices) {
         SCOPED_TRACE(language);
-        const std::vector<std::string> before = TextsOf(tab);
+        const std::vector<std::string> before = TextsAfter(presses);
         ChooseInTheSettings(language);
-        const std::vector<std::string> switched = TextsOf(tab);
+        const std::vector<std::string> switched = TextsAfter({});
         ASSERT_THAT(switched, Not(UnorderedElementsAreArray(before)));
         Relaunch();
         DismissPopups();
-        EXPECT_THAT(TextsOf(tab), UnorderedElementsAreArray(switched));
+        EXPECT_THAT(TextsAfter(presses), UnorderedElementsAreArray(switched));
     }
 }
 

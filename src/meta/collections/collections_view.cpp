@@ -58,7 +58,7 @@ void CollectionsView::ToggleScroll(bool isActive) {
 void CollectionsView::Setup(const Sprite& cover, std::string_view titleTerm, int completedLevels, int levelsCount,
                             float headerOffsetPercent, float bottomOffset) {
     _topBg->Sprite = cover;
-    _titleText->SetText(Localization::Translate(titleTerm));
+    _titleText->SetTerm(titleTerm);
     _levelsText->SetText(Format("{0}/{1}", completedLevels, levelsCount));
 
     UiUtils::AlignScrollView(*ScrollRectRt, *_safeArea, GridTop, bottomOffset);

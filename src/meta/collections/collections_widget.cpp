@@ -60,12 +60,13 @@ void CollectionsWidget::SetLockedState(bool isLocked) {
 
 void CollectionsWidget::SetLockedText(int levelsToUnlocked) {
     _levelsToUnlock = levelsToUnlocked;
-    _lockedText->SetText(
-        Localization::Translate(_levelLockedTerm, {{"complete_levels", std::to_string(_levelsToUnlock)}}));
+    Translate();
 }
 
 void CollectionsWidget::Translate() {
     if (!_collectionTerm.empty()) _title->SetText(Localization::Translate(_collectionTerm));
+    _lockedText->SetText(
+        Localization::Translate(_levelLockedTerm, {{"complete_levels", std::to_string(_levelsToUnlock)}}));
     _timer->Caption->SetText(
         Localization::Translate("collection_event.pictures", {{"complete_levels", std::to_string(_levelsCount)}}));
 }

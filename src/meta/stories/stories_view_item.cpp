@@ -1,6 +1,7 @@
 #include "meta/stories/stories_view_item.h"
 
 #include "content/data/story.h"
+#include "engine/text/localization.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ad_button.h"
 #include "ui/widgets/text_sprite_ids.h"
@@ -53,6 +54,7 @@ void StoriesViewItem::Build() {
 void StoriesViewItem::Awake() {
     _button->Button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<StoriesViewItem>(this)); });
     _bgButton->OnClick.Connect(this, [this] { OnClick.Raise(Handle<StoriesViewItem>(this)); });
+    Localization::OnLanguageChanged().Connect(this, &StoriesViewItem::WriteConditionLock);
 }
 
 Sprite StoriesViewItem::Level1Icon() const {
@@ -102,7 +104,8 @@ void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, boo
         _button->SetCustomColors(Theme::Blue);
     } else if (isPurchased) {
         _buttonText->FontSize = _defaultFontSize;
-        _buttonText->SetText(Localization::Translate(hasProgress ? _continueTerm : _playTerm));
+        _lockedAmount.reset();
+        _buttonText->SetTerm(hasProgress ? _continueTerm : _playTerm);
     }
 }
 
@@ -124,6 +127,7 @@ void StoriesViewItem::SetLevelSprite(int index, const Sprite& sprite) {
 void StoriesViewItem::SetPrice(std::string_view amountText) {
     _buttonTextGo->SetActive(_storiesUnlocked);
     _buttonText->FontSize = _defaultFontSize;
+    _lockedAmount.reset();
     _buttonText->SetText(amountText);
 }
 
@@ -142,17 +146,24 @@ void StoriesViewItem::SetAdReady(bool ready) {
 void StoriesViewItem::SetAdIcon(bool hasTickets) {
     const TextSpriteID sprite = hasTickets ? TextSpriteID::Ticket : TextSpriteID::Ad;
     _buttonText->FontSize = _defaultFontSize;
+    _lockedAmount.reset();
     _buttonText->SetText(Format("{0}{1}/{2}", TextSpriteIds::GetSpriteText(sprite), _watched, _goal));
 }
 
 void StoriesViewItem::SetConditionLockText(int amount) {
     _buttonTextGo->SetActive(_storiesUnlocked);
     _buttonText->FontSize = _conditionFontSize;
-    _buttonText->SetText(Format(Localization::Translate(_conditionTerm), amount));
+    _lockedAmount = amount;
+    WriteConditionLock();
     _button->SetCustomColors(Theme::Muted);
 }
 
+void StoriesViewItem::WriteConditionLock() {
+    if (_lockedAmount) _buttonText->SetText(Format(Localization::Translate(_conditionTerm), *_lockedAmount));
+}
+
 void StoriesViewItem::ClearLabel() {
+    _lockedAmount.reset();
     _buttonText->SetText({});
     _buttonLockGo->SetActive(true);
     _button->SetCustomColors(Theme::Muted);
@@ -163,7 +174,8 @@ void StoriesViewItem::SetPurchased() {
     _isPurchasable = false;
     _buttonTextGo->SetActive(true);
     _buttonText->FontSize = _defaultFontSize;
-    _buttonText->SetText(Localization::Translate(_playTerm));
+    _lockedAmount.reset();
+    _buttonText->SetTerm(_playTerm);
     _button->SetInteractable(true);
     _button->SetCustomColors(Theme::Green);
     _bgButton->Interactable = true;

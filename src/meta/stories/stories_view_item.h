@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/view.h"
 
 namespace Code {
@@ -48,6 +50,7 @@ public:
 private:
     void Awake() override;
     void SetInteractable(bool interactable);
+    void WriteConditionLock();
 
     Handle<Code::AdButton> _button;
     Handle<Kit::PushButton> _bgButton;
@@ -71,6 +74,8 @@ private:
     bool _storiesUnlocked = false;
     int _watched = 0;
     int _goal = 1;
+    /// While the button tells how many stories are left to finish, that number, written again in another language.
+    std::optional<int> _lockedAmount;
 };
 
 namespace StoryLayers {
