@@ -1,5 +1,6 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/travel_energy_config.h"
+#include "engine/render/screen.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
@@ -14,6 +15,8 @@
 #include "ui/popups/meta_game_input_blocker.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "views/events/pass/pass_event_main_view.h"
+#include "views/events/travel/travel_event_main_view.h"
+#include "views/events/travel/travel_level_view.h"
 
 using namespace Code;
 
@@ -204,6 +207,26 @@ TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGalle
     Relaunch();
     DismissPopups();
     EXPECT_EQ(Model().Coins, paid);
+}
+
+// A short window squeezes the map's levels together rather than hide the next stage's place above the current level.
+TEST_F(PassTravelTest, TheNextStagesPlaceAndTheCurrentLevelBothShowOnEveryWindow) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    for (const Vector2Int size : {Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Reopen("sunny_islands");
+        const auto view = Node::World().GetInChildren<TravelEventMainView>();
+        ASSERT_TRUE(view);
+        const Rect map = view->Self().Find("Map")->WorldRect(), clouds = view->Self().Find("Clouds")->WorldRect();
+        const auto items = view->Self().GetAllInChildren<TravelEventMainItemView>();
+        const auto first = std::ranges::find_if(items, [](const auto& item) { return item->Index() == 0; });
+        ASSERT_NE(first, items.end());
+        EXPECT_LE(clouds.Max().y, map.Max().y + 0.5f);
+        EXPECT_GE((*first)->LevelView()->Self().WorldRect().Min.y, map.Min.y - 0.5f);
+    }
 }
 
 TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {

@@ -8,6 +8,9 @@ namespace Code {
 namespace {
 
 constexpr float ItemHeight = TravelEventMainItemView::Height;
+/// A stage's levels and the place of the next stage, which a short map squeezes in down to this spacing.
+constexpr int SlotsInView = 4;
+constexpr float LeastSpacing = 220;
 constexpr float BottomPadding = 40;
 /// The strip under the map that holds the play button.
 constexpr float ButtonStrip = 250;
@@ -26,7 +29,8 @@ void TravelEventMainView::Build() {
     _scrollRect = scroll;
     _content = scroll.Content;
 
-    const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight + 80).Top(0);
+    _spacing = ItemHeight;
+    const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight).Top(0);
     _clouds = clouds;
     const auto bank = Kit::Rounded(clouds, Theme::White.WithAlpha(0.85f), 80).FillWidth(40).FillHeight(40, 20);
     Kit::Icon(bank, "emoji/cloud", 200).Left(30).AtY(10);
@@ -52,16 +56,28 @@ void TravelEventMainView::Setup(bool allCompleted) {
 
 Handle<TravelEventMainItemView> TravelEventMainView::SpawnView(int index) {
     const auto item = ObjectPool::CreatePoolAndSpawn<TravelEventMainItemView>(_content);
-    item->SetIndex(index);
-    item->Self().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, BottomPadding + (index + 0.5f) * ItemHeight});
+    item->Self().SetAnchor({0.5f, 0});
+    Place(*item, index);
     return _views.Add(item);
+}
+
+void TravelEventMainView::Place(TravelEventMainItemView& item, int index) const {
+    item.SetIndex(index, _spacing);
+    item.Self().SetAnchoredPosition({0, BottomPadding + (static_cast<float>(index) + 0.5f) * _spacing});
 }
 
 void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
     _topPadding = hasNextStage ? 84 : isEnergy ? 317 : 200;
+    const float room = (_scrollRect->Self().Height() - BottomPadding - _topPadding) / SlotsInView;
+    _spacing = std::clamp(room, LeastSpacing, ItemHeight);
     int slots = 0;
-    for (const auto& item : _views) slots = std::max(slots, item->Index() + 1);
-    _content->SetHeight(BottomPadding + slots * ItemHeight + _topPadding);
+    for (const auto& item : _views) {
+        slots = std::max(slots, item->Index() + 1);
+        Place(*item, item->Index());
+    }
+    // The bank of clouds covers the next stage's place and keeps off the level below it.
+    _clouds->Self().SetHeight(_spacing);
+    _content->SetHeight(BottomPadding + static_cast<float>(slots) * _spacing + _topPadding);
     _clouds->Self().SetAsLastSibling();
 }
 
@@ -71,7 +87,7 @@ void TravelEventMainView::SetCloudsState(bool isActive) {
     _clouds->Alpha = 1;
     if (!isActive || _views.IsEmpty()) return;
     // Over the place of the next stage, at the top of the map.
-    const float top = _content->Height() - (_views[0]->Self().AnchoredPosition().y + ItemHeight / 2) - 40;
+    const float top = _content->Height() - (_views[0]->Self().AnchoredPosition().y + _spacing / 2) - 40;
     _clouds->Self().SetAnchoredY(-std::max(0.f, top));
 }
 

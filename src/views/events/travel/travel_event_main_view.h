@@ -45,6 +45,7 @@ public:
 private:
     void Update() override;
     float EndPosition() const;
+    void Place(TravelEventMainItemView& item, int index) const;
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
 
@@ -54,6 +55,8 @@ private:
     Handle<Kit::PushButton> _playButton;
     List<Handle<TravelEventMainItemView>> _views;
     float _topPadding = 200;
+    /// From one level to the next: less than an item's height where the map is short.
+    float _spacing;
     Tween _showSequence;
     Tween _cloudsTween;
 };

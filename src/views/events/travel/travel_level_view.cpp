@@ -147,7 +147,7 @@ void TravelEventMainItemView::Build() {
     _levelView = Kit::View<TravelLevelView>(this);
 }
 
-void TravelEventMainItemView::SetIndex(int index) {
+void TravelEventMainItemView::SetIndex(int index, float spacing) {
     _index = index;
     const float x = XOf(index);
     _levelView->Self().SetAnchoredPosition({x, 0});
@@ -155,7 +155,7 @@ void TravelEventMainItemView::SetIndex(int index) {
     const float fromX = XOf(index - 1);
     for (int i = 0; i < DashCount; ++i) {
         const float t = static_cast<float>(i + 1) / static_cast<float>(DashCount + 1);
-        _dashes[i]->Self().SetAnchoredPosition({fromX + (x - fromX) * t, -Height + Height * t});
+        _dashes[i]->Self().SetAnchoredPosition({fromX + (x - fromX) * t, -spacing + spacing * t});
         _dashes[i]->SetActive(index > 0);
     }
 }

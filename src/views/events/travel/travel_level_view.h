@@ -71,7 +71,8 @@ public:
 
     Handle<TravelLevelView> LevelView() const { return _levelView; }
     int Index() const { return _index; }
-    void SetIndex(int index);
+    /// Its place on the zigzag; the level below lies `spacing` lower.
+    void SetIndex(int index, float spacing = Height);
 
     void Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent, int index);
     /// The place of the next stage, still to come: dashes only.
