@@ -21,6 +21,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 
@@ -78,6 +79,17 @@ protected:
     }
 
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
+
+    /// Where the win screen's buttons stand: the name and height of each, from the top down.
+    std::map<std::string, int> WinButtonHeights() {
+        std::map<std::string, int> heights;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            const std::string name = button["name"];
+            if (name.starts_with("WinScreenButtonsView/")) heights[name] = button["y"];
+        }
+        return heights;
+    }
     static LevelEndRewardController& Rewards() { return *Container::Current()->Resolve<LevelEndRewardController>(); }
 
     /// Solves the level on show and takes the plain way off the win screen.
@@ -345,6 +357,35 @@ TEST_F(EventLevelsTest, ALinesWinDigsUpPickaxesAndCountsForTheTournament) {
     Do("wait 2");
     DismissPopups();
     EXPECT_EQ(Substate(), "LinesEventMainState") << "the digging window hands back to where the level was begun";
+}
+
+/// The daily quests and the cup's standings share the carousel of both wins, whose dots need the same room.
+TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) {
+    KeepOnly({"tangle_trail", "weekend_cup"});
+    StartAt(60, Saturday);
+    ASSERT_TRUE(Running<TournamentEvent>() && Running<LinesEvent>());
+    Model().LinesTutorialCompleted = true;
+    PlayFromGallery();
+    SolveToTheChoice();
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    ASSERT_EQ(win->CardsScrollWinView->ViewsAmount(), 2);
+    const std::map<std::string, int> arrowWin = WinButtonHeights();
+    ASSERT_FALSE(arrowWin.empty());
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 3");
+
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return win->WinScreenButtonsView->OnContinueExitClick.HasHandlers(); }, 30));
+    Do("wait 0.5");
+    ASSERT_EQ(win->CardsScrollWinView->ViewsAmount(), 2);
+    EXPECT_EQ(WinButtonHeights(), arrowWin);
 }
 
 }  // namespace

@@ -160,6 +160,7 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     view.Reset();
     TweenExtensions::ToggleCanvas(view.CardsScrollWinView->CanvasGroup, false);
     view.SetAnimationSpeeds(1);
+    view.CardsScrollWinView->PendingViews = 0;
     _levelEnd.NotifyAnimationsStart();
 
     // The next-level panel offers main levels, and so only after a level that no Lines event owns.
@@ -185,7 +186,7 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     WinScreenRewardsPanelView& rewards = *view.WinScreenRewardsPanelView;
     if (_reward > 0) rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false);
     if (_pickaxes > 0) rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false);
-    view.SetupBotPanelOffset(_rewardButtonActive, false);
+    view.SetupBotPanelOffset(_rewardButtonActive, view.CardsScrollWinView->PendingViews > 1);
     view.ToggleOffersPanel(false);
     view.ToggleCongratsText(true);
     view.AnimateCongratsText();
