@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdlib>
 #include <ctime>
 #include <regex>
 
@@ -97,6 +99,39 @@ TEST_F(LanguagesTest, EveryLabelOfTheMenuFitsAtAReadableSizeInEveryLanguage) {
         Press("TopPanelView/Settings");
         EXPECT_THAT(Do("cramped")["cramped"], IsEmpty()) << "settings";
         Press("SettingsView/Close");
+    }
+}
+
+/// A first launch, before the player has chosen a language.
+class FirstLaunchTest : public PlayTest {
+protected:
+    ~FirstLaunchTest() override {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
+    }
+};
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set names the language, as the C library has it.
+TEST_F(FirstLaunchTest, TakesTheSystemsLanguageWhenTheGameHasIt) {
+    const std::array<const char*, 4> cases[] = {
+        {"", "", "de_DE.UTF-8", "de"},
+        {"", "", "es_MX.UTF-8", "es"},
+        {"", "", "fr_CA", "fr"},
+        {"", "", "pt_BR.UTF-8", "pt"},
+        {"", "", "ru_RU.UTF-8", "ru"},
+        {"", "", "en_GB.UTF-8", "en"},
+        {"", "", "fi_FI.UTF-8", "en"},
+        {"", "", "C.UTF-8", "en"},
+        {"ru_RU.UTF-8", "", "de_DE.UTF-8", "ru"},
+        {"", "es_ES.UTF-8", "fr_FR.UTF-8", "es"},
+    };
+    for (const auto& [all, messages, lang, expected] : cases) {
+        SCOPED_TRACE(std::string(all) + "|" + messages + "|" + lang);
+        setenv("LC_ALL", all, 1);
+        setenv("LC_MESSAGES", messages, 1);
+        setenv("LANG", lang, 1);
+        Restart();
+        Do("wait 1");
+        EXPECT_EQ(Engine::Localization::CurrentLanguageCode(), expected);
     }
 }
 

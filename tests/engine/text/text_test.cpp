@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "engine/text/markup.h"
 #include "engine/text/shaped_text.h"
+#include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -55,6 +58,24 @@ TEST_F(TextTest, ALabelFollowsTheLanguageUntilItIsGivenAText) {
     EXPECT_EQ(bye->Text(), "Bye");
     EXPECT_EQ(fixed->Text(), "t.bye");
     Localization::SetLanguage("English");
+}
+
+// One label in a fixed place takes a term whose German is long, one in a row takes the same term, and one has a text
+// that cannot fit however far it shrinks.
+TEST_F(TextTest, TheInspectorTellsALabelThatIsCutOrShrunkTooFarInAnyLanguage) {
+    Localization::AddTerms("en", {{"t.go", "Go"}});
+    Localization::AddTerms("de", {{"t.go", "Jetzt geht es wirklich los"}});
+    Kit::Text(Root, "t.go").Size(300, 60).At(0, 300);
+    Kit::Text(Kit::Row(Root).Size(900, 60).At(0, 0), "t.go");
+    Kit::Text(Root, {}).Size(120, 60).At(0, -300)->SetText("Unbreakable");
+    Loop::Frame();
+
+    std::vector<std::string> found;
+    for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
+        found.push_back(label.Language + " " + label.Text + (label.Cut ? " cut" : " small"));
+    }
+    EXPECT_THAT(found, testing::UnorderedElementsAre("de Jetzt geht es wirklich los small", "en Unbreakable cut"));
+    EXPECT_THAT(Inspector::CrampedLabels(10), testing::SizeIs(1)) << "only the cut one, when less is readable";
 }
 
 TEST_F(TextTest, ParametersPickThePluralForm) {
