@@ -1,12 +1,14 @@
 #include "engine/core/strings.h"
 #include "engine/text/localization.h"
 #include "support/ui_test.h"
+#include "views/events/book/book_event_card_view.h"
 #include "views/events/book/book_event_page_view.h"
 
 namespace Code {
 namespace {
 
 using BookPageViewTest = UiTest;
+using BookCardViewTest = UiTest;
 
 std::string WithoutTags(std::string text) {
     for (size_t at = text.find("<alpha="); at != std::string::npos; at = text.find("<alpha=")) {
@@ -60,6 +62,20 @@ TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
 
     Localization::SetLanguage("German");
     EXPECT_EQ(number->Text(), "Seite 2/3");
+    Localization::SetLanguage("English");
+}
+
+TEST_F(BookCardViewTest, ALockedCardsCountFollowsALanguageChosenWhileItShows) {
+    Localization::AddTerms("en", {{"book.levels_to_unlock", "Win {0} more"}});
+    Localization::AddTerms("de", {{"book.levels_to_unlock", "Noch {0} Siege"}});
+    const auto card = Kit::View<BookEventCardView>(Root);
+    card->SetLockedState(true, false);
+    card->SetLockedText(4);
+    const Handle<Label> text = card->Self().Find("Locked")->GetInChildren<Label>();
+    EXPECT_EQ(text->Text(), "Win 4 more");
+
+    Localization::SetLanguage("German");
+    EXPECT_EQ(text->Text(), "Noch 4 Siege");
     Localization::SetLanguage("English");
 }
 

@@ -29,10 +29,20 @@ void BookEventCardView::SetLockedState(bool isLocked, bool isEarlyAccessLocked) 
     _pages->SetActive(!isLocked && !isEarlyAccessLocked);
 }
 
+void BookEventCardView::Awake() {
+    Localization::OnLanguageChanged().Connect(this, &BookEventCardView::WriteLockedText);
+}
+
 void BookEventCardView::SetLockedText(int levelsToUnlock) {
     if (levelsToUnlock == _levelsToUnlock) return;
     _levelsToUnlock = levelsToUnlock;
-    _lockedText->SetText(Format(Localization::Translate("book.levels_to_unlock"), levelsToUnlock));
+    WriteLockedText();
+}
+
+void BookEventCardView::WriteLockedText() {
+    if (_lockedText && _levelsToUnlock >= 0) {
+        _lockedText->SetText(Format(Localization::Translate("book.levels_to_unlock"), _levelsToUnlock));
+    }
 }
 
 void BookEventCardView::SetPages(int completed, int total) {

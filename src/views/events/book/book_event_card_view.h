@@ -18,6 +18,9 @@ public:
     void UpdateTimer(int currentTime) override;
 
 private:
+    void Awake() override;
+    void WriteLockedText();
+
     Handle<Node> _lockedPanel;
     Handle<Label> _lockedText;
     Handle<Kit::Plate> _pages;
