@@ -3,6 +3,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/widgets/safe_area.h"
 #include "ui/widgets/scroll_edge_fade.h"
+#include "ui/widgets/width_limit.h"
 
 namespace Code::Kit {
 namespace {
@@ -57,6 +58,14 @@ Item<SafeArea> Safe(Box parent) {
 
 Item<> ContentColumn(Box parent) {
     return Group(parent, "Column").Fill().Width(Theme::ContentWidth + 2 * Theme::Margin);
+}
+
+Item<> WideColumn(Box parent, float widest) {
+    const Item<> column = Group(parent, "Column").Fill().Width(widest);
+    const Handle<WidthLimit> limit = column.With<WidthLimit>();
+    limit->Widest = widest;
+    limit->Inset = Theme::Margin;
+    return column;
 }
 
 Handle<Button> PopupFrame::BackgroundButton() const {

@@ -30,6 +30,9 @@ Item<SafeArea> Safe(Box parent);
 /// As tall as its parent, and as wide as the content and its margins, in the middle: what is pinned to its sides
 /// lines up with the menu's bars however wide the window is.
 Item<> ContentColumn(Box parent);
+/// As tall as its parent, and as wide as the parent less the margins up to `widest`, in the middle: what is pinned to
+/// its sides stands beside the content where a wide window has room, and at the margins where it has not.
+Item<> WideColumn(Box parent, float widest);
 
 /// A white panel over a dimmed screen. The panel is a column, as tall as what is put into it.
 struct PopupFrame : Box {
