@@ -6,6 +6,8 @@
 #include "content/configs/tap_chain_data.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
+#include "events/keys/common_keys_event.h"
+#include "events/keys/common_keys_event_data.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
 #include "meta/collections/collections_controller.h"
@@ -152,7 +154,7 @@ struct EventWindowCase {
 };
 
 class PatientPlayerEventTest : public EventPlayTest, public testing::WithParamInterface<EventWindowCase> {};
-class PatientPlayerSetTest : public EventPlayTest {};
+class PatientPlayerMenuTest : public EventPlayTest {};
 
 // The gallery's play button then opens the event's own window, from which the player plays on.
 TEST_P(PatientPlayerEventTest, PlaysOnFromTheEventWindowThatTheGalleryOpensOnceItsLevelsAreWon) {
@@ -172,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Events, PatientPlayerEventTest,
                          [](const auto& info) { return std::string(info.param.RemoteId); });
 
 // A set whose first levels are won opens on them, with the rest further down its page.
-TEST_F(PatientPlayerSetTest, ScrollsASetsPageThatTheGalleryOpensDownToTheLevelsStillToPlay) {
+TEST_F(PatientPlayerMenuTest, ScrollsASetsPageThatTheGalleryOpensDownToTheLevelsStillToPlay) {
     KeepOnly({});
     StartAt(60, Monday);
     DismissPopups();
@@ -189,6 +191,23 @@ TEST_F(PatientPlayerSetTest, ScrollsASetsPageThatTheGalleryOpensDownToTheLevelsS
 
     Do("advance 1");
     EXPECT_EQ(Model().CollectionsProgress.At("collection_farmyard")->CompletedLevels.Count(), 7);
+}
+
+// A keys event whose open levels are won, with keys enough for its lock, waits for the lock to be opened.
+TEST_F(PatientPlayerMenuTest, OpensTheLockOfAKeysEventWhoseOpenLevelsAreWon) {
+    KeepOnly({"safari_secrets"});
+    StartAt(60, Wednesday);
+    DismissPopups();
+    for (const std::string& level : Get<ConfigsProvider>().GameConfig->GetLevels()) Model().CompletedLevels.Add(level);
+    const auto event = Running<CommonKeysEvent>();
+    ASSERT_TRUE(event);
+    for (const std::string& level : event->Data->Stages[0].Levels) event->SetLevelKeys(level, 4);
+    ASSERT_TRUE(event->HasUnclaimedRewards());
+    Relaunch();
+    DismissPopups();
+
+    Do("advance 1");
+    EXPECT_EQ(Running<CommonKeysEvent>()->NextStage(), 1);
 }
 
 }  // namespace

@@ -142,12 +142,13 @@ void PatientPlayer::Act() {
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
-// Once the gallery has no level left, its play button opens an event whose levels are played from its own window, or a
-// set whose levels still to play may lie further down its page.
+// Once the gallery has no level left, its play button opens an event whose levels are played from its own window (a
+// keys event's next ones behind a lock that the keys won open), or a set whose levels still to play may lie further
+// down its page.
 bool PatientPlayer::StartLevel() {
     if (HasWonEnough()) return false;
     if (Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
-               "GalleryView/Play", "LevelCard"})) {
+               "GalleryView/Play", "LevelCard", "CommonKeyLockedView/Unlock", "CommonKeyChestView/Unlock"})) {
         _listScrolls = 0;
         return true;
     }
