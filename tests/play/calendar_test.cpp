@@ -3,6 +3,7 @@
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/configs_provider.h"
 #include "foundation/injection/container.h"
+#include "foundation/time/time_provider.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_state.h"
 #include "meta/my_works/my_work_view_mediator.h"
@@ -71,6 +72,15 @@ protected:
     }
 
     bool IsDone(DateTime day) { return Model().CompletedCalendarDays.Contains(day.DayNumber()); }
+
+    /// Swipes the gallery's carousel until the daily card is in reach, and taps it.
+    void TapDailyCard() {
+        for (int swipes = 0; swipes < 8 && !CanPress("DailyLevelWidget/Card"); ++swipes) {
+            Do("drag 380 187 70 187");
+            Do("wait 1");
+        }
+        Press("DailyLevelWidget/Card");
+    }
 
     DateTime Month;
     DateTime Today;
@@ -144,6 +154,37 @@ TEST_F(CalendarTest, AMonthAheadSellsAndStartsNothing) {
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Model().Tickets, 3);
     EXPECT_TRUE(IsDone(Today));
+}
+
+/// Without hearts the calendar's Play asks for more, as the level start does; the gallery's card enters today's level
+/// at once, and opens the calendar once today is won.
+TEST_F(CalendarTest, TheGalleryCardStartsTodayWithoutHeartsAndOpensTheCalendarOnceTodayIsWon) {
+    Model().Energy = 0;
+    Model().EnergyTimestamp = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp();
+    OpenCalendar();
+    Press("CalendarView/Play");
+    Do("wait 2");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    DismissPopups();
+    Press("TabMainButton/Gallery");
+    Do("wait 1");
+    DismissPopups();
+
+    TapDailyCard();
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_EQ(Model().Energy, 0);
+    WinAndReturn();
+    ASSERT_TRUE(IsDone(Today));
+    EXPECT_EQ(Do("screen")["substate"], "CalendarState");
+
+    Press("TabMainButton/Gallery");
+    Do("wait 1");
+    DismissPopups();
+    TapDailyCard();
+    Do("wait 1");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_EQ(Do("screen")["substate"], "CalendarState");
 }
 
 TEST_F(CalendarTest, PastTheLastMonthTheGalleryHasNoDailyCard) {
