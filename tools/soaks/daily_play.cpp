@@ -75,7 +75,7 @@ int RunDays(const RunOptions& options) {
 
     const std::set<std::string> kinds = AllKinds();
     std::set<std::string> met;
-    std::vector<int> liveObjects;
+    std::vector<LiveCount> liveObjects;
     long played = 0, levels = 0;
     for (; played < days && !report.Failed(); ++played) {
         const std::string day = "day " + std::to_string(played + 1);
@@ -92,8 +92,9 @@ int RunDays(const RunOptions& options) {
                 Do(driver, "advance 0");
             }
             CheckErrors(report, driver, day);
-            liveObjects.push_back(LiveObjects());
-            std::cerr << day << ": " << levels << " levels, " << liveObjects.back() << " live objects" << std::endl;
+            liveObjects.push_back(CountLiveObjects());
+            std::cerr << day << ": " << levels << " levels, " << liveObjects.back().Objects << " live objects"
+                      << std::endl;
             // Until the same time the next day, give or take a few hours.
             const double away = Day - 3 * 3600.0 + static_cast<double>(random() % (6 * 3600));
             Do(driver, "skip " + std::to_string(away));
@@ -119,8 +120,8 @@ int RunDays(const RunOptions& options) {
                          std::to_string(met.size()) + " of " + std::to_string(kinds.size()) + " event and offer kinds";
     if (!unscheduled.empty()) figure += " (nothing schedules" + unscheduled + ")";
     if (!liveObjects.empty()) {
-        figure += ", live objects " + std::to_string(liveObjects.front()) + " on day 1 and " +
-                  std::to_string(liveObjects.back()) + " on the last";
+        figure += ", live objects " + std::to_string(liveObjects.front().Objects) + " on day 1 and " +
+                  std::to_string(liveObjects.back().Objects) + " on the last";
     }
     return report.Finish(figure);
 }

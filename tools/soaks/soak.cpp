@@ -1,12 +1,16 @@
 #include "soaks/soak.h"
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "drive/arguments.h"
 #include "engine/core/object.h"
+#include "foundation/injection/container.h"
 #include "foundation/pools/object_pool.h"
+#include "states/game/game_state_machine.h"
 
 namespace Soak {
 
@@ -42,21 +46,90 @@ Drive::DriverOptions LaunchOn(const Platform::Path& folder, unsigned seed, std::
     return options;
 }
 
-int LiveObjects() {
-    return Engine::Lifetime::Count() - Code::ObjectPool::WaitingObjects();
+namespace {
+
+/// The class names of all counts, in the order in which they were first met.
+std::vector<std::string>& ClassNames() {
+    static std::vector<std::string> names;
+    return names;
 }
 
-void CheckGrowth(Report& report, const std::vector<int>& counts, const std::string& unit) {
+int ClassIndex(const std::string& name) {
+    static std::map<std::string, int> indices;
+    const auto [place, isNew] = indices.try_emplace(name, static_cast<int>(ClassNames().size()));
+    if (isNew) ClassNames().push_back(name);
+    return place->second;
+}
+
+std::string ScreenInFront() {
+    const Engine::Handle<Code::Container> container = Code::Container::Current();
+    const Engine::Ref<Code::GameStateMachine> game = container ? container->Resolve<Code::GameStateMachine>() : nullptr;
+    const Engine::Handle<Code::StateMachineBase> innermost = Code::StateMachineBase::Innermost();
+    std::string screen = game ? game->ActiveStateName() : "";
+    if (innermost && innermost.Get() != game.Get()) screen += "/" + innermost->ActiveStateName();
+    return screen;
+}
+
+/// The classes whose objects grew most from one count to another, as "Node +12, Label +3".
+std::string MostGrown(const LiveCount& before, const LiveCount& after) {
+    std::vector<std::pair<int, std::size_t>> growth;
+    for (std::size_t index = 0; index < after.ByClass.size(); ++index) {
+        const int was = index < before.ByClass.size() ? before.ByClass[index] : 0;
+        if (after.ByClass[index] > was) growth.emplace_back(after.ByClass[index] - was, index);
+    }
+    std::sort(growth.begin(), growth.end(), std::greater());
+    std::string named;
+    for (std::size_t shown = 0; shown < std::min<std::size_t>(growth.size(), 8); ++shown) {
+        const std::string& name = ClassNames()[growth[shown].second];
+        named += (named.empty() ? "" : ", ") + (name.empty() ? "lifetimes of no object" : name) + " +" +
+                 std::to_string(growth[shown].first);
+    }
+    return named;
+}
+
+}  // namespace
+
+LiveCount CountLiveObjects() {
+    std::map<std::string, int> census = Engine::Lifetime::Census();
+    for (const auto& [name, waiting] : Code::ObjectPool::WaitingCensus()) census[name] -= waiting;
+    LiveCount count{ScreenInFront(), 0, {}};
+    for (const auto& [name, objects] : census) {
+        const auto index = static_cast<std::size_t>(ClassIndex(name));
+        if (count.ByClass.size() <= index) count.ByClass.resize(index + 1);
+        count.ByClass[index] = objects;
+        count.Objects += objects;
+    }
+    return count;
+}
+
+void CheckGrowth(Report& report, const std::vector<LiveCount>& counts, const std::string& unit) {
     if (counts.size() < 4) return;
     const std::size_t warmUp = counts.size() / 4;
     const std::size_t half = warmUp + (counts.size() - warmUp) / 2;
-    const int early =
-        *std::max_element(counts.begin() + static_cast<long>(warmUp), counts.begin() + static_cast<long>(half));
-    const int late = *std::max_element(counts.begin() + static_cast<long>(half), counts.end());
-    // A screen that happens to be in front can hold a few hundred objects more than another.
-    if (late > early + early / 10 + 300) {
-        report.Fail("live objects grew from at most " + std::to_string(early) + " to " + std::to_string(late) +
-                    " over the " + unit);
+    // For each screen, its highest count in the earlier and in the later half.
+    std::map<std::string, std::pair<std::optional<std::size_t>, std::optional<std::size_t>>> peaks;
+    for (std::size_t index = warmUp; index < counts.size(); ++index) {
+        for (const std::string& screen : {counts[index].Screen, std::string("any screen")}) {
+            auto& [early, late] = peaks[screen];
+            std::optional<std::size_t>& peak = index < half ? early : late;
+            if (!peak || counts[index].Objects > counts[*peak].Objects) peak = index;
+        }
+    }
+    // Held against itself, a screen tells growth from a move to a bigger screen; only when no screen came back in
+    // the later half are all of them held against each other.
+    const bool anyCameBack = std::any_of(peaks.begin(), peaks.end(), [](const auto& entry) {
+        return entry.first != "any screen" && entry.second.first && entry.second.second;
+    });
+    for (const auto& [screen, peak] : peaks) {
+        if ((screen == "any screen") == anyCameBack || !peak.first || !peak.second) continue;
+        const LiveCount& early = counts[*peak.first];
+        const LiveCount& late = counts[*peak.second];
+        // The same screen can still hold a few hundred objects more at one time than at another.
+        if (late.Objects > early.Objects + early.Objects / 10 + 300) {
+            report.Fail("live objects on " + (screen.empty() ? "no screen" : screen) + " grew from at most " +
+                        std::to_string(early.Objects) + " to " + std::to_string(late.Objects) + " over the " + unit +
+                        "; most grown: " + MostGrown(early, late));
+        }
     }
 }
 

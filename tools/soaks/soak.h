@@ -29,6 +29,8 @@ struct RunOptions {
     std::string Target;
     /// For fuzzing: one case to run again.
     std::string Replay;
+    /// For the monkey: processes that share the inputs, each with a seed of its own.
+    int Jobs = 1;
     /// Where the fuzzers keep their cases and what they found.
     std::string Work = "build/soak";
 
@@ -55,13 +57,21 @@ Json Do(Drive::Driver& driver, const std::string& command);
 
 Drive::DriverOptions LaunchOn(const Platform::Path& folder, unsigned seed, std::optional<std::int64_t> now);
 
-/// The engine's objects that are alive and in use: nodes, behaviours, tweens, records with callbacks, but not the
-/// copies that wait in the pools.
-int LiveObjects();
+/// A count of the engine's objects that are alive and in use: nodes, behaviours, tweens, records with callbacks, but
+/// not the copies that wait in the pools.
+struct LiveCount {
+    /// The state in front and its innermost substate, since one screen holds thousands of objects more than another.
+    std::string Screen;
+    int Objects = 0;
+    /// The same objects by class, each at its place in a table of class names that all counts share.
+    std::vector<int> ByClass;
+};
 
-/// Fails the report when the later counts stand clearly above the earlier ones. Pools and caches grow to their
-/// high-water mark early, so the first counts are left out.
-void CheckGrowth(Report& report, const std::vector<int>& counts, const std::string& unit);
+LiveCount CountLiveObjects();
+
+/// Fails the report when the later counts of a screen stand clearly above its earlier ones, and names the classes
+/// that grew most. Pools and caches grow to their high-water mark early, so the first counts are left out.
+void CheckGrowth(Report& report, const std::vector<LiveCount>& counts, const std::string& unit);
 
 /// Errors logged since the last call, each failing the report under `where`.
 void CheckErrors(Report& report, Drive::Driver& driver, const std::string& where);

@@ -1,5 +1,7 @@
 #include "engine/core/object.h"
 
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -10,6 +12,8 @@ constexpr uint32_t ForeverGeneration = LifeId::Forever().Generation;
 struct LifeTable {
     std::vector<uint32_t> Generations{ForeverGeneration};
     std::vector<uint32_t> FreeSlots;
+    /// For each slot, the object whose life it is; null for a lifetime of no object, and for a free slot.
+    std::vector<const Object*> Owners{nullptr};
     std::vector<Object*> Retired;
 };
 
@@ -24,6 +28,7 @@ LifeId BeginLife() {
     if (lives.FreeSlots.empty()) {
         lives.FreeSlots.push_back(static_cast<uint32_t>(lives.Generations.size()));
         lives.Generations.push_back(1);
+        lives.Owners.push_back(nullptr);
         LifeId::Generations = lives.Generations.data();
     }
     const uint32_t slot = lives.FreeSlots.back();
@@ -40,6 +45,7 @@ Lifetime::Lifetime() : _id(BeginLife()) {}
 void Lifetime::End() {
     if (!IsAlive()) return;
     ++Lives().Generations[_id.Slot];
+    Lives().Owners[_id.Slot] = nullptr;
     Lives().FreeSlots.push_back(_id.Slot);
 }
 
@@ -50,6 +56,33 @@ void Lifetime::Renew() {
 
 int Lifetime::Count() {
     return static_cast<int>(Lives().Generations.size() - Lives().FreeSlots.size()) - 1;
+}
+
+std::map<std::string, int> Lifetime::Census() {
+    const LifeTable& lives = Lives();
+    std::vector<bool> free(lives.Generations.size());
+    for (const uint32_t slot : lives.FreeSlots) free[slot] = true;
+    // Names are made once for each class, not once for each object.
+    std::unordered_map<std::type_index, std::pair<const std::type_info*, int>> byType;
+    int ownerless = 0;
+    for (size_t slot = 1; slot < lives.Generations.size(); ++slot) {
+        if (free[slot]) continue;
+        if (const Object* owner = lives.Owners[slot]) {
+            auto& [type, count] = byType[typeid(*owner)];
+            type = &typeid(*owner);
+            ++count;
+        } else {
+            ++ownerless;
+        }
+    }
+    std::map<std::string, int> counts;
+    if (ownerless > 0) counts[""] = ownerless;
+    for (const auto& [index, entry] : byType) counts[FullTypeName(*entry.first)] += entry.second;
+    return counts;
+}
+
+Object::Object() {
+    Lives().Owners[_lifetime.Id().Slot] = this;
 }
 
 Object::~Object() = default;

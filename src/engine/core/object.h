@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/errors.h"
@@ -39,6 +41,9 @@ public:
 
     /// How many lifetimes, and so objects, are running; for finding leaks.
     static int Count();
+    /// The running lifetimes by the class of the object that has each, and under "" those that belong to no object
+    /// (a node's current use, a visit of a screen); for telling which kind of object grows.
+    static std::map<std::string, int> Census();
 
 private:
     LifeId _id;
@@ -47,7 +52,7 @@ private:
 /// Base of everything that handles point at and that owns callbacks or coroutines. Main thread only.
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    Object() = default;
+    Object();
     virtual ~Object();
 
     LifeId Life() const { return _lifetime.Id(); }

@@ -100,6 +100,20 @@ std::optional<Vector2> ReachablePoint(Node& node, const std::vector<Canvas*>& ca
     return std::nullopt;
 }
 
+// The interactable buttons on show, back to front, whether or not a touch reaches them.
+std::vector<Node*> ButtonsOnShow(const std::vector<Canvas*>& canvases) {
+    std::vector<Node*> buttons;
+    WalkScreen(canvases, [&](Node& node, float) {
+        const Button* button = CanvasWalk::FirstEnabled<Button>(node);
+        if (button && button->IsInteractable()) buttons.push_back(&node);
+    });
+    return buttons;
+}
+
+ButtonInfo Describe(Node& button, Vector2 point) {
+    return {OwningView(&button) + "/" + button.Name, TextOn(button), point};
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -144,14 +158,25 @@ std::vector<ButtonInfo> ReachableButtons() {
     std::vector<ButtonInfo> buttons;
     const std::vector<Canvas*> canvases = Canvas::BackToFront();
     EventSystem::FitToScreen(canvases);
-    WalkScreen(canvases, [&](Node& node, float) {
-        const Button* button = CanvasWalk::FirstEnabled<Button>(node);
-        if (!button || !button->IsInteractable()) return;
-        if (const auto point = ReachablePoint(node, canvases)) {
-            buttons.push_back({OwningView(&node) + "/" + node.Name, TextOn(node), *point});
-        }
-    });
+    for (Node* node : ButtonsOnShow(canvases)) {
+        if (const auto point = ReachablePoint(*node, canvases)) buttons.push_back(Describe(*node, *point));
+    }
     return buttons;
+}
+
+// Tried in a random order, the first button that a touch reaches is any of the reachable ones with equal chance.
+std::optional<ButtonInfo> AnyReachableButton(const std::function<int(int)>& below) {
+    const std::vector<Canvas*> canvases = Canvas::BackToFront();
+    EventSystem::FitToScreen(canvases);
+    std::vector<Node*> untried = ButtonsOnShow(canvases);
+    while (!untried.empty()) {
+        const auto index = static_cast<std::size_t>(below(static_cast<int>(untried.size())));
+        Node& node = *untried.at(index);
+        if (const auto point = ReachablePoint(node, canvases)) return Describe(node, *point);
+        untried[index] = untried.back();
+        untried.pop_back();
+    }
+    return std::nullopt;
 }
 
 }  // namespace Engine::Inspector

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,5 +39,8 @@ std::vector<std::string> VisibleTexts();
 std::vector<CrampedLabel> CrampedLabels(float readableSize);
 /// The interactable buttons that a touch would reach now, back to front.
 std::vector<ButtonInfo> ReachableButtons();
+/// One of them, each as likely as another, with `below(n)` choosing a number under n; empty when there is none.
+/// Only as many buttons are tried as it takes to find one in reach, which on most screens is the first.
+std::optional<ButtonInfo> AnyReachableButton(const std::function<int(int)>& below);
 
 }  // namespace Engine::Inspector

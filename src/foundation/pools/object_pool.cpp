@@ -89,7 +89,26 @@ int CountObjects(const Node& node) {
     return count;
 }
 
+/// As the census of lifetimes counts them: a node has one of its own and one for its current use, which is no
+/// object's.
+void CountObjects(const Node& node, std::map<std::string, int>& counts) {
+    ++counts[FullTypeName(typeid(node))];
+    ++counts[""];
+    for (const Behaviour* behaviour : node.Behaviours()) ++counts[FullTypeName(typeid(*behaviour))];
+    for (const Node* child : node.Children()) CountObjects(*child, counts);
+}
+
 }  // namespace
+
+std::map<std::string, int> WaitingCensus() {
+    std::map<std::string, int> counts;
+    if (*IsQuitting || !PoolRoot::HasInstance()) return counts;
+    for (const auto& [key, pool] : PoolRoot::Instance().Pools) {
+        if (!pool) continue;
+        for (const Node* copy : pool->Self().Children()) CountObjects(*copy, counts);
+    }
+    return counts;
+}
 
 int WaitingObjects() {
     if (*IsQuitting || !PoolRoot::HasInstance()) return 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/template.h"
 #include "foundation/prelude.h"
 
@@ -29,6 +31,8 @@ void Clear(Handle<Node> parent);
 /// The nodes and behaviours of the copies that wait in the pools. A pool keeps as many as were out at once, so a
 /// count of live objects that leaves these out grows only with what is in use.
 int WaitingObjects();
+/// The same by class, as `Lifetime::Census()` names them.
+std::map<std::string, int> WaitingCensus();
 
 template <class T>
 void CreatePool(const Template<T>& original, int initialPoolSize = 0) {

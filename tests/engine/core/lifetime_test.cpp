@@ -120,6 +120,31 @@ TEST_F(LifetimeTest, ASharedObjectLivesUntilItsWorkIsDoneOrAbandoned) {
     EXPECT_EQ(Lifetime::Count(), before);
 }
 
+// What leaks is told by its class: each object under its own, and the lifetimes that belong to no object apart.
+TEST_F(LifetimeTest, TheCensusCountsTheLivingByClassAndForgetsTheDead) {
+    MakeProbe()->Self().Destroy();
+    Loop::Frame();
+    const std::map<std::string, int> before = Lifetime::Census();
+    const Handle<Probe> probe = MakeProbe();
+    const Ref<Worker> worker = New<Worker>();
+    const Lifetime visit;
+    std::map<std::string, int> grown = Lifetime::Census();
+    for (const auto& [name, count] : before) grown[name] -= count;
+    std::erase_if(grown, [](const auto& entry) { return entry.second == 0; });
+    // A node has a lifetime of its own and one for its current use.
+    const std::map<std::string, int> expected{{"", 2},
+                                              {"Engine::(anonymous namespace)::Probe", 1},
+                                              {"Engine::(anonymous namespace)::Worker", 1},
+                                              {"Engine::Node", 1}};
+    EXPECT_EQ(grown, expected);
+
+    probe->Self().Destroy();
+    Loop::Frame();
+    EXPECT_EQ(Lifetime::Census().at("Engine::Node"), before.at("Engine::Node"));
+    EXPECT_EQ(Lifetime::Census().at(""), before.at("") + 1) << "the visit";
+    EXPECT_FALSE(Lifetime::Census().contains("Engine::(anonymous namespace)::Probe"));
+}
+
 TEST_F(LifetimeTest, ALoadNeverLandsOnTheNextUseOfAPooledView) {
     const Handle<Probe> view = MakeProbe();
     const auto stale = Promise<int>::Pending(), fresh = Promise<int>::Pending();

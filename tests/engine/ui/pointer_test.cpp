@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <random>
+#include <set>
+
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/inspector.h"
@@ -67,6 +71,33 @@ TEST_F(PointerTest, ATouchReachesOnlyTheFrontmostOfStackedWindows) {
         EXPECT_EQ(std::ssize(Inspector::ReachableButtons()), 1);
         for (const Kit::Box& window : windows) window.Root->Destroy();
     }
+}
+
+// Whichever way the choices fall, the pick is a button in reach, and each of them can be it.
+TEST_F(PointerTest, AnyReachableButtonIsOneInReachAndMissesNone) {
+    const auto window = Kit::Window(Kit::Group(Root));
+    for (const char* name : {"Under1", "Under2", "Under3"}) Kit::TextButton(window, name).Size(150);
+    Kit::Backdrop(window);
+    for (const float left : {100, 400}) Kit::TextButton(window, left < 200 ? "Left" : "Right").Left(left).Size(150);
+    Loop::Frame();
+
+    std::mt19937 random(7);
+    const std::function<int(int)> choices[] = {
+        [](int) { return 0; },
+        [](int count) { return count - 1; },
+        [&random](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); },
+    };
+    std::set<std::string> picked;
+    for (const auto& below : choices) {
+        for (int draw = 0; draw < 40; ++draw) picked.insert(Inspector::AnyReachableButton(below).value().Name);
+    }
+    std::set<std::string> listed;
+    for (const Inspector::ButtonInfo& button : Inspector::ReachableButtons()) listed.insert(button.Name);
+    EXPECT_EQ(picked, listed);
+    EXPECT_EQ(listed.size(), 2u);
+
+    Kit::Backdrop(window);
+    EXPECT_FALSE(Inspector::AnyReachableButton(choices[2]));
 }
 
 TEST_F(PointerTest, AClickMayDestroyItsButton) {

@@ -1,12 +1,14 @@
 #include <random>
 
 #include "drive/command.h"
+#include "ecs/input_context.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/inspector.h"
+#include "foundation/injection/container.h"
 
 namespace {
 
@@ -18,8 +20,9 @@ public:
     explicit Monkey(Drive::Driver& driver) : _driver(driver) {}
 
     void Act() {
-        // Quitting would end the run, so that one question is always declined.
-        if (_driver.Execute("press ExitView/Close")["ok"] == true) return;
+        // Quitting would end the run, so that one question is always declined. Looking for its button is the
+        // dearest part of an input, so it is only looked for while the question is up.
+        if (IsExitQuestionUp() && _driver.Execute("press ExitView/Close")["ok"] == true) return;
 
         const unsigned roll = Below(100);
         if (roll < 38) {
@@ -45,6 +48,11 @@ public:
     }
 
 private:
+    static bool IsExitQuestionUp() {
+        const Engine::Handle<Code::Container> services = Code::Container::Current();
+        return !services || services->Resolve<Code::InputContext>()->isExitViewVisible();
+    }
+
     unsigned Below(unsigned limit) { return static_cast<unsigned>(_random() % limit); }
 
     Vector2 Anywhere() {
@@ -60,10 +68,10 @@ private:
     }
 
     void PressAnyButton() {
-        const std::vector buttons = Engine::Inspector::ReachableButtons();
-        if (buttons.empty()) return Tap(Anywhere());
-        const auto& button = buttons[_random() % buttons.size()];
-        Tap(button.Position, button.Name);
+        const auto button = Engine::Inspector::AnyReachableButton(
+            [this](int count) { return static_cast<int>(Below(static_cast<unsigned>(count))); });
+        if (!button) return Tap(Anywhere());
+        Tap(button->Position, button->Name);
     }
 
     void DragAnywhere() {
