@@ -52,9 +52,13 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     row->Setup(0, false, false, false, 1000);
     EXPECT_FALSE(Shown(*row, "Claim"));
     EXPECT_FALSE(Shown(*row, "Check"));
+    EXPECT_TRUE(Shown(*row, "Lock")) << "a stage not reached yet says so where its button will be";
+    row->SetAdRewardState(false);
+    EXPECT_FALSE(Shown(*row, "Lock")) << "nor does the lock lie under an advert's button";
 
     row->Setup(3, true, false, true, 1000);
     EXPECT_TRUE(Shown(*row, "Claim"));
+    EXPECT_FALSE(Shown(*row, "Lock"));
     EXPECT_FALSE(Shown(*row, "Line"));
 
     // Claimed, with the advert's extra still to take: the advert button stands where the check would.

@@ -98,6 +98,9 @@ void PassEventItemView::Build() {
     const auto check = Kit::Circle(actions, 110, Theme::Green.Face).Named("Check");
     _freeCheckGo = check;
     Kit::Icon(check, "glyph/check-bold", 64);
+    const auto lock = Kit::Circle(actions, 110, Theme::Line).Named("Lock");
+    _lockGo = lock;
+    Kit::Icon(lock, "glyph/lock-simple-fill", 56, Theme::Quiet);
     AdButton = Kit::SmallButton(actions, "Ad", {}, Theme::Violet).Fill();
     const auto adLabels = Kit::Row(AdButton->Body, 10).Fill();
     _adText = Kit::Text(adLabels, {}, Theme::Strong.In(Theme::White));
@@ -123,6 +126,7 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     _freeClaimButton->SetActive(isOpened && !isFreeClaimed);
     StartFreeRewardSequence();
     _freeCheckGo->SetActive(isFreeClaimed);
+    _lockGo->SetActive(!isOpened);
     _plate->SetTone(Theme::Paper);
     _freeRewardView->ScaleRect->Get<CanvasGroup>()->Alpha = isOpened ? 1 : 0.55f;
     _markImage->Color = isOpened ? Theme::Green.Face : Theme::Muted.Face;
@@ -162,6 +166,7 @@ void PassEventItemView::SetAdRewardState(bool isClaimed) {
     _hasAd = true;
     _freeCheckGo->SetActive(isClaimed);
     AdButton->SetActive(!isClaimed);
+    _lockGo->SetActive(!_isOpened && isClaimed);
     if (isClaimed) {
         FreeSequenceReset();
     } else {

@@ -66,6 +66,8 @@ private:
     Handle<Kit::Plate> _plate;
     Handle<Kit::PushButton> _freeClaimButton;
     Handle<Node> _freeCheckGo;
+    /// Where the claim button will be, until the stage is reached.
+    Handle<Node> _lockGo;
     Handle<Node> _starGo;
     Handle<Label> _numberText;
     Handle<Image> _markImage;
