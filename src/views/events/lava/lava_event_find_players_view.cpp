@@ -23,7 +23,8 @@ void LavaEventFindPlayersView::Build() {
     Kit::Backdrop(back);
     _button = Kit::TapArea(this, "TapToContinue").Fill();
 
-    const auto panel = Kit::Group(this, "Panel").Size(1000, 1700).Pivot(0.5f, 0.5f);
+    // A little above the middle, so that its prompt at the bottom keeps clear of the gallery's play button.
+    const auto panel = Kit::Group(this, "Panel").Size(1000, 1700).AtY(100).Pivot(0.5f, 0.5f);
     _panel = panel;
     _raysRect = Kit::Rays(panel, 1500, Theme::Gold.WithAlpha(0.25f)).AtY(200);
 
@@ -52,7 +53,7 @@ void LavaEventFindPlayersView::Build() {
         _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y));
     }
 
-    const auto tap = Kit::Fader(this, "Tap").Width(900).Height(80).Bottom(160);
+    const auto tap = Kit::Fader(panel, "Tap").Width(900).Height(80).Bottom(30);
     _tapText = tap;
     Kit::OutlinedText(tap, "common.tap_to_continue", 56).Fill();
 }
