@@ -8,6 +8,8 @@
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/ui/canvas_walk.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/economy_test.h"
@@ -18,6 +20,8 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/level_restart_controller.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 
 namespace Code {
 namespace {
@@ -125,6 +129,19 @@ TEST_F(LoseTest, AWatchedAdRestoresAndATicketStandsInForOne) {
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_EQ(Model().Tickets, 1);
     EXPECT_EQ(Level().LevelProgress()->AdsHeartsRestoreUsed, 2);
+}
+
+TEST_F(LoseTest, TheLevelsHeartsStepAsideForTheHeartsPanelOfTheLoseWindowAndComeBack) {
+    Play();
+    const Handle<GameplayBarsView> bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
+    const auto heartsAlpha = [&] { return Engine::CanvasWalk::AlphaAbove(bars->HeartsBarView->Self()); };
+    EXPECT_EQ(heartsAlpha(), 1);
+    Lose();
+    EXPECT_EQ(heartsAlpha(), 0) << "none of them peeks out beside the panel over them";
+    Do("ads reward");
+    PressTwice("NoHeartsView/Ad");
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(heartsAlpha(), 1);
 }
 
 TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {

@@ -12,6 +12,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/windows/containers.h"
+#include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/lose_panel.h"
@@ -48,7 +49,13 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     _coins.SetView(CoinsViewPosition::LoseScreen, _view->CoinsView);
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
     _view->EnergyPanelView->SetActive(showsEnergy);
-    if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
+    if (!showsEnergy) return;
+    _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
+    ToggleLevelLives(false);
+}
+
+void GameLostScreen::ToggleLevelLives(bool isShown) {
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ToggleLives(isShown);
 }
 
 Promise<> GameLostScreen::SpawnOffer() {
@@ -70,6 +77,7 @@ void GameLostScreen::Close() {
     _coins.SetView(CoinsViewPosition::LoseScreen, nullptr);
     _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
+    ToggleLevelLives(true);
     view->Hide().Then(view, [view, offer] {
         if (offer) offer->CleanupViewFunction(offer);
         view->Disable();

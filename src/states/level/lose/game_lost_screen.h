@@ -45,6 +45,7 @@ public:
 
 private:
     void AttachCounters(bool showsEnergy);
+    void ToggleLevelLives(bool isShown);
     Promise<> SpawnOffer();
     float PanelYAboveOffer(const Node& panel) const;
     float OfferYBelow(const Node& panel) const;

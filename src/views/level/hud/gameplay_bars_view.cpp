@@ -52,6 +52,7 @@ void GameplayBarsView::Build() {
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {
     const auto lives = Kit::Group(parent, "Lives").Size(420, 104).At(-165, 0);
     HeartsPanelContainer = lives;
+    _livesCanvasGroup = lives.With<CanvasGroup>();
     HeartsBarView = Kit::View<Code::HeartsBarView>(lives);
     Kit::View<GameTimerView>(lives, frost).Hidden();
     CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsX, 0);
@@ -83,6 +84,13 @@ void GameplayBarsView::FadeOut(float duration) {
 void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     _sequence.Kill();
     TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);
+    Tweens::Kill(_livesCanvasGroup);
+    _livesCanvasGroup->Alpha = 1;
+}
+
+void GameplayBarsView::ToggleLives(bool isShown) {
+    Tweens::Kill(_livesCanvasGroup);
+    Tweens::Fade(_livesCanvasGroup, isShown ? 1.f : 0.f, 0.2f);
 }
 
 void GameplayBarsView::SetComboPanelState(bool isActive) {

@@ -39,6 +39,8 @@ public:
     void SetExitButtonActive(bool isActive);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
+    /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.
+    void ToggleLives(bool isShown);
     void SetComboPanelState(bool isActive);
     void SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor, Color premiumComboColor,
                         Color premiumComboOutlineColor);
@@ -49,6 +51,7 @@ private:
     void BuildComboPanel(Kit::Box parent);
 
     Handle<CanvasGroup> _canvasGroup;
+    Handle<CanvasGroup> _livesCanvasGroup;
     Handle<Button> _exitButton;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;
