@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
@@ -36,6 +38,19 @@ protected:
             Engine::Loop::Frame();
         }
         Release(from + travel);
+    }
+
+    /// Runs `check` at 9:22 and at 3:4, the narrowest and the widest windows laid out for, each time on a root canvas
+    /// of its own that the window scales.
+    static void OnEveryWindow(
+        const std::function<void(Engine::Handle<Engine::Node> root, Engine::Vector2 window)>& check) {
+        for (const Engine::Vector2 window : {Engine::Vector2(450, 1100), Engine::Vector2(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+            Engine::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+            const Engine::Handle<Engine::Node> root = Code::Kit::RootCanvas(Engine::Node::Create("Window"), 0).Root;
+            check(root, window);
+            root->Destroy();
+        }
     }
 
     Engine::Handle<Engine::Node> Root;

@@ -10,16 +10,12 @@ using LavaViewsTest = UiTest;
 
 // The search for players lies over the menu, whose bottom bar the backdrop only dims.
 TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarOnEveryWindow) {
-    for (const Vector2 window : {Vector2(450, 1100), Vector2(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        const Handle<Node> root = Kit::RootCanvas(Node::Create("Overlay"), 0).Root;
+    OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto search = Kit::View<LavaEventFindPlayersView>(root);
         Loop::Frame();
         const float unit = root->WorldRect().Height() / root->Height();
         EXPECT_GT(search->Self().Find("Tap")->WorldRect().Min.y, (Theme::BottomBarHeight + Theme::Gap) * unit);
-        root->Destroy();
-    }
+    });
 }
 
 TEST_F(LavaViewsTest, LidsTakeTurnsAndEverySecondPairIsMirrored) {

@@ -9,9 +9,7 @@ namespace {
 using HudViewsTest = UiTest;
 
 TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWidth) {
-    for (const Vector2 window : {Vector2(450, 1100), Vector2(750, 1000)}) {
-        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        const Handle<Node> root = Kit::RootCanvas(Node::Create("Hud"), 0).Root;
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto bars = Kit::View<GameplayBarsView>(root);
         // The overlay sorts itself above the level through a canvas of its own, which its scene gives it.
         Node& overlay = Node::Build("Overlay", *root, [](Node& fresh) {
@@ -27,8 +25,7 @@ TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWi
         EXPECT_LT(row.Width(), window.x - 1) << "the window is wider than the rows at 3:4";
         EXPECT_NEAR(bars->Self().Find("Exit")->WorldRect().Min.x, row.Min.x, 1) << window.x;
         EXPECT_NEAR(overlay.Find("Settings")->WorldRect().Max().x, row.Max().x, 1) << window.x;
-        root->Destroy();
-    }
+    });
 }
 
 }  // namespace

@@ -11,10 +11,7 @@ using WinViewsTest = UiTest;
 
 // The picture takes the content's width; the columns of widgets beside it move out of its way where there is room.
 TEST_F(WinViewsTest, TheSideColumnsStandBesideTheContentWhereTheWindowHasRoomAndInsideItsMarginsAlways) {
-    for (const Vector2 window : {Vector2(450, 1100), Vector2(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        const Handle<Node> root = Kit::RootCanvas(Node::Create("Win"), 0).Root;
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto win = Kit::View<GameplayWinView>(root);
         win->Self().Stretch();
         Loop::Frame();
@@ -33,8 +30,7 @@ TEST_F(WinViewsTest, TheSideColumnsStandBesideTheContentWhereTheWindowHasRoomAnd
         } else {
             EXPECT_NEAR(left.Min.x, window.x / 2 - content, 1);
         }
-        root->Destroy();
-    }
+    });
 }
 
 }  // namespace
