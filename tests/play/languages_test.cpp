@@ -5,7 +5,12 @@
 #include <ctime>
 #include <regex>
 
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/text/markup.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_view.h"
 #include "play/event_play_test.h"
 
 namespace {
@@ -27,19 +32,40 @@ protected:
         DismissPopups();
     }
 
-    /// What the menu shows after those presses, with the clocks' figures left out, since they move on.
-    std::vector<std::string> TextsAfter(const std::vector<std::string>& presses) {
+    /// Reaches a screen. A tab or a sub-tab already on show takes no touch.
+    void Visit(const std::vector<std::string>& presses) {
         for (const std::string& button : presses) {
-            // A tab or a sub-tab on show takes no touch.
             const bool isTab = button.starts_with("TabMainButton/") || button.starts_with("BadgesButtonView/");
             if (!isTab || CanPress(button)) Press(button);
             Do("wait 1.5");
         }
+    }
+
+    /// What the screen shows, with the clocks' figures left out, since they move on.
+    std::vector<std::string> Texts(bool inTheGallery) {
         std::vector<std::string> texts = Do("screen")["texts"];
+        if (inTheGallery) WithTheWholeCarousel(texts);
         for (std::string& text : texts) text = std::regex_replace(text, Figures, "#");
         return texts;
     }
-    std::vector<std::string> TextsOf(const std::string& tab) { return TextsAfter({"TabMainButton/" + tab}); }
+    std::vector<std::string> TextsOf(const std::string& tab) {
+        Visit({"TabMainButton/" + tab});
+        return Texts(tab == "Gallery");
+    }
+
+    /// The gallery's carousel turns by itself: in place of the cards on show, the texts of all its cards.
+    static void WithTheWholeCarousel(std::vector<std::string>& texts) {
+        const auto gallery =
+            Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::GalleryView>();
+        if (!gallery) return;
+        for (const Engine::Handle<Engine::Label>& label : gallery->WidgetContent->GetAllInChildren<Engine::Label>()) {
+            if (!label->Self().ActiveInHierarchy() || !label->Enabled()) continue;
+            const std::string text = Engine::StripMarkup(label->Text());
+            if (text.empty()) continue;
+            if (const auto shown = std::ranges::find(texts, text); shown != texts.end()) texts.erase(shown);
+            texts.push_back(text);
+        }
+    }
 
     /// Chooses a language in the settings over the screen on show, as a player would, by the screen's own gear.
     void ChooseInTheSettings(const std::string& ownName) {
@@ -60,25 +86,28 @@ protected:
     const std::regex Figures{"[0-9]+"};
 };
 
-// Each language is chosen over another screen, so that every tab and every language is switched to once. The gallery's
-// carousel turns by itself, so that the gallery would not show the same texts twice.
+// Each language is chosen over another screen, so that every tab and every language is switched to once.
 TEST_F(LanguagesTest, AChoiceInTheSettingsTranslatesTheScreenBehindThemAsARestartInThatLanguageWould) {
     const std::pair<std::vector<std::string>, const char*> choices[] = {
-        {{"TabMainButton/Calendar"}, "Deutsch"},
-        {{"TabMainButton/Stories", "BadgesButtonView/Stories"}, "Español"},
-        {{"TabMainButton/Stories", "BadgesButtonView/Collections", "CollectionsItemView/Collection"}, "Français"},
-        {{"TabMainButton/MyWorks"}, "Português"},
-        {{"TabMainButton/Rewards"}, "Русский"},
+        {{"TabMainButton/Gallery"}, "Deutsch"},
+        {{"TabMainButton/Calendar"}, "Español"},
+        {{"TabMainButton/Stories", "BadgesButtonView/Stories"}, "Français"},
+        {{"TabMainButton/Stories", "BadgesButtonView/Collections", "CollectionsItemView/Collection"}, "Português"},
+        {{"TabMainButton/MyWorks"}, "Русский"},
+        {{"TabMainButton/Rewards"}, "Deutsch"},
     };
     for (const auto& [presses, language] : choices) {
         SCOPED_TRACE(language);
-        const std::vector<std::string> before = TextsAfter(presses);
+        const bool inTheGallery = presses.back() == "TabMainButton/Gallery";
+        Visit(presses);
+        const std::vector<std::string> before = Texts(inTheGallery);
         ChooseInTheSettings(language);
-        const std::vector<std::string> switched = TextsAfter({});
+        const std::vector<std::string> switched = Texts(inTheGallery);
         ASSERT_THAT(switched, Not(UnorderedElementsAreArray(before)));
         Relaunch();
         DismissPopups();
-        EXPECT_THAT(TextsAfter(presses), UnorderedElementsAreArray(switched));
+        Visit(presses);
+        EXPECT_THAT(Texts(inTheGallery), UnorderedElementsAreArray(switched));
     }
 }
 
