@@ -3,6 +3,7 @@
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "content/configs/stories_config.h"
 #include "content/configs/tap_chain_data.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
@@ -208,6 +209,23 @@ TEST_F(PatientPlayerMenuTest, OpensTheLockOfAKeysEventWhoseOpenLevelsAreWon) {
 
     Do("advance 1");
     EXPECT_EQ(Running<CommonKeysEvent>()->NextStage(), 1);
+}
+
+// A story that was bought and not finished is played from the stories tab, past the stories still for sale.
+TEST_F(PatientPlayerMenuTest, PlaysABoughtStoryThroughFromTheStoriesTab) {
+    KeepOnly({});
+    StartAt(60, Monday);
+    DismissPopups();
+    for (const std::string& level : Get<ConfigsProvider>().GameConfig->GetLevels()) Model().CompletedLevels.Add(level);
+    const List<std::string>& stories = Get<ConfigsProvider>().StoriesConfig->Stories;
+    ASSERT_GE(stories.Count(), 2);
+    const std::string story = stories.Last();
+    Model().PurchasedStories.Add(story);
+    Relaunch();
+    DismissPopups();
+
+    Do("advance 1");
+    EXPECT_TRUE(Model().CompletedStories.Contains(story));
 }
 
 }  // namespace

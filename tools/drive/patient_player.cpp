@@ -9,6 +9,7 @@
 #include "ecs/level_context.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
 #include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
@@ -150,6 +151,15 @@ bool PatientPlayer::StartLevel() {
     if (Press({"LinesEventMainView/Play", "TravelEventMainView/Play", "CommonEventProgressionView/PlayLevel",
                "GalleryView/Play", "LevelCard", "CommonKeyLockedView/Unlock", "CommonKeyChestView/Unlock"})) {
         _listScrolls = 0;
+        return true;
+    }
+    // A story that was bought and not finished says so on its button; the others show their price.
+    const std::string play = Localization::Translate("stories.play"),
+                      goOn = Localization::Translate("stories.continue");
+    for (const ButtonInfo& button : Buttons()) {
+        if (button.Name != "StoriesViewItem/Action" || (button.Text != play && button.Text != goOn)) continue;
+        _driver.Tap(button.Position);
+        _driver.Wait(GlanceSeconds);
         return true;
     }
     const bool showsWonLevels =
