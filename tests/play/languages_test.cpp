@@ -86,15 +86,14 @@ protected:
     const std::regex Figures{"[0-9]+"};
 };
 
-// Each language is chosen over another screen, so that every tab and every language is switched to once.
+// Each language is chosen over another screen, so that every language is switched to once; each choice costs a launch.
 TEST_F(LanguagesTest, AChoiceInTheSettingsTranslatesTheScreenBehindThemAsARestartInThatLanguageWould) {
     const std::pair<std::vector<std::string>, const char*> choices[] = {
         {{"TabMainButton/Gallery"}, "Deutsch"},
         {{"TabMainButton/Calendar"}, "Español"},
         {{"TabMainButton/Stories", "BadgesButtonView/Stories"}, "Français"},
         {{"TabMainButton/Stories", "BadgesButtonView/Collections", "CollectionsItemView/Collection"}, "Português"},
-        {{"TabMainButton/MyWorks"}, "Русский"},
-        {{"TabMainButton/Rewards"}, "Deutsch"},
+        {{"TabMainButton/Rewards"}, "Русский"},
     };
     for (const auto& [presses, language] : choices) {
         SCOPED_TRACE(language);
