@@ -51,6 +51,24 @@ Extent ExtentOf(const std::array<Vector2, 4>& corners) {
             {std::max({a.x, b.x, c.x, d.x}), std::max({a.y, b.y, c.y, d.y})}};
 }
 
+/// How many texels of a mipmapped texture one pixel of the triangle spans, by the least measure that a rasteriser may
+/// take: the largest of the screen's derivatives of the texel coordinates. Levels of detail finer than it gives are
+/// never sampled there.
+float TexelsPerPixelOf(const Texture* texture, std::array<Vector2, 3> corners, std::array<Vector2, 3> uvs) {
+    if (!texture || texture->Filter != TextureFilter::Mipmapped) return DrawList::Unseen;
+    const Vector2 size(static_cast<float>(texture->Width()), static_cast<float>(texture->Height()));
+    const Vector2 across = corners[1] - corners[0], up = corners[2] - corners[0];
+    const Vector2 texelsAcross = (uvs[1] - uvs[0]) * size, texelsUp = (uvs[2] - uvs[0]) * size;
+    const float area = across.x * up.y - across.y * up.x;
+    if (area == 0) return DrawList::Unseen;
+    // The derivatives come from the inverse of the edges, whose determinant is the area.
+    const float largest = std::max({std::abs(texelsAcross.x * up.y - texelsUp.x * across.y),
+                                    std::abs(texelsUp.x * across.x - texelsAcross.x * up.x),
+                                    std::abs(texelsAcross.y * up.y - texelsUp.y * across.y),
+                                    std::abs(texelsUp.y * across.x - texelsAcross.y * up.x)});
+    return largest / std::abs(area);
+}
+
 bool IsUpright(const std::array<Vector2, 4>& corners) {
     constexpr float Tolerance = 0.05f;
     return std::abs(corners[0].y - corners[1].y) < Tolerance && std::abs(corners[0].x - corners[3].x) < Tolerance;
@@ -112,7 +130,9 @@ void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& 
     std::array<Vector2, 4> onScreen;
     std::ranges::transform(corners, onScreen.begin(),
                            [this](auto& corner) { return _toScreen.Point(corner.Position); });
-    if (!Cull(texture, onScreen)) AddMesh(texture, corners, indices);
+    const float texelsPerPixel = TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]},
+                                                  {corners[0].Uv, corners[1].Uv, corners[3].Uv});
+    if (!Cull(texture, onScreen, texelsPerPixel)) AddMesh(texture, corners, indices);
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
@@ -128,6 +148,13 @@ void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> verti
     }
     for (const std::uint16_t index : indices) _indices.push_back(first + index);
     _calls.back().IndexCount += static_cast<std::uint32_t>(indices.size());
+    if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
+    for (std::size_t index = 0; index < indices.size(); index += 3) {
+        const Vertex* corner[] = {&_vertices[first + indices[index]], &_vertices[first + indices[index + 1]],
+                                  &_vertices[first + indices[index + 2]]};
+        NoteDetail(slot, TexelsPerPixelOf(texture, {corner[0]->Position, corner[1]->Position, corner[2]->Position},
+                                          {corner[0]->Uv, corner[1]->Uv, corner[2]->Uv}));
+    }
 }
 
 void DrawList::PushClip(const Rect& area) {
@@ -238,11 +265,16 @@ bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners, float margin
 }
 
 /// Whether a quad can be left out. One that only just misses a clip has its texture noted as upcoming.
-bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners) {
+bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners, float texelsPerPixel) {
     if (!IsOutsideClip(corners)) return false;
     const float nearby = static_cast<float>(_screen.Top) / 10;
-    if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) _upcoming.push_back(texture);
+    if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) _upcoming.push_back({texture, texelsPerPixel});
     return true;
+}
+
+void DrawList::NoteDetail(std::uint8_t slot, float texelsPerPixel) {
+    float& fewest = _calls.back().TexelsPerPixel[slot];
+    fewest = std::min(fewest, texelsPerPixel);
 }
 
 Vector2 DrawList::PlaceInBounds(Vector2 position) const {
@@ -262,8 +294,12 @@ std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
 /// The quad's four vertices, or null when it would not be seen.
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
     const std::array corners = CornersOf(area, _toScreen);
-    if ((color.A <= 0 && _stencil.Written == 0) || Cull(texture, corners)) return nullptr;
+    if (color.A <= 0 && _stencil.Written == 0) return nullptr;
+    const float texelsPerPixel = TexelsPerPixelOf(texture, {corners[0], corners[1], corners[3]},
+                                                  {{{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Left, uv.Top}}});
+    if (Cull(texture, corners, texelsPerPixel)) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
+    if (texelsPerPixel != Unseen) NoteDetail(slot, texelsPerPixel);
     const std::array packed = Pack(color);
     const Vector2 low = PlaceInBounds(area.Min);
     const Vector2 high = PlaceInBounds(area.Max());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct GlyphQuad {
 class DrawList {
 public:
     static constexpr int TexturesPerCall = 4;
+    static constexpr float Unseen = std::numeric_limits<float>::infinity();
     static constexpr int MaxMaskDepth = 8;
 
     struct Vertex {
@@ -58,6 +60,9 @@ public:
     struct Call {
         Engine::Material Material;
         std::array<const Texture*, TexturesPerCall> Textures{};
+        /// For each mipmapped texture, the fewest texels that one pixel spans anywhere in the call: its finer levels
+        /// of detail are never seen. Infinite for the other textures.
+        std::array<float, TexturesPerCall> TexelsPerPixel{Unseen, Unseen, Unseen, Unseen};
         int TextureCount = 0;
         DrawList::Scissor Scissor{};
         DrawList::Stencil Stencil;
@@ -107,8 +112,13 @@ public:
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _indices; }
     std::span<const Call> Calls() const { return _calls; }
+    struct UpcomingTexture {
+        const Texture* Texture;
+        float TexelsPerPixel;
+    };
+
     /// The textures of what lies just outside a clip, and may be about to scroll into it.
-    std::span<const Texture* const> Upcoming() const { return _upcoming; }
+    std::span<const UpcomingTexture> Upcoming() const { return _upcoming; }
     /// Equal for lists that give the same picture.
     std::size_t Fingerprint() const;
 
@@ -121,7 +131,8 @@ private:
     std::uint8_t SlotFor(const Texture* texture);
     void OpenCall();
     bool IsOutsideClip(const std::array<Vector2, 4>& corners, float margin = 0) const;
-    bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners);
+    bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners, float texelsPerPixel);
+    void NoteDetail(std::uint8_t slot, float texelsPerPixel);
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
@@ -133,7 +144,7 @@ private:
     std::vector<std::uint32_t> _indices;
     std::vector<Call> _calls;
     std::vector<Clip> _clips;
-    std::vector<const Texture*> _upcoming;
+    std::vector<UpcomingTexture> _upcoming;
 
     Affine _view;
     Affine _toScreen;

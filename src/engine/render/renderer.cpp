@@ -75,13 +75,18 @@ Renderer::~Renderer() {
 }
 
 void Renderer::UploadAhead(const DrawList& list) {
-    for (const Texture* texture : list.Upcoming()) {
+    for (const auto& [texture, texelsPerPixel] : list.Upcoming()) {
+        _textures.Need(*texture, texelsPerPixel);
         if (!_textures.Holds(*texture)) return _textures.Bind(*texture, 0);
     }
 }
 
 void Renderer::Draw(const DrawList& list) {
     _textures.DropUnused();
+    for (const DrawList::Call& call : list.Calls()) {
+        for (std::size_t slot = 0; slot < static_cast<std::size_t>(call.TextureCount); ++slot)
+            _textures.Need(*call.Textures[slot], call.TexelsPerPixel[slot]);
+    }
     Clear(list.Background);
     Upload(list);
     glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());

@@ -23,6 +23,8 @@ public:
     void Finish();
     /// The whole window as it was last drawn.
     TexturePtr ReadPixels();
+    /// What the graphics context holds of the textures.
+    std::size_t TextureBytes() const { return _textures.Bytes(); }
 
 private:
     void Clear(Color background);

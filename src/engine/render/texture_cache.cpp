@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 namespace Engine {
 
 namespace {
@@ -45,21 +49,39 @@ Texture::Bytes Halved(const Texture::Bytes& pixels, int width, int height, int c
     return half;
 }
 
-/// The smaller levels are made here, since a software rasteriser stalls the frame for far longer to make them.
-void Upload(const Texture& texture) {
+/// The coarsest level of detail that the frame may sample where it draws the texture with that many texels to a
+/// pixel; no finer one is ever sampled. It keeps a little over half a level in hand, since the software rasteriser
+/// reaches half a level finer than the measure says.
+int CoarsestNeeded(const Texture& texture, float texelsPerPixel) {
+    constexpr float Margin = 17 / 32.0f;
+    if (texture.Filter != TextureFilter::Mipmapped || !(texelsPerPixel > 1)) return 0;
+    const auto smallest =
+        static_cast<float>(std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height()))) - 1);
+    return static_cast<int>(std::clamp(std::floor(std::log2(texelsPerPixel) - Margin), 0.0f, smallest));
+}
+
+/// Uploads the levels from `finest` on, as levels from 0 on, and says how many bytes they take. The smaller levels
+/// are made here, since a software rasteriser stalls the frame for far longer to make them.
+std::size_t Upload(const Texture& texture, int finest) {
     const bool isColored = texture.Format() == PixelFormat::Rgba;
     Texture::Bytes pixels = isColored ? Premultiplied(texture.Pixels()) : texture.Pixels();
     int width = texture.Width();
     int height = texture.Height();
-    SetSampling(texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int level = 0;; ++level) {
-        glTexImage2D(GL_TEXTURE_2D, level, isColored ? GL_RGBA8 : GL_R8, width, height, 0, isColored ? GL_RGBA : GL_RED,
-                     GL_UNSIGNED_BYTE, pixels.data());
-        if (texture.Filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) return;
+    const auto halve = [&] {
         pixels = Halved(pixels, width, height, texture.BytesPerPixel());
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
+    };
+    for (int level = 0; level < finest; ++level) halve();
+    SetSampling(texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::size_t bytes = 0;
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, isColored ? GL_RGBA8 : GL_R8, width, height, 0, isColored ? GL_RGBA : GL_RED,
+                     GL_UNSIGNED_BYTE, pixels.data());
+        bytes += pixels.size();
+        if (texture.Filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) return bytes;
+        halve();
     }
 }
 
@@ -69,8 +91,28 @@ TextureCache::~TextureCache() {
     for (const auto& [texture, copy] : _copies) glDeleteTextures(1, &copy.Name);
 }
 
+void TextureCache::Need(const Texture& texture, float texelsPerPixel) {
+    float& fewest = _copies[&texture].TexelsPerPixel;
+    fewest = fewest < 0 ? texelsPerPixel : std::min(fewest, texelsPerPixel);
+}
+
+bool TextureCache::Holds(const Texture& texture) const {
+    const auto found = _copies.find(&texture);
+    if (found == _copies.end()) return false;
+    const Copy& copy = found->second;
+    return copy.Name != 0 && copy.Version == texture.Version() &&
+           CoarsestNeeded(texture, copy.TexelsPerPixel) >= copy.Level;
+}
+
 void TextureCache::Bind(const Texture& texture, int unit) {
     Copy& copy = _copies[&texture];
+    const int level = CoarsestNeeded(texture, copy.TexelsPerPixel);
+    const bool isStale = copy.Name == 0 || copy.Version != texture.Version() || level < copy.Level;
+    // Levels of other sizes need a texture of their own.
+    if (isStale && copy.Name != 0 && level != copy.Level) {
+        glDeleteTextures(1, &copy.Name);
+        copy.Name = 0;
+    }
     if (copy.Name == 0) {
         glGenTextures(1, &copy.Name);
         copy.Original = texture.weak_from_this();
@@ -78,15 +120,25 @@ void TextureCache::Bind(const Texture& texture, int unit) {
     copy.IdleFrames = 0;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy.Name);
-    if (copy.Version != texture.Version()) {
-        Upload(texture);
+    if (isStale) {
+        copy.Bytes = Upload(texture, level);
+        copy.Level = level;
         texture.ReleasePixels();
         copy.Version = texture.Version();
     }
 }
 
+std::size_t TextureCache::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, copy] : _copies) bytes += copy.Bytes;
+    return bytes;
+}
+
 void TextureCache::DropUnused() {
-    for (auto& [texture, copy] : _copies) ++copy.IdleFrames;
+    for (auto& [texture, copy] : _copies) {
+        ++copy.IdleFrames;
+        copy.TexelsPerPixel = -1;
+    }
     std::erase_if(_copies, [](const auto& entry) {
         const Copy& copy = entry.second;
         const bool unused = copy.Original.expired() || copy.IdleFrames > MostIdleFrames;

@@ -14,12 +14,18 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// Uploads the texture first if it is new or has changed.
+    /// Notes, before the texture is bound, how few of its texels a pixel spans in this frame. A mipmapped texture
+    /// is only uploaded down to the level of detail that this needs; one that nobody noted is uploaded whole.
+    void Need(const Texture& texture, float texelsPerPixel);
+    /// Uploads the texture first if it is new or has changed, or if the frame needs more of its detail.
     void Bind(const Texture& texture, int unit);
-    bool Holds(const Texture& texture) const { return _copies.contains(&texture); }
+    /// Whether the copy is up to date and as detailed as the frame needs.
+    bool Holds(const Texture& texture) const;
     /// Frees the copies of textures that are gone or have long been out of sight.
     /// Call it before each frame: a new texture may reuse an address.
     void DropUnused();
+    /// What the copies take.
+    std::size_t Bytes() const;
 
 private:
     struct Copy {
@@ -27,6 +33,11 @@ private:
         unsigned Name = 0;
         std::uint32_t Version = 0;
         int IdleFrames = 0;
+        /// The finest level of detail that was uploaded.
+        int Level = 0;
+        std::size_t Bytes = 0;
+        /// Negative until this frame says.
+        float TexelsPerPixel = -1;
     };
 
     std::unordered_map<const Texture*, Copy> _copies;

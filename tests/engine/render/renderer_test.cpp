@@ -11,6 +11,20 @@ namespace {
 constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
 constexpr Rect Everything{{0, 0}, {60, 80}};
 
+/// Noise, so that every level of detail differs from the next.
+Sprite Noise(int side) {
+    const auto texture = std::make_shared<Texture>(side, side);
+    texture->Filter = TextureFilter::Mipmapped;
+    std::uint32_t seed = 7;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            seed = seed * 1664525 + 1013904223;
+            texture->SetPixel(x, y, Color::Bytes(seed >> 24, seed >> 16 & 255, seed >> 8 & 255));
+        }
+    }
+    return Sprite({.Texture = texture, .Rect = {{0, 0}, {side, side}}});
+}
+
 Sprite Plain(Color color) {
     const auto texture = std::make_shared<Texture>(1, 1);
     texture->SetPixel(0, 0, color);
@@ -33,7 +47,7 @@ protected:
 
     /// The colours at some window pixels, as initials: black, blue, green, cyan, red, magenta, yellow, white.
     std::string ColorsAt(std::initializer_list<Vector2Int> points) {
-        const TexturePtr picture = _photographer->Photograph(List);
+        const TexturePtr picture = Photograph();
         std::string initials;
         for (const Vector2Int point : points) {
             const Color color = picture->GetPixel(point.x, point.y);
@@ -49,6 +63,9 @@ protected:
     }
 
     DrawList List;
+
+    TexturePtr Photograph() { return _photographer->Photograph(List); }
+    Engine::Renderer& Renderer() { return _photographer->Renderer(); }
 
 private:
     std::optional<Drive::Photographer> _photographer;
@@ -174,4 +191,45 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     large.Self().Destroy();
     Loop::Frame();
     EXPECT_EQ(look(), "rkkk");
+}
+
+// A texture drawn small is uploaded without the levels of detail that are too fine to be seen, and comes out as it
+// would with all of them; drawn larger later, it is uploaded again with more.
+TEST_F(RendererTest, AMipmappedTextureIsHeldOnlyAsFineAsItIsDrawnAndLooksTheSame) {
+    const Sprite noise = Noise(64);
+    struct Case {
+        float Side;
+        float Angle;
+        bool IsTrimmed;
+    };
+    const Case cases[] = {{6, 0, true},   {13, 15, true},  {22, 0, true},
+                          {26, 0, false}, {30, 90, false}, {45, 45, false}};
+    for (const auto [side, angle, isTrimmed] : cases) {
+        const auto draw = [&](float size) {
+            List.Reset(Screen::Width(), Screen::Height());
+            List.SetTransform(Affine::From({30.3f, 40.6f}, angle, {1, 1}));
+            List.AddSprite(noise, Rect::Around({0, 0}, {size, size * 0.9f}), Color::White());
+            return Photograph()->Pixels();
+        };
+        Open(60);
+        const Texture::Bytes small = draw(side);
+        const std::size_t held = Renderer().TextureBytes();
+        const Texture::Bytes large = draw(64);
+        Open(60);
+        EXPECT_TRUE(draw(64) == large) << side;
+        const std::size_t whole = Renderer().TextureBytes();
+        EXPECT_TRUE(draw(side) == small) << side;
+        EXPECT_EQ(held < whole, isTrimmed) << side;
+    }
+}
+
+TEST_F(RendererTest, ATextureAboutToScrollInIsUploadedAheadAsFineAsItWillBeDrawn) {
+    const Sprite noise = Noise(64);
+    List.PushClip({{0, 0}, {60, 40}});
+    List.AddSprite(noise, {{10, 42}, {8, 8}}, Color::White());
+    Photograph();
+    EXPECT_EQ(Renderer().TextureBytes(), 0u);
+    Renderer().UploadAhead(List);
+    EXPECT_GT(Renderer().TextureBytes(), 0u);
+    EXPECT_LT(Renderer().TextureBytes(), 64u * 64 * 4);
 }
