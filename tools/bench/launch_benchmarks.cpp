@@ -110,6 +110,7 @@ void PlayCareer(const std::string& folder) {
 
 double MedianLaunch(const std::string& stage, const std::string& folder) {
     std::vector<double> samples;
+    samples.reserve(Launches);
     for (int launch = 0; launch < Launches; ++launch) samples.push_back(Bench::RunStage(stage, folder).Milliseconds);
     return Bench::Median(samples);
 }

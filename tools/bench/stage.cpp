@@ -11,8 +11,6 @@
 #include <iostream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace Bench {
 
 namespace {

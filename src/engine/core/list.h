@@ -173,8 +173,8 @@ public:
     }
     /// A copy of the first match, or the fallback: the way to search a list of handles or refs.
     template <class Predicate>
-    T FindOr(const Predicate& matches, T fallback = T()) const {
-        return GetOr(FindIndex(matches), std::move(fallback));
+    T FindOr(const Predicate& matches, const T& fallback = T()) const {
+        return GetOr(FindIndex(matches), fallback);
     }
     template <class Predicate>
     bool Any(const Predicate& matches) const {
