@@ -95,14 +95,17 @@ std::vector<Weather> AllWeathers() {
          }},
         {"a data folder that turns read-only", true,
          [](const Platform::Path& folder, int levels, unsigned seed, const auto& tell) {
-             // Its owner alone may write, and the owner must not be the super-user, who may write anything.
-             const passwd* nobody = ::getpwnam("nobody");
-             if (!nobody) throw std::runtime_error("there is no user \"nobody\" to play as");
-             ChangeAll(folder, [&](const Platform::Path& path) {
-                 [[maybe_unused]] const int changed = ::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid);
-             });
-             if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
-                 throw std::runtime_error("cannot play as \"nobody\"");
+             // Its owner alone may write, and the owner must not be the super-user, who may write anything: the
+             // super-user plays as "nobody", anyone else as themselves.
+             if (::geteuid() == 0) {
+                 const passwd* nobody = ::getpwnam("nobody");
+                 if (!nobody) throw std::runtime_error("there is no user \"nobody\" to play as");
+                 ChangeAll(folder, [&](const Platform::Path& path) {
+                     [[maybe_unused]] const int changed = ::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid);
+                 });
+                 if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0)
+                     throw std::runtime_error("cannot play as \"nobody\"");
+             }
              {
                  Drive::Driver driver(LaunchOn(folder, seed, StartTime));
                  Do(driver, "advance 2");
