@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     CLI::App* monkey = command.add_subcommand("monkey", "A million random inputs, from an early and a late save");
     monkey->add_option("--jobs", options.Jobs, "Processes that share the inputs, each with a seed of its own")
         ->check(CLI::Range(1, 64));
+    monkey->add_option("--save", options.Save, "Only the inputs from the early or the late save")
+        ->check(CLI::IsMember({"early", "late"}));
     CLI::App* kills = command.add_subcommand("kills", "500 kills at random moments, and a start after each");
     CLI::App* weather =
         command.add_subcommand("weather", "Failing stand-ins, a read-only and a full data folder, clock jumps");

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <deque>
 #include <iostream>
+#include <mutex>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -26,6 +28,11 @@ struct Figures {
     Clock::duration Busy{};
 };
 
+void PrintMoves(const std::deque<std::string>& moves, const std::string& where) {
+    std::cerr << "The monkey's last moves in " << where << ":" << std::endl;
+    for (const std::string& move : moves) std::cerr << "  " << move << std::endl;
+}
+
 /// Half of the inputs go to a new install, and half to a player far into the game.
 void Monkey(Report& report, const RunOptions& options, const std::string& save, long inputs, Figures& figures) {
     const Platform::TemporaryFolder folder;
@@ -34,9 +41,17 @@ void Monkey(Report& report, const RunOptions& options, const std::string& save, 
         Do(preparing, "prepare 150");
     }
     Drive::Driver driver(LaunchOn(folder.Root(), options.Seed + 1, StartTime + 3600));
-    // The monkey's last moves, to be read back when it has found something.
+    // The monkey's last moves, to be read back when it has found something; for a logged error, those that led to it.
     std::deque<std::string> moves;
-    const Engine::Log::Listener listening([&moves](Engine::LogLevel, std::string_view line) {
+    std::optional<std::deque<std::string>> beforeError;
+    std::mutex reading;
+    const Engine::Log::Listener listening([&](Engine::LogLevel level, std::string_view line) {
+        // The writer thread can log too.
+        const std::scoped_lock lock(reading);
+        if (level >= Engine::LogLevel::Error && !beforeError) {
+            beforeError = moves;
+            beforeError->emplace_back(line);
+        }
         if (!line.starts_with("[Monkey]")) return;
         moves.emplace_back(line);
         if (moves.size() > 60) moves.pop_front();
@@ -54,6 +69,10 @@ void Monkey(Report& report, const RunOptions& options, const std::string& save, 
             figures.Inputs += batch;
             left -= batch;
             CheckErrors(report, driver, where);
+            if (report.Failed()) {
+                const std::scoped_lock lock(reading);
+                PrintMoves(beforeError.value_or(moves), where);
+            }
             // Back in the menu, so that one count is like the next.
             Do(driver, "advance 0");
             liveObjects.push_back(CountLiveObjects());
@@ -61,8 +80,7 @@ void Monkey(Report& report, const RunOptions& options, const std::string& save, 
                       << liveObjects.back().Screen << std::endl;
         } catch (const std::exception& error) {
             Photograph(driver, "monkey");
-            std::cerr << "The monkey's last moves before " << where << ":" << std::endl;
-            for (const std::string& move : moves) std::cerr << "  " << move << std::endl;
+            PrintMoves(moves, where);
             report.Fail(where + ": " + error.what());
         }
     }
@@ -83,9 +101,20 @@ std::string Rate(const Figures& figures) {
 
 int RunOne(const RunOptions& options, long inputs, Figures& figures) {
     Report report("monkey", options);
-    Monkey(report, options, "early", inputs / 2, figures);
-    if (!report.Failed()) Monkey(report, options, "late", inputs - inputs / 2, figures);
-    return report.Finish(std::to_string(figures.Inputs) + " inputs" + Build + ", " + Rate(figures));
+    const long early = options.Save == "late" ? 0 : options.Save == "early" ? inputs : inputs / 2;
+    if (early > 0) Monkey(report, options, "early", early, figures);
+    bool lateFailed = false;
+    if (!report.Failed() && inputs > early) {
+        Monkey(report, options, "late", inputs - early, figures);
+        lateFailed = report.Failed();
+    }
+    const int status = report.Finish(std::to_string(figures.Inputs) + " inputs" + Build + ", " + Rate(figures));
+    // The late save does not depend on the inputs before it, so it can be replayed alone, in half the time.
+    if (lateFailed && options.Save.empty()) {
+        std::cout << "  the late save alone: tools/soak monkey --seed " << options.Seed << " --save late --length "
+                  << inputs - early << std::endl;
+    }
+    return status;
 }
 
 /// Shards are far apart in seed, so that a run with the next seed repeats none of them.

@@ -26,7 +26,7 @@ int Report::Finish(const std::string& figure) const {
     }
     std::cout << line << "; " << _failures.size() << (_failures.size() == 1 ? " failure" : " failures") << " with seed "
               << _options.Seed << ", replay: tools/soak " << _run << " --seed " << _options.Seed
-              << (_options.Short ? " --short" : "")
+              << (_options.Short ? " --short" : "") << (_options.Save.empty() ? "" : " --save " + _options.Save)
               << (_options.Length ? " --length " + std::to_string(*_options.Length) : "") << std::endl;
     for (const std::string& failure : _failures) std::cout << "  " << failure << std::endl;
     return 1;

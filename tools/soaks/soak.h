@@ -29,6 +29,8 @@ struct RunOptions {
     std::string Target;
     /// For fuzzing: one case to run again.
     std::string Replay;
+    /// For the monkey: "early" or "late" for the inputs from one save only; both halves by default.
+    std::string Save;
     /// For the monkey: processes that share the inputs, each with a seed of its own.
     int Jobs = 1;
     /// Where the fuzzers keep their cases and what they found.
