@@ -496,6 +496,28 @@ TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresDuringOneOfItsLevels) {
     EXPECT_FALSE(Running<TravelEvent>());
 }
 
+// A journey that ended during one of its levels can run again under the same name before the level is left: the
+// level then leads to the gallery, not to the window of the journey that has gone.
+TEST_F(PassTravelTest, ALevelLeftAfterItsJourneyBeganAgainLeadsToTheGallery) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Friday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    Do("skip " + std::to_string(7 * SecondsPerDay));
+    Do("wait 3");
+    ASSERT_NE(Running<TravelEvent>(), travel);
+    ASSERT_TRUE(Running<TravelEvent>());
+    Press("GameplayBarsView/Exit");
+    Do("wait 3");
+    DismissPopups();
+    EXPECT_EQ(Substate(), "GalleryState");
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
 TEST_F(PassTravelTest, PassStagesOpenAtTheirThresholdsAndTheEndPopupPaysOnce) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Monday);
