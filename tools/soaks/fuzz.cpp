@@ -15,6 +15,10 @@
 #include "content/configs/game_config.h"
 #include "content/remote/patch_set.h"
 #include "content/remote/remote_config_utils.h"
+#include "ecs/easter_baskets_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_paths.h"
 #include "engine/assets/asset_files.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/bundle_cache.h"
@@ -26,6 +30,7 @@
 #include "levels/generator/lines_generator.h"
 #include "platform/data_folder.h"
 #include "playerdata/goods/remote_reward_package.h"
+#include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "playerdata/rewards/remote_rewards_controller.h"
@@ -146,6 +151,22 @@ void ReadLevel(std::string_view text) {
     }
     BoardBuilder::Validate(*level);
     level->GetUniqueColors();
+    // Laid out as a board, with and without big arrows, and each arrow asked whether it may leave, as the first look
+    // at a new board does.
+    for (const bool bigArrows : {false, true}) {
+        LevelContext board;
+        LevelImageContext cells;
+        EasterBasketsContext baskets;
+        board.ReplaceLevelData(level);
+        board.ReplaceLevelProgress(New<LevelProgress>());
+        BoardBuilder::CreateArrows(*level, bigArrows, board, cells);
+        BoardBuilder::CreateEasterBaskets(*level, baskets);
+        BoardBuilder::RestoreBaskets(*board.LevelProgress(), baskets);
+        BoardBuilder::RestoreBlockedAreas(*level, *board.LevelProgress(), cells);
+        for (const auto cell : cells.GetGroup(LevelImageMatcher::AllOf(LevelImageMatcher::GridPosition))) {
+            EcsExtensions::CanArrowMove(*cell, board, cells);
+        }
+    }
 }
 
 std::vector<std::string> LevelSeeds() {
