@@ -9,8 +9,7 @@
 namespace Code {
 namespace {
 
-constexpr float TitleTop = Theme::TopBarHeight + 10;
-constexpr float TabsTop = TitleTop + 120;
+constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float GridTop = TabsTop + 150;
 constexpr float LockedNoticeHeight = 110;
 
@@ -21,7 +20,7 @@ REGISTER_SCENE_VIEW(BadgesView, SceneRoot::Master, Layers::Menu);
 void BadgesView::Build() {
     const auto page = Kit::Page(this);
     _safeArea = page.Root;
-    _titleText = Kit::Title(page, {}).Width(Theme::ContentWidth).Top(TitleTop);
+    _titleText = Kit::PageTitle(page);
 
     const auto tabs = Kit::Rounded(page, Theme::Line, Theme::FullyRound).Size(680, 124).Top(TabsTop);
     _topBarObj = tabs;

@@ -8,8 +8,7 @@
 namespace Code {
 namespace {
 
-constexpr float TitleTop = Theme::TopBarHeight;
-constexpr float MonthsTop = TitleTop + 110;
+constexpr float MonthsTop = Theme::BelowPageTitle;
 constexpr float ButtonWidth = 640;
 
 }  // namespace
@@ -18,9 +17,10 @@ REGISTER_SCENE_VIEW(CalendarView, SceneRoot::Master, Layers::Menu);
 
 void CalendarView::Build() {
     const auto page = Kit::Page(this, Theme::Daylight);
-    Kit::Title(page, "calendar.title").Height(100).Top(TitleTop);
+    Kit::PageTitle(page, "calendar.title");
     ParticlesGo = Kit::Group(page, "Particles").Fill();
-    const auto sparkles = Kit::Group(ParticlesGo, "Sparkles").Size(Theme::ContentWidth, 120).Top(TitleTop - 10);
+    const auto sparkles =
+        Kit::Group(ParticlesGo, "Sparkles").Size(Theme::ContentWidth, 120).Top(Theme::PageTitleTop - 10);
     Kit::Icon(sparkles, "emoji/sparkles", 84).Right(10);
     Kit::Icon(sparkles, "emoji/glowing-star", 64).Left(30);
 

@@ -10,8 +10,7 @@
 namespace Code {
 namespace {
 
-constexpr float TitleTop = Theme::TopBarHeight;
-constexpr float TabsTop = TitleTop + 110;
+constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float TabHeight = 124;
 constexpr float TabsHeight = 2 * TabHeight + 20;
 constexpr float ListTop = TabsTop + TabsHeight + 24;
@@ -33,7 +32,7 @@ REGISTER_SCENE_VIEW(MyWorkView, SceneRoot::Master, Layers::Menu);
 void MyWorkView::Build() {
     const auto page = Kit::Page(this);
     _safeArea = page.Root;
-    Kit::Title(page, "my_works.title").Height(100).Top(TitleTop);
+    Kit::PageTitle(page, "my_works.title");
 
     TopTerms = {"my_works.tab_gallery", "my_works.tab_daily", "my_works.tab_secret", "my_works.tab_collections",
                 "my_works.tab_stories"};

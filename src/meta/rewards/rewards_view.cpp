@@ -12,8 +12,7 @@
 namespace Code {
 namespace {
 
-constexpr float TitleTop = Theme::TopBarHeight + 10;
-constexpr float TabsTop = TitleTop + 120;
+constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float ListTop = TabsTop + 150;
 constexpr float NoticeHeight = 110;
 constexpr float ItemWidth = 330;
@@ -53,7 +52,7 @@ REGISTER_TEMPLATE(EventBadgeYearItemView);
 void RewardsView::Build() {
     const auto page = Kit::Page(this, Theme::Sunrise);
     _safeArea = page.Root;
-    Kit::Title(page, "rewards_tab.title").Width(Theme::ContentWidth).Top(TitleTop);
+    Kit::PageTitle(page, "rewards_tab.title");
 
     const auto tabs =
         Kit::Rounded(page, Theme::Line, Theme::FullyRound).Size(Theme::ContentWidth - 40, 124).Top(TabsTop);

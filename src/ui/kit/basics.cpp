@@ -63,6 +63,10 @@ Item<Label> Title(Box parent, std::string_view term, Color color) {
     return Text(parent, term, Theme::Title.In(color));
 }
 
+Item<Label> PageTitle(Box page, std::string_view term) {
+    return Title(page, term).Width(Theme::ContentWidth).Height(Theme::PageTitleHeight).Top(Theme::PageTitleTop);
+}
+
 Item<Label> Paragraph(Box parent, std::string_view term, Theme::TextStyle style) {
     const Item<Label> label = Text(parent, term, style).FillWidth(TextInset).HugHeight();
     label->Wraps = true;

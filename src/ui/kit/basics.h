@@ -23,6 +23,8 @@ struct Picture : Sprite {
 /// text. Told to `Grow`, it starts at the left; in a column it takes the column's alignment.
 Item<Label> Text(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Strong);
 Item<Label> Title(Box parent, std::string_view term = {}, Color color = Theme::Ink);
+/// The title of a page under the menu's bars, in the same place on every page.
+Item<Label> PageTitle(Box page, std::string_view term = {});
 /// Wraps, and is as tall as it needs. Given a height, it shrinks to fit that instead.
 Item<Label> Paragraph(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Body);
 /// White with a dark outline, to be read on any picture.

@@ -79,5 +79,10 @@ inline constexpr float TouchSize = 120;
 /// What the menu's bars cover of the safe area.
 inline constexpr float TopBarHeight = 230;
 inline constexpr float BottomBarHeight = 236;
+/// Where a menu page's title stands: below the top bar and the hearts timer that hangs under it while hearts refill.
+inline constexpr float PageTitleTop = TopBarHeight + 24;
+inline constexpr float PageTitleHeight = 100;
+/// Where what follows a page's title begins.
+inline constexpr float BelowPageTitle = PageTitleTop + PageTitleHeight + 10;
 
 }  // namespace Code::Theme
