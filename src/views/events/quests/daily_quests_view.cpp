@@ -263,7 +263,8 @@ void DailyQuestsView::Build() {
         .Height(150)
         .AtY(0)
         .TextAligned(TextAlign::Left);
-    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play").Width(280).Right(28).AtY(0);
+    // White, since a green button would melt into the green card.
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", Theme::Paper).Width(280).Right(28).AtY(0);
 
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;
