@@ -110,6 +110,23 @@ TEST_F(PatientPlayerTest, ClaimsAComboPrizeThatComesUpWhileTheNextCellIsDraggedI
     })) << "the far arrow was tapped";
 }
 
+// A window over the board takes the drags that would bring a cell into reach, so the player answers it first.
+TEST_F(PatientPlayerTest, LeavesACellUnderAWindowUntilTheWindowIsAnswered) {
+    Do("advance 0");
+    Drive::LaunchLevel(Driver(), New<LevelStartData>(LevelStartData{.LevelId = "level_garlic"}));
+    const Json cells = Do("board")["cells"];
+    const auto far = std::ranges::max(cells, {}, [](const Json& cell) {
+        return std::hypot(cell["px"].get<float>() - 225.0f, cell["py"].get<float>() - 487.0f);
+    });
+    const std::string tap = Format("cell {0} {1}", far["x"].get<int>(), far["y"].get<int>());
+    Do("press InGameOverlayTopPanelView/Settings");
+    Do("wait 1");
+
+    EXPECT_THAT(Try(tap).value("error", ""), testing::HasSubstr("a window lies over the board"));
+    Do("advance 0");
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
 // A player who has run out of hearts gives the level up and plays it again.
 TEST_F(PatientPlayerTest, GivesUpALostLevel) {
     const Json cells = Do("board")["cells"];

@@ -48,7 +48,7 @@ Vector2 BoardPlayer::ScreenPointOf(Vector2Int cell) const {
     return _board.CameraView().PictureCamera().WorldToScreenPoint(cell);
 }
 
-void BoardPlayer::TapCell(Vector2Int cell) {
+bool BoardPlayer::TapCell(Vector2Int cell) {
     const auto ready = [&] {
         _driver.WaitUntil([&] { return !HasBoard() || TakesTouches(); }, PatienceSeconds);
         // The prize of a combo that the last tap filled comes up over the board while it is dragged into reach.
@@ -59,10 +59,13 @@ void BoardPlayer::TapCell(Vector2Int cell) {
     for (int drags = 0; HasBoard() && !IsInReach(cell); ++drags, ready()) {
         if (drags == MostDrags) throw CommandError(Format("cell {0} {1} is out of reach", cell.x, cell.y));
         const Vector2 middle = Screen::Size() / 2.0f;
+        // The board moves only under a drag that begins on it.
+        if (EventSystem::IsOverInterface(middle)) return false;
         const Vector2 longest = Screen::Size() * Vector2(0.45f, 0.25f);
         _driver.Drag(middle, middle + glm::clamp(middle - ScreenPointOf(cell), -longest, longest));
     }
     if (HasBoard()) _driver.Tap(ScreenPointOf(cell));
+    return true;
 }
 
 int BoardPlayer::Solve(int limit) {
@@ -78,7 +81,7 @@ int BoardPlayer::Solve(int limit) {
     while (tapped < limit && _driver.WaitUntil(hasNews, PatienceSeconds) && !isOver()) {
         if (SitOutTutorial() || SitOutComboReward()) continue;
         const Vector2 center = _board.CameraView().PictureCameraTransform().Position();
-        TapCell(std::ranges::min(moves, {}, [&](Vector2Int cell) { return Distance(cell, center); }));
+        if (!TapCell(std::ranges::min(moves, {}, [&](Vector2Int cell) { return Distance(cell, center); }))) break;
         ++tapped;
     }
     return tapped;

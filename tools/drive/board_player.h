@@ -21,8 +21,9 @@ public:
     Code::BoardServices& Board() const { return _board; }
     Engine::Vector2 ScreenPointOf(Engine::Vector2Int cell) const;
 
-    /// Drags the board until the cell is in reach, and taps it.
-    void TapCell(Engine::Vector2Int cell);
+    /// Drags the board until the cell is in reach, and taps it; false when a window has come over the board, which
+    /// takes the drags, so that whoever plays looks at the screen again.
+    bool TapCell(Engine::Vector2Int cell);
     /// Makes up to `limit` good moves, and tells how many. It stops when the level is over, or takes no more of them.
     int Solve(int limit);
     /// Taps up to `limit` blocked arrows, a different one each time, so that each costs a heart, and tells how many.

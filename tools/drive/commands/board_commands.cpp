@@ -59,7 +59,7 @@ DRIVER_COMMAND(board) {
 DRIVER_COMMAND(cell) {
     const int x = arguments.Integer();
     const int y = arguments.Integer();
-    Drive::BoardPlayer(driver).TapCell({x, y});
+    if (!Drive::BoardPlayer(driver).TapCell({x, y})) throw Drive::CommandError("a window lies over the board");
 }
 
 DRIVER_COMMAND(solve) {
