@@ -101,7 +101,7 @@ TEST_F(Baker, AMotionMovesThePictureFromFrameToFrame) {
 
     const VideoClip clip = ReadAsset<LevelData>("level_test_disc")->Video;
     EXPECT_FLOAT_EQ(clip.Length(), 1);
-    EXPECT_EQ(clip.Read().FrameEnds.size(), 20u);
+    EXPECT_EQ(clip.FrameEnds().size(), 20u);
 }
 
 TEST_F(Baker, MakesEverySpecialBoard) {

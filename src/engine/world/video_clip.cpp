@@ -9,7 +9,11 @@ namespace Engine {
 
 struct VideoClip::Source {
     std::string Key;
-    std::optional<VideoClip::Contents> Contents;
+    /// Bytes that came with the clip, which it could not read again.
+    std::shared_ptr<const Contents> Given;
+    std::weak_ptr<const Contents> Read;
+    /// What the bytes hold, without them, once they have been read.
+    std::optional<Contents> Shape;
 };
 
 namespace {
@@ -38,14 +42,20 @@ VideoClip::Contents Index(std::string_view key, std::string bytes) {
     return contents;
 }
 
+VideoClip::Contents ShapeOf(const VideoClip::Contents& contents) {
+    return {.Width = contents.Width, .Height = contents.Height, .FrameEnds = contents.FrameEnds};
+}
+
 }  // namespace
 
 VideoClip::VideoClip(std::string_view key) {
-    if (!key.empty()) _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
+    if (!key.empty()) _source = std::make_shared<Source>(Source{.Key = std::string(key)});
 }
 
-VideoClip::VideoClip(std::string_view key, std::string bytes)
-    : _source(std::make_shared<Source>(Source{std::string(key), Index(key, std::move(bytes))})) {}
+VideoClip::VideoClip(std::string_view key, std::string bytes) {
+    auto given = std::make_shared<const Contents>(Index(key, std::move(bytes)));
+    _source = std::make_shared<Source>(Source{.Key = std::string(key), .Given = given, .Shape = ShapeOf(*given)});
+}
 
 void VideoClip::SetReader(Reader newReader) {
     *reader = std::move(newReader);
@@ -57,14 +67,28 @@ const std::string& VideoClip::Key() const {
 }
 
 float VideoClip::Length() const {
-    return Read().FrameEnds.empty() ? 0 : Read().FrameEnds.back();
+    return FrameEnds().empty() ? 0 : FrameEnds().back();
 }
 
-const VideoClip::Contents& VideoClip::Read() const {
+std::shared_ptr<const VideoClip::Contents> VideoClip::Read() const {
+    static const auto none = std::make_shared<const Contents>();
+    if (!_source) return none;
+    if (_source->Given) return _source->Given;
+    if (auto held = _source->Read.lock()) return held;
+    // One that could not be read is not tried again.
+    if (_source->Shape && _source->Shape->FrameEnds.empty()) return none;
+    auto read =
+        std::make_shared<const Contents>(Index(Key(), (*reader ? (*reader)(Key()) : std::nullopt).value_or("")));
+    _source->Read = read;
+    _source->Shape = ShapeOf(*read);
+    return read;
+}
+
+const VideoClip::Contents& VideoClip::Shape() const {
     static const Contents none;
     if (!_source) return none;
-    if (!_source->Contents) _source->Contents = Index(Key(), (*reader ? (*reader)(Key()) : std::nullopt).value_or(""));
-    return *_source->Contents;
+    if (!_source->Shape) Read();
+    return *_source->Shape;
 }
 
 }  // namespace Engine

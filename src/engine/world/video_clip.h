@@ -10,7 +10,7 @@
 namespace Engine {
 
 /// An animated WebP picture: a cheap value that may be null. Like a sprite it is read on first use, and records store
-/// it as its key. One that cannot be read is logged and has no frames.
+/// it as its key. One that cannot be read is logged once and has no frames.
 class VideoClip {
 public:
     using Reader = std::function<std::optional<std::string>(const std::string& key)>;
@@ -38,9 +38,15 @@ public:
     const std::string& Key() const;
     /// In seconds; 0 for the null clip.
     float Length() const;
-    const Contents& Read() const;
+    int Width() const { return Shape().Width; }
+    int Height() const { return Shape().Height; }
+    const std::vector<float>& FrameEnds() const { return Shape().FrameEnds; }
+    /// The bytes are read again once nobody holds them: a clip only keeps its size and timing.
+    std::shared_ptr<const Contents> Read() const;
 
 private:
+    const Contents& Shape() const;
+
     struct Source;
     std::shared_ptr<Source> _source;
 };

@@ -12,8 +12,8 @@ namespace Engine {
 /// Frames build on each other, so going back means starting again from the first.
 class ClipDecoder {
 public:
-    explicit ClipDecoder(VideoClip clip) : _clip(std::move(clip)) {
-        const std::string& bytes = _clip.Read().Bytes;
+    explicit ClipDecoder(const VideoClip& clip) : _contents(clip.Read()) {
+        const std::string& bytes = _contents->Bytes;
         const WebPData data{reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
         _decoder.reset(WebPAnimDecoderNew(&data, nullptr));
     }
@@ -26,11 +26,11 @@ public:
         for (int ignored = 0; _frame < frame; ++_frame) {
             if (!WebPAnimDecoderGetNext(_decoder.get(), &_pixels, &ignored)) return {};
         }
-        return {_pixels, _pixels + _clip.Read().Width * _clip.Read().Height * 4};
+        return {_pixels, _pixels + _contents->Width * _contents->Height * 4};
     }
 
 private:
-    VideoClip _clip;
+    std::shared_ptr<const VideoClip::Contents> _contents;
     std::unique_ptr<WebPAnimDecoder, decltype(&WebPAnimDecoderDelete)> _decoder{nullptr, WebPAnimDecoderDelete};
     std::uint8_t* _pixels = nullptr;
     int _frame = -1;
@@ -67,7 +67,7 @@ void VideoPlayer::SetTime(float seconds) {
 
 void VideoPlayer::Update() {
     if (!_playing || !_clip) return;
-    const std::vector<float>& ends = _clip.Read().FrameEnds;
+    const std::vector<float>& ends = _clip.FrameEnds();
     const auto frame = static_cast<int>(std::ranges::upper_bound(ends, _time) - ends.begin());
     SetTime(_time + Time::DeltaTime());
     if (frame != _shownFrame) Show(frame);
@@ -77,7 +77,7 @@ void VideoPlayer::Show(int frame) {
     Prepare();
     _shownFrame = frame;
     if (TargetTexture) {
-        TargetTexture->Reset(_clip.Read().Width, _clip.Read().Height);
+        TargetTexture->Reset(_clip.Width(), _clip.Height());
         TargetTexture->SetPixelsLater([decoder = _decoder, frame] { return decoder->Decode(frame); });
     }
     OnFrameReady.Raise();

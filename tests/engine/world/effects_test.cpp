@@ -11,7 +11,7 @@ using namespace Engine;
 namespace {
 
 /// A clip of one pixel that shows each colour for a tenth of a second.
-VideoClip ClipOf(std::initializer_list<std::uint32_t> colors) {
+std::string ClipBytes(std::initializer_list<std::uint32_t> colors) {
     WebPAnimEncoder* encoder = WebPAnimEncoderNew(1, 1, nullptr);
     int milliseconds = 0;
     for (std::uint32_t color : colors) {
@@ -21,10 +21,14 @@ VideoClip ClipOf(std::initializer_list<std::uint32_t> colors) {
     WebPAnimEncoderAdd(encoder, nullptr, milliseconds, nullptr);
     WebPData data{};
     WebPAnimEncoderAssemble(encoder, &data);
-    const VideoClip clip("colours", std::string(data.bytes, data.bytes + data.size));
+    std::string bytes(data.bytes, data.bytes + data.size);
     WebPDataClear(&data);
     WebPAnimEncoderDelete(encoder);
-    return clip;
+    return bytes;
+}
+
+VideoClip ClipOf(std::initializer_list<std::uint32_t> colors) {
+    return VideoClip("colours", ClipBytes(colors));
 }
 
 Rect DrawnExtent() {
@@ -103,5 +107,37 @@ TEST_F(EffectsTest, AClipPlaysSeeksAndLoops) {
     Loop::Run(1);
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(player.TargetTexture->GetPixel(0, 0), Color::Clear());
+    EXPECT_EQ(TakeErrors().Count(), 1);
+}
+
+// A clip that is read by its key keeps its size and timing, but its bytes only while a player holds them.
+TEST_F(EffectsTest, AClipLetsItsBytesGoOnceNoPlayerHoldsThem) {
+    int reads = 0;
+    VideoClip::SetReader([&reads](const std::string& key) -> std::optional<std::string> {
+        ++reads;
+        return key == "colours" ? ClipBytes({0xFFFF0000, 0xFF00FF00}) : "RIFF????WEBP";
+    });
+    const VideoClip clip("colours");
+    EXPECT_FLOAT_EQ(clip.Length(), 0.2f);
+    VideoPlayer& player = Node::Create("Video").Add<VideoPlayer>();
+    player.TargetTexture = std::make_shared<RenderTexture>(1, 1);
+    player.SetClip(clip);
+    player.Play();
+    Loop::Run(0.55f);
+    EXPECT_EQ(player.TargetTexture->GetPixel(0, 0), Color::Hex(0x00FF00));
+    EXPECT_EQ(reads, 2);
+
+    player.Self().Destroy();
+    Loop::Frame();
+    EXPECT_FLOAT_EQ(clip.Length(), 0.2f);
+    EXPECT_EQ(reads, 2);
+    const std::weak_ptr<const VideoClip::Contents> bytes = clip.Read();
+    EXPECT_TRUE(bytes.expired());
+    EXPECT_EQ(reads, 3);
+
+    const VideoClip mangled("mangled");
+    EXPECT_EQ(mangled.Length(), 0);
+    EXPECT_TRUE(mangled.Read()->Bytes.empty());
+    EXPECT_EQ(reads, 4);
     EXPECT_EQ(TakeErrors().Count(), 1);
 }
