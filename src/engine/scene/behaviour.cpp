@@ -15,7 +15,7 @@ Static<std::array<List<Handle<Behaviour>>, 3>> Ticked;
 
 void Behaviour::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) == enabled || !_node) return;
-    Node::TreeChanged();
+    _node->BranchChanged();
     Refresh();
 }
 
@@ -23,7 +23,7 @@ void Behaviour::Destroy() {
     if (_dying || !IsAlive()) return;
     NotifyDestroy();
     if (_node->_behaviours.Remove(this)) Retire(this);
-    Node::TreeChanged();
+    _node->BranchChanged();
 }
 
 void Behaviour::NotifyDestroy() {

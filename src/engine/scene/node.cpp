@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 Static<Handle<Node>> WorldNode;
-unsigned CurrentTreeVersion = 0;
+unsigned LatestBranchVersion = 0;
 
 float DivideOrKeep(float value, float divisor) {
     return divisor == 0 ? value : value / divisor;
@@ -23,12 +23,9 @@ Node& Node::World() {
     return **WorldNode;
 }
 
-unsigned Node::TreeVersion() {
-    return CurrentTreeVersion;
-}
-
-void Node::TreeChanged() {
-    ++CurrentTreeVersion;
+void Node::BranchChanged() {
+    const unsigned version = ++LatestBranchVersion;
+    for (Node* node = this; node; node = node->_parent) node->_branchVersion = version;
 }
 
 Node& Node::Create(std::string name, Handle<Node> parent, bool active) {
@@ -103,11 +100,14 @@ void Node::SetParent(Handle<Node> parent, Keep keep) {
 }
 
 void Node::Link(Node* parent) {
-    if (_parent) _parent->_children.Remove(this);
+    if (_parent) {
+        _parent->_children.Remove(this);
+        _parent->BranchChanged();
+    }
     _parent = parent;
     if (_parent) _parent->_children.Add(this);
     Invalidate();
-    TreeChanged();
+    BranchChanged();
 }
 
 Handle<Node> Node::Find(std::string_view name) const {
@@ -131,13 +131,13 @@ void Node::SetSiblingIndex(int index) {
     List<Node*>& siblings = _parent->_children;
     siblings.Remove(this);
     siblings.Insert(Clamp(index, 0, siblings.Count()), this);
-    TreeChanged();
+    BranchChanged();
 }
 
 Node& Node::SetActive(bool active) {
     active = active && !_dying;
     if (std::exchange(_activeSelf, active) != active) {
-        TreeChanged();
+        BranchChanged();
         RefreshActivity();
     }
     return *this;
@@ -163,7 +163,7 @@ void Node::Attach(Behaviour* behaviour) {
     behaviour->_node = this;
     if (!IsAlive()) return Retire(behaviour);
     _behaviours.Add(behaviour);
-    TreeChanged();
+    BranchChanged();
     behaviour->Refresh();
 }
 

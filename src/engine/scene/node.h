@@ -31,8 +31,9 @@ public:
 
     /// The hidden node above all top-level ones.
     static Node& World();
-    /// Changes whenever a node or behaviour is added, moved, switched or destroyed; for caches of the tree.
-    static unsigned TreeVersion();
+    /// Changes whenever a node or behaviour in this branch is added, moved, switched or destroyed; for caches of the
+    /// branch.
+    unsigned BranchVersion() const { return _branchVersion; }
 
     /// Empty for a top-level node.
     Handle<Node> Parent() const;
@@ -152,7 +153,8 @@ private:
     friend class Behaviour;
 
     explicit Node(std::string name) : Name(std::move(name)) {}
-    static void TreeChanged();
+    /// Gives this node and all above it a new branch version.
+    void BranchChanged();
 
     template <class T>
     Node& Change(T& field, T value) {
@@ -191,6 +193,7 @@ private:
     mutable Vector2 _size;
     /// When a node is stale, so is everything under it.
     mutable bool _stale = true;
+    unsigned _branchVersion = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _underConstruction = false;

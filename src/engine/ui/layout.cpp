@@ -156,7 +156,7 @@ float RoomInFlow(const Node& node, int axis, float wanted) {
 }  // namespace
 
 void ShownLayouts::Settle(Node& root) {
-    if (std::exchange(_treeVersion, Node::TreeVersion()) != Node::TreeVersion()) {
+    if (std::exchange(_branchVersion, root.BranchVersion()) != root.BranchVersion()) {
         _entries.clear();
         Collect(root, true, _entries);
     }

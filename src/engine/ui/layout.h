@@ -105,7 +105,7 @@ public:
     bool Fit();
 };
 
-/// The groups and fitters below a root canvas that no disabled canvas hides, kept while the tree stays as it is.
+/// The groups and fitters below a root canvas that no disabled canvas hides, kept while its branch stays as it is.
 class ShownLayouts {
 public:
     struct Entry {
@@ -117,7 +117,7 @@ public:
 
 private:
     std::vector<Entry> _entries;
-    unsigned _treeVersion = 0;
+    unsigned _branchVersion = 0;
 };
 
 namespace Layout {

@@ -42,6 +42,31 @@ TEST_F(NodeTest, BehavioursWakeWhenTheirTreeIsWholeAndRunOnlyWhileActive) {
     EXPECT_EQ(TakeErrors(), List<std::string>{"faulty"});
 }
 
+// A cache of a branch sees every change inside it, and none beside it.
+TEST_F(NodeTest, ABranchVersionChangesWithWhatHappensInsideTheBranchAlone) {
+    Node& left = Node::Create("left");
+    Node& right = Node::Create("right");
+    Node& leaf = left.AddChild("branch").AddChild("leaf");
+    const Action<Node&> changes[] = {
+        [](Node& node) { node.SetActive(false); },
+        [](Node& node) { node.AddChild("new"); },
+        [](Node& node) { node.Add<Faulty>().SetEnabled(false); },
+        [](Node& node) { node.Child(0).Destroy(); },
+        [](Node& node) { node.SetSiblingIndex(0); },
+    };
+    for (const auto& change : changes) {
+        const unsigned before[] = {left.BranchVersion(), right.BranchVersion(), leaf.BranchVersion()};
+        change(leaf);
+        EXPECT_NE(left.BranchVersion(), before[0]);
+        EXPECT_EQ(right.BranchVersion(), before[1]);
+        EXPECT_NE(leaf.BranchVersion(), before[2]);
+    }
+    const unsigned before[] = {left.BranchVersion(), right.BranchVersion()};
+    leaf.SetParent(right);
+    EXPECT_NE(left.BranchVersion(), before[0]);
+    EXPECT_NE(right.BranchVersion(), before[1]);
+}
+
 TEST_F(NodeTest, RectanglesFollowTheirAnchors) {
     Node& parent = Node::Create("parent").SetSize({200, 100}).SetPivot({0, 0});
     Node& bar = parent.AddChild("bar").SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({-20, 30});

@@ -62,12 +62,13 @@ void EndAnimationView::Update() {
     for (int i = 0; i < _cells.Count(); ++i) {
         WaveCell& cell = _cells[i];
         const float age = _timeElapsed - cell.Delay;
-        if (age < 0) continue;
+        if (age < 0 || cell.IsGone) continue;
 
         const float left = age < _cellFadeDuration ? 1 - age / _cellFadeDuration : 0;
         AnimViews[i]->Self().SetLocalScale(left * left);
         if (cell.PixelView) cell.PixelView->SetScale(left * left);
         hapticDue |= std::exchange(cell.Haptic, false);
+        cell.IsGone = left == 0;
     }
     if (hapticDue) HapticsController::PlayHaptic(HapticType::Light);
 

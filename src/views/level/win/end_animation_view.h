@@ -25,6 +25,8 @@ struct WaveCell {
     /// The dot that shrinks with the block, if there is one.
     Handle<LevelPixelView> PixelView;
     bool Haptic = false;
+    /// Shrunk away, and left alone for the rest of the wave.
+    bool IsGone = false;
 };
 
 /// The wave that uncovers a won picture: a grid of blocks in the background's colour, which shrink away one by one.
