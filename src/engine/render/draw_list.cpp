@@ -69,6 +69,18 @@ float TexelsPerPixelOf(const Texture* texture, std::array<Vector2, 3> corners, s
     return largest / std::abs(area);
 }
 
+/// The same for a rectangle whose texture coordinates run along its sides, as a sprite's do.
+float TexelsPerPixelOf(const Texture* texture, const Rect& area, const UvRect& uv, const Affine& toScreen) {
+    if (!texture || texture->Filter != TextureFilter::Mipmapped) return DrawList::Unseen;
+    const float scale = std::abs(toScreen.Determinant()) * area.Size.x * area.Size.y;
+    if (scale == 0) return DrawList::Unseen;
+    const float across = std::abs(uv.Right - uv.Left) * static_cast<float>(texture->Width()) * area.Size.y;
+    const float up = std::abs(uv.Top - uv.Bottom) * static_cast<float>(texture->Height()) * area.Size.x;
+    return std::max(across * std::max(std::abs(toScreen.Y.x), std::abs(toScreen.Y.y)),
+                    up * std::max(std::abs(toScreen.X.x), std::abs(toScreen.X.y))) /
+           scale;
+}
+
 bool IsUpright(const std::array<Vector2, 4>& corners) {
     constexpr float Tolerance = 0.05f;
     return std::abs(corners[0].y - corners[1].y) < Tolerance && std::abs(corners[0].x - corners[3].x) < Tolerance;
@@ -295,8 +307,7 @@ std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
     const std::array corners = CornersOf(area, _toScreen);
     if (color.A <= 0 && _stencil.Written == 0) return nullptr;
-    const float texelsPerPixel = TexelsPerPixelOf(texture, {corners[0], corners[1], corners[3]},
-                                                  {{{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Left, uv.Top}}});
+    const float texelsPerPixel = TexelsPerPixelOf(texture, area, uv, _toScreen);
     if (Cull(texture, corners, texelsPerPixel)) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     if (texelsPerPixel != Unseen) NoteDetail(slot, texelsPerPixel);
