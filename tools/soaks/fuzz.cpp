@@ -258,7 +258,7 @@ int OneCase(const uint8_t* data, size_t size) {
     ++fuzzing.Cases;
     try {
         fuzzing.Current->Read(std::string_view(reinterpret_cast<const char*>(data), size));
-    } catch (...) {
+    } catch (...) {  // NOLINT(bugprone-empty-catch): a refused input is an answer, not a finding
     }
     // Now and then a frame runs, as it would between two answers, so that what the game queues can go out.
     if (fuzzing.Cases % 256 == 0) fuzzing.Game->RunFrames(1);

@@ -121,7 +121,7 @@ std::vector<Weather> AllWeathers() {
              try {
                  const Drive::Driver again(LaunchOn(folder, seed, std::nullopt));
                  tell("the game started on a read-only data folder");
-             } catch (const Platform::StartupError&) {
+             } catch (const Platform::StartupError&) {  // NOLINT(bugprone-empty-catch): the refusal is the answer
              }
          }},
         {"a full data folder", true,
