@@ -373,8 +373,8 @@ TEST_F(CollectionsWindowsTest, ALockedStoryWithoutACountShowsNoLeftoverLabel) {
     Press("BadgesButtonView/Stories");
     Do("wait 1");
     const Json texts = Do("screen")["texts"];
-    EXPECT_EQ(std::ranges::count(texts, Json("Stories to finish: 1")), 1) << texts.dump();
-    EXPECT_EQ(std::ranges::count(texts, Json("Stories to finish: 2")), 0) << "the garden's old label";
+    EXPECT_EQ(std::ranges::count(texts, Json("1 more story to finish")), 1) << texts.dump();
+    EXPECT_EQ(std::ranges::count(texts, Json("2 more stories to finish")), 0) << "the garden's old label";
 }
 
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {

@@ -106,6 +106,10 @@ std::string Translate(std::string_view term, const Parameters& parameters) {
     return text;
 }
 
+std::string TranslateFor(std::string_view term, long long count) {
+    return TextOf(CurrentLanguageCode(), term, count);
+}
+
 bool HasTerm(std::string_view term) {
     return FindForm(CurrentLanguageCode(), std::string(term), {}) != nullptr;
 }

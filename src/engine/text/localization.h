@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/strings.h"
 
 /// Terms and their translations. A language's table is read when it is first needed; what it lacks comes from English.
 /// The first start takes the device's language if there is a table for it.
@@ -19,6 +20,13 @@ std::string TranslateInto(std::string_view term, std::string_view language);
 /// Fills in "{name}". When a parameter is a whole number, the term's plural form for it is used if there is one:
 /// "levels.one", "levels.few", "levels.many" or "levels.other" for "levels".
 std::string Translate(std::string_view term, const Parameters& parameters);
+/// The term's plural form for `count`: "levels.few" for 3 in Russian, say.
+std::string TranslateFor(std::string_view term, long long count);
+/// A counted text: `count` fills "{0}" and picks the plural form, and `more` fill "{1}" onwards.
+template <class... Args>
+std::string TranslateCount(std::string_view term, long long count, const Args&... more) {
+    return Format(TranslateFor(term, count), count, more...);
+}
 bool HasTerm(std::string_view term);
 
 /// Languages go by their English names.

@@ -10,7 +10,8 @@ std::string_view PluralForm(std::string_view languageCode, int64_t count) {
         if (language == "pl" ? count == 1 : last == 1 && !teen) return "one";
         return last >= 2 && last <= 4 && !teen ? "few" : "many";
     }
-    const bool zeroIsSingular = language == "fr" || language == "pt" || language == "hi";
+    // French and Hindi say "0 niveau"; Portuguese, like English, says "0 níveis".
+    const bool zeroIsSingular = language == "fr" || language == "hi";
     return count == 1 || (count == 0 && zeroIsSingular) ? "one" : "other";
 }
 

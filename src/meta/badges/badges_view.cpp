@@ -77,7 +77,7 @@ void BadgesView::SetViewState(BadgesViewState state) {
 
 void BadgesView::Translate() {
     if (!_titleTerm.empty()) _titleText->SetText(Localization::Translate(_titleTerm));
-    _storiesLockedText->SetText(Format(Localization::Translate(_storiesLockedTerm), _storiesLevelLockedCount));
+    _storiesLockedText->SetText(Localization::TranslateCount(_storiesLockedTerm, _storiesLevelLockedCount));
     _storiesButton->Translate();
     _collectionButton->Translate();
 }

@@ -67,7 +67,7 @@ void CalendarView::Awake() {
 }
 
 void CalendarView::Translate() {
-    _completeLevelsText->SetText(Format(Localization::Translate("calendar.locked"), _levels));
+    _completeLevelsText->SetText(Localization::TranslateCount("calendar.locked", _levels));
     SetPlayButton();
 }
 

@@ -172,7 +172,7 @@ void CollectionsItemView::SetLockedLevels(int levels) {
 
 /// The panel keeps its size; the text wraps onto a second line, and shrinks only past that.
 void CollectionsItemView::SetLockedText() {
-    _levelLockedText->SetText(Format(Localization::Translate(_levelLockedTerm), _levelsToUnlock));
+    _levelLockedText->SetText(Localization::TranslateCount(_levelLockedTerm, _levelsToUnlock));
 }
 
 void CollectionsItemView::PlayPunchScale() {

@@ -199,8 +199,8 @@ void AchievementsInfoView::Setup(const Sprite& mainIcon, const AchievementStage&
     _progressTextGo->SetActive(true);
     _progressCheckGo->SetActive(false);
     _titleText->SetTerm(titleTerm);
-    _descriptionText->SetText(Format(Localization::Translate(descriptionTerm), nextStage.Required,
-                                     Localization::Translate(nextDescriptionTerm)));
+    _descriptionText->SetText(Localization::TranslateCount(descriptionTerm, nextStage.Required,
+                                                           Localization::Translate(nextDescriptionTerm)));
 }
 
 void AchievementsInfoView::SetupFinal(const Sprite& icon, std::string_view titleTerm) {

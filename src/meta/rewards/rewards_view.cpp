@@ -117,7 +117,7 @@ void RewardsView::OnSubTab(RewardsViewState state) {
 }
 
 void RewardsView::Translate() {
-    const std::string levels = Format(Localization::Translate("rewards_tab.levels"), _achievementsLevelLockedCount);
+    const std::string levels = Localization::TranslateCount("rewards_tab.levels", _achievementsLevelLockedCount);
     _achievementsLockedText->SetText(Format(Localization::Translate("rewards_tab.achievements_locked"), levels));
     RefreshButtonTextFonts();
 }

@@ -159,7 +159,7 @@ void StoriesViewItem::SetConditionLockText(int amount) {
 }
 
 void StoriesViewItem::WriteConditionLock() {
-    if (_lockedAmount) _buttonText->SetText(Format(Localization::Translate(_conditionTerm), *_lockedAmount));
+    if (_lockedAmount) _buttonText->SetText(Localization::TranslateCount(_conditionTerm, *_lockedAmount));
 }
 
 void StoriesViewItem::ClearLabel() {

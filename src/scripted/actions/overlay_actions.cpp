@@ -35,8 +35,7 @@ class ShowEasterBasketTextAction : public TutorialAction<ShowEasterBasketText> {
             return Promise<>::Resolved();
         }
         const int count = EcsExtensions::GetContainerFillCount(*_level.LevelData());
-        return Overlay()->ShowText(Format(Localization::Translate(Data.Text), count), Data.ScreenHeight,
-                                   Data.DarkShadow);
+        return Overlay()->ShowText(Localization::TranslateCount(Data.Text, count), Data.ScreenHeight, Data.DarkShadow);
     }
 
     LevelContext& _level = Inject();

@@ -264,7 +264,7 @@ void ChainedOfferView::Setup(const Sprite& cardBg, int freeRewardsCount) {
 }
 
 void ChainedOfferView::Translate() {
-    _rewards->SetText(Format(Localization::Translate("offers.chain.rewards"), _freeRewardsCount));
+    _rewards->SetText(Localization::TranslateCount("offers.chain.rewards", _freeRewardsCount));
 }
 
 void ChainedOfferView::SetTimer(int seconds) {

@@ -116,7 +116,7 @@ void SkinShopItemView::SetIsNew() {
 }
 
 void SkinShopItemView::SetLockedText(int levels) {
-    _lockedText->SetText(Format(Localization::Translate(_lockedTerm), levels));
+    _lockedText->SetText(Localization::TranslateCount(_lockedTerm, levels));
 }
 
 void SkinShopItemView::SetPurchased() {

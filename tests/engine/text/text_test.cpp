@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/markup.h"
+#include "engine/text/plurals.h"
 #include "engine/text/shaped_text.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
@@ -88,6 +89,50 @@ TEST_F(TextTest, ParametersPickThePluralForm) {
     for (const auto& [language, count, text] : cases) {
         Localization::SetLanguage(language);
         EXPECT_EQ(Localization::Translate("t.n", {{"n", count}}), text);
+    }
+}
+
+TEST_F(TextTest, EachLanguageCountsByItsOwnRule) {
+    struct Case {
+        const char* Code;
+        std::vector<int64_t> Counts;
+        const char* Form;
+    };
+    const Case cases[] = {
+        {"en", {1}, "one"},
+        {"en", {0, 2, 11, 21, 101}, "other"},
+        {"de", {1}, "one"},
+        {"de", {0, 2, 21}, "other"},
+        {"es", {1}, "one"},
+        {"es", {0, 2, 21}, "other"},
+        {"pt", {1}, "one"},
+        {"pt", {0, 2, 21}, "other"},
+        {"fr", {0, 1}, "one"},
+        {"fr", {2, 21, 101}, "other"},
+        {"ru", {1, 21, 101, 1001}, "one"},
+        {"ru", {2, 3, 4, 22, 34, 102}, "few"},
+        {"ru", {0, 5, 11, 12, 14, 19, 20, 25, 111, 112}, "many"},
+    };
+    for (const Case& test : cases) {
+        for (const int64_t count : test.Counts)
+            EXPECT_EQ(PluralForm(test.Code, count), test.Form) << test.Code << count;
+    }
+}
+
+TEST_F(TextTest, ACountedTextTakesTheFormOfTheNumberItShows) {
+    Localization::AddTerms("en", {{"t.left.one", "{0} level left: {1}"}, {"t.left.other", "{0} levels left: {1}"}});
+    Localization::AddTerms("ru", {{"t.left.one", "Остался {0} уровень: {1}"},
+                                  {"t.left.few", "Осталось {0} уровня: {1}"},
+                                  {"t.left.many", "Осталось {0} уровней: {1}"}});
+    Localization::AddTerms("de", {{"t.left", "noch {0}: {1}"}});
+    const std::array<const char*, 3> cases[] = {
+        {"English", "1", "1 level left: x"},         {"English", "0", "0 levels left: x"},
+        {"Russian", "21", "Остался 21 уровень: x"},  {"Russian", "3", "Осталось 3 уровня: x"},
+        {"Russian", "11", "Осталось 11 уровней: x"}, {"German", "2", "noch 2: x"},
+    };
+    for (const auto& [language, count, text] : cases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(Localization::TranslateCount("t.left", std::stoll(count), "x"), text) << language << count;
     }
 }
 

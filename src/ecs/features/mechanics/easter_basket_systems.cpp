@@ -130,7 +130,7 @@ void ProcessEasterBasketClickSystem::ShowNotFull(const EasterBasketsEntity& bask
     const std::string& term = isCauldron ? book.HalloweenCauldronClickTerm : book.EasterBasketClickTerm;
     const Vector2 above = basket.EasterBasketView()->Self().Position() + Vector2(0, 0.5f);
     const Vector2 point = _board.CameraView().PictureCamera().WorldToViewportPoint(above);
-    window->ShowText(point.x, point.y, Format(Localization::Translate(term), fillCount), 1);
+    window->ShowText(point.x, point.y, Localization::TranslateCount(term, fillCount), 1);
 }
 
 void ProcessEasterBasketClickSystem::Explode(const EasterBasketsEntity& basket) {

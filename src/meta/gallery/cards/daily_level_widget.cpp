@@ -73,7 +73,7 @@ void DailyLevelWidget::SetTimeText(const std::string& timeText) {
 }
 
 void DailyLevelWidget::Translate() {
-    _completeLevelsText->SetText(Format(Localization::Translate("daily_card.locked"), _levels));
+    _completeLevelsText->SetText(Localization::TranslateCount("daily_card.locked", _levels));
 }
 
 }  // namespace Code

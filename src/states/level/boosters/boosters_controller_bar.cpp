@@ -156,7 +156,7 @@ void BoostersController::SetBoosterLockedText(BoosterType type) {
     const char* term = left < 1    ? BoostersView::ComingSoonTerm
                        : left == 1 ? BoostersView::UnlockInLevelTerm
                                    : BoostersView::UnlockInLevelsTerm;
-    BoosterUtils::DataOf(type).LockedText = Format(Localization::Translate(term), left);
+    BoosterUtils::DataOf(type).LockedText = Localization::TranslateCount(term, left);
 }
 
 bool BoostersController::CheckLockedBooster(BoosterType type) {

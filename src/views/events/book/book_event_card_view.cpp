@@ -41,7 +41,7 @@ void BookEventCardView::SetLockedText(int levelsToUnlock) {
 
 void BookEventCardView::WriteLockedText() {
     if (_lockedText && _levelsToUnlock >= 0) {
-        _lockedText->SetText(Format(Localization::Translate("book.levels_to_unlock"), _levelsToUnlock));
+        _lockedText->SetText(Localization::TranslateCount("book.levels_to_unlock", _levelsToUnlock));
     }
 }
 

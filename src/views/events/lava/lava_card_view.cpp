@@ -95,7 +95,7 @@ void LavaCardView::UpdateTime(std::string_view timer) {
 
 void LavaCardView::Translate() {
     if (_state == LavaCardState::Locked) {
-        _lockedText->SetText(Format(Localization::Translate("lava.locked"), _levelsToUnlock));
+        _lockedText->SetText(Localization::TranslateCount("lava.locked", _levelsToUnlock));
     }
 }
 

@@ -62,7 +62,7 @@ void LavaClaimRewardView::Awake() {
 void LavaClaimRewardView::Setup(int wonCount, std::string_view prizeCountText, int sharedPlayers) {
     _winCountText->SetText(ToString(wonCount));
     _prizeCountText->SetText(prizeCountText);
-    _sharedText->SetText(Format(Localization::Translate("lava.shared"), sharedPlayers));
+    _sharedText->SetText(Localization::TranslateCount("lava.shared", sharedPlayers));
 }
 
 Promise<> LavaClaimRewardView::Show() {

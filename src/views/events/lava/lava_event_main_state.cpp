@@ -124,7 +124,7 @@ void LavaEventMainState::OnBarrelClick(Handle<LavaBarrelView> barrel) {
     const float y = ScreenSpace::CenterOf(barrel->Self()).y / static_cast<float>(Screen::Height());
     if (barrel->IsFirst) {
         const std::string text =
-            Format(Localization::Translate(LavaEventMainView::FirstBarrelInfoTerm), progress->PlayersRemain);
+            Localization::TranslateCount(LavaEventMainView::FirstBarrelInfoTerm, progress->PlayersRemain);
         window->ShowText(0.5f, y, text, 1.5f);
     } else {
         window->ShowText(0.5f, y, Localization::Translate(LavaEventMainView::NextBarrelInfoTerm), 2.5f);
@@ -135,8 +135,8 @@ Promise<> LavaEventMainState::ShowInfo() {
     const int players = _lava.GetMaxPlayers();
     const int coins = _configs.LavaConfig->TotalCoins;
     return _session.ShowInfo(InfoTemplate, [players, coins](EventInfoView& info) {
-        info.StepText(0).SetText(Format(Localization::Translate("lava.step1"), players));
-        info.StepText(2).SetText(Format(Localization::Translate("lava.step3"), coins));
+        info.StepText(0).SetText(Localization::TranslateCount("lava.step1", players));
+        info.StepText(2).SetText(Localization::TranslateCount("lava.step3", coins));
     });
 }
 

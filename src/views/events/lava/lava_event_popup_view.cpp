@@ -30,7 +30,7 @@ void LavaEventPopupView::Setup(int levels, int coins) {
 
 void LavaEventPopupView::Translate() {
     _titleText->SetTerm("lava.title");
-    _descriptionText->SetText(Format(Localization::Translate("lava.popup_description"), _levels));
+    _descriptionText->SetText(Localization::TranslateCount("lava.popup_description", _levels));
 }
 
 }  // namespace Code

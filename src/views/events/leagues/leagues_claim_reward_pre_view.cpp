@@ -71,8 +71,9 @@ void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData
     // Until the sweep starts, the new league is hidden and the old one whole.
     SetReveal(*_resultLeagueIcon, 0);
 
-    _descriptionText->SetText(Format(Localization::Translate(GetDescriptionTerm(league.Type, resultLeague.Type)), place,
-                                     Localization::Translate(resultLeague.TitleTerm)));
+    // A place takes forms as a count does, so that French can write "1re place" and "2e place".
+    _descriptionText->SetText(Localization::TranslateCount(GetDescriptionTerm(league.Type, resultLeague.Type), place,
+                                                           Localization::Translate(resultLeague.TitleTerm)));
     _panel->SetLocalScale(0);
     // Scaled away rather than hidden, so that the panel keeps its height when it appears.
     _continueButton->Self().SetLocalScale(0);

@@ -379,8 +379,6 @@ Tween DailyQuestsView::AnimateDailyStreakProgress(int progress, float speed) {
 
 void DailyQuestsView::Translate() {
     Layout::Refresh(*_transform);
-    const std::string hint = Localization::Translate("daily_quests.streak_hint");
-    _streakHintText = hint;
     RefreshBottomFonts();
     if (_completedStreakGo->ActiveSelf()) RefreshCompletedStreakView(_remainStreakGoals);
 }
@@ -427,7 +425,7 @@ void DailyQuestsView::SetDailyStrickCompletedView(int remainStreakGoals) {
 
 void DailyQuestsView::RefreshCompletedStreakView(int remain) {
     _completedStreakHintGo->SetActive(remain > 0);
-    if (!_streakHintText.empty()) _completeAllStreakHintText->SetText(Format(_streakHintText, remain));
+    _completeAllStreakHintText->SetText(Localization::TranslateCount("daily_quests.streak_hint", remain));
 }
 
 void DailyQuestsView::SetSecretCheckmark() {

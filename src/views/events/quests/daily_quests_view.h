@@ -149,7 +149,6 @@ private:
     bool _streakCompleted = false;
     bool _isStreakActive = false;
     int _remainStreakGoals = 0;
-    std::string _streakHintText;
 };
 
 /// The quests card as a card of the win screen's carousel.

@@ -27,7 +27,7 @@ void TournamentClaimRewardPreView::Setup(int place) {
                                   Sprite("emoji/3rd-place-medal")};
     _placeIcon->Sprite = place >= 1 && place <= 3 ? icons[place - 1] : Sprite("emoji/sports-medal");
     _placeText->SetText(std::to_string(place));
-    _descriptionText->SetText(Format(Localization::Translate("tournament.result"), place));
+    _descriptionText->SetText(Localization::TranslateCount("tournament.result", place));
     _panel->SetLocalScale(0);
 }
 

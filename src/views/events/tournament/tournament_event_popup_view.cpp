@@ -23,7 +23,7 @@ void TournamentEventPopupView::SetupStartState() {
 
 void TournamentEventPopupView::SetupEndState(int place) {
     _placeText->SetActive(true);
-    _placeText->SetText(Format(Localization::Translate("tournament.you_place"), place));
+    _placeText->SetText(Localization::TranslateCount("tournament.you_place", place));
     _descriptionText->SetTerm("tournament.end");
     _timer->SetActive(false);
     _exitButton->SetActive(false);

@@ -20,7 +20,7 @@ void NoMovesView::Build() {
 
 void NoMovesView::Setup(int moves, std::string_view priceLabel) {
     _coinsButton->Caption->SetText(priceLabel);
-    _getMovesText->SetText(Format(Localization::Translate("lose.moves.description"), moves));
+    _getMovesText->SetText(Localization::TranslateCount("lose.moves.description", moves));
 }
 
 void NoMovesView::SetAdsButtonActive(bool isActive) {
