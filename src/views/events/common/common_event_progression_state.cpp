@@ -13,6 +13,7 @@
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
 #include "views/events/common/event_progression_level_view.h"
+#include "views/events/event_info_view.h"
 #include "views/events/event_window_session.h"
 
 namespace Code {
@@ -124,7 +125,9 @@ void CommonEventProgressionState::AwaitPlayer() {
 }
 
 void CommonEventProgressionState::ShowHint() {
-    if (!MetaGameInputBlocker::IsInputBlocked()) _session.ShowInfo("TimerEventHintView");
+    if (MetaGameInputBlocker::IsInputBlocked()) return;
+    const std::string title = CurrentEvent().Data->TitleTerm;
+    _session.ShowInfo("TimerEventHintView", [title](EventInfoView& view) { view.SetTitle(title); });
 }
 
 void CommonEventProgressionState::StartLevel() {

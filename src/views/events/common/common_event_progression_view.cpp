@@ -9,11 +9,13 @@
 namespace Code {
 namespace {
 
-constexpr float LevelSpacing = 70;
+constexpr float LevelSpacing = 58;
 constexpr float RoadEdgeFade = 100;
+/// The road's line runs on under the top fade, but no stop stands in it.
+constexpr float TopFade = 60;
 constexpr float SmallViewRatio = 0.71929824f;
 /// The current stop's height above the foot of the road.
-constexpr float CurrentY = 300;
+constexpr float CurrentY = 260;
 constexpr float StopSize = EventProgressionLevelView::Size;
 
 float PositionOf(int index, int current) {
@@ -25,6 +27,10 @@ float PositionOf(int index, int current) {
 
 float ScaleOf(int index, int current) {
     return index == current ? 1 : SmallViewRatio;
+}
+
+float ReachOf(int index, int current) {
+    return ScaleOf(index, current) * EventProgressionLevelView::Reach;
 }
 
 }  // namespace
@@ -40,7 +46,7 @@ void CommonEventProgressionView::Build() {
     const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill()).FillHeight(0, 140);
     _scrollRect = scroll;
     // The road runs on under the gifts' bar above it and the button below.
-    Kit::EdgeFades(scroll, Theme::Ground, RoadEdgeFade, RoadEdgeFade);
+    Kit::EdgeFades(scroll, Theme::Ground, TopFade, RoadEdgeFade);
     _line = Kit::Rounded(scroll, Theme::Line, Theme::FullyRound).Width(36).Height(0).Top();
     _line->SetAnchor({0.5f, 0});
 
@@ -60,6 +66,15 @@ void CommonEventProgressionView::SpawnLevels(int count, int current) {
     }
     const float top = PositionOf(count - 1, current);
     _line->SetActive(count > 0).SetHeight(top - PositionOf(0, current) + CurrentY).SetAnchoredY(top);
+    ShowWholeStops(current);
+}
+
+// A stop that the road's top would cut is left out until the road rolls it into view: only the line runs on.
+void CommonEventProgressionView::ShowWholeStops(int current) {
+    const float room = _scrollRect->Self().Height() - TopFade;
+    for (int i = 0; i < _levels.Count(); ++i) {
+        _levels[i]->Self().SetActive(PositionOf(i, current) + ReachOf(i, current) <= room);
+    }
 }
 
 void CommonEventProgressionView::ClearLevels() {
@@ -71,10 +86,17 @@ Tween CommonEventProgressionView::MoveTo(int current, float duration) {
         return Tweens::AnchorMoveY(node, PositionOf(index, current), duration).SetEase(Ease::OutBack);
     };
     const Tween move = Tweens::Sequence(CurrentUse()).Append(roll(_line, _levels.Count() - 1));
+    // What comes into view rolls in from under the top fade.
+    for (int i = 0; i < _levels.Count(); ++i) {
+        if (PositionOf(i, current) + ReachOf(i, current) <= _scrollRect->Self().Height() - TopFade) {
+            _levels[i]->Self().SetActive(true);
+        }
+    }
     for (int i = 0; i < _levels.Count(); ++i) {
         Node& stop = _levels[i]->Self();
         move.Join(roll(stop, i)).Join(Tweens::Scale(stop, ScaleOf(i, current), duration).SetEase(Ease::Linear));
     }
+    move.AppendCallback([this, current] { ShowWholeStops(current); });
     return move;
 }
 

@@ -25,8 +25,13 @@ public:
     void ShowPlayButton(const TimerModeDifficultyData& difficulty);
     void HidePlayButton();
 
+    /// The road's window, in which every stop on show stands whole.
+    Handle<ScrollRect> ScrollRect() const { return _scrollRect; }
+
 private:
-    Handle<ScrollRect> _scrollRect;
+    void ShowWholeStops(int current);
+
+    Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _line;
     Handle<Kit::PushButton> _playButton;
     Handle<Label> _difficultyText;

@@ -8,7 +8,7 @@ REGISTER_TEMPLATE(EventProgressionLevelView);
 
 void EventProgressionLevelView::Build() {
     Kit::Place(this).Size(Size);
-    _difficultyCircle = Kit::Circle(this, Size + 36, Theme::Red);
+    _difficultyCircle = Kit::Circle(this, 2 * Reach, Theme::Red);
     Kit::Circle(this, Size, Theme::White);
     _fillCircle = Kit::Ring(this, Size - 16);
     _levelNumberText = Kit::Text(this, {}, Theme::Display).Width(200).At(0, 20);

@@ -7,7 +7,9 @@ namespace Code {
 /// One stop on the road of a sequential event.
 class EventProgressionLevelView : public Behaviour {
 public:
-    static constexpr float Size = 340;
+    static constexpr float Size = 300;
+    /// How far it reaches from its centre: its difficulty's ring stands round it.
+    static constexpr float Reach = Size / 2 + 18;
 
     void Build();
 

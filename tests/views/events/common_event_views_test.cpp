@@ -1,0 +1,64 @@
+#include "engine/ui/scroll_rect.h"
+#include "meta/calendar/calendar_rewards_progress_view.h"
+#include "support/ui_test.h"
+#include "views/events/common/common_event_header_view.h"
+#include "views/events/common/common_event_progression_view.h"
+#include "views/events/common/event_progression_level_view.h"
+
+using namespace Code;
+
+namespace {
+
+using CommonEventViewsTest = UiTest;
+
+/// The highest point of anything drawn for a stop.
+float TopOf(const Node& node) {
+    float top = -1e9f;
+    if (node.Get<Image>() || node.Get<Label>()) top = node.WorldRect().Max().y;
+    for (const Node* child : node.Children()) {
+        if (child->ActiveSelf()) top = std::max(top, TopOf(*child));
+    }
+    return top;
+}
+
+TEST_F(CommonEventViewsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto header = Kit::View<CommonEventHeaderView>(root);
+        const auto road = Kit::View<CommonEventProgressionView>(header->ContentRt);
+        Layout::Refresh(*root);
+        for (const int current : {0, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << "current stop " << current);
+            road->SpawnLevels(6, current);
+            for (int i = 0; i < 6; ++i) road->Level(i)->ShowOpen(i + 1, Sprite("emoji/wrapped-gift"));
+            Layout::Refresh(*root);
+
+            const float roof = std::min(road->ScrollRect()->Self().WorldRect().Max().y,
+                                        header->RewardsProgress->Self().WorldRect().Min.y);
+            int shown = 0;
+            for (int i = 0; i < 6; ++i) {
+                const Node& stop = road->Level(i)->Self();
+                if (!stop.ActiveSelf()) continue;
+                ++shown;
+                EXPECT_LE(TopOf(stop), roof + 0.5f) << "stop " << i + 1;
+            }
+            EXPECT_GE(shown, std::min(2, 6 - current)) << "the current stop and the next are on show";
+            EXPECT_TRUE(road->Level(current)->Self().ActiveSelf());
+
+            // Rolled on, the next stop stands whole too.
+            if (current < 5) {
+                Loop::Run(1);
+                road->MoveTo(current + 1, 0.6f);
+                Loop::Run(1);
+                const Node& next = road->Level(current + 1)->Self();
+                EXPECT_TRUE(next.ActiveSelf());
+                for (int i = 0; i < 6; ++i) {
+                    const Node& stop = road->Level(i)->Self();
+                    if (stop.ActiveSelf()) EXPECT_LE(TopOf(stop), roof + 0.5f) << "rolled on, stop " << i + 1;
+                }
+            }
+            road->ClearLevels();
+        }
+    });
+}
+
+}  // namespace
