@@ -1,5 +1,6 @@
 #include "foundation/network/connection_check_util.h"
 #include "foundation/network/preferred_cdn_checker.h"
+#include "foundation/time/online_time_provider.h"
 #include "foundation/time/time_provider.h"
 #include "platform/build_settings.h"
 #include "platform/http.h"
@@ -86,6 +87,9 @@ TEST_F(NetworkTest, TheClockIsCorrectedOnlyByAReadableDate) {
         {"Tue, 45 Nov 1994 08:12:31 GMT", DateTime(), 1},
         {"soon", DateTime(), 1},
         {"Tue, 15 Nov 1994 08:12:31 GMT", DateTime(1994, 11, 15, 8, 12, 31), 0},
+        {"Sun, 06 jun 2021 10:20:30 GMT", DateTime(2021, 6, 6, 10, 20, 30), 0},
+        {"Fri, 24 Dec 2027 23:59:59 UTC", DateTime(2027, 12, 24, 23, 59, 59), 0},
+        {"Mon, 01 ??? 2024 00:00:00 GMT", DateTime(2024, 1, 1), 0},
     };
     for (const auto& [header, expected, errors] : cases) {
         const LoopbackServer server(200, {{"Date", header}});
@@ -98,6 +102,35 @@ TEST_F(NetworkTest, TheClockIsCorrectedOnlyByAReadableDate) {
         EXPECT_EQ(Get<TimeProvider>().GetDateTime(), expected) << header;
         EXPECT_EQ(TakeErrors().Count(), errors) << header;
     }
+}
+
+TEST_F(NetworkTest, OnlyAnAbsoluteAddressIsAskedForTheTime) {
+    const struct {
+        const char* Url;
+        bool IsAbsolute;
+    } cases[] = {
+        {"https://example.org", true},
+        {"http://user@127.0.0.1:8080/x?y#z", true},
+        {"mailto:someone", true},
+        {"example.org", false},
+        {"https://", false},
+        {"http://host:port/", false},
+        {"https://two words.org", false},
+        {"1http://example.org", false},
+        {"", false},
+    };
+    for (const auto& [url, isAbsolute] : cases) {
+        EXPECT_EQ(OnlineTimeProvider::UrlToUri(url).has_value(), isAbsolute) << url;
+        const List<std::string> errors = TakeErrors();
+        EXPECT_EQ(errors.Count(), isAbsolute ? 0 : 1) << url;
+        if (!isAbsolute && !errors.IsEmpty())
+            EXPECT_EQ(errors[0], std::string("Could not create URI from URL: ") + url);
+    }
+
+    Settings::Set("onlineTimeUrl", "time server");
+    RestartServices();
+    EXPECT_TRUE(Get<TimeProvider>().Initialize().IsResolved());
+    EXPECT_EQ(TakeErrors().Count(), 1);
 }
 
 }  // namespace

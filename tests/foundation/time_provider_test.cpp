@@ -67,5 +67,21 @@ TEST_F(TimeProviderTest, SleepMovesTimeButItsSecondsAreNotRaised) {
     EXPECT_EQ(TimeProvider::GetCachedTimestamp(), Noon + Hour + 3);
 }
 
+// A stall counts in full, however long: the second after it comes at once, and what is over carries on.
+TEST_F(TimeProviderTest, ALongFrameRaisesOneSecondInTheNextAndKeepsTheRest) {
+    TimeProvider& clock = Launch({Noon, 500});
+    int seconds = 0;
+    clock.OnEverySecond.Connect(nullptr, [&] { ++seconds; });
+
+    Loop::Frame(2.5f);
+    EXPECT_EQ(seconds, 0);
+    Loop::Frame(0.25f);
+    EXPECT_EQ(seconds, 1);
+    for (int frame = 0; frame < 2; ++frame) Loop::Frame(0.25f);
+    EXPECT_EQ(seconds, 1) << "half a second was left over";
+    Loop::Frame(0.25f);
+    EXPECT_EQ(seconds, 2);
+}
+
 }  // namespace
 }  // namespace Code

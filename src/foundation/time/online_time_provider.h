@@ -24,6 +24,9 @@ public:
     /// Never rejects. Joins a request that is under way.
     Promise<OnlineTimeResult> GetOnlineTime();
 
+    /// The address as it is when it is absolute (a scheme, and a host for the web's schemes); otherwise the error is
+    /// logged and there is none.
+    static std::optional<std::string> UrlToUri(std::string_view url);
     /// Reads "Sun, 06 Nov 1994 08:49:37 GMT" by position.
     static std::optional<DateTime> ParseDate(std::string_view header);
 

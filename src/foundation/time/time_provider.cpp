@@ -95,8 +95,9 @@ int TimeProvider::GetCurrentTimeZoneOffset() {
 
 void TimeProvider::Tick() {
     OnEveryTick.Raise();
+    // Real seconds: a long frame counts in full, and the game's time scale has no say.
     if (_elapsed < 1) {
-        _elapsed += Time::DeltaTime();
+        _elapsed += Time::UnscaledDeltaTime();
         return;
     }
     _elapsed = Repeat(_elapsed, 1);
