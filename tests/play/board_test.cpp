@@ -82,6 +82,20 @@ TEST_F(BoardTest, ABlockedArrowBouncesHomeAndTheBoardCanStillBeWon) {
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
+TEST_F(BoardTest, ALandedFlightLeavesTheListAndACellRemovedUnderwayBreaksNothing) {
+    Configs().CalendarConfig->UseBigArrows = true;
+    Start->Type = LevelType::Calendar;
+    Data->Links = {{{0, 1}}};
+    Play({"^^", "^^"});
+    Do("cell 0 1");
+    EXPECT_EQ(EcsExtensions::ActiveArrowTweenCount(), 1);
+    const bool isFirstData = Cell(0, 1).isDataArrow();
+    LevelImageEntity& kept = Cell(isFirstData ? 0 : 1, 1);
+    Cell(isFirstData ? 1 : 0, 1).isCleanup(true);  // the view stays: the kept cell holds its data
+    EXPECT_TRUE(Driver().WaitUntil([] { return EcsExtensions::ActiveArrowTweenCount() == 0; }, 5));
+    EXPECT_FALSE(kept.isArrowFlying());
+}
+
 TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     Configs().GameConfig->LifeConsumeDelay = 0.6f;

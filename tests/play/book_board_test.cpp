@@ -7,6 +7,7 @@
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
 #include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_moves.h"
 #include "engine/core/random.h"
 #include "events/book/book_event.h"
 #include "events/book/book_event_progress.h"
@@ -238,6 +239,28 @@ TEST_F(BookBoardTest, ALongArrowGoesWholeByTapHammerOrBomb) {
     EXPECT_EQ(Covered(), ".........#/........../........../..........");
     Do("wait 3");
     EXPECT_EQ(Get<ItemContext>().Count(), 0) << "every particle has ended";
+}
+
+TEST_F(BookBoardTest, ALongArrowBurnsCellByCellAtItsOwnPacePastAnOpenCellAndASpeedChange) {
+    UseMechanic(EventMechanic::LongArrows);
+    Data->LongArrows.Add({.HeadDirection = ArrowDirection::Up, .Positions = {{0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}});
+    Play({"^", "o", "o", "o", "o"});
+    Cell(0, 2).isUnlockedArrow(true);  // as a blast may leave it
+    Do("wait 0.1");
+
+    Do("cell 0 4");
+    EcsExtensions::SetArrowAnimationSpeedMultiplier(4);
+    List<int> burntAt = List<int>::Filled(4, -1);
+    for (int frame = 0; frame < 120 && burntAt.Contains(-1); ++frame) {
+        for (int y = 3; y >= 0; --y) {
+            if (burntAt[3 - y] < 0 && !Cell(0, y).isArrowFlying()) burntAt[3 - y] = frame;
+        }
+        Driver().RunFrames(1);
+    }
+    EcsExtensions::SetArrowAnimationSpeedMultiplier(1);
+    // The first cell goes once the end has torn loose, and each one after it 0.07 s (four frames and a bit) later.
+    EXPECT_GE(burntAt[0], 10);
+    for (int i = 1; i < 4; ++i) EXPECT_NEAR(burntAt[i] - burntAt[0], i * 4.2, 1.1) << "cell " << i;
 }
 
 TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {

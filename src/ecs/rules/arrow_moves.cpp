@@ -172,7 +172,7 @@ void StartArrowMoveSuccess(BoardServices& board, const List<int>& entities, cons
 
     const Tween flight =
         Fly(board, *view, path, options).SetTimeScale(flights->SpeedMultiplier * options.SpeedMultiplier);
-    AddActiveArrowTween(flight);
+    AddActiveArrowTween(board, flight);
     LandOnComplete(board, flight, view);
     AddTweenToManualUpdate(board.Tweeners, flight);
 }
@@ -228,15 +228,22 @@ float ArrowAnimationSpeedMultiplier() {
     return flights->SpeedMultiplier;
 }
 
-void AddActiveArrowTween(const Tween& flight) {
+void AddActiveArrowTween(BoardServices& board, const Tween& flight) {
+    // A flight that ends with the level never lands.
     flights->Active.RemoveAll([](const Tween& earlier) { return !earlier.IsActive(); });
     flights->Active.Add(flight);
+    flight.OnComplete(&board, [flight] { flights->Active.Remove(flight); });
+}
+
+int ActiveArrowTweenCount() {
+    return flights->Active.Count();
 }
 
 void LandOnComplete(BoardServices& board, const Tween& flight, Handle<LevelArrowView> view) {
     flight.OnComplete(view, [board = Handle(board), view] {
         for (const int id : view->CleanupEntities) {
             const auto cell = board->Cells.GetEntityWithUniqueId(id);
+            if (!cell) continue;
             cell->isArrowFlying(false);
             if (cell->hasMagnetArrowComboSound()) cell->RemoveMagnetArrowComboSound();
             cell->isMagnetUnlockedArrow(false);
@@ -265,7 +272,9 @@ void AnimateArrowMoveFail(BoardServices& board, Handle<LevelArrowView> view, Vec
 }
 
 void SetToDefaultArrow(BoardServices& board, Handle<LevelArrowView> view, LevelArrowColorState endColorState) {
-    for (const int id : view->CleanupEntities) board.Cells.GetEntityWithUniqueId(id)->isArrowFlying(false);
+    for (const int id : view->CleanupEntities) {
+        if (const auto cell = board.Cells.GetEntityWithUniqueId(id)) cell->isArrowFlying(false);
+    }
     view->SetSquareColor(endColorState);
     view->KillTrail();
 }

@@ -69,9 +69,11 @@ void SetArrowAnimationSpeedMultiplier(float multiplier);
 // The pieces that the moves of long arrows are made of too.
 
 float ArrowAnimationSpeedMultiplier();
-/// Lets `SetArrowAnimationSpeedMultiplier` reach the flight while it lasts.
-void AddActiveArrowTween(const Tween& flight);
-/// When the flight completes, the view's `CleanupEntities` stop flying.
+/// Lets `SetArrowAnimationSpeedMultiplier` reach the flight until it lands.
+void AddActiveArrowTween(BoardServices& board, const Tween& flight);
+/// The flights that `SetArrowAnimationSpeedMultiplier` reaches.
+int ActiveArrowTweenCount();
+/// When the flight completes, the view's `CleanupEntities` that are still there stop flying.
 void LandOnComplete(BoardServices& board, const Tween& flight, Handle<LevelArrowView> view);
 /// Where a view touches the row or column `wallPos`.
 Vector2 GetBounceStop(const LevelArrowView& view, ArrowDirection direction, int wallPos);

@@ -63,11 +63,19 @@ Tween TearLoose(Handle<BoardServices> board, View view, ArrowDirection direction
         });
 }
 
+// Where the cell's view stands; once the view has gone back to its pool, the cell's own place.
+Vector2 PlaceOf(const LevelImageEntity& cell) {
+    const bool hasView = cell.hasLevelArrowView() && cell.LevelArrowView() && !cell.isViewCleanedUp();
+    return hasView ? cell.LevelArrowView()->Self().Position() : Vector2(cell.GridPosition());
+}
+
+// Each cell has its turn, so that the burning keeps its pace past a cell that was open already.
 Tween BurnAway(Handle<BoardServices> board, const List<Cell>& body, Ref<LongArrowSkin> skin) {
     const Tween chain = Tweens::Sequence(board);
     for (const Cell cell : body) {
         chain.AppendCallback([=] {
-            PlaySkinParticle(*board, skin->ParticleViewTemplate, nullptr, cell->GridPosition());
+            if (!cell) return;
+            PlaySkinParticle(*board, skin->ParticleViewTemplate, nullptr, PlaceOf(*cell));
             cell->isArrowFlying(false);
             HapticsController::PlayHaptic(HapticType::Light);
             board->Audio.PlaySfxClip(SoundType::LongArrow);
@@ -150,8 +158,7 @@ void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOpt
 
     view->CleanupEntities = {entityId};
     OpenInFlight(board, end, options.UseEvent);
-    const List<Cell> body =
-        Walk(end, end->longArrow().IsHead, board.Cells).Where([](Cell cell) { return !cell->isUnlockedArrow(); });
+    const List<Cell> body = Walk(end, end->longArrow().IsHead, board.Cells);
     for (const Cell cell : body) OpenInFlight(board, cell, options.UseEvent);
     view->SetOrderAbove();
     view->KillTrail();
@@ -162,6 +169,9 @@ void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOpt
                              .Append(Tweens::Move(view->Self(), path.Target, seconds).SetEase(Ease::Linear))
                              .Join(view->AnimateTrailAlpha());
     if (options.Callback) flight.InsertCallback(path.FirstLegSeconds(), options.Callback);
+    // The flight is listed, not the whole move: the tearing loose, the burning and the shake keep the pace they
+    // started at whatever the multiplier does meanwhile, and so does the flight, a step that runs on the move's clock.
+    AddActiveArrowTween(board, flight);
     LandOnComplete(board, flight, view);
 
     board.Input.isInputAvailable(false);
@@ -173,7 +183,6 @@ void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOpt
                            .Join(BurnAway(board, body, skin))
                            .Join(shake)
                            .SetTimeScale(ArrowAnimationSpeedMultiplier() * options.SpeedMultiplier);
-    AddActiveArrowTween(move);
     AddTweenToManualUpdate(board.Tweeners, move);
 }
 
