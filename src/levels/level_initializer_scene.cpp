@@ -109,9 +109,11 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     } else if (data.MainSprite && !data.CustomStartZoom) {
         _cameraStart.Size = DefaultCameraSize;
     }
+    MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
+    // Play starts no farther out than a cell can still be touched.
+    _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
 
     if (_storyAnimation) return;
-    MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
     camera.SetCameraSize(_cameraOverview.Size);
 }

@@ -12,8 +12,10 @@
 #include "ecs/rules/board_services.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/level_initializer.h"
 #include "playerdata/goods/currency_processor.h"
@@ -23,6 +25,7 @@
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 
 using namespace Code;
 
@@ -240,8 +243,7 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
 
     Driver().Wheel(middle, -100);
     const float widest = camera.CameraSize();
-    EXPECT_GT(camera.PictureCamera().VisibleRect().Width(), 24);
-    EXPECT_NEAR(camera.PictureCamera().VisibleRect().Center().x, 12, 1);
+    EXPECT_EQ(widest, camera.PictureMaxScale()) << "no farther than a cell can be touched";
 
     Input::ReportFingerDown(1, middle);
     Input::ReportFingerDown(2, middle + Vector2(20, 0));
@@ -258,28 +260,52 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     Do("cell 12 23");
     Do("cell 12 23");
     Do("wait 1.5");
-    EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "a double tap zooms in";
+    EXPECT_EQ(camera.CameraSize(), widest) << "a double tap near the closest view zooms out as far as play allows";
+    Do("cell 12 23");
+    Do("cell 12 23");
+    Do("wait 1.5");
+    EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "and the next one zooms in";
 }
 
-// A level's own start zoom is fitted on the reference phone; a bigger board starts close up, as on the phone.
-TEST_F(BoardTest, AFittedBoardStartsWholeOnEveryWindowAndABigOneStartsCloseUp) {
-    const auto playNew = [this](int side) {
+// A level's own start zoom is fitted on the reference phone, and shows the whole board between the grounds under the
+// bars; a bigger board starts close up, as on the phone, and none starts farther out than a cell can be touched.
+TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneStartsCloseUp) {
+    const auto playNew = [this](int columns, int rows) {
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-        Play(List<std::string>::Filled(side, std::string(side, '^')));
-        return Board().CameraView().PictureCamera().VisibleRect();
+        Play(List<std::string>::Filled(rows, std::string(columns, '^')));
+        Do("wait 2");
+    };
+    // What the content baker gives a board of that many columns.
+    const auto fitZoom = [this](int columns) {
+        Data->CustomStartZoom = true;
+        Data->StartZoom = (columns + 1.2f) / 0.92f;
+    };
+    // Where the soft edge of a ground fades out, in screen pixels from the bottom.
+    const auto clearFrom = [](const char* edge, bool below) {
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const Handle<Node> found = scene->TryGetObject<GameplayGradientsView>()->Self().Find(edge);
+        const Rect rect = found->LocalRect();
+        return ScreenSpace::FromLocal(*found, below ? rect.Min : rect.Max()).y;
     };
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
-        Data->CustomStartZoom = true;
-        // What the content baker gives 15 columns.
-        Data->StartZoom = (15 + 1.2f) / 0.92f;
-        const Rect fitted = playNew(15);
-        EXPECT_LE(fitted.Min.x, -0.5f);
-        EXPECT_GE(fitted.Max().x, 14.5f);
+        fitZoom(8);
+        playNew(8, 11);
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const Vector2 lowest = camera.WorldToScreenPoint({-0.5f, -0.5f});
+        const Vector2 highest = camera.WorldToScreenPoint({7.5f, 10.5f});
+        EXPECT_GE(lowest.x, 0);
+        EXPECT_LE(highest.x, Screen::Size().x);
+        EXPECT_GT(lowest.y, clearFrom("BottomEdge", false)) << "the lowest row stands clear of the boosters' ground";
+        EXPECT_LT(highest.y, clearFrom("TopEdge", true)) << "the highest row stands clear of the top bars' ground";
+
+        fitZoom(15);
+        playNew(15, 15);
+        EXPECT_EQ(Board().CameraView().CameraSize(), Board().CameraView().PictureMaxScale());
 
         Data->CustomStartZoom = false;
-        playNew(24);
+        playNew(24, 24);
         EXPECT_EQ(Board().CameraView().CameraSize(), LevelInitializer::DefaultCameraSize);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
+#include "views/level/board/meta_camera_view.h"
 
 namespace Code::CameraExtensions {
 namespace {
@@ -11,7 +12,9 @@ float Aspect() {
 }
 
 PictureFrame FrameOf(const GameVariables& variables) {
-    return {variables.ImageRect, variables.SafeAreaTop, variables.SafeAreaBottom};
+    PictureFrame frame{variables.ImageRect, variables.SafeAreaTop, variables.SafeAreaBottom};
+    if (variables.CameraView) frame.MaxSize = variables.CameraView->PictureMaxScale();
+    return frame;
 }
 
 float VisibleFraction(const PictureFrame& frame) {
@@ -22,7 +25,7 @@ float VisibleFraction(const PictureFrame& frame) {
 
 CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus) {
     const Rect& picture = frame.ImageRect;
-    const float size = std::min({startSize, picture.Width() / Aspect() / 2, picture.Height() / 2});
+    const float size = std::min({startSize, picture.Width() / Aspect() / 2, picture.Height() / 2, frame.MaxSize});
     const Vector2 reach{size * Aspect(), size * VisibleFraction(frame)};
     return {glm::min(glm::max(focus, picture.Min + reach), picture.Max() - reach), size};
 }
@@ -36,7 +39,7 @@ ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {
     const float heightAtFullWidth = picture.Width() / Aspect();
     const float height =
         picture.Width() > picture.Height() ? picture.Height() : std::min(picture.Height(), heightAtFullWidth);
-    const float size = std::min(height / 2 / VisibleFraction(frame), heightAtFullWidth / 2);
+    const float size = std::min({height / 2 / VisibleFraction(frame), heightAtFullWidth / 2, frame.MaxSize});
     return {size, VisibleFraction(frame) * size, picture.Center(), (frame.SafeAreaTop - frame.SafeAreaBottom) * size,
             Aspect() * size};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "foundation/prelude.h"
 
 namespace Code {
@@ -11,6 +13,8 @@ struct PictureFrame {
     Rect ImageRect;
     float SafeAreaTop = 0;
     float SafeAreaBottom = 0;
+    /// The farthest zoom that play allows, whatever the picture's size.
+    float MaxSize = std::numeric_limits<float>::infinity();
 };
 
 struct CameraPlacement {
@@ -36,7 +40,7 @@ namespace CameraExtensions {
 CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus);
 CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus);
 
-/// The view of the whole picture between the bars.
+/// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
 ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables);
 

@@ -74,7 +74,7 @@ void DoubleTapZoomSystem::React(const List<Handle<InputEntity>>&) {
 
     const MetaCameraView& camera = *_input.CameraView();
     const Vector2 share = ScreenRectOf(_variables).Size / _variables.ImageRect.Size;
-    const float fittedSize = camera.CameraSize() / std::max(share.x, share.y);
+    const float fittedSize = std::min(camera.CameraSize() / std::max(share.x, share.y), camera.PictureMaxScale());
     ZoomStatePayload zoom;
     if (camera.CameraSize() > (fittedSize + camera.PictureMinScale) / 2) {
         zoom.Position = camera.PictureCamera().ViewportToWorldPoint(point);
@@ -114,7 +114,8 @@ void ZoomFieldSystem::Execute() {
         const Vector2 way = _input.TwoFingerMiddlePosition() - camera.PictureCameraTransform().Position();
         MoveCamera(camera, Normalized(way) * CameraSpeed);
     }
-    camera.SetCameraSize(std::max(camera.CameraSize() - amount / PixelsPerCameraSize, camera.PictureMinScale));
+    camera.SetCameraSize(std::clamp(camera.CameraSize() - amount / PixelsPerCameraSize, camera.PictureMinScale,
+                                    camera.PictureMaxScale()));
     Fit();
 }
 

@@ -1,7 +1,10 @@
 #include "views/level/board/meta_camera_view.h"
 
+#include "engine/render/screen.h"
 #include "foundation/scenes/scene_view.h"
 #include "foundation/utils/position_extensions.h"
+#include "ui/kit/theme.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 
@@ -9,6 +12,12 @@ REGISTER_SCENE_VIEW(MetaCameraView, SceneRoot::World, 0);
 
 void MetaCameraView::Build() {
     _pictureCamera = Self().AddChild("PictureCamera").Add<Camera>();
+}
+
+float MetaCameraView::PictureMaxScale() const {
+    const Vector2 scale = Screen::Size() / Vector2(UiUtils::IphoneWidth, UiUtils::IphoneHeight);
+    const float canvasHeight = Screen::Size().y / std::min(scale.x, scale.y);
+    return canvasHeight / (2 * Theme::TouchSize);
 }
 
 Tween MetaCameraView::TweenCameraSize(float size, float duration) {

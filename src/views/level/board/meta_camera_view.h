@@ -11,6 +11,8 @@ class MetaCameraView : public Behaviour {
 public:
     /// The closest zoom.
     float PictureMinScale = 6;
+    /// The farthest zoom for play on this screen: a cell is still as tall as a touch target.
+    float PictureMaxScale() const;
 
     void Build();
 

@@ -4,6 +4,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
+#include "views/level/hud/hud_metrics.h"
 
 namespace Code {
 namespace {
@@ -44,7 +45,9 @@ REGISTER_SCENE_VIEW(BoostersView, SceneRoot::Game, Layers::Level);
 void BoostersView::Build() {
     Kit::Window(this);
     Panel = Kit::Group(Kit::Safe(this), "Panel").Fill();
-    ButtonRow = Kit::Group(Panel, "Row").Size(Theme::ContentWidth, 240).Bottom(70);
+    ButtonRow = Kit::Group(Panel, "Row")
+                    .Size(Theme::ContentWidth, HudMetrics::BoosterRowHeight)
+                    .Bottom(HudMetrics::BoosterRowBottom);
     _hammerTextCanvasGroup = Instruction(ButtonRow, "booster.use_hammer");
     _bombTextCanvasGroup = Instruction(ButtonRow, "booster.use_bomb");
     BuildMagnetPanel();

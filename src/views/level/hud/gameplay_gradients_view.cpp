@@ -1,6 +1,7 @@
 #include "views/level/hud/gameplay_gradients_view.h"
 
 #include "ui/kit/kit.h"
+#include "views/level/hud/hud_metrics.h"
 
 namespace Code {
 
@@ -8,22 +9,30 @@ REGISTER_SCENE_VIEW(GameplayGradientsView, SceneRoot::Game, Layers::Level - 10);
 
 namespace {
 
-constexpr float TopHeight = 540;
-constexpr float BottomHeight = 380;
+// The grounds reach past the edges of the safe area, over a notch and under the banner's strip.
+constexpr float Overhang = 300;
+// The soft edge where the board comes out from under a ground.
+constexpr float EdgeHeight = 56;
 
-CornerColors FadingDown(Color top, Color bottom) {
-    return CornerColors::Vertical(top, bottom.WithAlpha(0));
-}
+// Colour to the edge of the ground, and a fade beyond it.
+struct Wash {
+    Handle<Image> Ground;
+    Handle<Image> Edge;
+};
 
-Handle<Image> TopWash(Kit::Box parent) {
-    const auto wash = Kit::Solid(parent, Theme::White).Height(TopHeight).Top();
-    wash->Gradient = FadingDown(Theme::White, Theme::White);
+Wash TopWash(Kit::Box safe) {
+    const Wash wash{Kit::Solid(safe, Theme::White).Height(HudMetrics::TopGround + Overhang).Top(-Overhang),
+                    Kit::Solid(safe, Theme::White).Height(EdgeHeight).Top(HudMetrics::TopGround)};
+    wash.Edge->Gradient = CornerColors::Vertical(Theme::White, Theme::Clear);
+    wash.Edge->Self().Name = "TopEdge";
     return wash;
 }
 
-Handle<Image> BottomWash(Kit::Box parent) {
-    const auto wash = Kit::Solid(parent, Theme::White).Height(BottomHeight).Bottom();
-    wash->Gradient = CornerColors::Vertical(Theme::Clear, Theme::White);
+Wash BottomWash(Kit::Box bottom) {
+    const Wash wash{Kit::Solid(bottom, Theme::White).Height(HudMetrics::BottomGround + Overhang).Bottom(-Overhang),
+                    Kit::Solid(bottom, Theme::White).Height(EdgeHeight).Bottom(HudMetrics::BottomGround)};
+    wash.Edge->Gradient = CornerColors::Vertical(Theme::Clear, Theme::White);
+    wash.Edge->Self().Name = "BottomEdge";
     return wash;
 }
 
@@ -36,37 +45,54 @@ Color OrIfWhite(Color color, Color ordinary) {
 void GameplayGradientsView::Build() {
     const auto all = Kit::Fader(this);
     CanvasGroup = all;
-
-    _defaultGo = Kit::Group(all, "Default").Fill();
-    _topGradient = TopWash(_defaultGo);
-    _botGradientImage = BottomWash(_defaultGo);
-    _bannerGradient = _botGradientImage->Self();
-
-    _customGo = Kit::Group(all, "Custom").Fill();
-    _customGradientImages = {TopWash(_customGo), BottomWash(_customGo)};
-
     _bannerMask = Kit::Solid(all, Theme::Ground).Height(0).Bottom();
+
+    const auto safe = Kit::Safe(all);
+    // Raised above the banner while it shows, as the boosters are.
+    _bottom = Kit::Group(safe, "Bottom").Fill();
+
+    _defaultGo = Kit::Group(safe, "Default").Fill();
+    const Wash top = TopWash(_defaultGo);
+    _topGradient = top.Ground;
+    _topEdge = top.Edge;
+    const auto defaultBottom = Kit::Group(_bottom, "Default").Fill();
+    const Wash bottom = BottomWash(defaultBottom);
+    _botGradientImage = bottom.Ground;
+    _botEdge = bottom.Edge;
+
+    _customGo = Kit::Group(safe, "Custom").Fill();
+    const auto customBottom = Kit::Group(_bottom, "Custom").Fill();
+    _customBottomGo = customBottom;
+    for (const Wash& wash : {TopWash(_customGo), BottomWash(customBottom)}) {
+        _customGradientImages.Add(wash.Ground);
+        _customGradientImages.Add(wash.Edge);
+    }
+    _defaultBottomGo = defaultBottom;
 }
 
 void GameplayGradientsView::Awake() {
     ToggleBannerMask(false);
     SetUseCustomGradients(false);
+    SetTopGradientColor(Theme::White, Theme::White);
+    SetBotGradientColor(Theme::White);
     Disable();
 }
 
 void GameplayGradientsView::ToggleBannerMask(bool canShowBanner) {
     if (std::exchange(_lastBannerState, canShowBanner) == canShowBanner) return;
     _bannerMask->SetActive(canShowBanner);
-    _bannerGradient->SetActive(!canShowBanner);
 }
 
 void GameplayGradientsView::SetBannerOffset(float offset) {
     _bannerMask->SetHeight(offset);
+    _bottom->SetOffsets({_bottom->OffsetMin().x, offset}, _bottom->OffsetMax());
 }
 
 void GameplayGradientsView::SetUseCustomGradients(bool value) {
     _customGo->SetActive(value);
+    _customBottomGo->SetActive(value);
     _defaultGo->SetActive(!value);
+    _defaultBottomGo->SetActive(!value);
 }
 
 void GameplayGradientsView::SetCustomGradientsColor(Color color) {
@@ -74,11 +100,13 @@ void GameplayGradientsView::SetCustomGradientsColor(Color color) {
 }
 
 void GameplayGradientsView::SetTopGradientColor(Color top, Color bottom) {
-    _topGradient->Gradient = FadingDown(OrIfWhite(top, Theme::Daylight.Top), OrIfWhite(bottom, Theme::Daylight.Bottom));
+    const Color edge = OrIfWhite(bottom, Theme::Daylight.Bottom);
+    _topGradient->Gradient = CornerColors::Vertical(OrIfWhite(top, Theme::Daylight.Top), edge);
+    _topEdge->Color = edge;
 }
 
 void GameplayGradientsView::SetBotGradientColor(Color color) {
-    _botGradientImage->Color = OrIfWhite(color, Theme::Ground);
+    _botGradientImage->Color = _botEdge->Color = OrIfWhite(color, Theme::Ground);
 }
 
 }  // namespace Code

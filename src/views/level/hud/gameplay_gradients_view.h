@@ -4,7 +4,7 @@
 
 namespace Code {
 
-/// The washes of colour under which the board slips away at the top and the bottom, and the strip behind the banner.
+/// The ground under the bars at the top and the bottom, which the board passes under, and the strip behind the banner.
 class GameplayGradientsView : public UiWindow {
 public:
     Handle<Engine::CanvasGroup> CanvasGroup;
@@ -24,11 +24,15 @@ private:
 
     Handle<Node> _defaultGo;
     Handle<Node> _customGo;
+    Handle<Node> _defaultBottomGo;
+    Handle<Node> _customBottomGo;
+    Handle<Node> _bottom;
     Handle<Image> _topGradient;
+    Handle<Image> _topEdge;
     Handle<Image> _botGradientImage;
+    Handle<Image> _botEdge;
     List<Handle<Image>> _customGradientImages;
     Handle<Node> _bannerMask;
-    Handle<Node> _bannerGradient;
     bool _lastBannerState = true;
 };
 

@@ -14,6 +14,12 @@ inline constexpr float ButtonTop = TopRow - ButtonSize / 2;
 /// The coins counter of the top row, from the middle of the screen; the lose window covers it with its own.
 inline constexpr float CoinsX = 218;
 inline constexpr float CoinsWidth = 320;
+/// The row of boosters, from the bottom of the safe area, above the banner's strip.
+inline constexpr float BoosterRowBottom = 70;
+inline constexpr float BoosterRowHeight = 240;
+/// How far the ground under the bars reaches: past the combo bar at the top, past the boosters at the bottom.
+inline constexpr float TopGround = ComboRow + 80;
+inline constexpr float BottomGround = BoosterRowBottom + BoosterRowHeight + 20;
 }  // namespace HudMetrics
 
 }  // namespace Code
