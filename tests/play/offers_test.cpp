@@ -8,6 +8,7 @@
 #include "content/data/offer.h"
 #include "content/data/pass_event_offer.h"
 #include "ecs/level_context.h"
+#include "engine/scene/node.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
@@ -19,6 +20,7 @@
 #include "shop/offers/starter_pack_offer_event.h"
 #include "shop/offers/universal_offer_event.h"
 #include "states/level/level_start_controller.h"
+#include "states/level/lose/game_lost_offers.h"
 #include "ui/popups/popup_shower.h"
 
 namespace {
@@ -220,6 +222,32 @@ TEST_F(OffersTest, AnOfferThatEndsUnderTheLoseScreenTakesItsBannerAlong) {
     Driver().Wait(3);
     EXPECT_FALSE(CanPress("UniversalOfferView/Buy"));
     EXPECT_EQ(Model().Tickets, 10);
+}
+
+TEST_F(OffersTest, EachLoseScreenGetsABannerOfItsOwnAndAnEndedOfferNone) {
+    KeepOnly({"UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    const Ref<GameLostOffer> record = Get<GameLostActiveOffers>().ActiveOffers().First();
+    const auto banner = [&](Node& panel) {
+        Promise<Handle<Node>> spawned = record->CreateViewFunction(record, panel);
+        Driver().WaitUntil([&] { return spawned.IsResolved(); }, 3);
+        return spawned.IsResolved() ? spawned.Result() : nullptr;
+    };
+
+    Node& first = Node::Create("FirstPanel");
+    Node& second = Node::Create("SecondPanel");
+    const Handle<Node> firstBanner = banner(first);
+    ASSERT_TRUE(firstBanner);
+    const Handle<Node> secondBanner = banner(second);
+    ASSERT_TRUE(secondBanner);
+    EXPECT_EQ(secondBanner->Parent(), Handle<Node>(second));
+
+    const Ref<UniversalOfferEvent> offer = Running<UniversalOfferEvent>("UniversalTreasureChest");
+    offer->Dispose(false);
+    EXPECT_FALSE(banner(first));
+    EXPECT_FALSE(secondBanner->ActiveSelf()) << "the banner went with the offer";
 }
 
 TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {

@@ -294,22 +294,27 @@ void OfferEvent::RemoveWinView() {
 
 // The banner on the lose screen
 
+// Each lose screen gets a banner of its own, in its own panel.
 Promise<Handle<Node>> OfferEvent::SpawnNoLivesOffer(Ref<GameLostOffer>, Handle<Node> panel) {
     _lastPlacement = "no_hearts";
     _lastReason = OfferViewReason::NoHearts;
-    if (!_noLivesView) {
-        const Handle<OfferViewBase> view = co_await SpawnView(OfferViewType::LivesLost, panel);
-        if (!view) co_return nullptr;
-        _noLivesView = view;
-        SetupView(*view, OfferViewType::LivesLost);
-        view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));
-        view->SetTimer(std::max(_secondsLeft, 0));
-        view->OnBuy.Connect(view->CurrentUse(), [this, self = Owner(this)] {
-            if (self.IsAlive()) OnNoHeartsBuy();
-        });
+    const Handle<OfferViewBase> view = co_await SpawnView(OfferViewType::LivesLost, panel);
+    if (!view) co_return nullptr;
+    // An offer that has ended meanwhile can no longer be bought.
+    if (!IsRunning() || NeedToCleanup) {
+        ObjectPool::Recycle(view);
+        co_return nullptr;
     }
+    RemoveNoLivesOffer();
+    _noLivesView = view;
+    SetupView(*view, OfferViewType::LivesLost);
+    view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));
+    view->SetTimer(std::max(_secondsLeft, 0));
+    view->OnBuy.Connect(view->CurrentUse(), [this, self = Owner(this)] {
+        if (self.IsAlive()) OnNoHeartsBuy();
+    });
     SendOffer(OfferViewAction::Show);
-    co_return _noLivesView->RectTransform();
+    co_return view->RectTransform();
 }
 
 void OfferEvent::RemoveNoLivesOffer() {

@@ -37,6 +37,8 @@ void WidgetColumnView::SetAnimValuesToComplete() {
 }
 
 void WidgetColumnView::OnRemoveButton() {
+    // A widget that grows in by itself is left to it.
+    if (!_sequence) return;
     FinishAnimation();
     SetAnimValuesToComplete();
 }

@@ -15,7 +15,7 @@ public:
     Promise<> AnimateItems(float delayBetween, float duration, int maxCount);
     void SetAnimationSpeed(float speed);
     void SetAnimValuesToComplete();
-    /// Cuts a running animation short.
+    /// Cuts a running animation short, and does nothing without one.
     void OnRemoveButton();
 
 protected:
