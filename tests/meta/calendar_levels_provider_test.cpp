@@ -47,6 +47,23 @@ protected:
     }
 };
 
+TEST_F(CalendarLevelsProviderTest, TheFirstOfAMonthIsWrittenAsEachLanguageWritesIt) {
+    StartOn(BakeMonth().AddSeconds(10 * SecondsPerHour));
+    const List<std::string> days = Calendar().GetMonthLevels(BakeMonth());
+    ASSERT_GE(days.Count(), 2);
+    const std::array<const char*, 3> dates[] = {
+        {"French", "1er ", "2 "}, {"Portuguese", "1º de ", "2 de "}, {"German", "1. ", "2. "},
+        {"Russian", "1 ", "2 "},  {"Spanish", "1 de ", "2 de "},
+    };
+    for (const auto& [language, first, second] : dates) {
+        Localization::SetLanguage(language);
+        EXPECT_THAT(Calendar().GetLevelDateText(days[0]), StartsWith(first)) << language;
+        EXPECT_THAT(Calendar().GetLevelDateText(days[1]), StartsWith(second)) << language;
+    }
+    Localization::SetLanguage("English");
+    EXPECT_THAT(Calendar().GetLevelDateText(days[0]), EndsWith(" 1"));
+}
+
 TEST_F(CalendarLevelsProviderTest, EveryDayHasALevelOfItsOwnThatKnowsItsDate) {
     const DateTime today = BakeMonth().AddDays(11).AddSeconds(10 * SecondsPerHour);
     StartOn(today);

@@ -26,7 +26,9 @@ void BotCalendarView::Build() {
     _progressText = Kit::Text(progress, {}, Theme::Caption);
 
     const auto weekDays = Kit::Row(this, 0).Height(50).FillWidth().Top(HeaderHeight - 50);
-    for (const char* term : WeekDayTerms) Kit::View<WeekDayCellView>(weekDays, term).Size(DayCellView::Size, 50);
+    for (int column = 0; column < Columns; ++column)
+        _weekDayNames.Add(Kit::Text(weekDays, {}, Theme::Caption).Size(DayCellView::Size, 50));
+    SetFirstWeekDay(DayOfWeek::Sunday);
 
     const auto grid = Kit::Grid(this, Columns, {DayCellView::Size, DayCellView::Size}, 0).FillWidth().Bottom(8);
     grid.Height(Rows * DayCellView::Size);
@@ -37,12 +39,14 @@ void BotCalendarView::SetDate(std::string_view text) {
     _dateText->SetText(text);
 }
 
-void BotCalendarView::SetMonthProgress(int current, int total) {
-    _progressText->SetText(Format("{0}/{1}", current, total));
+void BotCalendarView::SetFirstWeekDay(DayOfWeek first) {
+    _firstWeekDay = first;
+    for (int column = 0; column < Columns; ++column)
+        _weekDayNames[column]->SetTerm(WeekDayTerms[(static_cast<int>(first) + column) % Columns]);
 }
 
-void WeekDayCellView::Build(std::string_view term) {
-    Kit::Text(this, term, Theme::Caption).Fill();
+void BotCalendarView::SetMonthProgress(int current, int total) {
+    _progressText->SetText(Format("{0}/{1}", current, total));
 }
 
 }  // namespace Code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -13,24 +14,23 @@ public:
     static constexpr int Rows = 6;
     static constexpr float HeaderHeight = 190;
 
-    /// In reading order, Sunday first.
+    /// In reading order, from the first day of the week.
     List<Handle<DayCellView>> DayCells;
 
     static float Height();
 
     void Build();
     void SetDate(std::string_view text);
+    /// Names the columns from that day on.
+    void SetFirstWeekDay(DayOfWeek first);
+    DayOfWeek FirstWeekDay() const { return _firstWeekDay; }
     void SetMonthProgress(int current, int total);
 
 private:
     Handle<Label> _dateText;
     Handle<Label> _progressText;
-};
-
-/// The name of one week day above the grid.
-class WeekDayCellView : public Behaviour {
-public:
-    void Build(std::string_view term);
+    List<Handle<Label>> _weekDayNames;
+    DayOfWeek _firstWeekDay = DayOfWeek::Sunday;
 };
 
 }  // namespace Code

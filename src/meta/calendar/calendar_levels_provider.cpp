@@ -132,6 +132,7 @@ void CalendarLevelsProvider::MapMonthDates() {
 void CalendarLevelsProvider::OnSecondTick() {
     if (GetRemainingSeconds() >= 0) return;
     SetCurrentDay();
+    SetInformer();
     OnUpdate.Raise();
 }
 
@@ -155,6 +156,7 @@ void CalendarLevelsProvider::SetInformer() {
     const PlayerModel& model = Model();
     const bool hasNews = model.LastSeenCalendarDay != GetCurrentDay() || model.CalendarUnclaimedRewards > 0;
     bar->DailyButton->ToggleInformer(CalendarUnlocked() && hasNews);
+    bar->DailyButton->ShowDate(GetMonthNameTerm(_nowDate.Month(), false), _nowDate.Day());
 }
 
 int CalendarLevelsProvider::GetRemainingSeconds() const {
@@ -325,12 +327,13 @@ std::string CalendarLevelsProvider::GetLevelDayString(const std::string& levelId
 }
 
 // Languages put the day first, or the month in another case, so each has its own order and its months' forms in a
-// date; a month without such a form is named as on its own.
+// date; a month without such a form is named as on its own. The day picks the date's form, for the French "1er".
 std::string CalendarLevelsProvider::GetLevelDateText(const std::string& levelId) const {
     const std::string inDate = GetLevelMonthTerm(levelId) + ".in_date";
     const std::string month =
         Localization::HasTerm(inDate) ? Localization::Translate(inDate) : GetLevelMonthName(levelId);
-    return Format(Localization::Translate("calendar.date"), month, GetLevelDayString(levelId));
+    const int day = GetLevelDate(levelId).Day();
+    return Format(Localization::TranslateFor("calendar.date", day), month, day);
 }
 
 void CalendarLevelsProvider::GetCompletedLevelsIds(List<std::string>& levelsBuffer) const {

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/text/week.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -44,8 +45,9 @@ constexpr Vector2 ParkedPosition{5000, 5000};
 constexpr float DragStartDistance = 10;
 constexpr float SlideScreensPerSecond = 4;
 
+/// The column of a month's first day, in a week that starts as the player's language has it.
 int FirstWeekDay(DateTime month) {
-    return static_cast<int>(month.DayOfWeek());
+    return ColumnInWeek(month.DayOfWeek(), Localization::CurrentLanguageCode());
 }
 
 }  // namespace
@@ -161,10 +163,17 @@ void CalendarState::Subscribe() {
     _view->OnPlayClick.Connect(_visit, [this] { TryEnterLevel(); });
     _view->OnLeftClick.Connect(_visit, [this] { OnLeftClick(); });
     _view->OnRightClick.Connect(_visit, [this] { OnRightClick(); });
-    // A month's name is written out with its year, so another language writes it again.
+    // A month's name is written out with its year, so another language writes it again; one whose weeks start on
+    // another day gives the months back, to be laid out afresh.
     Localization::OnLanguageChanged().Connect(_visit, [this] {
-        for (const CalendarMonthInfo& info : _months) {
-            if (info.HasViews) info.Node.Bot->SetDate(_calendar.GetMonthDateText(info.Date));
+        const DayOfWeek first = FirstDayOfWeek(Localization::CurrentLanguageCode());
+        for (CalendarMonthInfo& info : _months) {
+            if (!info.HasViews) continue;
+            if (info.Node.Bot->FirstWeekDay() != first) {
+                ReleaseMonth(info);
+            } else {
+                info.Node.Bot->SetDate(_calendar.GetMonthDateText(info.Date));
+            }
         }
     });
 }
@@ -252,6 +261,7 @@ void CalendarState::InitMonthView(CalendarMonthInfo& info) {
     TopCalendarView& top = *info.Node.Top;
     BotCalendarView& bot = *info.Node.Bot;
     bot.SetDate(_calendar.GetMonthDateText(info.Date));
+    bot.SetFirstWeekDay(FirstDayOfWeek(Localization::CurrentLanguageCode()));
     const int first = FirstWeekDay(info.Date);
     const int days = DateTime::DaysInMonth(info.Date.Year(), info.Date.Month());
     top.RewardsProgress->SetCompletionSizes(CalendarLevelsProvider::SmallGiftDays,

@@ -65,7 +65,7 @@ void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
         return box;
     };
     tab("emoji/framed-picture", "tabs.gallery");
-    tab("emoji/calendar", "tabs.daily");
+    tab("ui/calendar_page", "tabs.daily");
     tab("emoji/books", "tabs.stories");
     _worksRect = tab("emoji/artist-palette", "tabs.my_works", Theme::Blue);
     tab("emoji/trophy", "tabs.rewards");

@@ -28,7 +28,7 @@ void BottomPanelView::Build() {
         return Kit::View<TabMainButton>(row, type, picture, term).Grow();
     };
     GalleryButton = tab(TabButtonType::Gallery, "emoji/framed-picture", "tabs.gallery");
-    DailyButton = tab(TabButtonType::Calendar, "emoji/calendar", "tabs.daily");
+    DailyButton = tab(TabButtonType::Calendar, "ui/calendar_page", "tabs.daily");
     StoriesButton = tab(TabButtonType::Stories, "emoji/books", "tabs.stories");
     MyWorksButton = tab(TabButtonType::MyWorks, "emoji/artist-palette", "tabs.my_works");
     RewardsButton = tab(TabButtonType::Rewards, "emoji/trophy", "tabs.rewards");

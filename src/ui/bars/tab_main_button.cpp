@@ -10,6 +10,9 @@ constexpr float IconY = 42;
 constexpr float RaisedIconY = 62;
 constexpr float RaisedIconScale = 1.28f;
 constexpr Color PlateColor = Color::Hex(0xE2E8FF, 0);
+/// Where the page's band and body lie on the icon, from its centre.
+constexpr float PageBandY = 26;
+constexpr float PageBodyY = -16;
 
 Color CaptionColor(TabButtonState state) {
     switch (state) {
@@ -18,6 +21,10 @@ Color CaptionColor(TabButtonState state) {
         case TabButtonState::Disabled: return Theme::Muted;
     }
     throw std::out_of_range("state");
+}
+
+float IconAlpha(TabButtonState state) {
+    return state == TabButtonState::Disabled ? 0.35f : 1;
 }
 
 }  // namespace
@@ -35,6 +42,15 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     _text = Kit::Text(button, term, Theme::Caption).FillWidth(8).AtY(-46);
 }
 
+void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
+    if (!_pageMonth) {
+        _pageMonth = Kit::Text(_image->Self(), {}, Theme::Small.Sized(26).In(Theme::White)).Size(84, 28).AtY(PageBandY);
+        _pageDay = Kit::Text(_image->Self(), {}, Theme::Heading.Sized(50)).Size(84, 52).AtY(PageBodyY);
+    }
+    _pageMonth->SetTerm(monthTerm);
+    _pageDay->SetText(std::to_string(day));
+}
+
 void TabMainButton::Awake() {
     _button->OnClick.Connect(this, &TabMainButton::Invoke);
 }
@@ -48,10 +64,12 @@ void TabMainButton::SetState(TabButtonState state) {
     _tween.Kill();
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::Tint(_text, CaptionColor(state), Duration))
-                 .Join(Tweens::Fade(_image, state == TabButtonState::Disabled ? 0.35f : 1, Duration))
+                 .Join(Tweens::Fade(_image, IconAlpha(state), Duration))
                  .Join(Tweens::Fade(_plate, isPressed ? 1 : 0, Duration))
                  .Join(Tweens::Scale(_image->Self(), isPressed ? RaisedIconScale : 1, Duration).SetEase(Ease::OutBack))
                  .Join(Tweens::AnchorMoveY(_image->Self(), isPressed ? RaisedIconY : IconY, Duration));
+    if (_pageMonth) _tween.Join(Tweens::Fade(_pageMonth, IconAlpha(state), Duration));
+    if (_pageDay) _tween.Join(Tweens::Fade(_pageDay, IconAlpha(state), Duration));
     _text->Weight = isPressed ? FontWeight::Black : FontWeight::Bold;
 
     _button->Interactable = state == TabButtonState::NotPressed;

@@ -23,6 +23,8 @@ public:
     /// The mark for news.
     void ToggleInformer(bool isVisible) { _informer->SetActive(isVisible); }
     void SetState(TabButtonState state);
+    /// Writes a day on the icon's page: its month's short name in the band, its number below.
+    void ShowDate(std::string_view monthTerm, int day);
 
 private:
     void Awake() override;
@@ -32,6 +34,8 @@ private:
     Handle<Image> _plate;
     Handle<Image> _image;
     Handle<Label> _text;
+    Handle<Label> _pageMonth;
+    Handle<Label> _pageDay;
     Handle<Node> _informer;
     Tween _tween;
 };

@@ -3,6 +3,7 @@
 #include "engine/text/markup.h"
 #include "engine/text/plurals.h"
 #include "engine/text/shaped_text.h"
+#include "engine/text/week.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 
@@ -116,6 +117,19 @@ TEST_F(TextTest, EachLanguageCountsByItsOwnRule) {
     for (const Case& test : cases) {
         for (const int64_t count : test.Counts)
             EXPECT_EQ(PluralForm(test.Code, count), test.Form) << test.Code << count;
+    }
+}
+
+TEST_F(TextTest, AWeekStartsOnSundayInTheAmericasAndOnMondayInEurope) {
+    for (const char* code : {"en", "pt"}) {
+        EXPECT_EQ(FirstDayOfWeek(code), DayOfWeek::Sunday) << code;
+        EXPECT_EQ(ColumnInWeek(DayOfWeek::Sunday, code), 0) << code;
+        EXPECT_EQ(ColumnInWeek(DayOfWeek::Saturday, code), 6) << code;
+    }
+    for (const char* code : {"de", "es", "fr", "ru"}) {
+        EXPECT_EQ(FirstDayOfWeek(code), DayOfWeek::Monday) << code;
+        EXPECT_EQ(ColumnInWeek(DayOfWeek::Monday, code), 0) << code;
+        EXPECT_EQ(ColumnInWeek(DayOfWeek::Sunday, code), 6) << code;
     }
 }
 
