@@ -1,6 +1,10 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_difficulty_config.h"
+#include "content/configs/level_difficulty_info.h"
 #include "engine/input/input.h"
 #include "foundation/input/popup_click_detection.h"
 #include "foundation/utils/camera_utils.h"
+#include "foundation/utils/data_utils.h"
 #include "foundation/utils/fisher_yates_shuffle.h"
 #include "foundation/utils/level_data_extensions.h"
 #include "foundation/utils/number_extensions.h"
@@ -75,6 +79,30 @@ TEST_F(UtilsTest, TheLastPieceOfASplitLevelTakesWhatIsLeft) {
     EXPECT_EQ(LevelDataExtensions::GetHorizontalSizeForImagePart(split, 2), 2);
     EXPECT_EQ(LevelDataExtensions::GetSplitLevelBounds(split, 4).Min, Vector2Int(4, 4));
     EXPECT_EQ(LevelDataExtensions::GetSplitLevelBounds(split, 4).Max, Vector2Int(8, 7));
+}
+
+// A patch may leave the bands and their data of different lengths: every level still finds data.
+TEST_F(UtilsTest, ALevelFindsTheDataOfItsBandOrOfTheLastBandThatHasSome) {
+    ConfigsProvider& configs = Get<ConfigsProvider>();
+    configs.GameDifficultyConfig = New<GameDifficultyConfig>();
+    GameDifficultyConfig& config = *configs.GameDifficultyConfig;
+    config.DifficultyParams = {{.Difficulty = 0}, {.Difficulty = 1}, {.Difficulty = 2}};
+    config.DifficultyData = {{.Hearts = 3}, {.Hearts = 4}};
+    LevelDifficultyInfo::LevelDifficulties() = {{"small", 0}, {"large", 2}, {"huge", 7}};
+
+    const struct {
+        std::string Level;
+        int Index, Hearts;
+    } cases[] = {{"small", 0, 3}, {"large", 2, 4}, {"huge", 2, 4}, {"unknown", 0, 3}};
+    for (const auto& [level, index, hearts] : cases) {
+        EXPECT_EQ(DataUtils::GetLevelDifficultyIndex(level, config), index) << level;
+        EXPECT_EQ(DataUtils::GetLevelDifficulty(level, configs).Hearts, hearts) << level;
+    }
+    config.DifficultyData.Clear();
+    config.DifficultyParams.Clear();
+    EXPECT_EQ(DataUtils::GetLevelDifficultyIndex("huge", config), 0);
+    EXPECT_EQ(DataUtils::GetLevelDifficulty("huge", configs).Hearts, 0);
+    LevelDifficultyInfo::LevelDifficulties().Clear();
 }
 
 TEST_F(UtilsTest, TheCameraClosesTheGapsAroundAPicture) {

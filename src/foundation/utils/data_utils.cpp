@@ -9,9 +9,20 @@
 #include "levels/level_start_data.h"
 
 namespace Code::DataUtils {
+namespace {
+
+// The bands and their data are two lists, which a patch may change apart: an index of one always finds an entry of
+// the other, the last one when it runs past, and plain data when there is none.
+LevelDifficultyData DifficultyAt(const GameDifficultyConfig& config, int index) {
+    const List<LevelDifficultyData>& data = config.DifficultyData;
+    return data.GetOr(Clamp(index, 0, data.Count() - 1));
+}
+
+}  // namespace
 
 int GetLevelDifficultyIndex(const std::string& levelId, const GameDifficultyConfig& config) {
-    return Clamp(LevelDifficultyInfo::LevelDifficulties().GetOr(levelId), 0, config.DifficultyParams.Count() - 1);
+    const int last = std::max(config.DifficultyParams.Count() - 1, 0);
+    return Clamp(LevelDifficultyInfo::LevelDifficulties().GetOr(levelId), 0, last);
 }
 
 int GetLevelDifficultyIndex(int cellCount, const GameDifficultyConfig& config) {
@@ -29,7 +40,7 @@ int GetLinesLevelDifficultyIndex(const LevelData& levelData, const GameDifficult
 
 LevelDifficultyData GetLevelDifficulty(const std::string& levelId, const ConfigsProvider& configs) {
     const GameDifficultyConfig& config = *configs.GameDifficultyConfig;
-    return config.DifficultyData[GetLevelDifficultyIndex(levelId, config)];
+    return DifficultyAt(config, GetLevelDifficultyIndex(levelId, config));
 }
 
 LevelDifficultyData GetLevelDifficulty(const LevelData& levelData, const ConfigsProvider& configs) {
@@ -38,7 +49,7 @@ LevelDifficultyData GetLevelDifficulty(const LevelData& levelData, const Configs
 
 LevelDifficultyData GetLinesLevelDifficulty(const LevelData& levelData, const ConfigsProvider& configs) {
     const GameDifficultyConfig& config = *configs.GameDifficultyConfig;
-    return config.DifficultyData[GetLinesLevelDifficultyIndex(levelData, config)];
+    return DifficultyAt(config, GetLinesLevelDifficultyIndex(levelData, config));
 }
 
 bool IsXlLevel(const LevelData& levelData, const ConfigsProvider& configs) {

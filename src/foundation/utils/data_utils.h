@@ -14,12 +14,13 @@ struct LevelStartData;
 
 namespace DataUtils {
 
-/// From the table of all levels; 0 for one that it lacks.
+/// From the table of all levels, within the bands; 0 for one that it lacks.
 int GetLevelDifficultyIndex(const std::string& levelId, const GameDifficultyConfig& config);
 /// From the last band that holds this many cells.
 int GetLevelDifficultyIndex(int cellCount, const GameDifficultyConfig& config);
 int GetLinesLevelDifficultyIndex(const LevelData& levelData, const GameDifficultyConfig& config);
 
+/// The data of the level's band, or of the last band that has data.
 LevelDifficultyData GetLevelDifficulty(const std::string& levelId, const ConfigsProvider& configs);
 LevelDifficultyData GetLevelDifficulty(const LevelData& levelData, const ConfigsProvider& configs);
 LevelDifficultyData GetLinesLevelDifficulty(const LevelData& levelData, const ConfigsProvider& configs);
