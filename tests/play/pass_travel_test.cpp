@@ -74,7 +74,7 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
             Do("press PassEventItemView/Claim");
             DismissPopups();
         } else {
-            Do("drag 225 800 225 560");
+            Do("drag 225 700 225 460");
             Do("wait 0.5");
         }
     }
@@ -86,6 +86,17 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
     DismissPopups();
     EXPECT_EQ(Model().Coins, before + coins);
     EXPECT_FALSE(Shows("PassEventPopupView"));
+}
+
+TEST_F(PassTravelTest, ThePassWindowPlaysTheNextLevelForItsPoints) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    Press("PassEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "PassEventMainState");
+    Press("PassEventMainView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
 }
 
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
@@ -100,10 +111,16 @@ TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
     };
 
     // A stage not reached yet with several rewards lists them in a bubble over its gift.
-    const Json buttons = Do("screen")["buttons"];
-    const auto gift = std::ranges::find_if(buttons, [](const Json& button) {
+    const auto isGift = [](const Json& button) {
         return button["name"] == "PassEventRewardItemView/Reward" && button["text"] == "";
-    });
+    };
+    Json buttons = Do("screen")["buttons"];
+    for (int swipe = 0; swipe < 5 && std::ranges::none_of(buttons, isGift); ++swipe) {
+        Do("drag 225 700 225 560");
+        Do("wait 1");
+        buttons = Do("screen")["buttons"];
+    }
+    const auto gift = std::ranges::find_if(buttons, isGift);
     ASSERT_NE(gift, buttons.end());
     Do(Format("tap {0} {1}", (*gift)["x"].get<int>(), (*gift)["y"].get<int>()));
     Do("wait 0.5");

@@ -167,6 +167,10 @@ void LevelStartController::PlayFreeLevelFromLavaEvent() {
     PlayFreeLevelFromEvent(StartFrom("lava_event"));
 }
 
+void LevelStartController::PlayFreeLevelFromPassEvent() {
+    PlayFreeLevelFromEvent(StartFrom("pass_event"));
+}
+
 void LevelStartController::PlayFreeLevelFromTournamentEvent(Ref<TournamentEvent> tournamentEvent) {
     const auto data = StartFrom("tournament_event");
     data->TournamentEvent = std::move(tournamentEvent);

@@ -48,6 +48,7 @@ public:
     void PlayLevelFromGalleryPlayButton(const GetFirstLevelResult& levelToPlay);
     void PlayFreeLevelFromBookEvent(Ref<BookEvent> bookEvent);
     void PlayFreeLevelFromLavaEvent();
+    void PlayFreeLevelFromPassEvent();
     void PlayFreeLevelFromTournamentEvent(Ref<TournamentEvent> tournamentEvent);
     bool HasNonAcquiredCollections() const;
 

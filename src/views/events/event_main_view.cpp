@@ -21,6 +21,10 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     return Kit::Group(frame, "Sheet").Fill().FillHeight(56, Theme::BottomBarHeight);
 }
 
+Handle<Kit::PushButton> EventMainView::BuildPlayButton(Kit::Box sheet, std::string_view term) {
+    return Kit::TextButton(sheet, "Play", term).Bottom(50);
+}
+
 void EventMainView::Setup(const ThemedEventData& data) {
     SetTheme(data.Theme, data.MainArtPositionSettings);
     _titleText->SetTerm(data.TitleTerm);

@@ -20,8 +20,13 @@ public:
     void UpdateTime(std::string_view timer);
 
 protected:
+    /// What a play button takes at the foot of the sheet: what lies above it ends this high.
+    static constexpr float PlayBand = 250;
+
     /// Gives the sheet: `Theme::ContentWidth` wide, from under the timer down to the bottom bar.
     Kit::Box BuildEventWindow(float headerHeight = 740);
+    /// The window's way on into a level, at the foot of its sheet.
+    Handle<Kit::PushButton> BuildPlayButton(Kit::Box sheet, std::string_view term = "common.play");
 
     Handle<Node> _header;
     Handle<Label> _titleText;

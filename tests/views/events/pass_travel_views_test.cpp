@@ -53,6 +53,8 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     EXPECT_FALSE(Shown(*row, "Claim"));
     EXPECT_FALSE(Shown(*row, "Check"));
     EXPECT_TRUE(Shown(*row, "Lock")) << "a stage not reached yet says so where its button will be";
+    row->SetPointsToOpen(7);
+    EXPECT_TRUE(ShowsText(row->Self(), "7")) << "and how many points it still needs";
     row->SetAdRewardState(false);
     EXPECT_FALSE(Shown(*row, "Lock")) << "nor does the lock lie under an advert's button";
 

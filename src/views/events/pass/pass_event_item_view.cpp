@@ -48,8 +48,9 @@ void PassEventRewardItemView::Build() {
     const auto gift = Kit::Icon(scale, "emoji/wrapped-gift", 170);
     _giftImage = gift;
     GiftRect = gift;
-    _currencyImage = Kit::Icon(scale, {}, 140).At(0, 18);
-    _amountText = Kit::OutlinedText(scale, {}, 56).Size(Size, 70).AtY(-66);
+    const auto good = Kit::RewardItem(scale, {}, {}, 180);
+    _currencyImage = good->Icon;
+    _amountText = good->Amount;
     GiftInfo = Kit::View<CalendarGiftInfoView>(box, true).At(0, Size / 2);
 }
 
@@ -98,9 +99,11 @@ void PassEventItemView::Build() {
     const auto check = Kit::Circle(actions, 110, Theme::Green.Face).Named("Check");
     _freeCheckGo = check;
     Kit::Icon(check, "glyph/check-bold", 64);
-    const auto lock = Kit::Circle(actions, 110, Theme::Line).Named("Lock");
+    // A stage not reached yet says what reaches it: the points of its own part of the track.
+    const auto lock = Kit::Row(actions, 14).Named("Lock");
     _lockGo = lock;
     Kit::Icon(lock, "glyph/lock-simple-fill", 56, Theme::Quiet);
+    _pointsText = Kit::Pill(lock, "emoji/star", {}, Theme::Mist).Width(210)->Caption;
     AdButton = Kit::SmallButton(actions, "Ad", {}, Theme::Violet).Fill();
     const auto adLabels = Kit::Row(AdButton->Body, 10).Fill();
     _adText = Kit::Text(adLabels, {}, Theme::Strong.In(Theme::White));
@@ -128,7 +131,6 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     _freeCheckGo->SetActive(isFreeClaimed);
     _lockGo->SetActive(!isOpened);
     _plate->SetTone(Theme::Paper);
-    _freeRewardView->ScaleRect->Get<CanvasGroup>()->Alpha = isOpened ? 1 : 0.55f;
     _markImage->Color = isOpened ? Theme::Green.Face : Theme::Muted.Face;
     _starGo->SetActive(index == 0);
     _numberText->SetActive(index != 0);
@@ -137,6 +139,10 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     SetGreenMaskFill(isOpened ? 1 : 0);
     SetBottomLineActiveState(false);
     Self().SetWidth(contentWidth);
+}
+
+void PassEventItemView::SetPointsToOpen(int points) {
+    _pointsText->SetText(std::to_string(points));
 }
 
 void PassEventItemView::StartFreeRewardSequence() {

@@ -51,6 +51,8 @@ public:
     bool HasAdButton() const { return _hasAd && !_isAdClaimed; }
 
     void Setup(int index, bool isOpened, bool isFreeClaimed, bool isLast, float contentWidth);
+    /// What a stage not reached yet still asks for.
+    void SetPointsToOpen(int points);
     void StartFreeRewardSequence();
     void SetClaimed();
     void SetAdRewardState(bool isClaimed);
@@ -68,6 +70,7 @@ private:
     Handle<Node> _freeCheckGo;
     /// Where the claim button will be, until the stage is reached.
     Handle<Node> _lockGo;
+    Handle<Label> _pointsText;
     Handle<Node> _starGo;
     Handle<Label> _numberText;
     Handle<Image> _markImage;

@@ -13,6 +13,7 @@
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "sdks/analytics/economy_events.h"
 #include "sdks/analytics/feature_events.h"
+#include "states/level/level_start_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
@@ -67,6 +68,11 @@ Promise<> PassEventMainState::OnWindowLoaded() {
         co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
     }
     _tickets.OnUpdate.Connect(Visit(), [this](int) { RefreshAdButtons(); });
+    MainView().OnPlayClick.Connect(Visit(), [this] { OnPlayClick(); });
+}
+
+void PassEventMainState::OnPlayClick() {
+    if (!MetaGameInputBlocker::IsInputBlocked()) _levelStart.PlayFreeLevelFromPassEvent();
 }
 
 void PassEventMainState::Update() {
@@ -128,6 +134,7 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
         const Handle<PassEventItemView> item = _items[i];
         const bool isClaimed = progress.ClaimedFree.Contains(i);
         item->Setup(i, points >= event.Threshold(i), isClaimed, i == stages.Count() - 1, MainView().ContentWidth());
+        item->SetPointsToOpen(std::max(0, event.Threshold(i) - points));
         const bool waitsForAd =
             isClaimed && stage.FreeRewards.HasAdRewards() && !progress.ClaimedRewardedFree.Contains(i);
         if (waitsForAd) {

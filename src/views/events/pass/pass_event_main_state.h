@@ -8,6 +8,7 @@ namespace Code {
 
 class ClaimRewardViewController;
 class CurrencyProcessor;
+class LevelStartController;
 class PassEvent;
 class PassEventItemView;
 class PopupShower;
@@ -43,6 +44,7 @@ private:
     void SetupRewardItem(GiftSize giftSize, const List<Ref<ICurrency>>& rewards, Handle<PassEventItemView> item);
     void ShowAdReward(Handle<PassEventItemView> item, bool subscribe);
 
+    void OnPlayClick();
     void OnRewardClaim(int index);
     void OnRewardClick(int index, bool isOpened);
     Promise<> OnAdClick(int index);
@@ -60,6 +62,7 @@ private:
     RewardedAdsController& _rewardedAds = Inject();
     TicketsController& _tickets = Inject();
     PopupShower& _popupShower = Inject();
+    LevelStartController& _levelStart = Inject();
 
     List<Handle<PassEventItemView>> _items;
     Handle<CalendarGiftInfoView> _giftInfo;

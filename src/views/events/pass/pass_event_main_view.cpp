@@ -30,8 +30,11 @@ void PassEventMainView::Build() {
     _progressBar = Kit::Bar(counter, Theme::Gold.Face, 64).Grow();
     _progressBar->Caption->SetText("0/0");
 
-    _scrollRect = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, 0);
+    const auto track = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, PlayBand);
+    _scrollRect = track;
     _content = _scrollRect->Content;
+    Kit::EdgeFades(track, Theme::Ground, 0, 60);
+    BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 
 Promise<> PassEventMainView::Setup(const PassEventData& data, int showStage, int stageProgressMax,

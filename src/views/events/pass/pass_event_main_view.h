@@ -14,6 +14,8 @@ class PassEventMainView : public EventMainView {
 public:
     /// The hint for a tapped reward of a stage not reached yet.
     std::string ClosedInfoTerm = "pass_event.closed_info";
+    /// The points come from levels: this plays the next one.
+    Event<> OnPlayClick;
 
     void Build();
 
