@@ -111,6 +111,7 @@ TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0]["stage"], 1);
     EXPECT_EQ(received[0]["achievement_id"], id);
+    EXPECT_EQ(received[0]["achievement_name"], id) << "the name of its asset, not its title";
 
     const int tickets = Model().Tickets;
     Press("AchievementItemView/Claim");

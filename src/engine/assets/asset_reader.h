@@ -34,6 +34,7 @@ Ref<T> ReadRecord(const std::string& key) {
     if constexpr (requires { record->id.empty(); }) {
         if (record->id.empty()) record->id = key;
     }
+    if constexpr (requires { record->name = key; }) record->name = key;
     return record;
 }
 

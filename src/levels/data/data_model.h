@@ -13,6 +13,8 @@ struct DataModel {
     virtual ~DataModel() = default;
 
     std::string id;
+    /// The key of the asset it was read from, which it cannot name otherwise: analytics know it by this.
+    std::string name;
 
     RECORD(id);
 

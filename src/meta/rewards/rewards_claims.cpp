@@ -92,7 +92,7 @@ void RewardsState::OnRewardContinueClick(const std::string& achievementId) {
     PlayerModel& model = _playerData.Model();
     ++model.ClaimedAchievements;
     _playerData.Save();
-    FeatureEvents::SendAchievementReceive(stage, reward.Data->Name, achievementId, model.ClaimedAchievements);
+    FeatureEvents::SendAchievementReceive(stage, reward.Data->name, achievementId, model.ClaimedAchievements);
 
     Promises::All(flights).Finally(this, [this] {
         if (_achievementsRewardView) _achievementsRewardView->Disable();

@@ -41,7 +41,7 @@ Promise<> ArmedStep::Execute() {
 Promise<> ArmedStep::Play(Ref<IScriptableActionData> record, int stepNumber) {
     const IScriptableActionData& data = *record;
     const auto report = [&] {
-        if (data.LogEvent()) ShellEvents::SendTutorialStep(stepNumber, SimpleTypeName(typeid(data)), Id());
+        if (data.LogEvent()) ShellEvents::SendTutorialStep(stepNumber, SimpleTypeName(typeid(data)), _step->name);
     };
     report();
     if (_skip) co_return;
