@@ -17,6 +17,8 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_factory.h"
+#include "states/level/merge_state_machine.h"
+#include "states/level/win/level_end_state.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/particle_view.h"
 #include "views/level/mechanics/blocked_area_zone_view.h"
@@ -160,6 +162,26 @@ TEST_F(BookBoardTest, AZoneOpeningWhenTheLevelIsLeftLeavesTheNextLevelsZonesAlon
         EXPECT_TRUE(zone && zone->Self().ActiveInHierarchy()) << "left after " << away << " s";
         EXPECT_FALSE(Get<InputContext>().isAnimatingBlockZones());
     }
+}
+
+// Quick solve wins with arrows still on the board, and so perhaps with an area that they never opened.
+TEST_F(BookBoardTest, AWinWithAnAreaStillClosedLiftsItsCloud) {
+    UseMechanic(EventMechanic::LockedAreas);
+    Data->UseBlockedAreas = true;
+    Data->BlockedAreaSizes = {1};
+    Data->BlockedAreaIndices = {3};
+    Data->BlockedAreaUnlockCounts = {99};
+    Play({"^^^^"});
+    Do("cell 0 0");
+    const Handle<BlockedAreaZoneView> cloud = Level().blockedAreaZoneViews().Views.GetOr(0);
+    ASSERT_TRUE(cloud && cloud->Self().ActiveInHierarchy());
+
+    Get<MergeStateMachine>().Enter<LevelEndState>(LevelEndPayload{});
+    Do("wait 4");
+    EXPECT_FALSE(cloud->Self().ActiveInHierarchy());
+    EXPECT_FALSE(Level().blockedAreaZoneViews().Views.GetOr(0));
+    EXPECT_FALSE(Cell(3, 0).hasBlockedByArea());
+    EXPECT_EQ(Covered(), "....");
 }
 
 TEST_F(BookBoardTest, ABasketKeepsItsEggsAndClearsItsSurroundingsWhenFull) {

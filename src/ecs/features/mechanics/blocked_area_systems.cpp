@@ -136,6 +136,29 @@ Promise<> ProcessBlockedAreaUnlockSystem::Open(int area) {
     _board.Input.isAnimatingBlockZones(false);
 }
 
+void ProcessBlockedAreaUnlockSystem::LiftAllClouds() {
+    LevelContext& level = _board.Level;
+    if (!HasAreas(level)) return;
+    bool anyLifts = false;
+    for (int area = 0; area < CountAreas(level); ++area) {
+        if (IsUnlocked(level, area)) continue;
+        level.LevelProgress()->BlockedAreas[area].IsUnlocked = true;
+        UnlockArea(area);
+        if (ViewOf(area)) {
+            LiftCloud(area);
+            anyLifts = true;
+        }
+    }
+    if (anyLifts) _board.Audio.PlayBlockedAreaUnlockSound();
+}
+
+Promise<> ProcessBlockedAreaUnlockSystem::LiftCloud(int area) {
+    const auto view = ViewOf(area);
+    co_await view->PlayUnlockAnimation(_board.Configs.BlockedAreasConfig->MaxAnimationDuration, {});
+    view->Dispose();
+    _board.Level.blockedAreaZoneViews().Views[area] = nullptr;
+}
+
 Promise<> ProcessBlockedAreaUnlockSystem::MoveCameraToZone(const BlockedAreaZoneView& view) {
     constexpr float Seconds = 0.8f;
     MetaCameraView& camera = _board.CameraView();

@@ -25,6 +25,8 @@ class ProcessBlockedAreaUnlockSystem : public Service, public System {
 public:
     /// Does nothing in a level without areas.
     void UpdateBlockedAreaCounters();
+    /// At the end of a level won with areas still closed: no arrow is left to earn them, so their clouds lift.
+    void LiftAllClouds();
 
 private:
     void Execute() override;
@@ -32,6 +34,8 @@ private:
     /// Stops for good where it is when the level is left, since its animations never complete.
     Promise<> Open(int area);
     Promise<> MoveCameraToZone(const BlockedAreaZoneView& view);
+    /// Stops for good where it is when the level is left; the view goes with the level's others.
+    Promise<> LiftCloud(int area);
     void UnlockArea(int area);
     Handle<BlockedAreaZoneView> ViewOf(int area) const;
 

@@ -25,6 +25,7 @@ class LevelVideoBgView;
 class MetaCameraView;
 class MotivationController;
 class PopupShower;
+class ProcessBlockedAreaUnlockSystem;
 class SceneObjectContainer;
 class SecretLevelsListener;
 class WinNextLevelSelectPanelHelper;
@@ -122,6 +123,7 @@ private:
     MotivationController& _motivation = Inject();
     LevelEndButtonsController& _buttons = Inject();
     LevelEndRewardController& _rewards = Inject();
+    ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();
 
     /// Owns every wait of a presentation, so that none resumes after its level is gone.
     Lifetime _presentation;

@@ -5,6 +5,7 @@
 #include "content/configs/new_start_config.h"
 #include "content/configs/quick_solve_config.h"
 #include "content/configs/win_screen_animation_config.h"
+#include "ecs/features/mechanics/blocked_area_systems.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_moves.h"
@@ -128,6 +129,7 @@ Promise<> LevelEndController::Wait(float seconds) {
 }
 
 Promise<> LevelEndController::CollectRemainingArrows() {
+    _blockedAreas.LiftAllClouds();
     using Cells = LevelImageMatcher;
     const auto onBoard =
         Cells::AllOf(Cells::DataArrow, Cells::ArrowDirection, Cells::GridPosition, Cells::LevelArrowView)
