@@ -22,18 +22,42 @@ Handle<OffersContainerView> OfferColumns::Win(const SceneObjectContainer& scene)
     return win ? win->WinScreenOffersParent : nullptr;
 }
 
+namespace {
+
+// The badges keep their size whatever the card's, so that their text stays on the type scale.
+constexpr float BadgeHeight = 60;
+// How far the countdown reaches up over the card.
+constexpr float TimerOverlap = 24;
+// Room for the longest countdown, "23h 59m" behind its clock.
+constexpr float TimerWidth = 220;
+
+}  // namespace
+
+float OfferIngameWidget::Height(float cardScale) {
+    return WidgetColumnView::WidgetSize * cardScale + BadgeHeight - TimerOverlap;
+}
+
+float OfferIngameWidget::Width(float cardScale) {
+    return std::max(WidgetColumnView::WidgetSize * cardScale, TimerWidth);
+}
+
 void OfferIngameWidget::Build() {
-    Kit::Place(this).Size(WidgetColumnView::WidgetSize, WidgetColumnView::RowStep);
+    Kit::Place(this).Size(WidgetColumnView::WidgetSize, Height(1));
     CanvasGroup = Kit::Box(this).With<Engine::CanvasGroup>();
     const auto button = Kit::CardButton(this, "Offer").Size(WidgetColumnView::WidgetSize).Top();
     Button = button;
     button->OnClick.Connect(this, OnClick);
     Image = Kit::Icon(button, {}, 120).At(0, 14);
-    const auto timer = Kit::Badge(this, {}, Theme::Blue, 54).Bottom(0);
+    const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
     Text = timer->Caption;
-    const auto badge = Kit::Badge(button, {}, Theme::Red, 52).Top(-14).Right(-22);
+    const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-20).Right(-28);
     DiscountGo = badge;
     DiscountText = badge->Caption;
+}
+
+void OfferIngameWidget::SetCardScale(float scale) {
+    Button->Self().SetLocalScale(scale);
+    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }
 
 void OfferIngameWidget::ScaleSpawn() {
@@ -55,9 +79,26 @@ void OfferIngameWidget::SetDiscount(float discount) {
     DiscountText->SetText(TextExtensions::ToDiscount(discount));
 }
 
-void OffersContainerView::Build(bool placeToTop) {
+void OffersContainerView::Build(bool placeToTop, float cardScale) {
     _placeToTop = placeToTop;
-    Self().SetSize({WidgetSize, WidgetSize});
+    _cardScale = cardScale;
+    if (cardScale == 1) {
+        Self().SetSize({WidgetSize, WidgetSize});
+        return;
+    }
+    const float width = OfferIngameWidget::Width(cardScale);
+    Self().SetSize({width, OfferIngameWidget::Height(cardScale)});
+    // Small icons beside the board stand on a ground of their own, which the board passes under. It reaches past
+    // the edge of the screen.
+    _ground = Kit::Card(this, Theme::Mist)
+                  .Width(width + GroundPadding + GroundOverhang)
+                  .Top(-GroundPadding)
+                  .Right(-GroundPadding);
+    _ground->SetActive(false);
+}
+
+float OffersContainerView::Step() const {
+    return _cardScale == 1 ? RowStep : OfferIngameWidget::Height(_cardScale) + Theme::Gap;
 }
 
 Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite, int priority) {
@@ -66,6 +107,7 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     widget->Priority = priority;
     widget->Initialized = false;
     widget->DiscountGo->SetActive(false);
+    widget->SetCardScale(_cardScale);
     widget->ScaleSpawn();
     _views.Add(widget);
     RefreshPositions();
@@ -88,9 +130,13 @@ void OffersContainerView::RefreshPositions() {
     if (!_placeToTop) _views.Reverse();
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
-        const float step = static_cast<float>(slot) * RowStep;
+        const float step = static_cast<float>(slot) * Step();
         view.TargetPosition = {0, _placeToTop ? step : -step};
         if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
+    }
+    if (_ground) {
+        _ground->SetActive(!_views.IsEmpty());
+        _ground->SetHeight(static_cast<float>(_views.Count()) * Step() - Theme::Gap + 2 * GroundPadding);
     }
     _isMoving = true;
 }

@@ -32,7 +32,13 @@ public:
     /// It has been put on its first slot.
     bool Initialized = false;
 
+    /// The height of an icon whose card is drawn at that scale; its badges keep their size.
+    static float Height(float cardScale);
+    /// Beside the board, an icon is as wide as its countdown.
+    static float Width(float cardScale);
+
     void Build();
+    void SetCardScale(float scale);
 
     /// Drops every subscriber of `OnClick`.
     void Clear() { OnClick.Clear(); }
@@ -51,7 +57,8 @@ private:
 /// set changes.
 class OffersContainerView : public WidgetColumnView {
 public:
-    void Build(bool placeToTop = true);
+    /// Cards drawn smaller than on the win screen stand on a ground of their own.
+    void Build(bool placeToTop = true, float cardScale = 1);
 
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
     /// Changes nothing for an icon that the column does not hold.
@@ -60,10 +67,16 @@ public:
     int ViewsCount() const { return _views.Count(); }
 
 private:
+    static constexpr float GroundPadding = 18;
+    static constexpr float GroundOverhang = 400;
+
     void Update() override;
     List<Handle<Node>> Refresh() override;
+    float Step() const;
 
     bool _placeToTop = true;
+    float _cardScale = 1;
+    Handle<Node> _ground;
     List<Handle<OfferIngameWidget>> _views;
     bool _isMoving = false;
     float _moveSpeed = 546;

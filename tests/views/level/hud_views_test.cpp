@@ -1,4 +1,5 @@
 #include "engine/ui/canvas.h"
+#include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/in_game_overlay_top_panel_view.h"
@@ -25,6 +26,37 @@ TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWi
         EXPECT_LT(row.Width(), window.x - 1) << "the window is wider than the rows at 3:4";
         EXPECT_NEAR(bars->Self().Find("Exit")->WorldRect().Min.x, row.Min.x, 1) << window.x;
         EXPECT_NEAR(overlay.Find("Settings")->WorldRect().Max().x, row.Max().x, 1) << window.x;
+    });
+}
+
+// The size a label's letters are drawn at, in units of the root canvas.
+float DrawnSize(const Label& label, const Node& root) {
+    const float scale = label.Self().WorldRect().Height() / label.Self().Height();
+    return label.FontSize * scale / (root.WorldRect().Height() / root.Height());
+}
+
+TEST_F(HudViewsTest, TheOffersBesideTheBoardReadAtTheLooksSmallestSizeAndStandOnTheirOwnGround) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        List<Handle<OfferIngameWidget>> icons;
+        for (int priority = 0; priority < 4; ++priority) {
+            icons.Add(bars->OffersParent->AddOfferView({}, priority));
+            icons.Last()->Text->SetText("23h 59m");
+            icons.Last()->SetDiscount(0.4f);
+        }
+        for (int frame = 0; frame < 60; ++frame) Engine::Loop::Frame();
+        Layout::Refresh(*root);
+
+        const Rect ground = bars->OffersParent->Self().Find("Card")->WorldRect();
+        for (const Handle<OfferIngameWidget>& icon : icons) {
+            EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
+            EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
+            const Rect place = icon->Self().WorldRect();
+            EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
+                << "every icon stands on the ground";
+        }
+        EXPECT_GT(icons.Last()->Self().WorldRect().Min.y, root->WorldRect().Height() / 3) << "well above the boosters";
     });
 }
 

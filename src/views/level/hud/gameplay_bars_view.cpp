@@ -40,13 +40,10 @@ void GameplayBarsView::Build() {
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
-    // Small, in the corner beside the combo bar, so that it covers as little of the board as it can.
-    constexpr float OfferScale = 0.6f;
-    OffersParent = Kit::View<OffersContainerView>(column, false)
-                       .Left(Theme::Margin)
-                       .Top(HudMetrics::ComboRow - WidgetColumnView::WidgetSize * OfferScale / 2)
-                       .Pivot(0, 1);
-    OffersParent->Self().SetLocalScale(OfferScale);
+    // Small, down the edge from the ground of the bars, on a ground of its own.
+    constexpr float OfferScale = 0.7f;
+    OffersParent =
+        Kit::View<OffersContainerView>(column, false, OfferScale).Left(Theme::Margin).Top(HudMetrics::TopGround);
 }
 
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {
