@@ -51,13 +51,15 @@ Item<Image> Backdrop(Box parent, Color color) {
     return Opaque(Solid(parent, color).Named("Back"));
 }
 
-Item<SafeArea> Safe(Box parent) {
+Item<SafeArea> Safe(Box parent, float widest) {
     const Item<> area = Group(parent, "SafeArea").Fill();
-    return {area.With<SafeArea>(), area};
+    const Handle<SafeArea> safe = area.With<SafeArea>();
+    safe->Widest = widest;
+    return {safe, area};
 }
 
 Item<> ContentColumn(Box parent) {
-    return Group(parent, "Column").Fill().Width(Theme::ContentWidth + 2 * Theme::Margin);
+    return Group(parent, "Column").Fill().Width(Theme::ColumnWidth);
 }
 
 Item<> WideColumn(Box parent, float widest) {
@@ -87,19 +89,22 @@ PageFrame Page(Box view, Theme::Gradient colors) {
 }
 
 EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::string_view titleTerm, float headerHeight) {
-    const PageFrame page = Page(view, {colors.Top, colors.Top});
-    const Item<Image> back = Gradient(page, colors).Height(headerHeight + SheetRadius).Top();
+    // The gradient and the sheet reach the sides of a wide window; what stands on them keeps to the column.
+    Opaque(Gradient(Window(view), {colors.Top, colors.Top}));
+    const Item<SafeArea> wide = Safe(view, 0);
+    const Item<Image> back = Gradient(wide, colors).Height(headerHeight + SheetRadius).Top();
+    // The sheet runs on past the bottom of the screen, which hides its lower corners.
+    const Item<Image> sheet = Rounded(wide, Theme::Ground, SheetRadius).FillHeight(headerHeight, -400);
 
+    const Item<SafeArea> page = Safe(view);
     const Item<> header = Group(page, "Header").FillWidth().Height(headerHeight).Top();
     const float heroSize = headerHeight - 370;
     const Item<Image> picture = Hero(header, hero, Theme::White, heroSize).Bottom(0).Pivot(0.5f, 0.5f);
     const Item<Label> title = Title(header, titleTerm, Theme::White).Width(780).Top(260);
 
-    // The sheet runs on past the bottom of the screen, which hides its lower corners.
-    const Item<Image> sheet = Rounded(page, Theme::Ground, SheetRadius).FillHeight(headerHeight, -400);
     const Item<> content = Group(page, "Content").Width(Theme::ContentWidth).FillHeight(headerHeight, 0);
     const Item<Plate> timer = TimerPlate(page).Top(headerHeight - 46).Pivot(0.5f, 0.5f);
-    return {{content.Root}, back, page.SafeArea, header, title, picture, timer, sheet};
+    return {{content.Root}, back, page, header, title, picture, timer, sheet};
 }
 
 InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,

@@ -25,8 +25,9 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode = RenderMode::Overla
 
 /// Dims its parent and stops touches.
 Item<Image> Backdrop(Box parent, Color color = Theme::Dim);
-/// Fills the part of its parent that no notch covers.
-Item<SafeArea> Safe(Box parent);
+/// Fills the part of its parent that no notch covers, up to `widest` across in the middle: on a wide window what is
+/// pinned to its sides stays beside the content. A `widest` of 0 reaches the window's sides.
+Item<SafeArea> Safe(Box parent, float widest = Theme::ColumnWidth);
 /// As tall as its parent, and as wide as the content and its margins, in the middle: what is pinned to its sides
 /// lines up with the menu's bars however wide the window is.
 Item<> ContentColumn(Box parent);
@@ -46,7 +47,7 @@ struct PopupFrame : Box {
 };
 PopupFrame Popup(Box view, float width = 930);
 
-/// An opaque screen. Its content is the safe area, in which things are placed freely.
+/// An opaque screen. Its content is the safe area's column, in which things are placed freely.
 struct PageFrame : Box {
     Handle<Image> Back;
     Handle<Code::SafeArea> SafeArea;

@@ -69,6 +69,8 @@ inline constexpr TextStyle Caption{36, FontWeight::Bold, Quiet};
 
 inline constexpr float Margin = 40;
 inline constexpr float ContentWidth = 1045;
+/// The content and its margins: as wide as the narrowest screen. A wider one shows its ground beside it.
+inline constexpr float ColumnWidth = ContentWidth + 2 * Margin;
 inline constexpr float Gap = 28;
 inline constexpr float Lip = 12;
 inline constexpr float CardRadius = 52;

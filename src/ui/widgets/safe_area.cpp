@@ -9,11 +9,23 @@ void SafeArea::Awake() {
     const Rect area = Area();
     const Vector2 min = area.Min / Screen::Size(), max = area.Max() / Screen::Size();
     Self().SetAnchors({min.x, Bottom ? min.y : 0}, {max.x, Top ? max.y : 1});
+    LimitWidth();
     if (Logging) {
         Log::Info(Format("New safe area applied to {0}: x={1}, y={2}, w={3}, h={4} on full extents w={5}, h={6}",
                          Self().Name, area.Min.x, area.Min.y, area.Width(), area.Height(), Screen::Width(),
                          Screen::Height()));
     }
+}
+
+void SafeArea::LateUpdate() {
+    LimitWidth();
+}
+
+void SafeArea::LimitWidth() {
+    const Handle<Node> parent = Self().Parent();
+    if (Widest <= 0 || !parent) return;
+    const float inset = std::max(0.f, parent->Width() * (Self().AnchorMax().x - Self().AnchorMin().x) - Widest);
+    if (Self().SizeDelta().x != -inset) Self().SetSizeDelta({-inset, Self().SizeDelta().y});
 }
 
 Rect SafeArea::Area() const {

@@ -19,11 +19,15 @@ public:
     bool EditorOnly = false;
     bool Top = true;
     bool Bottom = true;
+    /// When above 0, the node is no wider than this, in the middle of the screen.
+    float Widest = 0;
 
     Handle<Node> RectTransform() const { return Self(); }
 
 private:
     void Awake() override;
+    void LateUpdate() override;
+    void LimitWidth();
     Rect Area() const;
 };
 

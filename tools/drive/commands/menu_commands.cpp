@@ -5,6 +5,8 @@
 #include "drive/buttons.h"
 #include "drive/command.h"
 #include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/scroll_rect.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -40,11 +42,19 @@ Code::Handle<Code::EventCardView> FindCard(const std::string& wanted) {
     return {};
 }
 
-/// Swipes the carousel that holds a card at `row` once, a little over a third of the screen each way.
+/// Swipes the carousel that holds a card at `row` once, a little over a third of its width each way. On a wide
+/// window the carousel keeps to the column, and a drag that began beside it would not move it.
 void Swipe(Drive::Driver& driver, float row, bool toTheLeft) {
     const float width = static_cast<float>(Engine::Screen::Width());
-    const float reach = toTheLeft ? 0.35f : -0.35f;
-    driver.Drag({width * (0.5f + reach), row}, {width * (0.5f - reach), row});
+    float middle = width / 2, span = width;
+    for (Engine::Handle<Engine::Node> node = Engine::EventSystem::Raycast({middle, row}); node; node = node->Parent()) {
+        if (!node->Get<Engine::ScrollRect>()) continue;
+        middle = node->WorldRect().Center().x;
+        span = node->WorldRect().Width();
+        break;
+    }
+    const float reach = (toTheLeft ? 0.35f : -0.35f) * span;
+    driver.Drag({middle + reach, row}, {middle - reach, row});
     driver.Wait(1);
 }
 

@@ -69,10 +69,9 @@ void GameplayWinView::BuildBackgrounds(Kit::Box parent) {
 void GameplayWinView::BuildSideColumns(Kit::Box parent) {
     const auto columns = Kit::Fader(parent, "Columns");
     _offersCanvasGroup = columns;
-    // Beside the picture where the window has room, and otherwise in line with the content's edges, so that the timers
-    // under the widgets, which are wider, keep off the screen's.
-    constexpr float widest = Theme::ContentWidth + 2 * (Theme::Gap + WidgetColumnView::WidgetSize);
-    const auto line = Kit::Group(Kit::WideColumn(columns, widest), "Line").FillWidth().Height(0);
+    // In line with the content's edges, so that the timers under the widgets, which are wider, keep off the screen's;
+    // a wide window shows its ground beside them.
+    const auto line = Kit::Group(Kit::WideColumn(columns, Theme::ContentWidth), "Line").FillWidth().Height(0);
     line->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
     WinScreenEventButtons = Kit::View<WinScreenEventButtonsContainer>(line).Left(0).Pivot(0.5f, 0.5f);
     WinScreenOffersParent = Kit::View<OffersContainerView>(line).Right(0).Pivot(0.5f, 0.5f);

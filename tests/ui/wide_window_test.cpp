@@ -1,0 +1,59 @@
+#include "engine/ui/masks.h"
+#include "meta/gallery/gallery_view.h"
+#include "support/ui_test.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/top_panel_view.h"
+#include "views/events/digging/digging_event_main_view.h"
+#include "views/events/keys/common_keys_event_main_view.h"
+#include "views/events/lava/lava_event_main_view.h"
+#include "views/events/leagues/leagues_event_main_view.h"
+#include "views/events/travel/travel_event_main_view.h"
+
+namespace Code {
+namespace {
+
+using WideWindowTest = UiTest;
+
+/// What a touch or an eye finds of a node: its own rectangle, or the clip it is drawn through.
+Rect ShownRect(Handle<Node> node) {
+    for (Handle<Node> up = node; up; up = up->Parent()) {
+        if (up->Get<RectMask>()) return up->WorldRect();
+    }
+    return node->WorldRect();
+}
+
+// A window wider than the narrowest shows its ground beside the content: buttons, counters and texts keep to the
+// column, and a carousel's next card is cut at the column's edge, not at the window's.
+TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuAndTheEventWindowsStaysInTheColumn) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const List<Handle<Behaviour>> views{
+            Kit::View<TopPanelView>(root),         Kit::View<BottomPanelView>(root),
+            Kit::View<GalleryView>(root),          Kit::View<CommonKeysEventMainView>(root),
+            Kit::View<DiggingEventMainView>(root), Kit::View<LavaEventMainView>(root),
+            Kit::View<LeaguesEventMainView>(root), Kit::View<TravelEventMainView>(root),
+        };
+        for (const Handle<Behaviour>& view : views) view->Self().SetActive(true);
+        Loop::Frame();
+        Loop::Frame();
+        Layout::Refresh(*root);
+
+        const float unit = root->WorldRect().Width() / root->Width();
+        const float left = window.x / 2 - Theme::ColumnWidth / 2 * unit, right = window.x - left;
+        for (const Handle<Behaviour>& view : views) {
+            SCOPED_TRACE(view->Self().Name);
+            List<Handle<Node>> shown;
+            for (const auto& label : view->Self().GetAllInChildren<Label>()) shown.Add(label->Self());
+            for (const auto& button : view->Self().GetAllInChildren<Button>()) shown.Add(button->Self());
+            for (const Handle<Node>& node : shown) {
+                if (!node->ActiveInHierarchy()) continue;
+                const Rect rect = ShownRect(node);
+                EXPECT_GE(rect.Min.x, left - 1) << node->Name;
+                EXPECT_LE(rect.Max().x, right + 1) << node->Name;
+            }
+        }
+        for (const Handle<Behaviour>& view : views) view->Self().Destroy();
+    });
+}
+
+}  // namespace
+}  // namespace Code
