@@ -21,5 +21,24 @@ TEST_F(WheelViewsTest, ThePointerKeepsClearOfTheTextAbove) {
     EXPECT_LE(pointer.Max().y, text.Min.y);
 }
 
+// The rewards ride round with the wheel, but none of them ever reads upside down.
+TEST_F(WheelViewsTest, EverySectorsRewardStaysUprightWhileTheWheelTurns) {
+    WheelView& wheel = Template<WheelView>::Default().Instantiate(Root);
+    wheel.Enable();
+    wheel.Show();
+    Loop::Run(1);
+    const Vector2 hub = wheel.WheelRect->WorldRect().Center();
+    for (const float turned : {0.f, 100.f, 180.f, 337.f}) {
+        SCOPED_TRACE(turned);
+        wheel.WheelRect->SetLocalRotation(-turned);
+        Loop::Frame();
+        for (const auto& item : wheel.RewardItems) EXPECT_NEAR(item->Self().Rotation(), 0, 0.01f);
+        // The first sector goes round all the same: half a turn takes it from above the hub to below it.
+        const float height = wheel.RewardItems[0]->Self().WorldRect().Center().y - hub.y;
+        if (turned == 0) EXPECT_GT(height, 0);
+        if (turned == 180) EXPECT_LT(height, 0);
+    }
+}
+
 }  // namespace
 }  // namespace Code

@@ -36,6 +36,10 @@ void WheelRewardItem::Build() {
     _currencyAmount = Kit::OutlinedText(currency, {}, 50).Width(ItemSize).AtY(-50);
 }
 
+void WheelRewardItem::LateUpdate() {
+    if (Self().Rotation() != 0) Self().SetRotation(0);
+}
+
 void WheelRewardItem::Setup(const ChanceReward& reward, const CurrencyViewData& viewData, const Sprite& overrideIcon) {
     Reward = reward;
     const auto show = [this](bool isBooster, const Sprite& sprite, std::string_view amount) {
@@ -86,13 +90,11 @@ void WheelView::BuildWheel(Kit::Box popup) {
     Kit::Icon(wheel, "wheel/disc", WheelSize);
     for (int i = 0; i < Sectors; ++i) {
         // Sector i stands i eighths of a turn anticlockwise from the top, so that turning the wheel clockwise by
-        // that much brings it under the pointer.
-        const float degrees = 360.0f / Sectors * static_cast<float>(i);
-        const float radians = degrees * DegToRad;
+        // that much brings it under the pointer. Its reward rides round upright, so that every amount reads.
+        const float radians = 360.0f / Sectors * static_cast<float>(i) * DegToRad;
         RewardItems.Add(Kit::View<WheelRewardItem>(wheel)
                             .At(-ItemRadius * std::sin(radians), ItemRadius * std::cos(radians))
-                            .Pivot(0.5f, 0.5f)
-                            .Rotated(degrees));
+                            .Pivot(0.5f, 0.5f));
     }
     Kit::Icon(stage, "wheel/hub", 130);
     Kit::Icon(stage, "wheel/pointer", PointerSize).AtY(WheelSize / 2 + 10).Named("Pointer");

@@ -17,6 +17,8 @@ public:
     ChanceReward Reward;
 
     void Build();
+    /// Keeps the reward upright while the wheel turns.
+    void LateUpdate() override;
     /// Throws for a kind of reward that a sector cannot show.
     void Setup(const ChanceReward& reward, const CurrencyViewData& viewData, const Sprite& overrideIcon);
 
