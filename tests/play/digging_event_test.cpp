@@ -121,6 +121,16 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     EXPECT_EQ(Model().Coins, coins + 40);
 }
 
+TEST_F(DiggingEventTest, TheWindowWaitsForAPopupOfTheGalleryToCloseBeforeItOpensItself) {
+    KeepOnly({Cove, "UniversalTreasureChest"});
+    StartAt(30, Saturday);
+    ASSERT_TRUE(CanPress("UniversalOfferView/Close"));
+    Driver().Wait(3);
+    EXPECT_EQ(Substate(), "GalleryState");
+    Do("press UniversalOfferView/Close");
+    EXPECT_TRUE(Driver().WaitUntil([&] { return Shows("DiggingEventMainView"); }, 3));
+}
+
 TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) {
     KeepOnly({Cove});
     StartAt(30, Saturday);
@@ -218,6 +228,18 @@ TEST_F(DiggingEventTest, AOneFieldEventEndsWithItsOnlyChestAndReportsItsPickaxes
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     EXPECT_FALSE(Digging()) << "the completed event goes";
     EXPECT_EQ(PickaxeReports().size(), 1u) << "the completion reports the visit's pickaxes; the exit does not again";
+}
+
+// The window may report the last chest again before the event has gone.
+TEST_F(DiggingEventTest, ACompletionCountsOnceHoweverOftenItIsReported) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    const Ref<DiggingEvent> event = Digging();
+    event->CompleteEvent();
+    event->CompleteEvent();
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(event->Data->id), 1);
+    EXPECT_TRUE(Model().CompletedEvents.Contains(Cove));
 }
 
 TEST_F(DiggingEventTest, PickaxesStillWaitingForANextFieldLandWhenTheWindowGoes) {

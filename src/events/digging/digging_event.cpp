@@ -179,7 +179,7 @@ void DiggingEvent::ReserveForceShow() {
 
 void DiggingEvent::OnEveryTick() {
     if (!_gallery.IsInState() || MetaGameInputBlocker::StateTransitionBlocked() || ExitViewMediator::IsPopupActive() ||
-        _popupStates.IsOpen() || _tutorials.HasActiveSteps() || _popupShower.ShowingPopups) {
+        _popupStates.IsOpen() || _tutorials.HasActiveSteps()) {
         return;
     }
     bool isLastTime = false;
