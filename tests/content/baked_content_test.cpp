@@ -92,7 +92,9 @@ TEST_F(BakedContent, EveryTermAndLevelThatAConfigNamesExists) {
         if (!entry.File.ends_with(".json") || entry.HasLabel("LevelData") || entry.HasLabel("Language")) continue;
         ForEachText(ReadJson(key), "", [&](const std::string& member, const std::string& text) {
             if (member.ends_with("Term") || member.ends_with("Terms") || member == "TermFull") {
-                EXPECT_TRUE(terms.contains(text)) << key << " names the term " << text;
+                // A counted term is stored by its plural forms.
+                EXPECT_TRUE(terms.contains(text) || terms.contains(text + ".other"))
+                    << key << " names the term " << text;
             } else if (member.ends_with("Level") || member.ends_with("Levels") || member.ends_with("LevelId")) {
                 EXPECT_TRUE(AssetFiles::Has(text)) << key << " names the level " << text;
             }

@@ -66,8 +66,8 @@ TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
 }
 
 TEST_F(BookCardViewTest, ALockedCardsCountFollowsALanguageChosenWhileItShows) {
-    Localization::AddTerms("en", {{"book.levels_to_unlock", "Win {0} more"}});
-    Localization::AddTerms("de", {{"book.levels_to_unlock", "Noch {0} Siege"}});
+    Localization::AddTerms("en", {{"book.levels_to_unlock.other", "Win {0} more"}});
+    Localization::AddTerms("de", {{"book.levels_to_unlock.other", "Noch {0} Siege"}});
     const auto card = Kit::View<BookEventCardView>(Root);
     card->SetLockedState(true, false);
     card->SetLockedText(4);
