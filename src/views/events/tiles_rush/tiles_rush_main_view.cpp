@@ -10,8 +10,9 @@ namespace {
 
 constexpr float RowWidth = 780;
 constexpr float BubbleSize = 116;
-constexpr float ListHeight = 1020;
-constexpr float HeaderHeight = 230;
+constexpr float ListHeight = 960;
+constexpr float HeaderHeight = 620;
+constexpr float HeroSize = 330;
 constexpr Color DoneColor = Theme::Green.Lip;
 
 }  // namespace
@@ -59,28 +60,41 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
 
 void TilesRushMainView::Build() {
     const auto popup = BuildPopup(980);
+    popup.Layout->Padding.Top = 48;
     _panelButton = popup.BackgroundButton();
-    Kit::Title(popup, "tiles_rush.title");
-    _timerText = Kit::TimerPlate(popup, Theme::Mist)->Caption;
     BuildHeader(popup);
+    Kit::Space(popup, 10);
     const auto list = Kit::Group(popup, "Road").Size(RowWidth + 40, ListHeight);
-    ListRect = Kit::ScrollList(list, 0);
+    const auto road = Kit::ScrollList(list, 0);
+    ListRect = road;
+    Kit::EdgeFades(road, Theme::Paper.Face, 40, 60);
     _closeButton = Kit::CloseButton(popup);
-    _infoButton = Kit::InfoButton(popup).Left(36).Top(56);
 }
 
+/// The card's gradient and its hero, the reward being played for, with the title, the tiles gathered towards it and
+/// the time left.
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
-    const auto header = Kit::Card(popup, Theme::Cream).Height(HeaderHeight);
+    const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
+    Kit::Gradient(stage, Theme::Sunset, Theme::CardRadius);
+    Kit::Title(stage, "tiles_rush.title", Theme::White).Width(640).Top(36);
+    _infoButton = Kit::InfoButton(stage).Left(30).Top(36);
+
     // The description has the room above the bar, and shrinks to fit it rather than running under the bar.
-    constexpr float TextTop = 30, BarBottom = 40, BarHeight = 56, Gap = 10;
-    Kit::Paragraph(header, "tiles_rush.description", Theme::Caption.In(Theme::Ink))
-        .Size(520, HeaderHeight - TextTop - BarBottom - BarHeight - Gap)
-        .Left(40)
+    constexpr float TextTop = 170, BarBottom = 110, BarHeight = 56, Gap = 16, TextWidth = 500;
+    Kit::Paragraph(stage, "tiles_rush.description", Theme::Strong.Sized(40).In(Theme::White))
+        .Size(TextWidth, HeaderHeight - TextTop - BarBottom - BarHeight - Gap)
+        .Left(50)
         .Top(TextTop);
-    _fill = Kit::Bar(header, Theme::Gold, BarHeight).Width(520).Left(70).Bottom(BarBottom);
+    _fill = Kit::Bar(stage, Theme::Gold, BarHeight).Width(TextWidth - 40).Left(90).Bottom(BarBottom);
+    _fill->Track->Color = Theme::Shade;
     _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     Kit::Icon(_fill->Self(), "ui/golden_tile", 90).Left(-45).AtY(0);
-    RewardView = Kit::View<TileRushRewardItemView>(Kit::Group(header, "Reward").Size(190).Right(40).AtY(0), 190.0f);
+
+    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(40).AtY(-10);
+    Kit::Rays(hero, HeroSize + 80, Theme::Gold.WithAlpha(0.5f), -24);
+    Kit::Circle(hero, HeroSize, Theme::White.WithAlpha(0.22f));
+    RewardView = Kit::View<TileRushRewardItemView>(Kit::Group(hero, "Reward").Size(220), 220.0f);
+    _timerText = Kit::TimerPlate(stage, Theme::Mist).Bottom(-40)->Caption;
 }
 
 void TilesRushMainView::Awake() {
