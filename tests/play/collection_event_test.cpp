@@ -59,7 +59,7 @@ protected:
     }
 };
 
-/// A card, a popup and the collection on the Sets tab, from Thursday on; the purchase ends the event.
+/// A card, a popup and the collection on the Collections tab, from Thursday on; the purchase ends the event.
 TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     const auto event = Running();
     ASSERT_TRUE(event);
@@ -98,7 +98,7 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     Press("TabMainButton/Gallery");
     DismissPopups();
     EXPECT_FALSE(Texts().contains("Funfair"));
-    EXPECT_TRUE(Model().CollectionsFromEvents.Contains(id)) << "the collection stays on the Sets tab";
+    EXPECT_TRUE(Model().CollectionsFromEvents.Contains(id)) << "the collection stays on the Collections tab";
 }
 
 TEST_F(CollectionEventTest, TheCardGoesOnceAllTheLevelsAreCompleted) {

@@ -35,7 +35,7 @@ using testing::Not;
 
 namespace {
 
-/// Sets, stories and skins, played from the menu with the shipped content.
+/// Collections, stories and skins, played from the menu with the shipped content.
 class CollectionsTest : public EventPlayTest {
 protected:
     void SetUp() override {
