@@ -177,13 +177,16 @@ TEST_F(BoostersTest, PricesRiseWithinALevelUntilTheCoinsRunOut) {
 TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
     Model().Coins = 1000;
     Play({"><"});
+    ASSERT_FALSE(Level().isShieldDefenceActive());
     Use(LifeDefense);
     Use(LifeDefense);
     EXPECT_EQ(Stock(LifeDefense), 1);
+    EXPECT_TRUE(Level().isShieldDefenceActive()) << "the hearts bar wears the shield bought";
     Level().ReplaceHeartsRemaining(1);
     Do("cell 0 0");
     EXPECT_EQ(Level().HeartsRemaining(), 1);
     EXPECT_EQ(Stock(LifeDefense), 0);
+    EXPECT_FALSE(Level().isShieldDefenceActive());
 }
 
 TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {

@@ -258,10 +258,9 @@ bool ProcessArrowClickedSystem::IsWrongMoveFree() const {
 
 // A shield only ever saves the last heart.
 bool ProcessArrowClickedSystem::ProcessLifeDefenseBooster() {
-    const auto hasShield = [&] { return _boosters.IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense); };
-    if (_board.Level.HeartsRemaining() >= 2 || !hasShield()) return false;
+    if (_board.Level.HeartsRemaining() >= 2 || !_boosters.IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense))
+        return false;
     _currencies.Remove(New<BoosterCurrency>(BoosterType::LifeDefense, 1));
-    if (!hasShield()) _board.Level.isShieldDefenceActive(false);
     return true;
 }
 

@@ -23,6 +23,12 @@ REGISTER_SERVICE(BoostersController);
 
 BoostersController::BoostersController() {
     BoosterUtils::OnBoosterModify().Connect(this, &BoostersController::UpdateViews);
+    BoosterUtils::OnBoosterModify().Connect(this, &BoostersController::FollowShieldStock);
+}
+
+void BoostersController::FollowShieldStock() {
+    if (!_level.hasLevelProgress()) return;
+    _level.isShieldDefenceActive(IsBoosterUnlockedAndHasAmount(BoosterType::LifeDefense));
 }
 
 void BoostersController::SetActiveBoosters() {

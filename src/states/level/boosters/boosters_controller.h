@@ -120,6 +120,8 @@ private:
     void CountBoosterUsed(BoosterType type);
 
     void UpdateViews() { UpdateViewsInternal(false); }
+    /// The hearts bar wears a shield while the player owns one, also one bought during the level.
+    void FollowShieldStock();
     void OnTicketsUpdate(int) { UpdateViews(); }
     void UpdateViewsInternal(bool init);
     void UpdateBoosterView(bool instant, BoosterType type, bool init);
