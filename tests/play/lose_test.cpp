@@ -8,6 +8,7 @@
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
@@ -20,6 +21,7 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/level_restart_controller.h"
+#include "views/level/board/level_video_bg_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 
@@ -356,6 +358,24 @@ TEST_F(LoseTest, OffersRotateOnACooldownAndOnePassedOverGoesFirstLater) {
                 ElementsAre("first", "first", "second", "first"));
     gate->LevelsCompleted = 0;
     EXPECT_THAT((std::array{offerAfter(1), offerAfter(9), offerAfter(2)}), ElementsAre("gated", "gated", "first"));
+}
+
+// A won picture that moves shows its clip once the first frame is ready, until the window has gone.
+TEST_F(LoseTest, TheReplayWindowPlaysTheClipOfAMovingPictureUntilItHasShrunkAway) {
+    const auto start = New<LevelStartData>();
+    start->LevelId = "level_ping_pong";
+    Model().CompletedLevels.Add(start->LevelId);
+    Get<LevelRestartController>().Show(start);
+    Driver().Wait(1);
+    const auto video = Node::World().GetInChildren<LevelVideoBgView>();
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->GetCanvasGroup().Alpha, 1);
+
+    Do("press LevelRestartView/Close");
+    EXPECT_EQ(video->GetCanvasGroup().Alpha, 1) << "still playing as the window shrinks";
+    Driver().Wait(1);
+    EXPECT_FALSE(Shows("LevelRestartView"));
+    EXPECT_EQ(video->GetCanvasGroup().Alpha, 0);
 }
 
 TEST_F(LoseTest, TheReplayWindowSurvivesAMissingLevelAndARefusedStart) {

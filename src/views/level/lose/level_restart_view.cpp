@@ -71,12 +71,12 @@ void LevelRestartView::SetSpritesSize(const LevelData& level) {
 }
 
 Promise<> LevelRestartView::Hide() {
-    CleanupVideo();
     return PopupWindow::Hide();
 }
 
 void LevelRestartView::Release() {
     Disable();
+    CleanupVideo();
     _pixelPicture->Sprite = nullptr;
 }
 

@@ -17,8 +17,9 @@ public:
     void Build();
 
     Promise<> Show(const LevelData& level, const Sprite& pixelPicture);
+    /// The clip plays on while the window shrinks away.
     Promise<> Hide();
-    /// Switches the hidden window off, and lets go of its pictures.
+    /// Switches the hidden window off, and lets go of its pictures and its clip.
     void Release();
 
     void SwitchPicture();
