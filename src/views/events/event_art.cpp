@@ -15,9 +15,20 @@ void EventArt::Build(Handle<Image> hero, float discSize) {
                 Kit::Icon(disc, {}, discSize * 0.26f).At(discSize * 0.42f, discSize * 0.33f).Rotated(-10)};
 }
 
+float EventArt::CoverScale(Vector2 art, Vector2 mask, const EventArtPositionSettings& settings) {
+    const Vector2 at = settings.Position;
+    const Vector2 half = art * settings.ScaleFactor / 2.f;
+    const bool covers = at.x - half.x <= -mask.x / 2 && at.x + half.x >= mask.x / 2 && at.y - half.y <= -mask.y / 2 &&
+                        at.y + half.y >= mask.y / 2;
+    if (covers || art.x <= 0 || art.y <= 0) return settings.ScaleFactor;
+    return std::max((2 * std::abs(at.x) + mask.x) / art.x, (2 * std::abs(at.y) + mask.y) / art.y);
+}
+
 void EventArt::Show(const EventTheme& theme, const EventArtPositionSettings& settings) const {
     _hero->Sprite = theme.Hero;
-    _hero->Self().SetAnchoredPosition(settings.Position).SetLocalScale(settings.ScaleFactor);
+    // The picture's place on its disc is its mask: the rectangle that it fills at rest.
+    const Vector2 mask = _hero->Self().Size();
+    _hero->Self().SetAnchoredPosition(settings.Position).SetLocalScale(CoverScale(mask, mask, settings));
     for (int i = 0; i < _accents.Count(); ++i) _accents[i]->Sprite = theme.Accents.GetOr(i);
 }
 

@@ -12,7 +12,11 @@ class EventArt {
 public:
     /// Takes the picture of a `Kit::Hero` of that size.
     void Build(Handle<Image> hero, float discSize);
+    /// Puts the picture where the settings say, at their scale if it then still covers its place on the disc, else
+    /// at the least scale that does.
     void Show(const EventTheme& theme, const EventArtPositionSettings& settings) const;
+    /// The scale at which art of that size, at the settings' position, covers a mask of that size about the centre.
+    static float CoverScale(Vector2 art, Vector2 mask, const EventArtPositionSettings& settings);
     /// Gives the picture a size of its own; a size of zero lets it fill its disc again.
     void SizePicture(Vector2 size) const;
 

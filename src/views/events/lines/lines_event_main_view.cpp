@@ -9,7 +9,7 @@
 namespace Code {
 namespace {
 
-constexpr float MapEdgeFade = 120;
+constexpr float MapEdgeFade = 60;
 
 }  // namespace
 
@@ -25,11 +25,14 @@ void LinesEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow();
     _lineAnimationView = Kit::View<LineAnimationView>(_header);
     _lineAnimationView->Self().SetAsFirstSibling();
-    const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, 230));
+    const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, PlayBand));
     _scroll = scroll;
     Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapEdgeFade);
-    _playButton = Kit::TextButton(sheet, "Play", "common.play", Theme::Green).Width(520).Bottom(40);
+    _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
+    _levelStep = LinesEventMainItemView::LevelStep;
+    _stageExtraStep = LinesEventMainItemView::StageExtraStep;
+    _levelSideOffset = LinesEventMainItemView::SideOffset;
     _connectorColors = {Theme::Blue, Theme::Violet, Theme::Green};
     _startConnectorColor = Theme::Gold;
 }
@@ -53,6 +56,7 @@ void LinesEventMainView::SpawnItems(const List<int>& stageSizes) {
     for (const int size : stageSizes) {
         for (int j = 0; j < size; ++j, ++index) {
             const auto item = ObjectPool::CreatePoolAndSpawn<LinesEventMainItemView>(_scroll->Content);
+            item->LevelView->Self().SetActive(true);
             const bool isRight = index % 2 == 0;
             const Color connector =
                 _connectorColors.IsEmpty() ? Theme::White : _connectorColors[index % _connectorColors.Count()];
@@ -71,7 +75,10 @@ void LinesEventMainView::SpawnItems(const List<int>& stageSizes) {
 void LinesEventMainView::SetScrollLimit(Handle<LinesEventMainItemView> topItem) {
     if (!topItem) return;
     const float keep = MapY();
-    _scroll->Content->SetHeight(topItem->Self().AnchoredPosition().y + _topPadding);
+    const float top = topItem->Self().AnchoredPosition().y;
+    _scroll->Content->SetHeight(top + _topPadding);
+    // The stages beyond cannot be reached, and would only show cut at the map's top: their trail leads on alone.
+    for (const auto& item : _items) item->LevelView->Self().SetActive(item->Self().AnchoredPosition().y <= top);
     SetMapY(keep);
 }
 

@@ -23,6 +23,7 @@ public:
     void SetupMap(bool allCompleted);
     void SpawnItems(const List<int>& stageSizes);
     const List<Handle<LinesEventMainItemView>>& Items() const { return _items; }
+    Handle<Engine::ScrollRect> ScrollRect() const { return _scroll; }
     void SetScrollLimit(Handle<LinesEventMainItemView> topItem);
     void ScrollTo(Handle<LinesEventMainItemView> item);
     /// In the map's own terms: 0 shows its bottom, and lower values what lies above.
@@ -40,17 +41,18 @@ private:
     float MapY() const;
     float ContentHeight() const;
 
-    Handle<ScrollRect> _scroll;
+    Handle<Engine::ScrollRect> _scroll;
     Handle<Kit::PushButton> _playButton;
     Handle<LineAnimationView> _lineAnimationView;
     List<Color> _connectorColors;
     Color _startConnectorColor;
-    float _bottomPadding = 505;
-    float _topPadding = 460;
-    float _levelStep = 300;
-    float _stageExtraStep = 317;
-    float _levelSideOffset = 286;
-    float _focusViewportPosition = 0.45f;
+    float _bottomPadding = 260;
+    float _topPadding = 330;
+    float _levelStep;
+    float _stageExtraStep;
+    float _levelSideOffset;
+    /// Low, so that the levels ahead, up to the stage's gift, are on show.
+    float _focusViewportPosition = 0.25f;
     List<Handle<LinesEventMainItemView>> _items;
     Tween _sequence;
 };

@@ -9,6 +9,25 @@ namespace {
 
 constexpr float PictureSize = 190;
 constexpr float ConnectorSize = 120;
+constexpr int TrailDots = 4;
+constexpr int StageTrailDots = 5;
+
+/// Dots along the way from a level on the right to the next one on the left, as seen from the middle of the way.
+List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size) {
+    List<Handle<Image>> dots;
+    for (int i = 0; i < count; ++i) dots.Add(Kit::Circle(connector, size, Theme::White));
+    return dots;
+}
+
+void LayTrail(const List<Handle<Image>>& dots, Vector2 way, Color color) {
+    // The dots keep clear of both levels, with a little room before each.
+    const float span = std::max(0.f, std::abs(way.x) / 2 - LinesLevelView::Size / 2 - 40) / std::abs(way.x);
+    for (int i = 0; i < dots.Count(); ++i) {
+        const float t = dots.Count() == 1 ? 0 : -span + 2 * span * static_cast<float>(i) / (dots.Count() - 1);
+        dots[i]->Self().SetAnchoredPosition(way * t);
+        dots[i]->Color = color;
+    }
+}
 
 }  // namespace
 
@@ -17,9 +36,10 @@ REGISTER_TEMPLATE(LinesEventMainItemView);
 
 void LinesLevelView::Build() {
     Kit::Place(this).Size(Size);
-    _activeFrameGo = Kit::Outline(this, Theme::Blue, 62).Fill(-14);
+    _activeFrameGo = Kit::Outline(this, Theme::Gold, 62).Fill(-14);
     const auto card = Kit::CardButton(this, "Level").Fill();
     _button = card;
+    _card = card;
     // A level not won yet shows its picture in grey, as the gallery does.
     _lockedIcon = Kit::Icon(card->Body, {}, PictureSize);
     _lockedIcon->Material = Material::Grey();
@@ -32,7 +52,7 @@ void LinesLevelView::Build() {
     _plate = Kit::Badge(this, {}, Theme::Blue, 68).AtY(-Size / 2);
     _difficulty = Kit::Badge(this, {}, Theme::Red, 56).AtY(Size / 2 + 4);
 
-    const auto gift = Kit::BareButton(this, "Gift").Size(130).At(-Size / 2 + 14, Size / 2 - 14).Pivot(0.5f, 0.5f);
+    const auto gift = Kit::BareButton(this, "Gift").Size(130).At(-Size / 2 + 10, Size / 2 - 30).Pivot(0.5f, 0.5f);
     _giftButton = gift;
     GiftRect = gift;
     Kit::Icon(gift->Body, "emoji/wrapped-gift", 120);
@@ -71,6 +91,8 @@ void LinesLevelView::Setup(const std::string& levelId, int number, int stageInde
 void LinesLevelView::ApplyState() {
     if (_sequence) return;
     _activeFrameGo->SetActive(IsCurrent);
+    // The next level to play stands out as the gallery's does: a cream card in a golden frame.
+    _card->SetTone(IsCurrent && !IsCompleted ? Theme::Cream : Theme::Paper);
     _plate->SetTone(IsCompleted || IsCurrent ? Theme::Tone{_activePlateColor, Theme::Blue.Lip}
                                              : Theme::Tone{_lockedPlateColor, Theme::Muted.Lip});
     _levelIcon->Self().SetActive(IsCompleted);
@@ -139,12 +161,12 @@ void LinesLevelView::Clear() {
 
 void LinesEventMainItemView::Build() {
     Kit::Place(this).Size(LinesLevelView::Size);
-    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 90);
+    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 60);
     _startConnectorArrow = Kit::Icon(_startConnectorGo, "glyph/flag-banner-fill", ConnectorSize);
     _connectorRect = Kit::Group(this, "Connector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
-    _connectorArrow = Kit::Icon(_connectorRect, "glyph/arrow-up-left-bold", ConnectorSize);
-    _stageConnectorRect = Kit::Group(this, "StageConnector").Size(ConnectorSize * 1.4f).Pivot(0.5f, 0.5f);
-    _stageConnectorArrow = Kit::Icon(_stageConnectorRect, "glyph/arrow-fat-lines-up-fill", ConnectorSize * 1.4f);
+    _connectorDots = BuildTrail(_connectorRect, TrailDots, 30);
+    _stageConnectorRect = Kit::Group(this, "StageConnector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
+    _stageConnectorDots = BuildTrail(_stageConnectorRect, StageTrailDots, 36);
     LevelView = Kit::View<LinesLevelView>(this);
 }
 
@@ -154,12 +176,13 @@ void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStag
     const float x = std::abs(position.x);
     _connectorRect->SetActive(showConnector && !isStageEnd);
     _stageConnectorRect->SetActive(showConnector && isStageEnd);
-    _connectorRect->SetAnchoredPosition({isRight ? -x : x, 150});
-    _stageConnectorRect->SetAnchoredPosition({isRight ? -x : x, 300});
+    _connectorRect->SetAnchoredPosition({isRight ? -x : x, LevelStep / 2});
+    _stageConnectorRect->SetAnchoredPosition({isRight ? -x : x, (LevelStep + StageExtraStep) / 2});
     for (const auto& connector : {_connectorRect, _stageConnectorRect}) {
         connector->SetLocalScale(isRight ? Vector2{1, 1} : Vector2{-1, 1});
     }
-    _connectorArrow->Color = _stageConnectorArrow->Color = connectorColor;
+    LayTrail(_connectorDots, {-2 * x, LevelStep}, connectorColor);
+    LayTrail(_stageConnectorDots, {-2 * x, LevelStep + StageExtraStep}, connectorColor);
     _startConnectorGo->SetActive(showStart);
     _startConnectorArrow->Color = startColor;
 }

@@ -43,6 +43,7 @@ private:
     void Awake() override;
 
     Handle<Button> _button;
+    Handle<Kit::PushButton> _card;
     Handle<Button> _giftButton;
     Handle<Node> _activeFrameGo;
     Handle<Image> _levelIcon;
@@ -56,9 +57,15 @@ private:
     Tween _sequence;
 };
 
-/// A place on the map: the level, and the arrow that leads on from it.
+/// A place on the map: the level, and the trail of dots that leads on from it to the next.
 class LinesEventMainItemView : public Behaviour {
 public:
+    /// The map's rhythm: the levels of a stage zigzag up this far apart, stages are further apart, and the levels
+    /// stand this far left and right of the middle.
+    static constexpr float LevelStep = 160;
+    static constexpr float StageExtraStep = 180;
+    static constexpr float SideOffset = 270;
+
     Handle<LinesLevelView> LevelView;
 
     void Build();
@@ -67,9 +74,9 @@ public:
 
 private:
     Handle<Node> _connectorRect;
-    Handle<Image> _connectorArrow;
+    List<Handle<Image>> _connectorDots;
     Handle<Node> _stageConnectorRect;
-    Handle<Image> _stageConnectorArrow;
+    List<Handle<Image>> _stageConnectorDots;
     Handle<Node> _startConnectorGo;
     Handle<Image> _startConnectorArrow;
 };

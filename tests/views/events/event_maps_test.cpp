@@ -4,12 +4,14 @@
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
 #include "views/events/common/event_progression_level_view.h"
+#include "views/events/lines/lines_event_main_view.h"
+#include "views/events/lines/lines_level_view.h"
 
 using namespace Code;
 
 namespace {
 
-using CommonEventViewsTest = UiTest;
+using EventMapsTest = UiTest;
 
 /// The highest point of anything drawn for a stop.
 float TopOf(const Node& node) {
@@ -21,7 +23,7 @@ float TopOf(const Node& node) {
     return top;
 }
 
-TEST_F(CommonEventViewsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
+TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
         const auto road = Kit::View<CommonEventProgressionView>(header->ContentRt);
@@ -58,6 +60,36 @@ TEST_F(CommonEventViewsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
             }
             road->ClearLevels();
         }
+    });
+}
+
+TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<LinesEventMainView>(root);
+        window->SetupMap(false);
+        window->SpawnItems({5, 5, 5});
+        const List<Handle<LinesEventMainItemView>>& items = window->Items();
+        for (int current = 0; current < items.Count(); ++current) {
+            SCOPED_TRACE(testing::Message() << "level " << current + 1);
+            const int stage = current / 5;
+            for (int i = 0; i < items.Count(); ++i) {
+                items[i]->LevelView->Setup("level", i + 1, i / 5, i < current, i == current,
+                                           i % 5 == 4 && i / 5 >= stage);
+            }
+            window->SetScrollLimit(items[stage * 5 + 4]);
+            window->ScrollTo(items[current]);
+            Layout::Refresh(*root);
+
+            const Rect map = window->ScrollRect()->Self().WorldRect();
+            for (int i = 0; i < items.Count(); ++i) {
+                const Node& level = items[i]->LevelView->Self();
+                if (!level.ActiveInHierarchy() || level.WorldRect().Min.y > map.Max().y) continue;
+                EXPECT_LE(TopOf(level), map.Max().y + 0.5f) << "level " << i + 1 << " is cut at the map's top";
+            }
+            const Rect gift = items[stage * 5 + 4]->LevelView->GiftRect->WorldRect();
+            EXPECT_TRUE(map.Contains(gift.Min) && map.Contains(gift.Max())) << "the stage's gift is on show";
+        }
+        window->Dispose();
     });
 }
 
