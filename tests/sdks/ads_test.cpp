@@ -2,6 +2,8 @@
 #include "content/configs/interstitial_ads_config.h"
 #include "content/configs/rewarded_ads_config.h"
 #include "platform/ads/local_ads.h"
+#include "platform/reporting/attribution.h"
+#include "sdks/ads/ad_revenue_counter.h"
 #include "sdks/ads/applovin_initializer.h"
 #include "sdks/ads/banner_ads_controller.h"
 #include "sdks/ads/interstitial_ads_controller.h"
@@ -181,6 +183,22 @@ TEST_F(AdsTest, TheShippedAdsLeaveNewPlayersAloneAndOfferEveryReward) {
             << EnumName(placement);
     }
     EXPECT_TRUE(Watch(Rewarded().ShowRewardedAd(RewardedPlacementType::GlobalHintField)));
+}
+
+TEST_F(AdsTest, APaidImpressionIsReportedAsThreeEventsAndToAttribution) {
+    Platform::Attribution::Start({.AdditionalData = "{}"});
+    TakeSent();
+    Get<AdRevenueCounter>().TrackAdImpression("unit", {"unit", "BANNER", "network", "creative", 0.25});
+
+    Names sent;
+    for (const auto& [name, parameters] : TakeSent()) sent.push_back(name);
+    EXPECT_THAT(sent, testing::IsSupersetOf({"ad_impression", "purchase", "custom_ad_impression"}));
+    const std::vector<Json> reports = Journal("attribution", "ad_revenue");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["network"], "network");
+    EXPECT_EQ(reports[0]["mediation"], "AppLovin MAX");
+    EXPECT_EQ(reports[0]["currency"], "USD");
+    EXPECT_EQ(reports[0]["amount"], 0.25);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ REGISTER_SERVICE(AdRevenueCounter);
 
 void AdRevenueCounter::TrackAdImpression(const std::string& adUnitId, const AdMediation::AdInfo& adInfo) {
     constexpr auto Mediation = "AppLovin";
+    constexpr auto MediationNetwork = "AppLovin MAX";
     constexpr auto Currency = "USD";
     const AnalyticsParameters impression{{"ad_platform", Mediation}, {"ad_source", adInfo.NetworkName},
                                          {"ad_unit_name", adUnitId}, {"ad_format", adInfo.AdFormat},
@@ -26,7 +27,7 @@ void AdRevenueCounter::TrackAdImpression(const std::string& adUnitId, const AdMe
     AnalyticsSink::Send("custom_ad_impression", impression);
 
     const AnalyticsParameters details{{"ad_unit", adUnitId}, {"ad_type", adInfo.AdFormat}};
-    Attribution::LogAdRevenue({adInfo.NetworkName, Mediation, Currency, adInfo.Revenue}, details.ToJson());
+    Attribution::LogAdRevenue({adInfo.NetworkName, MediationNetwork, Currency, adInfo.Revenue}, details.ToJson());
     _socialAnalytics.SendAdRevenue(adInfo);
 }
 
