@@ -3,13 +3,16 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
+#include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
+#include "meta/collections/collections_controller.h"
 #include "meta/gallery/gallery_grid.h"
+#include "meta/gallery/gallery_play_button.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_state_enter_provider.h"
 #include "meta/gallery/gallery_view.h"
@@ -128,6 +131,26 @@ TEST_F(GalleryTest, ThePlayButtonWaitsForEnoughWinsAndThenContinuesWhatWasBegun)
     Do("press Continue");
     Do("wait 3");
     EXPECT_EQ(Do("board")["level"], Level(5));
+}
+
+// A set-up that finds the button no longer due hides it and forgets its level, but keeps answering it: a click that
+// still gets through starts nothing, and says so.
+TEST_F(GalleryTest, AClickOnAPlayButtonNoLongerDueStartsNothing) {
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    Reenter();
+    Do("wait 0.5");
+    Do("errors");
+
+    for (const ActiveCollectionData& collection : Get<CollectionsController>().ActiveCollections) {
+        Model().AcquiredCollections.Add(collection.Collection->ID());
+    }
+    Config().GalleryPlayButtonEnabled = false;
+    Get<GalleryPlayButton>().SetupPlayButton(Grid().View);
+    EXPECT_FALSE(Try("press GalleryView/Play")["ok"]) << "the button is hidden";
+    View().OnPlayClick.Raise();
+    Do("wait 1");
+    EXPECT_THAT(Do("errors")["errors"], ElementsAre("Gallery play button shown but there is no level to start"));
+    EXPECT_FALSE(Try("board")["ok"]) << "no level started";
 }
 
 TEST_F(GalleryTest, ANewDayRevealsItsLevelsOnce) {

@@ -26,7 +26,8 @@ void GalleryPlayButton::SetupPlayButton(Handle<GalleryView> view) {
     _view->SetActivePlayButton(false);
     if (!PlayButtonConditionsValid()) return CheckIfNeedChangeTerms(false);
 
-    _view->OnPlayClick.Connect(_setup, [this] { OnGalleryPlayButtonClick(); });
+    _click.Renew();
+    _view->OnPlayClick.Connect(_click, [this] { OnGalleryPlayButtonClick(); });
     FindLevel();
 }
 

@@ -15,7 +15,10 @@ struct LevelStartData;
 class GalleryPlayButton : public Service {
 public:
     void SetupPlayButton(Handle<GalleryView> view);
-    void Exit() { _setup.End(); }
+    void Exit() {
+        _setup.End();
+        _click.End();
+    }
 
 private:
     bool PlayButtonConditionsValid() const;
@@ -38,8 +41,10 @@ private:
     IFactory<CollectionsController>& _collections = Inject();
 
     Handle<GalleryView> _view;
-    /// Owns the latest set-up's search and handlers.
+    /// Owns the latest set-up's search and its re-check each second.
     Lifetime _setup;
+    /// The button's click stays answered until the gallery is left, also through a set-up that hides the button.
+    Lifetime _click;
     Ref<LevelStartData> _galleryButtonContinueLevel;
     GetFirstLevelResult _galleryButtonPlayLevel;
     int _cachedEventsCount = 0;

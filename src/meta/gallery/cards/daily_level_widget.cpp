@@ -6,6 +6,12 @@ namespace Code {
 
 REGISTER_TEMPLATE(DailyLevelWidget);
 
+namespace {
+
+constexpr float LockNoticeRoom = 170;
+
+}  // namespace
+
 void DailyLevelWidget::Build() {
     const auto card = BuildCard(Theme::Dusk, nullptr, "daily_card.title");
     BuildLeaf();
@@ -20,7 +26,7 @@ void DailyLevelWidget::Build() {
     Kit::Rounded(locked, Theme::Shade, 40);
     Kit::Icon(locked, "emoji/locked", 96).Left(20);
     _completeLevelsText = Kit::Paragraph(locked, {}, Theme::Strong.Sized(42).In(Theme::White))
-                              .Height(170)
+                              .Height(LockNoticeRoom)
                               .Width(310)
                               .Left(130)
                               .TextAligned(TextAlign::Left);
@@ -36,7 +42,9 @@ void DailyLevelWidget::BuildLeaf() {
     Kit::Icon(_heroDisc, "emoji/sparkles", 110).At(-135, -105);
 }
 
+/// Hidden until the gallery has today's level to show on it.
 void DailyLevelWidget::Awake() {
+    Self().SetActive(false);
     Localization::OnLanguageChanged().Connect(this, &DailyLevelWidget::Translate);
     SetState(false, false);
     Translate();
@@ -72,8 +80,10 @@ void DailyLevelWidget::SetTimeText(const std::string& timeText) {
                                                     : timeText);
 }
 
+/// The notice is as tall as its lines, so that it sits in the middle of the lock; one too long for the lock shrinks.
 void DailyLevelWidget::Translate() {
     _completeLevelsText->SetText(Localization::TranslateCount("daily_card.locked", _levels));
+    _completeLevelsText->Self().SetHeight(std::min(_completeLevelsText->PreferredHeight(), LockNoticeRoom));
 }
 
 }  // namespace Code
