@@ -18,8 +18,8 @@ Handle<Label> TitleOf(const UiWindow& page) {
     return nullptr;
 }
 
-// While hearts refill, their timer hangs below the top bar, over the top of the page.
-TEST_F(PageTitlesTest, EveryTabsTitleStandsInOnePlaceBelowTheHeartsTimer) {
+// While hearts refill, the top bar's pill shows their timer too; every page's title stands below the bar in one place.
+TEST_F(PageTitlesTest, EveryTabsTitleStandsInOnePlaceBelowTheHeartsPill) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto bar = Kit::View<TopPanelView>(root);
         bar->EnergyPanelView->SetProgress(39, 40, true);
@@ -31,14 +31,13 @@ TEST_F(PageTitlesTest, EveryTabsTitleStandsInOnePlaceBelowTheHeartsTimer) {
         Loop::Frame();
         Layout::Refresh(*root);
 
-        const Handle<Node> timer = bar->EnergyPanelView->Self().Find("Timer");
-        ASSERT_TRUE(timer && timer->ActiveInHierarchy());
+        const Rect hearts = bar->EnergyPanelView->Self().WorldRect();
         const Handle<Label> first = TitleOf(*pages[0]);
         ASSERT_TRUE(first);
         for (const Handle<UiWindow>& page : pages) {
             const Handle<Label> title = TitleOf(*page);
             ASSERT_TRUE(title) << page->Self().Name;
-            EXPECT_LE(title->Self().WorldRect().Max().y, timer->WorldRect().Min.y) << page->Self().Name;
+            EXPECT_LE(title->Self().WorldRect().Max().y, hearts.Min.y) << page->Self().Name;
             EXPECT_NEAR(title->Self().WorldRect().Min.y, first->Self().WorldRect().Min.y, 0.5f) << page->Self().Name;
         }
         // The calendar's months, pushed down with its title, still end above its Play button.

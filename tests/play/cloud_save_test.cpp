@@ -1,3 +1,6 @@
+#include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
+#include "foundation/injection/container.h"
 #include "platform/stand_in.h"
 #include "play/play_test.h"
 
@@ -35,7 +38,8 @@ TEST_F(CloudSavePlayTest, HeartsOfATakenOverCopyComeBackAtOnce) {
     Restart();
     Do("wait 10");
     ASSERT_EQ(Do("record")["record"]["Coins"], 777);
-    EXPECT_EQ(Do("record")["record"]["Energy"], 40) << "the copy's hearts were due long ago";
+    const int most = Code::Container::Current()->Resolve<Code::ConfigsProvider>()->EnergyConfig->MaxEnergy;
+    EXPECT_EQ(Do("record")["record"]["Energy"], most) << "the copy's hearts were due long ago";
     const Json buttons = Do("screen")["buttons"];
     const auto hearts = std::ranges::find(buttons, "EnergyPanelView/Hearts", [](const Json& b) { return b["name"]; });
     ASSERT_NE(hearts, buttons.end());

@@ -40,7 +40,7 @@ class CollectionsTest : public EventPlayTest {
 protected:
     void SetUp() override {
         KeepOnly({});
-        StartAt(10, Monday);
+        StartAt(11, Monday);
         DismissPopups();
         Model().Coins = 2000;
     }
@@ -453,7 +453,7 @@ TEST_F(CollectionsRulesTest, TheStoriesLockCountsTheLastLevelsConditionOfTheirLi
     Press("TabMainButton/Stories");
     Do("wait 1");
     auto& stories = *Get<ConfigsProvider>().StoriesConfig;
-    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 20),
+    stories.Conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 21),
                           Engine::New<StoriesCompleted>()};
     Press("BadgesButtonView/Stories");
     Do("wait 1");

@@ -25,6 +25,9 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("advance 8");
     const int hammers = Hammers(Do("record")["record"]);
+    // The eight levels took every heart: the player waits for one.
+    Do("skip 1800");
+    Do("advance 0");
     Do("press Play");
     Do("wait 3");
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
@@ -52,12 +55,8 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
 // The rows' explanation is also a step of a tutorial in the menu. The back key closes it as a tap does, and while the
 // tutorial goes on it never asks to leave from under it.
 TEST_F(TutorialTest, TheBackKeyClosesTheRowsExplanationAndLeavesTheRestOfItsTutorialAlone) {
-    Do("advance 2");
-    Do("solve");
-    for (const char* step : {"WinScreenButtonsView/Continue", "PoolMember/Target"}) {
-        Do(std::string("await ") + step + " 20");
-        Do(std::string("press ") + step);
-    }
+    Do("advance 6");
+    Do("press GalleryView/Play");
     Do("wait 3");
     Do("solve");
     Do("await WinScreenButtonsView/Claim 20");

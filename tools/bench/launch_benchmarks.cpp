@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "bench/benchmark.h"
@@ -78,8 +80,13 @@ std::vector<std::string> TabButtons() {
     return tabs;
 }
 
-// A new player wins a hundred levels by touches, opens every tab, and comes back to the gallery, all of it drawn.
+// A new player wins a hundred levels by touches, opens every tab, and comes back to the gallery, all of it drawn. The
+// hundred levels are played in one sitting, on hearts enough for all of them.
 void PlayCareer(const std::string& folder) {
+    std::filesystem::create_directories(folder + "/services");
+    std::ofstream(folder + "/services/remote_config.json")
+        << R"({"active": ["tuning"], "tuning": [{"ConfigKey": "EnergyConfig", "Json": {"MaxEnergy": )" << CareerLevels
+        << "}}]}";
     Drive::Driver driver(Player(folder, Now));
     Drive::PatientPlayer player(driver);
     player.MovesPerLook = 50;

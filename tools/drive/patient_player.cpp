@@ -14,6 +14,7 @@
 #include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
 #include "levels/level_utils_provider.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -25,6 +26,7 @@
 #include "states/lines/lines_state_machine.h"
 #include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
+#include "views/level/lose/energy_restore_view.h"
 
 namespace Code {
 class GameplayState;
@@ -139,7 +141,8 @@ bool PatientPlayer::HasArrived() {
 }
 
 void PatientPlayer::Act() {
-    const bool hasActed = IsMenuQuiet(Buttons()) ? StartLevel() : FollowTutorial() || GoOn() || Play();
+    const bool hasActed =
+        IsMenuQuiet(Buttons()) ? StartLevel() : FollowTutorial() || WaitForHearts() || GoOn() || Play();
     if (!hasActed) _driver.Wait(GlanceSeconds);
 }
 
@@ -178,6 +181,21 @@ bool PatientPlayer::StartLevel() {
 
 bool PatientPlayer::GoOn() {
     return (HasWonEnough() && Press({"Home"})) || PassPopup();
+}
+
+// Out of hearts, the player takes the free refill while there is one, and otherwise puts the device away until the
+// next heart is back; the window's close is then the way on.
+bool PatientPlayer::WaitForHearts() {
+    const std::vector<ButtonInfo>& buttons = Buttons();
+    const auto price = std::ranges::find(buttons, std::string_view("EnergyRestoreItemView/Price"), &ButtonInfo::Name);
+    if (price == buttons.end()) return false;
+    const EnergyController& hearts = Get<EnergyController>();
+    if (hearts.IsEnoughEnergy()) return false;
+    if (price->Text == Localization::Translate(EnergyRestoreView::FreeTerm))
+        return Press({"EnergyRestoreItemView/Price"});
+    _driver.Skip(hearts.GetEnergyRestoreTimeRemaining());
+    _driver.Wait(1);
+    return true;
 }
 
 bool PatientPlayer::PassPopup() {

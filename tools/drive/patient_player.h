@@ -34,6 +34,7 @@ private:
     // Each of these tells whether it found something to do.
     bool StartLevel();
     bool GoOn();
+    bool WaitForHearts();
     bool Play();
     /// Presses the foremost button with the first of these names that is in reach.
     bool Press(std::initializer_list<std::string_view> names);

@@ -14,10 +14,10 @@ namespace {
 constexpr float FadeDuration = 0.4f;
 constexpr float LayoutDuration = 0.3f;
 constexpr float ButtonSize = 124;
-constexpr float ButtonsStep = 32;
+constexpr float ButtonsStep = 16;
 constexpr float FirstSlot = Theme::Margin;
 constexpr float SecondSlot = FirstSlot + ButtonSize + ButtonsStep;
-constexpr float CountersGap = 24;
+constexpr float CountersGap = 16;
 
 void SetTouchable(CanvasGroup& group, bool isTouchable) {
     group.Interactable = group.BlocksRaycasts = isTouchable;
@@ -42,7 +42,7 @@ void TopPanelView::Build() {
     SettingsButton = settings;
     _settingsButtonCanvasGroup = settings.With<CanvasGroup>();
 
-    const auto energy = Kit::View<Code::EnergyPanelView>(bar).Size(250, 100).Left(SecondSlot);
+    const auto energy = Kit::View<Code::EnergyPanelView>(bar).Left(SecondSlot);
     EnergyPanelView = energy;
     EnergyPanelGo = energy;
     _energyCanvasGroup = energy.With<CanvasGroup>();

@@ -5,34 +5,46 @@
 namespace Code {
 namespace {
 
+constexpr float Height = 100;
 constexpr float FillInset = 8;
 constexpr float FillMinX = 0;
-constexpr float FillMaxX = 250 - 2 * FillInset;
+constexpr float FillMaxX = EnergyPanelView::Width - 2 * FillInset;
 constexpr float StickWidth = 4;
 constexpr float StickPaddingX = FillInset - StickWidth;
 constexpr float DimmedAlpha = 0.3f;
+constexpr float HeartSize = 64;
+constexpr float TextLeft = 88;
+constexpr float PlusSize = 52;
+constexpr float PlusInset = 12;
+constexpr float TextRight = PlusSize + PlusInset + 6;
+/// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
+constexpr float CountRaised = 16;
+constexpr float TimerLowered = -26;
 
 }  // namespace
 
 void EnergyPanelView::Build() {
-    Kit::Place(this).Size(250, 100);
+    Kit::Place(this).Size(Width, Height);
     const auto button = Kit::BareButton(this, "Hearts").Fill();
     _button = button;
     const auto pill = Kit::Pill(button, "emoji/red-heart").Fill();
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
-    const auto mask = Kit::Clip(pill).Size(FillMaxX, 76).Left(FillInset).AtY(4);
-    Kit::Rounded(mask, Color::Hex(0xFFE3E6), Theme::FullyRound).Width(FillMaxX).Left();
+    // The fill is a soft tint inside the pill's white, so that the pill still reads as white with a heart and a number.
+    const auto mask = Kit::Clip(pill).Size(FillMaxX, Height - 2 * FillInset - 8).Left(FillInset).AtY(4);
+    Kit::Rounded(mask, Color::Hex(0xFFEEF0), Theme::FullyRound).Width(FillMaxX).Left();
     _fillMask = mask;
-    _stick = Kit::Rounded(pill, Color::Hex(0xFFCDD2), Theme::FullyRound).Size(StickWidth, 24).Left().AtY(4);
+    _stick = Kit::Rounded(pill, Color::Hex(0xFFE0E4), Theme::FullyRound).Size(StickWidth, 24).Left().AtY(4);
     _energyIcon->Self().SetAsLastSibling();
+    Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(18);
     _progressText->Self().SetAsLastSibling();
 
-    const auto plus = Kit::Circle(pill, 44, Theme::Green).Left(52).Bottom(8);
-    Kit::Icon(plus, "glyph/plus-bold", 28);
+    const auto timer = Kit::Text(pill, {}, Theme::Caption.Sized(30)).FillWidth(TextLeft, TextRight).Height(40);
+    _timerText = timer.Hidden();
+    const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(3);
+    Kit::Icon(plus, "glyph/plus-bold", 32);
     _plus = plus.Hidden();
-    _timer = Kit::TimerPlate(this, Theme::Paper, 56).AtY(-72).Hidden();
 }
 
 void EnergyPanelView::Awake() {
@@ -45,8 +57,13 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     const float width = FillMinX + share * (FillMaxX - FillMinX);
     _fillMask->SetWidth(width);
     _stick->SetAnchoredX(width + StickPaddingX);
-    _timer->SetActive(!isFull);
+    _timerText->SetActive(!isFull);
     _plus->SetActive(!isFull);
+    Kit::Place(_progressText->Self())
+        .FillWidth(TextLeft, isFull ? 24 : TextRight)
+        .Height(isFull ? Height - 16 : 52)
+        .AtY(isFull ? 4 : CountRaised);
+    Kit::Place(_timerText->Self()).AtY(TimerLowered);
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
     if (isFull) {
         _progressText->SetTerm("hearts.full");
@@ -56,7 +73,7 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
 }
 
 void EnergyPanelView::SetTimer(std::string_view text) {
-    _timer->Caption->SetText(text);
+    _timerText->SetText(text);
 }
 
 }  // namespace Code

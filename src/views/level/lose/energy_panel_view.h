@@ -4,9 +4,12 @@
 
 namespace Code {
 
-/// The stock of hearts, 250 x 100: a pill that fills up, with the time to the next heart below it.
+/// The stock of hearts, a white pill of `Width` x 100 that fills up: the heart, the count and, while hearts are
+/// missing, the time to the next one under the count and a plus at the end, all inside the pill.
 class EnergyPanelView : public Behaviour {
 public:
+    static constexpr float Width = 288;
+
     Event<> OnClick;
 
     void Build();
@@ -23,7 +26,7 @@ private:
     Handle<Node> _stick;
     Handle<Image> _energyIcon;
     Handle<Label> _progressText;
-    Handle<Kit::Plate> _timer;
+    Handle<Label> _timerText;
     Handle<Node> _plus;
 };
 

@@ -39,7 +39,7 @@ void EnergyRestoreView::Build() {
     _closeButton = Kit::CloseButton(popup);
 
     const auto bar = Kit::Group(Kit::Safe(_back->Self()), "Bar").Size(Theme::ContentWidth, 130).Top(86);
-    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left(156);
+    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left(140);
     CoinsBarView = Kit::View<Code::CoinsBarView>(bar).Right();
 }
 

@@ -1,0 +1,68 @@
+#include "views/level/lose/energy_panel_view.h"
+
+#include "engine/text/label.h"
+#include "support/ui_test.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
+#include "ui/bars/top_panel_view.h"
+
+namespace Code {
+namespace {
+
+using EnergyPanelViewTest = UiTest;
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float Slack = 0.5f;
+    return inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
+           inner.Max().x <= outer.Max().x + Slack && inner.Max().y <= outer.Max().y + Slack;
+}
+
+// The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
+// set in, and the timer and the plus show only while hearts are missing.
+TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
+    const auto panel = Kit::View<EnergyPanelView>(Root);
+    struct Case {
+        int Energy;
+        const char* Count;
+        bool ShowsTimer;
+    };
+    for (const Case& shown : {Case{5, "Full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
+        SCOPED_TRACE(shown.Count);
+        panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
+        // The longest the time to one heart gets within an hour.
+        panel->SetTimer("59m 59s");
+        Loop::Frame();
+        Layout::Refresh(*Root);
+
+        const Rect pill = panel->Self().WorldRect();
+        std::vector<std::string> texts;
+        for (const Handle<Graphic>& graphic : panel->Self().GetAllInChildren<Graphic>()) {
+            if (!graphic->Self().ActiveInHierarchy()) continue;
+            EXPECT_TRUE(Inside(graphic->Self().WorldRect(), pill)) << graphic->Self().Name;
+            if (const Handle<Label> label = graphic->Self().Get<Label>(); label && !label->Text().empty()) {
+                EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                texts.push_back(label->Text());
+            }
+        }
+        const std::vector<std::string> expected =
+            shown.ShowsTimer ? std::vector<std::string>{shown.Count, "59m 59s"} : std::vector<std::string>{shown.Count};
+        EXPECT_EQ(texts, expected);
+    }
+}
+
+// With tickets to show, the top bar still fits its buttons and pills side by side at every width.
+TEST_F(EnergyPanelViewTest, TheTopBarsPillsStandApart) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto bar = Kit::View<TopPanelView>(root);
+        bar->EnergyPanelView->SetProgress(3, 5, true);
+        bar->EnergyPanelView->SetTimer("29m 59s");
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const std::vector<Rect> row{bar->SettingsButton->Self().WorldRect(), bar->EnergyPanelView->Self().WorldRect(),
+                                    bar->TicketsView->Self().WorldRect(), bar->CoinsView->Self().WorldRect()};
+        for (std::size_t i = 1; i < row.size(); ++i) EXPECT_LT(row[i - 1].Max().x, row[i].Min.x) << i;
+    });
+}
+
+}  // namespace
+}  // namespace Code
