@@ -99,6 +99,34 @@ TEST_F(BoardTest, ALandedFlightLeavesTheListAndACellRemovedUnderwayBreaksNothing
     EXPECT_FALSE(kept.isArrowFlying());
 }
 
+// Under a tutorial, a tap on an arrow other than the ones it shows moves nothing and costs nothing, and is still
+// answered: that arrow shakes and comes to rest where it was, and the arrow asked for jumps.
+TEST_F(BoardTest, ATapOnAnArrowTheTutorialDoesNotShowShakesItAndPointsToTheOneShown) {
+    Play({"^.^"});
+    Board().Input.ReplaceTutorialAllowedArrow({{2, 0}});
+    const int hearts = Level().HeartsRemaining();
+    const Node& refused = Cell(0, 0).LevelArrowView()->Self();
+    const Node& shown = Cell(2, 0).LevelArrowView()->Self();
+    const Vector2 home = refused.Position();
+    Do("cell 0 0");
+    float strayed = 0, grown = 1;
+    Driver().WaitUntil(
+        [&] {
+            strayed = std::max(strayed, std::abs(refused.Position().x - home.x));
+            grown = std::max(grown, shown.LocalScale().x);
+            return false;
+        },
+        1);
+    EXPECT_GT(strayed, 0.05f);
+    EXPECT_GT(grown, 1.1f);
+    EXPECT_EQ(refused.Position(), home);
+    EXPECT_FALSE(Cell(0, 0).isArrowFlying() || Cell(0, 0).isUnlockedArrow());
+    EXPECT_EQ(Progress().HeartsRemaining, hearts);
+
+    Do("cell 2 0");
+    EXPECT_TRUE(Cell(2, 0).isArrowFlying() || Cell(2, 0).isUnlockedArrow()) << "the arrow shown still flies";
+}
+
 TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {
     Configs().GameDifficultyConfig->UseMistakeChains = true;
     Configs().GameConfig->LifeConsumeDelay = 0.6f;

@@ -78,9 +78,23 @@ bool ProcessArrowClickedSystem::IsHeldBack() const {
 
 ProcessArrowClickedSystem::Cell ProcessArrowClickedSystem::TappedCell(const InputEntity& tap) const {
     const Vector2Int point = _board.CameraView().CellAt(tap.pictureTap().Position);
-    if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) return nullptr;
     const Cell cell = _board.Cells.GetEntityWithGridPosition(point);
+    if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) {
+        if (cell) PointToTheGuidedArrows(*cell);
+        return nullptr;
+    }
     return cell && !cell->hasBlockedByArea() ? cell : nullptr;
+}
+
+// A tutorial lets only its own arrows through. Another arrow shakes its head, and the ones asked for jump, so that the
+// tap is answered and the eye goes where the hand points.
+void ProcessArrowClickedSystem::PointToTheGuidedArrows(const LevelImageEntity& tapped) const {
+    if (!IsAvailable(tapped) || !tapped.hasLevelArrowView()) return;
+    tapped.LevelArrowView()->AnimateRefusal();
+    for (const Vector2Int allowed : _board.Input.TutorialAllowedArrow()) {
+        const Cell guided = _board.Cells.GetEntityWithGridPosition(allowed);
+        if (guided && IsAvailable(*guided) && guided->hasLevelArrowView()) guided->LevelArrowView()->PunchView();
+    }
 }
 
 void ProcessArrowClickedSystem::TapEgg(Cell egg) {

@@ -56,6 +56,7 @@ void LevelArrowView::Build() {
 void LevelArrowView::Dispose() {
     for (const Tween& tween : {_hintTween, _destroyTween, _trailTween, _secretTween, _bombTween, _eggSeq}) tween.Kill();
     _scaleTween.Kill(true);
+    _refusalTween.Kill(true);
     _kind = {};
     _cellSprite->Self().SetLocalPosition({0, DefaultYOffset}).SetLocalScale(1);
     SetDefaultArrowSizeValues();

@@ -77,6 +77,8 @@ public:
     void AnimateChangeToHintColor(bool active);
     void AnimateDestroy();
     void PunchView();
+    /// A short shake from side to side: the tap on this arrow was not the one asked for.
+    void AnimateRefusal();
     /// A timer cell gives up its seconds, and with `animateText` asks for the text that says so.
     Promise<> PunchViewToZero(InputContext& input, bool animateText);
     void AnimateSecretDisable(const MergeViewsConfig& config, float additionalDelay, bool playParticle);
@@ -133,7 +135,7 @@ private:
     int _currentOrder = 0;  // of the arrows
 
     Tween _hintTween, _changeColorTween, _completeTween;
-    Tween _trailTween, _destroyTween, _scaleTween, _secretTween, _bombTween, _eggSeq;
+    Tween _trailTween, _destroyTween, _scaleTween, _secretTween, _bombTween, _eggSeq, _refusalTween;
 };
 
 }  // namespace Code

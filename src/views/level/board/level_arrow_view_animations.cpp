@@ -20,6 +20,9 @@ constexpr float TrailFadeDuration = 0.18f;
 constexpr float TrailDuration = 10;
 constexpr int TrailOrderBelowArrows = 10;
 constexpr int CloudOrderAboveSquare = 100;
+constexpr float RefusalShake = 0.14f;
+constexpr float RefusalDuration = 0.4f;
+constexpr int RefusalJolts = 7;
 
 Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const char* key) {
     return custom ? custom : Template<ParticleView>(key);
@@ -68,6 +71,11 @@ void LevelArrowView::PunchView() {
                       .Append(Tweens::Scale(Self(), 1.3f, 0.15f))
                       .Append(Tweens::Scale(Self(), 1, 0.15f))
                       .OnComplete(this, &LevelArrowView::SetOrderDefault);
+}
+
+void LevelArrowView::AnimateRefusal() {
+    _refusalTween.Kill(true);
+    _refusalTween = Tweens::PunchPosition(Self(), {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.5f);
 }
 
 Promise<> LevelArrowView::PunchViewToZero(InputContext& input, bool animateText) {
