@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
@@ -26,14 +28,21 @@ TEST(LevelState, TimerStopsAtZeroAndIsKeptInTheProgress) {
     EXPECT_EQ(progress->TimeAdded, 4);
 }
 
-TEST(LevelState, FinishWaitsForBoostersAndPulledArrows) {
+TEST(LevelState, FinishWaitsForBoostersOpeningAreasAndPulledArrows) {
     LevelContext level;
     InputContext input;
     LevelImageContext cells;
     const auto canFinish = [&] { return EcsUtils::CanStartLevelFinish(level, input, cells); };
-    input.isProcessHammerBooster(true);
-    EXPECT_FALSE(canFinish());
-    input.isProcessHammerBooster(false);
+    // Quick solve asks only this, and a win that begins while an area opens is left with the camera on the area.
+    const std::function<void(bool)> busy[] = {
+        [&](bool on) { input.isProcessHammerBooster(on); },
+        [&](bool on) { input.isAnimatingBlockZones(on); },
+    };
+    for (const auto& set : busy) {
+        set(true);
+        EXPECT_FALSE(canFinish());
+        set(false);
+    }
     const auto pulled = cells.CreateEntity()->AddMagnetArrowComboSound(0);
     EXPECT_TRUE(canFinish());
     pulled->isMagnetUnlockedArrow(true);

@@ -38,8 +38,7 @@ void ProcessLevelEndSystem::Execute() {
 }
 
 bool ProcessLevelEndSystem::IsBusy() const {
-    return _board.Input.isAnimatingMagnet() || _board.Input.isAnimatingBlockZones() || _tutorials.HasActiveSteps() ||
-           !_animatingEasterBaskets.IsEmpty() ||
+    return _board.Input.isAnimatingMagnet() || _tutorials.HasActiveSteps() || !_animatingEasterBaskets.IsEmpty() ||
            !EcsUtils::CanStartLevelFinish(_board.Level, _board.Input, _board.Cells);
 }
 

@@ -12,8 +12,8 @@ Group<LevelImageEntity>& ActiveMagnetGroup(LevelImageContext& cells) {
 }
 
 bool CanStartLevelFinish(const LevelContext& level, const InputContext& input, LevelImageContext& cells) {
-    const bool isAnimating =
-        input.isActiveCameraMovement() || level.isRewardedKeysAnimating() || input.isActiveComboRewardAnimations();
+    const bool isAnimating = input.isActiveCameraMovement() || level.isRewardedKeysAnimating() ||
+                             input.isActiveComboRewardAnimations() || input.isAnimatingBlockZones();
     const bool isBoosterArmed = input.isProcessBombBooster() || input.isProcessHammerBooster() ||
                                 input.isProcessMagnetBooster() || input.isProcessGlobalHintBooster();
     return !level.isLevelOver() && !isAnimating && !isBoosterArmed && ActiveMagnetGroup(cells).IsEmpty();
