@@ -2,19 +2,46 @@
 #include "support/ui_test.h"
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_event_find_players_view.h"
+#include "views/events/lava/lava_event_main_view.h"
 
 namespace Code {
 namespace {
 
 using LavaViewsTest = UiTest;
 
-// The search for players lies over the menu, whose bottom bar the backdrop only dims.
+// The search for players lies over the menu, and its prompt keeps above where the bottom bar stands.
 TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto search = Kit::View<LavaEventFindPlayersView>(root);
         Loop::Frame();
         const float unit = root->WorldRect().Height() / root->Height();
         EXPECT_GT(search->Self().Find("Tap")->WorldRect().Min.y, (Theme::BottomBarHeight + Theme::Gap) * unit);
+    });
+}
+
+// The barrels keep their places from the preset, and on a short window the whole scene shrinks: the island stays
+// below the figures, and no barrel runs into it or into the beach below.
+TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto lava = Kit::View<LavaEventMainView>(root);
+        lava->Self().SetActive(true);
+        const List<Vector2> preset{{-230, -270}, {220, -90}, {-220, 90}, {200, 260}};
+        lava->Setup(5, 100, 0, 100, {}, 1000, preset);
+        Loop::Frame();
+        Loop::Frame();
+        Layout::Refresh(*root);
+
+        const Rect isle = lava->Self().Find("Island")->WorldRect();
+        EXPECT_LT(isle.Max().y, lava->Self().Find("Figures")->WorldRect().Min.y);
+        const float island = isle.Min.y;
+        const float sand = lava->Self().Find("Sand")->WorldRect().Max().y;
+        ASSERT_EQ(lava->BarrelViews().Count(), preset.Count());
+        for (const auto& barrel : lava->BarrelViews()) {
+            const Rect body = barrel->BodyRect->WorldRect();
+            EXPECT_LT(body.Max().y, island);
+            EXPECT_GT(body.Min.y, sand);
+        }
+        lava->Self().Destroy();
     });
 }
 

@@ -186,7 +186,8 @@ void LavaCrocView::Build(bool facesLeft, Vector2 travel) {
     WaterImage = Kit::Icon(water, "lava/ring", 260, Theme::White.WithAlpha(0.8f));
     const auto body = Kit::Group(this, "Body").Size(200, 120);
     BodyRect = body;
-    Kit::Icon(body, "emoji/crocodile", 170).Pivot(0.5f, 0.5f).Rotated(facesLeft ? 90.0f : -90.0f);
+    // The picture faces left; one that swims the other way is mirrored.
+    Kit::Icon(body, "emoji/crocodile", 190).Pivot(0.5f, 0.5f)->Self().SetLocalScale({facesLeft ? 1.f : -1.f, 1.f});
     BodyEndPos = travel;
 }
 

@@ -20,7 +20,9 @@ void LavaEventFindPlayersView::Build() {
     Kit::Window(this);
     const auto back = Kit::Fader(this, "Back").Fill();
     _bg = back;
-    Kit::Backdrop(back);
+    // The lava's own gradient, so that the rays shine on it rather than over the gallery.
+    const auto ground = Kit::Gradient(back, Theme::Ember);
+    ground->RaycastTarget = true;
     _button = Kit::TapArea(this, "TapToContinue").Fill();
 
     // A little above the middle, so that its prompt at the bottom keeps clear of the gallery's play button.

@@ -8,6 +8,7 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/fit_inside.h"
 #include "views/events/event_decorations.h"
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_player_icon.h"
@@ -31,6 +32,10 @@ EventTheme LavaTheme() {
 }
 
 constexpr float FigureInset = 20;
+/// The lava's scene lies between the figures and the beach, and is drawn for this height.
+constexpr float FieldTop = 220;
+constexpr float FieldBottom = 230;
+constexpr float FieldHeight = 1250;
 
 /// One of the figures above the lava. A long figure shrinks, short of the card's edges.
 Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>* rect = nullptr) {
@@ -49,7 +54,7 @@ Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, H
 REGISTER_TEMPLATE(LavaEventMainView);
 
 void LavaEventMainView::Build() {
-    const auto sheet = BuildEventWindow(640);
+    const auto sheet = BuildEventWindow(700);
     SetTheme(LavaTheme(), {});
     _titleText->SetTerm("lava.title");
     _sheet->Color = LavaSea;
@@ -68,7 +73,7 @@ void LavaEventMainView::Build() {
 }
 
 void LavaEventMainView::BuildStats(Kit::Box sheet) {
-    const auto row = Kit::Row(sheet, 20).FillWidth(30).Height(170).Top(30);
+    const auto row = Kit::Row(sheet, 20).FillWidth(30).Height(170).Top(30).Named("Figures");
     _levelsAmountText = Figure(row, "lava.levels", "emoji/fire", &_levelsTextRect);
     _playersAmountText = Figure(row, "lava.players", "emoji/busts-in-silhouette", &_playersTextRect);
     const auto prize = Kit::Card(row, Theme::Cream).Height(170).Grow();
@@ -83,16 +88,26 @@ void LavaEventMainView::BuildStats(Kit::Box sheet) {
 
 void LavaEventMainView::BuildLava(Kit::Box sheet) {
     const auto lava = Kit::Group(sheet, "Lava").Fill();
+    // The barrels, the island and what swims between them keep their places and shrink together where the window is
+    // too short for them, between the figures above and the beach below.
+    const auto field = [&lava](std::string_view name) {
+        const auto room = Kit::Group(lava, name).Fill().FillHeight(FieldTop, FieldBottom);
+        const auto scene = Kit::Group(room, "Scene").Size(Theme::ContentWidth, FieldHeight);
+        scene.With<FitInside>();
+        return scene;
+    };
+    const auto scene = field("Field");
     for (const auto& [x, y, width] : {std::tuple{-300.0f, 260.0f, 260.0f},
                                       {330.0f, 60.0f, 220.0f},
                                       {-120.0f, -120.0f, 200.0f},
                                       {280.0f, -300.0f, 240.0f}}) {
-        _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(lava, width).At(x, y));
+        _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
     }
-    _crocViews.Add(Kit::View<LavaCrocView>(lava, true, Vector2{-240, 0}).At(260, 190));
-    _crocViews.Add(Kit::View<LavaCrocView>(lava, false, Vector2{220, 0}).At(-300, -40));
+    // In the lava's open lanes, beside the barrels rather than under them.
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-140, 0}).At(300, -340));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{130, 0}).At(-340, 270));
 
-    const auto island = Kit::Group(lava, "Island").Size(460, 220).Top(230);
+    const auto island = Kit::Group(scene, "Island").Size(460, 220).Top(0);
     Kit::Icon(island, "lava/island", 460);
     const auto chest = Kit::Group(island, "Chest").Size(200).At(150, 40);
     Kit::Glow(chest, 300, Theme::Gold);
@@ -106,7 +121,7 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     Kit::Solid(Kit::Group(beach, "Sand").FillWidth().Height(200).Bottom(0), Color::Hex(0xF2C57C));
     Kit::Icon(beach, "lava/beach", 1900).AtY(-40);
     _beachPoint = Kit::Group(beach, "Start").Size(0).AtY(100);
-    _barrelsParent = Kit::Group(lava, "Barrels").Fill();
+    _barrelsParent = Kit::Group(field("BarrelsField"), "Barrels").Fill();
 }
 
 void LavaEventMainView::Awake() {
