@@ -65,7 +65,7 @@ void CollectTexts(const Json& value, List<std::string>& texts) {
         for (const Json& item : value) CollectTexts(item, texts);
 }
 
-TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnBotNames) {
+TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndAColumnOfBotNames) {
     const std::pair<const char*, const char*> languages[] = {{"en", "English"},   {"de", "Deutsch"},
                                                              {"es", "Español"},   {"fr", "Français"},
                                                              {"pt", "Português"}, {"ru", "Русский"}};
@@ -103,12 +103,23 @@ TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndItsOwnB
         for (const auto& [stem, given] : forms) EXPECT_EQ(given, FormsNeededBy(code)) << stem;
 
         // Saved bots' names hold their column, so a column never moves: English first, then these in this order.
+        // A cup mixes players of every language, so every column holds the one list that reads well in all of them.
         const int index = static_cast<int>(std::ranges::find(columns, code) - columns.begin());
         ASSERT_EQ(index, column++);
         for (const auto& [list, lists] : names.items()) {
             ASSERT_GT(std::ssize(lists), index) << list;
-            EXPECT_EQ(lists[index].size(), lists[0].size()) << list;
+            EXPECT_EQ(lists[index], lists[0]) << list;
         }
+    }
+}
+
+TEST_F(ShippedTexts, BotNamesAreInLatinLettersThatEveryLanguageReads) {
+    List<std::string> texts;
+    CollectTexts(ReadJson("GeneratedNamesConfig"), texts);
+    CollectTexts(ReadJson("LeaguesBotNamesConfig"), texts);
+    for (const std::string& text : texts) {
+        const std::u32string letters = ToCharacters(text);
+        EXPECT_TRUE(std::ranges::all_of(letters, [](char32_t code) { return code < 0x250; })) << text;
     }
 }
 
