@@ -11,6 +11,7 @@
 #include "scripted/scriptable_events_factory.h"
 #include "ui/kit/cards.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_progress_view.h"
 
@@ -240,6 +241,31 @@ TEST_F(DiggingEventTest, ACompletionCountsOnceHoweverOftenItIsReported) {
     event->CompleteEvent();
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(event->Data->id), 1);
     EXPECT_TRUE(Model().CompletedEvents.Contains(Cove));
+}
+
+// A run whose fields are all dug, which a launch may find before the completion was recorded, asks for no digging.
+TEST_F(DiggingEventTest, TheCardOfARunWithEveryFieldDugNeverAsksForDigging) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    Do("back");
+    Do("wait 1");
+    const Ref<DiggingEvent> event = Digging();
+    const auto card = Node::World().GetInChildren<DiggingEventCardView>();
+    ASSERT_TRUE(card);
+    event->AddPickaxes(0, "");
+    ASSERT_TRUE(card->Data->IsInFocus) << "pickaxes to spend";
+
+    const auto impatient = New<DiggingEventData>(*event->Data);
+    impatient->CardPumpingCooldownSec = 0;
+    event->Data = impatient;
+    event->AddPickaxes(-event->Progress()->PickaxesCount, "");
+    ASSERT_FALSE(card->Data->IsInFocus) << "none left";
+    for (int field = 0; field < impatient->DiggingFieldsData.Count(); ++field) {
+        event->Progress()->CompletedFields.Add(field);
+    }
+    event->AddPickaxes(5, "");
+    EXPECT_FALSE(card->Data->IsInFocus);
 }
 
 TEST_F(DiggingEventTest, PickaxesStillWaitingForANextFieldLandWhenTheWindowGoes) {
