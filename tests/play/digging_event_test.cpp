@@ -27,6 +27,15 @@ protected:
         return Container::Current()->Resolve<EventsObserver>()->Running<DiggingEvent>().GetOr(0);
     }
 
+    /// The cove alone, in the gallery, after its window has opened by itself and been left.
+    void StartInTheGallery() {
+        KeepOnly({Cove});
+        StartAt(30, Saturday);
+        DismissPopups();
+        Do("back");
+        Do("wait 1");
+    }
+
     /// Breaks cells, top left first, until the field's chest opens; gives the cells broken.
     int DigUntilTheChest() {
         int dug = 0;
@@ -171,11 +180,7 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
 }
 
 TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndAsksBeforeLeaving) {
-    KeepOnly({Cove});
-    StartAt(30, Saturday);
-    DismissPopups();
-    Do("back");
-    Do("wait 1");
+    StartInTheGallery();
 
     Relaunch(2 * SecondsPerDay);
     Do("wait 3");
@@ -195,11 +200,7 @@ TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndA
 }
 
 TEST_F(DiggingEventTest, AOneFieldEventEndsWithItsOnlyChestAndReportsItsPickaxesOnce) {
-    KeepOnly({Cove});
-    StartAt(30, Saturday);
-    DismissPopups();
-    Do("back");
-    Do("wait 1");
+    StartInTheGallery();
     const Ref<DiggingEvent> event = Digging();
     auto single = New<DiggingEventData>(*event->Data);
     single->DiggingFieldsData.Resize(1);
@@ -245,11 +246,7 @@ TEST_F(DiggingEventTest, ACompletionCountsOnceHoweverOftenItIsReported) {
 
 // A run whose fields are all dug, which a launch may find before the completion was recorded, asks for no digging.
 TEST_F(DiggingEventTest, TheCardOfARunWithEveryFieldDugNeverAsksForDigging) {
-    KeepOnly({Cove});
-    StartAt(30, Saturday);
-    DismissPopups();
-    Do("back");
-    Do("wait 1");
+    StartInTheGallery();
     const Ref<DiggingEvent> event = Digging();
     const auto card = Node::World().GetInChildren<DiggingEventCardView>();
     ASSERT_TRUE(card);
