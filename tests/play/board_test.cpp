@@ -12,6 +12,8 @@
 #include "ecs/rules/board_services.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
@@ -125,6 +127,21 @@ TEST_F(BoardTest, ATapOnAnArrowTheTutorialDoesNotShowShakesItAndPointsToTheOneSh
 
     Do("cell 2 0");
     EXPECT_TRUE(Cell(2, 0).isArrowFlying() || Cell(2, 0).isUnlockedArrow()) << "the arrow shown still flies";
+}
+
+// The camera draws back at the win, which would keep the last arrow in sight for seconds of its flight.
+TEST_F(BoardTest, TheLastArrowHasFlownOffBeforeTheWinsHeadlineComes) {
+    Play({">......."});
+    const Handle<Node> arrow = Cell(0, 0).LevelArrowView()->Self();
+    Do("cell 0 0");
+    const std::string headline = Localization::Translate("win.congratulations");
+    const auto shown = [&] {
+        const auto texts = Inspector::VisibleTexts();
+        return std::find(texts.begin(), texts.end(), headline) != texts.end();
+    };
+    ASSERT_TRUE(Driver().WaitUntil(shown, 5));
+    const Rect view = Board().CameraView().PictureCamera().VisibleRect();
+    EXPECT_FALSE(arrow && arrow->ActiveInHierarchy() && view.Contains(arrow->Position() - Vector2(1, 0)));
 }
 
 TEST_F(BoardTest, RepeatedAndHastyMistakesAreFreeButNewOnesLoseTheLevel) {

@@ -1,7 +1,9 @@
+#include "engine/ui/inspector.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
+#include "views/level/win/win_screen_rewards_panel_view.h"
 
 namespace Code {
 namespace {
@@ -25,6 +27,25 @@ TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesOnEveryWindow) {
         EXPECT_NEAR(left.Min.x, window.x / 2 - content, 1);
         EXPECT_NEAR(right.Max().x, window.x / 2 + content, 1);
     });
+}
+
+// Golden tiles count up in their own row and then pour into the coins: the emptied row leaves instead of showing 0.
+TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
+    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+    panel->AddPanel("coins", 10, 5, false);
+    panel->AddPanel("tiles", 5, 0, true);
+    const auto run = [](float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) Loop::Frame();
+    };
+    panel->AnimateShow();
+    run(2);
+    panel->AnimateItems();
+    run(4);
+
+    List<std::string> shown;
+    for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
+    EXPECT_TRUE(shown.Contains("coins 15"));
+    EXPECT_FALSE(shown.Any([](const std::string& text) { return text.starts_with("tiles"); }));
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ namespace Code {
 namespace {
 
 constexpr float FadeOutDuration = 0.6f;
+constexpr float WinFlightsSpeed = 3;
 
 }  // namespace
 
@@ -87,6 +88,8 @@ void LevelEndController::CheckMonthCompleted() {
 }
 
 void LevelEndController::FadeOutHud() {
+    // The arrows still in the air leave before the headline comes, instead of crossing it as the camera draws back.
+    EcsExtensions::SetArrowAnimationSpeedMultiplier(WinFlightsSpeed);
     _scene.TryGetObject<GameplayBarsView>()->FadeOut(FadeOutDuration);
     _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(FadeOutDuration);
     TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, FadeOutDuration);

@@ -12,6 +12,9 @@ namespace Code {
 namespace {
 
 constexpr int PreparedBlocks = 1024;
+// A block is a soft round cover twice as wide as its cell, so that its neighbours close every gap until they shrink:
+// the picture comes through in a soft wave rather than behind a grid of squares.
+constexpr float CoverDiameter = 2;
 
 }  // namespace
 
@@ -19,9 +22,11 @@ REGISTER_TEMPLATE(BgAnimBlockView);
 REGISTER_TEMPLATE(EndAnimationView);
 
 void BgAnimBlockView::Build() {
-    Renderer = Self().Add<SpriteRenderer>();
-    Renderer->Sprite = Sprite::White();
+    Node& cover = Self().AddChild("Cover");
+    Renderer = cover.Add<SpriteRenderer>();
+    Renderer->Sprite = Sprite("win/cover");
     Renderer->SortingOrder = LevelBgImage::DefaultOrder + 1;
+    cover.SetLocalScale(CoverDiameter / Renderer->Sprite.Bounds().Width());
 }
 
 void EndAnimationView::Awake() {

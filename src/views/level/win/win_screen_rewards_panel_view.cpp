@@ -9,6 +9,7 @@ namespace {
 constexpr float RowHeight = 112;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
+constexpr float LeaveDuration = 0.25f;
 
 constexpr float StartPosition = 140;
 constexpr float EndPosition = 220;
@@ -52,6 +53,12 @@ Tween GameplayWinRewardView::AnimateViewCount() {
     if (_upAmount > 0 || _countDown) {
         counts.AppendInterval(PauseBetweenCounts)
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
+    }
+    // A row that has poured its amount into another one leaves, rather than stay on the screen as a zero.
+    if (_upAmount == 0 && _countDown) {
+        counts.Append(Tweens::Fade(_text, 0, LeaveDuration))
+            .Join(Tweens::Scale(_text->Self(), 0, LeaveDuration))
+            .AppendCallback([row = Handle<Node>(Self())] { row->SetActive(false); });
     }
     return counts;
 }
