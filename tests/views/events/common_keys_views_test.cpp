@@ -34,6 +34,27 @@ TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
     }
 }
 
+// A first stage of four levels leaves the way on in sight on the list's first screen, however short the window.
+TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWindow) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<CommonKeysEventMainView>(root);
+        window->Enable();
+        for (int i = 0; i < 4; ++i) window->SpawnLevelItem();
+        window->RebuildScroll();
+        KeyLockView& lock = Template<CommonKeyLockedView>::Default().Instantiate(window->Self());
+        window->Append(lock);
+        window->SetScrollPosition(0);
+        Loop::Frame();
+        Layout::Refresh(*root);
+
+        const Rect view = window->Self().GetInChildren<ScrollRect>()->Self().WorldRect();
+        EXPECT_GE(lock.ButtonRect->WorldRect().Min.y, view.Min.y);
+        for (const auto& item : window->Clear()) ObjectPool::Recycle(item->Self());
+        lock.Self().Destroy();
+        window->Self().Destroy();
+    });
+}
+
 TEST_F(CommonKeysViewsTest, TheChestsButtonFollowsALanguageChosenWhileItShows) {
     Localization::AddTerms("en", {{"keys_event.unlock", "Unlock"}});
     Localization::AddTerms("de", {{"keys_event.unlock", "Öffnen"}});

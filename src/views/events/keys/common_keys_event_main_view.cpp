@@ -23,7 +23,7 @@ float DepthOf(Handle<CommonKeysEventItemView> item) {
 REGISTER_TEMPLATE(CommonKeysEventMainView);
 
 void CommonKeysEventMainView::Build() {
-    _scroll = Kit::ScrollArea(BuildEventWindow());
+    _scroll = Kit::ScrollArea(BuildEventWindow(700));
     const auto keys = Kit::BareButton(_header, "Keys").Size(270, 120).Right(Theme::Margin).Bottom(30);
     _keysButton = keys;
     _keysButton->OnClick.Connect(this, &CommonKeysEventMainView::ScrollToEnd);

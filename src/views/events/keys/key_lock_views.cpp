@@ -14,6 +14,8 @@ constexpr Vector2 LockLeftPos{-50, 360};
 constexpr Vector2 LockTopPos{30, 390};
 constexpr Vector2 LockRightPos{190, 400};
 constexpr Vector2 LockBottomPos{240, -250};
+constexpr float LockButtonY = 80;
+constexpr float LockGiftY = -175;
 
 Tween Swing(Handle<Node> node, Vector2 from, Vector2 via, Vector2 to, float duration) {
     return Tweens::Value(node, 0.f, 1.f, duration,
@@ -45,7 +47,7 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     const bool isAffordable = collectedKeys >= keysToOpen;
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
-    _button->SetTone(isAffordable ? Theme::Green : Theme::Paper);
+    _button->SetTone(isAffordable ? Theme::Green : Theme::Blue);
     _keysToOpen = keysToOpen;
     WriteButton();
 }
@@ -66,6 +68,11 @@ void CommonKeyLockedView::Build() {
     Levels = {Kit::View<CommonKeysEventItemView>(this).Left().AtY(-50),
               Kit::View<CommonKeysEventItemView>(this).Right().AtY(-50)};
     BuildLock({}, 220, 0.88f);
+    // The way on stands right under the lock, where the list's first screen reaches it on a short window too; the
+    // gift it opens lies below.
+    ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, LockButtonY});
+    GiftRect->SetAnchoredPosition({0, LockGiftY});
+    GiftInfo->Self().SetAnchoredPosition({0, LockGiftY + 110});
 
     const auto line = [this] {
         return Kit::Solid(this, Theme::White.WithAlpha(0.7f))
