@@ -4,6 +4,7 @@
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
 #include "views/events/common/event_progression_level_view.h"
+#include "views/events/digging/digging_event_main_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
 
@@ -90,6 +91,26 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
             EXPECT_TRUE(map.Contains(gift.Min) && map.Contains(gift.Max())) << "the stage's gift is on show";
         }
         window->Dispose();
+    });
+}
+
+TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<DiggingEventMainView>(root);
+        // Fields of 4 x 4, 6 x 6 and 5 x 7 cells of the largest size, as the field's controller lays them out.
+        for (const Vector2 field : {Vector2(608, 608), Vector2(904, 904), Vector2(756, 1052)}) {
+            SCOPED_TRACE(testing::Message() << field.x << "x" << field.y);
+            window->FieldRt->SetSize(field);
+            Layout::Refresh(*root);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const Rect area = window->FieldAreaRt->WorldRect(), drawn = window->FieldRt->WorldRect();
+            EXPECT_TRUE(area.Contains(drawn.Min + Vector2(0.5f)) && area.Contains(drawn.Max() - Vector2(0.5f)));
+            const float zoom = drawn.Width() / field.x / (area.Width() / window->FieldAreaRt->Size().x);
+            const bool fills = drawn.Width() > area.Width() - 1 || drawn.Height() > area.Height() - 1;
+            EXPECT_TRUE(fills || zoom > DiggingEventMainView::MaxFieldZoom - 0.01f)
+                << "a field smaller than its area is magnified until it fills it, or as far as it may be";
+        }
     });
 }
 

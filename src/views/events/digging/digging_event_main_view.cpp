@@ -25,7 +25,7 @@ void DiggingEventLastExitView::SetPickaxeText(int count) {
 }
 
 void DiggingEventMainView::Build() {
-    const Kit::Box sheet = BuildEventWindow(560);
+    const Kit::Box sheet = BuildEventWindow(680);
 
     const auto pickaxes = Kit::Group(_header, "Pickaxes").Size(240, 110).Right(Theme::Margin).Bottom(40);
     _pickaxesBgRt = pickaxes;
@@ -40,8 +40,9 @@ void DiggingEventMainView::Build() {
     _treasuresButton = Kit::IconButton(found, "Treasures", "glyph/question-bold", 110).Left(10).AtY(0);
     _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
 
-    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(210, 280);
-    const auto field = Kit::Group(FieldAreaRt, "Field").Size(800, 800);
+    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(200, 270);
+    _fieldZoom = Kit::Group(FieldAreaRt, "Zoom");
+    const auto field = Kit::Group(_fieldZoom, "Field").Size(800, 800);
     FieldRt = field;
     _fieldCanvasGroup = field->Add<CanvasGroup>();
     Kit::Rounded(field, Color::Hex(0x7A5230), 40).Fill(-14);
@@ -74,6 +75,13 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
     _lastEnterMsg->SetActive(false);
     HideLastExitPanel();
     SetActiveTimerFinished(false);
+}
+
+void DiggingEventMainView::LateUpdate() {
+    const Vector2 area = FieldAreaRt->Size(), field = FieldRt->Size();
+    if (field.x <= 0 || field.y <= 0 || area.x <= 0 || area.y <= 0) return;
+    const float zoom = std::min({area.x / field.x, area.y / field.y, MaxFieldZoom});
+    if (std::abs(_fieldZoom->LocalScale().x - zoom) > 0.001f) _fieldZoom->SetLocalScale(zoom);
 }
 
 void DiggingEventMainView::SetPickaxesCount(int count) {

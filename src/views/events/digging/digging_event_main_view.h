@@ -30,6 +30,8 @@ private:
 class DiggingEventMainView : public EventMainView {
 public:
     static constexpr float MinTextWidth = 51;
+    /// How far a small field is magnified to fill its area.
+    static constexpr float MaxFieldZoom = 1.5f;
 
     Event<> OnTreasuresClick;
     Event<> OnLastExitClick;
@@ -66,10 +68,13 @@ public:
 
 private:
     void OnDestroy() override;
+    /// Draws the field as large as its area allows: its cells keep their own size, so a small field is magnified.
+    void LateUpdate() override;
 
     Handle<Label> _pickaxesText;
     Handle<Node> _pickaxesBgRt;
     Handle<Node> _shadowsRt;
+    Handle<Node> _fieldZoom;
     Handle<Node> _fieldTreasuresContainer;
     Handle<CanvasGroup> _fieldCanvasGroup;
     Handle<CanvasGroup> _fieldTreasuresCanvasGroup;

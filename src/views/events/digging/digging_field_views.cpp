@@ -87,6 +87,8 @@ Promise<> DiggingTreasureView::StartRevealAnimation(Handle<Node> target, Handle<
                .Join(Tweens::Resize(glowRev, {0, 0}, 0.3f))
                .Append(Tweens::AnchorMove(me, {0, 0}, 0.5f))
                .Join(Tweens::Resize(me, landed * 0.8f, 0.5f))
+               // Taken from a magnified field, it settles at its slot's own scale.
+               .Join(Tweens::Scale(me, 1, 0.5f))
                .Append(Tweens::Resize(me, landed, 0.15f))
                .Join(Tweens::Scale(target, targetScale, durationUp))
                .Append(Tweens::Scale(target, 1, durationDown))
@@ -123,13 +125,15 @@ Promise<> DiggingEventParticleView::ShowParticle() {
 
 void FoundTreasureView::Build() {
     const auto place = Kit::Place(this).Size(180, 160);
-    const auto main = Kit::Group(place, "Main").Size(140, 110).Top(0);
+    const auto main = Kit::Group(place, "Main").Size(160, 124).Top(0);
     MainObjRt = main;
-    const auto slot = Kit::Group(main, "Slot").Fill();
+    // Each kind still to find waits on a card in grey, as a gallery picture does until it is won.
+    Kit::Card(main).Fill();
+    const auto slot = Kit::Group(main, "Slot").Fill(14).FillHeight(10, 10 + Theme::Lip);
     TreasureImageRt = slot;
-    _treasureImage = Kit::Icon(slot, {}, 110).Fill();
+    _treasureImage = Kit::Icon(slot, {}, 100).Fill();
     _treasureImage->PreserveAspect = true;
-    _treasureImage->Material = Material::Silhouette().SetColor("_Color", Color::Hex(0x8C6A4A, 0.55f));
+    _treasureImage->Material = Material::Grey();
     const auto counter = Kit::Group(place, "Counter").Size(130, 60).Bottom(0);
     _counterRt = counter;
     _countPlate = Kit::Badge(counter, {}, Theme::Paper, 60).At(0, 0);
