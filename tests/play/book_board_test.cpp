@@ -298,8 +298,11 @@ TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
     };
     Do("cell 4 0");
     EXPECT_EQ(Progress().Errors, 1);
-    EXPECT_TRUE(Driver().WaitUntil(isAtRest, 2));
-    EXPECT_EQ(Cell(5, 0).LevelArrowView()->Self().Position(), Vector2(4.5f, 0));
+    const Node& engine = Cell(5, 0).LevelArrowView()->Self();
+    float farthest = engine.Position().x;
+    EXPECT_TRUE(Driver().WaitUntil([&] { return farthest = std::max(farthest, engine.Position().x), isAtRest(); }, 2));
+    EXPECT_NEAR(farthest, 5.5f, 0.2f) << "the front of the wagon, at x = 5, stops against the cell at x = 7";
+    EXPECT_EQ(engine.Position(), Vector2(4.5f, 0));
 
     Do("cell 0 0");
     Do("cell 5 0");
