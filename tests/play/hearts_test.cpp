@@ -1,0 +1,51 @@
+#include <algorithm>
+
+#include "content/configs/energy_config.h"
+#include "engine/text/localization.h"
+#include "foundation/utils/number_extensions.h"
+#include "play/economy_test.h"
+#include "playerdata/hearts/energy_controller.h"
+
+namespace Code {
+namespace {
+
+using HeartsTest = EconomyTest;
+
+long Count(const Drive::Json& texts, const std::string& text) {
+    return std::ranges::count(texts, Drive::Json(text));
+}
+
+// On the shipped tuning, the top bar and the refill window tell the same stock and the same time to the next heart, and
+// the window's offers are the shipped ones: a rewarded ad for its few hearts, and the coins of every missing heart.
+TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    ASSERT_GE(config.MaxEnergy, 3) << "a loss must cost one of a few hearts";
+    ASSERT_LE(config.MaxEnergy, 10);
+    ASSERT_GE(config.RestoreDuration, 10) << "hearts come back over tens of minutes";
+    Model().EnergyFreeClaimed = true;
+    auto& hearts = Get<EnergyController>();
+    for (int start = 0; start < 3; ++start) ASSERT_TRUE(hearts.TryStartLevel());
+    Driver().Wait(2);
+
+    const std::string count = Format("{0}/{1}", config.MaxEnergy - 3, config.MaxEnergy);
+    const auto timer = [&] { return NumberExtensions::ToTimer(hearts.GetEnergyRestoreTimeRemaining()); };
+    const Json bar = Do("screen")["texts"];
+    EXPECT_EQ(Count(bar, count), 1) << bar.dump();
+    EXPECT_EQ(Count(bar, timer()), 1) << bar.dump();
+
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(Count(texts, count), 2) << "the window's own panel lies over the bar's";
+    EXPECT_EQ(Count(texts, timer()), 2) << texts.dump();
+    // The window's own texts come after everything under it: its title, its line, then each offer's amount and price.
+    const auto title = std::ranges::find(texts, Json(Localization::Translate("hearts.refill.title")));
+    ASSERT_NE(title, texts.end());
+    const std::vector<std::string> offers(title + 2, texts.end());
+    EXPECT_EQ(offers,
+              (std::vector<std::string>{std::to_string(config.AdRestoreAmount), Localization::Translate("common.free"),
+                                        "3", std::to_string(3 * config.CoinSinglePrice)}));
+}
+
+}  // namespace
+}  // namespace Code
