@@ -2,6 +2,7 @@
 
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/configs_provider.h"
+#include "engine/text/localization.h"
 #include "foundation/injection/container.h"
 #include "foundation/time/time_provider.h"
 #include "meta/calendar/calendar_levels_provider.h"
@@ -258,6 +259,34 @@ TEST_F(CalendarTest, ADragAcrossTurnsToTheMonthBeforeButNeverPastToday) {
         Do("wait 1");
         EXPECT_EQ(calendar.CurrentMonthIndex(), expected) << drag;
     }
+}
+
+// Switched to over the open calendar, as from its settings: the month is laid out again at once.
+TEST_F(CalendarTest, TheWeekStartsOnTheLanguagesDayAndTheTabPageShowsToday) {
+    OpenCalendar();
+    const struct {
+        const char* Language;
+        DayOfWeek First;
+    } languages[] = {{"English", DayOfWeek::Sunday}, {"German", DayOfWeek::Monday}, {"Portuguese", DayOfWeek::Sunday}};
+    for (const auto& [language, first] : languages) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Do("wait 1");
+        const Json screen = Do("screen");
+        std::map<int, List<int>> daysAt;
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "DayCellView/Day")
+                daysAt[button["x"]].Add(std::stoi(button["text"].get<std::string>()));
+        }
+        ASSERT_EQ(daysAt.size(), 7u);
+        for (const int day : daysAt.begin()->second) EXPECT_EQ(Month.AddDays(day - 1).DayOfWeek(), first) << day;
+
+        const std::string month = Localization::Translate(Calendar().GetMonthNameTerm(Today.Month(), false));
+        const std::vector<std::string> texts = screen["texts"];
+        EXPECT_NE(std::ranges::find(texts, month), texts.end()) << "the tab's page names the month";
+        EXPECT_GE(std::ranges::count(texts, std::to_string(Today.Day())), 2) << "the page and the grid show the day";
+    }
+    Localization::SetLanguage("English");
 }
 
 }  // namespace
