@@ -27,7 +27,8 @@ TEST_F(OfferViewsTest, APopupOfferDimsWhatLiesBehindItAsEveryPopupDoes) {
     }
 }
 
-// Taking an icon out of the column finishes an appear animation under way, and leaves another icon's growing alone.
+// Taking an icon out of the column finishes an appear animation under way, and leaves another icon's growing alone;
+// the icon taken out comes back from the pool whole.
 TEST_F(OfferViewsTest, RemovingAnIconCutsShortOnlyTheColumnsAppearAnimation) {
     OffersContainerView& column = *Kit::View<OffersContainerView>(Root);
     const Handle<OfferIngameWidget> first = column.AddOfferView({}, 1);
@@ -45,6 +46,11 @@ TEST_F(OfferViewsTest, RemovingAnIconCutsShortOnlyTheColumnsAppearAnimation) {
     EXPECT_TRUE(appeared.IsResolved());
     EXPECT_FLOAT_EQ(third->Self().LocalScale().x, 1);
     EXPECT_FLOAT_EQ(third->CanvasGroup->Alpha, 1);
+
+    Loop::Run(0.5f);
+    const Handle<OfferIngameWidget> fourth = column.AddOfferView({}, 4);
+    EXPECT_EQ(fourth, second) << "from the pool";
+    EXPECT_FLOAT_EQ(fourth->CanvasGroup->Alpha, 1) << "not as faint as it left";
 }
 
 }  // namespace

@@ -107,6 +107,8 @@ Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite
     widget->Priority = priority;
     widget->Initialized = false;
     widget->DiscountGo->SetActive(false);
+    // One taken out while the column appeared went back to the pool as faint as it was.
+    widget->CanvasGroup->Alpha = 1;
     widget->SetCardScale(_cardScale);
     widget->ScaleSpawn();
     _views.Add(widget);
