@@ -20,7 +20,7 @@ constexpr float PlayInfoHeight = 90;
 REGISTER_TEMPLATE(BookEventMainView);
 
 void BookEventMainView::Build() {
-    const Kit::Box sheet = BuildEventWindow(620);
+    const Kit::Box sheet = BuildEventWindow(740);
     const auto column = Kit::Column(sheet, ColumnGap).FillWidth().Top(30).HugHeight();
 
     // The covers, with the spread on them.

@@ -13,6 +13,8 @@ constexpr Vector2 PictureCentre{-250, 40};
 constexpr Vector2 CirclesCentre{250, 170};
 constexpr float CircleGap = 22;
 constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
+/// What a page not finished yet shows of its picture where it is uncovered: its own colours, faded towards grey.
+constexpr float UncoveredGrey = 0.55f;
 constexpr std::array FadingEdge{"<alpha=#88>", "<alpha=#66>", "<alpha=#44>", "<alpha=#22>", "<alpha=#00>"};
 
 /// How many pieces share a row: up to three, in at most two rows.
@@ -24,6 +26,10 @@ int CircleColumns(int count) {
     return std::min(count, 4);
 }
 
+Material UncoveredLook() {
+    return Material::Grey().SetFloat("_TintAmount", UncoveredGrey);
+}
+
 }  // namespace
 
 void BookPagePartView::Build() {
@@ -31,18 +37,23 @@ void BookPagePartView::Build() {
     // Neighbouring pieces meet on a darker seam, so that no sliver of the picture shows between them.
     _seam = Kit::Solid(_canvasGroup->Self(), Theme::White).Fill();
     _image = Kit::Rounded(_canvasGroup->Self(), Theme::White, 24).Fill(4);
-    _text = Kit::Text(_canvasGroup->Self(), {}, Theme::Heading.In(Theme::White)).Fill();
+    // The count of levels that uncovers it, on a white disc in the piece's middle.
+    const auto disc = Kit::Circle(_canvasGroup->Self(), 96, Theme::White.WithAlpha(0.9f));
+    _disc = disc;
+    _text = Kit::Text(disc, {}, Theme::Heading).Fill();
 }
 
 void BookPagePartView::SetColorState(bool isDefault, Color defaultColor) {
     _showSequence.Kill();
     Paint(isDefault ? defaultColor : ClosedColor);
     _text->Color = _text->Color.WithAlpha(isDefault ? 1.f : 0.f);
+    _disc->SetActive(isDefault);
 }
 
 void BookPagePartView::Paint(Color color) {
     _image->Color = color;
     _seam->Color = Lerp(color, Theme::Ink, 0.25f).WithAlpha(color.A);
+    _text->Color = Lerp(color, Theme::Ink, 0.6f).WithAlpha(_text->Color.A);
 }
 
 void BookPagePartView::SetIsHidden(bool isHidden) {
@@ -57,6 +68,7 @@ void BookPagePartView::ShowCompletion(Color partColor, bool afterWin) {
     _showSequence.Kill();
     Paint(partColor);
     _text->Color = _text->Color.WithAlpha(1);
+    _disc->SetActive(true);
     _canvasGroup->Alpha = 1;
     _showSequence = Tweens::Sequence(CurrentUse());
     if (afterWin) _showSequence.AppendInterval(0.25f);
@@ -65,8 +77,9 @@ void BookPagePartView::ShowCompletion(Color partColor, bool afterWin) {
 
 void BookPageLevelView::Build() {
     const auto place = Kit::Place(this).Size(Side);
-    _disc = Kit::Circle(place, Side, Theme::Ground);
-    _text = Kit::Text(place, {}, Theme::Strong.In(Theme::Quiet)).Fill();
+    Kit::Circle(place, Side, Theme::Line);
+    _disc = Kit::Circle(place, Side - 12, Theme::White);
+    _text = Kit::Text(place, {}, Theme::Strong).Fill();
     const auto check = Kit::Circle(place, Side, Theme::Green.Face);
     Kit::Icon(check, "glyph/check-bold", 56);
     _check = check;
@@ -114,7 +127,7 @@ void BookEventPageView::Build() {
     _grayMask = mask;
     _grayMaskImage = Kit::Icon(mask, {}, PictureSide - 40).Bottom((MaskMaxSize - PictureSide) / 2 + 20);
     _grayMaskImage->PreserveAspect = true;
-    _grayMaskImage->Material = Material::Grey();
+    _grayMaskImage->Material = UncoveredLook();
     _grayMaskGlow = Kit::Glow(mask, PictureSide, Theme::Gold.Face).Top(-PictureSide / 2);
     _grayMask->SetActive(false);
 
@@ -133,10 +146,12 @@ void BookEventPageView::Build() {
     for (int i = 0; i < MaxCircles; ++i) _circles.Add(Kit::View<BookPageLevelView>(_levelsParent));
 
     // The page's text stands between its circles and the gift's rays.
-    _line = Kit::Solid(Kit::Group(page, "Line").Size(Width / 2 - 140, 6).At(Width / 4, 0), Theme::Line)
-                .Fill()
-                ->Self()
-                .Parent();
+    const auto line = Kit::Group(page, "Line").Size(Width / 2 - 140, 80).At(Width / 4, 0);
+    _line = line;
+    const float half = (Width / 2 - 140) / 2 - 60;
+    Kit::Rounded(Kit::Group(line, "Left").Size(half, 8).Left(0), Theme::Line, 4).Fill();
+    Kit::Rounded(Kit::Group(line, "Right").Size(half, 8).Right(0), Theme::Line, 4).Fill();
+    _lineOrnament = Kit::Icon(line, {}, 64);
     _ornament = Kit::Group(page, "Ornament").Size(110).At(Width / 4, 0);
     _ornamentImage = Kit::Icon(_ornament, {}, 100);
     _description = Kit::Group(page, "Description").Size(Width / 2 - 80, 140).At(Width / 4, -120);
@@ -156,6 +171,7 @@ void BookEventPageView::WritePageNumber() {
 void BookEventPageView::SetVisual(Color partColor, const Sprite& ornament) {
     _partColor = partColor;
     _ornamentImage->Sprite = ornament;
+    _lineOrnament->Sprite = ornament;
 }
 
 void BookEventPageView::SetupPageArt(const Sprite& picture) {
@@ -187,7 +203,7 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     _line->SetActive(!isCompleted);
     _frameGold->SetActive(isReady);
     _frame->Color = isReady ? Theme::Gold.Lip : Theme::Line;
-    _pageArt->Material = isCompleted ? Material() : Material::Grey();
+    _pageArt->Material = isCompleted ? Material() : UncoveredLook();
     _pageArt->Self().SetActive(!isLocked);
 
     // The circles.

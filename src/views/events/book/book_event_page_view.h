@@ -20,6 +20,7 @@ private:
 
     Handle<Image> _seam;
     Handle<Image> _image;
+    Handle<Node> _disc;
     Handle<Label> _text;
     Handle<CanvasGroup> _canvasGroup;
     Tween _showSequence;
@@ -28,7 +29,7 @@ private:
 /// One regular level of a page: its number, or a check mark once won.
 class BookPageLevelView : public Behaviour {
 public:
-    static constexpr float Side = 92;
+    static constexpr float Side = 112;
 
     void Build();
     void SetCompleted(bool isCompleted);
@@ -94,6 +95,7 @@ private:
     Handle<Node> _ornament;
     Handle<Image> _ornamentImage;
     Handle<Node> _line;
+    Handle<Image> _lineOrnament;
     Handle<Node> _description;
     Handle<Node> _closed;
     Handle<Node> _levelsParent;
