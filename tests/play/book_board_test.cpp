@@ -283,6 +283,7 @@ TEST_F(BookBoardTest, ALongArrowBurnsCellByCellAtItsOwnPacePastAnOpenCellAndASpe
     // The first cell goes once the end has torn loose, and each one after it 0.07 s (four frames and a bit) later.
     EXPECT_GE(burntAt[0], 10);
     for (int i = 1; i < 4; ++i) EXPECT_NEAR(burntAt[i] - burntAt[0], i * 4.2, 1.1) << "cell " << i;
+    EXPECT_TRUE(Driver().WaitUntil([] { return EcsExtensions::ActiveArrowTweenCount() == 0; }, 5)) << "it lands";
 }
 
 TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
