@@ -12,14 +12,15 @@ constexpr float FillMaxX = EnergyPanelView::Width - 2 * FillInset;
 constexpr float StickWidth = 4;
 constexpr float StickPaddingX = FillInset - StickWidth;
 constexpr float DimmedAlpha = 0.3f;
+constexpr Color FillTint = Color::Hex(0xFFF2F4);
 constexpr float HeartSize = 64;
 constexpr float TextLeft = 88;
 constexpr float PlusSize = 52;
 constexpr float PlusInset = 12;
 constexpr float TextRight = PlusSize + PlusInset + 6;
 /// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
-constexpr float CountRaised = 16;
-constexpr float TimerLowered = -26;
+constexpr float CountRaised = 15;
+constexpr float TimerLowered = -27;
 
 }  // namespace
 
@@ -31,16 +32,17 @@ void EnergyPanelView::Build() {
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
-    // The fill is a soft tint inside the pill's white, so that the pill still reads as white with a heart and a number.
+    // The fill and the marker at its end are one soft tint inside the pill's white, so that the pill still reads as white
+    // with a heart and a number.
     const auto mask = Kit::Clip(pill).Size(FillMaxX, Height - 2 * FillInset - 8).Left(FillInset).AtY(4);
-    Kit::Rounded(mask, Color::Hex(0xFFEEF0), Theme::FullyRound).Width(FillMaxX).Left();
+    Kit::Rounded(mask, FillTint, Theme::FullyRound).Width(FillMaxX).Left();
     _fillMask = mask;
-    _stick = Kit::Rounded(pill, Color::Hex(0xFFE0E4), Theme::FullyRound).Size(StickWidth, 24).Left().AtY(4);
+    _stick = Kit::Rounded(pill, FillTint, Theme::FullyRound).Size(StickWidth, 24).Left().AtY(4);
     _energyIcon->Self().SetAsLastSibling();
     Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(18);
     _progressText->Self().SetAsLastSibling();
 
-    const auto timer = Kit::Text(pill, {}, Theme::Caption.Sized(30)).FillWidth(TextLeft, TextRight).Height(40);
+    const auto timer = Kit::Text(pill, {}, Theme::Caption.Sized(30)).FillWidth(TextLeft, TextRight).Height(36);
     _timerText = timer.Hidden();
     const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(3);
     Kit::Icon(plus, "glyph/plus-bold", 32);
@@ -61,7 +63,7 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     _plus->SetActive(!isFull);
     Kit::Place(_progressText->Self())
         .FillWidth(TextLeft, isFull ? 24 : TextRight)
-        .Height(isFull ? Height - 16 : 52)
+        .Height(isFull ? Height - 16 : 58)
         .AtY(isFull ? 4 : CountRaised);
     Kit::Place(_timerText->Self()).AtY(TimerLowered);
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
