@@ -32,8 +32,8 @@ void EnergyPanelView::Build() {
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
-    // The fill and the marker at its end are one soft tint inside the pill's white, so that the pill still reads as white
-    // with a heart and a number.
+    // The fill and the marker at its end are one soft tint inside the pill's white, so that the pill still reads as
+    // white with a heart and a number.
     const auto mask = Kit::Clip(pill).Size(FillMaxX, Height - 2 * FillInset - 8).Left(FillInset).AtY(4);
     Kit::Rounded(mask, FillTint, Theme::FullyRound).Width(FillMaxX).Left();
     _fillMask = mask;
