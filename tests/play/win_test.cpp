@@ -2,6 +2,7 @@
 #include "content/configs/new_start_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/data/story.h"
+#include "engine/text/localization.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
@@ -170,11 +171,13 @@ TEST_F(WinTest, AHardLevelIsPraisedWithItsLoseRate) {
     config.DifficultyMotivationPercent = 50;
     config.LevelsWinRates.Set(Start->LevelId, 45.256f);
     config.WinMotivationTerms = {{"motivation_win_slip", true}};
+    Engine::Localization::SetLanguage("French");
     Win();
-    EXPECT_TRUE(Shows(" 54.74%"));
+    EXPECT_TRUE(Shows(" 54,74")) << "with the decimal comma of French";
     Do("press WinScreenButtonsView/Claim");
     Do("wait 1");
-    EXPECT_FALSE(Shows("54.74"));
+    EXPECT_FALSE(Shows("54,74"));
+    Engine::Localization::SetLanguage("English");
 }
 
 TEST_F(WinTest, AStoryPaysTheGoldOfAllItsStages) {

@@ -21,7 +21,10 @@ namespace {
 
 std::string Quote(const MotivationTermData& term, float winRate) {
     const float percent = term.NeedToShowLoseRateInTerm ? 100 - winRate : winRate;
-    return Format(Localization::Translate(term.MotivationTerm), RoundToInt(percent * 100.0) / 100.0);
+    // Two decimals, written with the language's own decimal mark.
+    const std::string rate =
+        Replace(ToString(RoundToInt(percent * 100.0) / 100.0), ".", Localization::Translate("number.decimal_mark"));
+    return Format(Localization::Translate(term.MotivationTerm), rate);
 }
 
 }  // namespace
