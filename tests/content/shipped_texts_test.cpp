@@ -113,6 +113,15 @@ TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndAColumn
     }
 }
 
+// "Win {0} more levels" would read "Win 1 more levels": a number before a plural noun asks for the term's forms.
+TEST_F(ShippedTexts, AnEnglishTextThatCountsSomethingHasPluralForms) {
+    static const std::regex counted(R"(\{\w+\}(?: [a-z]+){0,2} (?!is\b)[a-z]+s\b)");
+    const Table english = TermsOf("en");
+    for (const auto& [term, text] : english) {
+        if (!PluralOf(term, english)) EXPECT_FALSE(std::regex_search(text, counted)) << term << ": " << text;
+    }
+}
+
 TEST_F(ShippedTexts, BotNamesAreInLatinLettersThatEveryLanguageReads) {
     List<std::string> texts;
     CollectTexts(ReadJson("GeneratedNamesConfig"), texts);
