@@ -4,16 +4,20 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
+#include "engine/ui/image.h"
 #include "events/events_observer.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
+#include "scripted/tutorials/tutorial_hand_view.h"
+#include "scripted/tutorials/tutorial_view.h"
 #include "states/level/boosters/booster_utils.h"
 
 using namespace Code;
@@ -130,6 +134,26 @@ TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialI
     EXPECT_EQ(Screen("substate"), "LinesEventMainState");
     const std::vector<std::string> windows = Do("screen")["windows"];
     EXPECT_EQ(std::ranges::count(windows, "ExitView"), 0);
+}
+
+// The hand that taps the first free arrow and the text that explains it keep clear of each other on every window.
+TEST_F(LinesEventTest, TheTutorialsTextKeepsClearOfItsHand) {
+    KeepOnly({Trail});
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        EnterLevel();
+        ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
+        const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TutorialView>();
+        for (int moment = 0; moment < 8; ++moment) {
+            Do("wait 0.25");
+            const Rect text = view->Self().Find("Card")->WorldRect();
+            const Rect hand = view->TutorialHandView->Hand->Self().WorldRect();
+            EXPECT_FALSE(text.Overlaps(hand));
+        }
+    }
 }
 
 TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrRestarted) {

@@ -12,6 +12,9 @@ namespace {
 constexpr float Duration = 0.3f;
 constexpr float ReferenceHeight = 2436;
 constexpr float DialogueX = -80;
+// How far the hand reaches below the point it taps, and a little room beside it.
+constexpr float HandReach = 330;
+constexpr float HandClearance = 40;
 constexpr Theme::Tone DarkNote{Theme::Ink, Color::Hex(0x141A38)};
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
@@ -93,9 +96,10 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
     ObjectPool::Recycle(proxy);
 }
 
-Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark) {
+Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
+                                 std::optional<Vector2> handPoint) {
     SetColor(dark);
-    return _text.Show(text, 0, screenHeightPercent);
+    return _text.Show(text, 0, screenHeightPercent, handPoint);
 }
 
 Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
@@ -150,12 +154,18 @@ void TutorialView::PlaceMask() {
     _reverseMaskImage->Self().SetAnchoredPosition(area.Center()).SetSize(area.Size);
 }
 
-Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent) {
+Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,
+                                   std::optional<Vector2> handPoint) {
     Animation.Kill();
     Node& node = Plate->Self().SetActive(true).SetLocalScale(0);
     Plate->Caption->SetTerm(text);
     Layout::Refresh(node);
-    node.SetAnchoredPosition({x, screenHeightPercent * ReferenceHeight + node.Height() / 2});
+    const float height = screenHeightPercent * ReferenceHeight;
+    float bottom = height;
+    if (handPoint && handPoint->y + HandClearance > height) {
+        bottom = std::min(height, handPoint->y - HandReach) - node.Height();
+    }
+    node.SetAnchoredPosition({x, bottom + node.Height() / 2});
     return Animation = Tweens::Scale(node, 1, Duration);
 }
 

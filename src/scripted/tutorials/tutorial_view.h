@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -28,7 +30,10 @@ public:
     static void RecycleProxy(Handle<TutorialButton> proxy);
 
     /// Both take a term or a finished text, whose lower edge goes to that fraction of the reference screen's height.
-    Promise<> ShowText(std::string_view text, float screenHeightPercent, bool dark);
+    /// The plate stands on that height. Given the point where the hand taps, in this view's units, it keeps clear of
+    /// the hand instead: above the height when the hand points below it, and under the hand when it points above.
+    Promise<> ShowText(std::string_view text, float screenHeightPercent, bool dark,
+                       std::optional<Vector2> handPoint = std::nullopt);
     Promise<> ShowDialogueText(std::string_view text, float screenHeightPercent);
     Promise<> HideText() { return _text.Hide(); }
     Promise<> HideDialogueText() { return _dialogueText.Hide(); }
@@ -49,7 +54,8 @@ private:
         Handle<Kit::Plate> Plate;
         Tween Animation;
 
-        Promise<> Show(std::string_view text, float x, float screenHeightPercent);
+        Promise<> Show(std::string_view text, float x, float screenHeightPercent,
+                       std::optional<Vector2> handPoint = std::nullopt);
         Promise<> Hide();
         void HideInstantly();
     };

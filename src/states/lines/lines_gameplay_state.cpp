@@ -69,12 +69,14 @@ void LinesGameplayState::TryStartTutorial() {
     context->TutorialArrowClicked = context->AllowAnyTutorialArrowClick = false;
     view->Enable();
     view->SetActiveRaycaster(false);
-    view->ShowText(payload->Event->Data->TutorialTerm, TutorialTextScreenHeight, true);
+    std::optional<Vector2> viewport;
     if (context->MetaCameraView) {
-        const Vector2 viewport =
-            context->MetaCameraView->PictureCamera().WorldToViewportPoint(FatArrowsUtils::GetRealPosition(head));
-        _hand.AnimateHandTapViewPort(viewport, view->TutorialHandView);
+        viewport = context->MetaCameraView->PictureCamera().WorldToViewportPoint(FatArrowsUtils::GetRealPosition(head));
     }
+    // The text keeps clear of the hand, so that neither hides the other.
+    view->ShowText(payload->Event->Data->TutorialTerm, TutorialTextScreenHeight, true,
+                   viewport ? std::optional(view->FromViewport(*viewport)) : std::nullopt);
+    if (viewport) _hand.AnimateHandTapViewPort(*viewport, view->TutorialHandView);
 }
 
 void LinesGameplayState::Update() {
