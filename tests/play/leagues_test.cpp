@@ -89,6 +89,18 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(Model().Coins, coins) << "the last places have no gift";
 }
 
+// A week not begun yet says what begins it and offers the level that does.
+TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Open);
+    Press("LeaguesEventMainView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+}
+
 TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnce) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);

@@ -34,11 +34,12 @@ protected:
     Handle<Kit::Plate> _timer;
     Handle<Image> _sheet;
     Handle<Button> _infoButton;
+    /// The header's gradient, which reaches the sides of a wide window.
+    Handle<Image> _gradient;
 
 private:
-    /// What shows behind a notch, and the gradient below it.
+    /// What shows behind a notch.
     Handle<Image> _page;
-    Handle<Image> _gradient;
     EventArt _art;
 };
 

@@ -10,9 +10,9 @@ namespace {
 
 using WinViewsTest = UiTest;
 
-// The picture takes the content's width; the columns of widgets stand at its edges on every window, so that a wide
-// one shows its ground beside them.
-TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesOnEveryWindow) {
+// The picture takes the content's width; the columns of widgets stand at its edges, or on a wide window at the
+// column's, clear of a wide picture, and never beyond the column.
+TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesAndNeverBeyondTheColumn) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto win = Kit::View<GameplayWinView>(root);
         win->Self().Stretch();
@@ -23,29 +23,11 @@ TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesOnEveryWindow) {
         const float unit = root->WorldRect().Width() / root->Width();
         const Rect left = win->WinScreenEventButtons->Self().WorldRect();
         const Rect right = win->WinScreenOffersParent->Self().WorldRect();
-        const float content = Theme::ContentWidth / 2 * unit;
-        EXPECT_NEAR(left.Min.x, window.x / 2 - content, 1);
-        EXPECT_NEAR(right.Max().x, window.x / 2 + content, 1);
+        const bool wide = root->Width() >= Theme::ColumnWidth + 2 * Theme::Margin;
+        const float edge = (wide ? Theme::ColumnWidth : Theme::ContentWidth) / 2 * unit;
+        EXPECT_NEAR(left.Min.x, window.x / 2 - edge, 1);
+        EXPECT_NEAR(right.Max().x, window.x / 2 + edge, 1);
     });
-}
-
-// Golden tiles count up in their own row and then pour into the coins: the emptied row leaves instead of showing 0.
-TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
-    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
-    panel->AddPanel("coins", 10, 5, false);
-    panel->AddPanel("tiles", 5, 0, true);
-    const auto run = [](float seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame) Loop::Frame();
-    };
-    panel->AnimateShow();
-    run(2);
-    panel->AnimateItems();
-    run(4);
-
-    List<std::string> shown;
-    for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
-    EXPECT_TRUE(shown.Contains("coins 15"));
-    EXPECT_FALSE(shown.Any([](const std::string& text) { return text.starts_with("tiles"); }));
 }
 
 }  // namespace

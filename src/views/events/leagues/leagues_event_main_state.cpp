@@ -7,8 +7,10 @@
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_utils.h"
 #include "foundation/network/connection_check_util.h"
+#include "levels/level_utils_provider.h"
 #include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/goods/goods.h"
+#include "states/level/level_start_controller.h"
 #include "ui/popups/meta_game_input_blocker.h"
 #include "views/events/event_info_view.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -35,6 +37,11 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     view.SetConnectionState(online);
     view.OnContinueClick.Connect(Visit(), [this] {
         if (!MetaGameInputBlocker::IsInputBlocked()) OnContinueClick();
+    });
+    // The week begins with the points of any level: the one the gallery's own play button would start.
+    view.OnPlayClick.Connect(Visit(), [this] {
+        if (!MetaGameInputBlocker::IsInputBlocked())
+            _levelStart.PlayLevelFromGalleryPlayButton(_levels.GetGalleryPlayButtonLevel());
     });
 
     progress.NeedToShowPopUp = false;
@@ -136,6 +143,7 @@ Promise<> LeaguesEventMainState::ShowInfo() {
 
 void LeaguesEventMainState::OnWindowClosing() {
     MainView().OnContinueClick.Clear();
+    MainView().OnPlayClick.Clear();
     MainView().Clear();
 }
 

@@ -8,6 +8,8 @@ namespace Code {
 
 class ConfigsProvider;
 class CurrencyProcessor;
+class LevelStartController;
+class LevelUtilsProvider;
 class LeaguesEvent;
 class LeaguesItemView;
 struct LeaguesEventProgress;
@@ -36,6 +38,8 @@ private:
 
     CurrencyProcessor& _currency = Inject();
     ConfigsProvider& _configs = Inject();
+    LevelStartController& _levelStart = Inject();
+    LevelUtilsProvider& _levels = Inject();
 };
 
 }  // namespace Code

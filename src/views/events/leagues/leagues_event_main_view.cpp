@@ -70,9 +70,8 @@ void LeaguesZoneSeparatorView::Setup(bool promotion) {
 
 void LeaguesEventMainView::Build() {
     const auto sheet = BuildEventWindow();
-    const auto pattern = Kit::Icon(_header, {}, 100).FillWidth().Height(560).Top(150);
-    _headerPatternImage = pattern;
-    _headerPatternImage->Self().SetAsFirstSibling();
+    // On the gradient, which reaches the sides of a wide window.
+    _headerPatternImage = Kit::Icon(_gradient->Self(), {}, 100).FillWidth().Height(560).Top(150);
     const auto strip =
         Kit::ScrollArea(Kit::Group(sheet, "Leagues").FillWidth().Height(StripHeight).Top(), Axis::Horizontal);
     _leaguesScrollRect = strip;
@@ -86,10 +85,17 @@ void LeaguesEventMainView::Build() {
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
 
-    const auto open = Kit::Group(sheet, "Open").Fill().FillHeight(StripHeight, 0).AsColumn(Theme::Gap);
+    // A week not begun yet: what begins it, and the level that does, on a card of its own.
+    const auto open = Kit::Group(sheet, "Open").Fill().FillHeight(StripHeight, 0);
     _openGo = open;
-    Kit::Icon(open, "emoji/glowing-star", 260);
-    Kit::Paragraph(open, "leagues.open").MaxWidth(900);
+    const auto card = Kit::Card(open).Width(Theme::ContentWidth - 2 * Theme::Margin).HugHeight().AtY(40);
+    card.AsColumn(Theme::Gap).Padding(60, 60, 70, 70);
+    const auto hero = Kit::Group(card, "Hero").Size(360);
+    Kit::Rays(hero, 360, Theme::Gold.WithAlpha(0.35f), 12);
+    Kit::Icon(hero, "emoji/glowing-star", 240);
+    Kit::Paragraph(card, "leagues.open", Theme::Strong).MaxWidth(800);
+    const auto play = Kit::TextButton(card, "Play", "common.play", Theme::Green).Width(640);
+    play->OnClick.Connect(this, OnPlayClick);
 
     const auto offline = Kit::Group(sheet, "Offline").Fill().FillHeight(StripHeight, 0).AsColumn(Theme::Gap);
     _connectionPanelGo = offline;

@@ -48,6 +48,8 @@ public:
     static constexpr Color DemotionPlaceColor = Color::Hex(0xFF5A6A);
 
     Event<> OnContinueClick;
+    /// The way on from a week not begun yet: a level, whose points begin it.
+    Event<> OnPlayClick;
 
     void Build();
 

@@ -36,10 +36,12 @@ void TravelLevelView::Build() {
     _icon->PreserveAspect = true;
     _mask = Kit::Solid(picture, Theme::Muted.Face.WithAlpha(0.55f)).Fill();
     _loadingGo = Kit::Spinner(button, 90, Theme::Blue);
-    const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Right(-10);
+    // The lock and the check stand at the bottom left, clear of the number of the level below, which the map puts
+    // beside it on either side.
+    const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Left(-10);
     _lockGo = lock;
     Kit::Icon(lock, "glyph/lock-fill", 56);
-    const auto check = Kit::Circle(button, 96, Theme::Green.Face).Bottom(-10).Right(-10);
+    const auto check = Kit::Circle(button, 96, Theme::Green.Face).Bottom(-10).Left(-10);
     _checkGo = check;
     Kit::Icon(check, "glyph/check-bold", 56);
     _number = Kit::Badge(button, {}, Theme::Blue, 72).Top(-20).Left(-10);

@@ -70,8 +70,8 @@ void GameplayWinView::BuildSideColumns(Kit::Box parent) {
     const auto columns = Kit::Fader(parent, "Columns");
     _offersCanvasGroup = columns;
     // In line with the content's edges, so that the timers under the widgets, which are wider, keep off the screen's;
-    // a wide window shows its ground beside them.
-    const auto line = Kit::Group(Kit::WideColumn(columns, Theme::ContentWidth), "Line").FillWidth().Height(0);
+    // a wide window moves them out to the column's edges, clear of a wide picture, and shows its ground beside them.
+    const auto line = Kit::Group(Kit::WideColumn(columns, Theme::ColumnWidth), "Line").FillWidth().Height(0);
     line->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
     WinScreenEventButtons = Kit::View<WinScreenEventButtonsContainer>(line).Left(0).Pivot(0.5f, 0.5f);
     WinScreenOffersParent = Kit::View<OffersContainerView>(line).Right(0).Pivot(0.5f, 0.5f);
