@@ -111,8 +111,9 @@ TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
     };
 
     // A stage not reached yet with several rewards lists them in a bubble over its gift.
+    // Well inside the track, so that the bubble over it has room.
     const auto isGift = [](const Json& button) {
-        return button["name"] == "PassEventRewardItemView/Reward" && button["text"] == "";
+        return button["name"] == "PassEventRewardItemView/Reward" && button["text"] == "" && button["y"] < 650;
     };
     Json buttons = Do("screen")["buttons"];
     for (int swipe = 0; swipe < 5 && std::ranges::none_of(buttons, isGift); ++swipe) {

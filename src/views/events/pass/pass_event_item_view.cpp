@@ -99,11 +99,11 @@ void PassEventItemView::Build() {
     const auto check = Kit::Circle(actions, 110, Theme::Green.Face).Named("Check");
     _freeCheckGo = check;
     Kit::Icon(check, "glyph/check-bold", 64);
-    // A stage not reached yet says what reaches it: the points of its own part of the track.
+    // A stage not reached yet says what reaches it: the golden tiles still to win.
     const auto lock = Kit::Row(actions, 14).Named("Lock");
     _lockGo = lock;
     Kit::Icon(lock, "glyph/lock-simple-fill", 56, Theme::Quiet);
-    _pointsText = Kit::Pill(lock, "emoji/star", {}, Theme::Mist).Width(210)->Caption;
+    _pointsText = Kit::Pill(lock, "ui/golden_tile", {}, Theme::Mist).Width(210)->Caption;
     AdButton = Kit::SmallButton(actions, "Ad", {}, Theme::Violet).Fill();
     const auto adLabels = Kit::Row(AdButton->Body, 10).Fill();
     _adText = Kit::Text(adLabels, {}, Theme::Strong.In(Theme::White));

@@ -19,7 +19,7 @@ constexpr float RowStep = PassEventItemView::Height;
 REGISTER_TEMPLATE(PassEventMainView);
 
 void PassEventMainView::Build() {
-    const Kit::Box sheet = BuildEventWindow(700);
+    const Kit::Box sheet = BuildEventWindow();
     const auto counter =
         Kit::Row(sheet, 24).FillWidth().Height(CounterHeight).Top(0).Padding(Theme::Margin, Theme::Margin, 30, 10);
     const auto stage = Kit::Circle(counter, 130, Theme::Gold.Face);
