@@ -23,7 +23,8 @@ void CollectionsGalleryItemView::Build() {
 
     const auto picture = Kit::Group(card, "Picture").Size(400).Pivot(0.5f, 0.5f);
     _lockedIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
-    _lockedIcon->Material = Material::Silhouette();
+    // Grey, as the gallery shows a level not played yet, so that the teaser keeps its features.
+    _lockedIcon->Material = Material::Grey();
     _levelIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
     LevelIconRect = _levelIcon->Self();
     _loadingGo = Kit::Spinner(card, 90, Theme::Line).Hidden();

@@ -15,20 +15,20 @@ constexpr float GridTop = Theme::TopBarHeight + HeaderHeight + 40;
 REGISTER_SCENE_VIEW(CollectionsView, SceneRoot::Master, Layers::Menu + 1);
 
 void CollectionsView::Build() {
-    const auto page = Kit::Page(this);
+    const auto page = Kit::Page(this, Theme::Daylight);
     _safeArea = page.Root;
 
     const auto header = Kit::RoundedClip(page, Theme::CardRadius)
                             .Width(Theme::ContentWidth)
                             .Height(HeaderHeight)
                             .Top(Theme::TopBarHeight + 10);
-    Kit::Gradient(header, Theme::Daylight);
+    Kit::Gradient(header, Theme::Sky);
     // The cover fills a square at the header's right, beside the title.
     const auto frame = Kit::Clip(Kit::Group(header, "Cover").Size(HeaderHeight - 60).Right(30).Top(30));
     _bg = frame;
     _topBg = Kit::Icon(frame).Size(HeaderHeight).Pivot(0.5f, 0.5f);
     const auto caption = Kit::Column(header, 24).Width(460).Left(50).Aligned(Kit::Align::Left);
-    _titleText = Kit::Paragraph(caption, {}, Theme::Title).Named("Title");
+    _titleText = Kit::Paragraph(caption, {}, Theme::Title.In(Theme::White)).Named("Title");
     const auto count = Kit::Pill(caption, "emoji/framed-picture");
     _levelsText = count->Caption;
 
