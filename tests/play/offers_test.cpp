@@ -111,7 +111,7 @@ protected:
 
 TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {
     KeepOnly({"StarterPackWelcome"});
-    StartAt(8, Monday);
+    StartAt(14, Monday);
     ASSERT_TRUE(CanPress("OfferView/Buy")) << "its popup opens in the gallery";
 
     Model().Coins = 150;
@@ -166,7 +166,7 @@ TEST_F(OffersTest, ThePassBundleEndsWithThePassAndSellsNoPointsWithoutIt) {
 
 TEST_F(OffersTest, AnOfferThatEndsUnderItsOpenPopupLeavesTheMenuFree) {
     KeepOnly({"StarterPackWelcome"});
-    StartAt(8, Monday);
+    StartAt(14, Monday);
     ASSERT_TRUE(CanPress("OfferView/Buy"));
     Do("skip 260000");
     Driver().Wait(3);
@@ -313,7 +313,7 @@ TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLos
 
 TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {
     KeepOnly({"StarterPackWelcome"});
-    StartAt(8, Monday);
+    StartAt(14, Monday);
     DismissPopups();
     Running<StarterPackOfferEvent>("StarterPackWelcome")
         ->Data->PopupData.Add({.WindowShowPosition = WindowShowPosition::GameplayStart});
