@@ -105,9 +105,15 @@ TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
             Loop::Frame();
             Layout::Refresh(*root);
             const Rect area = window->FieldAreaRt->WorldRect(), drawn = window->FieldRt->WorldRect();
+            const Rect found = window->FoundTreasuresGroupRt->WorldRect();
             EXPECT_TRUE(area.Contains(drawn.Min + Vector2(0.5f)) && area.Contains(drawn.Max() - Vector2(0.5f)));
-            const float zoom = drawn.Width() / field.x / (area.Width() / window->FieldAreaRt->Size().x);
-            const bool fills = drawn.Width() > area.Width() - 1 || drawn.Height() > area.Height() - 1;
+            EXPECT_GE(found.Min.y, drawn.Max().y - 0.5f) << "the found treasures stand above the field";
+            EXPECT_LE(found.Max().y, area.Max().y + 0.5f);
+            const float unit = area.Width() / window->FieldAreaRt->Size().x;
+            const float zoom = drawn.Width() / field.x / unit;
+            const float room =
+                area.Height() - (DiggingEventMainView::FoundHeight + DiggingEventMainView::FoundGap) * unit;
+            const bool fills = drawn.Width() > area.Width() - 1 || drawn.Height() > room - 1;
             EXPECT_TRUE(fills || zoom > DiggingEventMainView::MaxFieldZoom - 0.01f)
                 << "a field smaller than its area is magnified until it fills it, or as far as it may be";
         }

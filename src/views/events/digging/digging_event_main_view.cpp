@@ -34,14 +34,16 @@ void DiggingEventMainView::Build() {
     PickaxeImageRt = Kit::Icon(row, "emoji/pick", 80)->Self();
     _pickaxesText = Kit::Text(row, "0", Theme::Heading).Grow();
 
-    const auto found = Kit::Group(sheet, "Found").FillWidth(20).Top(20).Height(170);
+    const auto found = Kit::Group(sheet, "Found").FillWidth(20).Top(FoundTop).Height(FoundHeight);
+    _found = found;
     _foundTreasuresCanvasGroup = Kit::Fader(found, "FoundFader").Fill();
     FoundTreasuresGroupRt = Kit::Group(_foundTreasuresCanvasGroup->Self(), "Row").FillWidth(150, 20).FillHeight(0, 0);
     _treasuresButton = Kit::IconButton(found, "Treasures", "glyph/question-bold", 110).Left(10).AtY(0);
     _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
 
-    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(200, 270);
-    _fieldZoom = Kit::Group(FieldAreaRt, "Zoom");
+    // The found treasures' row and the field below it stand together in the middle of this area.
+    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(FoundTop, 270);
+    _fieldZoom = Kit::Group(FieldAreaRt, "Zoom").AtY(-(FoundHeight + FoundGap) / 2);
     const auto field = Kit::Group(_fieldZoom, "Field").Size(800, 800);
     FieldRt = field;
     _fieldCanvasGroup = field->Add<CanvasGroup>();
@@ -80,8 +82,15 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
 void DiggingEventMainView::LateUpdate() {
     const Vector2 area = FieldAreaRt->Size(), field = FieldRt->Size();
     if (field.x <= 0 || field.y <= 0 || area.x <= 0 || area.y <= 0) return;
-    const float zoom = std::min({area.x / field.x, area.y / field.y, MaxFieldZoom});
+    const float zoom = std::min({area.x / field.x, (area.y - FoundHeight - FoundGap) / field.y, MaxFieldZoom});
     if (std::abs(_fieldZoom->LocalScale().x - zoom) > 0.001f) _fieldZoom->SetLocalScale(zoom);
+
+    const float unit = _fieldZoom->WorldScale().y / zoom;
+    if (unit <= 0) return;
+    const float fieldTop = _fieldZoom->Position().y + field.y / 2 * _fieldZoom->WorldScale().y;
+    const float sheetTop = _found->Parent()->WorldRect().Max().y;
+    const float top = std::min(-FoundTop, (fieldTop - sheetTop) / unit + FoundGap + FoundHeight);
+    if (std::abs(_found->AnchoredPosition().y - top) > 0.5f) _found->SetAnchoredY(top);
 }
 
 void DiggingEventMainView::SetPickaxesCount(int count) {

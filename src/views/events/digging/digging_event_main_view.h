@@ -32,6 +32,9 @@ public:
     static constexpr float MinTextWidth = 51;
     /// How far a small field is magnified to fill its area.
     static constexpr float MaxFieldZoom = 1.5f;
+    static constexpr float FoundTop = 20;
+    static constexpr float FoundHeight = 170;
+    static constexpr float FoundGap = 16;
 
     Event<> OnTreasuresClick;
     Event<> OnLastExitClick;
@@ -75,6 +78,7 @@ private:
     Handle<Node> _pickaxesBgRt;
     Handle<Node> _shadowsRt;
     Handle<Node> _fieldZoom;
+    Handle<Node> _found;
     Handle<Node> _fieldTreasuresContainer;
     Handle<CanvasGroup> _fieldCanvasGroup;
     Handle<CanvasGroup> _fieldTreasuresCanvasGroup;
