@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/data/month_levels_data.h"
+#include "drive/png.h"
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/baked_pictures.h"
+#include "engine/core/random.h"
 #include "levels/generator/board_solver.h"
 #include "support/bake_project.h"
 #include "support/engine_test.h"
@@ -45,6 +47,21 @@ TEST_F(Baker, NamesTheFileAndLineOfAMistake) {
         project.Write(file, text);
         EXPECT_THAT(project.Bake(), testing::HasSubstr(complaint));
     }
+}
+
+// A tour at a wide size gives a hundred pictures, which together are far larger than an SVG reader takes in one
+// document.
+TEST_F(Baker, DrawsAContactSheetOfShotsMuchLargerThanOneSvgMayBe) {
+    std::string shots;
+    Engine::RandomStream noise(7);
+    for (int shot = 0; shot < 100; ++shot) {
+        Engine::Texture::Bytes pixels(200 * 300 * 4);
+        for (std::uint8_t& channel : pixels) channel = static_cast<std::uint8_t>(noise.NextBits());
+        const std::string name = fmt::format("shot-{}.png", shot);
+        Project.Write(name, Drive::EncodePng(Engine::Texture(200, 300, std::move(pixels))));
+        shots += " " + name;
+    }
+    ASSERT_EQ(Project.Bake("shots sheet.png" + shots), "");
 }
 
 TEST_F(Baker, GivesTheSameBytesFromColdAndKeepsBoardsWhenAListGrows) {

@@ -1,7 +1,5 @@
 #include "contact_sheet.h"
 
-#include <openssl/evp.h>
-
 #include <cmath>
 #include <filesystem>
 
@@ -87,15 +85,6 @@ Card LevelCard(const BakedLevel& baked) {
         fmt::format("{} {}/{}", level.id, baked.Summary.Cells, baked.Summary.Waves)};
 }
 
-std::string Base64(const std::string& bytes) {
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    text.resize(static_cast<std::size_t>(length));
-    return text;
-}
-
 /// The width and height that a PNG file's header gives.
 std::pair<int, int> PngSize(const std::string& bytes) {
     const auto word = [&](std::size_t at) {
@@ -116,16 +105,13 @@ void DrawShotSheet(const std::vector<std::string>& shots, const std::string& fil
     constexpr int Caption = 36;
     if (shots.empty()) throw std::runtime_error("there is nothing to draw");
 
-    std::vector<std::pair<std::string, std::string>> pictures;
     int shotHeight = 0;
     for (const std::string& shot : shots) {
-        std::string bytes = ReadFile(shot);
-        const auto [width, height] = PngSize(bytes);
-        shotHeight = std::max(shotHeight, ShotWidth * height / width);
-        pictures.emplace_back(std::filesystem::path(shot).stem().string(), Base64(bytes));
+        const auto [width, height] = PngSize(ReadFile(shot));
+        shotHeight = std::max(shotHeight, ShotWidth * height / std::max(width, 1));
     }
-    const int columns = std::min(Columns, static_cast<int>(pictures.size()));
-    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+    const int columns = std::min(Columns, static_cast<int>(shots.size()));
+    const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
     const int pitchX = ShotWidth + Gap;
     const int pitchY = shotHeight + Caption + Gap;
     const int width = columns * pitchX + Gap;
@@ -134,17 +120,18 @@ void DrawShotSheet(const std::vector<std::string>& shots, const std::string& fil
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {1}" width="{0}" height="{1}">)"
                     R"(<rect width="100%" height="100%" fill="#D9DFF2"/>)",
                     width, height);
-    for (int index = 0; const auto& [name, data] : pictures) {
+    std::vector<PlacedPicture> pictures;
+    for (int index = 0; const std::string& shot : shots) {
         const int x = Gap + index % columns * pitchX;
         const int y = Gap + index / columns * pitchY;
-        svg += fmt::format(R"(<image x="{}" y="{}" width="{}" height="{}" preserveAspectRatio="xMidYMin meet" )"
-                           R"(href="data:image/png;base64,{}"/>)"
-                           R"(<text x="{}" y="{}" font-size="22" font-family="sans-serif" text-anchor="middle" )"
+        pictures.push_back(
+            {shot, static_cast<double>(x), static_cast<double>(y), ShotWidth, static_cast<double>(shotHeight)});
+        svg += fmt::format(R"(<text x="{}" y="{}" font-size="22" font-family="sans-serif" text-anchor="middle" )"
                            R"(fill="#232A4D">{}</text>)",
-                           x, y, ShotWidth, shotHeight, data, x + ShotWidth / 2, y + shotHeight + 26, name);
+                           x + ShotWidth / 2, y + shotHeight + 26, std::filesystem::path(shot).stem().string());
         ++index;
     }
-    RenderSvgToPng(svg + "</svg>", width, height, file);
+    RenderSheetToPng(svg + "</svg>", pictures, width, height, file);
 }
 
 void DrawLevelSheet(const Bakery& bakery, const std::vector<BakedLevel>& levels, const std::string& file) {

@@ -82,6 +82,31 @@ void RenderSvgToPng(std::string_view svg, int width, int height, const std::stri
         throw std::runtime_error("cannot write " + file);
 }
 
+void RenderSheetToPng(std::string_view svg, const std::vector<PlacedPicture>& pictures, int width, int height,
+                      const std::string& file) {
+    const Surface sheet = Draw(svg, width, height);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(sheet.get()), cairo_destroy);
+    for (const PlacedPicture& placed : pictures) {
+        const Surface picture(cairo_image_surface_create_from_png(placed.File.c_str()), cairo_surface_destroy);
+        if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS)
+            throw std::runtime_error("cannot read " + placed.File);
+        const double pictureWidth = cairo_image_surface_get_width(picture.get());
+        const double pictureHeight = cairo_image_surface_get_height(picture.get());
+        if (pictureWidth <= 0 || pictureHeight <= 0) continue;
+        const double scale = std::min(placed.Width / pictureWidth, placed.Height / pictureHeight);
+        cairo_save(context.get());
+        cairo_translate(context.get(), placed.X + (placed.Width - pictureWidth * scale) / 2, placed.Y);
+        cairo_scale(context.get(), scale, scale);
+        cairo_set_source_surface(context.get(), picture.get(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(context.get()), CAIRO_FILTER_GOOD);
+        cairo_paint(context.get());
+        cairo_restore(context.get());
+    }
+    cairo_surface_flush(sheet.get());
+    if (cairo_surface_write_to_png(sheet.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file);
+}
+
 std::string EncodeWebp(const Image& image) {
     std::string bytes;
     EncoderPicture picture(image);
