@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/play.h"
+#include "drive/virtual_display.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -23,27 +24,6 @@
 using namespace Engine;
 
 namespace {
-
-/// An X server that is the display for as long as it lives.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : _output(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x1200x24 -nolisten tcp", "r")) {
-        int number = 0;
-        if (std::fscanf(_output, "%d %d", &_process, &number) != 2) throw std::runtime_error("Xvfb does not start");
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), true);
-        setenv("SDL_VIDEODRIVER", "x11", true);
-    }
-    ~VirtualDisplay() {
-        unsetenv("DISPLAY");
-        unsetenv("SDL_VIDEODRIVER");
-        kill(_process, SIGTERM);
-        pclose(_output);
-    }
-
-private:
-    std::FILE* _output;
-    pid_t _process = 0;
-};
 
 void ActOnWindow(const std::string& action) {
     EXPECT_EQ(std::system(("xdotool search --name '^Plimsor$' " + action).c_str()), 0) << action;
@@ -72,7 +52,7 @@ Button& AddCornerButton(Node& scene) {
 using RealWindowTest = EngineTest;
 
 TEST_F(RealWindowTest, AClickFromOutsideReachesAButton) {
-    const VirtualDisplay display;
+    const Drive::VirtualDisplay display;
     const Platform::TemporaryFolder folder;
     static int clicks;
     clicks = 0;
@@ -133,7 +113,7 @@ TEST_F(RealProgramTest, IsPlayedFromItsFirstLaunchThroughItsFirstLevel) {
     ASSERT_GE(taps.size(), 2u);
     Quit();
 
-    const VirtualDisplay display;
+    const Drive::VirtualDisplay display;
     const Platform::TemporaryFolder folder;
     const std::string program = ProgramBeside("plimsor");
     const std::string data = folder.Root().string();

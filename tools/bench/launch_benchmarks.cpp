@@ -2,11 +2,16 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/play.h"
 #include "bench/benchmark.h"
 #include "bench/stage.h"
 #include "drive/patient_player.h"
 #include "drive/photographer.h"
+#include "drive/virtual_display.h"
+#include "engine/core/time.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "foundation/injection/container.h"
@@ -72,6 +77,21 @@ void LaunchToGallery(const std::string& folder) {
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
 }
 
+// The game as a player starts it: in a window, its frames paced at 60 a second. It closes once the frame that first
+// shows the gallery has been presented.
+void PlayToGallery(const std::string& folder) {
+    bool watching = false;
+    Engine::Scenes::OnLoaded().Connect(nullptr, [&watching](const Handle<Engine::Node>&) {
+        if (std::exchange(watching, true)) return;
+        Engine::WaitUntil(nullptr, IsGalleryShown).Then(nullptr, Engine::Loop::RequestQuit);
+    });
+    bool shown = false;
+    Engine::Loop::OnQuit().Connect(nullptr, [&shown] { shown = IsGalleryShown(); });
+    Play({.DataFolder = folder});
+    if (!shown) throw std::runtime_error("the window closed before the gallery showed");
+    Bench::Answer({{"shown", true}});
+}
+
 std::vector<std::string> TabButtons() {
     std::vector<std::string> tabs;
     for (const Engine::Inspector::ButtonInfo& button : Engine::Inspector::ReachableButtons()) {
@@ -133,6 +153,11 @@ void Start(Bench::Report& report) {
                       .Value = gallery / empty,
                       .Unit = "times",
                       .Key = "start_over_empty_window"});
+    const Drive::VirtualDisplay display;
+    report.push_back({.Name = "gallery in a real window",
+                      .Value = MedianLaunch("gallery-in-window", folder.Root()) / 1000,
+                      .Unit = "s",
+                      .Key = "real_start_seconds"});
 }
 
 void Memory(Bench::Report& report) {
@@ -153,6 +178,7 @@ void Memory(Bench::Report& report) {
 
 REGISTER_STAGE("empty-window", OpenEmptyWindow);
 REGISTER_STAGE("gallery-launch", LaunchToGallery);
+REGISTER_STAGE("gallery-in-window", PlayToGallery);
 REGISTER_STAGE("career", PlayCareer);
 REGISTER_BENCHMARK("start", Start);
 REGISTER_BENCHMARK("memory", Memory);
