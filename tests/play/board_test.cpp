@@ -102,12 +102,12 @@ TEST_F(BoardTest, ALandedFlightLeavesTheListAndACellRemovedUnderwayBreaksNothing
 }
 
 // Under a tutorial, a tap on an arrow other than the ones it shows moves nothing and costs nothing, and is still
-// answered: that arrow shakes and comes to rest where it was, and the arrow asked for jumps.
+// answered: that arrow shakes on its square and comes to rest where it was, and the arrow asked for jumps.
 TEST_F(BoardTest, ATapOnAnArrowTheTutorialDoesNotShowShakesItAndPointsToTheOneShown) {
     Play({"^.^"});
     Board().Input.ReplaceTutorialAllowedArrow({{2, 0}});
     const int hearts = Level().HeartsRemaining();
-    const Node& refused = Cell(0, 0).LevelArrowView()->Self();
+    const Node& refused = *Cell(0, 0).LevelArrowView()->Self().Find("Arrows");
     const Node& shown = Cell(2, 0).LevelArrowView()->Self();
     const Vector2 home = refused.Position();
     Do("cell 0 0");

@@ -77,7 +77,7 @@ public:
     void AnimateChangeToHintColor(bool active);
     void AnimateDestroy();
     void PunchView();
-    /// A short shake from side to side: the tap on this arrow was not the one asked for.
+    /// A short shake of the arrow from side to side on its square: the tap on it was not the one asked for.
     void AnimateRefusal();
     /// A timer cell gives up its seconds, and with `animateText` asks for the text that says so.
     Promise<> PunchViewToZero(InputContext& input, bool animateText);

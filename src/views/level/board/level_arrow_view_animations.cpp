@@ -75,7 +75,8 @@ void LevelArrowView::PunchView() {
 
 void LevelArrowView::AnimateRefusal() {
     _refusalTween.Kill(true);
-    _refusalTween = Tweens::PunchPosition(Self(), {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.5f);
+    // The arrows shake on their square, which stays, so that a flight that starts meanwhile moves the whole view alone.
+    _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.5f);
 }
 
 Promise<> LevelArrowView::PunchViewToZero(InputContext& input, bool animateText) {
