@@ -1,7 +1,11 @@
+#include <optional>
+
 #include "engine/core/strings.h"
 #include "engine/text/localization.h"
+#include "events/book/book_event_data.h"
 #include "support/ui_test.h"
 #include "views/events/book/book_event_card_view.h"
+#include "views/events/book/book_event_main_view.h"
 #include "views/events/book/book_event_page_view.h"
 
 namespace Code {
@@ -63,6 +67,32 @@ TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
     Localization::SetLanguage("German");
     EXPECT_EQ(number->Text(), "Seite 2/3");
     Localization::SetLanguage("English");
+}
+
+TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) {
+    const auto window = Kit::View<BookEventMainView>(Root);
+    BookEventData data;
+    data.PlayDescriptionTerm = "book.play_description";
+    window->Setup(data);
+    const Handle<Node> hint = window->Self().Find("Hint");
+    std::optional<Vector2> play;
+    struct Case {
+        int Page;
+        int Completed;
+        bool Shown;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, false}, Case{2, 3, false}}) {
+        SCOPED_TRACE(testing::Message() << "page " << c.Page << " with " << c.Completed << " finished");
+        int viewed = -1;
+        window->SetupPage({.Index = c.Page, .PageCount = 3, .PagesCompleted = c.Completed, .Thresholds = {1, 2}},
+                          viewed, false, "book.closed",
+                          {.PageIndex = c.Page, .PagesCompleted = c.Completed, .PageCount = 3, .HasLevels = true});
+        Layout::Refresh(window->Self());
+        EXPECT_EQ(hint->ActiveInHierarchy(), c.Shown);
+        const Vector2 at = window->Self().Find("Play")->WorldRect().Min;
+        EXPECT_EQ(at, play.value_or(at)) << "the play button stays where it was";
+        play = at;
+    }
 }
 
 TEST_F(BookCardViewTest, ALockedCardsCountFollowsALanguageChosenWhileItShows) {

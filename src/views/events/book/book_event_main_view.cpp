@@ -67,7 +67,9 @@ void BookEventMainView::Build() {
     _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", 124).Left(0).AtY(arrowsY);
     _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", 124).Right(0).AtY(arrowsY);
 
-    const auto info = Kit::Group(column, "PlayInfo").Size(600, PlayInfoHeight);
+    // The hint keeps its place while it is hidden, so that the play button stays put from page to page.
+    const auto slot = Kit::Group(column, "PlayInfo").Size(600, PlayInfoHeight);
+    const auto info = Kit::Group(slot, "Hint").Fill();
     _playInfoPanel = info;
     Kit::Rounded(info, Theme::White.WithAlpha(0.85f), 45).Fill();
     _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10);
@@ -131,7 +133,8 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
 }
 
 void BookEventMainView::ApplyPlayTexts() {
-    _playInfoPanel->SetActive(!_playDescriptionTerm.empty() && !_isGalleryText);
+    // The hint is about the page still to uncover: a finished page and a finished book have none.
+    _playInfoPanel->SetActive(!_playDescriptionTerm.empty() && !_isGalleryText && !_isContinueText);
     _playButtonDescriptionText->SetTerm(_playDescriptionTerm);
     if (_isGalleryText) {
         _playButton->Caption->SetTerm("book.to_gallery");
