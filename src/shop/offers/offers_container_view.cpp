@@ -98,7 +98,7 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
 }
 
 float OffersContainerView::Step() const {
-    return _cardScale == 1 ? RowStep : OfferIngameWidget::Height(_cardScale) + Theme::Gap;
+    return _cardScale == 1 ? RowPitch() : OfferIngameWidget::Height(_cardScale) + Theme::Gap;
 }
 
 Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite, int priority) {
@@ -133,7 +133,7 @@ void OffersContainerView::RefreshPositions() {
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
         const float step = static_cast<float>(slot) * Step();
-        view.TargetPosition = {0, _placeToTop ? step : -step};
+        view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
         if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
     }
     if (_ground) {
@@ -150,16 +150,20 @@ void OffersContainerView::Update() {
     for (const Handle<OfferIngameWidget>& view : _views) {
         if (!view) continue;
         Node& node = view->Self();
-        const Vector2 target = view->TargetPosition;
-        const float distance = target.y - node.AnchoredPosition().y;
-        if (std::abs(distance) <= step) {
-            node.SetAnchoredPosition(target);
+        const Vector2 way = view->TargetPosition - node.AnchoredPosition();
+        if (Length(way) <= step) {
+            node.SetAnchoredPosition(view->TargetPosition);
         } else {
-            node.SetAnchoredY(node.AnchoredPosition().y + std::copysign(step, distance));
+            node.SetAnchoredPosition(node.AnchoredPosition() + way * (step / Length(way)));
             allArrived = false;
         }
     }
     _isMoving = !allArrived;
+}
+
+void OffersContainerView::PlaceRows() {
+    RefreshPositions();
+    for (const Handle<OfferIngameWidget>& view : _views) view->Self().SetAnchoredPosition(view->TargetPosition);
 }
 
 List<Handle<Node>> OffersContainerView::Refresh() {

@@ -72,6 +72,7 @@ private:
 
     void Update() override;
     List<Handle<Node>> Refresh() override;
+    void PlaceRows() override;
     float Step() const;
 
     bool _placeToTop = true;

@@ -30,5 +30,45 @@ TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesAndNeverBeyondTheColum
     });
 }
 
+// A square picture framed as the camera frames a won level leaves no room beside it at 9:22: the columns make one row
+// under it there, and stand beside it where there is room.
+TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto win = Kit::View<GameplayWinView>(root);
+        win->Self().Stretch();
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const float side = window.y * 0.296f;
+        const Rect picture = Rect::Around({window.x / 2, window.y * 0.685f}, {side, side});
+        win->KeepColumnsOffPicture(picture);
+        Layout::Refresh(*root);
+        for (const Node* column : {&win->WinScreenEventButtons->Self(), &win->WinScreenOffersParent->Self()}) {
+            const Rect place = column->WorldRect();
+            EXPECT_FALSE(place.Overlaps(picture));
+            EXPECT_GE(place.Min.x, 0);
+            EXPECT_LE(place.Max().x, window.x);
+        }
+    });
+}
+
+// Golden tiles count up in their own row and then pour into the coins: the emptied row leaves instead of showing 0.
+TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
+    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+    panel->AddPanel("coins", 10, 5, false);
+    panel->AddPanel("tiles", 5, 0, true);
+    const auto run = [](float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) Loop::Frame();
+    };
+    panel->AnimateShow();
+    run(2);
+    panel->AnimateItems();
+    run(4);
+
+    List<std::string> shown;
+    for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
+    EXPECT_TRUE(shown.Contains("coins 15"));
+    EXPECT_FALSE(shown.Any([](const std::string& text) { return text.starts_with("tiles"); }));
+}
+
 }  // namespace
 }  // namespace Code

@@ -89,6 +89,8 @@ private:
 
     // The camera, and the confetti that follows it: level_end_camera.cpp
     MetaCameraView& CameraView() const;
+    /// Where the camera shows the won picture, in screen pixels.
+    Rect PictureOnScreen() const;
     Tween MoveCamera(Vector2 position, float size, float duration);
     Promise<> ZoomOutTo(Vector2 position, float size);
     Promise<> ZoomOut();

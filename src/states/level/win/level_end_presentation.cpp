@@ -26,6 +26,7 @@
 #include "ui/popups/popup_shower.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_video_bg_view.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/story_animation_view.h"
@@ -255,6 +256,13 @@ void LevelEndController::StopVideoLoop() {
     ObjectPool::Recycle(std::exchange(_levelVideoBgView, nullptr)->Self());
 }
 
+Rect LevelEndController::PictureOnScreen() const {
+    const LevelData& level = *_level.LevelData();
+    const Camera& camera = CameraView().PictureCamera();
+    return Rect::Between(camera.WorldToScreenPoint({-0.5f, -0.5f}),
+                         camera.WorldToScreenPoint({level.Width - 0.5f, level.Height - 0.5f}));
+}
+
 Promise<> LevelEndController::ShowDefaultEndAnimations() {
     const Handle<GameplayWinView> view = WinView();
     view->SetAnimationSpeeds(1);
@@ -273,6 +281,7 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
 
     co_await _buttons.ShowBottomButtons().While(_presentation);
     _buttons.ShowAdditionalButtons();
+    view->KeepColumnsOffPicture(PictureOnScreen());
     co_await view->AnimateOffers().While(_presentation);
     co_await ShowDailyStreakReward().While(_presentation);
     view->SetActiveSpeedUpButton(false);

@@ -1,5 +1,7 @@
 #include "views/level/win/gameplay_win_view.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/utils/gradient_colors.h"
 #include "foundation/utils/tween_extensions.h"
 #include "shop/offers/offers_container_view.h"
@@ -13,6 +15,20 @@ namespace Code {
 namespace {
 
 constexpr float ScrollWithDotsOffset = 52;
+// The countdowns under the widgets are a little wider than the widgets.
+constexpr float TimerOverhang = 30;
+
+Rect OnScreen(const Node& node) {
+    const Rect local = node.LocalRect();
+    return Rect::Between(ScreenSpace::FromLocal(node, local.Min), ScreenSpace::FromLocal(node, local.Max()));
+}
+
+// How far a column with its countdowns reaches across the screen.
+Rect Reach(const Node& column) {
+    const Rect rect = OnScreen(column);
+    const float overhang = TimerOverhang * rect.Width() / column.Width();
+    return {rect.Min - Vector2(overhang, 0), rect.Size + Vector2(2 * overhang, 0)};
+}
 
 }  // namespace
 
@@ -114,6 +130,29 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
     CardsScrollWinView->SetAnimationSpeed(speed);
     WinScreenEventButtons->SetAnimationSpeed(speed);
     WinScreenOffersParent->SetAnimationSpeed(speed);
+}
+
+void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
+    WidgetColumnView& left = *WinScreenEventButtons;
+    WidgetColumnView& right = *WinScreenOffersParent;
+    _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
+    _columnsLine->SetOffsets({0, 0}, {0, 0});
+    left.SetRowDirection({0, 1});
+    right.SetRowDirection({0, 1});
+    Layout::Refresh(*_columnsLine);
+    if (Reach(left.Self()).Max().x <= picture.Min.x && Reach(right.Self()).Min.x >= picture.Max().x) return;
+
+    const Rect column = OnScreen(left.Self());
+    const float unit = column.Height() / left.Self().Height();
+    const float middle = picture.Min.y - Theme::Gap * unit - WidgetColumnView::RowStep * unit / 2;
+    const Rect cards = OnScreen(CardsScrollWinView->Self());
+    if (middle - WidgetColumnView::RowStep * unit / 2 < cards.Max().y) return;
+    const float level = middle / Screen::Size().y;
+    _columnsLine->SetAnchors({0, level}, {1, level});
+    // The outer countdowns keep off the screen's edges.
+    _columnsLine->SetOffsets({TimerOverhang, 0}, {-TimerOverhang, 0});
+    left.SetRowDirection({1, 0});
+    right.SetRowDirection({-1, 0});
 }
 
 Promise<> GameplayWinView::AnimateOffers() {

@@ -55,8 +55,14 @@ public:
     void SetAnimationSpeeds(float speed);
     Promise<> AnimateOffers();
     Promise<> HideWinAnimation();
+    /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
+    /// otherwise in one row under it, if the cards below leave room for that.
+    void KeepColumnsOffPicture(Rect picture);
 
 private:
+    /// The fraction of the screen's height at which the columns stand beside the picture that the camera places.
+    static constexpr float ColumnsLevel = 0.575f;
+
     void BuildBackgrounds(Kit::Box parent);
     void BuildSideColumns(Kit::Box parent);
     void BuildLowerPart(Kit::Box parent);
@@ -70,6 +76,7 @@ private:
     Handle<Label> _congratText;
     Handle<Label> _customWinText;
     Handle<CanvasGroup> _offersCanvasGroup;
+    Handle<Node> _columnsLine;
     Handle<CanvasGroup> _sunburst;
     Handle<CanvasGroup> _customBg;
     Handle<Image> _bgGradient;

@@ -14,7 +14,6 @@ constexpr int BehindThePicture = -100;
 // Fractions of the screen's height, by which the camera places the picture.
 constexpr float HeadlineLevel = 0.877f;
 constexpr float PictureLevel = 0.685f;
-constexpr float ColumnsLevel = 0.575f;
 
 Kit::Item<> AtLevel(Kit::Box parent, std::string_view name, float level) {
     const auto line = Kit::Group(parent, name).Size(Theme::ContentWidth, 0);
@@ -73,6 +72,7 @@ void GameplayWinView::BuildSideColumns(Kit::Box parent) {
     // a wide window moves them out to the column's edges, clear of a wide picture, and shows its ground beside them.
     const auto line = Kit::Group(Kit::WideColumn(columns, Theme::ColumnWidth), "Line").FillWidth().Height(0);
     line->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
+    _columnsLine = line;
     WinScreenEventButtons = Kit::View<WinScreenEventButtonsContainer>(line).Left(0).Pivot(0.5f, 0.5f);
     WinScreenOffersParent = Kit::View<OffersContainerView>(line).Right(0).Pivot(0.5f, 0.5f);
 }

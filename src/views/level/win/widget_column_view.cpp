@@ -43,6 +43,10 @@ void WidgetColumnView::OnRemoveButton() {
     SetAnimValuesToComplete();
 }
 
+void WidgetColumnView::SetRowDirection(Vector2 direction) {
+    if (std::exchange(_rowDirection, direction) != direction) PlaceRows();
+}
+
 void WidgetColumnView::FinishAnimation() {
     _sequence.Kill();
     if (const Promise<> pending = std::exchange(_promise, {})) pending.Resolve();

@@ -10,6 +10,8 @@ class WidgetColumnView : public Behaviour {
 public:
     static constexpr float WidgetSize = 170;
     static constexpr float RowStep = 206;
+    /// Across, the countdowns under the widgets, which are wider, set the step.
+    static constexpr float AcrossStep = 250;
 
     /// Goes from row `maxCount - 1` down to 0. An empty row takes its turn too, so that two columns keep in step.
     Promise<> AnimateItems(float delayBetween, float duration, int maxCount);
@@ -17,14 +19,21 @@ public:
     void SetAnimValuesToComplete();
     /// Cuts a running animation short, and does nothing without one.
     void OnRemoveButton();
+    /// Rows follow one another upward, or across, in a line under a picture that leaves no room beside it.
+    void SetRowDirection(Vector2 direction);
 
 protected:
     /// Puts the widgets in their places, and returns them from row 0 on.
     virtual List<Handle<Node>> Refresh() = 0;
+    /// Puts the widgets in their places at once.
+    virtual void PlaceRows() = 0;
+    Vector2 RowDirection() const { return _rowDirection; }
+    float RowPitch() const { return _rowDirection.x == 0 ? RowStep : AcrossStep; }
 
 private:
     void FinishAnimation();
 
+    Vector2 _rowDirection{0, 1};
     Tween _sequence;
     Promise<> _promise;
     float _currentAnimSpeed = 1;

@@ -12,11 +12,15 @@ void WinScreenEventButtonsContainer::Build() {
 }
 
 List<Handle<Node>> WinScreenEventButtonsContainer::Refresh() {
+    PlaceRows();
+    return FilledSlots();
+}
+
+void WinScreenEventButtonsContainer::PlaceRows() {
     const List<Handle<Node>> buttons = FilledSlots();
     for (int row = 0; row < buttons.Count(); ++row) {
-        buttons[row]->SetAnchoredPosition({0, RowStep * static_cast<float>(row)});
+        buttons[row]->SetAnchoredPosition(RowDirection() * RowPitch() * static_cast<float>(row));
     }
-    return buttons;
 }
 
 List<Handle<Node>> WinScreenEventButtonsContainer::FilledSlots() const {

@@ -21,6 +21,7 @@ public:
     Handle<Node> GroupRt() const { return Self(); }
     int ViewsCount() const { return FilledSlots().Count(); }
     List<Handle<Node>> Refresh() override;
+    void PlaceRows() override;
 
 private:
     List<Handle<Node>> FilledSlots() const;
