@@ -34,7 +34,7 @@ EventTheme LavaTheme() {
 constexpr float FigureInset = 20;
 /// The lava's scene lies between the figures and the beach, and is drawn for this height.
 constexpr float FieldTop = 220;
-constexpr float FieldBottom = 230;
+constexpr float FieldBottom = 300;
 constexpr float FieldHeight = 1250;
 
 /// One of the figures above the lava. A long figure shrinks, short of the card's edges.
@@ -104,7 +104,7 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
         _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
     }
     // In the lava's open lanes, beside the barrels rather than under them.
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-140, 0}).At(300, -340));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-140, 0}).At(310, -320));
     _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{130, 0}).At(-340, 270));
 
     const auto island = Kit::Group(scene, "Island").Size(460, 220).Top(0);
