@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "content/assets/downloaded_bundles_checker.h"
+#include "drive/level_launcher.h"
+#include "foundation/injection/container.h"
 #include "play/play_test.h"
+#include "states/game/required_bundles_downloader.h"
 
 namespace {
 
@@ -49,6 +53,17 @@ TEST_F(StartUpTest, QuittingAtAnyMomentOfLoadingIsClean) {
         Restart();
         Driver().RunFrames(frames);
     }
+}
+
+TEST_F(StartUpTest, ADownloadThatFindsNothingToFetchReportsNoFinish) {
+    Drive::FinishLoading(Driver());
+    TakeSteps();
+    const Code::Promise<> done =
+        Code::Container::Current()->Resolve<Code::RequiredBundlesDownloader>()->InitDownloadModeIfNeeded(
+            Code::NeedDownloadState::NeedDownloadButHaveEnoughLevelsToPlay);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return done.IsResolved(); }, 5));
+    EXPECT_THAT(TakeSteps(), testing::AllOf(testing::Contains("asset_bundles_download_start"),
+                                            testing::Not(testing::Contains("asset_bundles_download_finish"))));
 }
 
 }  // namespace

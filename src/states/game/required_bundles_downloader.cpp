@@ -48,11 +48,12 @@ Promise<bool> RequiredBundlesDownloader::TryDownload() {
 Promise<> RequiredBundlesDownloader::LoadBundlesWhatNeedToBeDownloaded() {
     AnalyticsFacade::SendTechnical("asset_bundles_download_start");
     const List<Ref<BundleHandleData>> bundles = co_await _bundlesChecker.DownloadRequiredAssets();
-    if (!bundles.IsEmpty()) {
-        SetDownloading(bundles);
-        const auto downloads = bundles.Select([](const Ref<BundleHandleData>& bundle) { return bundle->Promise; });
-        co_await Promises::All(downloads).Finally(this, [this] { SetDownloading({}); });
-    }
+    // Only a download that took place is reported as finished.
+    if (bundles.IsEmpty()) co_return;
+
+    SetDownloading(bundles);
+    const auto downloads = bundles.Select([](const Ref<BundleHandleData>& bundle) { return bundle->Promise; });
+    co_await Promises::All(downloads).Finally(this, [this] { SetDownloading({}); });
     AnalyticsFacade::SendTechnical("asset_bundles_download_finish");
 }
 
