@@ -3,6 +3,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/gallery_rows_config.h"
+#include "engine/text/localization.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/data_utils.h"
 #include "levels/data/level_data.h"
@@ -20,6 +21,7 @@ constexpr float TopRowY = -40;
 constexpr float SecondRowY = -290;
 constexpr float WaitingY = -558;
 constexpr float BarHeight = 160;
+constexpr float CaptionSize = 28;
 
 Promise<> ShowLevel(AssetProvider& assets, ConfigsProvider& configs, Handle<GalleryItemView> icon, std::string id) {
     icon->ToggleLoading(true);
@@ -61,7 +63,7 @@ void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
     const auto tab = [&](Kit::Picture picture, std::string_view term, Color color = Theme::Quiet) {
         const auto box = Kit::Group(bar, "Tab").Size(148, 130).At(std::exchange(x, x + 156), 0);
         Kit::Icon(box, std::move(picture), 76).Top(6);
-        Kit::Text(box, term, Theme::Small.Sized(28).In(color)).Bottom(4);
+        _tabCaptions.Add(Kit::Text(box, term, Theme::Small.Sized(CaptionSize).In(color)).Bottom(4));
         return box;
     };
     tab("emoji/framed-picture", "tabs.gallery");
@@ -73,6 +75,7 @@ void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
 
 void GalleryRowTutorView::Awake() {
     _button->OnClick.Connect(this, OnOkClick);
+    Localization::OnLanguageChanged().Connect(this, &GalleryRowTutorView::MatchCaptions);
     Disable();
 }
 
@@ -94,7 +97,18 @@ Promise<> GalleryRowTutorView::Dismiss() {
     ObjectPool::Recycle(this);
 }
 
+/// The miniature tabs' captions take the size of the one that had to shrink the most, as a row of tabs should.
+void GalleryRowTutorView::MatchCaptions() {
+    float smallest = CaptionSize;
+    for (const Handle<Label>& caption : _tabCaptions) {
+        caption->FontSize = CaptionSize;
+        smallest = std::min(smallest, caption->FittedFontSize());
+    }
+    for (const Handle<Label>& caption : _tabCaptions) caption->FontSize = smallest;
+}
+
 void GalleryRowTutorView::Setup() {
+    MatchCaptions();
     for (int i = 0; i < Columns; ++i) {
         Rest(_row1Items[i]->Self(), i, TopRowY);
         Rest(_row2Items[i]->Self(), i, SecondRowY);

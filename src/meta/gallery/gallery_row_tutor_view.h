@@ -27,6 +27,7 @@ private:
     void Awake() override;
 
     void Setup();
+    void MatchCaptions();
     void PlayAnimation();
     void StopAnimation() { _sequence.Kill(); }
     void InsertFlight(Handle<Node> icon, int column, float start);
@@ -37,6 +38,7 @@ private:
     Handle<Node> _rowParentRect;
     Handle<Node> _worksRect;
     Handle<Button> _button;
+    List<Handle<Label>> _tabCaptions;
     /// The upper row and the lower; they trade places with every removal.
     Row _row1Items;
     Row _row2Items;
