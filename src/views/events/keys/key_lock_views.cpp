@@ -16,6 +16,8 @@ constexpr Vector2 LockRightPos{190, 400};
 constexpr Vector2 LockBottomPos{240, -250};
 constexpr float LockButtonY = 80;
 constexpr float LockGiftY = -175;
+constexpr float ChestButtonY = 120;
+constexpr float ChestY = -120;
 
 Tween Swing(Handle<Node> node, Vector2 from, Vector2 via, Vector2 to, float duration) {
     return Tweens::Value(node, 0.f, 1.f, duration,
@@ -104,9 +106,13 @@ Tween CommonKeyLockedView::Hide() {
 REGISTER_TEMPLATE(CommonKeyChestView);
 
 void CommonKeyChestView::Build() {
-    BuildLock(Sprite("emoji/treasure-chest"), 320, 1);
+    BuildLock(Sprite("emoji/treasure-chest"), 280, 1);
     Kit::Text(this, "keys_event.grand_prize", Theme::Heading.In(Theme::White)).Top(44);
-    LockRect->SetAnchoredPosition({140, -70}).SetLocalScale(0.75f);
+    // As on a lock, the way on comes first, under the title, and the chest it opens below.
+    ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, ChestButtonY});
+    GiftRect->SetAnchoredPosition({0, ChestY});
+    GiftInfo->Self().SetAnchoredPosition({0, ChestY + 140});
+    LockRect->SetAnchoredPosition({130, ChestY - 75}).SetLocalScale(0.75f);
 }
 
 Sprite CommonKeyChestView::ChestSprite() const {
