@@ -161,8 +161,12 @@ void LinesLevelView::Clear() {
 
 void LinesEventMainItemView::Build() {
     Kit::Place(this).Size(LinesLevelView::Size);
-    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 60);
-    _startConnectorArrow = Kit::Icon(_startConnectorGo, "glyph/flag-banner-fill", ConnectorSize);
+    // The trail comes in from below the first level.
+    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 40);
+    _startConnectorDots = BuildTrail(_startConnectorGo, 3, 30);
+    for (int i = 0; i < _startConnectorDots.Count(); ++i) {
+        _startConnectorDots[i]->Self().SetAnchoredPosition({0, -46.f * static_cast<float>(i)});
+    }
     _connectorRect = Kit::Group(this, "Connector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
     _connectorDots = BuildTrail(_connectorRect, TrailDots, 30);
     _stageConnectorRect = Kit::Group(this, "StageConnector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
@@ -184,7 +188,9 @@ void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStag
     LayTrail(_connectorDots, {-2 * x, LevelStep}, connectorColor);
     LayTrail(_stageConnectorDots, {-2 * x, LevelStep + StageExtraStep}, connectorColor);
     _startConnectorGo->SetActive(showStart);
-    _startConnectorArrow->Color = startColor;
+    for (int i = 0; i < _startConnectorDots.Count(); ++i) {
+        _startConnectorDots[i]->Color = startColor.WithAlpha(1 - 0.3f * static_cast<float>(i));
+    }
 }
 
 }  // namespace Code

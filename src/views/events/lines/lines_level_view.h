@@ -78,7 +78,7 @@ private:
     Handle<Node> _stageConnectorRect;
     List<Handle<Image>> _stageConnectorDots;
     Handle<Node> _startConnectorGo;
-    Handle<Image> _startConnectorArrow;
+    List<Handle<Image>> _startConnectorDots;
 };
 
 }  // namespace Code
