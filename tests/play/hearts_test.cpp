@@ -1,10 +1,14 @@
 #include <algorithm>
 
 #include "content/configs/energy_config.h"
+#include "content/configs/game_config.h"
+#include "ecs/level_context.h"
 #include "engine/text/localization.h"
 #include "foundation/utils/number_extensions.h"
+#include "levels/level_start_data.h"
 #include "play/economy_test.h"
 #include "playerdata/hearts/energy_controller.h"
+#include "states/level/level_start_controller.h"
 
 namespace Code {
 namespace {
@@ -45,6 +49,23 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     EXPECT_EQ(offers,
               (std::vector<std::string>{std::to_string(config.AdRestoreAmount), Localization::Translate("common.free"),
                                         "3", std::to_string(3 * config.CoinSinglePrice)}));
+}
+
+// A lost level shows the stock that a start took a heart from, and offers back as many hearts as the level had.
+TEST_F(HeartsTest, TheLoseScreenTellsTheStockAndGivesBackTheLevelsOwnHearts) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    const auto start = New<LevelStartData>();
+    start->LevelId = Configs().GameConfig->Levels[1];
+    Get<LevelStartController>().TryPlayLevel(start);
+    Driver().Wait(4);
+    const int levelHearts = Get<LevelContext>().HeartsRemaining();
+    Do("blunder");
+    Driver().Wait(3);
+    ASSERT_EQ(Substate(), "NoHeartsState");
+
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(Count(texts, Format("{0}/{1}", config.MaxEnergy - 1, config.MaxEnergy)), 1) << texts.dump();
+    EXPECT_GE(Count(texts, Format("+{0}", levelHearts)), 2) << "both ways back give the level's hearts";
 }
 
 }  // namespace
