@@ -344,6 +344,13 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         EXPECT_LE(highest.x, Screen::Size().x);
         EXPECT_GT(lowest.y, clearFrom("BottomEdge", false)) << "the lowest row stands clear of the boosters' ground";
         EXPECT_LT(highest.y, clearFrom("TopEdge", true)) << "the highest row stands clear of the top bars' ground";
+        for (const char* edge : {"TopEdge", "BottomEdge"}) {
+            const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+            const Node& ground = *scene->TryGetObject<GameplayGradientsView>()->Self().Find(edge);
+            const Rect rect = ground.LocalRect();
+            EXPECT_LE(ScreenSpace::FromLocal(ground, rect.Min).x, 0.5f) << edge << " reaches the window's sides";
+            EXPECT_GE(ScreenSpace::FromLocal(ground, rect.Max()).x, Screen::Size().x - 0.5f) << edge;
+        }
 
         fitZoom(15);
         playNew(15, 15);

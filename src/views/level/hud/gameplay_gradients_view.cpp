@@ -47,7 +47,8 @@ void GameplayGradientsView::Build() {
     CanvasGroup = all;
     _bannerMask = Kit::Solid(all, Theme::Ground).Height(0).Bottom();
 
-    const auto safe = Kit::Safe(all);
+    // Grounds reach the sides of a wide window.
+    const auto safe = Kit::Safe(all, 0);
     // Raised above the banner while it shows, as the boosters are.
     _bottom = Kit::Group(safe, "Bottom").Fill();
 
