@@ -246,3 +246,19 @@ TEST_F(PatientPlayerMenuTest, PlaysABoughtStoryThroughFromTheStoriesTab) {
 }
 
 }  // namespace
+
+namespace {
+
+using NewPlayerTest = PlayTest;
+
+// A new install plays on past its hearts: the tutorials are free, five hearts and the free refill take ten levels more,
+// and the fourteenth win waits for a heart to come back.
+TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
+    Do("advance 14");
+    const Json record = Do("record")["record"];
+    EXPECT_TRUE(record["EnergyFreeClaimed"]);
+    EXPECT_EQ(record["TotalCompleteCount"].get<int>() + record["NewStartTutorsCompleted"].get<int>(), 14);
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+}  // namespace
