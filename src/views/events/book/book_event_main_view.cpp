@@ -25,6 +25,8 @@ void BookEventMainView::Build() {
 
     // The covers, with the spread on them.
     const auto book = Kit::Group(column, "Book").Size(BookWidth + 2 * CoverInset, BookHeight + 2 * CoverInset);
+    // The covers stand on a lip of their own darker shade, as the kit's cards do.
+    _coverLip = Kit::Rounded(book, Theme::Violet.Lip, 44).Fill().FillHeight(Theme::Lip, -Theme::Lip);
     _leftCover = Kit::Rounded(book, Theme::Violet.Face, 44).Fill();
     const auto panel = Kit::Group(book, "Pages").Size(BookWidth, BookHeight);
     _book = panel;
@@ -87,6 +89,7 @@ void BookEventMainView::Setup(const BookEventData& data) {
     EventMainView::Setup(data);
     _playDescriptionTerm = data.PlayDescriptionTerm;
     _leftCover->Color = data.CoverColor;
+    _coverLip->Color = Lerp(data.CoverColor, Theme::Ink, 0.25f).WithAlpha(data.CoverColor.A);
     PageView->SetVisual(data.PartColor, data.OrnamentIcon);
     FlipPageView->SetVisual(data.PartColor, data.OrnamentIcon);
     if (data.Gift) _giftImage->Sprite = data.Gift;

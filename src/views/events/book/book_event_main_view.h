@@ -78,6 +78,7 @@ private:
     Handle<Label> _playButtonDescriptionText;
     Handle<Node> _playInfoPanel;
     Handle<Image> _leftCover;
+    Handle<Image> _coverLip;
     std::string _playDescriptionTerm;
     bool _isContinueText = false;
     bool _isClaimText = false;
