@@ -64,6 +64,11 @@ TEST_F(Baker, DrawsAContactSheetOfShotsMuchLargerThanOneSvgMayBe) {
     ASSERT_EQ(Project.Bake("shots sheet.png" + shots), "");
 }
 
+// Some two thousand cards, some of whose pictures link inside themselves, on one sheet.
+TEST_F(Baker, DrawsEveryPictureOfASetOnOneSheet) {
+    ASSERT_EQ(Project.Bake("pictures emoji --sheet sheet.png >/dev/null"), "");
+}
+
 TEST_F(Baker, GivesTheSameBytesFromColdAndKeepsBoardsWhenAListGrows) {
     const BakeProject twin;
     for (const BakeProject* project : {&twin, static_cast<const BakeProject*>(&Project)}) {

@@ -22,9 +22,12 @@ void DrawSheet(const Bakery& bakery, const std::vector<Card>& cards, const std::
     if (cards.empty()) throw std::runtime_error("there is nothing to draw");
     const int columns = static_cast<int>(std::ceil(std::sqrt(1.3 * static_cast<double>(cards.size()))));
     const int rows = (static_cast<int>(cards.size()) + columns - 1) / columns;
-    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {} {}">)"
-                                  R"(<rect width="100%" height="100%" fill="#D9DFF2"/>)",
-                                  columns * CardPitch, rows * CardPitch);
+    // Sized as drawn, so that a sheet of many cards is no larger than a picture may be.
+    const int height = SheetWidth * rows / columns;
+    std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" viewBox="0 0 {} {}">)"
+                    R"(<rect width="100%" height="100%" fill="#D9DFF2"/>)",
+                    SheetWidth, height, columns * CardPitch, rows * CardPitch);
     for (int index = 0; const Card& card : cards) {
         svg += fmt::format(
             R"svg(<g transform="translate({} {})">{})svg"
@@ -33,7 +36,7 @@ void DrawSheet(const Bakery& bakery, const std::vector<Card>& cards, const std::
         ++index;
     }
     const Picture sheet = bakery.Pictures.Compose({file, "", svg + "</svg>"});
-    RenderSvgToPng(sheet.Svg(), SheetWidth, SheetWidth * rows / columns, file);
+    RenderSvgToPng(sheet.Svg(), SheetWidth, height, file);
 }
 
 std::string DrawPicture(const std::string& key, float opacity) {

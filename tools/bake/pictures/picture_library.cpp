@@ -61,10 +61,13 @@ public:
 
         const auto& icon = index["icons"][name];
         const auto measure = [&](const char* what) { return icon.value(what, index.value(what, 0.0)); };
-        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" )"
-                           R"(viewBox="{1} {2} {3} {4}" color="#fff">{5}</svg>)",
-                           Side, measure("left"), measure("top"), measure("width"), measure("height"),
-                           icon.at("body").get<std::string>());
+        const std::string body = icon.at("body").get<std::string>();
+        // A few bodies link with xlink:href, whose prefix the reader refuses unless the root declares it.
+        const std::string_view xlink =
+            body.find("xlink:") != std::string::npos ? R"( xmlns:xlink="http://www.w3.org/1999/xlink")" : "";
+        return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg"{5} width="{0}" height="{0}" )"
+                           R"(viewBox="{1} {2} {3} {4}" color="#fff">{6}</svg>)",
+                           Side, measure("left"), measure("top"), measure("width"), measure("height"), xlink, body);
     }
 
     std::vector<std::string> Search(std::string_view word) const {
