@@ -44,6 +44,8 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuAndTheEventWindowsStaysInTheCo
             List<Handle<Node>> shown;
             for (const auto& label : view->Self().GetAllInChildren<Label>()) shown.Add(label->Self());
             for (const auto& button : view->Self().GetAllInChildren<Button>()) shown.Add(button->Self());
+            // The clips of lists and carousels, which cut what runs on past them.
+            for (const auto& clip : view->Self().GetAllInChildren<RectMask>()) shown.Add(clip->Self());
             for (const Handle<Node>& node : shown) {
                 if (!node->ActiveInHierarchy()) continue;
                 const Rect rect = ShownRect(node);
