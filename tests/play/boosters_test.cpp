@@ -11,6 +11,7 @@
 #include "states/level/boosters/booster_utils.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/kit/buttons.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 
 using namespace Code;
@@ -120,6 +121,21 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
     EXPECT_EQ(Stock(Magnet), 2);
     Use(Magnet);
     EXPECT_FALSE(Try("press BoostersView/MagnetUp")["ok"]) << "none points up now";
+}
+
+// On a board too big to show whole with cells a finger can touch, the magnet draws back only so far, and to the
+// side the arrows leave by, still on the board.
+TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells) {
+    List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
+    rows[10][4] = '^';
+    Play(rows);
+    Use(Magnet);
+    Do("press BoostersView/MagnetUp");
+    Do("wait 2");
+    const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
+    EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale());
+    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+    EXPECT_NEAR(shown.Max().y, 29.5f, 0.1f) << "the top of the board, not the empty margin above it";
 }
 
 TEST_F(BoostersTest, AnArrowSmashedWhileItWaitsForTheMagnetDoesNotHoldUpTheWin) {

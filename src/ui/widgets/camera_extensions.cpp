@@ -34,6 +34,19 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
     return GetCameraPos(FrameOf(variables), startSize, focus);
 }
 
+Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) {
+    const Rect board = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
+    const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    Vector2 middle;
+    for (int axis = 0; axis < 2; ++axis) {
+        const bool fits = board.Size[axis] <= 2 * reach[axis];
+        middle[axis] = fits ? board.Center()[axis]
+                            : std::clamp(point[axis], board.Min[axis] + reach[axis], board.Max()[axis] - reach[axis]);
+    }
+    // The bars differ, so what shows between them is off the middle of the view.
+    return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
+}
+
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {
     const Rect& picture = frame.ImageRect;
     const float heightAtFullWidth = picture.Width() / Aspect();

@@ -40,6 +40,10 @@ namespace CameraExtensions {
 CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus);
 CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus);
 
+/// Where the camera of that size goes to show a point between the bars, moved as little as keeps the board filling the
+/// view. The padded picture rectangle is much taller than the board, so keeping to it would show empty rows.
+Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
+
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
 ZoomOutCameraData GetZoomOutCameraData(const GameVariables& variables);

@@ -28,22 +28,6 @@ constexpr float HintZoomSize = 7.75f;
 constexpr float LeastMove = 0.5f;
 constexpr float LeastZoom = 0.3f;
 
-// The arrow in the middle of what shows between the bars, moved as little as keeps the board filling the view. The
-// padded picture rectangle is much taller than the board, so keeping to it would show empty rows beside the arrow.
-Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 arrow) {
-    const Rect board = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
-    const float aspect = Screen::Size().x / Screen::Size().y;
-    const Vector2 reach{size * aspect, size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
-    Vector2 middle;
-    for (int axis = 0; axis < 2; ++axis) {
-        const bool fits = board.Size[axis] <= 2 * reach[axis];
-        middle[axis] = fits ? board.Center()[axis]
-                            : std::clamp(arrow[axis], board.Min[axis] + reach[axis], board.Max()[axis] - reach[axis]);
-    }
-    // The bars differ, so what shows between them is off the middle of the view.
-    return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
-}
-
 GlobalHintTimerView& PlateIn(const SceneObjectContainer& scene) {
     return *scene.TryGetObject<GameplayBarsView>()->GlobalHintTimerView;
 }
@@ -89,7 +73,7 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     MetaCameraView& camera = _board.CameraView();
     LevelArrowView& view = *arrow.LevelArrowView();
     CameraPlacement target = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
-    target.Position = FrameOnBoard(_variables, target.Size, view.Self().Position());
+    target.Position = CameraExtensions::FrameOnBoard(_variables, target.Size, view.Self().Position());
 
     const Tween hint = Tweens::Sequence(this);
     if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {

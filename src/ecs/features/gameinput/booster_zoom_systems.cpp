@@ -16,13 +16,17 @@ constexpr float LeastZoom = 0.3f;
 // How far into its zoom the magnet is heard.
 constexpr float MagnetSoundPoint = 0.8f;
 
-Vector2 MagnetFocus(MagnetSide side, const ZoomOutCameraData& view, const Rect& picture) {
+// Toward the side that the arrows leave by. A view held back from the whole picture, so that a cell can still be
+// touched, stays on the board, instead of showing the empty margin of the picture on that side.
+Vector2 MagnetFocus(MagnetSide side, const ZoomOutCameraData& view, const GameVariables& variables, bool heldBack) {
+    const Rect& picture = variables.ImageRect;
     Vector2 focus = view.CenterPosition;
     if (side == MagnetSide::Up) focus.y = picture.Max().y - view.CroppedCameraSize;
     if (side == MagnetSide::Down) focus.y = picture.Min.y + view.CroppedCameraSize;
     if (side == MagnetSide::Left) focus.x = picture.Min.x + view.HalfWidth;
     if (side == MagnetSide::Right) focus.x = picture.Max().x - view.HalfWidth;
-    return focus + Vector2(0, view.YDelta);
+    if (!heldBack) return focus + Vector2(0, view.YDelta);
+    return CameraExtensions::FrameOnBoard(variables, view.CameraSize, focus);
 }
 
 }  // namespace
@@ -64,10 +68,11 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
 
     const float duration = _boosters.GetMagnetZoomOutDuration();
     const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
-    const Vector2 focus = MagnetFocus(_board.Input.ProcessMagnetSideClicked(), view, _variables.ImageRect);
+    MetaCameraView& camera = _board.CameraView();
+    const bool heldBack = view.CameraSize >= camera.PictureMaxScale();
+    const Vector2 focus = MagnetFocus(_board.Input.ProcessMagnetSideClicked(), view, _variables, heldBack);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
-    MetaCameraView& camera = _board.CameraView();
     const Tween zoom = Tweens::Sequence(this)
                            .Append(camera.TweenCameraSize(view.CameraSize, duration))
                            .Join(Tweens::Move(camera.PictureCameraTransform(), focus, duration));
