@@ -25,7 +25,7 @@ void DiggingEventLastExitView::SetPickaxeText(int count) {
 }
 
 void DiggingEventMainView::Build() {
-    const Kit::Box sheet = BuildEventWindow(680);
+    const Kit::Box sheet = BuildEventWindow();
 
     const auto pickaxes = Kit::Group(_header, "Pickaxes").Size(240, 110).Right(Theme::Margin).Bottom(40);
     _pickaxesBgRt = pickaxes;
@@ -42,7 +42,7 @@ void DiggingEventMainView::Build() {
     _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
 
     // The found treasures' row and the field below it stand together in the middle of this area.
-    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(FoundTop, 270);
+    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(FoundTop, 300);
     _fieldZoom = Kit::Group(FieldAreaRt, "Zoom").AtY(-(FoundHeight + FoundGap) / 2);
     const auto field = Kit::Group(_fieldZoom, "Field").Size(800, 800);
     FieldRt = field;
