@@ -16,9 +16,10 @@ float Share(int count, int total) {
 void CalendarRewardsProgressView::Build(float width) {
     Kit::Place(this).Size(width, Height);
     _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(15);
-    BuildGift(0, "emoji/shopping-bags", 116);
-    BuildGift(1, "emoji/package", 124);
-    BuildGift(2, "emoji/wrapped-gift", 146);
+    // The gifts of the game's ladder, from small to big, as they open on the claim screen.
+    BuildGift(0, "emoji/package", 116);
+    BuildGift(1, "emoji/wrapped-gift", 124);
+    BuildGift(2, "emoji/treasure-chest", 146);
 }
 
 void CalendarRewardsProgressView::BuildGift(int index, const char* picture, float size) {

@@ -17,9 +17,10 @@ void TileRushRewardItemView::Build(float size) {
     Kit::Place(this).Size(size).Pivot(0.5f, 0.5f);
     const auto gift = Kit::Group(this, "Gift").Size(size);
     _giftGo = gift;
-    _giftSmall = Kit::Icon(gift, "emoji/shopping-bags", size * 0.85f);
-    _giftMedium = Kit::Icon(gift, "emoji/package", size * 0.85f);
-    _giftBig = Kit::Icon(gift, "emoji/wrapped-gift", size * 0.9f);
+    // The gifts of the game's ladder, as they open on the claim screen.
+    _giftSmall = Kit::Icon(gift, "emoji/package", size * 0.85f);
+    _giftMedium = Kit::Icon(gift, "emoji/wrapped-gift", size * 0.85f);
+    _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
     _currencyGo = currency;
     _icon = Kit::Icon(currency, {}, size * 0.8f).AtY(size * 0.08f);
