@@ -69,16 +69,22 @@ void LinesEventMainView::SpawnItems(const List<int>& stageSizes) {
     }
     const float height =
         _items.IsEmpty() ? _bottomPadding + _topPadding : _items.Last()->Self().AnchoredPosition().y + _topPadding;
-    _scroll->Content->SetHeight(height);
+    // A map shorter than its window stands on the window's foot, as it is read from the bottom up.
+    _scroll->Content->SetHeight(std::max(height, _scroll->Self().Height()));
 }
 
 void LinesEventMainView::SetScrollLimit(Handle<LinesEventMainItemView> topItem) {
     if (!topItem) return;
     const float keep = MapY();
     const float top = topItem->Self().AnchoredPosition().y;
-    _scroll->Content->SetHeight(top + _topPadding);
-    // The stages beyond cannot be reached, and would only show cut at the map's top: their trail leads on alone.
-    for (const auto& item : _items) item->LevelView->Self().SetActive(item->Self().AnchoredPosition().y <= top);
+    const float height = std::max(top + _topPadding, _scroll->Self().Height());
+    _scroll->Content->SetHeight(height);
+    // The stages beyond cannot be reached: a level of theirs shows only where it stands whole below the map's top,
+    // and otherwise their trail leads on alone.
+    for (const auto& item : _items) {
+        const float y = item->Self().AnchoredPosition().y;
+        item->LevelView->Self().SetActive(y <= top || y + LinesLevelView::Reach <= height - MapEdgeFade);
+    }
     SetMapY(keep);
 }
 

@@ -12,6 +12,8 @@ struct LevelDifficultyData;
 class LinesLevelView : public Behaviour {
 public:
     static constexpr float Size = 250;
+    /// How far its number and difficulty stand out above and below it.
+    static constexpr float Reach = Size / 2 + 40;
     static constexpr float PlatePadding = 96;
     static constexpr float RevealDuration = 0.5f;
     static constexpr float IconPopDuration = 0.3f;
@@ -64,7 +66,7 @@ public:
     /// stand this far left and right of the middle.
     static constexpr float LevelStep = 160;
     static constexpr float StageExtraStep = 180;
-    static constexpr float SideOffset = 270;
+    static constexpr float SideOffset = 320;
 
     Handle<LinesLevelView> LevelView;
 
