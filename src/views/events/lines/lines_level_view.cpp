@@ -12,16 +12,17 @@ constexpr float ConnectorSize = 120;
 constexpr int TrailDots = 4;
 constexpr int StageTrailDots = 5;
 
-/// Dots along the way from a level on the right to the next one on the left, as seen from the middle of the way.
 List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size) {
     List<Handle<Image>> dots;
     for (int i = 0; i < count; ++i) dots.Add(Kit::Circle(connector, size, Theme::White));
     return dots;
 }
 
+/// Spreads the dots along the way from a level on the right to the next one on the left, seen from the middle of the
+/// way, keeping clear of both levels with a little room before each.
 void LayTrail(const List<Handle<Image>>& dots, Vector2 way, Color color) {
-    // The dots keep clear of both levels, with a little room before each.
-    const float span = std::max(0.f, std::abs(way.x) / 2 - LinesLevelView::Size / 2 - 40) / std::abs(way.x);
+    const float across = std::max(std::abs(way.x), 1.f);
+    const float span = std::max(0.f, across / 2 - LinesLevelView::Size / 2 - 40) / across;
     for (int i = 0; i < dots.Count(); ++i) {
         const float t = dots.Count() == 1 ? 0 : -span + 2 * span * static_cast<float>(i) / (dots.Count() - 1);
         dots[i]->Self().SetAnchoredPosition(way * t);
