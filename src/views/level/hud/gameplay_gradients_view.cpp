@@ -64,10 +64,13 @@ void GameplayGradientsView::Build() {
     _customGo = Kit::Group(safe, "Custom").Fill();
     const auto customBottom = Kit::Group(_bottom, "Custom").Fill();
     _customBottomGo = customBottom;
-    for (const Wash& wash : {TopWash(_customGo), BottomWash(customBottom)}) {
-        _customGradientImages.Add(wash.Ground);
-        _customGradientImages.Add(wash.Edge);
-    }
+    const Wash customTop = TopWash(_customGo);
+    const Wash customBelow = BottomWash(customBottom);
+    _customTop = customTop.Ground;
+    _customBottom = customBelow.Ground;
+    // An event's colour tints the grounds toward the screen's edges; where the board passes under them, they take
+    // its own ground.
+    for (const Handle<Image>& edge : {customTop.Edge, customBelow.Edge}) edge->Color = Theme::Ground;
     _defaultBottomGo = defaultBottom;
 }
 
@@ -97,7 +100,8 @@ void GameplayGradientsView::SetUseCustomGradients(bool value) {
 }
 
 void GameplayGradientsView::SetCustomGradientsColor(Color color) {
-    for (const Handle<Image>& image : _customGradientImages) image->Color = color;
+    _customTop->Gradient = CornerColors::Vertical(color, Theme::Ground);
+    _customBottom->Gradient = CornerColors::Vertical(Theme::Ground, color);
 }
 
 void GameplayGradientsView::SetTopGradientColor(Color top, Color bottom) {

@@ -31,7 +31,8 @@ private:
     Handle<Image> _topEdge;
     Handle<Image> _botGradientImage;
     Handle<Image> _botEdge;
-    List<Handle<Image>> _customGradientImages;
+    Handle<Image> _customTop;
+    Handle<Image> _customBottom;
     Handle<Node> _bannerMask;
     bool _lastBannerState = true;
 };
