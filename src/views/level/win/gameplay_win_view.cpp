@@ -52,6 +52,7 @@ void GameplayWinView::Reset() {
     SetActiveSpeedUpButton(false);
     ToggleWinAnimPanels(false);
     ResetFade();
+    StandColumnsBesidePicture();
 }
 
 void GameplayWinView::ResetFade() {
@@ -132,13 +133,17 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
     WinScreenOffersParent->SetAnimationSpeed(speed);
 }
 
+void GameplayWinView::StandColumnsBesidePicture() {
+    _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
+    _columnsLine->SetOffsets({0, 0}, {0, 0});
+    WinScreenEventButtons->SetRowDirection({0, 1});
+    WinScreenOffersParent->SetRowDirection({0, 1});
+}
+
 void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     WidgetColumnView& left = *WinScreenEventButtons;
     WidgetColumnView& right = *WinScreenOffersParent;
-    _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
-    _columnsLine->SetOffsets({0, 0}, {0, 0});
-    left.SetRowDirection({0, 1});
-    right.SetRowDirection({0, 1});
+    StandColumnsBesidePicture();
     Layout::Refresh(*_columnsLine);
     if (Reach(left.Self()).Max().x <= picture.Min.x && Reach(right.Self()).Min.x >= picture.Max().x) return;
 

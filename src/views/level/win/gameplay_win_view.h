@@ -66,6 +66,7 @@ private:
     void BuildBackgrounds(Kit::Box parent);
     void BuildSideColumns(Kit::Box parent);
     void BuildLowerPart(Kit::Box parent);
+    void StandColumnsBesidePicture();
     void Awake() override;
     void ShowCustomText(std::string_view text);
 
