@@ -54,7 +54,7 @@ Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, H
 REGISTER_TEMPLATE(LavaEventMainView);
 
 void LavaEventMainView::Build() {
-    const auto sheet = BuildEventWindow(700);
+    const auto sheet = BuildEventWindow();
     SetTheme(LavaTheme(), {});
     _titleText->SetTerm("lava.title");
     _sheet->Color = LavaSea;
