@@ -69,6 +69,35 @@ TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
     Localization::SetLanguage("English");
 }
 
+TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers) {
+    const auto page = Kit::View<BookEventPageView>(Root);
+    const Handle<Node> right = page->Self().Find("RightPage");
+    for (int count = 1; count <= BookEventPageView::MaxCircles; ++count) {
+        SCOPED_TRACE(testing::Message() << count << " levels");
+        List<int> thresholds;
+        for (int k = 1; k <= count; ++k) thresholds.Add(k);
+        int viewed = -1;
+        page->SetupPage({.Index = 0, .PageCount = 1, .Thresholds = thresholds}, viewed, false, "");
+        Layout::Refresh(page->Self());
+        List<Rect> circles;
+        for (const Node* circle : page->Self().Find("Levels")->Children()) {
+            if (circle->ActiveSelf()) circles.Add(circle->WorldRect());
+        }
+        ASSERT_EQ(circles.Count(), count);
+        const Rect area = right->WorldRect();
+        for (int a = 0; a < circles.Count(); ++a) {
+            EXPECT_TRUE(area.Contains(circles[a].Min) && area.Contains(circles[a].Max())) << "circle " << a + 1;
+            for (int b = a + 1; b < circles.Count(); ++b) {
+                const Rect& one = circles[a];
+                const Rect& other = circles[b];
+                const bool apart = one.Max().x <= other.Min.x || other.Max().x <= one.Min.x ||
+                                   one.Max().y <= other.Min.y || other.Max().y <= one.Min.y;
+                EXPECT_TRUE(apart) << "circles " << a + 1 << " and " << b + 1;
+            }
+        }
+    }
+}
+
 TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;

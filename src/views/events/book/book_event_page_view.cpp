@@ -22,8 +22,10 @@ int PartColumns(int count) {
     return count <= 2 ? count : (count <= 4 ? 2 : 3);
 }
 
+/// Up to three in a row, four as a square, and four in a row once three rows would not hold them.
 int CircleColumns(int count) {
-    return std::min(count, 4);
+    if (count == 4) return 2;
+    return count <= 3 ? count : (count <= 6 ? 3 : 4);
 }
 
 Material UncoveredLook() {
@@ -249,7 +251,11 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
 void BookEventPageView::PlaceCircles(int count) {
     const int columns = std::max(1, CircleColumns(count));
     const int rows = (count + columns - 1) / std::max(columns, 1);
-    const float step = BookPageLevelView::Side + CircleGap;
+    // Many circles shrink a little, so that every one stays on the page.
+    const Vector2 room = _levelsParent->Size();
+    const float step = std::min(
+        {BookPageLevelView::Side + CircleGap, room.x / static_cast<float>(columns), room.y / static_cast<float>(rows)});
+    const float scale = std::min(1.f, step / (BookPageLevelView::Side + CircleGap));
     for (int k = 0; k < _circles.Count(); ++k) {
         Node& node = _circles[k]->Self();
         node.SetActive(k < count);
@@ -258,7 +264,7 @@ void BookEventPageView::PlaceCircles(int count) {
         const int inRow = row == rows - 1 ? count - row * columns : columns;
         const float x = (static_cast<float>(k % columns) - static_cast<float>(inRow - 1) / 2) * step;
         const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step;
-        node.SetAnchoredPosition({x, y}).SetLocalScale(1);
+        node.SetAnchoredPosition({x, y}).SetLocalScale(scale);
     }
 }
 
