@@ -26,7 +26,9 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/win/end_animation_view.h"
 
@@ -92,6 +94,9 @@ void LevelInitializer::SetUpBars() {
         ShowHearts(*bars->HeartsBarView, _level);
     }
     bars->StoryProgressBar->SetState(_level.hasStory());
+    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) {
+        grounds->SetTopGroundDepth(_level.hasStory() ? HudMetrics::StoryGround : HudMetrics::TopGround);
+    }
     if (_level.hasStory()) bars->StoryProgressBar->SetIndex(_level.story().Index);
 }
 

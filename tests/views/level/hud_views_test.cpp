@@ -2,7 +2,10 @@
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/in_game_overlay_top_panel_view.h"
+#include "views/level/hud/story_progress_bar.h"
 
 namespace Code {
 namespace {
@@ -26,6 +29,23 @@ TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWi
         EXPECT_LT(row.Width(), window.x - 1) << "the window is wider than the rows at 3:4";
         EXPECT_NEAR(bars->Self().Find("Exit")->WorldRect().Min.x, row.Min.x, 1) << window.x;
         EXPECT_NEAR(overlay.Find("Settings")->WorldRect().Max().x, row.Max().x, 1) << window.x;
+    });
+}
+
+// Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.
+TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        const auto grounds = Kit::View<GameplayGradientsView>(root);
+        bars->Self().Stretch();
+        grounds->Self().Stretch();
+        const auto groundEnd = [&] {
+            Layout::Refresh(*root);
+            return grounds->Self().Find("TopEdge")->WorldRect().Max().y;
+        };
+        EXPECT_GE(bars->Self().Find("ComboRow")->WorldRect().Min.y, groundEnd());
+        grounds->SetTopGroundDepth(HudMetrics::StoryGround);
+        EXPECT_GE(bars->StoryProgressBar->Self().WorldRect().Min.y, groundEnd());
     });
 }
 

@@ -36,6 +36,11 @@ Wash BottomWash(Kit::Box bottom) {
     return wash;
 }
 
+void Reach(Handle<Image> ground, Handle<Image> edge, float depth) {
+    Kit::Place(ground->Self()).Height(depth + Overhang).Top(-Overhang);
+    Kit::Place(edge->Self()).Top(depth);
+}
+
 Color OrIfWhite(Color color, Color ordinary) {
     return color == Theme::White ? ordinary : color;
 }
@@ -67,6 +72,7 @@ void GameplayGradientsView::Build() {
     const Wash customTop = TopWash(_customGo);
     const Wash customBelow = BottomWash(customBottom);
     _customTop = customTop.Ground;
+    _customTopEdge = customTop.Edge;
     _customBottom = customBelow.Ground;
     // An event's colour tints the grounds toward the screen's edges; where the board passes under them, they take
     // its own ground.
@@ -90,6 +96,11 @@ void GameplayGradientsView::ToggleBannerMask(bool canShowBanner) {
 void GameplayGradientsView::SetBannerOffset(float offset) {
     _bannerMask->SetHeight(offset);
     _bottom->SetOffsets({_bottom->OffsetMin().x, offset}, _bottom->OffsetMax());
+}
+
+void GameplayGradientsView::SetTopGroundDepth(float depth) {
+    Reach(_topGradient, _topEdge, depth);
+    Reach(_customTop, _customTopEdge, depth);
 }
 
 void GameplayGradientsView::SetUseCustomGradients(bool value) {

@@ -13,6 +13,8 @@ public:
 
     void ToggleBannerMask(bool canShowBanner);
     void SetBannerOffset(float offset);
+    /// How far below the top of the safe area the ground under the top bars reaches.
+    void SetTopGroundDepth(float depth);
     void SetUseCustomGradients(bool value);
     void SetCustomGradientsColor(Color color);
     /// White stands for the game's ordinary look.
@@ -32,6 +34,7 @@ private:
     Handle<Image> _botGradientImage;
     Handle<Image> _botEdge;
     Handle<Image> _customTop;
+    Handle<Image> _customTopEdge;
     Handle<Image> _customBottom;
     Handle<Node> _bannerMask;
     bool _lastBannerState = true;
