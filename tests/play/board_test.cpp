@@ -10,6 +10,7 @@
 #include "ecs/input_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/board_services.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -24,6 +25,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/lose/game_lost_state.h"
+#include "states/level/tap_chain_cells.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
@@ -235,6 +237,16 @@ TEST_F(BoardTest, ATimedLevelWaitsForTheFirstTapAndCollectsItsTimerCells) {
     Do("cell 1 2");
     Do("cell 0 2");
     EXPECT_EQ(Substate(), "LevelEndState");
+}
+
+TEST_F(BoardTest, ComboTimerCellsGoToTheCellsInViewFirstAndTheViewsEdgesCount) {
+    Play({"<<<<<<<<"});
+    // The view is the last two cells of the row, exactly on its far and upper edges.
+    Container::Current()->Resolve<GameVariables>()->ScreenRect = {{6, 0}, {1, 0}};
+    const PlacedCells placed = Container::Current()->Resolve<TapChainCells>()->PlaceTimers(2);
+    ASSERT_EQ(placed.Cells.Count(), 2);
+    EXPECT_TRUE(Cell(6, 0).isTimerCell());
+    EXPECT_TRUE(Cell(7, 0).isTimerCell());
 }
 
 TEST_F(BoardTest, AnArmedBoosterIsNotSpentOnAutomaticTaps) {

@@ -62,7 +62,12 @@ PlacedCells TapChainCells::PlaceGold(int amount) {
 }
 
 PlacedCells TapChainCells::PlaceTimers(int amount) {
-    const auto isInView = [this](Cell cell) { return _variables.ScreenRect.Contains(Vector2(cell->GridPosition())); };
+    // A cell on the view's edge counts as seen.
+    const auto isInView = [this](Cell cell) {
+        const Rect& view = _variables.ScreenRect;
+        const Vector2 point(cell->GridPosition());
+        return point.x >= view.Min.x && point.x <= view.Max().x && point.y >= view.Min.y && point.y <= view.Max().y;
+    };
     const PlacedCells placed = Pick(_cells.GetGroup(PlainCells()), amount, isInView);
     for (const Cell& picked : placed.Cells) {
         picked->isTimerCellAnimation(true);
