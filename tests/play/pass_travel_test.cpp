@@ -244,6 +244,19 @@ TEST_F(PassTravelTest, TheNextStagesPlaceAndTheCurrentLevelBothShowOnEveryWindow
         ASSERT_NE(first, items.end());
         EXPECT_LE(clouds.Max().y, map.Max().y + 0.5f);
         EXPECT_GE((*first)->LevelView()->Self().WorldRect().Min.y, map.Min.y - 0.5f);
+        // Squeezed together, no level's lock or check lies over the number of another.
+        for (const auto& item : items) {
+            for (const auto& other : items) {
+                if (item == other) continue;
+                const Handle<Node> number = other->LevelView()->Self().Find("Number");
+                if (!number->ActiveInHierarchy()) continue;
+                for (const char* mark : {"Lock", "Check"}) {
+                    const Handle<Node> node = item->LevelView()->Self().Find(mark);
+                    if (!node->ActiveInHierarchy()) continue;
+                    EXPECT_FALSE(node->WorldRect().Overlaps(number->WorldRect())) << mark << " of " << item->Index();
+                }
+            }
+        }
     }
 }
 

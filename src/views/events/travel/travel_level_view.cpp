@@ -38,13 +38,13 @@ void TravelLevelView::Build() {
     _loadingGo = Kit::Spinner(button, 90, Theme::Blue);
     // The lock and the check stand at the bottom left, clear of the number of the level below, which the map puts
     // beside it on either side.
-    const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Left(-10);
+    const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Left(-10).Named("Lock");
     _lockGo = lock;
     Kit::Icon(lock, "glyph/lock-fill", 56);
-    const auto check = Kit::Circle(button, 96, Theme::Green.Face).Bottom(-10).Left(-10);
+    const auto check = Kit::Circle(button, 96, Theme::Green.Face).Bottom(-10).Left(-10).Named("Check");
     _checkGo = check;
     Kit::Icon(check, "glyph/check-bold", 56);
-    _number = Kit::Badge(button, {}, Theme::Blue, 72).Top(-20).Left(-10);
+    _number = Kit::Badge(button, {}, Theme::Blue, 72).Top(-20).Left(-10).Named("Number");
     _difficulty = Kit::Badge(button, {}, Theme::Red, 56).Bottom(-20);
     _ray = Kit::Glow(this, Ring * 1.5f, Theme::Gold.Face);
 
