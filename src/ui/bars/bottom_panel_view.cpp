@@ -15,14 +15,15 @@ constexpr float Overhang = 300;
 REGISTER_SCENE_VIEW(BottomPanelView, SceneRoot::Master, Layers::Bars);
 
 void BottomPanelView::Build() {
-    const auto safeArea = Kit::Safe(Kit::Window(this));
+    // The bar's face reaches the sides of a wide window; its tabs keep to the column.
+    const auto safeArea = Kit::Safe(Kit::Window(this), 0);
     _safeArea = safeArea;
     const auto bar = Kit::Group(safeArea, "Bar").Height(Theme::BottomBarHeight).FillWidth().Bottom();
     _buttonsRt = bar;
     Kit::Solid(bar, Theme::Line)->RaycastTarget = true;
     Kit::Solid(bar, Theme::White).FillHeight(4, -Overhang);
 
-    const auto row = Kit::Row(bar, 0).Width(Theme::ContentWidth + 2 * Theme::Margin);
+    const auto row = Kit::Row(bar, 0).Width(Theme::ColumnWidth);
     _layout = row;
     const auto tab = [&](TabButtonType type, Kit::Picture picture, std::string_view term) {
         return Kit::View<TabMainButton>(row, type, picture, term).Grow();
