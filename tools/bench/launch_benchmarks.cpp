@@ -107,7 +107,9 @@ void PlayCareer(const std::string& folder) {
     std::ofstream(folder + "/services/remote_config.json")
         << R"({"active": ["tuning"], "tuning": [{"ConfigKey": "EnergyConfig", "Json": {"MaxEnergy": )" << CareerLevels
         << "}}]}";
-    Drive::Driver driver(Player(folder, Now));
+    Drive::DriverOptions options = Player(folder, Now);
+    options.KeepsTranscript = false;
+    Drive::Driver driver(options);
     Drive::PatientPlayer player(driver);
     player.MovesPerLook = 50;
     player.Advance(CareerLevels);

@@ -28,7 +28,8 @@ Code::LaunchOptions Seeded(Code::LaunchOptions options) {
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : _listener([this](Engine::LogLevel level, std::string_view line) {
+    : _keepsTranscript(options.KeepsTranscript),
+      _listener([this](Engine::LogLevel level, std::string_view line) {
           if (level < Engine::LogLevel::Error) return;
           const std::scoped_lock lock(_errorsMutex);
           _errors.emplace_back(line);
@@ -37,9 +38,11 @@ Driver::Driver(const DriverOptions& options)
     DrivenClock::Restore(options.Now);
     // Whether the consent form shows must not depend on the locale of whoever runs the script.
     if (Platform::BuildSettings::Get("region").empty()) Platform::BuildSettings::Set("region", "US");
-    Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
-        _events.emplace_back(name, parameters.ToJson());
-    });
+    if (_keepsTranscript) {
+        Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
+            _events.emplace_back(name, parameters.ToJson());
+        });
+    }
     _application.Start();
 }
 
@@ -99,7 +102,7 @@ void Driver::SetFocus(bool focused) {
 }
 
 void Driver::Tap(Engine::Vector2 position) {
-    _taps.push_back({static_cast<double>(_frames) / FramesPerSecond, position});
+    if (_keepsTranscript) _taps.push_back({static_cast<double>(_frames) / FramesPerSecond, position});
     Input::ReportFingerDown(Finger, position);
     RunFrames(2);
     Input::ReportFingerUp(Finger, position);

@@ -15,6 +15,9 @@ class Photographer;
 struct DriverOptions : Code::LaunchOptions {
     /// Unix seconds. Without it a folder carries on from its own last time, and a new one starts at the real time.
     std::optional<std::int64_t> Now;
+    /// Whether the analytics events and the taps are kept for `events` and `taps`. A long run that never asks for them
+    /// goes without, so that its memory is the game's.
+    bool KeepsTranscript = true;
 };
 
 /// The real game under a script. Time moves only when it is told to, and input goes through the ordinary hit test.
@@ -70,6 +73,7 @@ private:
     std::vector<std::pair<std::string, std::string>> _events;
     std::int64_t _frames = 0;
     std::vector<TapRecord> _taps;
+    bool _keepsTranscript;
     Engine::Log::Listener _listener;
     Code::Application _application;
     std::unique_ptr<Photographer> _photographer;
