@@ -1,5 +1,6 @@
 #include "meta/tab_state.h"
 
+#include "platform/memory.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/meta_game_state.h"
@@ -21,6 +22,7 @@ void TabState::EnterTab(BottomState button, std::string_view analyticsId) {
 void TabState::ExitTab(const Action<>& clearView) {
     _visit.End();
     if (clearView) _pendingClear.Start(this, MetaGameState::QuickExit(), clearView);
+    Platform::Memory::ReturnFreedSoon();
 }
 
 /// While the menu ignores input, the popup queue runs (even between its windows, or before one listens) or a tutorial

@@ -6,11 +6,15 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/core/time.h"
+
 namespace Engine {
 
 namespace {
 
-constexpr int MostIdleFrames = 60 * 60;
+/// A copy that has missed a drawn frame and not been drawn for this long belongs to a screen that has been left. A
+/// screen at rest draws no frames, so what it shows is kept however long it rests.
+constexpr float MostIdleSeconds = 1;
 
 /// Filtering straight alpha would let the colour of invisible pixels bleed into edges.
 Texture::Bytes Premultiplied(Texture::Bytes pixels) {
@@ -118,6 +122,7 @@ void TextureCache::Bind(const Texture& texture, int unit) {
         copy.Original = texture.weak_from_this();
     }
     copy.IdleFrames = 0;
+    copy.LastDrawn = Time::UnscaledNow();
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, copy.Name);
     if (isStale) {
@@ -139,9 +144,11 @@ void TextureCache::DropUnused() {
         ++copy.IdleFrames;
         copy.TexelsPerPixel = -1;
     }
-    std::erase_if(_copies, [](const auto& entry) {
+    const float now = Time::UnscaledNow();
+    std::erase_if(_copies, [now](const auto& entry) {
         const Copy& copy = entry.second;
-        const bool unused = copy.Original.expired() || copy.IdleFrames > MostIdleFrames;
+        const bool isLeft = copy.IdleFrames > 1 && now - copy.LastDrawn > MostIdleSeconds;
+        const bool unused = copy.Original.expired() || isLeft;
         if (unused) glDeleteTextures(1, &copy.Name);
         return unused;
     });

@@ -21,7 +21,7 @@ public:
     void Bind(const Texture& texture, int unit);
     /// Whether the copy is up to date and as detailed as the frame needs.
     bool Holds(const Texture& texture) const;
-    /// Frees the copies of textures that are gone or have long been out of sight.
+    /// Frees the copies of textures that are gone, and of those that a screen which has been left drew.
     /// Call it before each frame: a new texture may reuse an address.
     void DropUnused();
     /// What the copies take.
@@ -32,7 +32,10 @@ private:
         std::weak_ptr<const Texture> Original;
         unsigned Name = 0;
         std::uint32_t Version = 0;
+        /// Drawn frames since it was last drawn.
         int IdleFrames = 0;
+        /// Unscaled seconds.
+        float LastDrawn = 0;
         /// The finest level of detail that was uploaded.
         int Level = 0;
         std::size_t Bytes = 0;

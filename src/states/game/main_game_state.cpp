@@ -23,6 +23,7 @@
 #include "levels/level_initializer.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
+#include "platform/memory.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/banner_ads_controller.h"
@@ -192,6 +193,7 @@ void MainGameState::Exit() {
     _tapChain.Dispose();
     _screen.TearDown();
     _runner.Dispose();
+    Platform::Memory::ReturnFreedSoon();
 }
 
 }  // namespace Code

@@ -233,3 +233,26 @@ TEST_F(RendererTest, ATextureAboutToScrollInIsUploadedAheadAsFineAsItWillBeDrawn
     EXPECT_GT(Renderer().TextureBytes(), 0u);
     EXPECT_LT(Renderer().TextureBytes(), 64u * 64 * 4);
 }
+
+// A screen that has been left gives its textures back once it has been out of sight for a second; a rest, in which
+// no frame is drawn, does not count.
+TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
+    const Sprite left = Plain(Red), staying = Plain(Green);
+    const auto draw = [&](std::initializer_list<const Sprite*> sprites) {
+        Loop::Frame();
+        List.Reset(Screen::Width(), Screen::Height());
+        for (const Sprite* sprite : sprites) List.AddSprite(*sprite, {{0, 0}, {10, 10}}, Color::White());
+        Photograph();
+        return Renderer().TextureBytes();
+    };
+    const std::size_t one = draw({&staying});
+    const std::size_t both = draw({&left, &staying});
+    ASSERT_GT(both, one);
+    for (int frame = 0; frame < 50; ++frame) EXPECT_EQ(draw({&staying}), both) << "frame " << frame;
+    Loop::Run(1);
+    EXPECT_EQ(draw({&staying}), one) << "a second after the screen was left";
+
+    Loop::Run(5);
+    EXPECT_EQ(draw({&left}), both) << "the first frame after a rest";
+    EXPECT_EQ(draw({&left}), both - one) << "the second";
+}

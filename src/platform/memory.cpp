@@ -1,0 +1,27 @@
+#include "platform/memory.h"
+
+#include <malloc.h>
+
+#include "engine/core/static.h"
+#include "engine/core/time.h"
+
+namespace Platform::Memory {
+
+namespace {
+
+constexpr float DelaySeconds = 1;
+
+Engine::Static<bool> isPending;
+
+}  // namespace
+
+void ReturnFreedSoon() {
+    if (std::exchange(*isPending, true)) return;
+    // The allocator keeps what is freed for the next request; after a level or a screen most of it is not asked again.
+    Engine::Delay(DelaySeconds, Engine::TimeMode::Unscaled).Then(nullptr, [] {
+        *isPending = false;
+        malloc_trim(0);
+    });
+}
+
+}  // namespace Platform::Memory
