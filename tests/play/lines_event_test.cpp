@@ -3,7 +3,10 @@
 #include <set>
 
 #include "content/assets/asset_provider.h"
+#include "content/configs/ad_placements.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
+#include "content/configs/interstitial_ads_config.h"
 #include "engine/ui/image.h"
 #include "events/events_observer.h"
 #include "events/quests/daily_quest_progress.h"
@@ -11,14 +14,18 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
+#include "levels/level_start_data.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
+#include "meta/gallery/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
+#include "sdks/ads/interstitial_ads_controller.h"
 #include "states/level/boosters/booster_utils.h"
+#include "states/level/win/win_next_level_select_panel_helper.h"
 
 using namespace Code;
 
@@ -327,6 +334,32 @@ TEST_F(LinesEventTest, TheDaysSecretLevelStartsFromTheWinScreen) {
     Do("wait 3");
     EXPECT_EQ(Do("board")["level"], Model().SecretLevelState.CurrentLevel);
     EXPECT_EQ(Event()->Progress()->CompletedLevels.Count(), 1);
+}
+
+TEST_F(LinesEventTest, ALevelPickedOnTheWinScreenThatAsksForItsOwnPriceHasNoAdBeforeIt) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    Do("solve");
+    Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30);
+    const auto configs = Container::Current()->Resolve<ConfigsProvider>();
+    *configs->InterstitialAdsConfig = {.IsEnabled = true,
+                                       .ActivePlacements = {InterstitialPlacementType::WinLevelSelect}};
+    Do("skip 600");
+    Do("wait 1.5");
+    const auto interstitials = Container::Current()->Resolve<InterstitialAdsController>();
+    ASSERT_TRUE(interstitials->AdReady(InterstitialPlacementType::WinLevelSelect));
+
+    const auto premium = Container::Current()->Resolve<PremiumLevelsHelper>();
+    const std::string level = configs->GameConfig->Levels.FindOr(
+        [&](const std::string& id) { return premium->IsPremiumLevel(id) && !Model().CompletedLevels.Contains(id); });
+    ASSERT_FALSE(level.empty());
+    Model().Tickets = 1;
+    Container::Current()->Resolve<WinNextLevelSelectPanelHelper>()->OnStart.Raise(
+        New<LevelStartData>(LevelStartData{.LevelId = level}));
+    EXPECT_EQ(Screen("state"), "MainGameState") << "the ticket unlocks it at once";
+    EXPECT_EQ(Model().Tickets, 0);
 }
 
 }  // namespace

@@ -71,6 +71,13 @@ LevelEntryState LevelStartController::GetEntryState(const LevelStartData& data, 
     return _energy.IsEnabled() ? LevelEntryState::Energy : LevelEntryState::Free;
 }
 
+bool LevelStartController::StartsWithoutAsking(const LevelStartData& data) const {
+    const bool isPremium = _premiumLevels.IsPremiumLevel(data.LevelId);
+    const bool lacksEnergy =
+        GetEntryState(data, isPremium, true) == LevelEntryState::Energy && !_energy.IsEnoughEnergy();
+    return !isPremium && !lacksEnergy;
+}
+
 void LevelStartController::TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback) {
     data->Premium = _premiumLevels.IsPremiumLevel(data->LevelId);
     PayEntry(data).Then(this, [this, data, startCallback](bool isPaid) {

@@ -38,6 +38,9 @@ public:
     void TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback = {});
     /// With `checkProgress`, a level that has been started is free.
     LevelEntryState GetEntryState(const LevelStartData& data, bool isLevelPremium, bool checkProgress) const;
+    /// The level asks no price of its own, and any energy it takes is there: nothing stands between a tap and its
+    /// start.
+    bool StartsWithoutAsking(const LevelStartData& data) const;
     /// `promise` resolves when the next level really starts.
     void RestartLevel(Promise<> promise, Ref<LevelStartData> data);
 

@@ -333,9 +333,12 @@ void LinesWinState::OnNextLevelStart(Ref<LevelStartData> start) {
 }
 
 Promise<> LinesWinState::StartNextLevel(Ref<LevelStartData> start) {
-    const int version = _enterVersion;
-    co_await _interstitials.ShowAd(InterstitialPlacementType::WinLevelSelect);
-    if (version != _enterVersion) co_return;
+    // No ad stands before a level that asks for one of its own, or before a start that will be refused.
+    if (_levelStart.StartsWithoutAsking(*start)) {
+        const int version = _enterVersion;
+        co_await _interstitials.ShowAd(InterstitialPlacementType::WinLevelSelect);
+        if (version != _enterVersion) co_return;
+    }
     _levelStart.TryPlayLevel(start, [this](bool started) {
         if (!started) _buttonPressed = false;
     });

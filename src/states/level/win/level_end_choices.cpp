@@ -13,7 +13,6 @@
 #include "meta/gallery/premium_levels_helper.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
-#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
@@ -126,10 +125,7 @@ Ref<LevelStartData> LevelEndState::FindNextLevel() const {
 Promise<> LevelEndState::StartSelectedLevel(Ref<LevelStartData> startData) {
     if (!TryPress()) co_return;
     // No ad stands before a level that asks for one of its own, or before a start that will be refused.
-    const bool isPremium = _premiumLevels.IsPremiumLevel(startData->LevelId);
-    const bool lacksEnergy =
-        _levelStart.GetEntryState(*startData, isPremium, true) == LevelEntryState::Energy && !_energy.IsEnoughEnergy();
-    if (!isPremium && !lacksEnergy) {
+    if (_levelStart.StartsWithoutAsking(*startData)) {
         co_await _interstitials.ShowAd(InterstitialPlacementType::WinLevelSelect).While(_visit);
     }
     _levelStart.TryPlayLevel(startData, StartCallback());

@@ -14,7 +14,6 @@ class CoinsAnimationController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class EasterBasketsContext;
-class EnergyController;
 class GameplayWinView;
 class GameStateMachine;
 class InterstitialAdsController;
@@ -100,7 +99,6 @@ private:
     RewardedAdsController& _rewardedAds = Inject();
     CurrencyProcessor& _currencies = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
-    EnergyController& _energy = Inject();
     LevelUtilsProvider& _levels = Inject();
     PremiumLevelsHelper& _premiumLevels = Inject();
     LevelStartController& _levelStart = Inject();
