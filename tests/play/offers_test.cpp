@@ -21,6 +21,7 @@
 #include "shop/offers/universal_offer_event.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
+#include "states/level/lose/game_lost_screen.h"
 #include "ui/popups/popup_shower.h"
 
 namespace {
@@ -309,6 +310,25 @@ TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLos
     EXPECT_EQ(Model().Coins, 1000 + 50 - 120);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
+}
+
+TEST_F(OffersTest, AChainThatOutlivesThePassOffersNothingOnTheLoseScreen) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    // Two in the morning of Thursday: the pass is over, and the chain has ten hours left.
+    Do("skip 50400");
+    Driver().Wait(3);
+    DismissPopups();
+    ASSERT_TRUE(Running<ChainedPassOfferEvent>("ChainedHoneyTrail"));
+    Model().Coins = 1000;
+    ReadyToLose();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
+    PlayALevel();
+    Lose();
+    Driver().Wait(2);
+    EXPECT_FALSE(CanPress("ChainedOfferView/Card"));
+    EXPECT_FALSE(Get<GameLostScreen>().StateData.Offer) << "the lose panel keeps no room for a card that went";
 }
 
 TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {

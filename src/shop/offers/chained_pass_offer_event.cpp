@@ -106,6 +106,8 @@ void ChainedPassOfferEvent::OnStarted() {
 void ChainedPassOfferEvent::OnStopped() {
     if (Data->ShowBannerInNoHearts) _lostOffers.RemoveOffer(RemoteID, GameLostOfferType::ChainedPassOffer);
     CleanupViews();
+    // The lose screen may still show the card: it goes with the offer.
+    RemoveNoLivesOffer();
 }
 
 bool ChainedPassOfferEvent::IsAnotherChainedOfferActive() const {
@@ -126,6 +128,10 @@ bool ChainedPassOfferEvent::IsPassEventRunning() const {
     });
 }
 
+bool ChainedPassOfferEvent::IsShown() const {
+    return !_blocked && IsPassEventRunning();
+}
+
 void ChainedPassOfferEvent::OnEverySecond() {
     const bool blocked = IsAnotherChainedOfferActive();
     if (_blocked && !blocked) {
@@ -137,7 +143,7 @@ void ChainedPassOfferEvent::OnEverySecond() {
     UpdateTime();
 
     if (_secondsLeft >= 1 && !AllLinksClaimed()) {
-        if (!IsPassEventRunning() || _blocked) return CleanupViews();
+        if (!IsShown()) return CleanupViews();
         ShowGalleryBanner();
         ShowIngameIcon();
     } else {
@@ -187,7 +193,7 @@ void ChainedPassOfferEvent::ShowIngameIcon() {
 
 void ChainedPassOfferEvent::SpawnWinView() {
     const auto column = OfferColumns::Win(_scene);
-    if (!Data->ShowWinIcon || _winView || !column) return;
+    if (!Data->ShowWinIcon || _winView || !column || !IsShown()) return;
     _winView = column->AddOfferView(Data->IngameSprite, Data->Priority);
     _winView->OnClick.Connect(_run, [this] { DisplayOfferPopup("in_level", OfferViewReason::GameIconClick); });
     UpdateViewTimers();
@@ -210,8 +216,6 @@ void ChainedPassOfferEvent::CleanupViews() {
         if (const auto column = OfferColumns::Level(_scene)) column->RemoveOfferView(icon);
     }
     RemoveWinView();
-    // The lose screen may still show the banner: it goes with the offer.
-    RemoveNoLivesOffer();
 }
 
 void ChainedPassOfferEvent::OnGalleryOfferShow() {
@@ -313,6 +317,8 @@ void ChainedPassOfferEvent::ResolvePopupPromise(PopupShowResult result) {
 // The lose screen
 
 Promise<Handle<Node>> ChainedPassOfferEvent::SpawnNoLivesOffer(Handle<Node> panel) {
+    // A hidden chain sells nothing: the lose screen then keeps no room for its card.
+    if (!IsShown()) co_return nullptr;
     _lastPlacement = "no_hearts";
     _lastReason = OfferViewReason::NoHearts;
     if (!_noLivesView) {
@@ -336,6 +342,7 @@ void ChainedPassOfferEvent::RemoveNoLivesOffer() {
 }
 
 void ChainedPassOfferEvent::NoHeartsClicked() {
+    if (!IsShown()) return;
     _lastPlacement = "no_hearts";
     _lastReason = OfferViewReason::NoHearts;
     _openedFromLoseScreen = true;

@@ -51,6 +51,8 @@ private:
     int ActivationStart() const;
     bool IsAnotherChainedOfferActive() const;
     bool IsPassEventRunning() const;
+    /// While no pass event runs, or an earlier chain does, the chain hides from every place.
+    bool IsShown() const;
     int FreeLinksCount() const;
     void UpdateTime();
     void UpdateViewTimers();
