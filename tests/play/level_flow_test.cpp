@@ -142,6 +142,30 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeResumedLeadsToTheGallery) {
     EXPECT_EQ(Model().ContinuePlaymodeId, "");
 }
 
+TEST_F(LevelFlowTest, OpenedCellsFillTheComboStepByStepAndAWrongMoveEmptiesOnlyTheStepInHand) {
+    const auto chain = New<TapChainData>();
+    chain->TapChains = {{5, Pays<GoldenCellReward>(1)}, {10, Pays<GoldenCellReward>(1)}};
+    chain->RepeatChains = {{3, Pays<GoldenCellReward>(1)}};
+    Configs().GameConfig->TapChainsDict.Set(TapChainType::Regular, chain);
+    for (int i = 0; i < 7; ++i) Get<PlayerDataController>().InvokeOnCellUnlocked();
+    EXPECT_EQ(Progress().ChainIndex, 1);
+    EXPECT_EQ(Progress().TapChainAmount, 2);
+
+    Get<InputContext>().ReplaceWrongMoveRequest(false);
+    EXPECT_EQ(Progress().ChainIndex, 1);
+    EXPECT_EQ(Progress().TapChainAmount, 0);
+    EXPECT_EQ(Progress().CurrentChainTapAmount, 0);
+    EXPECT_EQ(Progress().MaxChainTapAmount, 7);
+    for (int i = 0; i < 9; ++i) Get<PlayerDataController>().InvokeOnCellUnlocked();
+    EXPECT_EQ(Progress().ChainIndex, 1) << "the second step still asks for all of its 10";
+
+    const struct {
+        int Index;
+        int Taps;
+    } steps[] = {{0, 5}, {1, 10}, {2, 3}, {12, 3}};
+    for (const auto& step : steps) EXPECT_EQ(chain->GetChain(step.Index).Taps, step.Taps) << step.Index;
+}
+
 TEST_F(LevelFlowTest, GoldBeyondTheBoardIsPaidAtOnceAndAWrongMoveCannotStallTheReward) {
     SetCombo(2, Pays<GoldenCellReward>(1000));
     Do("solve 2");
