@@ -331,6 +331,33 @@ TEST_F(OffersTest, AChainThatOutlivesThePassOffersNothingOnTheLoseScreen) {
     EXPECT_FALSE(Get<GameLostScreen>().StateData.Offer) << "the lose panel keeps no room for a card that went";
 }
 
+TEST_F(OffersTest, OffersReportThemselvesByTheNameOfTheirAsset) {
+    KeepOnly({"golden_meadow", "StarterPackWelcome", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    // An asset may name an id of its own: analytics still know the offer by its asset.
+    Running<StarterPackOfferEvent>("StarterPackWelcome")->Data->id = "welcome";
+    Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Data->id = "trail";
+    PlayALevel();
+    Driver().TakeEvents();
+    const Json buttons = Do("screen")["buttons"];
+    for (const Json& icon : buttons) {
+        if (icon["name"] != "OfferIngameWidget/Offer") continue;
+        Do(Format("tap {0} {1}", icon["x"].get<int>(), icon["y"].get<int>()));
+        Driver().Wait(1);
+        Press(CanPress("OfferView/Close") ? "OfferView/Close" : "ChainedOfferPopupView/Close");
+        Driver().Wait(1);
+    }
+    std::vector<std::string> offers;
+    std::vector<std::string> walls;
+    for (const Json& event : Driver().TakeEvents()) {
+        if (event["name"] == "offer") offers.push_back(event["params"]["offer_id"]);
+        if (event["name"] == "offer_wall") walls.push_back(event["params"]["offer_wall_id"]);
+    }
+    EXPECT_THAT(offers, ElementsAre("StarterPackWelcome"));
+    EXPECT_THAT(walls, ElementsAre("ChainedHoneyTrail"));
+}
+
 TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {
     KeepOnly({"StarterPackWelcome"});
     StartAt(14, Monday);

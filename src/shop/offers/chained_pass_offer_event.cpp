@@ -223,8 +223,8 @@ void ChainedPassOfferEvent::OnGalleryOfferShow() {
     _lastReason = OfferViewReason::GalleryBanner;
     const PassOfferLink* paid = Data->Links.Find([](const PassOfferLink& link) { return !link.IsFree; });
     const CurrencyInfo price = paid ? _currency.GetAnalyticsData(paid->Price) : CurrencyInfo{};
-    _analytics.SendOffer(Data->id, Data->id, Data->id, OfferViewAction::Show, _lastPlacement, _lastReason, _secondsLeft,
-                         price.Price, price.Currency, "standard",
+    _analytics.SendOffer(Data->name, Data->id, Data->id, OfferViewAction::Show, _lastPlacement, _lastReason,
+                         _secondsLeft, price.Price, price.Currency, "standard",
                          OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, Data->Priority));
     SendOfferWallAnalytics(OfferViewAction::Show, nullptr);
 }
@@ -436,7 +436,7 @@ void ChainedPassOfferEvent::SendOfferWallAnalytics(OfferViewAction action, const
     }
     const bool hasPrice = link && !link->IsFree && link->Price;
     const CurrencyInfo price = hasPrice ? _currency.GetAnalyticsData(link->Price) : CurrencyInfo{};
-    _analytics.SendOfferWall(Data->id, RemoteID, "sequential", action, _lastPlacement, _lastReason,
+    _analytics.SendOfferWall(Data->name, RemoteID, "sequential", action, _lastPlacement, _lastReason,
                              EndTimestamp() - _timeProvider.GetTimeStamp(), rewards, price.Price, price.Currency,
                              OfferUtils::GetOfferPriority(_lastReason, _popupShower, RemoteID, Data->Priority),
                              link && link->IsFree);

@@ -103,7 +103,7 @@ void OfferEvent::SendOffer(OfferViewAction action) const {
 void OfferEvent::SendOffer(OfferViewAction action, int priority) const {
     const AdvertisedOffer& data = Offer();
     const CurrencyInfo price = _currency.GetAnalyticsData(data.Price);
-    _analytics.SendOffer(data.id, data.id, data.id, action, _lastPlacement, _lastReason, _secondsLeft, price.Price,
+    _analytics.SendOffer(data.name, data.id, data.id, action, _lastPlacement, _lastReason, _secondsLeft, price.Price,
                          price.Currency, "standard", priority);
 }
 
