@@ -26,12 +26,14 @@ void WindDown(RuntimeEvent& entry) {
     if (entry.Status == WaitingForEventToBeDisabled && event.CleanupComplete) entry.Status = NeedsToBeDisabled;
 }
 
-void DropEvent(RuntimeEvent& entry) {
+/// True when it had an event to drop.
+bool DropEvent(RuntimeEvent& entry) {
     entry.Status = Disabled;
     entry.LoadData = nullptr;
     const Ref<IGameEvent> event = entry.Event;
     if (event) event->Dispose(true);
     entry.Event = nullptr;
+    return static_cast<bool>(event);
 }
 
 }  // namespace
@@ -196,7 +198,7 @@ void EventsObserver::EndRun(RuntimeEvent& entry) {
     if (const auto saved = _playerDataController.TryGetEventInfo(entry.RemoteID)) {
         saved->Status = EventStatus::NotActive;
     }
-    DropEvent(entry);
+    if (DropEvent(entry)) _modifiedEvents = true;
 }
 
 void EventsObserver::CleanupEventsNotInConfig() {

@@ -82,6 +82,8 @@ void EventsObserver::CreateEvent(RuntimeEvent& entry, const Ref<EventDataModel>&
     entry.Event = EventKinds::Makers().At(typeid(asset))(_scriptableEventsFactory, data);
     entry.Event->RemoteID = entry.RemoteID;
     entry.Event->Initialize();
+    // The analytics' list of running events names those whose assets have come in.
+    _modifiedEvents = true;
 }
 
 std::string EventsObserver::CacheEventsString() const {

@@ -134,6 +134,17 @@ TEST_F(EventScheduleTest, ARunGoesOnInARecordFromTheCloudThatLacksIt) {
     EXPECT_TRUE(RunningEvent()->HasProgress());
 }
 
+TEST_F(EventScheduleTest, AnalyticsNameTheEventsThatRunOnceTheyHaveLoadedAndForgetThemAsTheyEnd) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
+
+    RunningEvent()->AskedToBeDisabled = true;
+    Do("wait 2");
+    EXPECT_FALSE(RunningEvent());
+    EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "");
+}
+
 TEST_F(EventScheduleTest, MergedRewardsPayOnlyTheChosenOptionOfABooster) {
     StartAt(10, Sunday);
     const auto choice = New<BoosterCurrency>(BoosterType::Hint, 2);
