@@ -6,6 +6,7 @@
 #include "content/configs/ad_placements.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "content/configs/game_difficulty_config.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "engine/ui/image.h"
 #include "events/events_observer.h"
@@ -215,6 +216,24 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     EXPECT_EQ(Board()->Hearts, 3);
     EXPECT_EQ(Do("board")["arrows"].size(), static_cast<std::size_t>(arrows)) << "every arrow is back";
     EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, 0);
+}
+
+TEST_F(LinesEventTest, ALossStillOffersTheAdWhenAPatchLeavesNoRestorePrices) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    for (int level = 0; level < 10; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
+    Container::Current()->Resolve<ConfigsProvider>()->GameDifficultyConfig->RestartPriceData.Clear();
+    EnterLevel();
+
+    const std::vector<Json> blocked = BlockedArrows();
+    ASSERT_GE(blocked.size(), 3u);
+    for (int k = 0; k < 3; ++k) Tap(blocked[k]);
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
+    Do("ads reward");
+    Press("NoHeartsView/Ad");
+    Driver().WaitUntil([this] { return Screen("substate") == "LinesGameplayState"; }, 10);
+    EXPECT_EQ(Board()->Hearts, 3);
 }
 
 TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterAKill) {

@@ -34,8 +34,10 @@ REGISTER_SERVICE(LinesLoseState);
 
 namespace {
 
-const HeartRestoreData& PriceEntry(const GameDifficultyConfig& config, int restoresUsed) {
+/// A table that a patch has emptied leaves the ad, as on the picture's lose screen.
+HeartRestoreData PriceEntry(const GameDifficultyConfig& config, int restoresUsed) {
     const List<HeartRestoreData>& prices = config.RestartPriceData;
+    if (prices.IsEmpty()) return {.Price = nullptr, .CanWatchAd = true};
     return prices[std::clamp(restoresUsed, 0, prices.Count() - 1)];
 }
 
@@ -80,7 +82,7 @@ Promise<> LinesLoseState::Open(Owner visit) {
 Promise<> LinesLoseState::ShowNoHeartsView(Owner visit) {
     const Ref<FatArrowsContext> context = _container.Context;
     const GameDifficultyConfig& config = *_configs.GameDifficultyConfig;
-    const HeartRestoreData& entry = PriceEntry(config, context ? context->LevelProgress->HeartsRestoreUsed : 0);
+    const HeartRestoreData entry = PriceEntry(config, context ? context->LevelProgress->HeartsRestoreUsed : 0);
     const bool priceActive = config.PriceHeartRestoreEnabled && static_cast<bool>(entry.Price);
     const bool adActive = !config.PriceHeartRestoreEnabled || entry.CanWatchAd;
 
@@ -112,7 +114,7 @@ Promise<> LinesLoseState::OnHeartRestore(RestoreHeartType kind) {
         if (co_await _payment.PayWithAd().While(visit)) RestoreHearts(config.HeartsAdRestore, kind, 1);
     } else if (kind == RestoreHeartType::Price) {
         const Ref<FatArrowsContext> context = _container.Context;
-        const HeartRestoreData& entry = PriceEntry(config, context ? context->LevelProgress->HeartsRestoreUsed : 0);
+        const HeartRestoreData entry = PriceEntry(config, context ? context->LevelProgress->HeartsRestoreUsed : 0);
         if (entry.Price && _payment.PayPrice(entry.Price)) {
             RestoreHearts(config.PriceRestoreType, kind, entry.Price->Amount());
         }
