@@ -1,6 +1,10 @@
 #include "shop/offers/offer_views.h"
 
+#include "content/configs/booster_type.h"
+#include "content/data/no_hearts_offer_data.h"
+#include "playerdata/goods/goods.h"
 #include "shop/offers/chained_offer_views.h"
+#include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 
@@ -51,6 +55,40 @@ TEST_F(OfferViewsTest, RemovingAnIconCutsShortOnlyTheColumnsAppearAnimation) {
     const Handle<OfferIngameWidget> fourth = column.AddOfferView({}, 4);
     EXPECT_EQ(fourth, second) << "from the pool";
     EXPECT_FLOAT_EQ(fourth->CanvasGroup->Alpha, 1) << "not as faint as it left";
+}
+
+// The crossed-out price before the discount: cents only when there are any, and no trailing zero.
+TEST_F(OfferViewsTest, TheFullPriceIsThePriceBeforeTheDiscountToTheCent) {
+    const struct {
+        int Amount;
+        float Discount;
+        const char* Shown;
+    } cases[] = {
+        {300, 0.5f, "600"},  {300, 0.3f, "428.57"}, {100, 0.3f, "142.86"},
+        {300, 0.25f, "400"}, {300, 0, "300"},       {10, 0.2f, "12.5"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(OfferViewBase::FullPriceText(each.Amount, each.Discount), each.Shown)
+            << each.Amount << " at " << each.Discount << " off";
+    }
+}
+
+// The lose screen's bundle card has room for three boosters; a bundle of more shows none rather than some.
+TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
+    NoHeartsOfferCurrencyView& card = Template<NoHeartsOfferCurrencyView>::Default().Instantiate(Root);
+    NoHeartsOfferData bundle;
+    bundle.Currency = New<Coins>(250);
+    List<Sprite> icons;
+    for (int count = 0; count <= 4; ++count) {
+        card.Setup(bundle, icons, 3, 0, true);
+        int shown = 0;
+        for (const Handle<Kit::RewardIcon>& item : card.Self().GetAllInChildren<Kit::RewardIcon>()) {
+            shown += item->Self().ActiveInHierarchy() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 1 + (count <= 3 ? count : 0)) << count << " boosters, beside the coins";
+        bundle.Boosters.Add(New<BoosterCurrency>(BoosterType::Hint, 1));
+        icons.Add(Sprite("emoji/light-bulb"));
+    }
 }
 
 }  // namespace

@@ -5,12 +5,6 @@
 #include "shop/bank/bank_card_kit.h"
 
 namespace Code {
-namespace {
-
-constexpr int BoosterSlots = 3;
-
-}  // namespace
-
 REGISTER_TEMPLATE(BankBundleView);
 
 void BankBundleView::Build() {
@@ -28,7 +22,7 @@ void BankBundleView::Build() {
     const auto goods = Kit::Row(body, 40).AtY(4);
     _leftItem = Kit::RewardItem(goods, {}, {}, 190);
     _rightItem = Kit::RewardItem(goods, {}, {}, 190);
-    for (int i = 0; i < BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 136));
+    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 136));
 
     _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(40);
     BankCardKit::GetPlate(card, 420, 104).Bottom(24);
@@ -58,8 +52,8 @@ void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewa
 }
 
 void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, CurrencyProcessor& currencies) {
-    const int shown = boosters.Count() <= BoosterSlots ? boosters.Count() : 0;
-    for (int i = 0; i < BoosterSlots; ++i) {
+    const int shown = BankCardKit::ShownBoosters(boosters.Count());
+    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         _boosters[i]->SetActive(i < shown);
         if (i < shown) LoadPicture(_boosters[i], boosters[i], currencies, "x{0}");
     }

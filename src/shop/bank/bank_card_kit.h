@@ -18,6 +18,13 @@ inline Kit::Item<Image> Body(Kit::Box card, float top, float bottom) {
     return Kit::Rounded(card, Theme::White, 38).FillWidth(14).FillHeight(top, bottom);
 }
 
+/// A card has room for three boosters. A bundle of more shows none of them rather than some.
+constexpr int BoosterSlots = 3;
+
+inline int ShownBoosters(int count) {
+    return count <= BoosterSlots ? count : 0;
+}
+
 /// Only looks like a button: the card takes the tap.
 inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height) {
     const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, height);

@@ -8,8 +8,6 @@
 namespace Code {
 namespace {
 
-constexpr int MaxBoosters = 3;
-
 Sprite LivesIcon(bool isHeart, bool isKey) {
     return Sprite(isKey ? "emoji/key" : isHeart ? "emoji/red-heart" : "emoji/high-voltage");
 }
@@ -56,7 +54,7 @@ void NoHeartsOfferCurrencyView::Build() {
     _mainGradient = body;
     const auto goods = Kit::Row(body, 40);
     _currency = Kit::RewardItem(goods);
-    for (int i = 0; i < MaxBoosters; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 160));
+    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 160));
 
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
     BankCardKit::GetPlate(card, 280, 108).Right(18).Bottom(14);
@@ -71,8 +69,9 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
     const bool isTickets = offerData.Currency->RewardType() == RewardType::Ticket;
     _currency->Show(offerData.CurrencyIcon, Format(isTickets ? "x{0}" : "{0}", offerData.Currency->Amount()));
     _bottomInfo->Setup(restoreHearts, isHearts);
-    for (int i = 0; i < MaxBoosters; ++i) {
-        const bool isUsed = i < offerData.Boosters.Count();
+    const int shown = BankCardKit::ShownBoosters(offerData.Boosters.Count());
+    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
+        const bool isUsed = i < shown;
         _boosters[i]->SetActive(isUsed);
         if (isUsed) _boosters[i]->Show(boosterIcons[i], Format("x{0}", offerData.Boosters[i]->Amount()));
     }
