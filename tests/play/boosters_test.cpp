@@ -190,6 +190,17 @@ TEST_F(BoostersTest, PricesRiseWithinALevelUntilTheCoinsRunOut) {
     EXPECT_EQ(Stock(Hammer), 0);
 }
 
+TEST_F(BoostersTest, AProgressivePriceThatAPatchLeftEmptyKeepsTheConfiguredPrice) {
+    Configs().BoostersConfig->ProgressivePrices = {{Hammer, {}}};
+    ConfigOf(Hammer).Price = New<Coins>(40);
+    Stock(Hammer) = 0;
+    Model().Coins = 100;
+    Play({"><"});
+    Use(Hammer);
+    EXPECT_EQ(Model().Coins, 60);
+    EXPECT_TRUE(Input().isProcessHammerBooster());
+}
+
 TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
     Model().Coins = 1000;
     Play({"><"});

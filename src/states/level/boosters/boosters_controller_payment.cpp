@@ -54,7 +54,8 @@ Ref<ICurrency> BoostersController::GetBoosterPrice(BoosterType type) const {
     const int bought = _level.hasLevelProgress() ? _level.LevelProgress()->BoostersProgressivePrice.GetOr(index) : 0;
     Ref<ICurrency> price = config.DataOf(type).Price;
     for (const BoosterProgressivePrice& steps : config.ProgressivePrices) {
-        if (steps.Booster != type || !price.As<Coins>()) continue;
+        // A list that a patch has emptied leaves the price as configured.
+        if (steps.Booster != type || steps.Price.IsEmpty() || !price.As<Coins>()) continue;
         price = New<Coins>(steps.Price.GetOr(bought, steps.Price.Last()));
     }
     return price;
