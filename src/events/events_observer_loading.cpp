@@ -94,7 +94,7 @@ std::string EventsObserver::CacheEventsString() const {
     int added = 0;
     const List<Ref<IGameEvent>> running = Running<IGameEvent>();
     for (const Ref<IGameEvent>& event : running) {
-        const std::string name = event->Model()->id;
+        const std::string& name = event->Model()->name;
         const std::string capitals = CapitalsOf(name);
         names += (names.empty() ? "" : ",") + name;
         hasDuplicates |= !capitals.empty() && !segments.Add(capitals);

@@ -76,13 +76,15 @@ void EventsUtils::CombineRewards(List<Ref<ICurrency>>& allRewards, const List<Re
 
 CommonEventAnalyticsData EventsUtils::GetCommonData(const IGameEvent& event, PlayerDataController& playerData,
                                                     const EventsObserver& observer) {
-    const std::string name = event.Model()->id;
+    const EventDataModel& data = *event.Model();
     const int end = observer.GetEventActivationByRemoteId(event.RemoteID).EndSeconds;
     const int levels = event.LevelIds().Count();
     const float share = levels > 0 ? static_cast<float>(event.CompletedLevelCount()) / static_cast<float>(levels) : 0;
-    return {.EventName = name,
+    // Runs are counted under the asset's id, and reported under the asset's name.
+    const int runsBefore = data.id.empty() ? 0 : playerData.Model().CompletedGameEventIds.GetOr(data.id);
+    return {.EventName = data.name,
             .Timer = (end - TimeProvider::GetCachedTimestamp()) / SecondsPerMinute,
-            .EventNum = playerData.Model().CompletedGameEventIds.GetOr(name) + 1,
+            .EventNum = runsBefore + 1,
             .Progress = static_cast<int>(share * 100)};
 }
 

@@ -15,6 +15,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "scripted/conditions/levels_completed.h"
+#include "sdks/analytics/feature_events.h"
 
 using namespace Code;
 
@@ -143,6 +144,21 @@ TEST_F(EventScheduleTest, AnalyticsNameTheEventsThatRunOnceTheyHaveLoadedAndForg
     Do("wait 2");
     EXPECT_FALSE(RunningEvent());
     EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "");
+}
+
+TEST_F(EventScheduleTest, AnalyticsKnowAnEventByItsAssetsNameAndCountItsRunsByItsId) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    // The asset stays in memory, and so names an id of its own in the next week's run too.
+    RunningEvent()->Data->id = "reef";
+    Model().CompletedGameEventIds.Set("reef", 2);
+    Do("skip " + std::to_string(7 * SecondsPerDay));
+    Do("wait 6");
+
+    const CommonEventAnalyticsData data = RunningEvent()->GetCommonAnalyticsData();
+    EXPECT_EQ(data.EventName, "CommonCoralReef");
+    EXPECT_EQ(data.EventNum, 3);
+    EXPECT_EQ(Get<EventsObserver>().ActiveEventsString, "CCR");
 }
 
 TEST_F(EventScheduleTest, MergedRewardsPayOnlyTheChosenOptionOfABooster) {
