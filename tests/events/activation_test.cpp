@@ -31,6 +31,12 @@ TEST_F(ActivationTest, RulesStartAndEndTheirRunsOnTheSecond) {
     DateDurationActivationData once;
     once.DateTimePicker = fortnight;
     once.MinutesDuration = 60;
+    EventWeekDaysPicker intoNextWeek;
+    intoNextWeek.StartDay.WeekDay = 6;
+    intoNextWeek.EndDay = {.WeekDay = 2, .Week = 2};
+    DaysDurationActivationData weekend;
+    weekend.DaysPicker = intoNextWeek;
+    weekend.MinutesDuration = 7 * 24 * 60;
     DaysActivationData weekly;
     weekly.DateTimePicker = fortnight;
     weekly.DaysPicker = tuesday;
@@ -60,6 +66,8 @@ TEST_F(ActivationTest, RulesStartAndEndTheirRunsOnTheSecond) {
         {"back next week", weekly, SavedRun(NotActive, Day, 2 * Day), 8 * Day, 9 * Day},
         {"last week's run ends first", weekly, SavedRun(Active, Day, 2 * Day), 8 * Day, Off},
         {"again within the window", bursts, SavedRun(NotActive, Day, Day + Hour), Day + 2 * Hour, Day + 3 * Hour},
+        {"a window into week 2 runs to its end from the first Sunday", weekend, {}, 6 * Day, 8 * Day},
+        {"and is shut on the Monday after", weekend, {}, 7 * Day, Off},
         {"cooling down", repeats, SavedRun(NotActive, 0, Hour), Hour + 600, Off},
         {"cooled down", repeats, SavedRun(NotActive, 0, Hour), Hour + 601, 2 * Hour + 601},
         {"over for good", repeats, SavedRun(NotActive, 0, Hour), 10 * Hour, Off},
