@@ -5,6 +5,9 @@
 #include "foundation/injection/container.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/model/player_model.h"
+#include "scripted/conditions/levels_completed.h"
+#include "sdks/analytics/analytics_sink.h"
 #include "ui/popups/meta_game_input_blocker.h"
 
 using namespace Code;
@@ -101,10 +104,15 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_TRUE(book->HasUnclaimedRewards());
 
     const int coins = Model().Coins;
+    std::vector<std::string> sent;
+    const Lifetime watch;
+    AnalyticsSink::OnSent().Connect(watch, [&sent](const std::string& name, const auto&) { sent.push_back(name); });
     Press("BookEventMainView/Gift");
     DismissPopups();
+    AnalyticsSink::OnSent().Disconnect(watch);
     EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
     EXPECT_FALSE(book->HasUnclaimedRewards());
+    EXPECT_EQ(std::ranges::count(sent, "event_reward"), 0) << "a book's gift is reported with its page levels";
 
     Relaunch();
     EXPECT_EQ(Book()->PagesCompleted(), 1);
@@ -241,6 +249,31 @@ TEST_F(BookEventTest, ABookShortOfItsLevelsOpensFromItsCardButCountsNoWinsUntilI
     Win({"RateUsView/Close", "WinScreenButtonsView/Claim", "Continue"});
     EXPECT_EQ(book->Progress()->RegularLevelsCompleted, 0) << "a win before the book is playable does not count";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+
+    // The card counts down by the counter that the book's condition compares.
+    PlayerModel& model = Model();
+    model.NonRestartCompleteCount = 30;
+    model.RegularCompleteCount = 20;
+    model.TotalCompleteCount = 45;
+    const Ref<IConditionData> kept = book->Data->Condition;
+    const auto asking = []<class Kind>(Kind, int levels) {
+        const auto condition = New<Kind>();
+        condition->LevelsCompleted = levels;
+        return Ref<IConditionData>(condition);
+    };
+    const struct {
+        Ref<IConditionData> Condition;
+        int Left;
+    } cases[] = {
+        {asking(AnyLevelsCompleted(), 40), 10},  {asking(RegularLevelsCompleted(), 40), 20},
+        {asking(TotalLevelsCompleted(), 50), 5}, {asking(TotalLevelsCompleted(), 40), 0},
+        {New<TrueConditionData>(), 0},
+    };
+    for (int i = 0; i < std::ssize(cases); ++i) {
+        book->Data->Condition = cases[i].Condition;
+        EXPECT_EQ(book->LevelsToUnlock(), cases[i].Left) << "case " << i;
+    }
+    book->Data->Condition = kept;
 }
 
 TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {

@@ -14,7 +14,7 @@
 #include "playerdata/bank/bank_controller.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
-#include "scripted/conditions/any_levels_completed.h"
+#include "scripted/conditions/levels_completed.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/economy_events.h"
 #include "states/level/win/level_end_controller.h"
@@ -74,10 +74,10 @@ List<Ref<ICurrency>> BookEvent::GetRewards(int firstPage, int endPage) const {
 
 List<Ref<ICurrency>> BookEvent::ClaimDueRewards() {
     if (!HasUnclaimedRewards()) return {};
-    const int first = PageRewardsClaimed();
-    const List<Ref<ICurrency>> rewards = GetRewards(first, PagesCompleted());
+    const List<Ref<ICurrency>> rewards = GetRewards(PageRewardsClaimed(), PagesCompleted());
     Progress()->PageRewardsClaimed = PagesCompleted();
-    ClaimRewards(rewards, first, "book_event_");
+    // A book reports its gifts with the analytics of its page levels, not with a reward event.
+    Grant(rewards, "book_event_" + RemoteID);
     return rewards;
 }
 
@@ -110,9 +110,7 @@ void BookEvent::UnlockEarlyAccess() {
 }
 
 int BookEvent::LevelsToUnlock() const {
-    const auto any = Data->Condition.As<AnyLevelsCompleted>();
-    if (!any) return 0;
-    return std::max(0, any->LevelsCompleted - _playerData.Model().NonRestartCompleteCount);
+    return std::max(0, LevelsCompletedConditions::LevelsLeft(Data->Condition, _playerData.Model()));
 }
 
 bool BookEvent::CreateProgress() {
