@@ -326,6 +326,24 @@ TEST_F(CommonEventsTest, KeysOpenEachLockOnceAndThenTheChest) {
     EXPECT_FALSE(CanPress("Keys"));
 }
 
+TEST_F(CommonEventsTest, TheKeysWindowReportsItsEventByTheNameOfItsAsset) {
+    KeepOnly({"safari_secrets"});
+    StartAt(30, Wednesday);
+    DismissPopups();
+    // An asset may name an id of its own: analytics still know the event by its asset.
+    Running<CommonKeysEvent>()->Data->id = "safari";
+    Driver().TakeEvents();
+    OpenCard("safari_secrets");
+    Do("wait 1");
+
+    std::vector<std::string> names;
+    for (const Json& event : Driver().TakeEvents()) {
+        if (event["name"] == "keys_event" || event["name"] == "event_screen_enter")
+            names.push_back(event["params"]["event_name"]);
+    }
+    EXPECT_THAT(names, testing::ElementsAre("KeysSafariSecrets", "KeysSafariSecrets"));
+}
+
 TEST_F(CommonEventsTest, AnExpiredKeysEventPaysItsDueLockAndTakesItsPremiumLevelsBack) {
     KeepOnly({"safari_secrets"});
     StartAt(30, Wednesday);

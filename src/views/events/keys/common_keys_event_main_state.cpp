@@ -123,7 +123,7 @@ void CommonKeysEventMainState::SendKeyEvent(KeyEventAction action, int spend) co
     const CommonKeysEvent& event = *_payload.Event;
     int totalKeys = 0;
     for (const std::string& levelId : event.LevelIds()) totalKeys += TotalHearts(levelId);
-    const KeysEventAnalyticsData keys{event.Data->id, _payload.EnterType, event.Data->Stages.Count(),
+    const KeysEventAnalyticsData keys{event.Data->name, _payload.EnterType, event.Data->Stages.Count(),
                                       _payload.Progress->LastClaimedStage};
     FeatureEvents::SendKeyEvent(keys, action, totalKeys, event.GetRemainKeys(), SecondsLeft(), spend);
 }
