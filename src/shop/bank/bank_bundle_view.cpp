@@ -5,6 +5,13 @@
 #include "shop/bank/bank_card_kit.h"
 
 namespace Code {
+namespace {
+
+constexpr float WideSpacing = 40;
+constexpr float NarrowSpacing = 16;
+
+}  // namespace
+
 REGISTER_TEMPLATE(BankBundleView);
 
 void BankBundleView::Build() {
@@ -19,7 +26,8 @@ void BankBundleView::Build() {
     const auto body = BankCardKit::Body(card, 128, 140);
     _mainGradient = body;
     _pattern = Kit::Icon(body, {}, 64, Theme::White.WithAlpha(0.8f)).Right(14).Top(8);
-    const auto goods = Kit::Row(body, 40).AtY(4);
+    const auto goods = Kit::Row(body, WideSpacing).AtY(4);
+    _goods = goods.Root->Get<HorizontalLayoutGroup>();
     _leftItem = Kit::RewardItem(goods, {}, {}, 190);
     _rightItem = Kit::RewardItem(goods, {}, {}, 190);
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 136));
@@ -53,6 +61,8 @@ void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewa
 
 void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, CurrencyProcessor& currencies) {
     const int shown = BankCardKit::ShownBoosters(boosters.Count());
+    // Two goods and three boosters fill the card: they close up, clear of its edges and its pattern.
+    _goods->Spacing = shown < BankCardKit::BoosterSlots ? WideSpacing : NarrowSpacing;
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         _boosters[i]->SetActive(i < shown);
         if (i < shown) LoadPicture(_boosters[i], boosters[i], currencies, "x{0}");

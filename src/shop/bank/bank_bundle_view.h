@@ -2,6 +2,10 @@
 
 #include "ui/view.h"
 
+namespace Engine {
+class LinearLayoutGroup;
+}  // namespace Engine
+
 namespace Code {
 
 class CurrencyProcessor;
@@ -32,6 +36,7 @@ private:
     Handle<Label> _title;
     Handle<Kit::Plate> _sale;
     Handle<Kit::Plate> _sticker;
+    Handle<LinearLayoutGroup> _goods;
     Handle<Kit::RewardIcon> _leftItem;
     Handle<Kit::RewardIcon> _rightItem;
     List<Handle<Kit::RewardIcon>> _boosters;
