@@ -40,6 +40,13 @@ void Texture::ReleasePixels() const {
     _decode = _firstDecode;
 }
 
+Texture::Bytes Texture::TakePixels() const {
+    Pixels();
+    if (_version != _firstVersion) return _pixels;
+    _decode = _firstDecode;
+    return std::exchange(_pixels, {});
+}
+
 void Texture::SetPixels(Bytes pixels) {
     if (pixels.size() != ByteCount()) throw std::invalid_argument("The pixels do not match the texture's size");
     _pixels = std::move(pixels);

@@ -46,6 +46,8 @@ public:
     const Bytes& Pixels() const;
     /// Frees the pixels of a texture that was made from a `decode` and has not changed; they come back when needed.
     void ReleasePixels() const;
+    /// The pixels for a copy that is made once: moved out, and released, when they would come back; copied otherwise.
+    Bytes TakePixels() const;
     void SetPixels(Bytes pixels);
     /// Replaces the pixels with ones that are only computed if somebody looks at them.
     void SetPixelsLater(std::function<Bytes()> decode);

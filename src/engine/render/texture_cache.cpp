@@ -18,9 +18,13 @@ constexpr float MostIdleSeconds = 1;
 
 /// Filtering straight alpha would let the colour of invisible pixels bleed into edges.
 Texture::Bytes Premultiplied(Texture::Bytes pixels) {
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4) {
-        for (std::size_t channel = pixel; channel < pixel + 3; ++channel)
-            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * pixels[pixel + 3] + 127) / 255);
+    std::uint8_t* pixel = pixels.data();
+    for (const std::uint8_t* end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        // Most pixels of art are wholly opaque, which changes nothing, or wholly clear.
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
     }
     return pixels;
 }
@@ -36,19 +40,30 @@ void SetSampling(const Texture& texture) {
 }
 
 /// The picture at half its size, each pixel the mean of four.
-Texture::Bytes Halved(const Texture::Bytes& pixels, int width, int height, int channels) {
+template <int Channels>
+void Halve(const std::uint8_t* pixels, int width, int height, std::uint8_t* target) {
     const int halfWidth = std::max(width / 2, 1);
     const int halfHeight = std::max(height / 2, 1);
-    const int right = width > 1 ? channels : 0;
-    const int below = height > 1 ? width * channels : 0;
-    Texture::Bytes half(static_cast<std::size_t>(halfWidth) * halfHeight * channels);
-    std::uint8_t* target = half.data();
+    const int right = width > 1 ? Channels : 0;
+    const int below = height > 1 ? width * Channels : 0;
     for (int y = 0; y < halfHeight; ++y) {
-        for (int x = 0; x < halfWidth; ++x) {
-            const std::uint8_t* source = pixels.data() + static_cast<std::size_t>(y * width + x) * 2 * channels;
-            for (int channel = 0; channel < channels; ++channel, ++source)
-                *target++ = (source[0] + source[right] + source[below] + source[below + right] + 2) / 4;
+        const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * 2 * width * Channels;
+        for (int x = 0; x < halfWidth; ++x, source += 2 * Channels) {
+            for (int channel = 0; channel < Channels; ++channel) {
+                *target++ = static_cast<std::uint8_t>((source[channel] + source[channel + right] +
+                                                       source[channel + below] + source[channel + below + right] + 2) /
+                                                      4);
+            }
         }
+    }
+}
+
+Texture::Bytes Halved(const Texture::Bytes& pixels, int width, int height, int channels) {
+    Texture::Bytes half(static_cast<std::size_t>(std::max(width / 2, 1)) * std::max(height / 2, 1) * channels);
+    if (channels == 4) {
+        Halve<4>(pixels.data(), width, height, half.data());
+    } else {
+        Halve<1>(pixels.data(), width, height, half.data());
     }
     return half;
 }
@@ -64,11 +79,12 @@ int CoarsestNeeded(const Texture& texture, float texelsPerPixel) {
     return static_cast<int>(std::clamp(std::floor(std::log2(texelsPerPixel) - Margin), 0.0f, smallest));
 }
 
-/// Uploads the levels from `finest` on, as levels from 0 on, and says how many bytes they take. The smaller levels
+/// Uploads the levels from `finest` on, as levels from 0 on, and says how many bytes they take. The texture's pixels
+/// are let go if they can be decoded again. The smaller levels
 /// are made here, since a software rasteriser stalls the frame for far longer to make them.
 std::size_t Upload(const Texture& texture, int finest) {
     const bool isColored = texture.Format() == PixelFormat::Rgba;
-    Texture::Bytes pixels = isColored ? Premultiplied(texture.Pixels()) : texture.Pixels();
+    Texture::Bytes pixels = isColored ? Premultiplied(texture.TakePixels()) : texture.TakePixels();
     int width = texture.Width();
     int height = texture.Height();
     const auto halve = [&] {
@@ -128,7 +144,6 @@ void TextureCache::Bind(const Texture& texture, int unit) {
     if (isStale) {
         copy.Bytes = Upload(texture, level);
         copy.Level = level;
-        texture.ReleasePixels();
         copy.Version = texture.Version();
     }
 }
