@@ -1,31 +1,12 @@
-#include <webp/encode.h>
-#include <webp/mux.h>
-
 #include "engine/world/particle_system.h"
 #include "engine/world/trail_renderer.h"
 #include "engine/world/video_player.h"
+#include "support/clips.h"
 #include "support/engine_test.h"
 
 using namespace Engine;
 
 namespace {
-
-/// A clip of one pixel that shows each colour for a tenth of a second.
-std::string ClipBytes(std::initializer_list<std::uint32_t> colors) {
-    WebPAnimEncoder* encoder = WebPAnimEncoderNew(1, 1, nullptr);
-    int milliseconds = 0;
-    for (std::uint32_t color : colors) {
-        WebPPicture picture{.use_argb = 1, .width = 1, .height = 1, .argb = &color, .argb_stride = 1};
-        WebPAnimEncoderAdd(encoder, &picture, std::exchange(milliseconds, milliseconds + 100), nullptr);
-    }
-    WebPAnimEncoderAdd(encoder, nullptr, milliseconds, nullptr);
-    WebPData data{};
-    WebPAnimEncoderAssemble(encoder, &data);
-    std::string bytes(data.bytes, data.bytes + data.size);
-    WebPDataClear(&data);
-    WebPAnimEncoderDelete(encoder);
-    return bytes;
-}
 
 VideoClip ClipOf(std::initializer_list<std::uint32_t> colors) {
     return VideoClip("colours", ClipBytes(colors));

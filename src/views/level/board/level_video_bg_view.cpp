@@ -98,11 +98,13 @@ void LevelVideoBgView::VideoPlayerRawImage::Advance(float seconds) {
     Time += seconds;
 }
 
+// The hidden player stays hidden, also in the first frame, which it starts a fifth into the clip.
 float LevelVideoBgView::VideoPlayerRawImage::Alpha() const {
+    if (!Active) return 0;
     const float progress = Time / Duration;
     if (progress <= Overlap && !FirstPlay) return Clamp01(progress / Overlap);
-    if (progress >= 1 - Overlap && Active) return Clamp01((1 - progress) / Overlap);
-    return Active ? 1 : 0;
+    if (progress >= 1 - Overlap) return Clamp01((1 - progress) / Overlap);
+    return 1;
 }
 
 }  // namespace Code

@@ -1,0 +1,41 @@
+#include "engine/ui/image.h"
+#include "support/clips.h"
+#include "support/ui_test.h"
+#include "views/level/board/level_video_bg_view.h"
+
+namespace Code {
+namespace {
+
+using BoardViewsTest = UiTest;
+
+// Two players of one clip take turns, each fading over a fifth of the clip, so that the seam never shows: the first
+// shows at once, and the second is first seen as the first fades out.
+TEST_F(BoardViewsTest, AMovingPictureCrossFadesItsTwoPlayersAndShowsOneAtATime) {
+    const auto view = Kit::View<LevelVideoBgView>(Root);
+    // One second long.
+    const VideoClip clip("tenths", ClipBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    view->SetVideo(clip, {0, 0}, {100, 100});
+    view->StartVideoLoop(Root, [] {});
+    const List<Handle<Image>> images = view->Self().GetAllInChildren<Image>();
+    ASSERT_EQ(images.Count(), 2);
+
+    struct Moment {
+        float Seconds;
+        float First;
+        float Second;
+    };
+    const Moment moments[] = {{0, 1, 0},    {0.5f, 1, 0},       {0.9f, 0.5f, 0.5f},
+                              {1.3f, 0, 1}, {1.7f, 0.5f, 0.5f}, {2.1f, 1, 0}};
+    float seconds = 0;
+    for (const Moment& moment : moments) {
+        for (; seconds < moment.Seconds; seconds += Loop::FrameSeconds) Loop::Frame();
+        Loop::Frame();
+        seconds += Loop::FrameSeconds;
+        SCOPED_TRACE(moment.Seconds);
+        EXPECT_NEAR(images[0]->Color.A, moment.First, 0.1f);
+        EXPECT_NEAR(images[1]->Color.A, moment.Second, 0.1f);
+    }
+}
+
+}  // namespace
+}  // namespace Code
