@@ -1,6 +1,10 @@
 #include "engine/ui/inspector.h"
+#include "foundation/pools/object_pool.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
+#include "views/events/book/book_event_win_button_view.h"
+#include "views/events/digging/digging_event_win_button_view.h"
+#include "views/events/pass/pass_event_win_button_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -68,6 +72,29 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
     EXPECT_TRUE(shown.Contains("coins 15"));
     EXPECT_FALSE(shown.Any([](const std::string& text) { return text.starts_with("tiles"); }));
+}
+
+// An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,
+// whether the column is still popping in or has long appeared.
+TEST_F(WinViewsTest, TheEventButtonsCloseUpOnOneThatIsTakenOut) {
+    for (const float wait : {0.2f, 2.0f}) {
+        SCOPED_TRACE(wait);
+        const auto column = Kit::View<WinScreenEventButtonsContainer>(Root);
+        column->BookEventWinButtonView = ObjectPool::CreatePoolAndSpawn<BookEventWinButtonView>(column->GroupRt());
+        column->PassEventWinButtonView = ObjectPool::CreatePoolAndSpawn<PassEventWinButtonView>(column->GroupRt());
+        column->DiggingEventWinButtonView =
+            ObjectPool::CreatePoolAndSpawn<DiggingEventWinButtonView>(column->GroupRt());
+        const Promise<> shown = column->AnimateItems(0.14f, 0.4f, 3);
+        Loop::Run(wait);
+
+        ObjectPool::Recycle(std::exchange(column->BookEventWinButtonView, nullptr)->Self());
+        column->OnRemoveButton();
+        EXPECT_FALSE(shown.IsPending());
+        EXPECT_EQ(column->PassEventWinButtonView->Self().AnchoredPosition(), Vector2(0, 0));
+        EXPECT_EQ(column->DiggingEventWinButtonView->Self().AnchoredPosition(), Vector2(0, WidgetColumnView::RowStep));
+        EXPECT_EQ(column->DiggingEventWinButtonView->Self().LocalScale(), Vector2(1, 1));
+        column->Self().Destroy();
+    }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
     void SetAnimationSpeed(float speed);
     void SetAnimValuesToComplete();
     /// Cuts a running animation short, and does nothing without one.
-    void OnRemoveButton();
+    virtual void OnRemoveButton();
     /// Rows follow one another upward, or across, in a line under a picture that leaves no room beside it.
     void SetRowDirection(Vector2 direction);
 

@@ -23,6 +23,11 @@ void WinScreenEventButtonsContainer::PlaceRows() {
     }
 }
 
+void WinScreenEventButtonsContainer::OnRemoveButton() {
+    WidgetColumnView::OnRemoveButton();
+    PlaceRows();
+}
+
 List<Handle<Node>> WinScreenEventButtonsContainer::FilledSlots() const {
     List<Handle<Node>> buttons;
     if (BookEventWinButtonView) buttons.Add(BookEventWinButtonView->Self());

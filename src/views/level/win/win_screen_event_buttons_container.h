@@ -22,6 +22,8 @@ public:
     int ViewsCount() const { return FilledSlots().Count(); }
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
+    /// The buttons below close up on an emptied slot, also once the column has appeared.
+    void OnRemoveButton() override;
 
 private:
     List<Handle<Node>> FilledSlots() const;
