@@ -62,10 +62,11 @@ void SkinShopItemView::Build() {
 
     _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(30);
     _buyButtonGo = _purchaseButton->Self();
-    _lockedGo = Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(280, 96).Bottom(36).Hidden();
-    Kit::Place(_lockedGo).AsRow(10).Padding(20, 0);
-    Kit::Icon(_lockedGo, "emoji/locked", 52);
-    _lockedText = Kit::Text(_lockedGo, {}, Theme::Small.In(Theme::Quiet)).Grow();
+    // The lock stands on the skin's corner, so that the words of what is left to do have the pill to themselves.
+    _lockedGo = Kit::Group(card, "Locked").Fill().Hidden();
+    Kit::Icon(_lockedGo, "emoji/locked", 64).Top(24).Right(36);
+    const auto pill = Kit::Rounded(_lockedGo, Theme::Ground, 36).FillWidth(16).Height(112).Bottom(28);
+    _lockedText = Kit::Paragraph(pill, {}, Theme::Small.In(Theme::Quiet)).AtY(0);
     const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 72).Bottom(48);
     selected->Self().SetParent(_selectedGo);
     _newGo = Kit::Badge(card, "common.new", Theme::Red, 60).Top(18).Left(18).Hidden();
