@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/core/strings.h"
 
@@ -53,6 +56,123 @@ void CheckDepth(std::string_view text) {
         }
     }
 }
+
+// Builds the document as the library's own parser does, the last of two equal keys winning in the place of the first,
+// but finds an object's keys through an index once it has many, where the library searches them one by one: a
+// catalogue of thousands of assets would otherwise cost that many times its length.
+class DocumentBuilder {
+public:
+    explicit DocumentBuilder(Json& root) : _root(root) {}
+
+    bool null() {
+        Add(nullptr);
+        return true;
+    }
+    bool boolean(bool value) {
+        Add(value);
+        return true;
+    }
+    bool number_integer(Json::number_integer_t value) {
+        Add(value);
+        return true;
+    }
+    bool number_unsigned(Json::number_unsigned_t value) {
+        Add(value);
+        return true;
+    }
+    bool number_float(Json::number_float_t value, const Json::string_t&) {
+        Add(value);
+        return true;
+    }
+    bool string(Json::string_t& value) {
+        Add(std::move(value));
+        return true;
+    }
+    bool binary(Json::binary_t& value) {
+        Add(Json::binary(std::move(value)));
+        return true;
+    }
+
+    bool start_object(std::size_t) {
+        _open.push_back({Add(Json::value_t::object)});
+        return true;
+    }
+    bool key(Json::string_t& name) {
+        Level& level = _open.back();
+        Json::object_t& members = level.Value->get_ref<Json::object_t&>();
+        const std::size_t found = level.Find(members, name);
+        if (found < members.size()) {
+            _member = &members.begin()[found].second;
+            return true;
+        }
+        if (!level.Index.empty() || members.size() == IndexFrom) level.MakeIndex(members, name);
+        static_cast<Json::object_t::Container&>(members).emplace_back(std::move(name), nullptr);
+        _member = &members.back().second;
+        return true;
+    }
+    bool end_object() {
+        _open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) {
+        _open.push_back({Add(Json::value_t::array)});
+        return true;
+    }
+    bool end_array() {
+        _open.pop_back();
+        return true;
+    }
+
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception& error) {
+        throw error;
+    }
+
+private:
+    static constexpr std::size_t IndexFrom = 16;
+
+    struct Level {
+        Json* Value;
+        std::unordered_map<std::string, std::size_t> Index;
+
+        std::size_t Find(const Json::object_t& members, const std::string& name) const {
+            if (!Index.empty()) {
+                const auto found = Index.find(name);
+                return found == Index.end() ? members.size() : found->second;
+            }
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (members.begin()[i].first == name) return i;
+            }
+            return members.size();
+        }
+        /// Indexes the members so far, and the one about to be added.
+        void MakeIndex(const Json::object_t& members, const std::string& name) {
+            if (Index.empty()) {
+                for (std::size_t i = 0; i < members.size(); ++i) Index.emplace(members.begin()[i].first, i);
+            }
+            Index.emplace(name, members.size());
+        }
+    };
+
+    template <class Value>
+    Json* Add(Value&& value) {
+        if (_open.empty()) {
+            _root = Json(std::forward<Value>(value));
+            return &_root;
+        }
+        Json& container = *_open.back().Value;
+        if (container.is_array()) {
+            container.get_ref<Json::array_t&>().emplace_back(std::forward<Value>(value));
+            return &container.back();
+        }
+        *_member = Json(std::forward<Value>(value));
+        return _member;
+    }
+
+    Json& _root;
+    std::vector<Level> _open;
+    Json* _member = nullptr;
+};
 
 }  // namespace
 
@@ -202,7 +322,10 @@ void JsonReader::Fail(std::string_view expected) const {
 JsonDocument::JsonDocument(std::string_view text, ReadOptions options) : _options(std::move(options)) {
     CheckDepth(text);
     try {
-        _root = new Json(Json::parse(text));
+        auto root = std::make_unique<Json>();
+        DocumentBuilder builder(*root);
+        Json::sax_parse(text, &builder);
+        _root = root.release();
     } catch (const Json::exception& error) {
         throw JsonError(error.what());
     }
