@@ -120,7 +120,7 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
         *rewards = ClaimDueRewards();
         _playerData.Save(true);
     });
-    co_await ShowRewards(*rewards, view->GiftPosition(), GiftSize::Triple).While(_run);
+    co_await ShowRewards(*rewards, view->GiftPosition(), GiftSize::Triple, EndRewardTerm()).While(_run);
     CompleteEvent();
     co_return PopupShowResult::Continue;
 }

@@ -57,6 +57,8 @@ protected:
     /// The key of a template of `EventPopupView`.
     virtual std::string StartPopupTemplate() const { return "EventPopupView"; }
     virtual std::string EndPopupTemplate() const { return "EventClaimRewardsView"; }
+    /// What the reward screen after the end popup congratulates with; none, and it does not.
+    virtual std::string EndRewardTerm() const { return {}; }
     /// Shows the kind's own figures on a popup that has its theme.
     virtual void FillPopup(EventPopupView&) {}
 

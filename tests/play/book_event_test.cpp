@@ -37,6 +37,36 @@ protected:
         EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     }
 
+    /// Lets the running book run out with so many pages done and their gifts unpaid, and brings up its end popup.
+    void EndWithPagesDone(int pages) {
+        Book()->Progress()->PagesCompleted = pages;
+        Relaunch(2.5 * SecondsPerDay + 600);
+        if (!Shows("EventClaimRewardsView")) {
+            OpenCard(ThisWeeksBook);
+            Do("wait 2");
+            Press("EventInfoView/Continue");
+            Do("wait 1");
+            Do("back");
+            Do("wait 2");
+        }
+        ASSERT_TRUE(Shows("EventClaimRewardsView"));
+    }
+
+    /// Whether the reward screen that follows the end popup congratulates on a finished book.
+    bool CongratulatesAtTheEnd(bool everyPageDone) {
+        KeepOnly({ThisWeeksBook});
+        StartAt(22, Monday);
+        DismissPopups();
+        const std::string finished = Localization::Translate(Book()->Data->FinalRewardTerm);
+        EndWithPagesDone(everyPageDone ? Book()->PageCount() : 1);
+        Press("EventClaimRewardsView/Claim");
+        Do("wait 2");
+        const Json texts = Do("screen")["texts"];
+        DismissPopups();
+        EXPECT_FALSE(Book()) << "the claim lets the book go";
+        return std::ranges::count(texts, Json(finished)) > 0;
+    }
+
     /// Lets the book run out while its window, or one of its page levels, is open.
     void EndUnder(bool inLevel) {
         KeepOnly({ThisWeeksBook});
@@ -155,25 +185,22 @@ TEST_F(BookEventTest, AnEndedBookPaysItsDueGiftOnceEvenIfTheGameQuitsUnderItsPop
     StartAt(22, Monday);
     DismissPopups();
     const Ref<BookEventData> data = Book()->Data;
-    Book()->Progress()->PagesCompleted = 1;
     const int coins = Model().Coins;
-
-    Relaunch(2.5 * SecondsPerDay + 600);
-    if (!Shows("EventClaimRewardsView")) {
-        OpenCard(ThisWeeksBook);
-        Do("wait 2");
-        Press("EventInfoView/Continue");
-        Do("wait 1");
-        Do("back");
-        Do("wait 2");
-    }
-    ASSERT_TRUE(Shows("EventClaimRewardsView"));
+    EndWithPagesDone(1);
     EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
 
     Relaunch();
     EXPECT_EQ(Model().Coins, coins + CoinsIn(data->Pages[0].Rewards));
     EXPECT_FALSE(Book());
     EXPECT_TRUE(Model().BookEventsProgress.IsEmpty());
+}
+
+TEST_F(BookEventTest, ABookEndedWithEveryPageDoneIsCongratulatedOnItsLastGifts) {
+    EXPECT_TRUE(CongratulatesAtTheEnd(true));
+}
+
+TEST_F(BookEventTest, ABookEndedShortOfItsLastPageIsNotCongratulatedAsFinished) {
+    EXPECT_FALSE(CongratulatesAtTheEnd(false));
 }
 
 TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {

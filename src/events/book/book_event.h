@@ -69,6 +69,8 @@ private:
     bool CreateProgress() override;
     std::string CardTemplate() const override { return "BookEventCardView"; }
     std::string StartPopupTemplate() const override { return "BookEventPopupView"; }
+    /// A book that ran out short of its last page has not been finished, and is not congratulated as one.
+    std::string EndRewardTerm() const override { return IsEventCompleted() ? Data->FinalRewardTerm : ""; }
     void FillCard(EventCardView& card) override;
     void OnCardClick() override;
 
