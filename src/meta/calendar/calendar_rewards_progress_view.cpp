@@ -96,7 +96,7 @@ void CalendarRewardsProgressView::Redraw(Gift& gift, bool withRays) {
     if (!isShining) return;
 
     gift.Sequence = Tweens::Sequence(this).Append(Tweens::Rotate(gift.Rays, -180, 15).SetEase(Ease::Linear));
-    for (const float at : {4.1f, 4.5f, 8.6f, 9.f, 14.2f, 14.6f}) {
+    for (const float at : {4.1f, 4.5f, 8.6f, 9.f, 14.6f, 15.f}) {
         gift.Sequence.Insert(at, Tweens::PunchScale(gift.Icon, 0.25f, 0.4f, 0));
     }
     gift.Sequence.SetLoops(Tween::Endless);

@@ -1,0 +1,33 @@
+#include "meta/calendar/calendar_rewards_progress_view.h"
+
+#include "support/ui_test.h"
+
+namespace Code {
+namespace {
+
+using CalendarRewardsProgressViewTest = UiTest;
+
+/// A gift that waits to be claimed beats in pairs while its rays make their half turn of 15 s: the last pair closes
+/// the turn, so that the rays start again straight after the gift's last beat.
+TEST_F(CalendarRewardsProgressViewTest, AWaitingGiftBeatsInPairsAndTheLastPairClosesTheTurn) {
+    const auto progress = Kit::View<CalendarRewardsProgressView>(Root, 800);
+    progress->SetCompletionSizes(7, 15);
+    progress->SetGifts(30, 7, {}, false);
+    const Handle<Node> icon = progress->Self().Find("Gift1")->Find("Icon");
+    ASSERT_TRUE(icon);
+
+    // Each beat lasts 0.4 s; a moment into it the gift is larger or smaller than at rest.
+    const struct {
+        float At;
+        bool Beats;
+    } moments[] = {{4.3f, true}, {6, false}, {8.8f, true}, {12, false}, {14.4f, false}, {14.8f, true}, {15.2f, true}};
+    float now = 0;
+    for (const auto& [at, beats] : moments) {
+        Loop::Run(at - now);
+        now = at;
+        EXPECT_EQ(icon->LocalScale() != Vector2(1, 1), beats) << at;
+    }
+}
+
+}  // namespace
+}  // namespace Code
