@@ -261,9 +261,13 @@ TEST_F(CalendarTest, ADragAcrossTurnsToTheMonthBeforeButNeverPastToday) {
     }
 }
 
-// Switched to over the open calendar, as from its settings: the month is laid out again at once.
+// Switched to over the open calendar, as from its settings: the month is laid out again at once, and the day chosen
+// in it stays chosen.
 TEST_F(CalendarTest, TheWeekStartsOnTheLanguagesDayAndTheTabPageShowsToday) {
+    Config().Price = New<Coins>(100);
+    Model().Tickets = 0;
     OpenCalendar();
+    TapDay(3);
     const struct {
         const char* Language;
         DayOfWeek First;
@@ -285,6 +289,7 @@ TEST_F(CalendarTest, TheWeekStartsOnTheLanguagesDayAndTheTabPageShowsToday) {
         const std::vector<std::string> texts = screen["texts"];
         EXPECT_NE(std::ranges::find(texts, month), texts.end()) << "the tab's page names the month";
         EXPECT_GE(std::ranges::count(texts, std::to_string(Today.Day())), 2) << "the page and the grid show the day";
+        EXPECT_NE(ButtonText("CalendarView/Play").find("100"), std::string::npos) << "the past day is still for sale";
     }
     Localization::SetLanguage("English");
 }

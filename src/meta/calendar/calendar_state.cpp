@@ -164,13 +164,17 @@ void CalendarState::Subscribe() {
     _view->OnLeftClick.Connect(_visit, [this] { OnLeftClick(); });
     _view->OnRightClick.Connect(_visit, [this] { OnRightClick(); });
     // A month's name is written out with its year, so another language writes it again; one whose weeks start on
-    // another day gives the months back, to be laid out afresh.
+    // another day gives the months back, to be laid out afresh around the day chosen in them, and a win still to show.
     Localization::OnLanguageChanged().Connect(_visit, [this] {
         const DayOfWeek first = FirstDayOfWeek(Localization::CurrentLanguageCode());
         for (CalendarMonthInfo& info : _months) {
             if (!info.HasViews) continue;
             if (info.Node.Bot->FirstWeekDay() != first) {
+                const int chosenDay = info.SelectedIndex + 1;
+                const bool needAnimate = info.NeedAnimate;
                 ReleaseMonth(info);
+                info.ForceSelectLevelNumber = chosenDay;
+                info.NeedAnimate = needAnimate;
             } else {
                 info.Node.Bot->SetDate(_calendar.GetMonthDateText(info.Date));
             }
