@@ -29,5 +29,15 @@ TEST_F(CalendarRewardsProgressViewTest, AWaitingGiftBeatsInPairsAndTheLastPairCl
     }
 }
 
+TEST_F(CalendarRewardsProgressViewTest, OnlyTheThreeGiftsCanBeMarkedClaimed) {
+    const auto progress = Kit::View<CalendarRewardsProgressView>(Root, 800);
+    progress->SetCompletionSizes(7, 15);
+    progress->SetGifts(30, 30, {}, false);
+    for (const int index : {-1, 3}) EXPECT_NO_THROW(progress->SetGiftClaimed(index)) << index;
+    progress->SetGiftClaimed(1);
+    EXPECT_FALSE(progress->IsClaimed(0));
+    EXPECT_TRUE(progress->IsClaimed(1));
+}
+
 }  // namespace
 }  // namespace Code

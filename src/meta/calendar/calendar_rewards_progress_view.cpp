@@ -80,7 +80,8 @@ void CalendarRewardsProgressView::ShowFillCompletion(int total, int completed, c
 }
 
 void CalendarRewardsProgressView::SetGiftClaimed(int index) {
-    Gift& gift = _gifts.at(index);
+    if (index < 0 || index >= GiftCount) return;
+    Gift& gift = _gifts[index];
     gift.Claimed = true;
     Redraw(gift, false);
 }
