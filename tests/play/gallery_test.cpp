@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
@@ -62,6 +64,15 @@ protected:
     static Handle<GalleryItemView> Card(const std::string& id) { return Get<GalleryViewHelper>().FindItem(id); }
 
     static void Reenter() { Get<MetaStateMachine>().Enter<GalleryState>(); }
+
+    /// Where each card on show stands on the screen, by its level.
+    static std::map<std::string, float> CardHeights() {
+        std::map<std::string, float> heights;
+        Grid().ForEachView([&](const GalleryItemView& card) {
+            if (card.LevelData) heights[card.LevelData->id] = card.Self().WorldRect().Center().y;
+        });
+        return heights;
+    }
 
     static void CompleteRow(int row) {
         for (int column = 0; column < 3; ++column) Model().CompletedLevels.Add(Level(row * 3 + column));
@@ -195,7 +206,24 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
         Reenter();
         Do("wait 1");
         EXPECT_TRUE(MetaGameInputBlocker::IsInputBlocked());
-        Do("wait 2.5");
+        // The rows that stay slide to where the list rebuilt without the removed ones shows them, so that nothing
+        // jumps when it takes over.
+        std::map<std::string, float> slid;
+        ASSERT_TRUE(Driver().WaitUntil(
+            [&] {
+                if (Grid().Rows.Count() == removal.RowsLeft) return true;
+                slid = CardHeights();
+                return false;
+            },
+            2.5));
+        Do("wait 0.5");
+        int compared = 0;
+        for (const auto& [level, height] : CardHeights()) {
+            if (!slid.contains(level)) continue;
+            ++compared;
+            EXPECT_NEAR(slid[level], height, 0.5f) << level;
+        }
+        EXPECT_GE(compared, 9);
         EXPECT_EQ(Grid().Rows.Count(), removal.RowsLeft);
         EXPECT_EQ(Model().RowRemoveAnimationsSeen, 10 - removal.RowsLeft);
         ExpectTidyGrid();
