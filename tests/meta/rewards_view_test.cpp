@@ -35,5 +35,18 @@ TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowThe
     EXPECT_GT(listTop(), lockedTop);
 }
 
+// The view is initialized each time the tab opens: its buttons must still answer one tap once.
+TEST_F(RewardsViewTest, ASubTabAnswersATapOnceHoweverOftenTheViewWasInitialized) {
+    const auto view = Kit::View<RewardsView>(Root);
+    view->Enable();
+    for (int opening = 0; opening < 3; ++opening) view->Initialize(RewardsViewState::Achievements, 0, true, true);
+    Layout::Refresh(view->Self());
+    int cups = 0;
+    view->OnDailyCupsClick.Connect(nullptr, [&cups] { ++cups; });
+
+    Tap(view->Self().Find("Cups"));
+    EXPECT_EQ(cups, 1);
+}
+
 }  // namespace
 }  // namespace Code

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/play.h"
@@ -80,15 +81,16 @@ void LaunchToGallery(const std::string& folder) {
 // The game as a player starts it: in a window, its frames paced at 60 a second. It closes once the frame that first
 // shows the gallery has been presented.
 void PlayToGallery(const std::string& folder) {
-    bool watching = false;
-    Engine::Scenes::OnLoaded().Connect(nullptr, [&watching](const Handle<Engine::Node>&) {
-        if (std::exchange(watching, true)) return;
+    const Engine::Lifetime run;
+    const auto watching = std::make_shared<bool>(false);
+    Engine::Scenes::OnLoaded().Connect(run, [watching](const Handle<Engine::Node>&) {
+        if (std::exchange(*watching, true)) return;
         Engine::WaitUntil(nullptr, IsGalleryShown).Then(nullptr, Engine::Loop::RequestQuit);
     });
-    bool shown = false;
-    Engine::Loop::OnQuit().Connect(nullptr, [&shown] { shown = IsGalleryShown(); });
+    const auto shown = std::make_shared<bool>(false);
+    Engine::Loop::OnQuit().Connect(run, [shown] { *shown = IsGalleryShown(); });
     Play({.DataFolder = folder});
-    if (!shown) throw std::runtime_error("the window closed before the gallery showed");
+    if (!*shown) throw std::runtime_error("the window closed before the gallery showed");
     Bench::Answer({{"shown", true}});
 }
 

@@ -64,8 +64,9 @@ void Tell(int pipe, const std::string& line) {
                     Tell(pipe, "fail the win of " + level + " was paid again after a restart");
             });
 
-        int written = model.TotalCompleteCount;
-        playerData->OnBeforeWrite.Connect(nullptr, [&] { written = playerData->Model().TotalCompleteCount; });
+        const auto written = std::make_shared<int>(model.TotalCompleteCount);
+        playerData->OnBeforeWrite.Connect(nullptr,
+                                          [written, playerData] { *written = playerData->Model().TotalCompleteCount; });
         const auto serializer = services->Resolve<Code::PlayerModelSerializer>();
         std::mt19937 random(seed);
         for (;;) {
@@ -78,7 +79,7 @@ void Tell(int pipe, const std::string& line) {
             if (answer["ok"] != true) Tell(pipe, "fail " + command + ": " + answer.value("error", std::string()));
             playerData->Save(true);
             serializer->Flush();
-            Tell(pipe, "saved " + std::to_string(written));
+            Tell(pipe, "saved " + std::to_string(*written));
         }
     } catch (const std::exception& error) {
         Tell(pipe, std::string("fail ") + error.what());

@@ -11,20 +11,20 @@ namespace Code {
 REGISTER_SERVICE(GameAssets);
 
 template <class T>
-Promise<> GameAssets::LoadConfigs(Family<T>& collection) {
-    collection.Clear();
-    return _assetProvider.LoadByLabel<T>(NameOf<T>()).Then(this, [&collection](const List<Ref<T>>& assets) {
+Promise<> GameAssets::LoadConfigs(Family<T> GameAssets::* collection) {
+    (this->*collection).Clear();
+    return _assetProvider.LoadByLabel<T>(NameOf<T>()).Then(this, [this, collection](const List<Ref<T>>& assets) {
         if (assets.IsEmpty()) throw std::runtime_error("The catalogue has no " + NameOf<T>());
-        for (const Ref<T>& asset : assets) collection.Set(asset->id, asset);
+        for (const Ref<T>& asset : assets) (this->*collection).Set(asset->id, asset);
     });
 }
 
 Promise<> GameAssets::Initialize() {
     return Promises::All({
-        LoadConfigs(Tutorials),
-        LoadConfigs(Bundles),
-        LoadConfigs(NoHeartsOfferData),
-        LoadConfigs(Achievements),
+        LoadConfigs(&GameAssets::Tutorials),
+        LoadConfigs(&GameAssets::Bundles),
+        LoadConfigs(&GameAssets::NoHeartsOfferData),
+        LoadConfigs(&GameAssets::Achievements),
     });
 }
 

@@ -26,7 +26,7 @@ public:
 
 private:
     template <class T>
-    Promise<> LoadConfigs(Family<T>& collection);
+    Promise<> LoadConfigs(Family<T> GameAssets::* collection);
 
     AssetProvider& _assetProvider = Inject();
 };

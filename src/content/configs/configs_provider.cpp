@@ -55,67 +55,67 @@ namespace Code {
 REGISTER_SERVICE(ConfigsProvider);
 
 template <class Config>
-Promise<> ConfigsProvider::Load(Ref<Config>& field) {
-    return _assetProvider.LoadSingleConfig<Config>().Then(this,
-                                                          [&field](const Ref<Config>& config) { field = config; });
+Promise<> ConfigsProvider::Load(Ref<Config> ConfigsProvider::* field) {
+    return _assetProvider.LoadSingleConfig<Config>().Then(
+        this, [this, field](const Ref<Config>& config) { this->*field = config; });
 }
 
 Promise<> ConfigsProvider::Initialize() {
     co_await Promises::All({
-        Load(CustomLevelsConfig),
-        Load(FieldConfig),
-        Load(MergeViewsConfig),
-        Load(PremiumLevelsConfig),
-        Load(GameConfig),
-        Load(DailyQuestConfig),
-        Load(CoinsConfig),
-        Load(GameDifficultyConfig),
-        Load(DisabledTutorialsConfig),
-        Load(CalendarConfig),
-        Load(BoostersConfig),
-        Load(CollectionsConfig),
-        Load(ScheduledCollectionsConfig),
-        Load(StoriesConfig),
-        Load(SkinsConfig),
-        Load(LevelRewardConfig),
-        Load(NewStartConfig),
-        Load(BankConfig),
-        Load(TimerModeConfig),
-        Load(RateUsConfig),
-        Load(CurrencyConfig),
-        Load(PiggyBankConfig),
-        Load(WheelConfig),
-        Load(EventsConfig),
-        Load(GalleryRowsConfig),
-        Load(WinScreenAnimationConfig),
-        Load(TileRushConfig),
-        Load(OffersConfig),
-        Load(SaveDelayConfig),
-        Load(AchievementsConfig),
-        Load(InterstitialAdsConfig),
-        Load(RewardedAdsConfig),
-        Load(AudioConfig),
-        Load(LocalNotificationsConfig),
-        Load(BannerAdsConfig),
-        Load(LevelTagsConfig),
-        Load(SetCoinsFlagConfig),
-        Load(TravelEnergyConfig),
-        Load(OffersArtConfig),
+        Load(&ConfigsProvider::CustomLevelsConfig),
+        Load(&ConfigsProvider::FieldConfig),
+        Load(&ConfigsProvider::MergeViewsConfig),
+        Load(&ConfigsProvider::PremiumLevelsConfig),
+        Load(&ConfigsProvider::GameConfig),
+        Load(&ConfigsProvider::DailyQuestConfig),
+        Load(&ConfigsProvider::CoinsConfig),
+        Load(&ConfigsProvider::GameDifficultyConfig),
+        Load(&ConfigsProvider::DisabledTutorialsConfig),
+        Load(&ConfigsProvider::CalendarConfig),
+        Load(&ConfigsProvider::BoostersConfig),
+        Load(&ConfigsProvider::CollectionsConfig),
+        Load(&ConfigsProvider::ScheduledCollectionsConfig),
+        Load(&ConfigsProvider::StoriesConfig),
+        Load(&ConfigsProvider::SkinsConfig),
+        Load(&ConfigsProvider::LevelRewardConfig),
+        Load(&ConfigsProvider::NewStartConfig),
+        Load(&ConfigsProvider::BankConfig),
+        Load(&ConfigsProvider::TimerModeConfig),
+        Load(&ConfigsProvider::RateUsConfig),
+        Load(&ConfigsProvider::CurrencyConfig),
+        Load(&ConfigsProvider::PiggyBankConfig),
+        Load(&ConfigsProvider::WheelConfig),
+        Load(&ConfigsProvider::EventsConfig),
+        Load(&ConfigsProvider::GalleryRowsConfig),
+        Load(&ConfigsProvider::WinScreenAnimationConfig),
+        Load(&ConfigsProvider::TileRushConfig),
+        Load(&ConfigsProvider::OffersConfig),
+        Load(&ConfigsProvider::SaveDelayConfig),
+        Load(&ConfigsProvider::AchievementsConfig),
+        Load(&ConfigsProvider::InterstitialAdsConfig),
+        Load(&ConfigsProvider::RewardedAdsConfig),
+        Load(&ConfigsProvider::AudioConfig),
+        Load(&ConfigsProvider::LocalNotificationsConfig),
+        Load(&ConfigsProvider::BannerAdsConfig),
+        Load(&ConfigsProvider::LevelTagsConfig),
+        Load(&ConfigsProvider::SetCoinsFlagConfig),
+        Load(&ConfigsProvider::TravelEnergyConfig),
+        Load(&ConfigsProvider::OffersArtConfig),
         LoadWinRates(),
-        Load(CommonKeysConfig),
-        Load(BlockedAreasConfig),
-        Load(QuickSolveConfig),
-        Load(ContinueConfig),
-        Load(LavaConfig),
-        Load(EnergyConfig),
-        Load(ReturnBonusConfig),
+        Load(&ConfigsProvider::CommonKeysConfig),
+        Load(&ConfigsProvider::BlockedAreasConfig),
+        Load(&ConfigsProvider::QuickSolveConfig),
+        Load(&ConfigsProvider::ContinueConfig),
+        Load(&ConfigsProvider::LavaConfig),
+        Load(&ConfigsProvider::EnergyConfig),
+        Load(&ConfigsProvider::ReturnBonusConfig),
         LoadLevelDifficulties(),
     });
     Initialized = true;
 }
 
 Promise<> ConfigsProvider::LoadWinRates() {
-    co_await Load(WinRatesConfig);
+    co_await Load(&ConfigsProvider::WinRatesConfig);
     const auto table = co_await _assetProvider.Load<TextAsset>("WinRates");
     WinRatesConfig->Initialize(table->Text);
 }

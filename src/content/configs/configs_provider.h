@@ -112,7 +112,7 @@ public:
 
 private:
     template <class Config>
-    Promise<> Load(Ref<Config>& field);
+    Promise<> Load(Ref<Config> ConfigsProvider::* field);
     Promise<> LoadWinRates();
     Promise<> LoadLevelDifficulties();
 

@@ -196,12 +196,12 @@ Promise<> DiggingEventMainViewController::GiveRewards(int index) {
     Save();
     _isLastReward = _progress->ClaimedRewardsIndexes.Count() >= _data->DiggingFieldsData.Count();
 
-    _claimRewardView.OnGiftClicked.Connect(_visit, [this, index] {
+    _claimRewardView.OnGiftClicked.Connect(_visit, "gift clicked", [this, index] {
         _claimRewardView.OnGiftClicked.Disconnect(_visit);
         SetChestVisual(index);
         ShowField(true);
         _view->DiggingEventProgressView->MoveToChest(_chests.Count(), true, true);
-        _claimRewardView.OnClaimClicked.Connect(_visit, [this] {
+        _claimRewardView.OnClaimClicked.Connect(_visit, "claim clicked", [this] {
             _claimRewardView.OnClaimClicked.Disconnect(_visit);
             if (!_isLastReward) {
                 ShowField(true);
@@ -233,7 +233,7 @@ void DiggingEventMainViewController::SetChests() {
     for (int i = 0; i < count; ++i) {
         const auto chest = strip.AddChestView(i == count - 1);
         chest->SetIndex(i);
-        chest->OnClick.Connect(_visit, [this](int index) { ProcessChestClick(index); });
+        chest->OnClick.Connect(_visit, "click", [this](int index) { ProcessChestClick(index); });
         _chests.Add(chest);
         SetChestVisual(i);
     }

@@ -36,7 +36,7 @@ void DiggingEventMainViewController::CreateField() {
                 cell->SetSprite(_data->CellsSprites[Random::Range(0, _data->CellsSprites.Count())]);
             }
             cell->Self().SetAnchor({0, 0}).SetSize({side, side}).SetAnchoredPosition(at);
-            cell->OnClick.Connect(_visit, [this](Handle<DiggingEventCellView> tapped) { OnCellClick(tapped); });
+            cell->OnClick.Connect(_visit, "dig", [this](Handle<DiggingEventCellView> tapped) { OnCellClick(tapped); });
             const auto shadow = _view->AddCellShadowView();
             shadow->Self().SetAnchor({0, 0}).SetSize(Vector2(side, side) * ShadowSizeModifier).SetAnchoredPosition(at);
             _cells.Set(number, cell);

@@ -47,8 +47,4 @@ void ExecuteInUpdate(const Owner& owner, Action<> action) {
     });
 }
 
-void InvokeInUpdate(const Owner& owner, Event<>& event) {
-    ExecuteInUpdate(owner, [&event] { event.Raise(); });
-}
-
 }  // namespace Code::MainThreadQueue

@@ -12,7 +12,5 @@ bool IsActive();
 void ExecuteInUpdate(Action<> action);
 /// The action is dropped if its owner is gone by then.
 void ExecuteInUpdate(const Owner& owner, Action<> action);
-/// Raises an event of the owner.
-void InvokeInUpdate(const Owner& owner, Event<>& event);
 
 }  // namespace Code::MainThreadQueue

@@ -30,7 +30,7 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Rays = Kit::Rays(holder, 240, Theme::Gold.WithAlpha(0.7f));
 
     const auto button = Kit::BareButton(holder, Format("Gift{0}", index + 1)).Fill();
-    button->OnClick.Connect(this, [this, index] { OnGiftClick.Raise(index); });
+    button->OnClick.Connect(this, "click", [this, index] { OnGiftClick.Raise(index); });
     gift.Icon = Kit::Icon(button, picture, size);
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);

@@ -382,14 +382,14 @@ void CalendarState::FillDayCell(DayCellView& cell) {
 }
 
 void CalendarState::ActivateMonth(CalendarMonthInfo& info) {
-    info.Node.Top->RewardsProgress->OnGiftClick.Connect(_visit, [this](int gift) { OnGiftClick(gift); });
+    info.Node.Top->RewardsProgress->OnGiftClick.Connect(_visit, "gift click", [this](int gift) { OnGiftClick(gift); });
     const BotCalendarView& bot = *info.Node.Bot;
     for (int cell = info.MonthCellStart; cell < info.MonthCellEndPlusOne; ++cell) {
         DayCellView& day = *bot.DayCells[cell];
         day.SetSelectedState(false);
         day.ClearEvents();
         if (day.LevelIsPlayable)
-            day.OnClick.Connect(_visit, [this](Handle<DayCellView> clicked) { OnDayClick(clicked); });
+            day.OnClick.Connect(_visit, "click", [this](Handle<DayCellView> clicked) { OnDayClick(clicked); });
     }
     const Handle<DayCellView> selected = SelectedCell(info);
     selected->SetSelectedState(true);

@@ -117,7 +117,7 @@ Promise<> CollectionsState::LoadData(Handle<CollectionsGalleryItemView> item) {
 }
 
 void CollectionsState::SetViewState(CollectionsGalleryItemView& item, float fill, bool hasProgress, bool isCompleted) {
-    item.OnClick.Connect(_visit, [this](Handle<CollectionsGalleryItemView> tapped) { StartLevel(tapped); });
+    item.OnClick.Connect(_visit, "click", [this](Handle<CollectionsGalleryItemView> tapped) { StartLevel(tapped); });
     const LevelState previous = item.State();
     item.SetState(isCompleted ? LevelState::Completed : LevelState::Active, true);
     if (previous == LevelState::Active && isCompleted) {

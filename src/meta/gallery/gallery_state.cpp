@@ -83,13 +83,14 @@ void GalleryState::ShowDailyQuests() {
     quests->RefreshLastSeenValues();
     quests->SetMainScreenVisible(true);
     quests->SetQuestsInMainScreen();
-    quests->OnSecretLevelStart.Connect(_visit, [this] { _levelStart.PlaySecretLevel("gallery", true); });
+    quests->OnSecretLevelStart.Connect(_visit, "secret level start",
+                                       [this] { _levelStart.PlaySecretLevel("gallery", true); });
 }
 
 void GalleryState::SetUpCarousel() {
     const GameConfig& config = *_configs.GameConfig;
     _galleryView->SortTopViews();
-    _galleryView->OnTopViewsSort.Connect(_visit, [this] { _prevTopCardIndex = -1; });
+    _galleryView->OnTopViewsSort.Connect(_visit, "top views sort", [this] { _prevTopCardIndex = -1; });
     _galleryView->MoveParams = {.MinViews = config.CardMoveMinViews,
                                 .Delay = config.CardMoveDelay,
                                 .FirstCardDelay = config.FirstCardDelay,

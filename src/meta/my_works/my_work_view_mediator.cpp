@@ -236,7 +236,7 @@ Promise<> MyWorkViewMediator::LoadStory(Handle<StoriesViewItem> view, std::strin
     const Ref<Story> story = co_await _assets.Load<Story>(storyId);
     if (!view || !view->IsViewActive || generation != _generation || !story) co_return;
     const PlayerModel& model = _playerData.Model();
-    view->OnClick.Connect(this, [this](Handle<StoriesViewItem> clicked) { OnStoryViewClick(clicked); });
+    view->OnClick.Connect(this, "click", [this](Handle<StoriesViewItem> clicked) { OnStoryViewClick(clicked); });
     StoriesViewsUtils::SetupView(story, view,
                                  {.Purchased = true,
                                   .Completed = model.CompletedStories.Contains(storyId),
@@ -291,7 +291,7 @@ Promise<> MyWorkViewMediator::LoadCollection(Handle<CollectionsItemView> view, s
     record.LevelsCompleted = completed;
     record.State =
         progress && progress->AllLevelsCompleted ? CollectionsItemState::Completed : CollectionsItemState::Unlocked;
-    view->OnItemClick.Connect(this, [this](const ActiveCollectionData& data) { OpenCollection(data); });
+    view->OnItemClick.Connect(this, "item click", [this](const ActiveCollectionData& data) { OpenCollection(data); });
     CollectionViewUtils::SetupView(*view, record);
 }
 
@@ -419,7 +419,8 @@ void MyWorkViewMediator::OnStoryViewClick(Handle<StoriesViewItem> view) {
     if (!view || !view->Story) return;
     if (view->IsCompleted()) {
         _storiesRestart.Show(view);
-        _storiesRestart.OnRestartClicked.Connect(this, [this](Handle<StoriesViewItem> item) { PlayStory(item); });
+        _storiesRestart.OnRestartClicked.Connect(this, "restart clicked",
+                                                 [this](Handle<StoriesViewItem> item) { PlayStory(item); });
     } else if (view->IsPurchased()) {
         PlayStory(view);
     }

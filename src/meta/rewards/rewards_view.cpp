@@ -96,9 +96,9 @@ void RewardsView::Initialize(RewardsViewState state, int achievementsLevelLocked
     _achievementsLevelLockedCount = achievementsLevelLockedCount;
     _achievementsUnlocked = achievementsUnlocked;
     _badgesUnlocked = badgesUnlocked;
-    _achievementsButton->OnClick.Connect(this, [this] { OnSubTab(RewardsViewState::Achievements); });
-    _dailyCupsButton->OnClick.Connect(this, [this] { OnSubTab(RewardsViewState::DailyCups); });
-    _eventBadgesButton->OnClick.Connect(this, [this] { OnSubTab(RewardsViewState::EventBadges); });
+    _achievementsButton->OnClick.Connect(this, "sub tab", [this] { OnSubTab(RewardsViewState::Achievements); });
+    _dailyCupsButton->OnClick.Connect(this, "sub tab", [this] { OnSubTab(RewardsViewState::DailyCups); });
+    _eventBadgesButton->OnClick.Connect(this, "sub tab", [this] { OnSubTab(RewardsViewState::EventBadges); });
     SetViewState(state);
     Translate();
 }

@@ -188,7 +188,7 @@ void StoriesController::OnStoryClick(Handle<StoriesViewItem> itemView) {
     if (itemView->IsCompleted()) {
         _storiesRestartViewController.Show(itemView);
         _storiesRestartViewController.OnRestartClicked.Connect(
-            this, [this](Handle<StoriesViewItem> card) { PlayStory(card); });
+            this, "restart clicked", [this](Handle<StoriesViewItem> card) { PlayStory(card); });
         return;
     }
     if (itemView->IsPurchased()) return PlayStory(itemView);

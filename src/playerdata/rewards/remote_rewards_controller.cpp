@@ -164,7 +164,7 @@ Promise<> RemoteRewardsController::ShowPackage(Ref<RemoteRewardPackage> package)
     if (shown.IsEmpty()) co_return Pay(package);
 
     const auto claimed = Promise<>::Pending();
-    _view->OnClaimClick.Connect(this, [claimed] { claimed.Resolve(); });
+    _view->OnClaimClick.Connect(this, "claim click", [claimed] { claimed.Resolve(); });
     _view->Show();
     co_await claimed;
 

@@ -40,7 +40,7 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         co_await window->ShowView();
 
         const Promise<> claimed = Promise<>::Pending();
-        window->OnClaim.Connect(this, [claimed] { claimed.Resolve(); });
+        window->OnClaim.Connect(this, "claim", [claimed] { claimed.Resolve(); });
         co_await claimed;
 
         window->OverrideCanvas(false);

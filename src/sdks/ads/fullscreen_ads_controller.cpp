@@ -28,14 +28,14 @@ AdMediation::AdFormat FullscreenAdsController::SdkFormat() const {
 void FullscreenAdsController::StartLoading() {
     AdMediation::AdEvents& events = AdMediation::Events(SdkFormat());
     for (auto* event : {&events.OnDisplayed, &events.OnDisplayFailed, &events.OnRevenuePaid, &events.OnHidden}) {
-        event->Connect(this, [this](const AdInfo& ad) { _lastAd = ad; });
+        event->Connect(this, "last ad", [this](const AdInfo& ad) { _lastAd = ad; });
     }
     events.OnLoaded.Connect(this, &FullscreenAdsController::HandleLoaded);
     events.OnLoadFailed.Connect(this, &FullscreenAdsController::HandleLoadFailed);
-    events.OnDisplayFailed.Connect(this, [this] { FinishShow(AdShowResult::Failed); });
+    events.OnDisplayFailed.Connect(this, "display failed", [this] { FinishShow(AdShowResult::Failed); });
     events.OnHidden.Connect(this, &FullscreenAdsController::OnHidden);
-    events.OnClicked.Connect(this, [this] { _clicked = true; });
-    events.OnRevenuePaid.Connect(this,
+    events.OnClicked.Connect(this, "clicked", [this] { _clicked = true; });
+    events.OnRevenuePaid.Connect(this, "revenue paid",
                                  [this](const AdInfo& ad) { _revenue.TrackAdImpression(ad.AdUnitIdentifier, ad); });
     Load();
 }

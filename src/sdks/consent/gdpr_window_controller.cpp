@@ -52,8 +52,8 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
     SetTexts(content);
 
     _acceptButton->OnClick.Connect(this, &GDPRWindowController::Accept);
-    _termsButton->OnClick.Connect(this, [link = content.LinkTerms] { Platform::Desktop::OpenUrl(link); });
-    _privacyButton->OnClick.Connect(this, [link = content.LinkPrivacy] { Platform::Desktop::OpenUrl(link); });
+    _termsButton->OnClick.Connect(this, "click", [link = content.LinkTerms] { Platform::Desktop::OpenUrl(link); });
+    _privacyButton->OnClick.Connect(this, "click", [link = content.LinkPrivacy] { Platform::Desktop::OpenUrl(link); });
 
     _canvasGroup->Alpha = 0;
     _setUp.Renew();

@@ -40,19 +40,22 @@ void ConsentFormView::Build() {
     Kit::Hero(popup, "emoji/shield", Theme::Blue, 280);
     Kit::Title(popup, "consent_form.title");
     Kit::Paragraph(popup, "consent_form.text", Theme::Body.Sized(46));
-    AddPurpose(popup, _storage, "Storage", "consent_form.storage");
-    AddPurpose(popup, _personalAds, "PersonalAds", "consent_form.personal_ads");
+    AddPurpose(popup, &ConsentFormView::_storage, "Storage", "consent_form.storage");
+    AddPurpose(popup, &ConsentFormView::_personalAds, "PersonalAds", "consent_form.personal_ads");
     Kit::TextButton(popup, "Accept", "consent_form.accept_all")->OnClick.Connect(this, [this] { Answer(true, true); });
     Kit::TextButton(popup, "Save", "consent_form.save", Theme::Blue)->OnClick.Connect(this, [this] {
         Answer(_storage.Allowed, _personalAds.Allowed);
     });
 }
 
-void ConsentFormView::AddPurpose(Kit::Box parent, Purpose& purpose, std::string_view name, std::string_view term) {
+void ConsentFormView::AddPurpose(Kit::Box parent, Purpose ConsentFormView::* purpose, std::string_view name,
+                                 std::string_view term) {
     const auto row = Kit::ListRow(parent, Theme::Mist);
     Kit::Text(row, term).Grow();
-    purpose.Switch = Kit::Toggle(row, name);
-    purpose.Switch->OnClick.Connect(this, [&purpose] { purpose.Set(!purpose.Allowed); });
+    (this->*purpose).Switch = Kit::Toggle(row, name);
+    (this->*purpose).Switch->OnClick.Connect(this, [this, purpose] {
+        (this->*purpose).Set(!(this->*purpose).Allowed);
+    });
 }
 
 void ConsentFormView::Purpose::Set(bool allowed) {

@@ -29,7 +29,7 @@ private:
         void Set(bool allowed);
     };
 
-    void AddPurpose(Kit::Box parent, Purpose& purpose, std::string_view name, std::string_view term);
+    void AddPurpose(Kit::Box parent, Purpose ConsentFormView::* purpose, std::string_view name, std::string_view term);
     void Answer(bool storage, bool personalAds);
     void Close(std::string purposes);
 

@@ -56,10 +56,10 @@ Promise<> PiggyBankState::ShowWindow() {
     _view->Setup(config.MaxCoins, config.CoinsToOpen, model.PiggyCoins, model.PreviousPiggyCoins);
     model.PreviousPiggyCoins = model.PiggyCoins;
 
-    _view->OnHomeClick.Connect(_visit, [this] { OnHomeClick(); });
-    _view->OnInfoClick.Connect(_visit, [this] { OnInfoClick(); });
-    _view->OnBuyClick.Connect(_visit, [this] { OnBuyClick(); });
-    _time.OnEverySecond.Connect(_visit, [this] { OnEverySecond(); });
+    _view->OnHomeClick.Connect(_visit, "home click", [this] { OnHomeClick(); });
+    _view->OnInfoClick.Connect(_visit, "info click", [this] { OnInfoClick(); });
+    _view->OnBuyClick.Connect(_visit, "buy click", [this] { OnBuyClick(); });
+    _time.OnEverySecond.Connect(_visit, "every second", [this] { OnEverySecond(); });
     OnEverySecond();
 }
 

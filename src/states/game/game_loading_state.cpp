@@ -68,7 +68,7 @@ Promise<> GameLoadingState::LoadSave() {
     co_await _playerData.LoadSave();
     _progress.View()->ShowPlayerIDButton();
     _progress.View()->OnPlayerIDButtonClickEvent.Connect(
-        this, [] { Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID()); });
+        this, "player id", [] { Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID()); });
     _progress.Advance();
 }
 

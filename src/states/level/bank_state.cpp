@@ -7,7 +7,7 @@ namespace Code {
 REGISTER_SERVICE(BankState);
 
 void BankState::Enter(BankEnterType enterType) {
-    _bank.OnExit.Connect(this, [this] { _machine.Back(); });
+    _bank.OnExit.Connect(this, "exit", [this] { _machine.Back(); });
     _bank.Setup(enterType, false, false);
 }
 

@@ -9,8 +9,8 @@ namespace Code {
 REGISTER_SERVICE(SettingsState);
 
 void SettingsState::Enter() {
-    _settings.OnExit.Connect(this, [this] { _machine.Enter<GameplayState>(); });
-    _backKey.OnBack.Connect(this, [this] { _settings.OnBackKey(); });
+    _settings.OnExit.Connect(this, "exit", [this] { _machine.Enter<GameplayState>(); });
+    _backKey.OnBack.Connect(this, "back", [this] { _settings.OnBackKey(); });
     _settings.ShowView(SettingsEnterType::Game);
 }
 

@@ -102,8 +102,8 @@ Promise<> LinesLoseState::ShowNoHeartsView(Owner visit) {
 
     const Handle<NoHeartsView> shown = _noHeartsView;
     if (!shown) co_return;
-    shown->OnHeartRestore.Connect(visit, [this](RestoreHeartType kind) { OnHeartRestore(kind); });
-    shown->OnRestart.Connect(visit, [this] { OnRestartClick(); });
+    shown->OnHeartRestore.Connect(visit, "restore", [this](RestoreHeartType kind) { OnHeartRestore(kind); });
+    shown->OnRestart.Connect(visit, "restart", [this] { OnRestartClick(); });
 }
 
 Promise<> LinesLoseState::OnHeartRestore(RestoreHeartType kind) {
@@ -164,8 +164,8 @@ Promise<> LinesLoseState::ShowRestartView(Owner visit) {
     co_await popIn.While(visit);
     const Handle<NoHeartsRestartView> shown = _restartView;
     if (!shown) co_return;
-    shown->OnRestart.Connect(visit, [this] { OnRestartConfirm(); });
-    shown->OnBack.Connect(visit, [this] { OnRestartBack(); });
+    shown->OnRestart.Connect(visit, "restart", [this] { OnRestartConfirm(); });
+    shown->OnBack.Connect(visit, "back", [this] { OnRestartBack(); });
     // The back key is the panel's back button.
     _backKey.OnBack.Connect(shown->CurrentUse(), [this, shown] {
         if (_restartView == shown && !ExitViewMediator::IsPopupActive()) OnRestartBack();

@@ -242,7 +242,7 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
 void LinesWinState::BindEventButtons(const WinScreenEventButtonsContainer& events) {
     const Ref<MetaStatePayload> exit = _linesGame.Payload->ExitPayload;
     if (const auto book = events.BookEventWinButtonView) {
-        book->OnClick.Connect(this, [this, exit, event = book->BookEvent] {
+        book->OnClick.Connect(this, "click", [this, exit, event = book->BookEvent] {
             if (!event) return;
             event->AfterLevelMetaStatePayload = exit;
             LeaveForEvent(
@@ -250,13 +250,13 @@ void LinesWinState::BindEventButtons(const WinScreenEventButtonsContainer& event
         });
     }
     if (const auto pass = events.PassEventWinButtonView) {
-        pass->OnClick.Connect(this, [this, event = pass->PassEvent] {
+        pass->OnClick.Connect(this, "click", [this, event = pass->PassEvent] {
             LeaveForEvent(
                 New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::PassEvent, .PassEvent = event}));
         });
     }
     if (const auto digging = events.DiggingEventWinButtonView) {
-        digging->OnClick.Connect(this, [this, exit, event = digging->DiggingEvent] {
+        digging->OnClick.Connect(this, "click", [this, exit, event = digging->DiggingEvent] {
             if (!event) return;
             event->AfterLevelMetaStatePayload = exit;
             LeaveForEvent(

@@ -69,7 +69,7 @@ Promise<> MainMenuTopPanelController::OpenSettings() {
     _settings.ShowView(SettingsEnterType::MainMenu);
     _settings.SetShowingPromise(closed);
     ExitViewMediator::SetPopupActive(true);
-    _backKey.OnBack.Connect(this, [this] { _settings.OnBackKey(); });
+    _backKey.OnBack.Connect(this, "back", [this] { _settings.OnBackKey(); });
 
     co_await closed;
     ExitViewMediator::SetPopupActive(false);

@@ -43,7 +43,7 @@ Promise<> NewVersionChecker::AskToUpdate(BuildVersionStatus status) {
     Report(NewVersionWindowAction::show, status);
     const auto original = co_await _assets.LoadTemplate<UpdateWindow>();
     const auto window = ObjectPool::CreatePoolAndSpawn(original, _splashPopups.Root);
-    window->OnUpdate.Connect(this, [this, status] {
+    window->OnUpdate.Connect(this, "update", [this, status] {
         Report(NewVersionWindowAction::click_update, status);
         Platform::Desktop::OpenUrl(_remoteConfig.GetApplicationUrl());
     });

@@ -31,8 +31,8 @@ void MultipleChoiceSliderView::AddChoice(MyWorksSliderState state, std::string_v
     const auto button = Kit::BareButton(this, ToString(state)).Fill();
     CoverThird(*button.Root, state);
     Kit::Text(button, term);
-    button->OnClick.Connect(this, [this, state, &onClick] {
-        if (_state != state) onClick.Raise();
+    button->OnClick.Connect(this, [this, state, raise = onClick.Raiser()] {
+        if (_state != state) raise();
     });
 }
 

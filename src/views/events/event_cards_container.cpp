@@ -13,7 +13,7 @@ void EventCardsContainer::Build() {
 }
 
 void EventCardsContainer::AddEventCardView(Ref<EventCardData> data, Handle<EventCardView> view) {
-    view->OnClick.Connect(this, [this, id = data->Id] { OnEventClick.Raise(id); });
+    view->OnClick.Connect(this, "click", [this, id = data->Id] { OnEventClick.Raise(id); });
     view->SetData(std::move(data));
     view->SetCustomButtonTerm(_customPlayButtonTerm);
     _activeViews.Add(view);

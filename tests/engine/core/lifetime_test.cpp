@@ -61,6 +61,53 @@ TEST_F(LifetimeTest, AHandlerIsKnownByOwnerAndMethod) {
     EXPECT_EQ(first->Calls, 12);
 }
 
+TEST_F(LifetimeTest, ALambdaIsOneSubscriptionEachTimeAndANamedOneIsReplaced) {
+    Event<int> event;
+    const Handle<Probe> first = MakeProbe(), second = MakeProbe();
+    int calls = 0;
+    const auto count = [&calls] { ++calls; };
+    event.Connect(first, count);
+    event.Connect(first, count);
+    for (int i = 0; i < 3; ++i) event.Connect(first, [&calls] { calls += 10; });
+    const EventBase::Connection dropped = event.Connect(first, [&calls] { calls += 100; });
+    for (const Handle<Probe>& owner : {first, first, second}) {
+        event.Connect(owner, "named", [&calls] { calls += 1000; });
+    }
+    dropped.Disconnect();
+    dropped.Disconnect();
+    event.Raise(0);
+    EXPECT_EQ(calls, 2 + 30 + 2000) << "a name is one handler for each owner";
+
+    calls = 0;
+    event.Disconnect(first, "named");
+    EventBase::Connection late;
+    {
+        Event<> gone;
+        late = gone.Connect(nullptr, count);
+    }
+    late.Disconnect();
+    event.Raise(0);
+    EXPECT_EQ(calls, 2 + 30 + 1000);
+}
+
+TEST_F(LifetimeTest, ARelayAndARaiserStopWithTheEventTheyRaise) {
+    Event<int> source;
+    auto relayed = std::make_unique<Event<int>>();
+    const Handle<Probe> probe = MakeProbe();
+    relayed->Connect(probe.Get(), &Probe::Add);
+    source.Connect(nullptr, *relayed);
+    const Action<const int&> raise = relayed->Raiser();
+    source.Raise(1);
+    raise(10);
+    EXPECT_EQ(probe->Calls, 11);
+
+    relayed.reset();
+    EXPECT_FALSE(source.HasHandlers()) << "the relay is dropped";
+    source.Raise(100);
+    raise(1000);
+    EXPECT_EQ(probe->Calls, 11);
+}
+
 TEST_F(LifetimeTest, HandlersMayConnectDisconnectAndDestroyDuringARaise) {
     auto event = std::make_unique<Event<>>();
     const Handle<Probe> removed = MakeProbe(), added = MakeProbe(), kept = MakeProbe();

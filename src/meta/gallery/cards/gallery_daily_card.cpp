@@ -44,7 +44,7 @@ void GalleryDailyCard::Show(const std::string& monthTerm, const std::string& day
     card.SetLevelsCondition(_calendar.GetLevelsCompletedCondition() - _playerData.Model().NonRestartCompleteCount);
     card.SetState(_calendar.IsTodayCompleted(), _calendar.CalendarUnlocked());
     card.SetDateText(monthTerm, day);
-    card.OnClick.Connect(_visit, [this] { OnDailyLevelPlayClick(); });
+    card.OnClick.Connect(_visit, "click", [this] { OnDailyLevelPlayClick(); });
     RefreshTimer();
     if (card.Type() != oldType) _view->SortTopViews();
 }

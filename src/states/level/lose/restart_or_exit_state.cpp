@@ -59,12 +59,12 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     _screen.PlaceRestartView(*_restartView, heightOffset);
     co_await popIn.While(_visit);
 
-    _restartView->OnBack.Connect(_visit, [this] { OnBack(); });
+    _restartView->OnBack.Connect(_visit, "back", [this] { OnBack(); });
     // The back key is the panel's back button, unless a window the restart opened lies over it.
-    _backKey.OnBack.Connect(_visit, [this] {
+    _backKey.OnBack.Connect(_visit, "back", [this] {
         if (!ExitViewMediator::IsPopupActive()) OnBack();
     });
-    _restartView->OnRestart.Connect(_visit, [this] { OnRestart(); });
+    _restartView->OnRestart.Connect(_visit, "restart", [this] { OnRestart(); });
 }
 
 List<std::string> RestartOrExitState::AdditionalDescriptions() const {

@@ -33,8 +33,8 @@ Promise<> RestorePanelState::ShowPanel() {
     _screen.ApplyGameLostView(*_panel);
     co_await popIn.While(_visit);
 
-    _panel->OnHeartRestore.Connect(_visit, [this](RestoreHeartType kind) { OnRestoreClick(kind); });
-    _panel->OnRestart.Connect(_visit, [this] {
+    _panel->OnHeartRestore.Connect(_visit, "heart restore", [this](RestoreHeartType kind) { OnRestoreClick(kind); });
+    _panel->OnRestart.Connect(_visit, "restart", [this] {
         if (!_variables.ButtonsBlockedInEndState) GiveUp();
     });
 }

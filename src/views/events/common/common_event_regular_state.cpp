@@ -80,7 +80,7 @@ void CommonEventRegularState::Attach(EventViewScrollData& cell) {
     const auto item = cell.View =
         ObjectPool::CreatePoolAndSpawn<CommonEventGalleryItemView>(_view->ScrollView->Content);
     item->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({cell.XPos, -cell.YMin - GalleryItemView::Height / 2});
-    item->OnClick.Connect(this, [this, item] { StartLevel(*item); });
+    item->OnClick.Connect(this, "click", [this, item] { StartLevel(*item); });
 
     const CommonEventProgress& progress = *_payload.CommonEventData.Progress;
     _items.Fill(item, cell.LevelId, progress.CompletedLevels.Contains(cell.LevelId),

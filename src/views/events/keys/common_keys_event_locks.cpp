@@ -60,8 +60,9 @@ void CommonKeysEventMainState::AddAdditionalViews() {
     }
     _lock->Setup(event.Data->Theme, stages[next].KeysToComplete, event.GetRemainKeys());
     _lock->OnClick.Connect(this, &CommonKeysEventMainState::OnUnlockClick);
-    _lock->OnGiftClick.Connect(
-        this, [this, rewards = stages[next].Rewards] { _lock->GiftInfo->ShowRewards(rewards, _currency); });
+    _lock->OnGiftClick.Connect(this, "gift click", [this, rewards = stages[next].Rewards] {
+        _lock->GiftInfo->ShowRewards(rewards, _currency);
+    });
     MainView().Append(*_lock);
 }
 

@@ -73,7 +73,7 @@ Handle<CommonKeysEventItemView> CommonKeysEventMainState::AddLevels(const List<s
     Handle<CommonKeysEventItemView> first;
     for (const std::string& levelId : levelIds) {
         const Handle<CommonKeysEventItemView> item = MainView().SpawnLevelItem();
-        item->OnClick.Connect(this, [this, item] { StartLevel(item); });
+        item->OnClick.Connect(this, "click", [this, item] { StartLevel(item); });
         FillItem(item, levelId);
         if (!first) first = item;
     }

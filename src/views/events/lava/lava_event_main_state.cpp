@@ -69,7 +69,7 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
 Promise<> LavaEventMainState::PlayStage(int shownStage, int shownPlayers) {
     LavaEventMainView& view = MainView();
     const Ref<LavaEventProgress> progress = _payload.Progress;
-    view.OnStageAnimEnds.Connect(Visit(), [this] { StartBarrels(); });
+    view.OnStageAnimEnds.Connect(Visit(), "stage anim ends", [this] { StartBarrels(); });
     const int levels = _lava.LevelsToComplete();
     const int players = _lava.GetMaxPlayers();
     Promise<> shown;
@@ -93,7 +93,7 @@ Promise<> LavaEventMainState::Interact() {
         if (barrel->IsDrowned) continue;
         if (first && progress->LevelsCompleted >= 1) barrel->IsFirst = true;
         first = false;
-        barrel->OnClick.Connect(Visit(), [this](Handle<LavaBarrelView> clicked) { OnBarrelClick(clicked); });
+        barrel->OnClick.Connect(Visit(), "click", [this](Handle<LavaBarrelView> clicked) { OnBarrelClick(clicked); });
     }
 
     if (progress->StartInfoShowed) {
@@ -103,7 +103,7 @@ Promise<> LavaEventMainState::Interact() {
         _playerData.Save();
         co_await ShowInfo().While(Visit());
     }
-    view.OnPlayClick.Connect(Visit(), [this] { _levelStart.PlayFreeLevelFromLavaEvent(); });
+    view.OnPlayClick.Connect(Visit(), "play click", [this] { _levelStart.PlayFreeLevelFromLavaEvent(); });
 }
 
 /// A played stage waits for a tap to go on, which the key stands in for; the menu's input is blocked until then.

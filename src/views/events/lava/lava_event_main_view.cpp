@@ -288,7 +288,7 @@ void LavaEventMainView::ShowTapPrompt() {
     Tweens::Fade(_tapCanvasGroup, 1, 0.3f);
     _tapGo->SetActive(true);
     _tapButton->Self().SetActive(true);
-    _tapButton->OnClick.Connect(this, [this] { OnTapToContinue(); });
+    _tapButton->OnClick.Connect(this, "click", [this] { OnTapToContinue(); });
 }
 
 Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain,

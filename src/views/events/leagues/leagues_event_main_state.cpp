@@ -85,7 +85,8 @@ void LeaguesEventMainState::SetupLeaderboard() {
         }
         if (const GiftReward* gift = event.GiftOf(place)) {
             row->SetRewards(*gift, _configs.GameConfig->GiftData.GetOr(gift->GiftSize).Icon);
-            row->OnGiftClick.Connect(Visit(), [this](Handle<LeaguesItemView> tapped) { OnGiftClick(tapped); });
+            row->OnGiftClick.Connect(Visit(), "gift click",
+                                     [this](Handle<LeaguesItemView> tapped) { OnGiftClick(tapped); });
         } else {
             row->SetNoRewards();
         }

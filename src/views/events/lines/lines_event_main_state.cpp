@@ -90,8 +90,9 @@ void LinesEventMainState::SetupItems(int completedCount, bool animated) {
             const Handle<LinesLevelView> view = items[index]->LevelView;
             view->Setup(levelId, index + 1, stage, won && !isAnimated,
                         (index == completedCount && !allDone) || isAnimated, gift);
-            view->OnClick.Connect(Visit(), [this](Handle<LinesLevelView> level) { OnLevelClick(level); });
-            view->OnGiftClick.Connect(Visit(), [this](Handle<LinesLevelView> level) { OnGiftClick(level); });
+            view->OnClick.Connect(Visit(), "click", [this](Handle<LinesLevelView> level) { OnLevelClick(level); });
+            view->OnGiftClick.Connect(Visit(), "gift click",
+                                      [this](Handle<LinesLevelView> level) { OnGiftClick(level); });
             LoadLevel(view, levelId);
         }
     }

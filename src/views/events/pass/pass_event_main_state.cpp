@@ -127,8 +127,9 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
         }
         if (onEnter) {
             const Handle<PassEventItemView> item = MainView().SpawnStageView();
-            item->OnClaim.Connect(visit, [this](int index) { OnRewardClaim(index); });
-            item->OnRewardClick.Connect(visit, [this](int index, bool isOpened) { OnRewardClick(index, isOpened); });
+            item->OnClaim.Connect(visit, "claim", [this](int index) { OnRewardClaim(index); });
+            item->OnRewardClick.Connect(visit, "reward click",
+                                        [this](int index, bool isOpened) { OnRewardClick(index, isOpened); });
             _items.Add(item);
         }
         const Handle<PassEventItemView> item = _items[i];
@@ -205,7 +206,7 @@ void PassEventMainState::ShowAdReward(Handle<PassEventItemView> item, bool subsc
     item->SetAdRewardState(false);
     item->SetAdButtonState(HasTickets());
     item->SetAdButtonInteractable(CanPayForAd());
-    if (subscribe) item->OnAdClick.Connect(Visit(), [this](int index) { OnAdClick(index); });
+    if (subscribe) item->OnAdClick.Connect(Visit(), "ad click", [this](int index) { OnAdClick(index); });
 }
 
 void PassEventMainState::OnRewardClaim(int index) {
@@ -223,9 +224,9 @@ void PassEventMainState::OnRewardClaim(int index) {
         item->SetAdRewardState(false);
         item->SetAdButtonState(HasTickets());
         item->SetAdButtonInteractable(CanPayForAd());
-        item->OnAdClick.Connect(Visit(), [this](int i) { OnAdClick(i); });
+        item->OnAdClick.Connect(Visit(), "ad click when reached", [this](int i) { OnAdClick(i); });
         if (!_rewardedAds.AdReady(Placement))
-            _rewardedAds.OnRewardedReady.Connect(Visit(), [this] { RefreshAdButtons(); });
+            _rewardedAds.OnRewardedReady.Connect(Visit(), "rewarded ready", [this] { RefreshAdButtons(); });
     }
 
     const List<Ref<ICurrency>>& rewards = event.GetRewards(index);
@@ -302,7 +303,7 @@ Promise<> PassEventMainState::OnAdClick(int index) {
     for (const auto& item : _items) {
         if (item->HasAdButton()) item->SetAdButtonInteractable(false);
     }
-    _rewardedAds.OnRewardedReady.Connect(visit, [this] { RefreshAdButtons(); });
+    _rewardedAds.OnRewardedReady.Connect(visit, "rewarded ready after an ad", [this] { RefreshAdButtons(); });
 }
 
 void PassEventMainState::OnAdWatched(Ref<PassEvent> event, int index, const Owner& visit) {

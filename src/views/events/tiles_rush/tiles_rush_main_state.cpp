@@ -49,9 +49,9 @@ Promise<> TilesRushMainState::Open() {
 void TilesRushMainState::SetupView() {
     const List<TileRushReward>& rewards = _configs.TileRushConfig->Rewards;
     const PlayerModel& model = _playerData.Model();
-    _view->OnClose.Connect(_visit, [this] { Close(); });
-    _view->OnInfo.Connect(_visit, [this] { ShowRules(); });
-    _backKey.OnBack.Connect(_visit, [this] { OnBackKey(); });
+    _view->OnClose.Connect(_visit, "close", [this] { Close(); });
+    _view->OnInfo.Connect(_visit, "info", [this] { ShowRules(); });
+    _backKey.OnBack.Connect(_visit, "back", [this] { OnBackKey(); });
     OnEverySecond();
 
     if (const TileRushReward* current = _tilesRush.CurrentReward()) {

@@ -166,10 +166,10 @@ Promise<> TilesRushRewardState::ShowCongratulation() {
     view->Show();
     _tilesRush.SetCompleted();
     const auto closed = Promise<>::Pending();
-    view->OnClose.Connect(_visit, [closed] {
+    view->OnClose.Connect(_visit, "close", [closed] {
         if (closed.IsPending()) closed.Resolve();
     });
-    _backKey.OnBack.Connect(_visit, [closed] {
+    _backKey.OnBack.Connect(_visit, "back", [closed] {
         if (closed.IsPending() && !ExitViewMediator::IsPopupActive()) closed.Resolve();
     });
     co_await closed;

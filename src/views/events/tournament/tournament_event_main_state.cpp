@@ -74,7 +74,7 @@ void TournamentEventMainState::BuildTable() {
     player->SetPlayer();
     SetGift(player, progress.Place);
     for (const auto& row : _rows) {
-        row->OnGiftClick.Connect(Visit(), [this, row](Handle<LeaguesItemView>) { OnGiftClick(row); });
+        row->OnGiftClick.Connect(Visit(), "gift click", [this, row](Handle<LeaguesItemView>) { OnGiftClick(row); });
     }
     MainView().SetViewsPositions(_rows, progress.Place - 1);
     MainView().ScrollTo(player);

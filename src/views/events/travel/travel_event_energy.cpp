@@ -28,8 +28,8 @@ Promise<> TravelEventMainState::SpawnEnergyView() {
     _energyView->Setup(_reserved != -1 ? _reserved : energy, max);
     _energyView->UpdateButtonUI(event.CanClaimFreeEnergy(), energy, max);
     _energyView->UpdateTimerUI(event.GetEnergyTimer(), energy, max, event.HasInfiniteEnergy());
-    _energyView->OnPlusClicked.Connect(visit, [this] { PlusClicked(); });
-    _payload.Event->OnEnergyRestore.Connect(visit, [this] {
+    _energyView->OnPlusClicked.Connect(visit, "plus clicked", [this] { PlusClicked(); });
+    _payload.Event->OnEnergyRestore.Connect(visit, "energy restore", [this] {
         if (_energyView && _reserved == -1) _energyView->UpdateEnergy(_payload.Event->GetEnergy().first);
     });
 }
@@ -79,10 +79,10 @@ Promise<> TravelEventMainState::PlusClicked() {
     if (config.MaxEnergyPrice) popup->SetMaxEnergyPrice(*config.MaxEnergyPrice);
     if (config.OneEnergyPrice) popup->SetOneEnergyPrice(*config.OneEnergyPrice);
     UpdatePopupFreeEnergy();
-    popup->OnExit.Connect(visit, [this] { CloseEnergyPopup(); });
-    popup->OnMaxEnergyClicked.Connect(visit, [this] { BuyEnergy(true); });
-    popup->OnOneEnergyClicked.Connect(visit, [this] { BuyEnergy(false); });
-    popup->OnFreeEnergyClicked.Connect(visit, [this] { OnFreeEnergyClicked(); });
+    popup->OnExit.Connect(visit, "exit", [this] { CloseEnergyPopup(); });
+    popup->OnMaxEnergyClicked.Connect(visit, "max energy clicked", [this] { BuyEnergy(true); });
+    popup->OnOneEnergyClicked.Connect(visit, "one energy clicked", [this] { BuyEnergy(false); });
+    popup->OnFreeEnergyClicked.Connect(visit, "free energy clicked", [this] { OnFreeEnergyClicked(); });
     // The back key closes the popup, as its cross does, and leaves the window open.
     ExitViewMediator::SetPopupActive(true);
     _exitMediator.OnBack.Connect(popup->CurrentUse(), [this] {

@@ -126,9 +126,10 @@ Promise<> TravelEventMainState::LoadData(Handle<TravelEventMainItemView> item) {
     view->SetDifficulty(&difficulty);
     view->ToggleLoading(false);
     view->SetState(_payload.Event->Progress()->CompletedLevels.Contains(levelId));
-    view->OnClick.Connect(Visit(), [this](Handle<TravelLevelView> tapped) { OnLevelClick(tapped); });
+    view->OnClick.Connect(Visit(), "click", [this](Handle<TravelLevelView> tapped) { OnLevelClick(tapped); });
     if (view->IsLastStageLevel()) {
-        view->OnGiftClick.Connect(Visit(), [this](Handle<TravelLevelView> tapped) { OnGiftClick(tapped); });
+        view->OnGiftClick.Connect(Visit(), "gift click",
+                                  [this](Handle<TravelLevelView> tapped) { OnGiftClick(tapped); });
     }
 }
 
