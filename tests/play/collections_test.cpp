@@ -425,6 +425,32 @@ TEST_F(CollectionsRulesTest, ClipSetsComeFirstThenTheRegularListThenEventSetsLat
     EXPECT_EQ(collections.ActiveCollections.Last().Type, CollectionType::FromEvent);
 }
 
+TEST_F(CollectionsRulesTest, APurchaseIsReportedWithTheWayItWasPaidFor) {
+    Model().NonRestartCompleteCount = 20;
+    Model().Tickets = 1;
+    auto& collections = Get<CollectionsController>();
+    Do("events");
+    const struct {
+        const char* Id;
+        const char* PriceType;
+    } purchases[] = {{"collection_farmyard", "coins"}, {"collection_music", "ad"}};
+    for (const auto& [id, priceType] : purchases) {
+        const ActiveCollectionData entry = collections.ActiveCollections.FindOr(
+            [id](const ActiveCollectionData& active) { return active.Collection->ID() == id; });
+        ASSERT_TRUE(entry.Collection) << id;
+        collections.BuyCollection(entry);
+        EXPECT_TRUE(Model().AcquiredCollections.Contains(id)) << id;
+    }
+    EXPECT_EQ(Model().Tickets, 0) << "the ticket paid for the music room";
+
+    List<std::string> reported;
+    const Json events = Do("events")["events"];
+    for (const Json& event : events) {
+        if (event["name"] == "collection_bought") reported.Add(event["params"]["price_type"].get<std::string>());
+    }
+    EXPECT_EQ(reported, (List<std::string>{"coins", "ad"}));
+}
+
 TEST_F(CollectionsRulesTest, EndedScheduledSetsAreThoseEndingInTheSpanLatestFirst) {
     auto& schedule = *Get<ConfigsProvider>().ScheduledCollectionsConfig;
     const auto event = [](std::string id, int end, EventDataType type = EventDataType::Collection) {

@@ -359,7 +359,7 @@ void CollectionsController::AdWatchProgress(const ActiveCollectionData& data) {
 void CollectionsController::ProcessPurchasedCollection(const ActiveCollectionData& data) {
     const LevelCollection& collection = *data.Collection;
     _playerData.AddCollection(collection.ID());
-    AnalyticsFacade::SendCollectionPurchased(collection.ID(), "coins",
+    AnalyticsFacade::SendCollectionPurchased(collection.ID(), IsAdPrice(collection.Price) ? "ad" : "coins",
                                              LevelsCompletedConditions::RequiredCount(collection.Condition));
     if (const Handle<CollectionsItemView> item = ShownItem(collection.ID())) {
         SetupView(item, data, GetState(collection), _rewardedAds.AdReady(AdPlacement));
