@@ -51,7 +51,8 @@ TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
         meet(ReadJson(key).at("Condition"), key);
     meet(ReadJson("StoriesConfig").at("Conditions"), "stories");
     for (const char* schedule : {"OffersConfig", "EventsConfig"}) {
-        for (const Json& event : ReadJson(schedule).at("Events"))
+        const Json document = ReadJson(schedule);
+        for (const Json& event : document.at("Events"))
             meet(event.value("Conditions", Json()), event.at("GameEventId"));
     }
 
