@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
@@ -222,6 +223,129 @@ TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {
     }
     EXPECT_EQ(collections, Get<CollectionsController>().ActiveCollections.Count());
     EXPECT_TRUE(Shows("BadgesView"));
+}
+
+/// The stories sub-tab, opened afresh on each call.
+class StoriesTabTest : public CollectionsTest {
+protected:
+    void OpenStories() {
+        if (!std::exchange(_onTab, true)) Press("TabMainButton/Stories");
+        Do("wait 1");
+        if (CanPress("BadgesButtonView/Collections")) Press("BadgesButtonView/Collections");
+        Do("wait 1");
+        Do("events");  // what the collections told
+        Press("BadgesButtonView/Stories");
+        Do("wait 1");
+    }
+
+    int Count(std::string_view name) {
+        int found = 0;
+        const Json answer = Do("events");
+        for (const Json& event : answer["events"]) found += event["name"] == std::string(name) ? 1 : 0;
+        return found;
+    }
+
+private:
+    bool _onTab = false;
+};
+
+TEST_F(StoriesTabTest, LevelsARewardMarkedDoneMoveAStoryOnFromWhereItStands) {
+    struct Case {
+        std::string_view name;
+        std::optional<int> index;  ///< of the saved progress, none without a record
+        std::vector<int> marked;
+        std::optional<int> expectedIndex;
+        bool completes;
+        std::vector<int> stillMarked;
+    };
+    const Case cases[] = {
+        {"all three, none played", std::nullopt, {0, 1, 2}, std::nullopt, true, {}},
+        {"the third, with the second to play", 1, {2}, 2, false, {}},
+        {"the last two, with the second to play", 1, {1, 2}, std::nullopt, true, {}},
+        {"one already behind the story", 1, {0}, 1, false, {0}},
+        {"none", std::nullopt, {}, std::nullopt, false, {}},
+    };
+    int completions = 0;
+    Get<StoriesController>().OnStoryCompleted.Connect(nullptr, [&] { ++completions; });
+    const List<std::string> levels = {"level_stories_seaside_1", "level_stories_seaside_2", "level_stories_seaside_3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerModel& model = Model();
+        model.PurchasedStories.Add("seaside");
+        model.CompletedStories.Remove("seaside");
+        model.StoriesProgress.Remove("seaside");
+        model.MarkCompleteStories.Clear();
+        if (c.index) {
+            model.StoriesProgress.Set("seaside", Engine::New<StoryProgress>());
+            model.StoriesProgress.At("seaside")->LevelIndex = *c.index;
+        }
+        for (const int level : c.marked) model.MarkCompleteStories.Add(levels[level]);
+        completions = 0;
+
+        OpenStories();
+        EXPECT_EQ(Model().CompletedStories.Contains("seaside"), c.completes);
+        EXPECT_EQ(completions, c.completes ? 1 : 0);
+        const Ref<StoryProgress> progress = Model().StoriesProgress.GetOr("seaside");
+        EXPECT_EQ(progress ? std::optional(progress->LevelIndex) : std::nullopt, c.expectedIndex);
+        for (int level = 0; level < 3; ++level) {
+            EXPECT_EQ(Model().MarkCompleteStories.Contains(levels[level]),
+                      std::ranges::count(c.stillMarked, level) == 1)
+                << levels[level];
+        }
+        OpenStories();
+        EXPECT_EQ(completions, c.completes ? 1 : 0) << "opening the tab again completes nothing more";
+    }
+}
+
+TEST_F(StoriesTabTest, ATicketBuysAnAdPricedStoryAndTheAdChanceIsToldOncePerOpeningWithoutTickets) {
+    Model().Tickets = 0;
+    OpenStories();
+    EXPECT_EQ(Count("rewarded_ad_opportunity"), 1);
+    Do("wait 2");
+    EXPECT_EQ(Count("rewarded_ad_opportunity"), 0) << "not again while the sub-tab stays open";
+    OpenStories();
+    EXPECT_EQ(Count("rewarded_ad_opportunity"), 1) << "once more, for the new opening";
+
+    Model().Tickets = 2;
+    OpenStories();
+    EXPECT_EQ(Count("rewarded_ad_opportunity"), 0) << "a ticket is at hand";
+    TapNth("StoriesViewItem/Action", 1);
+    Do("wait 1");
+    EXPECT_EQ(Model().Tickets, 1);
+    EXPECT_TRUE(Model().PurchasedStories.Contains("winter"));
+    EXPECT_FALSE(Model().RewardedAdProgress.ContainsKey("winter"));
+    bool bought = false;
+    const Json answer = Do("events");
+    for (const Json& event : answer["events"]) {
+        if (event["name"] != std::string("story_bought")) continue;
+        bought = true;
+        EXPECT_EQ(event["params"]["story_name"], "winter");
+        EXPECT_EQ(event["params"]["price_type"], "ad");
+        EXPECT_EQ(event["params"]["num_stories_req"], 0);
+    }
+    EXPECT_TRUE(bought);
+}
+
+TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardIsOnlyAPictureAndOnceOpenItSells) {
+    auto& conditions = Get<ConfigsProvider>().StoriesConfig->Conditions;
+    const auto open = conditions;
+    conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 500)};
+    Model().Tickets = 0;
+    OpenStories();
+    EXPECT_EQ(Count("rewarded_ad_opportunity"), 0) << "no ad is offered for a story that cannot be had";
+    EXPECT_FALSE(CanPress("StoriesViewItem/Action"));
+    EXPECT_FALSE(CanPress("StoriesViewItem/Story"));
+    const int coins = Model().Coins;
+    Do("tap 120 420");
+    Do("wait 1");
+    EXPECT_FALSE(Model().PurchasedStories.Contains("seaside"));
+    EXPECT_EQ(Model().Coins, coins);
+
+    conditions = open;
+    OpenStories();
+    TapNth("StoriesViewItem/Action", 0);
+    EXPECT_TRUE(Model().PurchasedStories.Contains("seaside"));
+    EXPECT_EQ(Model().Coins, coins - 200);
 }
 
 }  // namespace
