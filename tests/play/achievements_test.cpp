@@ -10,7 +10,9 @@
 #include "events/digging/digging_event_main_view_controller.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "meta/rewards/achievement_plate_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -191,6 +193,36 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     Do("wait 8");
     plates.ShowAchievementPlates();
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
+}
+
+TEST_F(AchievementsTest, PlatesLandInAColumnAndALaterOneComesOutFromUnderTheOnesAbove) {
+    auto& plates = *Container::Current()->Resolve<AchievementsPlatesController>();
+    Do("wait 8");
+    plates.DisposePlateViews();
+    Controller().PendingAchievements.Clear();
+    for (const std::string id : {"achievement_flawless", "achievement_golden_tiles", "achievement_months"}) {
+        Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
+        Controller().AddPending(id);
+    }
+    plates.ShowAchievementPlates();
+    Do("wait 2");
+
+    const auto container =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(container);
+    List<Handle<AchievementPlateView>> shown;
+    for (const auto& plate : container->Self().GetAllInChildren<AchievementPlateView>()) {
+        if (plate->Self().ActiveInHierarchy()) shown.Add(plate);
+    }
+    ASSERT_EQ(shown.Count(), 3);
+    shown.Sort(
+        [](const auto& a, const auto& b) { return a->Self().AnchoredPosition().y > b->Self().AnchoredPosition().y; });
+    for (int i = 1; i < shown.Count(); ++i) {
+        const float gap = shown[i - 1]->Self().AnchoredPosition().y - shown[i]->Self().AnchoredPosition().y;
+        EXPECT_GE(gap, AchievementPlateView::Height) << "landed plates do not overlap";
+        EXPECT_GT(shown[i - 1]->Self().SiblingIndex(), shown[i]->Self().SiblingIndex())
+            << "a plate falling further passes beneath the ones that landed above it";
+    }
 }
 
 TEST_F(AchievementsTest, TheTabScrollsJustFarEnoughToShowTheFirstClaimWhole) {

@@ -155,6 +155,9 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
                                                 const AchievementProgress& progress, float barFillDuration) {
     const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_parent);
     plate->Setup(achievementData, progress, barFillDuration);
+    // Every plate falls from the same height and the later ones land lower, so each passes the places of those
+    // before it: drawn beneath them, it slides out from under the plates that have landed instead of across them.
+    plate->Self().SetAsFirstSibling();
     plate->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
     // Just above the top of the screen.
     plate->SetPosition({0, _plateHeight * 0.5f + _offset});
