@@ -9,6 +9,7 @@
 #include "drive/patient_player.h"
 #include "drive/photographer.h"
 #include "drive/virtual_display.h"
+#include "engine/assets/baked_pictures.h"
 #include "engine/core/time.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/loop.h"
@@ -68,6 +69,8 @@ bool IsGalleryShown() {
 // A player past the tutorials starts the game, which runs until the gallery is in view and then rasterises that
 // frame.
 void LaunchToGallery(const std::string& folder) {
+    // As the game does in a window.
+    Engine::BakedPictures::DecodeInBackground();
     Drive::Driver driver(Player(folder));
     if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
     Drive::Photographer photographer;

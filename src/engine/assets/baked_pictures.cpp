@@ -39,10 +39,13 @@ TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
     const int width = Clamp(sprite.TextureSize[0], 1, LargestSide);
     const int height = Clamp(sprite.TextureSize[1], 1, LargestSide);
     const auto headStart = std::make_shared<std::future<Texture::Bytes>>();
-    if (*InBackground) *headStart = std::async(std::launch::async, Decode, TryRead(key), width, height);
-
     const auto texture = std::make_shared<Texture>(
         width, height, [=] { return headStart->valid() ? headStart->get() : Decode(TryRead(key), width, height); });
+    // Only what is drawn is decoded; the pictures of one frame are decoded side by side.
+    if (*InBackground) {
+        texture->SetOnFirstDrawn(
+            [=] { *headStart = std::async(std::launch::async, Decode, TryRead(key), width, height); });
+    }
     texture->Filter = TextureFilter::Mipmapped;
     texture->Repeats = sprite.Repeats;
     return texture;

@@ -4,8 +4,8 @@
 namespace Engine::BakedPictures {
 
 void Install();
-/// Starts decoding each picture on another thread as soon as a sprite asks for it.
-/// Otherwise one is decoded when it is first drawn, which suits a run that hardly ever draws.
+/// Decodes each picture on another thread from the moment a frame first takes it in, so that the pictures of a frame
+/// are decoded side by side while it is built. Otherwise one is decoded on this thread as it is first drawn.
 void DecodeInBackground();
 
 }  // namespace Engine::BakedPictures

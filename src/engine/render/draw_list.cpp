@@ -256,6 +256,7 @@ std::uint8_t DrawList::SlotFor(const Texture* texture) {
         if (current.Textures[static_cast<std::size_t>(slot)] == texture) return static_cast<std::uint8_t>(slot);
     }
     if (current.TextureCount == TexturesPerCall) OpenCall();
+    texture->NoteDrawn();
     Call& call = _calls.back();
     call.Textures[static_cast<std::size_t>(call.TextureCount)] = texture;
     return static_cast<std::uint8_t>(call.TextureCount++);
@@ -280,7 +281,10 @@ bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners, float margin
 bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners, float texelsPerPixel) {
     if (!IsOutsideClip(corners)) return false;
     const float nearby = static_cast<float>(_screen.Top) / 10;
-    if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) _upcoming.push_back({texture, texelsPerPixel});
+    if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) {
+        texture->NoteDrawn();
+        _upcoming.push_back({texture, texelsPerPixel});
+    }
     return true;
 }
 

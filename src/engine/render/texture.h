@@ -51,6 +51,11 @@ public:
     void SetPixels(Bytes pixels);
     /// Replaces the pixels with ones that are only computed if somebody looks at them.
     void SetPixelsLater(std::function<Bytes()> decode);
+    /// Called once, when the texture is first about to be drawn: it may start making its pixels elsewhere.
+    void SetOnFirstDrawn(std::function<void()> start) { _onFirstDrawn = std::move(start); }
+    void NoteDrawn() const {
+        if (_onFirstDrawn) std::exchange(_onFirstDrawn, nullptr)();
+    }
     /// Overwrites a block whose top left corner is `left`, `top`.
     void SetBlock(int left, int top, int width, int height, std::span<const std::uint8_t> pixels);
     /// Frees the pixels and takes a new size; the texture is transparent again.
@@ -74,6 +79,7 @@ private:
     mutable Bytes _pixels;
     mutable std::function<Bytes()> _decode;
     std::function<Bytes()> _firstDecode;
+    mutable std::function<void()> _onFirstDrawn;
     std::uint32_t _firstVersion = 0;
 };
 

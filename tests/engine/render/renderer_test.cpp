@@ -256,3 +256,27 @@ TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
     EXPECT_EQ(draw({&left}), both) << "the first frame after a rest";
     EXPECT_EQ(draw({&left}), both - one) << "the second";
 }
+
+// A texture hears once that a frame takes it in, or that it is about to scroll in, so that it can start decoding its
+// pixels; one far out of sight hears nothing.
+TEST_F(RendererTest, ATextureHearsOnceThatAFrameTakesItIn) {
+    int calls[3] = {};
+    const auto counted = [&](int which) {
+        const Sprite sprite = Plain(Red);
+        sprite.Texture()->SetOnFirstDrawn([&calls, which] { ++calls[which]; });
+        return sprite;
+    };
+    const Sprite shown = counted(0), scrollingIn = counted(1), farAway = counted(2);
+    for (int frame = 0; frame < 2; ++frame) {
+        List.Reset(Screen::Width(), Screen::Height());
+        List.PushClip({{0, 0}, {60, 40}});
+        List.AddSprite(shown, {{10, 10}, {8, 8}}, Color::White());
+        List.AddSprite(shown, {{30, 10}, {8, 8}}, Color::White());
+        List.AddSprite(scrollingIn, {{10, 42}, {8, 8}}, Color::White());
+        List.AddSprite(farAway, {{10, 400}, {8, 8}}, Color::White());
+        Photograph();
+    }
+    EXPECT_EQ(calls[0], 1);
+    EXPECT_EQ(calls[1], 1);
+    EXPECT_EQ(calls[2], 0);
+}
