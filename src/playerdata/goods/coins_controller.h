@@ -9,7 +9,7 @@ class CoinsBarView;
 class ConfigsProvider;
 class PlayerDataController;
 
-enum class CoinsViewPosition { MainMenu, Gameplay, Bank, LoseScreen, EnergyRefill, COUNT };
+enum class CoinsViewPosition { MainMenu, Gameplay, Bank, LoseScreen, EnergyRefill, WinScreen, COUNT };
 
 /// The only writer of the player's coins. It keeps the coin bars up to date, less the coins that are still in flight.
 class CoinsController : public Service {

@@ -184,8 +184,10 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     buttons.ToggleTapToContinueText(false);
 
     WinScreenRewardsPanelView& rewards = *view.WinScreenRewardsPanelView;
-    if (_reward > 0) rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false);
-    if (_pickaxes > 0) rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false);
+    if (_reward > 0)
+        rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Coin), _reward, 0, false, "win.level_reward");
+    if (_pickaxes > 0)
+        rewards.AddPanel(TextSpriteIds::GetSpriteText(TextSpriteID::Pickaxe), _pickaxes, 0, false, "win.pickaxes");
     view.SetupBotPanelOffset(_rewardButtonActive, view.CardsScrollWinView->PendingViews > 1);
     view.ToggleOffersPanel(false);
     view.ToggleCongratsText(true);

@@ -55,11 +55,12 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
     });
 }
 
-// Golden tiles count up in their own row and then pour into the coins: the emptied row leaves instead of showing 0.
+// Golden tiles count up in their own row and then pour into the coins: the emptied row leaves, title and all, instead
+// of showing 0, while the coins' row keeps its title over the total.
 TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
-    panel->AddPanel("coins", 10, 5, false);
-    panel->AddPanel("tiles", 5, 0, true);
+    panel->AddPanel("coins", 10, 5, false, "win.level_reward");
+    panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
     const auto run = [](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) Loop::Frame();
     };
@@ -71,7 +72,9 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     List<std::string> shown;
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
     EXPECT_TRUE(shown.Contains("coins 15"));
+    EXPECT_TRUE(shown.Contains(Localization::Translate("win.level_reward")));
     EXPECT_FALSE(shown.Any([](const std::string& text) { return text.starts_with("tiles"); }));
+    EXPECT_FALSE(shown.Contains(Localization::Translate("win.golden_tiles")));
 }
 
 // An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,

@@ -21,6 +21,7 @@
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "states/level/level_start_controller.h"
+#include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/level_end_state.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
@@ -94,6 +95,7 @@ void LevelEndState::PayWithTicket(RewardedPlacementType placement, Vector2 posit
 void LevelEndState::GiveMultipliedReward() {
     _currencies.Add(New<Coins>(_rewards.MultipliedCoinsReward, RewardedKey));
     _coinsAnimation.IncreaseAmountForNextAnimation(_rewards.MultipliedCoinsReward);
+    _levelEnd.HoldBackWinnings(_rewards.MultipliedCoinsReward);
     if (_rewards.MultipliedPassEventReward > 0) {
         _currencies.Add(New<EventPoints>(EventDataType::PassEvent, _rewards.MultipliedPassEventReward, "ad_reward_x2"));
     }

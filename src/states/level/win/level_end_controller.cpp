@@ -15,12 +15,14 @@
 #include "foundation/utils/tween_extensions.h"
 #include "levels/level_complete_listener.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "playerdata/goods/coins_controller.h"
 #include "states/level/win/level_end_buttons_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/motivation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/text_sprite_ids.h"
 #include "ui/windows/containers.h"
@@ -59,6 +61,9 @@ Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
         _audio.PlayFireworksSound();
     });
     WinView().Reset();
+    HoldBackWinnings(_rewards.AddCoins + _rewards.CalculateGoldAmount());
+    _coins.SetView(CoinsViewPosition::WinScreen, WinView().CoinsBarView);
+    WinView().CoinsBarView->SetActiveCoinsCanvas(false);
     FadeOutHud();
     _audio.PlaySfxClip(SoundType::StageWin);
 
@@ -103,13 +108,15 @@ void LevelEndController::FillRewardsPanel() {
     const int gold = _rewards.CalculateGoldAmount();
     const int points = _rewards.AddPassEventPoints;
 
-    if (coins + gold > 0) panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false);
+    if (coins + gold > 0) panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, "win.level_reward");
     if (gold > 0 || points > 0) {
-        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0);
+        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0, "win.golden_tiles");
     }
-    if (_rewards.AddPickaxes > 0) panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false);
+    if (_rewards.AddPickaxes > 0) {
+        panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");
+    }
     if (_level.hasCommonKeysEvent()) {
-        panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false);
+        panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, "win.keys");
     }
 }
 
@@ -146,7 +153,15 @@ Promise<> LevelEndController::HideWinAnimation() {
     return view ? view->HideWinAnimation() : Promise<>::Resolved();
 }
 
+void LevelEndController::HoldBackWinnings(int coins) {
+    if (!_isProcessing) return;
+    _heldBackCoins += coins;
+    _coins.UpdateReservedCoins(coins);
+}
+
 void LevelEndController::Cleanup() {
+    _coins.UpdateReservedCoins(-std::exchange(_heldBackCoins, 0));
+    _coins.SetView(CoinsViewPosition::WinScreen, nullptr);
     _presentation.End();
     _buttons.Dispose();
     _isProcessing = false;

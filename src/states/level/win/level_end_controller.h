@@ -17,6 +17,7 @@ class GameVariables;
 class InterstitialAdsController;
 class LevelCompleteListener;
 class LevelContext;
+class CoinsController;
 class LevelEndButtonsController;
 class LevelEndRewardController;
 class LevelImageContext;
@@ -55,6 +56,9 @@ public:
     void NotifyCleanUp() { OnCleanUp.Raise(); }
     /// Resolves at once when none is due.
     Promise<> ShowDailyStreakReward();
+    /// Coins won on the win screen after the level's own, such as a doubled reward: the screen's bar keeps showing
+    /// the balance the level began with, as the rows count what is added to it.
+    void HoldBackWinnings(int coins);
 
 private:
     GameplayWinView& WinView() const;
@@ -126,6 +130,7 @@ private:
     LevelEndButtonsController& _buttons = Inject();
     LevelEndRewardController& _rewards = Inject();
     ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();
+    CoinsController& _coins = Inject();
 
     /// Owns every wait of a presentation, so that none resumes after its level is gone.
     Lifetime _presentation;
@@ -136,6 +141,8 @@ private:
     /// A replay that does not count as a new level.
     bool _countsAsCompletedLevel = false;
     bool _scaleParticlesWithCamera = false;
+    /// The winnings kept out of the bars until the screen closes; they fly into the menu's bar from there.
+    int _heldBackCoins = 0;
 };
 
 }  // namespace Code

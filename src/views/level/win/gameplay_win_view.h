@@ -5,6 +5,7 @@
 namespace Code {
 
 class CardsScrollWinView;
+class CoinsBarView;
 class OffersContainerView;
 class StoryAnimationView;
 class WinScreenButtonsView;
@@ -24,6 +25,8 @@ public:
     Handle<Code::WinScreenRewardsPanelView> WinScreenRewardsPanelView;
     Handle<Code::WinScreenButtonsView> WinScreenButtonsView;
     Handle<Code::StoryAnimationView> StoryAnimationView;
+    /// Where the level's bar had it, so that the balance stays in view when the bars leave.
+    Handle<Code::CoinsBarView> CoinsBarView;
     Handle<OffersContainerView> WinScreenOffersParent;
     Handle<WinScreenEventButtonsContainer> WinScreenEventButtons;
     /// Fills the screen.

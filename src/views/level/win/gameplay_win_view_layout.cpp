@@ -1,5 +1,7 @@
 #include "shop/offers/offers_container_view.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/story_animation_view.h"
@@ -42,6 +44,8 @@ void GameplayWinView::Build() {
     _speedUpButton = Kit::TapArea(panel, "SpeedUp");
     BuildLowerPart(panel);
     BuildSideColumns(panel);
+    const auto top = Kit::Group(Kit::Safe(panel), "TopRow").Size(Theme::ContentWidth, 100).Top(HudMetrics::TopRow - 50);
+    CoinsBarView = Kit::View<Code::CoinsBarView>(top).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsX, 0);
 
     _congratText = Kit::Text(AtLevel(all, "Headline", HeadlineLevel), "win.congratulations", Theme::Display);
     _congratText->SetOutline(Theme::White, 0.05f);

@@ -7,6 +7,7 @@ namespace Code {
 namespace {
 
 constexpr float RowHeight = 112;
+constexpr float TitleHeight = 40;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float LeaveDuration = 0.25f;
@@ -20,23 +21,33 @@ constexpr int RowsThatHideTheCaption = 4;
 
 REGISTER_TEMPLATE(GameplayWinRewardView);
 
+// The title stands small above the number it names, so a row stays no taller than a bare number.
 void GameplayWinRewardView::Build() {
-    _text = Kit::Text(Kit::Place(this).Size(RowHeight), {}, Theme::Heading).Fill();
+    Kit::Place(this).Size(RowHeight);
+    _title = Kit::Text(this, {}, Theme::Caption).FillWidth().Top().Height(TitleHeight);
+    _text = Kit::Text(this, {}, Theme::Heading).FillWidth().Bottom().Height(RowHeight - TitleHeight);
 }
 
-void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int upAmount, bool countDown) {
+void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int upAmount, bool countDown,
+                                  const std::string& titleTerm) {
     _spriteText = spriteText;
     _amount = amount;
     _upAmount = upAmount;
     _countDown = countDown;
     ShowCount(0);
     _text->Color.A = 0;
+    _title->SetTerm(titleTerm);
+    _title->SetActive(!titleTerm.empty());
+    _title->Color.A = 0;
+    // Without a title the number takes the whole row, as it always did.
+    Kit::Place(_text->Self()).FillWidth().Bottom().Height(titleTerm.empty() ? RowHeight : RowHeight - TitleHeight);
 }
 
 void GameplayWinRewardView::Rebuild() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    Kit::Place(this).Size(_text->PreferredWidth(), RowHeight);
+    const float title = _title->Self().ActiveSelf() ? _title->PreferredWidth() : 0;
+    Kit::Place(this).Size(std::max(_text->PreferredWidth(), title), RowHeight);
     _text->SetText(shown);
 }
 
@@ -45,7 +56,8 @@ Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {
     return Tweens::Sequence(this)
         .AppendInterval(startDelay)
         .Append(Tweens::Fade(_text, 1, duration))
-        .Join(Tweens::Scale(_text->Self(), 1, duration));
+        .Join(Tweens::Scale(_text->Self(), 1, duration))
+        .Join(Tweens::Fade(_title, 1, duration));
 }
 
 Tween GameplayWinRewardView::AnimateViewCount() {
@@ -58,6 +70,7 @@ Tween GameplayWinRewardView::AnimateViewCount() {
     if (_upAmount == 0 && _countDown) {
         counts.Append(Tweens::Fade(_text, 0, LeaveDuration))
             .Join(Tweens::Scale(_text->Self(), 0, LeaveDuration))
+            .Join(Tweens::Fade(_title, 0, LeaveDuration))
             .AppendCallback([row = Handle<Node>(Self())] { row->SetActive(false); });
     }
     return counts;
@@ -81,9 +94,10 @@ void WinScreenRewardsPanelView::Build() {
     _rewardsText = Kit::Text(_layout, "win.rewards", Theme::Body);
 }
 
-void WinScreenRewardsPanelView::AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown) {
+void WinScreenRewardsPanelView::AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown,
+                                         const std::string& titleTerm) {
     const auto row = ObjectPool::CreatePoolAndSpawn<GameplayWinRewardView>(_layout);
-    row->Setup(spriteText, amount, upAmount, countDown);
+    row->Setup(spriteText, amount, upAmount, countDown, titleTerm);
     _views.Add(row);
 }
 

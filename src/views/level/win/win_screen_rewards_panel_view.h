@@ -10,8 +10,10 @@ class GameplayWinRewardView : public Behaviour {
 public:
     void Build();
 
-    /// After the first count it goes on by `upAmount` or else, with `countDown`, back to 0.
-    void Setup(const std::string& spriteText, int amount, int upAmount, bool countDown);
+    /// After the first count it goes on by `upAmount` or else, with `countDown`, back to 0. The title says what is
+    /// counted; a row without one shows the number alone.
+    void Setup(const std::string& spriteText, int amount, int upAmount, bool countDown,
+               const std::string& titleTerm = {});
     /// Makes room for the largest number.
     void Rebuild();
     /// Brings the row into view.
@@ -22,6 +24,7 @@ private:
     void ShowCount(int value);
     Tween CountAndPunch(int from, int to);
 
+    Handle<Label> _title;
     Handle<Label> _text;
     std::string _spriteText;
     int _amount = 0;
@@ -34,7 +37,8 @@ class WinScreenRewardsPanelView : public Behaviour {
 public:
     void Build();
 
-    void AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown);
+    void AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown,
+                  const std::string& titleTerm = {});
     /// Also removes the rows.
     void HideCanvas();
     void Rebuild();
