@@ -26,9 +26,9 @@ inline int ShownBoosters(int count) {
 }
 
 /// Only looks like a button: the card takes the tap.
-inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height) {
+inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height, std::string_view term = "bank.get") {
     const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, height);
-    Kit::Text(plate, "bank.get", Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
+    Kit::Text(plate, term, Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
     return plate;
 }
 

@@ -16,11 +16,12 @@ Sprite LivesIcon(bool isHeart, bool isKey) {
 
 REGISTER_TEMPLATE(NoHeartsOfferCurrencyView);
 
+// A tag of the card's title, tinted into the ground it stands on: a white bubble there read as a second button.
 void NoHeartsBubbleOfferView::Build() {
-    const auto row = Kit::Place(this).Height(76).HugWidth().AsRow(10).Padding(20, 28, 0, 0);
-    Kit::Rounded(row, Theme::White, Theme::FullyRound);
-    _icon = Kit::Icon(row, LivesIcon(true, false), 52);
-    Kit::Text(row, "common.continue", Theme::Small);
+    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(8).Padding(16, 22, 0, 0);
+    Kit::Rounded(row, Theme::Ink.WithAlpha(0.2f), Theme::FullyRound);
+    _icon = Kit::Icon(row, LivesIcon(true, false), 44);
+    Kit::Text(row, "common.continue", Theme::Small.In(Theme::White));
 }
 
 void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
@@ -57,7 +58,8 @@ void NoHeartsOfferCurrencyView::Build() {
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 160));
 
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
-    BankCardKit::GetPlate(card, 280, 108).Right(18).Bottom(14);
+    // Nothing is charged for the bundle, and the plate says so beside the lose screen's priced ways back.
+    BankCardKit::GetPlate(card, 280, 108, "common.free").Right(18).Bottom(14);
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,
