@@ -359,6 +359,41 @@ TEST_F(EventLevelsTest, ALinesWinDigsUpPickaxesAndCountsForTheTournament) {
     EXPECT_EQ(Substate(), "LinesEventMainState") << "the digging window hands back to where the level was begun";
 }
 
+/// The cup's card waits for its turn on the win screen: while it waits, the player's row shows the points it will
+/// count up from, so the number never drops back before it rises.
+TEST_F(EventLevelsTest, TheCupsCardCountsUpFromThePointsItShowsWhileItWaits) {
+    KeepOnly({"weekend_cup"});
+    StartAt(60, Saturday);
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    ASSERT_TRUE(cup);
+    constexpr int Before = 1000;  // far ahead of every bot: first place is kept and only the points move
+    cup->Progress()->EventPoints = Before;
+    cup->Progress()->PrevSeenEventPoints = Before;
+    cup->Progress()->Place = 1;
+    PlayFromGallery();
+
+    const auto shows = [this](const std::string& wanted) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(wanted)) != texts.end();
+    };
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return shows("You"); }, 30)) << "the card has the player's row";
+    const int after = cup->Progress()->EventPoints;
+    ASSERT_GT(after, Before);
+    bool reached = false;
+    for (int frame = 0; frame < 200; ++frame) {
+        const bool before = shows(std::to_string(Before));
+        if (reached && before) {
+            ADD_FAILURE() << "the points fell back after showing " << after;
+            break;
+        }
+        reached = reached || shows(std::to_string(after));
+        if (reached && !before && frame > 100) break;
+        Do("wait 0.05");
+    }
+    EXPECT_TRUE(reached) << "the count reaches the points after the win";
+}
+
 /// The daily quests and the cup's standings share the carousel of both wins, whose dots need the same room.
 TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) {
     KeepOnly({"tangle_trail", "weekend_cup"});

@@ -89,7 +89,7 @@ void StandingsWinViewController::LayOutPoints() {
         const int place = first + slot;
         if (place == _place) {
             _playerView = Spawn(slot);
-            SetupItemView(_playerView, nullptr, place, _points);
+            SetupItemView(_playerView, nullptr, place, WaitsWithPointsBefore() ? _prevPoints : _points);
             continue;
         }
         const Entry* bot = _bots.Find([&](const Entry& entry) { return entry.Place == place; });
