@@ -3,6 +3,7 @@
 #include "levels/data/lines_gameplay_data.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_utils.h"
+#include "levels/lines/lines_hint_booster_controller.h"
 #include "levels/lines/lines_level_progress.h"
 #include "levels/lines/lines_levels_table.h"
 
@@ -143,6 +144,51 @@ TEST(LinesRules, ATapFreesTheNearestFreeArrowInReachElseFailsTheNearestBlockedOn
         EXPECT_EQ(context.Entities[0].HitObstaclePosition, Vector2Int(2, 1)) << test.name;
         EXPECT_EQ(context.Entities[0].TargetFailDistance, 0) << "an obstacle right in front: no room to slide";
     }
+}
+
+TEST(LinesRules, AHintFramesItsArrowAtTheHintZoomWithinThePicture) {
+    const Ref<FatArrowsContext> board = Board();
+    FatArrowsContext& context = *board;
+    // Far wider than any screen, so that only its height bounds the view.
+    context.LevelImageRect = Rect::Between({-500, -50}, {500, 50});
+    context.DeviceSafeAreaPercentTop = 0.1f;
+    context.DeviceSafeAreaPercentBottom = 0.05f;
+    context.MinCamScale = 4;
+    context.MaxCamScale = 30;
+    using Hint = LinesHintBoosterController;
+    struct Case {
+        const char* name;
+        Vector2 camera;
+        float size;
+        Vector2 focus;
+        std::optional<Vector2> position;
+        std::optional<float> zoom;
+    };
+    const std::vector<Case> cases = {
+        {"already there", {0, 0}, 15, {0, 0}, {}, {}},
+        {"near enough and nearly at the zoom", {4, 0}, 14.8f, {0, 0}, {}, {}},
+        {"too far", {6, 0}, 15, {0, 0}, Vector2{0, 0}, {}},
+        {"played closer: drawn back to the hint's zoom", {0, 0}, 8, {0, 0}, {}, 15},
+        {"played farther", {0, 0}, 25, {0, 0}, {}, 15},
+        // The visible height is 15 x 2 x 0.85: its half, 12.75, stays above the picture's bottom.
+        {"a point at the picture's foot", {0, 0}, 15, {0, -48}, Vector2{0, -50 + 12.75f}, {}},
+    };
+    for (const Case& test : cases) {
+        const Hint::CameraMove move = Hint::PlanCamera(context, test.camera, test.size, test.focus);
+        EXPECT_EQ(move.Position.has_value(), test.position.has_value()) << test.name;
+        if (move.Position && test.position) {
+            EXPECT_NEAR(move.Position->x, test.position->x, 1e-4f) << test.name;
+            EXPECT_NEAR(move.Position->y, test.position->y, 1e-4f) << test.name;
+        }
+        EXPECT_EQ(move.Size, test.zoom) << test.name;
+    }
+
+    // A short picture holds the view to its height, and the camera never goes farther than a pinch can take it.
+    context.LevelImageRect = Rect::Between({-500, -10}, {500, 10});
+    EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 6, {0, 0}).Size, 10);
+    context.LevelImageRect = Rect::Between({-500, -50}, {500, 50});
+    context.MaxCamScale = 12;
+    EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 6, {0, 0}).Size, 12);
 }
 
 }  // namespace

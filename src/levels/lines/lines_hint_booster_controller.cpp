@@ -19,6 +19,7 @@
 #include "states/level/boosters/booster_utils.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
+#include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/floating_text_window.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -34,19 +35,6 @@ constexpr RewardedPlacementType Placement = RewardedPlacementType::HintField;
 
 const std::string& PlacementName() {
     return RewardedPlacementsNames::PlacementIds.At(Placement);
-}
-
-/// Where the camera goes to show a cell at that zoom, kept so that its view stays over the level.
-Vector2 CameraTargetFor(const FatArrowsContext& context, Vector2 focus, float zoom) {
-    const Camera& camera = context.MetaCameraView->PictureCamera();
-    const float height = zoom * 2 * (1 - context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom);
-    const Vector2 half{zoom * camera.Aspect(), height / 2};
-    const Rect& bounds = context.LevelImageRect;
-    const float shift = zoom * (context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom);
-    Vector2 center = focus;
-    if (bounds.Size.x > 2 * half.x) center.x = std::clamp(center.x, bounds.Min.x + half.x, bounds.Max().x - half.x);
-    if (bounds.Size.y > 2 * half.y) center.y = std::clamp(center.y, bounds.Min.y + half.y, bounds.Max().y - half.y);
-    return {center.x, center.y + shift};
 }
 
 }  // namespace
@@ -82,6 +70,19 @@ void LinesHintBoosterController::Hide() {
     view->ToggleButtons(false);
     view->Dispose();
     view->Disable();
+}
+
+LinesHintBoosterController::CameraMove LinesHintBoosterController::PlanCamera(const FatArrowsContext& context,
+                                                                              Vector2 position, float size,
+                                                                              Vector2 focus) {
+    // Held to the picture, and never farther out than a pinch can take the camera.
+    PictureFrame frame{context.LevelImageRect, context.DeviceSafeAreaPercentTop, context.DeviceSafeAreaPercentBottom};
+    if (context.MaxCamScale > 0) frame.MaxSize = context.MaxCamScale;
+    const CameraPlacement target = CameraExtensions::GetCameraPos(frame, HintZoomSize, focus);
+    CameraMove move;
+    if (glm::length(position - target.Position) > DistanceFromCenter) move.Position = target.Position;
+    if (target.Size > 0 && std::abs(size - HintZoomSize) > 0.3f) move.Size = target.Size;
+    return move;
 }
 
 bool LinesHintBoosterController::CanUse(const FatArrowsContext* context) {
@@ -150,19 +151,13 @@ void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowI
     Tween sequence = Tweens::Sequence(this);
     if (context.MetaCameraView) {
         MetaCameraView& camera = *context.MetaCameraView;
-        // A small board is played closer than the hint's zoom: the hint does not draw back from it.
-        const float zoom =
-            std::clamp(std::min(HintZoomSize, camera.CameraSize()), context.MinCamScale, context.MaxCamScale);
-        const Vector2 target = CameraTargetFor(context, FatArrowsUtils::GetRealPosition(entity.HeadPosition), zoom);
+        const Handle<Node> node = camera.PictureCameraTransform();
+        const CameraMove move = PlanCamera(context, node->Position(), camera.CameraSize(),
+                                           FatArrowsUtils::GetRealPosition(entity.HeadPosition));
         const float duration = context.FieldConfig ? context.FieldConfig->MoveDuration : 0.4f;
         const Ease ease = context.FieldConfig ? context.FieldConfig->EaseType : Ease::OutQuad;
-        const Handle<Node> node = camera.PictureCameraTransform();
-        if (glm::length(node->Position() - target) > DistanceFromCenter) {
-            sequence.Append(Tweens::Move(node, target, duration).SetEase(ease));
-        }
-        if (std::abs(camera.CameraSize() - zoom) > 0.3f) {
-            sequence.Join(camera.TweenCameraSize(zoom, duration).SetEase(ease));
-        }
+        if (move.Position) sequence.Append(Tweens::Move(node, *move.Position, duration).SetEase(ease));
+        if (move.Size) sequence.Join(camera.TweenCameraSize(*move.Size, duration).SetEase(ease));
     }
     if (entity.View) sequence.Append(entity.View->AnimateHint(entity.Color, BlinkAmount, BlinkPause, ColorBlend));
     FatArrowsContext* owner = &context;

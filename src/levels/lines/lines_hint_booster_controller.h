@@ -40,6 +40,13 @@ public:
     /// A free arrow, looked for from a random one on; -1 for none.
     static int FindHintArrow(const FatArrowsContext& context);
     static bool IsPendingUnlock(const FatArrowsContext& context, int arrowIndex);
+    /// Where the camera goes to show a hint at a point: a move when it is far from there, a zoom when its size is far
+    /// from the hint's. Either is absent when the camera may stay as it is.
+    struct CameraMove {
+        std::optional<Vector2> Position;
+        std::optional<float> Size;
+    };
+    static CameraMove PlanCamera(const FatArrowsContext& context, Vector2 position, float size, Vector2 focus);
     Ref<ICurrency> GetBoosterReward() const;
     void ShowTicketUse();
 
