@@ -23,9 +23,9 @@ constexpr Summary Summaries[] = {
     {"growth_10x", 12},
     {"draw_calls", 40},
     {"idle_allocations", 0},
-    {"start_over_empty_window", 6},
+    {"start_over_empty_window", 4.5},
     {"real_start_seconds", 1.5},
-    {"memory_over_empty_window", 3},
+    {"memory_over_empty_window", 2.1},
     {"save_share_of_frame", 0.25},
 };
 
