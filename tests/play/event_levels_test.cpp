@@ -359,17 +359,30 @@ TEST_F(EventLevelsTest, ALinesWinDigsUpPickaxesAndCountsForTheTournament) {
     EXPECT_EQ(Substate(), "LinesEventMainState") << "the digging window hands back to where the level was begun";
 }
 
-/// The cup's card waits for its turn on the win screen: while it waits, the player's row shows the points it will
-/// count up from, so the number never drops back before it rises.
-TEST_F(EventLevelsTest, TheCupsCardCountsUpFromThePointsItShowsWhileItWaits) {
-    KeepOnly({"weekend_cup"});
-    StartAt(60, Saturday);
-    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
-    ASSERT_TRUE(cup);
-    constexpr int Before = 1000;  // far ahead of every bot: first place is kept and only the points move
-    cup->Progress()->EventPoints = Before;
-    cup->Progress()->PrevSeenEventPoints = Before;
-    cup->Progress()->Place = 1;
+/// A standings card waits for its turn on the win screen: while it waits, the player's row shows the points it will
+/// count up from, so the number never drops back before it rises. The player is far ahead: first place is kept.
+class StandingsCardTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(StandingsCardTest, CountsUpFromThePointsItShowsWhileItWaits) {
+    const bool cupCard = GetParam();
+    KeepOnly({cupCard ? "weekend_cup" : "weekly_leagues"});
+    StartAt(60, cupCard ? Saturday : Thursday);
+    Function<int()> points;
+    if (cupCard) {
+        const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+        ASSERT_TRUE(cup);
+        cup->Progress()->EventPoints = cup->Progress()->PrevSeenEventPoints = 1000;
+        cup->Progress()->Place = 1;
+        points = [cup] { return cup->Progress()->EventPoints; };
+    } else {
+        const Ref<LeaguesEvent> league = Running<LeaguesEvent>();
+        ASSERT_TRUE(league);
+        for (int i = 0; i < 70; ++i) league->AddEventPointsByLevel(1000);
+        ASSERT_EQ(league->Progress()->Place, 1);
+        league->Progress()->PrevSeenEventPoints = league->Progress()->EventPoints;
+        points = [league] { return league->Progress()->EventPoints; };
+    }
+    const int before = points();
     PlayFromGallery();
 
     const auto shows = [this](const std::string& wanted) {
@@ -377,22 +390,24 @@ TEST_F(EventLevelsTest, TheCupsCardCountsUpFromThePointsItShowsWhileItWaits) {
         return std::ranges::find(texts, Json(wanted)) != texts.end();
     };
     Do("solve");
-    ASSERT_TRUE(Driver().WaitUntil([&] { return shows("You"); }, 30)) << "the card has the player's row";
-    const int after = cup->Progress()->EventPoints;
-    ASSERT_GT(after, Before);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return points() > before && shows("You"); }, 30));
+    const int after = points();
     bool reached = false;
     for (int frame = 0; frame < 200; ++frame) {
-        const bool before = shows(std::to_string(Before));
-        if (reached && before) {
+        const bool back = shows(std::to_string(before));
+        if (reached && back) {
             ADD_FAILURE() << "the points fell back after showing " << after;
             break;
         }
         reached = reached || shows(std::to_string(after));
-        if (reached && !before && frame > 100) break;
+        if (reached && frame > 100) break;
         Do("wait 0.05");
     }
     EXPECT_TRUE(reached) << "the count reaches the points after the win";
 }
+
+INSTANTIATE_TEST_SUITE_P(EventLevelsTest, StandingsCardTest, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Cup" : "League"; });
 
 /// The daily quests and the cup's standings share the carousel of both wins, whose dots need the same room.
 TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) {

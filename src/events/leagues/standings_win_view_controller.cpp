@@ -89,7 +89,8 @@ void StandingsWinViewController::LayOutPoints() {
         const int place = first + slot;
         if (place == _place) {
             _playerView = Spawn(slot);
-            SetupItemView(_playerView, nullptr, place, WaitsWithPointsBefore() ? _prevPoints : _points);
+            // Until the card's turn, the points the count will rise from.
+            SetupItemView(_playerView, nullptr, place, _prevPoints);
             continue;
         }
         const Entry* bot = _bots.Find([&](const Entry& entry) { return entry.Place == place; });

@@ -39,8 +39,6 @@ protected:
     virtual const GiftReward* GiftOf(int place) const = 0;
     virtual List<Ref<ICurrency>> GiftContents(int place) const = 0;
     virtual void Forget() = 0;
-    /// Whether the player's row, while the card waits for its turn, shows the points before the gain rather than after.
-    virtual bool WaitsWithPointsBefore() const { return false; }
 
     TimeProvider& _timeProvider = Inject();
     CurrencyProcessor& _currency = Inject();

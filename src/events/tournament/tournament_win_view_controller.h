@@ -22,7 +22,6 @@ private:
     const GiftReward* GiftOf(int place) const override;
     List<Ref<ICurrency>> GiftContents(int place) const override;
     void Forget() override;
-    bool WaitsWithPointsBefore() const override { return true; }
 
     AssetProvider& _assets = Inject();
 
