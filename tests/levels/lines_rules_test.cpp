@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "levels/data/lines_gameplay_data.h"
+#include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_hint_booster_controller.h"
 #include "levels/lines/lines_level_progress.h"
 #include "levels/lines/lines_levels_table.h"
+#include "support/engine_test.h"
 
 using namespace Code;
 
@@ -189,6 +191,28 @@ TEST(LinesRules, AHintFramesItsArrowAtTheHintZoomWithinThePicture) {
     context.LevelImageRect = Rect::Between({-500, -50}, {500, 50});
     context.MaxCamScale = 12;
     EXPECT_EQ(Hint::PlanCamera(context, {0, 0}, 6, {0, 0}).Size, 12);
+}
+
+using LinesHintTest = EngineTest;
+
+TEST_F(LinesHintTest, AHintPointsAtAFreeArrowOnTheBoardThatIsNotAlreadyLeaving) {
+    const Ref<FatArrowsContext> board = Board();
+    FatArrowsContext& context = *board;
+    const Handle<Node> root = Node::Create("Board");
+    for (FatArrowEntity& entity : context.Entities)
+        entity.View = Template<FatArrowFullView>::Default().Instantiate(root);
+    std::set<int> drawn;
+    for (int draw = 0; draw < 64; ++draw) drawn.insert(LinesHintBoosterController::FindHintArrow(context));
+    EXPECT_EQ(drawn, (std::set<int>{0, 1})) << "the search starts from a random arrow";
+
+    context.ArrowsPendingUnlock.Add(1);
+    EXPECT_EQ(LinesHintBoosterController::FindHintArrow(context), 0);
+    context.Entities[0].AnimatingFail = true;
+    EXPECT_EQ(LinesHintBoosterController::FindHintArrow(context), -1) << "nothing left to point at";
+    context.ArrowsPendingUnlock.Count = 0;
+    context.Entities[1].View = nullptr;
+    EXPECT_EQ(LinesHintBoosterController::FindHintArrow(context), -1) << "an arrow not drawn is not shown";
+    root->Destroy();
 }
 
 }  // namespace
