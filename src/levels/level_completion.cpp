@@ -50,7 +50,9 @@ void LevelUtilsProvider::MarkSecretLevelComplete(const LevelProgressPayload& lev
 
 void LevelUtilsProvider::MarkCalendarLevelComplete(const LevelProgressPayload& level) {
     const auto isOpen = [this](const std::string& id) { return !_calendar.IsLevelCompleted(id); };
-    if (isOpen(level.LevelId) && level.CalendarMonth->Levels.CountIf(isOpen) == 1) Model().HasUnseenCups = true;
+    // A day whose month is not loaded is still recorded; only a known month can be finished.
+    const bool finishesMonth = level.CalendarMonth && level.CalendarMonth->Levels.CountIf(isOpen) == 1;
+    if (isOpen(level.LevelId) && finishesMonth) Model().HasUnseenCups = true;
     _calendar.CompleteLevel(level.LevelId);
 }
 

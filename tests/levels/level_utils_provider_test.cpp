@@ -174,6 +174,15 @@ TEST_F(LevelCatalogueTest, ReplaysCountOnlyInTheTotalAndKeepTheFewestMistakes) {
     EXPECT_FALSE(Levels().GetLevelProgress(level));
 }
 
+TEST_F(LevelCatalogueTest, ACalendarDayWhoseMonthIsNotLoadedIsRecordedWithoutACup) {
+    const LevelProgressPayload day{.LevelType = LevelType::Calendar, .LevelId = Game().Levels[0]};
+    Win(day, New<LevelProgress>());
+    EXPECT_TRUE(Levels().IsLevelCompleted(day));
+    EXPECT_FALSE(Model().HasUnseenCups);
+    EXPECT_FALSE(Levels().GetLevelProgress(day));
+    EXPECT_EQ(Model().NonRestartCompleteCount, 1);
+}
+
 TEST_F(LevelCatalogueTest, TheQuickOpeningsLevelsEndTheTutorialWithoutCounting) {
     Configs().NewStartConfig->Enabled = true;
     for (const std::string& id : Configs().NewStartConfig->Levels) {
