@@ -149,7 +149,9 @@ Ref<LevelProgress> LevelInitializer::NewProgress(const LevelStartData& payload, 
     progress->HeartsRemaining = _heartRestorer.GetLevelHearts(data).Total;
     progress->TotalCells = data.CellIndices.Count();
     if (payload.GameplayType == LevelGameplayType::TimerMode) {
-        const float modifier = _configs.GameDifficultyConfig->DifficultyParams[DifficultyOf(data)].TimerModeModifier;
+        // The band comes from the config's own numbers, which a patch may carry past the end of its ranges.
+        const List<DifficultyRangeData>& ranges = _configs.GameDifficultyConfig->DifficultyParams;
+        const float modifier = ranges.GetOr(Clamp(DifficultyOf(data), 0, ranges.Count() - 1)).TimerModeModifier;
         progress->LevelTime = progress->TimeRemaining =
             _configs.TimerModeConfig->SecondsPerTile * progress->TotalCells * modifier * payload.TimerModeLevelModifier;
     }

@@ -239,6 +239,29 @@ TEST_F(BoardTest, ATimedLevelWaitsForTheFirstTapAndCollectsItsTimerCells) {
     EXPECT_EQ(Substate(), "LevelEndState");
 }
 
+TEST_F(BoardTest, ATimedLevelsTimeComesFromItsDifficultyEvenWhenAPatchLeavesTheBandWithoutARange) {
+    Configs().TimerModeConfig->SecondsPerTile = 10;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Start->TimerModeLevelModifier = 0.5f;
+    List<DifficultyRangeData>& ranges = Configs().GameDifficultyConfig->DifficultyParams;
+    const struct {
+        List<DifficultyRangeData> Ranges;
+        float Modifier;
+    } cases[] = {
+        {{{.Difficulty = 0, .Min = 0, .Max = 100, .TimerModeModifier = 1.5f}}, 1.5f},
+        // The band is past the end of the ranges: the last range stands in for it.
+        {{{.Difficulty = 3, .Min = 0, .Max = 100, .TimerModeModifier = 2}}, 2},
+        {{}, 1},
+    };
+    for (const auto& [patched, modifier] : cases) {
+        ranges = patched;
+        Play({">^.", ">.o"});
+        EXPECT_FLOAT_EQ(Progress().TimeRemaining, 10 * Progress().TotalCells * modifier * 0.5f) << modifier;
+        EXPECT_EQ(Level().LevelTimer(), Progress().TimeRemaining);
+        Progress().HeartsRemaining = 0;  // the next start makes a new record
+    }
+}
+
 TEST_F(BoardTest, ComboTimerCellsGoToTheCellsInViewFirstAndTheViewsEdgesCount) {
     Play({"<<<<<<<<"});
     // The view is the last two cells of the row, exactly on its far and upper edges.
