@@ -5,6 +5,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
+#include "content/configs/level_difficulty_info.h"
 #include "content/configs/new_start_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/content_test.h"
@@ -114,6 +115,36 @@ TEST_F(LevelCatalogueTest, TheNextLevelFollowsTheCurrentOneAndThenWrapsRound) {
     EXPECT_FALSE(Levels().HasIncompleteLevels(1));
     const GetFirstLevelResult replay = Levels().GetIncompleteLevel();
     EXPECT_TRUE(replay.Valid && !replay.IsIncomplete);
+}
+
+TEST_F(LevelCatalogueTest, TheWinsSuggestionsSpanTheBandsAroundTheWonLevelsAndFillGapsWithSpares) {
+    Dictionary<std::string, int>& bands = LevelDifficultyInfo::LevelDifficulties();
+    const Dictionary<std::string, int> shipped = bands;
+    const List<std::string>& gallery = Game().Levels;
+    for (const int i : {0, 1, 2, 3, 4, 5, 6, 7}) bands.Set(gallery[i], List<int>{4, 3, 2, 1, 0, 3, 1, 4}[i]);
+
+    const struct {
+        int WonBand;
+        std::vector<int> Completed;
+        std::vector<int> Suggested;
+    } cases[] = {
+        {2, {}, {3, 2, 1}},
+        {4, {}, {2, 1, 0}},
+        {0, {}, {4, 3, 2}},
+        // No band-0 level is left: the first level that no slot wanted goes in front.
+        {0, {4}, {0, 3, 2}},
+    };
+    for (const auto& [wonBand, completed, expected] : cases) {
+        Model().CompletedLevels.Clear();
+        for (const int i : completed) Model().CompletedLevels.Add(gallery[i]);
+        bands.Set("won", wonBand);
+        List<std::string> suggested;
+        Levels().GetNextMainLevels(3, "won", suggested);
+        std::vector<int> positions;
+        for (const std::string& id : suggested) positions.push_back(gallery.IndexOf(id));
+        EXPECT_EQ(positions, expected) << "won band " << wonBand;
+    }
+    bands = shipped;
 }
 
 TEST_F(LevelCatalogueTest, SparePremiumLevelsAreSuggestedOnlyWhileFreshAndOnlyOnce) {
