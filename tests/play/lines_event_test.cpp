@@ -27,6 +27,8 @@
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "states/level/boosters/booster_utils.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
+#include "ui/windows/containers.h"
+#include "views/events/event_info_view.h"
 
 using namespace Code;
 
@@ -276,6 +278,24 @@ TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterA
     EnterLevel();
     EXPECT_EQ(Do("board")["arrows"].size(), static_cast<std::size_t>(Board()->ArrowCount()));
     EXPECT_EQ(Board()->LevelProgress->ErrorArrows.Count(), Board()->ArrowCount());
+}
+
+TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    const Ref<LinesEventData> data = Event()->Data;
+    data->InfoViewHint2 = Sprite("emoji/wrapped-gift");
+    data->InfoViewHint3 = Sprite("emoji/collision");
+    DismissPopups();
+    OpenCard(Trail);
+    Driver().WaitUntil([this] { return Shows("EventInfoView"); }, 15);
+    const auto overlays = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<SpawnOverlaysContainer>();
+    ASSERT_TRUE(overlays);
+    const Handle<EventInfoView> info = overlays->Self().GetInChildren<EventInfoView>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->StepIcon(1).Sprite, data->InfoViewHint2);
+    EXPECT_EQ(info->StepIcon(2).Sprite, data->InfoViewHint3);
+    EXPECT_EQ(info->StepIcon(0).Sprite, Sprite("emoji/backhand-index-pointing-up")) << "the first hint is the window's";
 }
 
 TEST_F(LinesEventTest, ASavedPlaceOutsideItsStageIsHeldInsideIt) {

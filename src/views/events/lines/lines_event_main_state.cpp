@@ -121,7 +121,12 @@ Promise<> LinesEventMainState::ShowStageRewards(Handle<LinesEventMainItemView> c
 
 Promise<> LinesEventMainState::ShowInfo() {
     const Ref<LinesEventData> data = _payload.Event->Data;
-    return _session.ShowInfo("LinesEventInfoView", [data](EventInfoView& view) { view.SetTitle(data->TitleTerm); });
+    return _session.ShowInfo("LinesEventInfoView", [data](EventInfoView& view) {
+        view.SetTitle(data->TitleTerm);
+        // The event's pictures for the second and third hints; the window's own stand in for those it lacks.
+        if (data->InfoViewHint2) view.StepIcon(1).Sprite = data->InfoViewHint2;
+        if (data->InfoViewHint3) view.StepIcon(2).Sprite = data->InfoViewHint3;
+    });
 }
 
 void LinesEventMainState::OnPlayClick() {
