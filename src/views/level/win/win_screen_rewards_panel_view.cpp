@@ -36,6 +36,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _countDown = countDown;
     ShowCount(0);
     _text->Color.A = 0;
+    _titleTerm = titleTerm;
     _title->SetTerm(titleTerm);
     _title->SetActive(!titleTerm.empty());
     _title->Color.A = 0;
@@ -46,9 +47,20 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
 void GameplayWinRewardView::Rebuild() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    const float title = _title->Self().ActiveSelf() ? _title->PreferredWidth() : 0;
-    Kit::Place(this).Size(std::max(_text->PreferredWidth(), title), RowHeight);
+    Kit::Place(this).Size(std::max(_text->PreferredWidth(), TitleWidth()), RowHeight);
     _text->SetText(shown);
+}
+
+// As wide as the title needs in any language, so that another language finds room for it as well.
+float GameplayWinRewardView::TitleWidth() {
+    if (!_title->Self().ActiveSelf()) return 0;
+    float widest = 0;
+    for (const std::string& language : Localization::Languages()) {
+        _title->SetText(Localization::TranslateInto(_titleTerm, language));
+        widest = std::max(widest, _title->PreferredWidth());
+    }
+    _title->SetTerm(_titleTerm);
+    return widest;
 }
 
 Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {

@@ -22,11 +22,13 @@ public:
 
 private:
     void ShowCount(int value);
+    float TitleWidth();
     Tween CountAndPunch(int from, int to);
 
     Handle<Label> _title;
     Handle<Label> _text;
     std::string _spriteText;
+    std::string _titleTerm;
     int _amount = 0;
     int _upAmount = 0;
     bool _countDown = false;
