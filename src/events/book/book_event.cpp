@@ -297,6 +297,7 @@ void BookEvent::AddWinButton() {
     _levelWon = true;
     _winButton->BookEvent = RefTo(this);
     const int page = PagesCompleted();
+    _winButton->SetPage(page + 1);
     if (HasUncompletedPages()) {
         _winButton->SetIcon(Data->WinIconPlay);
         _winButton->SetPlayState();

@@ -109,13 +109,21 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) 
         int Page;
         int Completed;
         bool Shown;
+        // The working page's levels are all won and its picture waits under the page's own button.
+        bool Ready = false;
     };
-    for (const Case c : {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, false}, Case{2, 3, false}}) {
-        SCOPED_TRACE(testing::Message() << "page " << c.Page << " with " << c.Completed << " finished");
+    for (const Case c :
+         {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, false}, Case{2, 3, false}, Case{0, 0, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "page " << c.Page << " with " << c.Completed << " finished"
+                                        << (c.Ready ? ", its picture open" : ""));
         int viewed = -1;
         window->SetupPage({.Index = c.Page, .PageCount = 3, .PagesCompleted = c.Completed, .Thresholds = {1, 2}},
                           viewed, false, "book.closed",
-                          {.PageIndex = c.Page, .PagesCompleted = c.Completed, .PageCount = 3, .HasLevels = true});
+                          {.PageIndex = c.Page,
+                           .PagesCompleted = c.Completed,
+                           .PageCount = 3,
+                           .IsPageReady = c.Ready,
+                           .HasLevels = true});
         Layout::Refresh(window->Self());
         EXPECT_EQ(hint->ActiveInHierarchy(), c.Shown);
         const Vector2 at = window->Self().Find("Play")->WorldRect().Min;

@@ -52,7 +52,8 @@ void BookEventMainView::Build() {
 
     // The picture plays its level, and the page's button sits under it.
     _artAreaButton = Kit::TapArea(panel, "Art").Size(430).At(-250, 40);
-    _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page").At(-250, -315);
+    // Gold like the frame of a page that is ready, so that it does not pass for a second Play beside the big one.
+    _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page", Theme::Gold).Size(380, 140).At(-250, -315);
 
     // The gift of the page, on the right page's corner.
     const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 125);
@@ -136,8 +137,10 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
 }
 
 void BookEventMainView::ApplyPlayTexts() {
-    // The hint is about the page still to uncover: a finished page and a finished book have none.
-    _playInfoPanel->SetActive(!_playDescriptionTerm.empty() && !_isGalleryText && !_isContinueText);
+    // The hint is about the page still to uncover: a finished page, one whose picture is open and a finished book have
+    // none.
+    const bool pageIsOpen = _playPageButton->Self().ActiveSelf() && !_isClaimText;
+    _playInfoPanel->SetActive(!_playDescriptionTerm.empty() && !_isGalleryText && !_isContinueText && !pageIsOpen);
     _playButtonDescriptionText->SetTerm(_playDescriptionTerm);
     if (_isGalleryText) {
         _playButton->Caption->SetTerm("book.to_gallery");

@@ -6,6 +6,15 @@ namespace Code {
 
 REGISTER_TEMPLATE(BookEventWinButtonView);
 
+void BookEventWinButtonView::Build() {
+    IEventWinButtonView::Build();
+    _page = Kit::Badge(this, {}, Theme::Blue, 48).Top(-16)->Caption;
+}
+
+void BookEventWinButtonView::SetPage(int pageNumber) {
+    _page->SetText(Format(Localization::Translate("book.page"), pageNumber));
+}
+
 void BookEventWinButtonView::SetProgress(const std::string& text) {
     _caption->SetText(text);
 }
