@@ -6,6 +6,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/game/game_state_machine.h"
@@ -73,6 +74,25 @@ TEST_F(WinTest, AnAdDoublesTheRewardAndThePictureLandsInTheGallery) {
     EXPECT_EQ(Coins(), before + 2 * reward);
     EXPECT_EQ(Get<LevelWinAnimationController>().CompletedLevelId(), "");
     EXPECT_FALSE(Shows("GameplayWinView"));
+}
+
+// The win screen's rows count what the level paid on top of the balance that its coin bar keeps showing, a doubled
+// reward included; once the screen has closed, the bars show every coin.
+TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
+    CoinsController& coins = Get<CoinsController>();
+    const int before = Coins();
+    Win(5);
+    EXPECT_GT(Coins(), before);
+    EXPECT_EQ(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)], View().CoinsBarView);
+    EXPECT_EQ(coins.GetShownCoins(), before);
+    EXPECT_TRUE(Shows(Localization::Translate("win.level_reward")));
+
+    Do("press WinScreenButtonsView/Multiply");
+    Driver().Wait(1);
+    EXPECT_EQ(coins.GetShownCoins(), before);
+    EXPECT_EQ(StateAfter(8), "MetaGameState");
+    EXPECT_EQ(coins.GetShownCoins(), Coins());
+    EXPECT_FALSE(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)]);
 }
 
 TEST_F(WinTest, ASkippedAdLeavesWithThePlainReward) {
