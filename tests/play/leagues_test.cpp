@@ -4,6 +4,8 @@
 #include "events/leagues/leagues_event.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
+#include "foundation/network/connection_check_util.h"
+#include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "ui/popups/meta_game_input_blocker.h"
@@ -171,6 +173,26 @@ TEST_F(LeaguesTest, TheCupPaysItsPlaceOnceAndMakesTheNextOneKeener) {
     EXPECT_FALSE(Running<TournamentEvent>());
     EXPECT_TRUE(Model().TournamentEventsProgress.IsEmpty());
     EXPECT_EQ(Model().TournamentStatistics.WinStreakToChangeDifficulty, 1);
+}
+
+TEST_F(LeaguesTest, ACupOpenedOfflineStartsNoLevelFromItsWindow) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    Platform::StandIn::SetFailing(true);
+    ConnectionCheckUtil::Check(ConnectionCheckPlace::EntryPoint);
+    Do("wait 1");
+    ASSERT_FALSE(ConnectionCheckUtil::LastCheckHadInternet());
+    OpenCard("weekend_cup");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TournamentEventMainState");
+    Do("events");
+    Press("TournamentEventMainView/Play");
+    Do("wait 3");
+    Platform::StandIn::SetFailing(false);
+    EXPECT_EQ(Substate(), "TournamentEventMainState") << "without the table there is no play";
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_FALSE(TournamentActions().contains("play_level"));
 }
 
 TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) {

@@ -32,7 +32,6 @@ Promise<> TournamentEventMainState::OnWindowLoaded() {
     _isAnimActive = false;
     TournamentEventMainView& view = MainView();
     view.SetTitle(_payload.Event->Data->TitleTerm);
-    view.OnPlayClick.Connect(Visit(), [this] { OnPlayClick(); });
 
     TournamentEventProgress& progress = *_payload.Progress;
     progress.NeedToShowPopUp = false;
@@ -44,7 +43,9 @@ Promise<> TournamentEventMainState::OnWindowLoaded() {
     view.SetScrollRectState(false);
     view.IsAutoSnap = view.IsAutoPlayerSnap = false;
     if (online) {
+        // Without the table the play button starts nothing: the window shows its connection notice instead.
         BuildTable();
+        view.OnPlayClick.Connect(Visit(), [this] { OnPlayClick(); });
         if (progress.SeenPlace == 0) progress.SeenPlace = progress.Place;
         if (progress.SeenPlace != progress.Place) {
             AnimatePositionChange();
