@@ -109,14 +109,20 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
 
     const LevelProgress& progress = *_level.LevelProgress();
     _cameraStart = _cameraOverview;
-    if (data.MainSprite && progress.CameraSize > 0) {
+    const bool resumed = data.MainSprite && progress.CameraSize > 0;
+    if (resumed) {
         _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
     } else if (data.MainSprite && !data.CustomStartZoom) {
         _cameraStart.Size = DefaultCameraSize;
     }
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
-    // Play starts no farther out than a cell can still be touched.
+    // Play starts no farther out than a cell can still be touched, and not under the offers beside the board.
     _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
+    if (!resumed) {
+        const CameraPlacement across = CameraExtensions::StartAcross(
+            _variables, {_cameraStart.Position, _cameraStart.Size}, data.Width, camera.PictureMaxScale());
+        _cameraStart = {across.Position, across.Size};
+    }
 
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);

@@ -24,11 +24,13 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/level/lose/game_lost_state.h"
 #include "states/level/tap_chain_cells.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 
 using namespace Code;
@@ -387,9 +389,41 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_GE(ScreenSpace::FromLocal(ground, rect.Max()).x, Screen::Size().x - 0.5f) << edge;
         }
 
+        // Beside the icons of running offers, a fitted board starts clear of their column, whole or cut at its right
+        // edge only, and the camera lets every edge cell come clear of the column and of the window.
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+        const Handle<OfferIngameWidget> icon = offers.AddOfferView({}, 1);
+        playNew(8, 11);
+        const float column = offers.ScreenReach();
+        EXPECT_GT(column, 0);
+        const auto edges = [&] {
+            return std::pair{camera.WorldToScreenPoint({-0.5f, 0}).x, camera.WorldToScreenPoint({7.5f, 0}).x};
+        };
+        EXPECT_GE(edges().first, column - 0.5f) << "no cell starts under an offer icon";
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 6; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
+        EXPECT_GT(edges().first, column) << "the left edge comes clear of the column";
+        for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
+        EXPECT_LT(edges().second, Screen::Size().x) << "and the right edge into the window";
+
+        // A board that cannot fit shows a whole tile at the column and half of one at the right, so that it plainly
+        // goes on.
         fitZoom(15);
         playNew(15, 15);
-        EXPECT_EQ(Board().CameraView().CameraSize(), Board().CameraView().PictureMaxScale());
+        const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+        const float atColumn = (column - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
+        const float atRight = (Screen::Size().x - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
+        EXPECT_NEAR(atColumn, std::round(atColumn), 0.05f) << "the column's edge falls between two tiles";
+        EXPECT_NEAR(atRight - std::floor(atRight), 0.5f, 0.05f) << "the window's edge halves a tile";
+        EXPECT_LE(Board().CameraView().CameraSize(), Board().CameraView().PictureMaxScale());
+        offers.RemoveOfferView(icon);
+        Do("wait 0.5");
+
+        playNew(15, 15);
+        const float farthest = Board().CameraView().PictureMaxScale();
+        EXPECT_LE(Board().CameraView().CameraSize(), farthest) << "no farther out than a cell can be touched";
+        EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f) << "and drawn in by less than a tile";
 
         Data->CustomStartZoom = false;
         playNew(24, 24);

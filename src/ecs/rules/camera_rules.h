@@ -9,7 +9,7 @@ struct MergeFieldConfig;
 /// The limits of the level's camera.
 namespace CameraRules {
 
-/// Measures how much of the screen the bars cover. Without a booster bar the last values stay.
+/// Measures how much of the screen the bars and the offer column cover. Without a booster bar the last heights stay.
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
 /// The play area with its padding, which the view does not leave.
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);

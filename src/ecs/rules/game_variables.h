@@ -19,6 +19,8 @@ public:
     // The fractions of the screen's height that the bars cover.
     float SafeAreaTop = 0;
     float SafeAreaBottom = 0;
+    // The fraction of the screen's width that the column of offer icons covers at the left; none without icons.
+    float SafeAreaLeft = 0;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
     // In world units: what the camera sees between the bars, and the padded play area.

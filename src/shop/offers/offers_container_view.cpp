@@ -1,6 +1,7 @@
 #include "shop/offers/offers_container_view.h"
 
 #include "engine/core/time.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/text_extensions.h"
@@ -90,11 +91,19 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
     Self().SetSize({width, OfferIngameWidget::Height(cardScale)});
     // Small icons beside the board stand on a ground of their own, which the board passes under. It reaches past
     // the edge of the screen.
-    _ground = Kit::Card(this, Theme::Mist)
-                  .Width(width + GroundPadding + GroundOverhang)
-                  .Top(-GroundPadding)
-                  .Right(-GroundPadding);
+    const auto ground = Kit::Card(this, Theme::Mist)
+                            .Width(width + GroundPadding + GroundOverhang)
+                            .Top(-GroundPadding)
+                            .Right(-GroundPadding);
+    // It runs off the screen's edge, where a lip would show as a stray line.
+    ground->Lip->SetActive(false);
+    _ground = ground;
     _ground->SetActive(false);
+}
+
+float OffersContainerView::ScreenReach() const {
+    if (!_ground || _views.IsEmpty() || !Self().ActiveInHierarchy()) return 0;
+    return ScreenSpace::FromLocal(*_ground, _ground->LocalRect().Max()).x;
 }
 
 float OffersContainerView::Step() const {

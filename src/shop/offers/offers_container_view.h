@@ -65,6 +65,9 @@ public:
     void RemoveOfferView(Handle<OfferIngameWidget> widget);
     void RefreshPositions();
     int ViewsCount() const { return _views.Count(); }
+    /// How far from the left of the screen the icons beside the board and their ground reach, in pixels; nothing
+    /// while there are none.
+    float ScreenReach() const;
 
 private:
     static constexpr float GroundPadding = 18;

@@ -36,15 +36,49 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) {
     const Rect board = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
-    const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    // What the offer column and the bars leave clear.
+    const float covered = size * Aspect() * variables.SafeAreaLeft;
+    const Vector2 reach{size * Aspect() - covered, size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
     Vector2 middle;
     for (int axis = 0; axis < 2; ++axis) {
         const bool fits = board.Size[axis] <= 2 * reach[axis];
         middle[axis] = fits ? board.Center()[axis]
                             : std::clamp(point[axis], board.Min[axis] + reach[axis], board.Max()[axis] - reach[axis]);
     }
-    // The bars differ, so what shows between them is off the middle of the view.
-    return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
+    // The bars differ, so what shows between them is off the middle of the view; so does the column.
+    return middle - Vector2(covered, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
+}
+
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize) {
+    // A little room beside the outer tiles, so that their arrows stand clear of the edge.
+    constexpr float Room = 0.4f;
+    const float clearShare = 1 - variables.SafeAreaLeft;
+    const auto resize = [&](float size) {
+        // The bars differ, so the middle between them moves with the size.
+        start.Position.y += (size - start.Size) * (variables.SafeAreaTop - variables.SafeAreaBottom);
+        start.Size = size;
+    };
+    const float needed = static_cast<float>(columns) + Room;
+    // Only a board that the whole width would show is drawn out for the column: a bigger one keeps its close start.
+    const float fittingSize = needed / (2 * Aspect() * clearShare);
+    if (needed <= 2 * start.Size * Aspect() && start.Size < fittingSize) resize(std::min(fittingSize, maxSize));
+
+    float clear = 2 * start.Size * Aspect() * clearShare;
+    // Where play's farthest zoom is what cuts the board, the view would halve a tile at each side. Its left edge
+    // falls between two tiles instead, and it draws in until its right edge halves one. A level's own close start
+    // stays on the middle.
+    if (static_cast<float>(columns) > clear && start.Size >= maxSize) {
+        // A board that only the column keeps from fitting starts at its own left edge.
+        const bool onlyTheColumn = needed <= 2 * start.Size * Aspect();
+        clear = std::floor(clear - 0.5f) + 0.5f;
+        resize(clear / (2 * Aspect() * clearShare));
+        const float leftEdge = start.Position.x - static_cast<float>(columns) / 2;
+        const float left = onlyTheColumn ? leftEdge : std::round(start.Position.x - clear / 2 - leftEdge) + leftEdge;
+        start.Position.x = left + clear / 2;
+    }
+    // The middle of what the column leaves clear.
+    start.Position.x -= start.Size * Aspect() * variables.SafeAreaLeft;
+    return start;
 }
 
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {

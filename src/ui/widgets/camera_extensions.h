@@ -40,9 +40,16 @@ namespace CameraExtensions {
 CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus);
 CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus);
 
-/// Where the camera of that size goes to show a point between the bars, moved as little as keeps the board filling the
-/// view. The padded picture rectangle is much taller than the board, so keeping to it would show empty rows.
+/// Where the camera of that size goes to show a point between the bars and clear of the offer column, moved as little
+/// as keeps the board filling the view. The padded picture rectangle is much taller than the board, so keeping to it
+/// would show empty rows.
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
+
+/// Where play starts across a board of that many columns whose middle the start view is on. The board stands in the
+/// middle of what the offer column leaves clear, drawn out as far as play allows to fit. One that play's farthest zoom
+/// still cuts shows a whole tile at the left edge of the view and half of one at the right, so that the picture
+/// plainly goes on.
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
