@@ -5,6 +5,7 @@
 #include "events/lava/lava_event_progress.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
 #include "play/event_play_test.h"
@@ -200,6 +201,35 @@ TEST_F(LavaTest, TheBackKeyGoesOnFromAPlayedStageAsATapOnceItsPromptShows) {
     EXPECT_FALSE(Shows("LavaEventMainView"));
     EXPECT_FALSE(Shows("ExitView"));
     EXPECT_EQ(Run().LevelsCompleted, 1);
+}
+
+TEST_F(LavaTest, TheDayTurnsAtItsStartHourAndARunFailedLateEndsWithItsPlayTime) {
+    JoinRace();
+    const auto now = [] { return Container::Current()->Resolve<TimeProvider>()->GetTimeStamp(); };
+    const LavaConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->LavaConfig;
+    const int midnight = now() - now() % SecondsPerDay;
+    ASSERT_GE(now() - midnight, config.StartHour * 3600) << "the race is joined after the day's start hour";
+    const int tomorrow = midnight + SecondsPerDay + config.StartHour * 3600;
+    EXPECT_EQ(Run().RestoreTimeStamp, tomorrow);
+
+    // A failure in the run's last seconds leaves a cool-down beyond its end; the end still closes the run.
+    Run().ActiveEndTimeStamp = now() + 2;
+    Lava().SetFail();
+    ASSERT_TRUE(Run().IsFailed);
+    EXPECT_EQ(Run().RestartTimeStamp, now() + config.RestartCooldown * 60);
+    Do("wait 4");
+    EXPECT_FALSE(Run().IsStarted);
+    EXPECT_EQ(Run().RestartTimeStamp, 0);
+    EXPECT_TRUE(Run().NeedToShowPopUp);
+
+    // Just before the start hour the next restore is that same morning; from the hour on, the morning after.
+    Do("skip " + std::to_string(tomorrow - 30 - now()));
+    Run().RestoreTimeStamp = 0;
+    Do("wait 2");
+    EXPECT_EQ(Run().RestoreTimeStamp, tomorrow);
+    Do("skip 60");
+    Do("wait 2");
+    EXPECT_EQ(Run().RestoreTimeStamp, tomorrow + SecondsPerDay);
 }
 
 TEST(LavaRulesTest, TheFinalStageDrawsItsSurvivorsByWeight) {
