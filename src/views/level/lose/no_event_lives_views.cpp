@@ -21,6 +21,7 @@ REGISTER_TEMPLATE(NoKeysView);
 
 void NoEventLivesView::BuildFor(const char* titleTerm, const char* picture) {
     BuildRestorePanel({titleTerm, "lose.description", picture, Theme::Gold});
+    _hasOnlyAdCaption = false;
     _watchAmountText = AddAmountTag(ADButton->Body, Sprite(picture));
     _coinAmountText = AddAmountTag(_priceButton->Body, Sprite(picture));
 }

@@ -8,6 +8,7 @@ REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
     BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
+    _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
     _watchAmountText = AddAmountTag(ADButton->Body, Sprite("emoji/red-heart"));
     _coinAmountText = AddAmountTag(_priceButton->Body, Sprite("emoji/red-heart"));

@@ -44,6 +44,10 @@ protected:
     Handle<Node> _hero;
     Handle<Kit::PushButton> _priceButton;
     ViewState _currentViewState = ViewState::Both;
+    /// Between the ad caption and the ticket that pays instead of the ad.
+    std::string_view _ticketGap = " ";
+    /// A lone ad button says more than one beside a price does.
+    bool _hasOnlyAdCaption = true;
 
 private:
     void Translate();
