@@ -6,14 +6,17 @@
 #include "drive/level_launcher.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/date_time.h"
+#include "engine/text/localization.h"
 #include "foundation/injection/container.h"
 #include "platform/desktop.h"
 #include "platform/stand_in.h"
 #include "play/play_test.h"
 #include "ui/audio/background_audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "ui/kit/buttons.h"
 #include "ui/popups/download_view.h"
 #include "ui/popups/rate_us_view_controller.h"
+#include "ui/settings/settings_language_view.h"
 #include "ui/settings/settings_view_controller.h"
 
 namespace Code {
@@ -128,6 +131,62 @@ TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
     EXPECT_THAT(OnScreen("texts"), Not(Contains("Sign in")));
     Press("SettingsView/Close");
     EXPECT_THAT(OnScreen("windows"), Not(Contains("SettingsView")));
+}
+
+TEST_F(ShellTest, SettingsReopenedWhileLeavingStayOpenAndTheCloseStillFinishes) {
+    auto& settings = Get<SettingsViewController>();
+    OpenSettings();
+    const auto closed = Promise<>::Pending();
+    settings.SetShowingPromise(closed);
+    int exits = 0;
+    const auto onExit = settings.OnExit.Connect(nullptr, [&exits] { ++exits; });
+
+    settings.OnCloseClick();
+    Driver().RunFrames(2);
+    settings.ShowView(SettingsEnterType::Game);
+    Do("wait 0.5");
+    EXPECT_FALSE(closed.IsPending());
+    EXPECT_EQ(exits, 1);
+    EXPECT_THAT(OnScreen("windows"), Contains("SettingsView"));
+
+    Press("SettingsView/Close");
+    EXPECT_THAT(OnScreen("windows"), Not(Contains("SettingsView")));
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(ShellTest, TheLanguageWindowHasOneButtonALanguageAndStaysOpenOnAChoice) {
+    // Each open language button as its caption, with a star where it cannot be pressed.
+    const auto buttons = [] {
+        std::vector<std::string> shown;
+        for (const Handle<LanguageSelectButton>& language : Node::World().GetAllInChildren<LanguageSelectButton>()) {
+            if (!language->Self().ActiveInHierarchy()) continue;
+            const Handle<Kit::PushButton> button = language->Self().GetAllInChildren<Kit::PushButton>().First();
+            shown.push_back(button->Caption->Text() + (button->Interactable ? "" : "*"));
+        }
+        std::ranges::sort(shown);
+        return shown;
+    };
+    OpenSettings();
+    Press("SettingsView/Language");
+    const std::vector<std::string> first = buttons();
+    ASSERT_EQ(first.size(), Localization::Languages().size());
+    EXPECT_EQ(std::ranges::count_if(first, [](const std::string& name) { return name.ends_with("*"); }), 1);
+    EXPECT_THAT(first, Contains("English*"));
+
+    Press("SettingsLanguageView/Close");
+    Press("SettingsView/Language");
+    EXPECT_EQ(buttons(), first);
+
+    for (const Handle<Kit::PushButton>& button : Node::World().GetAllInChildren<Kit::PushButton>()) {
+        if (button->Self().ActiveInHierarchy() && button->Caption && button->Caption->Text() == "Deutsch")
+            button->OnClick.Raise();
+    }
+    Do("wait 0.5");
+    EXPECT_EQ(Localization::CurrentLanguage(), "German");
+    EXPECT_THAT(buttons(), Contains("Deutsch*"));
+    EXPECT_THAT(buttons(), Contains("English"));
+    EXPECT_THAT(OnScreen("windows"), Contains("SettingsLanguageView"));
+    Localization::SetLanguage("English");
 }
 
 TEST_F(ShellTest, OnlyAGoodRatingOpensTheStore) {
