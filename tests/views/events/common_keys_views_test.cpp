@@ -7,11 +7,42 @@
 #include "views/events/keys/common_keys_event_item_view.h"
 #include "views/events/keys/common_keys_event_main_view.h"
 #include "views/events/keys/key_lock_views.h"
+#include "views/events/keys/restore_keys_button_view.h"
 
 namespace Code {
 namespace {
 
 using CommonKeysViewsTest = UiTest;
+
+// The key button slides out by its own width and a little more, and takes no tap while it slides or while a key sets
+// off.
+TEST_F(CommonKeysViewsTest, TheKeyButtonSlidesJustOutOfSightAndIgnoresTapsWhileItMoves) {
+    const auto button = Kit::View<RestoreKeysButtonView>(Root);
+    int clicks = 0;
+    button->OnClick.Connect(nullptr, [&] { ++clicks; });
+    const Handle<Node> face = button->Self().Find("RestoreKey");
+
+    button->SlideIn();
+    Loop::Run(0.2f);
+    Tap(face);
+    Loop::Run(0.5f);
+    const Rect shown = face->WorldRect();
+    Tap(face);
+    EXPECT_EQ(clicks, 1);
+
+    const Handle<Node> target = Kit::Group(Root, "Slot").Size(40);
+    button->AnimateKeyFlyTo(target);
+    Loop::Run(0.1f);
+    Tap(face);
+    Loop::Run(0.3f);
+    Tap(face);
+    EXPECT_EQ(clicks, 2);
+
+    button->SlideOut();
+    Loop::Run(0.5f);
+    const float unit = Root->WorldRect().Width() / Root->Width();
+    EXPECT_NEAR(face->WorldRect().Min.x - shown.Min.x, (shown.Width() / unit + 20) * unit, 0.5f);
+}
 
 // A last row with one card is as deep as a full one, so the lock below never covers it.
 TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {

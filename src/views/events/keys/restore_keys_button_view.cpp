@@ -8,7 +8,8 @@ namespace {
 constexpr float Width = 200;
 constexpr float KeySize = 96;
 constexpr float VisibleX = -Theme::Margin;
-constexpr float HiddenX = Width + 20;
+/// Its own width and a little more along from where it shows.
+constexpr float HiddenX = VisibleX + Width + 20;
 
 }  // namespace
 
