@@ -26,6 +26,7 @@
 #include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "playerdata/cloud/remote_saver.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/player_data_controller.h"
@@ -41,6 +42,7 @@
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "states/lines/lines_game_state.h"
 #include "ui/audio/audio_controller.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/floating_text_window.h"
@@ -158,6 +160,10 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     GameplayWinView& view = *_gameplayWinView;
     view.Enable();
     view.Reset();
+    // As after an arrow level: the screen's bar keeps the balance the level began with while the rows count the win.
+    HoldBackCoins(_reward);
+    _coins.SetView(CoinsViewPosition::WinScreen, view.CoinsBarView);
+    view.CoinsBarView->SetActiveCoinsCanvas(false);
     TweenExtensions::ToggleCanvas(view.CardsScrollWinView->CanvasGroup, false);
     view.SetAnimationSpeeds(1);
     view.CardsScrollWinView->PendingViews = 0;
@@ -319,6 +325,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
 
 void LinesWinState::GrantMultipliedReward() {
     _currency.Add(New<Coins>(_reward * (_multiplier - 1), RewardedKey));
+    HoldBackCoins(_reward * (_multiplier - 1));
     _playerData.Save(true);
 }
 
@@ -354,8 +361,15 @@ Promise<> LinesWinState::GoToMetaAsync(Ref<MetaStatePayload> payload) {
     _game.Enter<MetaGameState>(payload);
 }
 
+void LinesWinState::HoldBackCoins(int coins) {
+    _heldBackCoins += coins;
+    _coins.UpdateReservedCoins(coins);
+}
+
 void LinesWinState::Exit() {
     ++_enterVersion;
+    _coins.UpdateReservedCoins(-std::exchange(_heldBackCoins, 0));
+    _coins.SetView(CoinsViewPosition::WinScreen, nullptr);
     _zoomSequence.Kill();
     _banner.SetTmpBannerBlock(false);
     _rewarded.OnRewardedReady.Disconnect(this);

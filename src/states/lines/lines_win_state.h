@@ -8,6 +8,7 @@ namespace Code {
 class AudioController;
 class BannerAdsController;
 class ClaimRewardViewController;
+class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class EventsObserver;
@@ -52,6 +53,7 @@ private:
     void OnContinueWithReward(Vector2 position);
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();
+    void HoldBackCoins(int coins);
     void OnSecretLevelStart();
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
@@ -78,6 +80,7 @@ private:
     ClaimRewardViewController& _claimRewardView = Inject();
     GameStateMachine& _game = Inject();
     LinesGameState& _linesGame = Inject();
+    CoinsController& _coins = Inject();
 
     Tween _zoomSequence;
     Handle<GameplayWinView> _gameplayWinView;
@@ -87,6 +90,8 @@ private:
     bool _rewardButtonActive = false;
     bool _buttonPressed = false;
     int _enterVersion = 0;
+    /// The win's coins, kept out of the bars while the screen shows.
+    int _heldBackCoins = 0;
 };
 
 }  // namespace Code
