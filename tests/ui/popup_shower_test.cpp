@@ -5,6 +5,7 @@
 #include "content/configs/game_config.h"
 #include "foundation/time/time_provider.h"
 #include "playerdata/player_data_test.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "ui/popups/meta_game_input_blocker.h"
 
 namespace Code {
@@ -104,6 +105,24 @@ TEST_F(PopupShowerTest, ARunningChainIsSharedAndEndsWhenAPopupChangesTheState) {
     EXPECT_EQ(chain.Result(), PopupShowResult::PopupChangedState);
     EXPECT_FALSE(Popups().ShowingPopups);
     Trigger({});
+    EXPECT_THAT(TakeShown(), ElementsAre("offer"));
+}
+
+TEST_F(PopupShowerTest, ATutorialHoldsBackTheTriggerAndTheQueueUntilItEnds) {
+    int triggers = 0;
+    const auto counter = Popups().OnPositionTriggered.Connect(nullptr, [&triggers] { ++triggers; });
+    TutorialController& tutorials = Get<TutorialController>();
+    tutorials.StartCustomActions();
+
+    EXPECT_EQ(Trigger({Popup("offer", Offer)}).Result(), PopupShowResult::Continue);
+    EXPECT_EQ(Popups().ShowOutOfTrigger(Popup("gift", RemoteRewards)).Result(), PopupShowResult::Continue);
+    EXPECT_EQ(triggers, 0);
+    EXPECT_FALSE(Popups().ShowingPopups);
+    EXPECT_THAT(TakeShown(), IsEmpty());
+
+    tutorials.EndCustomActions();
+    Trigger({});
+    EXPECT_EQ(triggers, 1);
     EXPECT_THAT(TakeShown(), ElementsAre("offer"));
 }
 
