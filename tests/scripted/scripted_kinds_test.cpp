@@ -1,6 +1,10 @@
+#include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "events/event_info.h"
 #include "foundation/time/time_provider.h"
+#include "levels/data/level_data.h"
+#include "levels/level_complete_listener.h"
+#include "levels/level_initializer.h"
 #include "levels/level_type.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -103,6 +107,111 @@ TEST_F(ScriptedKindsTest, EachConditionAnswersFromItsOwnRecord) {
         EXPECT_TRUE(holds->Check()) << kind;
         EXPECT_FALSE(fails->Check()) << kind;
     }
+}
+
+// The wrong-move kinds count from the first wrong move of a window, and a window that runs out starts the count again.
+// A kind that has fired hears no more wrong moves until it is subscribed anew.
+TEST_F(ScriptedKindsTest, MistakesAreCountedWithinTheWindowTheFirstOneOpens) {
+    InputContext& input = Get<InputContext>();
+    TimeProvider& clock = Get<TimeProvider>();
+    const auto wrongMove = [&] {
+        input.ReplaceWrongMoveRequest(false);
+        input.RemoveWrongMoveRequest();
+    };
+    const auto seconds = [&](int count) {
+        for (int i = 0; i < count; ++i) clock.OnEverySecond.Raise();
+    };
+
+    // The seconds after the start at which wrong moves are made, and whether the last one fires.
+    const List<std::pair<std::vector<int>, bool>> cases{
+        {{0, 4, 8}, true},
+        {{0, 4, 12}, false},
+        {{0, 4, 12, 13, 21}, true},
+        {{0, 9, 10}, false},
+    };
+    for (const auto& [moves, fires] : cases) {
+        const auto trigger =
+            Create<ITriggerData>(R"({"$type": "MistakesPerTime", "Seconds": 10, "WrongMovesCount": 3})");
+        int fired = 0;
+        const Lifetime step;
+        trigger->Initialize(step, [&] { ++fired; });
+        int now = 0;
+        for (const int at : moves) {
+            seconds(at - std::exchange(now, at));
+            wrongMove();
+        }
+        EXPECT_EQ(fired, fires ? 1 : 0) << moves.back();
+        wrongMove();
+        wrongMove();
+        EXPECT_LE(fired, 1) << moves.back();
+        trigger->InternalDispose(step);
+        seconds(11);
+    }
+
+    // With a count of one the first move only opens the window, and every later one has gone past the count.
+    const auto once = Create<ITriggerData>(R"({"$type": "MistakesPerTime", "Seconds": 10, "WrongMovesCount": 1})");
+    int fired = 0;
+    const Lifetime step;
+    once->Initialize(step, [&] { ++fired; });
+    for (int i = 0; i < 3; ++i) wrongMove();
+    EXPECT_EQ(fired, 0);
+    once->InternalDispose(step);
+    seconds(11);
+
+    // The plain kind fires on the first wrong move, once for each subscription.
+    const auto any = Create<ITriggerData>(R"({"$type": "WrongMove"})");
+    any->Initialize(step, [&] { ++fired; });
+    wrongMove();
+    wrongMove();
+    EXPECT_EQ(fired, 1);
+    any->InternalDispose(step);
+    any->Initialize(step, [&] { ++fired; });
+    wrongMove();
+    EXPECT_EQ(fired, 2);
+    any->InternalDispose(step);
+}
+
+// Idle seconds count only in a level, between arrow taps; the count starts again at each tap and at each level.
+TEST_F(ScriptedKindsTest, InactivityIsCountedInALevelFromTheLastTap) {
+    TimeProvider& clock = Get<TimeProvider>();
+    InputContext& input = Get<InputContext>();
+    const auto seconds = [&](int count) {
+        for (int i = 0; i < count; ++i) clock.OnEverySecond.Raise();
+    };
+    const auto tap = [&] {
+        input.ReplaceTutorialArrowClicked({});
+        input.RemoveTutorialArrowClicked();
+    };
+    Get<LevelContext>().ReplaceLevelData(New<LevelData>());
+
+    const auto trigger = Create<ITriggerData>(R"({"$type": "InLevelInactivity", "Seconds": 5})");
+    int fired = 0;
+    const Lifetime step;
+    trigger->Initialize(step, [&] { ++fired; });
+    seconds(6);
+    EXPECT_EQ(fired, 0) << "outside a level";
+
+    Get<LevelInitializer>().OnLevelEntered.Raise();
+    seconds(4);
+    EXPECT_EQ(fired, 0);
+    seconds(1);
+    EXPECT_EQ(fired, 1);
+    seconds(10);
+    EXPECT_EQ(fired, 1) << "until the next tap";
+
+    tap();
+    seconds(3);
+    tap();
+    seconds(4);
+    EXPECT_EQ(fired, 1);
+    seconds(1);
+    EXPECT_EQ(fired, 2);
+
+    tap();
+    Get<LevelCompleteListener>().OnLevelComplete.Raise(LevelType::Main);
+    seconds(10);
+    EXPECT_EQ(fired, 2) << "after the level";
+    trigger->InternalDispose(step);
 }
 
 }  // namespace
