@@ -1,9 +1,12 @@
 #include "states/lines/lines_start_anim_state.h"
 
+#include "engine/render/screen.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/lines/lines_gameplay_state.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -23,8 +26,13 @@ void LinesStartAnimState::Enter() {
     MetaCameraView& camera = *context->MetaCameraView;
     const float zoom = progress.CameraSize != 0 ? progress.CameraSize : context->StartCameraZoomInSize;
     const bool hasPosition = progress.CameraPositionX != 0 || progress.CameraPositionY != 0;
-    const Vector2 target = hasPosition ? Vector2{progress.CameraPositionX, progress.CameraPositionY}
-                                       : camera.PictureCameraTransform().Position();
+    Vector2 target = camera.PictureCameraTransform().Position();
+    if (hasPosition) {
+        target = {progress.CameraPositionX, progress.CameraPositionY};
+    } else if (const auto offers = OfferColumns::Level(_scene)) {
+        // The board stands in the middle of what the icons of running offers leave clear beside them.
+        target.x -= zoom * camera.PictureCamera().Aspect() * offers->ScreenReach() / Screen::Size().x;
+    }
     _cameraSequence = Tweens::Sequence(this)
                           .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))
                           .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.StartMoveInTime)

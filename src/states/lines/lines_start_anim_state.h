@@ -6,6 +6,7 @@
 namespace Code {
 
 class FatArrowsContextContainer;
+class SceneObjectContainer;
 
 /// Moves the camera in, onto where the player left the level or to the playing zoom.
 class LinesStartAnimState : public Service, public ILinesState, public IState, public IUpdatable {
@@ -17,6 +18,7 @@ public:
 private:
     FatArrowsContextContainer& _container = Inject();
     LinesStateMachine& _machine = Inject();
+    SceneObjectContainer& _scene = Inject();
 
     Tween _cameraSequence;
     bool _cameraDone = false;
