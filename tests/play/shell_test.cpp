@@ -95,6 +95,19 @@ TEST_F(ShellTest, AFrameVibratesOnceForEachStrength) {
     EXPECT_EQ(Recorded("vibration.log"), "20 ms at 50\n80 ms at 255\n");
 }
 
+TEST_F(ShellTest, VibrationSwitchedOffDropsNewRequestsAndKeepsAWaitingOne) {
+    auto& haptics = Get<HapticsController>();
+    HapticsController::PlayHaptic(HapticType::Medium);
+    haptics.SwitchHapticActive();
+    HapticsController::PlayHaptic(HapticType::Heavy);
+    Driver().RunFrames(2);
+    EXPECT_EQ(Recorded("vibration.log"), "");
+
+    haptics.SwitchHapticActive();
+    Driver().RunFrames(2);
+    EXPECT_EQ(Recorded("vibration.log"), "40 ms at 90\n");
+}
+
 TEST_F(ShellTest, TheSwitchesTakeEffectAndOutliveARestart) {
     Do("focus off");
     EXPECT_THAT(Recorded("notifications.jsonl"), HasSubstr("Hearts refilled"));
