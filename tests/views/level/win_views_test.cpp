@@ -77,6 +77,19 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     EXPECT_FALSE(shown.Contains(Localization::Translate("win.golden_tiles")));
 }
 
+// Every kind of reward at once, with titles as long as the languages make them, still fits the content's width.
+TEST_F(WinViewsTest, ARewardsCardOfEveryRowStaysWithinTheContent) {
+    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+    panel->AddPanel("coins", 100, 50, false, "win.level_reward");
+    panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles");
+    panel->AddPanel("pickaxes", 3, 0, false, "win.pickaxes");
+    panel->AddPanel("keys", 3, 0, false, "win.keys");
+    panel->Rebuild();
+    Layout::Refresh(*Root);
+    const float unit = Root->WorldRect().Width() / Root->Width();
+    EXPECT_LE(panel->Self().WorldRect().Width(), Theme::ContentWidth * unit + 1);
+}
+
 // An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,
 // whether the column is still popping in or has long appeared.
 TEST_F(WinViewsTest, TheEventButtonsCloseUpOnOneThatIsTakenOut) {

@@ -123,7 +123,10 @@ void WinScreenRewardsPanelView::Rebuild() {
     for (const auto& row : _views) row->Rebuild();
     _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption);
     Layout::Refresh(*_layout);
-    Self().SetWidth(std::max(MinWidth, _layout->Width()));
+    const float width = std::max(MinWidth, _layout->Width());
+    Self().SetWidth(width);
+    // Many rows with long titles make a card wider than the content: it is drawn smaller rather than cut.
+    Self().SetLocalScale(std::min(1.0f, Theme::ContentWidth / width));
 }
 
 Promise<> WinScreenRewardsPanelView::AnimateShow() {
