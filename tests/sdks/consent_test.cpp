@@ -102,6 +102,13 @@ TEST_F(ConsentTest, OfflineTheFlowEndsWithTheTermsAndTheLastRegionHolds) {
     const auto region = RegionCode::Get();
     Loop::Run(0.2f);
     EXPECT_EQ(region.Result(), "us");
+
+    // The fallback is not a fetch: once the service is back the same day, it is asked again.
+    StandIn::SetFailing(false);
+    BuildSettings::Set("region", "DE");
+    const auto back = RegionCode::Get();
+    Loop::Run(0.2f);
+    EXPECT_EQ(back.Result(), "de");
 }
 
 TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {

@@ -74,13 +74,16 @@ Promise<std::string> Get() {
         ConsentLog::Info("Not fetching geoip, since last successful fetch was less than 1 day ago.");
         co_return Preferences::GetString(PrefKey);
     }
-    const std::string code = (co_await AskService()).value_or(Preferences::GetString(PrefKey));
-    if (IsValid(code)) {
-        Preferences::SetString(PrefKey, code);
+    const std::optional<std::string> answer = co_await AskService();
+    // Only a code the service gave today counts as today's fetch; a fallback to the cached code keeps its old
+    // date, so the service is asked again on the next launch instead of trusting a failed day.
+    if (!answer) co_return Preferences::GetString(PrefKey);
+    if (IsValid(*answer)) {
+        Preferences::SetString(PrefKey, *answer);
         Preferences::SetString(PlayerPrefsKeyDate, ConsentRecords::Today());
         Preferences::Save();
     }
-    co_return code;
+    co_return *answer;
 }
 
 void ClearCache() {
