@@ -46,6 +46,17 @@ TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
     EXPECT_FALSE(Shows("ExitView"));
 }
 
+TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {
+    const BankConfig& config = *Configs().BankConfig;
+    for (const auto& [id, bundle] : Get<GameAssets>().Bundles) bundle->name = "Asset_" + id;
+    Press("CoinsBarView/Coins");
+    EXPECT_THAT(Reported("offer", "offer_id"), ElementsAre("Asset_" + config.Bundles[0], "Asset_" + config.Bundles[1]));
+    Press("BankBundleView/Bundle");
+    const std::string bought = *Model().PurchasedBundles.begin();
+    EXPECT_THAT(Reported("offer", "offer_id"), ElementsAre("Asset_" + bought, "Asset_" + bought))
+        << "the click and the purchase";
+}
+
 TEST_F(BankTest, AWatchedAdPaysCoinsAndTheDotReturnsAfterTheCooldown) {
     BankConfig& config = *Configs().BankConfig;
     config.ShowNotifyCondition = nullptr;

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/timer_mode_config.h"
+#include "content/data/no_hearts_offer_data.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
@@ -156,6 +158,23 @@ TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
     EXPECT_EQ(Model().OfferPurchaseCounts.At(Configs().BankConfig->NoHeartsOffers.First()), 1);
     EXPECT_EQ(Level().LevelProgress()->OfferHeartRestoreUsed, 1);
     EXPECT_EQ(ShownCoins(), Balance());
+}
+
+TEST_F(LoseTest, AnOfferIsReportedByTheNameOfItsAsset) {
+    for (const auto& [id, data] : Get<GameAssets>().NoHeartsOfferData) data->name = "Asset_" + id;
+    const std::string offered = "Asset_" + Configs().BankConfig->NoHeartsOffers.First();
+    Play();
+    Driver().TakeEvents();
+    Lose();
+    Do("press NoHeartsOfferCurrencyView/Offer");
+    Driver().Wait(3);
+    std::vector<std::string> actions;
+    for (const Json& event : Driver().TakeEvents()) {
+        if (event["name"] != "offer" || event["params"]["offer_type"] != "no_hearts_bundle") continue;
+        EXPECT_EQ(event["params"]["offer_id"], offered);
+        actions.push_back(event["params"]["action"]);
+    }
+    EXPECT_EQ(actions.size(), 3U) << "shown, clicked and bought";
 }
 
 TEST_F(LoseTest, AnOfferCardRecycledUnderItsFlightsLeavesTheButtonsFree) {

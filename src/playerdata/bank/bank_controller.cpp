@@ -154,7 +154,7 @@ void BankController::ReportVisibleBundles() {
 
 void BankController::SendOffer(const BankBundle& bundle, OfferViewAction action, int priority) {
     const auto reason = _notEnoughCurrencyEnter ? OfferViewReason::NotEnoughCurrency : OfferViewReason::BankClicked;
-    _analytics.SendOffer(bundle.ID(), bundle.ID(), {}, action, "bank_window", reason, 0, "", "", "bank_bundle",
+    _analytics.SendOffer(bundle.name, bundle.ID(), {}, action, "bank_window", reason, 0, "", "", "bank_bundle",
                          priority);
 }
 

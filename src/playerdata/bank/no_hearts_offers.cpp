@@ -118,7 +118,7 @@ Promise<> NoHeartsOffers::OnGameLostOfferClick(Ref<NoHeartsOfferData> data) {
 }
 
 void NoHeartsOffers::SendOffer(const NoHeartsOfferData& data, OfferViewAction action, int priority) {
-    _analytics.SendOffer(data.ID(), data.ID(), {}, action, "no_hearts_window", OfferViewReason::NoHearts, 0, "", "",
+    _analytics.SendOffer(data.name, data.ID(), {}, action, "no_hearts_window", OfferViewReason::NoHearts, 0, "", "",
                          "no_hearts_bundle", priority);
 }
 
