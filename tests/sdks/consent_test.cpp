@@ -111,6 +111,27 @@ TEST_F(ConsentTest, OfflineTheFlowEndsWithTheTermsAndTheLastRegionHolds) {
     EXPECT_EQ(back.Result(), "de");
 }
 
+TEST_F(ConsentTest, OnlyATwoLetterCountryIsKeptAndItLastsTheDayUnlessTheBuildIsForDevelopment) {
+    const auto lookUp = [](const char* answer) {
+        BuildSettings::Set("region", answer);
+        const auto region = RegionCode::Get();
+        Loop::Run(0.2f);
+        return region.Result();
+    };
+    EXPECT_EQ(lookUp("DEU"), "deu");
+    EXPECT_FALSE(Preferences::HasKey("CMP_region_code"));
+
+    EXPECT_EQ(lookUp(" DE "), "de");
+    EXPECT_EQ(Preferences::GetString("CMP_region_code"), "de");
+    EXPECT_EQ(lookUp("FR"), "de");
+    BuildSettings::Set("development_build", "1");
+    EXPECT_EQ(lookUp("FR"), "fr");
+    BuildSettings::Set("development_build", "0");
+    EXPECT_EQ(lookUp("IT"), "fr");
+    Clock::Skip(SecondsPerDay);
+    EXPECT_EQ(lookUp("IT"), "it");
+}
+
 TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {
     const std::pair<const char*, ConsentSignals> cases[] = {
         {"110", {true, true, true, false}}, {"1011", {true, true, true, true}}, {"0111", {false, false, false, false}}};
