@@ -1,8 +1,10 @@
 #include <ctime>
 
+#include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/platform_achievements.h"
+#include "content/data/badge.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
@@ -265,6 +267,27 @@ TEST_F(AchievementsTest, AWonBadgeIsKeptOnceAndToldOfOnTheBadgesTab) {
     Do("wait 1");
     EXPECT_FALSE(Shows("EventBadgeItemPopupView"));
     EXPECT_EQ(Model().GainedBadges.Count(), 1);
+}
+
+TEST_F(AchievementsTest, AWonBadgeIsNamedAfterItsAsset) {
+    auto& assets = *Container::Current()->Resolve<AssetProvider>();
+    Ref<Badge> asset;
+    assets.Load<Badge>("league_gold").Then(nullptr, [&](const Ref<Badge>& loaded) { asset = loaded; });
+    Do("wait 1");
+    ASSERT_TRUE(asset);
+    asset->id = "gold";  // an asset may name an id of its own
+    Driver().TakeEvents();
+    const auto badge = New<BadgeReward>("league_gold");
+    badge->SetPlace("test");
+    Container::Current()->Resolve<CurrencyProcessor>()->Add(badge);
+    Do("wait 1");
+    ASSERT_EQ(Model().GainedBadges.Count(), 1);
+    EXPECT_EQ(Model().GainedBadges.First().BadgeName, "league_gold");
+    std::vector<std::string> names;
+    for (const Json& event : Driver().TakeEvents()) {
+        if (event["name"] == "event_patch_received") names.push_back(event["params"]["patch_name"]);
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"league_gold"});
 }
 
 TEST_F(AchievementsTest, AMonthWithEveryDayDoneShowsItsCupWhole) {

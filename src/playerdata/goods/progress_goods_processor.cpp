@@ -64,10 +64,10 @@ Promise<> ProgressGoodsProcessor::AddBadgeReward(BadgeRewardData badge) {
     const Ref<Badge> asset = co_await _assets.Load<Badge>(badge.BadgeID);
     BadgeRewardData* entry = FindBadge(badge.BadgeID);
     if (!asset || !entry) co_return;
-    entry->BadgeName = Replace(ToLower(asset->ID()), " ", "_");
+    entry->BadgeName = Replace(ToLower(asset->name), " ", "_");
 
     const List<BadgeRewardData>& badges = _playerData.Model().GainedBadges;
-    EconomyEvents::SendBadgeReceived(badges.Count(), asset->ID(), MonthOf(badge), Join(badges.Select(Describe), "/"));
+    EconomyEvents::SendBadgeReceived(badges.Count(), asset->name, MonthOf(badge), Join(badges.Select(Describe), "/"));
     _playerData.Save();
 }
 
