@@ -2,6 +2,8 @@
 #include "ecs/level_context.h"
 #include "levels/data/level_data.h"
 #include "levels/level_type.h"
+#include "platform/build_settings.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/reporting/journal.h"
 #include "playerdata/goods/goods.h"
@@ -124,6 +126,25 @@ TEST_F(AnalyticsTest, StartsDespiteFailingServicesAndAnUnreadableFinish) {
     EXPECT_THAT(EventsIn("metrics"), ElementsAre("rate_us"));
     EXPECT_THAT(EventsIn("product_analytics"), IsEmpty());
     EXPECT_TRUE(Finish(ApplicationIdentity::RequestAsync()).IsSuccess);
+}
+
+TEST_F(AnalyticsTest, AnAppSetIdOfZerosAndDashesIsRetriedAndTheDeviceIdentifierStandsIn) {
+    int failedTries = 0;
+    const Engine::Log::Listener listener{[&](Engine::LogLevel, std::string_view line) {
+        if (line.find(") Invalid identity [") != line.npos) ++failedTries;
+    }};
+
+    const std::tuple<const char*, int, int, const char*> cases[] = {
+        {"0000-\u2010\u2014-0000", 3, 3, "device"}, {"00", 0, 1, "device"}, {"0a-00", 3, 0, "0a-00"}};
+    for (const auto& [appSetId, attempts, tries, answer] : cases) {
+        Platform::BuildSettings::Set("app_set_id", appSetId);
+        failedTries = 0;
+        const OperationResult result = Finish(ApplicationIdentity::RequestAsync({.RetryAttempts = attempts}));
+        const std::string expected =
+            answer == std::string_view("device") ? Platform::Device::UniqueIdentifier() : answer;
+        EXPECT_EQ(result, OperationResult::Success(expected)) << appSetId;
+        EXPECT_EQ(failedTries, tries) << appSetId;
+    }
 }
 
 TEST_F(AnalyticsTest, NullValuesAreReportedAndATestersSaveIsMuted) {
