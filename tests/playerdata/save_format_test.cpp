@@ -78,6 +78,40 @@ TEST_F(SaveFormatTest, TheOldestRecordPassesEveryMigration) {
         "/TutorialLevelsCompleted": true, "/CompletedAtLeastOneNormalLevel": true})");
 }
 
+TEST_F(SaveFormatTest, TheVersionDecidesWhichStepsRun) {
+    const struct {
+        const char* Save;
+        const char* Expected;
+    } cases[] = {
+        // Newer than this build: nothing runs, and the version is brought back to the current one.
+        {R"({"Version": 99, "CurrentVersion": "x", "DailyQuestRefreshTime": 9})",
+         R"({"/Version": 20, "/CurrentVersion": "x", "/DailyQuestRefreshTime": 9})"},
+        // No whole number, or a negative one: everything runs.
+        {R"({"Version": "abc", "CurrentVersion": "x"})", R"({"/Version": 20, "/CurrentVersion": "0.13.1"})"},
+        {R"({"Version": -5, "CompletedCalendarDays": [0], "LastSeenCalendarDay": 1})",
+         R"({"/Version": 20, "/CompletedCalendarDays": [19997], "/LastSeenCalendarDay": 19998})"},
+        // Only the tutorial checks are left: one tutorial level is enough at the last of them.
+        {R"({"Version": 16, "CurrentVersion": "x", "DailyQuestRefreshTime": 9, "CompletedLevels": ["PybVmpV"],
+            "SecretLevelState": {"TotalCompleted": 4}})",
+         R"({"/CurrentVersion": "x", "/DailyQuestRefreshTime": 9, "/TutorialLevelsCompleted": true,
+            "/CompletedAtLeastOneNormalLevel": true, "/SecretLevelState/TotalCompleted": 4})"},
+        // Neither tutorial level: the secret level starts over.
+        {R"({"Version": 19, "CompletedLevels": ["x"], "SecretLevelState": {"TotalCompleted": 4}})",
+         R"({"/TutorialLevelsCompleted": false, "/CompletedAtLeastOneNormalLevel": true,
+            "/SecretLevelState/TotalCompleted": 0})"},
+        // A tutorial already marked as played is left alone.
+        {R"({"Version": 19, "TutorialLevelsCompleted": true, "CompletedLevels": [],
+            "SecretLevelState": {"TotalCompleted": 4}})",
+         R"({"/TutorialLevelsCompleted": true, "/CompletedAtLeastOneNormalLevel": false,
+            "/SecretLevelState/TotalCompleted": 4})"},
+    };
+    for (const auto& [save, expected] : cases) {
+        SCOPED_TRACE(save);
+        ExpectRewritten(save, expected);
+    }
+    EXPECT_EQ(TakeErrors().Count(), 0);
+}
+
 TEST_F(SaveFormatTest, AFailingMigrationDoesNotStopTheRest) {
     ExpectRewritten(R"({"Version": 3, "NewGroupIndex": [], "CompletedCalendarDays": [1], "CompletedLevels": ["x"],
         "SecretLevelProgress": {"TotalCompleted": 4}})",
