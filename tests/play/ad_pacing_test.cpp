@@ -64,5 +64,29 @@ TEST_F(AdPacingTest, CapsAndPausesHoldWhileTheDeviceSleeps) {
     EXPECT_EQ(Model().RewardedPlacements.GetOr(Coins).TimesWatched, 0);
 }
 
+// The shipped wait in a level is a minute.
+TEST_F(AdPacingTest, AnInLevelInterstitialWaitsForTheLevelToRunAndThenStartsTheWaitAgain) {
+    Sleep(300);
+    ASSERT_TRUE(Interstitials().AdReady(Continue));
+    EXPECT_FALSE(Interstitials().ShowAdWithLevelDelay(Continue).Result()) << "not yet in a level";
+
+    Interstitials().SetInLevelAdDelay(true);
+    Driver().Wait(58);
+    EXPECT_FALSE(Interstitials().ShowAdWithLevelDelay(Continue).Result());
+    Driver().Wait(3);
+    ASSERT_TRUE(Watch(Interstitials().ShowAdWithLevelDelay(Continue)));
+
+    Sleep(420);
+    ASSERT_TRUE(Interstitials().AdReady(Continue));
+    EXPECT_FALSE(Interstitials().ShowAdWithLevelDelay(Continue).Result()) << "the wait starts again after an ad";
+    Driver().Wait(60);
+    EXPECT_TRUE(Watch(Interstitials().ShowAdWithLevelDelay(Continue)));
+
+    Interstitials().SetInLevelAdDelay(false);
+    Sleep(420);
+    Driver().Wait(61);
+    EXPECT_FALSE(Interstitials().ShowAdWithLevelDelay(Continue).Result()) << "the wait stands still outside a level";
+}
+
 }  // namespace
 }  // namespace Code
