@@ -38,6 +38,24 @@ TEST_F(PlayerDataTest, ADelayedSaveCountsFromTheFirstRequest) {
     PlayerData().OnBeforeWrite.Clear();
 }
 
+TEST_F(PlayerDataTest, AForcedSaveWaitsTwoSecondsFromTheLatestRequest) {
+    Launch();
+    Get<RemoteSaver>();
+    int writes = 0;
+    PlayerData().OnBeforeWrite.Connect(nullptr, [&] { ++writes; });
+
+    RemoteSaver::SetNeedSave();
+    Loop::Run(1.5f);
+    RemoteSaver::SetNeedSave();
+    Loop::Run(1.8f);
+    EXPECT_EQ(writes, 0);
+    Loop::Run(0.4f);
+    EXPECT_EQ(writes, 1);
+    Loop::Run(3);
+    EXPECT_EQ(writes, 1) << "one save for both requests";
+    PlayerData().OnBeforeWrite.Clear();
+}
+
 TEST_F(PlayerDataTest, QuittingKeepsUnsavedChanges) {
     Launch();
     EXPECT_TRUE(PlayerDataController::FirstLaunch());
