@@ -1,7 +1,9 @@
 #include "content/configs/banner_ads_config.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "content/configs/rewarded_ads_config.h"
+#include "foundation/utils/strings_utils.h"
 #include "platform/ads/local_ads.h"
+#include "platform/preferences.h"
 #include "platform/reporting/attribution.h"
 #include "sdks/ads/ad_revenue_counter.h"
 #include "sdks/ads/applovin_initializer.h"
@@ -183,6 +185,23 @@ TEST_F(AdsTest, TheShippedAdsLeaveNewPlayersAloneAndOfferEveryReward) {
             << EnumName(placement);
     }
     EXPECT_TRUE(Watch(Rewarded().ShowRewardedAd(RewardedPlacementType::GlobalHintField)));
+}
+
+TEST_F(AdsTest, MediationTestNamesAreKeptPerFormatReportedOnChangeAndDroppedWhenEmpty) {
+    ApplovinInitializer::SetBannerABGroup("b1");
+    ApplovinInitializer::SetInterABGroup("i1");
+    EXPECT_EQ(ApplovinInitializer::CurrentABGroups(),
+              (List<TestInfo>{TestInfo{"AL:inter", "i1"}, TestInfo{"AL:banner", "b1"}}));
+    EXPECT_EQ(TakeSent().size(), 2u);
+
+    ApplovinInitializer::SetInterABGroup("i1");
+    EXPECT_TRUE(TakeSent().empty());
+
+    ApplovinInitializer::SetInterABGroup("");
+    EXPECT_EQ(ApplovinInitializer::CurrentABGroups(), (List<TestInfo>{TestInfo{"AL:banner", "b1"}}));
+    EXPECT_THAT(TakeSent(), testing::ElementsAre(
+                                testing::Pair("ab_group", R"({"action":"remove","ab_group_name":"AL:inter:i1"})")));
+    EXPECT_EQ(Platform::Preferences::GetString("applovin_current_ab_group_banner"), "b1");
 }
 
 TEST_F(AdsTest, APaidImpressionIsReportedAsThreeEventsAndToAttribution) {
