@@ -62,7 +62,8 @@ void LeaguesItemView::SetPosition(int place) {
                                        Sprite("emoji/3rd-place-medal")};
         _prizePlateImage->Sprite = medals[place - 1];
     }
-    _placeText->Color = hasMedal || _isPlayer ? Theme::White : Theme::Quiet;
+    _placeColor = Theme::Quiet;
+    _placeText->Color = hasMedal || _isPlayer ? Theme::White : _placeColor;
 }
 
 void LeaguesItemView::SetPoints(int points) {
@@ -71,6 +72,8 @@ void LeaguesItemView::SetPoints(int points) {
 }
 
 void LeaguesItemView::SetPlaceColor(Color color) {
+    // Kept for the row's name, which may come after: a pooled row may still be the player's.
+    _placeColor = color;
     if (_position > PrizePlacesCount && !_isPlayer) _placeText->Color = color;
 }
 
@@ -94,7 +97,7 @@ void LeaguesItemView::SetPlayer() {
 
 void LeaguesItemView::SetBot(std::string_view botName) {
     _isPlayer = false;
-    if (_position > PrizePlacesCount) _placeText->Color = Theme::Quiet;
+    if (_position > PrizePlacesCount) _placeText->Color = _placeColor;
     _card->SetTone(Theme::Paper);
     _nameText->SetText(botName);
     _nameText->Color = Theme::Ink;

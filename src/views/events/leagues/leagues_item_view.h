@@ -60,6 +60,8 @@ private:
     Handle<Button> _giftButton;
     int _position = 0;
     int _points = 0;
+    /// The zone's colour of the place, for a row without a medal.
+    Color _placeColor;
     bool _isPlayer = false;
     Tween _sequence;
 };
