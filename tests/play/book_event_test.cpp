@@ -3,12 +3,16 @@
 #include "engine/text/localization.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/analytics_sink.h"
+#include "ui/kit/buttons.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
 
 using namespace Code;
 
@@ -23,6 +27,15 @@ class BookEventTest : public EventPlayTest {
 protected:
     static Ref<BookEvent> Book() {
         return Container::Current()->Resolve<EventsObserver>()->Running<BookEvent>().GetOr(0);
+    }
+
+    /// Starts the game with only the early book, on the first day of its lock.
+    void StartOnTheEarlyBooksFirstDay() {
+        KeepOnly({EarlyBook});
+        Options.Now = StartTime - 4 * Weeks;
+        Do("prepare 22");
+        Relaunch();
+        DismissPopups();
     }
 
     /// Presses the book's last button, which pays every page's gift at once and completes the book.
@@ -304,11 +317,7 @@ TEST_F(BookEventTest, ABookShortOfItsLevelsOpensFromItsCardButCountsNoWinsUntilI
 }
 
 TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
-    KeepOnly({EarlyBook});
-    Options.Now = StartTime - 4 * Weeks;
-    Do("prepare 22");
-    Relaunch();
-    DismissPopups();
+    StartOnTheEarlyBooksFirstDay();
     const Ref<BookEvent> book = Book();
     ASSERT_TRUE(book && book->Data->IsEarlyAccess);
     EXPECT_TRUE(book->IsEarlyAccessLocked());
@@ -331,11 +340,7 @@ TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
 }
 
 TEST_F(BookEventTest, ALockedPopupLeftOpenClosesAsTheBookOpensByItselfAndTakesNothing) {
-    KeepOnly({EarlyBook});
-    Options.Now = StartTime - 4 * Weeks;
-    Do("prepare 22");
-    Relaunch();
-    DismissPopups();
+    StartOnTheEarlyBooksFirstDay();
     const Ref<BookEvent> book = Book();
     ASSERT_TRUE(book->IsEarlyAccessLocked());
     Model().Coins = 500;
@@ -353,12 +358,34 @@ TEST_F(BookEventTest, ALockedPopupLeftOpenClosesAsTheBookOpensByItselfAndTakesNo
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+TEST_F(BookEventTest, TheCardsButtonShowsTheGallerysTermOverTheBooksOwnAndKeepsBothAcrossTheLockEnding) {
+    StartOnTheEarlyBooksFirstDay();
+    const Ref<BookEvent> book = Book();
+    ASSERT_TRUE(book && book->IsEarlyAccessLocked());
+    EventCardsContainer& cards =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>();
+    const Handle<EventCardView> card = cards.GetView(EarlyBook);
+    ASSERT_TRUE(card);
+    const auto shown = [&] { return card->Self().Find("Play")->Get<Kit::PushButton>()->Caption->Term(); };
+    const std::string own = book->Data->BannerShowTerm;
+    ASSERT_FALSE(own.empty());
+
+    cards.SetCustomPlayButtonTerm("gallery.custom");
+    EXPECT_EQ(shown(), "gallery.custom");
+    cards.SetCustomPlayButtonTerm("");
+    EXPECT_EQ(shown(), own) << "without the gallery's term a shut book's card shows its own";
+
+    cards.SetCustomPlayButtonTerm("gallery.custom");
+    Do("skip 86460");
+    Do("wait 2");
+    ASSERT_FALSE(book->IsEarlyAccessLocked());
+    EXPECT_EQ(shown(), "gallery.custom") << "the book opening does not take the gallery's term away";
+    cards.SetCustomPlayButtonTerm("");
+    EXPECT_EQ(shown(), "common.play");
+}
+
 TEST_F(BookEventTest, AnEarlyBookOpensByItselfOnceItsDayIsOver) {
-    KeepOnly({EarlyBook});
-    Options.Now = StartTime - 4 * Weeks;
-    Do("prepare 22");
-    Relaunch();
-    DismissPopups();
+    StartOnTheEarlyBooksFirstDay();
     EXPECT_TRUE(Book()->IsEarlyAccessLocked());
     Relaunch(SecondsPerDay + 60);
     EXPECT_FALSE(Book()->IsEarlyAccessLocked());

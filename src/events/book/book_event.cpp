@@ -178,7 +178,7 @@ void BookEvent::FillCard(EventCardView& card) {
         const auto& book = static_cast<const BookEvent&>(*self);
         return earlyLocked ? book.GetEarlyAccessEndTimestamp() : book.EndTimestamp();
     };
-    card.SetCustomButtonTerm(earlyLocked ? Data->BannerShowTerm : "");
+    card.SetButtonTerm(earlyLocked || IsMarkedCompleted() ? Data->BannerShowTerm : "");
     bookCard.SetLockedState(Status == BookEventStatus::Locked, earlyLocked);
     if (Status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
     bookCard.SetPages(PagesCompleted(), PageCount());

@@ -184,7 +184,7 @@ void TournamentEvent::OpenWindow(const std::string& enterType) {
 
 void TournamentEvent::FillCard(EventCardView& card) {
     auto& tournament = dynamic_cast<TournamentEventCardView&>(card);
-    tournament.SetCustomButtonTerm(Data->CardButtonTerm);
+    tournament.SetButtonTerm(Data->CardButtonTerm);
     tournament.SetStars(Progress()->EventPoints);
     tournament.SetFocusState(!Progress()->SeenPlaceChange);
 }

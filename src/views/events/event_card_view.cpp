@@ -59,11 +59,16 @@ void EventCardView::SetCustomButtonTerm(std::string term) {
     RefreshButton();
 }
 
+void EventCardView::SetButtonTerm(std::string term) {
+    if (!Data) return;
+    Data->ButtonTerm = std::move(term);
+    RefreshButton();
+}
+
 void EventCardView::SetCompleted(std::string buttonTerm) {
     if (!Data) return;
     Data->IsCompleted = true;
-    Data->ButtonTerm = std::move(buttonTerm);
-    RefreshButton();
+    SetButtonTerm(std::move(buttonTerm));
 }
 
 void EventCardView::SetInFocus(bool isInFocus) {

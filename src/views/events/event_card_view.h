@@ -34,6 +34,8 @@ public:
     virtual void UpdateTimer(int currentTime);
     /// While it is not empty, it replaces the button's own term.
     void SetCustomButtonTerm(std::string term);
+    /// The event's own term for the button, which a custom term still overrides; empty gives the play term.
+    void SetButtonTerm(std::string term);
     void SetCompleted(std::string buttonTerm);
     void SetInFocus(bool isInFocus);
     /// Returns the card to its pool.
