@@ -1,4 +1,5 @@
 #include "content/configs/boosters_config.h"
+#include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
 #include "ecs/input_context.h"
 #include "ecs/rules/game_variables.h"
@@ -107,6 +108,40 @@ TEST_F(BoostersTest, ABlastChainsThroughBombCells) {
     }
     EXPECT_FALSE(Cell(3, 0).isPendingCellUnlock());
     EXPECT_EQ(Stock(Bomb), 2);
+}
+
+TEST_F(BoostersTest, ABombBlastsAroundEveryCellOfItsArrowAndAnnouncesTheCellsOnlyThen) {
+    ConfigOf(Bomb).BombData = {.Delay = 1, .DeltaPattern = {{0, 1}}};
+    Configs().CalendarConfig->UseBigArrows = true;
+    Start->Type = LevelType::Calendar;
+    Data->Links = {{{3, 4, 5}}};
+    Play({"<<<", ">>>"});
+    int announced = 0;
+    const auto counter =
+        Container::Current()->Resolve<PlayerDataController>()->OnCellUnlocked.Connect(nullptr, [&] { ++announced; });
+    Use(Bomb);
+    Do("cell 1 0");
+    EXPECT_EQ(Covered(), "###/...");
+    EXPECT_EQ(announced, 0) << "the tapped arrow waits for its blast";
+    Do("wait 1.05");
+    EXPECT_EQ(Covered(), ".../...");
+    EXPECT_EQ(announced, 6);
+    EXPECT_EQ(Stock(Bomb), 2);
+    counter.Disconnect();
+}
+
+TEST_F(BoostersTest, ABombMissedOnAnEggEndsItsModeUnlessATutorialLockedTheCancel) {
+    for (const bool locked : {false, true}) {
+        Play({"<>"});
+        Cell(0, 0).ReplaceEasterEggBasketIndex(0);
+        Boosters().SetLockCancel(locked);
+        Use(Bomb);
+        Do("cell 0 0");
+        EXPECT_EQ(Covered(), "##") << locked;
+        EXPECT_EQ(Input().isProcessBombBooster(), locked);
+        EXPECT_EQ(Stock(Bomb), 3) << locked;
+        Boosters().SetLockCancel(false);
+    }
 }
 
 TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
