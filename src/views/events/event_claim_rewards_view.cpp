@@ -12,12 +12,19 @@ void EventClaimRewardsView::Build() {
     _giftRect = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
     _timer->SetActive(false);
     _exitButton->SetActive(false);
+    Localization::OnLanguageChanged().Connect(this, &EventClaimRewardsView::WriteTitle);
 }
 
 void EventClaimRewardsView::Setup(const ThemedEventData& data, Function<int()>) {
     SetTheme(data.Theme, data.PopupPositions);
-    _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(data.TitleTerm)));
+    _titleTerm = data.TitleTerm;
+    WriteTitle();
     _descriptionText->SetTerm("event.ended_rewards");
+}
+
+void EventClaimRewardsView::WriteTitle() {
+    if (_titleTerm.empty()) return;
+    _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(_titleTerm)));
 }
 
 }  // namespace Code

@@ -9,6 +9,12 @@ class EventClaimRewardsView : public EventPopupView {
 public:
     void Build();
     void Setup(const ThemedEventData& data, Function<int()> endTimestamp) override;
+
+private:
+    /// "<event> has ended" in the language shown; an event without a title leaves the title as it was.
+    void WriteTitle();
+
+    std::string _titleTerm;
 };
 
 }  // namespace Code
