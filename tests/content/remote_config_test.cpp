@@ -3,6 +3,7 @@
 #include "content/configs/quick_solve_config.h"
 #include "content/content_test.h"
 #include "content/remote/ab_group_utils.h"
+#include "content/remote/mutation_utils.h"
 #include "content/remote/remote_config_wrapper.h"
 #include "foundation/utils/build_info.h"
 #include "platform/preferences.h"
@@ -130,6 +131,29 @@ TEST_F(RemoteConfigTest, TheBuildIsJudgedAgainstTheRemoteNumbers) {
     for (const auto& [build, status] : {std::pair{"120", Actual}, {"100", SoftUpdate}, {"99", CriticalUpdate}}) {
         BuildInfo::Set(BuildInfo::BuildNumberKey, build);
         EXPECT_EQ(Remote().GetBuildVersionStatus().Status, status) << build;
+    }
+}
+
+TEST_F(RemoteConfigTest, APatchRecordTakesItsObjectWrittenInPlaceOrAsText) {
+    const struct {
+        const char* Json;
+        const char* Key;
+        const char* Patch;
+        int Errors;
+    } cases[] = {
+        {R"({"ConfigKey": "A", "Json": {"x": 1}})", "A", R"({"x":1})", 0},
+        {R"({"ConfigKey": "A", "Json": "{\"x\": 1}"})", "A", R"({"x":1})", 0},
+        {R"({"ConfigKey": "A", "Json": [1]})", "A", "", 0},
+        {R"({"ConfigKey": "A", "Json": "[1]"})", "A", "", 0},
+        {R"({"ConfigKey": "A"})", "A", "", 0},
+        {R"({"ConfigKey": "A", "Json": "no json"})", "", "", 1},
+        {"null", "", "", 0},
+    };
+    for (const auto& one : cases) {
+        const auto record = FromJson<MutationData>(one.Json);
+        EXPECT_EQ(record.ConfigKey, one.Key) << one.Json;
+        EXPECT_EQ(record.Json, one.Patch) << one.Json;
+        EXPECT_EQ(TakeErrors().Count(), one.Errors) << one.Json;
     }
 }
 

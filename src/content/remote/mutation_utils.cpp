@@ -24,8 +24,14 @@ void MutationData::ReadJson(const JsonReader& reader) {
     if (reader.Has("ConfigKey")) ConfigKey = reader.Member("ConfigKey").String();
 
     const JsonReader member = reader.Member("Json");
-    const JsonDocument patch(member.IsString() ? member.String() : member.Text());
-    if (patch.Root().IsObject()) Json = patch.Root().Text();
+    try {
+        const JsonDocument patch(member.IsString() ? member.String() : member.Text());
+        if (patch.Root().IsObject()) Json = patch.Root().Text();
+    } catch (const JsonError& error) {
+        // A string that holds no JSON at all: the record is dropped rather than failing the whole document.
+        Log::Exception(error);
+        *this = {};
+    }
 }
 
 namespace MutationUtils {
