@@ -44,6 +44,22 @@ TEST_F(AssetProviderTest, AnUnknownKeyIsReportedAndGivesNothing) {
     EXPECT_EQ(TakeErrors().CountIf([](const auto& line) { return Contains(line, "No key found: nowhere"); }), 2);
 }
 
+TEST_F(AssetProviderTest, EveryWebRequestGoesToTheContentServerWithItsPathAlone) {
+    const std::string base = AssetProvider::GetCdnToUse();
+    for (const auto& [url, sent] : {
+             std::pair<std::string, std::string>{"https://old.example/files/b.zip?v=3#top", base + "/files/b.zip"},
+             {"HTTP://old.example:8080/catalog.json", base + "/catalog.json"},
+             {"http://old.example?v=3", base + "/"},
+             {"ftp://old.example/files/b.zip", "ftp://old.example/files/b.zip"},
+             {"files/b.zip", "files/b.zip"},
+             {"http", "http"},
+         }) {
+        AssetWebRequest request{url};
+        AssetProvider::OnWebRequestOverride(request);
+        EXPECT_EQ(request.Url, sent) << url;
+    }
+}
+
 /// A build in which one level lies in a bundle on a content server.
 class BundleTest : public ContentTest {
 protected:

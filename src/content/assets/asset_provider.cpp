@@ -29,12 +29,16 @@ bool AnyCause(const Error& error, const Function<bool(const std::exception&)>& m
     }
 }
 
-/// The path of an http or https address, without its query; empty for any other address.
-std::string_view WebPath(std::string_view url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) return {};
+/// The path of an http or https address (whose scheme may be written in any case), without its query; "/" when
+/// the address names only a host; empty for any other address.
+std::string WebPath(std::string_view url) {
+    const size_t hostStart = url.find("://");
+    if (hostStart == std::string_view::npos) return {};
+    const std::string scheme = ToLower(url.substr(0, hostStart));
+    if (scheme != "http" && scheme != "https") return {};
     url = url.substr(0, url.find_first_of("?#"));
-    const size_t path = url.find('/', url.find("//") + 2);
-    return path == std::string_view::npos ? "" : url.substr(path);
+    const size_t path = url.find('/', hostStart + 3);
+    return path == std::string_view::npos ? "/" : std::string(url.substr(path));
 }
 
 }  // namespace
@@ -126,7 +130,7 @@ std::string AssetProvider::GetCdnToUse() {
 }
 
 void AssetProvider::OnWebRequestOverride(AssetWebRequest& request) {
-    const std::string path(WebPath(request.Url));
+    const std::string path = WebPath(request.Url);
     if (!path.empty()) request.Url = GetCdnToUse() + path;
 }
 
