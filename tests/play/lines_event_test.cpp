@@ -19,6 +19,7 @@
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
+#include "meta/calendar/calendar_gift_info_view.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
@@ -27,6 +28,7 @@
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "states/level/boosters/booster_utils.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
+#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 
@@ -402,3 +404,28 @@ TEST_F(LinesEventTest, ALevelPickedOnTheWinScreenThatAsksForItsOwnPriceHasNoAdBe
 }
 
 }  // namespace
+
+// A stage's gift tapped while the window is busy (its entry, a win being shown, a claim) opens no bubble.
+TEST_F(LinesEventTest, AStagesGiftOpensItsBubbleOnlyWhileTheWindowTakesTaps) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    DismissPopups();
+    OpenCard(Trail);
+    DismissPopups();
+    Do("wait 2");
+    const auto windows =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventMainWindowsContainer>();
+    ASSERT_TRUE(windows);
+    const auto anyOpen = [&windows] {
+        const auto bubbles = windows->Self().GetAllInChildren<CalendarGiftInfoView>();
+        return std::ranges::any_of(bubbles, [](const auto& bubble) { return bubble->Opened; });
+    };
+    MetaGameInputBlocker::SetTransitionBlocked(true, MetaGameInputBlockSource::EventHint);
+    Do("press LinesLevelView/Gift");
+    Do("wait 1");
+    EXPECT_FALSE(anyOpen());
+    MetaGameInputBlocker::SetTransitionBlocked(false, MetaGameInputBlockSource::EventHint);
+    Do("press LinesLevelView/Gift");
+    Do("wait 1");
+    EXPECT_TRUE(anyOpen());
+}

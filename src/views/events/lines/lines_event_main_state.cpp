@@ -15,6 +15,7 @@
 #include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/lose/level_restart_controller.h"
+#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/widgets/floating_text_window.h"
 #include "views/events/event_info_view.h"
@@ -152,7 +153,7 @@ void LinesEventMainState::OnLevelClick(Handle<LinesLevelView> view) {
 }
 
 void LinesEventMainState::OnGiftClick(Handle<LinesLevelView> view) {
-    if (!view || _openTooltip == view->GiftInfo) return;
+    if (!view || MetaGameInputBlocker::IsInputBlocked() || _openTooltip == view->GiftInfo) return;
     HideTooltip(true);
     _openTooltip = view->GiftInfo;
     _tooltipJustOpened = true;
