@@ -349,6 +349,29 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "and the next one zooms in";
 }
 
+// Only taps that leave room for a second one pair up: a tap beside the board is never half of a double tap.
+TEST_F(BoardTest, ADoubleTapNeedsBothTapsOnTheBoard) {
+    Play({"o.", "^^"});
+    MetaCameraView& camera = Board().CameraView();
+    const auto tap = [&](int x, int y) {
+        const Vector2 point = camera.PictureCamera().WorldToScreenPoint(Vector2(x, y));
+        Input::ReportFingerDown(1, point);
+        Driver().RunFrames(2);
+        Input::ReportFingerUp(1, point);
+        Driver().RunFrames(4);
+    };
+    tap(0, 1);
+    Driver().Wait(1);
+    ASSERT_TRUE(Cell(0, 1).isUnlockedArrow()) << "the first tap opens the plain cell";
+    const float start = camera.CameraSize();
+    for (const auto& [second, zooms] : {std::pair{Vector2Int(1, 1), false}, std::pair{Vector2Int(0, 1), true}}) {
+        tap(0, 1);
+        tap(second.x, second.y);
+        Driver().Wait(1.5);
+        EXPECT_EQ(camera.CameraSize() != start, zooms) << "second tap at " << second.x << " " << second.y;
+    }
+}
+
 // A level's own start zoom is fitted on the reference phone, and shows the whole board between the grounds under the
 // bars; a bigger board starts close up, as on the phone, and none starts farther out than a cell can be touched.
 TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneStartsCloseUp) {

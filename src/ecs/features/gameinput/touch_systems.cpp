@@ -117,12 +117,18 @@ void ProcessPictureSingleTapSystem::React(const List<Handle<InputEntity>>& taps)
     for (const auto& tap : taps) tap->isCleanup(true);
 }
 
+// A tap without a window (on a live arrow, or beside the board) is never half of a double tap, not even in the frame
+// in which it is made and still holds its spent timer.
 void ProcessPictureDoubleTapSystem::Execute() {
-    if (_taps.Count() < 2) return;
+    int waiting = 0;
     for (const auto tap : _taps) {
+        if (tap->timer().Max <= 0) continue;
         if (IsOnArrow(*tap)) return;
+        ++waiting;
     }
+    if (waiting < 2) return;
     for (const auto tap : _taps) {
+        if (tap->timer().Max <= 0) continue;
         _input.ReplacePictureDoubleTap(tap->pictureTap().Position);
         tap->isCleanup(true);
     }
