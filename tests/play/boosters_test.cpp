@@ -2,6 +2,7 @@
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
 #include "ecs/input_context.h"
+#include "ecs/item_context.h"
 #include "ecs/rules/game_variables.h"
 #include "foundation/injection/container.h"
 #include "levels/level_type.h"
@@ -128,6 +129,22 @@ TEST_F(BoostersTest, ABombBlastsAroundEveryCellOfItsArrowAndAnnouncesTheCellsOnl
     EXPECT_EQ(announced, 6);
     EXPECT_EQ(Stock(Bomb), 2);
     counter.Disconnect();
+}
+
+TEST_F(BoostersTest, ABlastTakesAWholeLongArrowWithABurstOnEachOfItsCells) {
+    ConfigOf(Bomb).BombData = {.Delay = 1, .DeltaPattern = {{1, 0}}};
+    Data->LongArrows = {{ArrowDirection::Up, ArrowDirection::None, {{1, 0}, {2, 0}, {3, 0}}}};
+    Play({"<ooo"});
+    Use(Bomb);
+    Do("cell 0 0");
+    EXPECT_EQ(Covered(), ".###");
+    Do("wait 1.05");
+    EXPECT_EQ(Covered(), "....");
+    int bursts = 0;
+    for (const auto particle : Container::Current()->Resolve<ItemContext>()->GetGroup(ItemMatcher::ParticleType)) {
+        bursts += particle->ParticleType() == ParticleType::ArrowExplosion;
+    }
+    EXPECT_EQ(bursts, 3);
 }
 
 TEST_F(BoostersTest, ABombMissedOnAnEggEndsItsModeUnlessATutorialLockedTheCancel) {
