@@ -21,6 +21,9 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/kit/buttons.h"
+#include "views/events/event_card_view.h"
+#include "views/events/event_cards_container.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
@@ -146,6 +149,24 @@ TEST_F(EventLevelsTest, AWonKeysLevelRaisesTheLeagueAndIsReportedWithItsEventAnd
     ASSERT_FALSE(next.is_null());
     EXPECT_EQ(next["league_active"], true);
     EXPECT_EQ(next["league_tier"], "bronze");
+}
+
+TEST_F(EventLevelsTest, TheTournamentsCardKeepsTheGallerysButtonTermWhenOpeningRefreshesIt) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    EventCardsContainer& cards =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>();
+    const Handle<EventCardView> card = cards.GetView("weekend_cup");
+    ASSERT_TRUE(card);
+    const auto shown = [&] { return card->Self().Find("Play")->Get<Kit::PushButton>()->Caption->Term(); };
+    cards.SetCustomPlayButtonTerm("gallery.custom");
+    OpenCard("weekend_cup");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TournamentEventMainState");
+    EXPECT_EQ(shown(), "gallery.custom") << "the tournament's own term stays under the gallery's";
+    cards.SetCustomPlayButtonTerm("");
+    EXPECT_EQ(shown(), Running<TournamentEvent>()->Data->CardButtonTerm);
 }
 
 TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackToItsWindow) {
