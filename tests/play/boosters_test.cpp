@@ -287,6 +287,20 @@ TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {
     }
 }
 
+TEST_F(BoostersTest, ABoosterThatAPatchLeftOutOfTheListHasNoDataAndTheLevelStillPlays) {
+    Configs().BoostersConfig->BoostersData.Resize(static_cast<int>(LifeDefense));
+    const BoosterConfigData& shield = Configs().BoostersConfig->DataOf(LifeDefense);
+    EXPECT_EQ(shield.StartAmount, 0);
+    EXPECT_FALSE(shield.Price);
+    EXPECT_FALSE(shield.HasTutorial);
+    Play({"><^"});
+    Use(Hint);
+    EXPECT_EQ(Input().LastHintPosition(), Vector2Int(2, 0));
+    Level().ReplaceHeartsRemaining(1);
+    Do("cell 0 0");
+    EXPECT_EQ(Level().HeartsRemaining(), 0) << "no shield saves the last heart";
+}
+
 TEST_F(BoostersTest, ALockedBoosterTellsWhenItUnlocks) {
     Model().NonRestartCompleteCount = 0;
     Play({"><"});

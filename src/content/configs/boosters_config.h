@@ -70,7 +70,11 @@ struct BoostersConfig {
 
     RECORD(ActiveBoosters, SpritesForBoosters, BoostersData, ProgressivePrices);
 
-    const BoosterConfigData& DataOf(BoosterType type) const { return BoostersData[type]; }
+    /// A type that the list does not reach has no data: no start amount, price, tutorial or conditions.
+    const BoosterConfigData& DataOf(BoosterType type) const {
+        static const BoosterConfigData none;
+        return BoostersData.HasIndex(static_cast<int>(type)) ? BoostersData[type] : none;
+    }
 };
 
 }  // namespace Code
