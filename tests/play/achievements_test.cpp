@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 
 #include "content/assets/asset_provider.h"
@@ -5,6 +6,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/platform_achievements.h"
 #include "content/data/badge.h"
+#include "engine/ui/canvas_group.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
@@ -225,6 +227,39 @@ TEST_F(AchievementsTest, PlatesLandInAColumnAndALaterOneComesOutFromUnderTheOnes
         EXPECT_GT(shown[i - 1]->Self().SiblingIndex(), shown[i]->Self().SiblingIndex())
             << "a plate falling further passes beneath the ones that landed above it";
     }
+}
+
+TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScreen) {
+    auto& plates = *Container::Current()->Resolve<AchievementsPlatesController>();
+    Do("wait 8");
+    plates.DisposePlateViews();
+    Controller().PendingAchievements.Clear();
+    const std::string id = "achievement_golden_tiles";
+    Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
+    Controller().AddPending(id);
+    plates.ShowAchievementPlates();
+
+    const auto container =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(container);
+    Handle<AchievementPlateView> plate;
+    for (const auto& each : container->Self().GetAllInChildren<AchievementPlateView>()) {
+        if (each->Self().ActiveInHierarchy()) plate = each;
+    }
+    ASSERT_TRUE(plate);
+    const auto group = plate->Self().Get<CanvasGroup>();
+    constexpr float Height = AchievementPlateView::Height;
+    int faded = 0;
+    for (int frame = 0; frame < 240 && plate->Self().ActiveInHierarchy() && group->Alpha > 0; ++frame) {
+        Do("wait 0.0167");
+        // How much of the plate is still below the top of the screen, where what it covers would show through.
+        const float below = std::clamp(Height * 0.5f - plate->Self().AnchoredPosition().y, 0.0f, Height);
+        if (group->Alpha < 0.75f) {
+            ++faded;
+            EXPECT_LT(below, Height * 0.25f) << "at alpha " << group->Alpha;
+        }
+    }
+    EXPECT_GT(faded, 0) << "the plate faded out";
 }
 
 TEST_F(AchievementsTest, TheTabScrollsJustFarEnoughToShowTheFirstClaimWhole) {

@@ -87,8 +87,12 @@ Promise<> AchievementPlateView::WaitInterval(float delay) {
     return Track(Tweens::DelayedCall(this, delay));
 }
 
+/// A fading plate shows what is under it through its card, so it leaves by flying back up over the top and only
+/// fades once it is nearly out of sight.
 Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
-    return Track(Tweens::Fade(_canvasGroup, 0, isInstant ? 0.0f : 0.45f));
+    const float time = isInstant ? 0.0f : 0.45f;
+    if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Height, time));
+    return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));
 }
 
 /// Fills the bar once for each completed stage that the plate has not shown yet, swapping the medal between them,
