@@ -10,6 +10,8 @@
 #include "content/configs/leagues_bot_names_config.h"
 #include "content/configs/leagues_event_bot_config.h"
 #include "content/configs/level_difficulty_info.h"
+#include "content/configs/premium_levels_config.h"
+#include "content/configs/quick_solve_config.h"
 #include "content/configs/remote_bundles_config.h"
 #include "content/configs/rewarded_ads_config.h"
 #include "content/configs/stories_config.h"
@@ -154,6 +156,12 @@ TEST_F(ShippedConfigsTest, TablesCoverEveryIndexThatTheGameUses) {
     const GameDifficultyConfig& difficulty = *Configs.GameDifficultyConfig;
     EXPECT_GE(difficulty.DifficultyData.Count(), difficulty.DifficultyParams.Count());
     EXPECT_TRUE(difficulty.DifficultyData.HasIndex(difficulty.DefaultDifficulty));
+    for (const DifficultyRangeData& range : difficulty.DifficultyParams)
+        EXPECT_TRUE(difficulty.DifficultyData.HasIndex(range.Difficulty)) << "a range of " << range.Max << " cells";
+    for (const GoldCellData& gold : Configs.PremiumLevelsConfig->GoldCellData)
+        EXPECT_TRUE(difficulty.DifficultyData.HasIndex(gold.Difficulty)) << "gold cells of " << gold.Difficulty;
+    for (const int excluded : Configs.QuickSolveConfig->ExcludeDifficulties)
+        EXPECT_TRUE(difficulty.DifficultyData.HasIndex(excluded)) << "quick solve left out of " << excluded;
 
     const GameConfig& game = *Configs.GameConfig;
     for (const TapChainType type : {TapChainType::Regular, TapChainType::TimerModeRegular}) {
