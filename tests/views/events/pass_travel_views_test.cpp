@@ -1,5 +1,6 @@
 #include "engine/tween/tween.h"
 #include "events/pass/pass_event_data.h"
+#include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
 #include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -73,6 +74,20 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     EXPECT_FALSE(row->HasAdButton());
     EXPECT_FALSE(row->AdButton->Self().ActiveSelf());
     EXPECT_TRUE(Shown(*row, "Check"));
+}
+
+TEST_F(PassTravelViewsTest, AFlyingRewardPictureGoesBackToItsPoolWhenItArrives) {
+    const auto home = Kit::Group(Root, "Home").Size(200).At(0, -600);
+    const auto flying = ObjectPool::CreatePoolAndSpawn<PassEventRewardItemView>(home);
+    bool arrived = false;
+    flying->FlyReward({500, 2000}, {1, 1}, 0.5f, Root, home).Then(nullptr, [&arrived] { arrived = true; });
+    Loop::Run(0.5f);
+    EXPECT_FALSE(arrived);
+    EXPECT_TRUE(flying->Self().ActiveSelf());
+    Loop::Run(0.7f);
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(flying->Self().ActiveSelf()) << "a picture that has reached its counter does not stay there";
+    EXPECT_EQ(home->ChildCount(), 0) << "nor does it come back to the row it flew from";
 }
 
 TEST_F(PassTravelViewsTest, TheWinButtonShowsItsSecondTerm) {

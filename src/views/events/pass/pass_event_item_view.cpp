@@ -72,6 +72,12 @@ void PassEventRewardItemView::Setup(const CurrencyViewData& viewData) {
     _amountText->SetText(AmountText(viewData));
 }
 
+Promise<> PassEventRewardItemView::FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount,
+                                             Handle<Node> flyParent, Handle<Node> /*initParent*/) {
+    co_await FlyingRewardView::FlyReward(position, rootScale, scaleAmount, flyParent, nullptr);
+    RecycleView();
+}
+
 void PassEventItemView::Build() {
     const auto row = Kit::Place(this).Size(Theme::ContentWidth, Height);
 
