@@ -37,6 +37,11 @@ namespace {
 
 // The camera size that shows a whole picture, for each cell of its longer side.
 constexpr float OverviewSizePerCell = 1.2f * 1.2f;
+// Play that shows less than this share of the view of the whole picture draws in on a part of the board.
+constexpr float DrawnInShare = 0.8f;
+// How much longer the whole board shows before such a start, and how much slower it glides in.
+constexpr float WholeBoardSeconds = 0.6f;
+constexpr float DrawInSlowdown = 1.5f;
 
 /// A level's own start zoom frames its board on the reference phone. A camera size fixes the height of the view, so a
 /// narrower window would show fewer columns and cut the board's edges: it keeps the reference's width instead.
@@ -112,11 +117,13 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     const bool resumed = data.MainSprite && progress.CameraSize > 0;
     if (resumed) {
         _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
-    } else if (data.MainSprite && !data.CustomStartZoom) {
-        _cameraStart.Size = DefaultCameraSize;
     }
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
-    // Play starts no farther out than a cell can still be touched, and not under the offers beside the board.
+    // A board too big to play whole starts as far out as a cell can still be touched, so that the most of it shows.
+    if (!resumed && data.MainSprite && !data.CustomStartZoom) {
+        _cameraStart.Size = std::max(DefaultCameraSize, camera.PictureMaxScale());
+    }
+    // Play starts no farther out than that, and not under the offers beside the board.
     _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
     if (!resumed) {
         const CameraPlacement across = CameraExtensions::StartAcross(
@@ -137,7 +144,10 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     }
 
     const MergeFieldConfig& config = *_configs.FieldConfig;
-    const float duration = _level.LevelData()->MainSprite ? config.MoveDuration : 0;
+    // Where play draws in on a part of a big board, the whole of it stays a moment longer, so that the player sees
+    // the picture before the glide, which is slower to show where on the board play starts.
+    const bool drawsIn = _cameraStart.Size < _cameraOverview.Size * DrawnInShare;
+    const float duration = !_level.LevelData()->MainSprite ? 0 : config.MoveDuration * (drawsIn ? DrawInSlowdown : 1);
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
     // It belongs to the level, so that it cannot go on to move the camera of the next one.
     const Tween sequence = Tweens::Sequence(_level.levelIdEntity());
@@ -146,7 +156,7 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
             .Join(camera.TweenCameraSize(pose.Size, duration).SetEase(config.EaseType));
     };
     if (_storyAnimation) glideTo(_cameraOverview);
-    if (needPauseBefore) sequence.AppendInterval(config.PauseDuration);
+    if (needPauseBefore) sequence.AppendInterval(config.PauseDuration + (drawsIn ? WholeBoardSeconds : 0));
     glideTo(_cameraStart);
     return sequence;
 }

@@ -25,6 +25,8 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "shop/offers/offers_container_view.h"
+#include "states/game/game_state_machine.h"
+#include "states/game/main_game_state.h"
 #include "states/level/lose/game_lost_state.h"
 #include "states/level/tap_chain_cells.h"
 #include "views/level/board/item_factory.h"
@@ -448,9 +450,21 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         EXPECT_LE(Board().CameraView().CameraSize(), farthest) << "no farther out than a cell can be touched";
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f) << "and drawn in by less than a tile";
 
+        // A big board shows whole for a moment, then starts as far out as play allows, on its middle.
         Data->CustomStartZoom = false;
-        playNew(24, 24);
-        EXPECT_EQ(Board().CameraView().CameraSize(), LevelInitializer::DefaultCameraSize);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        DrawBoard(*Data, List<std::string>::Filled(24, std::string(24, '^')));
+        Container::Current()->Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
+        Driver().Wait(1);
+        const Vector2 corner = camera.WorldToScreenPoint({-0.5f, -0.5f});
+        const Vector2 farCorner = camera.WorldToScreenPoint({23.5f, 23.5f});
+        EXPECT_GE(corner.x, 0) << "a second in, the whole board is still in view";
+        EXPECT_LE(farCorner.x, Screen::Size().x);
+        EXPECT_GT(corner.y, clearFrom("BottomEdge", false));
+        Do("wait 1.5");
+        EXPECT_LE(Board().CameraView().CameraSize(), farthest);
+        EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f);
+        EXPECT_NEAR(camera.ScreenToWorldPoint(Screen::Size() / 2.0f).y, 11.5f, 2) << "on the board's middle";
     }
 }
 
