@@ -69,5 +69,22 @@ TEST_F(ObjectPoolTest, CopiesWaitingInAPoolAreNotCountedAsInUse) {
     EXPECT_EQ(inUse(), before);
 }
 
+TEST_F(ObjectPoolTest, ClearingAParentSendsItsPooledChildrenBackAndDestroysTheRest) {
+    Node& list = Node::Create("List");
+    const Handle<PooledCard> unpooled = ObjectPool::Spawn(_card, Handle(&list));
+    const Handle<PooledCard> orphan = ObjectPool::CreatePoolAndSpawn(_card, Handle(&list));
+    ObjectPool::RemovePool(_card.Key(), false);
+    ObjectPool::CreatePool(_card);
+    const Handle<PooledCard> again = ObjectPool::Spawn(_card, Handle(&list));
+
+    ObjectPool::Clear(Handle(&list));
+    EXPECT_EQ(list.ChildCount(), 0);
+    EXPECT_FALSE(unpooled);
+    EXPECT_FALSE(orphan);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->IsActiveAndEnabled());
+    EXPECT_EQ(ObjectPool::Spawn(_card), again);
+}
+
 }  // namespace
 }  // namespace Code

@@ -162,8 +162,10 @@ void Recycle(Handle<Behaviour> view, float delay) {
 }
 
 void Clear(Handle<Node> parent) {
-    for (const Handle<Node> child : parent->Children().Select([](Node* node) { return Handle(node); })) {
-        if (child) child->Destroy();
+    List<Handle<Node>> lastFirst = parent->Children().Select([](Node* node) { return Handle(node); });
+    lastFirst.Reverse();
+    for (const Handle<Node> child : lastFirst) {
+        if (child && child->Parent().Get() == parent.Get()) Recycle(child);
     }
 }
 

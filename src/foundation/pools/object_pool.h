@@ -25,7 +25,7 @@ Handle<Node> Spawn(const std::string& key, Handle<Node> parent = nullptr, std::o
 /// is destroyed. An empty handle, or a copy that is back already, changes nothing.
 void Recycle(Handle<Node> node, float delay = 0);
 void Recycle(Handle<Behaviour> view, float delay = 0);
-/// Destroys all of a node's children, pooled or not.
+/// Recycles all of a node's children, the last first: pooled copies go back to their pools, the rest are destroyed.
 void Clear(Handle<Node> parent);
 
 /// The nodes and behaviours of the copies that wait in the pools. A pool keeps as many as were out at once, so a
