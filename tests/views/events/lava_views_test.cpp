@@ -9,13 +9,20 @@ namespace {
 
 using LavaViewsTest = UiTest;
 
-// The search for players lies over the menu, and its prompt keeps above where the bottom bar stands.
-TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarOnEveryWindow) {
+// The search for players lies over the menu, and its prompt keeps above where the bottom bar stands. Nothing is
+// written over the prize's bag.
+TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarAndThePrizeStandsClearOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto search = Kit::View<LavaEventFindPlayersView>(root);
         Loop::Frame();
         const float unit = root->WorldRect().Height() / root->Height();
         EXPECT_GT(search->Self().Find("Tap")->WorldRect().Min.y, (Theme::BottomBarHeight + Theme::Gap) * unit);
+
+        const Node& gold = *search->Self().Find("Gold");
+        const Rect bag = gold.Find("Bag")->WorldRect();
+        for (const Handle<Label>& label : gold.GetAllInChildren<Label>()) {
+            EXPECT_FALSE(label->Self().WorldRect().Overlaps(bag)) << label->Text() << " lies over the bag";
+        }
     });
 }
 
@@ -91,13 +98,16 @@ TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     const Promise<> tapped = view->Show(1000, 100, icons);
     const Vector2 middle{560, 1200};
 
+    const auto title = [&view] { return view->Self().Find("Title")->GetInChildren<Label>()->Text(); };
     Loop::Run(0.5f);
     Press(middle);
     Release(middle);
     Loop::Run(0.5f);
     EXPECT_TRUE(tapped.IsPending()) << "the prompt has not faded in yet";
+    EXPECT_EQ(title(), Localization::Translate("lava.find_title")) << "while the counter runs";
 
     Loop::Run(4);
+    EXPECT_EQ(title(), Localization::Translate("lava.found_title")) << "once the crowd is complete";
     Press(middle);
     Release(middle);
     Press(middle);

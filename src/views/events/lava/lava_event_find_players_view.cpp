@@ -32,12 +32,14 @@ void LavaEventFindPlayersView::Build() {
 
     const auto title = Kit::Group(panel, "Title").Size(1000, 200).Top(0).Pivot(0.5f, 0.5f);
     _titleRect = title;
-    Kit::OutlinedText(title, "lava.find_title", 100).Fill();
+    _titleText = Kit::OutlinedText(title, "lava.find_title", 100).Fill();
 
-    const auto gold = Kit::Group(panel, "Gold").Size(700, 360).Top(240).Pivot(0.5f, 0.5f);
+    // The bag, and below it what it holds: nothing stands over the picture.
+    const auto gold = Kit::Group(panel, "Gold").Size(700, 440).Top(220).Pivot(0.5f, 0.5f);
     _goldRect = gold;
-    Kit::Icon(gold, "emoji/money-bag", 240).Top(0);
-    Kit::OutlinedText(gold, "lava.prize", 56).Width(600).Bottom(110);
+    Kit::Glow(gold, 380, Theme::Gold.Face.WithAlpha(0.5f)).AtY(100);
+    Kit::Icon(gold, "emoji/money-bag", 240).Top(0).Named("Bag");
+    Kit::OutlinedText(gold, "lava.prize", 56).Width(600).Top(250);
     const auto amount = Kit::Pill(gold, "emoji/coin", {}, Theme::Gold).Bottom(0);
     _prizeAmountText = amount->Caption;
 
@@ -71,6 +73,7 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     _button->Interactable = false;
     _prizeAmountText->SetText(ToString(coins));
     _playersAmountText->SetText(Format("0/{0}", players));
+    _titleText->SetTerm("lava.find_title");
 
     _panel->SetLocalScale(1);
     _bg->Alpha = 0;
@@ -119,6 +122,11 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
                     .Insert(crowdStart, Tweens::Sequence(this).AppendInterval(_intervalShowDuration))
                     .Insert(crowdStart, counter)
                     .Insert(crowdStart, badges)
+                    .AppendCallback([this] {
+                        // The crowd is complete: the search is over.
+                        _titleText->SetTerm("lava.found_title");
+                        Tweens::PunchScale(_titleRect, 0.15f, 0.3f, 0, 1);
+                    })
                     .AppendInterval(_intervalShowDuration)
                     .Append(Tweens::Fade(_tapText, 1, _elementShowDuration))
                     .OnComplete(this, [this] { _button->Interactable = true; });

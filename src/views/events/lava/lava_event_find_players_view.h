@@ -28,6 +28,7 @@ private:
     Handle<CanvasGroup> _bg;
     Handle<Node> _panel;
     Handle<Node> _raysRect;
+    Handle<Label> _titleText;
     Handle<Label> _playersAmountText;
     Handle<Label> _prizeAmountText;
     Handle<CanvasGroup> _tapText;
