@@ -149,4 +149,32 @@ TEST_F(BoardRulesTest, ASaveRestoresOnlyWhatTheBoardHas) {
     EXPECT_EQ(Cell(3).blockedByArea().AreaIndex, 2);
 }
 
+TEST_F(BoardRulesTest, LongArrowsKnowTheirWayToEitherEnd) {
+    Data->LongArrows = {{Up, Right, {{2, 5}, {2, 4}, {3, 4}}}, {None, Left, {{1, 0}, {0, 0}}}, {Up, Down, {{0, 2}}}};
+    Build({"..o.", "..oo", "....", "o...", "....", "oo.."});
+    const auto at = [&](int x, int y) -> LevelImageEntity& { return *Cells.GetEntityWithGridPosition({x, y}); };
+    const struct {
+        Vector2Int Point;
+        bool IsHead, IsTail;
+        ArrowDirection Direction, LinkHeadDir, LinkTailDir;
+    } cases[] = {
+        {{2, 5}, true, false, Up, None, Down},    {{2, 4}, false, false, None, Up, Right},
+        {{3, 4}, false, true, Right, Left, None}, {{1, 0}, false, false, None, None, Left},
+        {{0, 0}, false, true, Left, Right, None}, {{0, 2}, true, true, Down, None, None},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(test.Point.x) + "," + std::to_string(test.Point.y));
+        const LevelImageEntity& cell = at(test.Point.x, test.Point.y);
+        const auto& arrow = cell.longArrow();
+        EXPECT_EQ(arrow.IsHead, test.IsHead);
+        EXPECT_EQ(arrow.IsTail, test.IsTail);
+        EXPECT_EQ(cell.ArrowDirection(), test.Direction);
+        EXPECT_EQ(cell.isLongArrowLink(), !test.IsHead && !test.IsTail);
+        EXPECT_EQ(arrow.LinkHeadDir, test.LinkHeadDir);
+        EXPECT_EQ(arrow.LinkTailDir, test.LinkTailDir);
+    }
+    EXPECT_EQ(at(2, 4).longArrow().HeadPosition, Vector2Int(2, 5));
+    EXPECT_EQ(at(2, 4).longArrow().TailPosition, Vector2Int(3, 4));
+}
+
 }  // namespace
