@@ -5,6 +5,7 @@
 #include "playerdata/goods/goods.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/text_sprite_ids.h"
+#include "ui/widgets/ui_utils.h"
 
 namespace Code {
 namespace {
@@ -174,8 +175,7 @@ Handle<SkinShopItemView> SkinShopView::SpawnItem() {
 void SkinShopView::Rebuild(float bottomViewOffset, bool subtractSafeArea) {
     RebuildFast();
     RebuildFast();
-    const float bottomInset = subtractSafeArea ? Self().Height() * _safeArea->AnchorMin().y : 0;
-    _scrollView->SetOffsets({0, bottomViewOffset - bottomInset}, {0, -GridTop});
+    UiUtils::AlignScrollView(*_scrollView, *_safeArea, GridTop, bottomViewOffset, subtractSafeArea);
 }
 
 void SkinShopView::RebuildFast() {

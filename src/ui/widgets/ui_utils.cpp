@@ -29,8 +29,9 @@ void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, G
     gameVariables.SafeAreaBottom = covered / IphoneHeight;
 }
 
-void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding) {
-    const float bottomInset = safeArea.Parent()->Height() * safeArea.AnchorMin().y;
+void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding,
+                     bool subtractBottomSafeAreaOffset) {
+    const float bottomInset = subtractBottomSafeAreaOffset ? safeArea.Parent()->Height() * safeArea.AnchorMin().y : 0;
     scrollView.SetOffsets({0, bottomPadding - bottomInset}, {0, -top});
 }
 

@@ -22,9 +22,10 @@ float GetWidth();
 /// Tells the level's camera how much of the screen the top bar and the boosters panel cover.
 void SetIngameCameraClipping(const Node& boostersPanel, const Node& buttonRow, GameVariables& gameVariables);
 
-/// Hangs a scroll area `top` below the top of its safe area and ends it on the bottom bar. `bottomPadding` is the
-/// bar's height, which counts the screen's bottom inset; the safe area stands clear of that inset already.
-void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding);
+/// Hangs a scroll area `top` below the top of its safe area and ends it `bottomPadding` above the safe area's bottom.
+/// A bottom bar's height counts the screen's bottom inset, which the safe area stands clear of already: subtract it.
+void AlignScrollView(Node& scrollView, const Node& safeArea, float top, float bottomPadding,
+                     bool subtractBottomSafeAreaOffset = true);
 
 /// Slides between a node's anchors and a place off the screen.
 Tween ShowSidewaysSlide(Node& element, bool fromLeft);
