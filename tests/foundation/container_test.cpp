@@ -45,6 +45,16 @@ struct Hen : Service {
 struct Egg : Service {
     Hen& Origin = Inject();
 };
+struct Chick;
+struct INest {
+    virtual ~INest() = default;
+};
+struct Nest : Service, INest {
+    Chick& Inside = Inject();
+};
+struct Chick : Service {
+    INest& Home = Inject();
+};
 struct Missing;
 struct Needy : Service {
     Missing& Need = Inject();
@@ -57,6 +67,8 @@ REGISTER_SERVICE(Rule, IRule);
 REGISTER_SERVICE(Referee);
 REGISTER_SERVICE(Hen);
 REGISTER_SERVICE(Egg);
+REGISTER_SERVICE(Nest, INest);
+REGISTER_SERVICE(Chick);
 REGISTER_SERVICE(Needy);
 
 class ContainerTest : public ServiceTest {
@@ -97,6 +109,9 @@ TEST_F(ContainerTest, WhatCannotBeBuiltIsExplainedOnceAndResolvesToNull) {
     EXPECT_FALSE(Services().Resolve<Hen>());
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("[container] Circular dependency found!\nCode::Sample::Hen -> \nCode::Sample::Egg"));
+    EXPECT_FALSE(Services().Resolve<Chick>());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("[container] Circular dependency found!\nCode::Sample::Chick -> \nCode::Sample::INest"));
 
     EXPECT_FALSE(Services().Resolve<Needy>());
     EXPECT_FALSE(Services().Resolve<Needy>());

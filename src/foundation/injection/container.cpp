@@ -46,9 +46,9 @@ Container::Container(bool withFrameEvents) {
 
 std::shared_ptr<void> Container::Resolve(const std::type_info& key, std::optional<InstantiationPolicy> policy) {
     const Binding* binding = FindBinding(key);
-    if (!binding) return GetInstance(key, policy).Pointer;
+    if (!binding) return GetInstance(key, key, policy).Pointer;
 
-    const Instance target = GetInstance(*binding->Key, policy);
+    const Instance target = GetInstance(*binding->Key, key, policy);
     return {target.Pointer, binding->Cast(target.Body)};
 }
 
@@ -120,13 +120,14 @@ const Container::Binding* Container::GuessImplementation(const std::type_info& k
     return &_bindings.Set(key, {&guess.Key(), contract->Cast});
 }
 
-Container::Instance Container::GetInstance(const std::type_info& key, std::optional<InstantiationPolicy> policy) {
+Container::Instance Container::GetInstance(const std::type_info& key, const std::type_info& asked,
+                                           std::optional<InstantiationPolicy> policy) {
     const auto isSingle = [&](Object* sample) {
         return (policy ? *policy : _policies.GetPolicy(key, sample)) == InstantiationPolicy::Single;
     };
     if (const Instance* cached = _instances.Find(key); cached && isSingle(cached->Body)) return *cached;
 
-    Object* object = Construct(key);
+    Object* object = Construct(key, asked);
     if (!object) {
         if (isSingle(nullptr)) Cache(key, {});
         return {};
@@ -143,8 +144,8 @@ Container::Instance Container::GetInstance(const std::type_info& key, std::optio
     return single;
 }
 
-Object* Container::Construct(const std::type_info& key) {
-    if (_path.Any([&](const std::type_info* outer) { return *outer == key; })) {
+Object* Container::Construct(const std::type_info& key, const std::type_info& asked) {
+    if (_path.Any([&](const std::type_info* outer) { return *outer == asked; })) {
         Log::Error("[container] Circular dependency found!\n" + PrintPath());
         return nullptr;
     }
@@ -153,7 +154,7 @@ Object* Container::Construct(const std::type_info& key) {
         List<const std::type_info*>& Path;
         ~Step() { Path.RemoveLast(); }
     };
-    _path.Add(&key);
+    _path.Add(&asked);
     const Step step{_path};
 
     const Injection::Definition* definition = Injection::FindDefinition(key);

@@ -81,8 +81,10 @@ private:
     void Enlist(Object* object);
     const Binding* FindBinding(const std::type_info& key);
     const Binding* GuessImplementation(const std::type_info& key);
-    Instance GetInstance(const std::type_info& key, std::optional<InstantiationPolicy> policy);
-    Object* Construct(const std::type_info& key);
+    /// `asked` is the type that was asked for, `key` the class that stands behind it.
+    Instance GetInstance(const std::type_info& key, const std::type_info& asked,
+                         std::optional<InstantiationPolicy> policy);
+    Object* Construct(const std::type_info& key, const std::type_info& asked);
     std::string PrintPath() const;
     void DisposeServices();
 
@@ -92,7 +94,7 @@ private:
     List<Object*> _singles;
     List<std::shared_ptr<void>> _injected;
     List<Handle<Object>> _disposables;
-    /// The classes under construction, outermost first.
+    /// The types asked for by the constructions under way, outermost first.
     List<const std::type_info*> _path;
     Handle<FrameEventsHandler> _frameEvents;
 };
