@@ -68,5 +68,27 @@ TEST_F(HeartsTest, TheLoseScreenTellsTheStockAndGivesBackTheLevelsOwnHearts) {
     EXPECT_GE(Count(texts, Format("+{0}", levelHearts)), 2) << "both ways back give the level's hearts";
 }
 
+// At a new player's pace of a picture every two minutes, the shipped hearts carry the first quarter of an hour, the
+// free refill carries on, and hearts first make the player wait well into the first hour.
+TEST_F(HeartsTest, ANewPlayersFirstHourMeetsTheHeartsOnceBeforeItsEnd) {
+    auto& hearts = Get<EnergyController>();
+    ASSERT_FALSE(Model().EnergyFreeClaimed);
+    std::vector<int> stops;
+    for (int minute = 0; minute < 60; minute += 2) {
+        if (!hearts.TryStartLevel()) {
+            stops.push_back(minute);
+            Driver().Wait(2);
+            ASSERT_TRUE(Shows("EnergyRestoreView")) << "at minute " << minute;
+            Do(stops.size() == 1 ? "press EnergyRestoreItemView/Price" : "press EnergyRestoreView/Close");
+            Driver().Wait(1);
+            if (stops.size() == 1) ASSERT_TRUE(hearts.TryStartLevel()) << "the free refill lets play go on";
+        }
+        Do("skip 120");
+    }
+    ASSERT_FALSE(stops.empty()) << "hearts do stop a player who plays on and on";
+    EXPECT_GE(stops[0], 15) << "the first stop, which the free refill clears";
+    if (stops.size() > 1) EXPECT_GE(stops[1], 40) << "the first wait";
+}
+
 }  // namespace
 }  // namespace Code
