@@ -1,6 +1,7 @@
 #include "content/configs/coins_config.h"
 #include "content/configs/gallery_rows_config.h"
 #include "content/configs/tutorials_to_disable_config.h"
+#include "foundation/utils/build_info.h"
 #include "platform/stand_in.h"
 #include "playerdata/cloud/cloud_sync.h"
 #include "playerdata/cloud/remote_saver.h"
@@ -67,6 +68,14 @@ TEST_F(PlayerDataTest, QuittingKeepsUnsavedChanges) {
     EXPECT_FALSE(PlayerDataController::FirstLaunch());
     EXPECT_EQ(Model().SessionCount, 2);
     EXPECT_EQ(Model().Coins, 42);
+}
+
+TEST_F(PlayerDataTest, ReadingTheSaveTakesTheBuildNumberForTheRestOfTheRun) {
+    EXPECT_EQ(BuildInfoProvider::TryGetBuildNumber(), std::nullopt);
+    Launch();
+    ASSERT_GT(BuildInfo::GetBuildNumber(), 0);
+    EXPECT_EQ(BuildInfoProvider::TryGetBuildNumber(), BuildInfo::GetBuildNumber());
+    EXPECT_EQ(Model().CurrentBuild, BuildInfo::GetBuildNumber());
 }
 
 TEST_F(PlayerDataTest, StartCoinsAreOnlyForAnEmptyRecord) {

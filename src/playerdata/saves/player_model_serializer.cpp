@@ -125,7 +125,7 @@ Ref<PlayerModel> PlayerModelSerializer::Load() {
     _writer = nullptr;
     try {
         BuildInfo::LoadManifest();
-        BuildInfo::LoadData();
+        BuildInfoProvider::Initialize();
         SaveFiles files(Platform::DataFolder::Root(), AES::FromBuildSettings());
         const Ref<PlayerModel> model = ReadNewestSave(files);
         _writer = std::make_unique<SaveWriter>(std::move(files));
