@@ -1,6 +1,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
+#include "engine/text/localization.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/lava/lava_event_progress.h"
 #include "foundation/injection/container.h"
@@ -156,6 +157,33 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     EXPECT_FALSE(payload->ShowLavaAnimation);
     EXPECT_FALSE(Run().IsStarted);
     EXPECT_FALSE(Shows("LavaEventMainView"));
+}
+
+// Out of hearts, giving up first warns that the run is at stake and then gives it up; the window then counts down to
+// the next run, and says so.
+TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) {
+    const auto shown = [this](std::string_view term) {
+        const Json screen = Do("screen");
+        const std::string text = Localization::Translate(term);
+        return std::ranges::any_of(screen["texts"], [&text](const Json& shown) { return shown == text; });
+    };
+    JoinRace();
+    Press("LavaEventMainView/Play");
+    Do("wait 3");
+    EXPECT_FALSE(shown("lava.next_run_in")) << "a run under way counts down its own end";
+    Do("blunder");
+    Press("NoHeartsView/GiveUp");
+    Do("wait 1");
+    ASSERT_TRUE(shown("lose.lava.title"));
+    EXPECT_TRUE(shown("lose.give_up")) << "the way out says that it ends the run";
+    EXPECT_FALSE(shown("lose.restart"));
+    Press("NoHeartsView/GiveUp");
+    Press("LavaEventMainView/TapToContinue", 30);
+    ASSERT_TRUE(Run().IsFailed);
+
+    OpenLavaCard();
+    EXPECT_TRUE(Shows("LavaEventMainView"));
+    EXPECT_TRUE(shown("lava.next_run_in"));
 }
 
 TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {

@@ -12,6 +12,9 @@ Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     _header = frame.Header;
     _titleText = frame.Title;
     _timer = frame.Timer;
+    const Label& time = *_timer->Caption;
+    _timerLead = Kit::Text(_timer->Self(), {}, {time.FontSize, FontWeight::Bold, time.Color}).Named("Lead").Hidden();
+    _timerLead->Self().SetSiblingIndex(_timer->Caption->Self().SiblingIndex());
     _sheet = frame.Sheet;
     CoinsSpawnRt = _heroDisc = frame.Hero->Self().Parent();
     _art.Build(frame.Hero, _heroDisc->Width());
@@ -38,6 +41,11 @@ void EventMainView::SetTheme(const EventTheme& theme, const EventArtPositionSett
 
 void EventMainView::UpdateTime(std::string_view timer) {
     _timer->Caption->SetText(timer);
+}
+
+void EventMainView::SetTimerLead(std::string_view term) {
+    _timerLead->SetTerm(term);
+    _timerLead->Self().SetActive(!term.empty());
 }
 
 }  // namespace Code

@@ -18,6 +18,8 @@ public:
     void Setup(const ThemedEventData& data);
     void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
     void UpdateTime(std::string_view timer);
+    /// Words before the time that say what it counts down to, such as "Next run in"; an empty term shows none.
+    void SetTimerLead(std::string_view term);
 
 protected:
     /// What a play button takes at the foot of the sheet: what lies above it ends this high.
@@ -32,6 +34,7 @@ protected:
     Handle<Label> _titleText;
     Handle<Node> _heroDisc;
     Handle<Kit::Plate> _timer;
+    Handle<Label> _timerLead;
     Handle<Image> _sheet;
     Handle<Button> _infoButton;
     /// The header's gradient, which reaches the sides of a wide window.

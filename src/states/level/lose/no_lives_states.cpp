@@ -58,8 +58,7 @@ Promise<> NoLivesState::ShowLavaMessage() {
     const auto message = co_await _assets.LoadTemplate<LavaContinueOrExitView>().While(_visit);
     _lavaView = ObjectPool::CreatePoolAndSpawn(message, _panel->SpawnParentRect, Vector2(0, 0));
     _lavaView->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset->LevelsToComplete());
-    _panel->DisableGo->SetActive(false);
-    _panel->TitleText->SetTerm(LavaContinueOrExitView::TitleTerm);
+    _panel->ShowMessage(LavaContinueOrExitView::TitleTerm, LavaContinueOrExitView::GiveUpTerm);
 }
 
 void NoLivesState::Exit() {

@@ -57,6 +57,8 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
                _lava.Preset->BarrelPositions);
     view.StartGlow();
     view.StartCrocAnimations();
+    // A lost run's clock counts down to the next one, and says so.
+    view.SetTimerLead(progress->IsFailed ? "lava.next_run_in" : "");
 
     if (isStage) {
         co_await PlayStage(shownStage, shownPlayers);

@@ -8,6 +8,7 @@ namespace Code {
 
 void RestorePanelView::BuildRestorePanel(const Look& look) {
     _titleTerm = look.TitleTerm;
+    _giveUpTerm = look.GiveUpTerm;
     const Kit::Box panel = BuildPanel(_titleTerm);
 
     const auto middle = Kit::Group(panel, "Middle").Size(840, 500);
@@ -41,10 +42,17 @@ void RestorePanelView::Awake() {
 
 void RestorePanelView::SetButtonStates(bool priceActive, bool adActive) {
     TitleText->SetTerm(_titleTerm);
+    _restartButton->Caption->SetTerm(_giveUpTerm);
     DisableGo->SetActive(true);
     _priceButton->SetActive(priceActive);
     ADButton->SetActive(adActive);
     _currentViewState = !adActive ? ViewState::OnlyPrice : priceActive ? ViewState::Both : ViewState::OnlyAd;
+}
+
+void RestorePanelView::ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm) {
+    DisableGo->SetActive(false);
+    TitleText->SetTerm(titleTerm);
+    _restartButton->Caption->SetTerm(giveUpTerm);
 }
 
 void RestorePanelView::SetPrice(std::string_view priceLabel) {

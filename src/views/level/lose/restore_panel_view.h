@@ -20,8 +20,11 @@ public:
     Handle<Node> DisableGo;
     Handle<Node> SpawnParentRect;
 
-    /// Also brings the panel's own title and picture back.
+    /// Also brings the panel's own title, picture and way out back.
     virtual void SetButtonStates(bool priceActive, bool adActive);
+    /// A message in `SpawnParentRect` takes the place of the picture and its description, with a title and a way out
+    /// of its own.
+    void ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm);
     void SetPrice(std::string_view priceLabel);
     void SetAdIcon(bool isTicket);
     void SetAdsButtonActive(bool isActive);
@@ -54,8 +57,9 @@ private:
     std::string AdCaption() const;
 
     std::string _titleTerm;
+    std::string _giveUpTerm;
     Handle<AdButton> _adButton;
-    Handle<Button> _restartButton;
+    Handle<Kit::PushButton> _restartButton;
     bool _isTicket = false;
 };
 
