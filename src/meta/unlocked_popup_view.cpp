@@ -9,8 +9,14 @@ Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view title
     _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
     const auto panel = Kit::Column(this, spacing).Width(Theme::ContentWidth).Named("Panel");
     _panelRectTransform = panel;
-    _titleText = Kit::Title(panel, titleTerm, Theme::White).Pivot(0.5f, 0.5f);
+    // Narrow enough that its punch stays on the screen.
+    _titleText =
+        Kit::Title(panel, titleTerm, Theme::White).Width(Theme::ContentWidth / _titlePunchedScale).Pivot(0.5f, 0.5f);
     _descriptionText = Kit::Paragraph(panel, descriptionTerm, Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
+    // What plays on the stage comes in from above: it passes behind the texts, never over them.
+    const int order = Self().Get<Canvas>()->SortingOrder;
+    Kit::Layer(_titleText->Self(), order);
+    Kit::Layer(_descriptionText->Self(), order);
     return _panelRectTransform;
 }
 

@@ -43,7 +43,7 @@ protected:
     Tween _raysTween;
 
     float _titleStartScale = 0.5f;
-    float _titlePunchedScale = 1.35f;
+    float _titlePunchedScale = 1.2f;
     float _titleScaleDuration = 0.6f;
     float _titleDefaultDuration = 0.4f;
     float _fadeTitleDuration = 0.5f;

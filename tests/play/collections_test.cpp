@@ -12,6 +12,9 @@
 #include "content/data/skin.h"
 #include "content/data/story.h"
 #include "ecs/level_context.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/image.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -19,8 +22,10 @@
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_item_view.h"
+#include "meta/collections/collections_unlocked_view.h"
 #include "meta/skins/skins_controller.h"
 #include "meta/stories/stories_controller.h"
+#include "meta/stories/stories_unlocked_view.h"
 #include "meta/stories/stories_view_item.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
@@ -386,6 +391,62 @@ TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLe
 
     EnterGallery();
     EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+}
+
+// What the windows of a new collection and of the stories play on their stage comes in from above: it may pass behind
+// the title and the description but never over them, the title's punch stays on the screen, and nothing of the stage
+// comes down onto the buttons.
+TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsAndButtons) {
+    const struct {
+        const char* Window;
+        std::function<void()> Owe;
+        std::function<Node&()> View;
+    } windows[] = {
+        {"CollectionsUnlockedView", [this] { Model().UnseenCollectionsWindows.Add("collection_kitchen"); },
+         []() -> Node& { return Get<SceneObjectContainer>().TryGetObject<CollectionsUnlockedView>()->Self(); }},
+        {"StoriesUnlockedView", [this] { OweStoriesWindow(); },
+         []() -> Node& { return Get<SceneObjectContainer>().TryGetObject<StoriesUnlockedView>()->Self(); }},
+    };
+    int overlaps = 0;
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.Window);
+        window.Owe();
+        Press("TabMainButton/MyWorks");
+        Do("wait 1");
+        Press("TabMainButton/Gallery");
+        Do("wait 0.5");
+        ASSERT_TRUE(Shows(window.Window));
+        const Node& view = window.View();
+        const Handle<Node> panel = view.Find("Panel");
+        ASSERT_TRUE(panel);
+        const Handle<Node> title = &panel->Child(0), description = &panel->Child(1);
+        const Handle<Node> stage = &panel->Child(2), buttons = &panel->Child(3);
+        const Rect screen = view.WorldRect();
+        int seen = 0;
+        for (int frame = 0; frame < 12 * 20; ++frame) {
+            Do("wait 0.05");
+            const Rect titleRect = title->WorldRect();
+            ASSERT_GE(titleRect.Min.x, screen.Min.x - 1) << "frame " << frame;
+            ASSERT_LE(titleRect.Max().x, screen.Max().x + 1) << "frame " << frame;
+            for (const auto& image : stage->GetAllInChildren<Image>()) {
+                if (!image->Self().ActiveInHierarchy() || image->Self().IsInside(*stage->Find("Rays"))) continue;
+                if (CanvasWalk::AlphaAbove(image->Self()) * CanvasWalk::GroupAlpha(image->Self()) <= 0) continue;
+                const Rect rect = image->Self().WorldRect();
+                ++seen;
+                ASSERT_FALSE(rect.Overlaps(buttons->WorldRect())) << image->Self().Name << ", frame " << frame;
+                for (const Handle<Node>& text : {title, description}) {
+                    if (!rect.Overlaps(text->WorldRect())) continue;
+                    ++overlaps;
+                    ASSERT_GT(Canvas::Above(*text)->Order(), Canvas::Above(image->Self())->Order())
+                        << image->Self().Name << " is drawn over " << text->Name << ", frame " << frame;
+                }
+            }
+        }
+        EXPECT_GT(seen, 0) << "the show played on the stage";
+        Press(std::string(window.Window) + "/Later");
+        Do("wait 1.5");
+    }
+    EXPECT_GT(overlaps, 0) << "what falls from above passes behind the texts";
 }
 
 TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksToLeave) {

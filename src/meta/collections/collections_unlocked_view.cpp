@@ -98,7 +98,9 @@ void CollectionsUnlockedView::Build() {
     const auto panel = BuildPanel(36, {}, "collections.unlocked_description");
     const auto stage = Kit::Group(panel, "Stack").Size(Theme::ContentWidth, 820);
     BuildRays(stage);
-    _cardsParentRt = Kit::Group(stage, "Cards").Fill();
+    // The stack rests a little above its middle, and the ripple runs through it from there: lowered so that it sits
+    // in the middle of the stage, clear of the texts.
+    _cardsParentRt = Kit::Group(stage, "Cards").Fill().FillHeight(100, -100);
     BuildButtons(panel, "collections.open", "collections.home");
 }
 

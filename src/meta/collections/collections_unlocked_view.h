@@ -65,9 +65,9 @@ private:
     std::string _collectionTerm;
     List<Handle<CollectionsUnlockedCardView>> _cardViews;
 
-    float _firstCardPosition = -40;
+    float _firstCardPosition = 50;
     float _yOffsetBetweenCards = 9;
-    float _cardDropTopPosition = 1400;
+    float _cardDropTopPosition = 350;
     float _cardDropStartRotationX = 90;
     float _cardDropStartScale = 0.9f;
     float _cardAlphaDuration = 0.3f;
@@ -85,7 +85,7 @@ private:
     float _cardDropBounceUpDuration = 0.25f;
     float _cardDropBounceDelay = 0.15f;
     float _cardDropBounceMultiplierStep = 0.5f;
-    float _cardsParentDropDownOffsetY = 100;
+    float _cardsParentDropDownOffsetY = 60;
 };
 
 }  // namespace Code
