@@ -94,28 +94,40 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
     });
 }
 
+// The last visit's message stands clear of the field and the found treasures while it shows.
 TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<DiggingEventMainView>(root);
         // Fields of 4 x 4, 6 x 6 and 5 x 7 cells of the largest size, as the field's controller lays them out.
-        for (const Vector2 field : {Vector2(608, 608), Vector2(904, 904), Vector2(756, 1052)}) {
-            SCOPED_TRACE(testing::Message() << field.x << "x" << field.y);
-            window->FieldRt->SetSize(field);
-            Layout::Refresh(*root);
-            Loop::Frame();
-            Layout::Refresh(*root);
-            const Rect area = window->FieldAreaRt->WorldRect(), drawn = window->FieldRt->WorldRect();
-            const Rect found = window->FoundTreasuresGroupRt->WorldRect();
-            EXPECT_TRUE(area.Contains(drawn.Min + Vector2(0.5f)) && area.Contains(drawn.Max() - Vector2(0.5f)));
-            EXPECT_GE(found.Min.y, drawn.Max().y - 0.5f) << "the found treasures stand above the field";
-            EXPECT_LE(found.Max().y, area.Max().y + 0.5f);
-            const float unit = area.Width() / window->FieldAreaRt->Size().x;
-            const float zoom = drawn.Width() / field.x / unit;
-            const float room =
-                area.Height() - (DiggingEventMainView::FoundHeight + DiggingEventMainView::FoundGap) * unit;
-            const bool fills = drawn.Width() > area.Width() - 1 || drawn.Height() > room - 1;
-            EXPECT_TRUE(fills || zoom > DiggingEventMainView::MaxFieldZoom - 0.01f)
-                << "a field smaller than its area is magnified until it fills it, or as far as it may be";
+        for (const bool lastVisit : {false, true}) {
+            for (const Vector2 field : {Vector2(608, 608), Vector2(904, 904), Vector2(756, 1052)}) {
+                SCOPED_TRACE(testing::Message() << field.x << "x" << field.y << (lastVisit ? ", last visit" : ""));
+                window->FieldRt->SetSize(field);
+                if (lastVisit) window->ShowLastEnterMessage();
+                Layout::Refresh(*root);
+                Loop::Run(0.5f);
+                Layout::Refresh(*root);
+                Loop::Frame();
+                Layout::Refresh(*root);
+                if (lastVisit) {
+                    const Rect message = window->Self().Find("LastEnter")->WorldRect();
+                    for (const char* below : {"Field", "Found"}) {
+                        EXPECT_FALSE(message.Overlaps(window->Self().Find(below)->WorldRect())) << below;
+                    }
+                }
+                const Rect area = window->FieldAreaRt->WorldRect(), drawn = window->FieldRt->WorldRect();
+                const Rect found = window->FoundTreasuresGroupRt->WorldRect();
+                EXPECT_TRUE(area.Contains(drawn.Min + Vector2(0.5f)) && area.Contains(drawn.Max() - Vector2(0.5f)));
+                EXPECT_GE(found.Min.y, drawn.Max().y - 0.5f) << "the found treasures stand above the field";
+                EXPECT_LE(found.Max().y, area.Max().y + 0.5f);
+                const float unit = area.Width() / window->FieldAreaRt->Size().x;
+                const float zoom = drawn.Width() / field.x / unit;
+                const float room =
+                    area.Height() - (DiggingEventMainView::FoundHeight + DiggingEventMainView::FoundGap) * unit;
+                const bool fills = drawn.Width() > area.Width() - 1 || drawn.Height() > room - 1;
+                EXPECT_TRUE(fills || zoom > DiggingEventMainView::MaxFieldZoom - 0.01f)
+                    << "a field smaller than its area is magnified until it fills it, or as far as it may be";
+            }
         }
     });
 }

@@ -42,7 +42,7 @@ void DiggingEventMainView::Build() {
     _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
 
     // The found treasures' row and the field below it stand together in the middle of this area.
-    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(FoundTop, 300);
+    FieldAreaRt = Kit::Group(sheet, "FieldArea").FillWidth(20).FillHeight(_fieldAreaTop, FieldAreaBottom);
     _fieldZoom = Kit::Group(FieldAreaRt, "Zoom").AtY(-(FoundHeight + FoundGap) / 2);
     const auto field = Kit::Group(_fieldZoom, "Field").Size(800, 800);
     FieldRt = field;
@@ -58,7 +58,8 @@ void DiggingEventMainView::Build() {
     DiggingEventProgressView = Kit::View<Code::DiggingEventProgressView>(sheet).Bottom(30);
     GiftInfoView = Kit::View<CalendarGiftInfoView>(sheet, true).Bottom(250);
 
-    const auto message = Kit::Group(sheet, "LastEnter").Size(900, 150).Top(230);
+    // The last visit's message stands above the found treasures; the field makes room for it while it shows.
+    const auto message = Kit::Group(sheet, "LastEnter").Size(900, MessageHeight).Top(FoundTop);
     Kit::Card(message, Theme::Cream).Fill();
     Kit::Paragraph(message, "digging.last_enter").Fill(20);
     _lastEnterMsg = message;
@@ -80,6 +81,12 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
 }
 
 void DiggingEventMainView::LateUpdate() {
+    const float message = _lastEnterMsg->ActiveSelf() ? (MessageHeight + FoundGap) * _lastEnterMsg->LocalScale().y : 0;
+    const float areaTop = FoundTop + message;
+    if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
+        _fieldAreaTop = areaTop;
+        Kit::Place(FieldAreaRt).FillHeight(areaTop, FieldAreaBottom);
+    }
     const Vector2 area = FieldAreaRt->Size(), field = FieldRt->Size();
     if (field.x <= 0 || field.y <= 0 || area.x <= 0 || area.y <= 0) return;
     const float zoom = std::min({area.x / field.x, (area.y - FoundHeight - FoundGap) / field.y, MaxFieldZoom});
@@ -89,7 +96,7 @@ void DiggingEventMainView::LateUpdate() {
     if (unit <= 0) return;
     const float fieldTop = _fieldZoom->Position().y + field.y / 2 * _fieldZoom->WorldScale().y;
     const float sheetTop = _found->Parent()->WorldRect().Max().y;
-    const float top = std::min(-FoundTop, (fieldTop - sheetTop) / unit + FoundGap + FoundHeight);
+    const float top = std::min(-areaTop, (fieldTop - sheetTop) / unit + FoundGap + FoundHeight);
     if (std::abs(_found->AnchoredPosition().y - top) > 0.5f) _found->SetAnchoredY(top);
 }
 

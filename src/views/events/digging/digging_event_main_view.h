@@ -35,6 +35,7 @@ public:
     static constexpr float FoundTop = 20;
     static constexpr float FoundHeight = 170;
     static constexpr float FoundGap = 16;
+    static constexpr float MessageHeight = 150;
 
     Event<> OnTreasuresClick;
     Event<> OnLastExitClick;
@@ -86,6 +87,9 @@ private:
     Handle<Node> _lastEnterMsg;
     Handle<Button> _treasuresButton;
     bool _isTimerFinished = false;
+    /// Where the field's area starts below the sheet's top: lower while the last visit's message shows.
+    float _fieldAreaTop = FoundTop;
+    static constexpr float FieldAreaBottom = 300;
     Tween _sequence;
     Tween _bubbleSequence;
     Tween _lastEnterTween;
