@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/configs/booster_type.h"
+#include "engine/text/localization.h"
 #include "play/play_test.h"
 
 namespace {
@@ -52,9 +53,9 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
 }
 
-// The rows' explanation is also a step of a tutorial in the menu. The back key closes it as a tap does, and while the
-// tutorial goes on it never asks to leave from under it.
-TEST_F(TutorialTest, TheBackKeyClosesTheRowsExplanationAndLeavesTheRestOfItsTutorialAlone) {
+// The rows' explanation is the whole of a tutorial in the menu, and interrupts once: it says where tidying is
+// switched on, and the back key closes it as a tap does, leaving the switch as the player has it.
+TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClosesIt) {
     Do("advance 6");
     Do("press GalleryView/Play");
     Do("wait 3");
@@ -62,29 +63,21 @@ TEST_F(TutorialTest, TheBackKeyClosesTheRowsExplanationAndLeavesTheRestOfItsTuto
     Do("await WinScreenButtonsView/Claim 20");
     Do("press WinScreenButtonsView/Claim");
     Do("wait 6");
-    ASSERT_TRUE(Shows(Do("screen"), "GalleryRowTutorView"));
+    const Json shown = Do("screen");
+    ASSERT_TRUE(Shows(shown, "GalleryRowTutorView"));
+    EXPECT_EQ(
+        std::ranges::count(shown["texts"], Json(Code::Localization::Translate("gallery_rows.description_switch"))), 1)
+        << "tidying is off, so the window tells where to switch it on";
 
-    for (int press = 0; press < 2; ++press) {
-        Do("back");
-        Do("wait 1");
-        const Json screen = Do("screen");
-        EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
-        EXPECT_FALSE(Shows(screen, "ExitView")) << press;
-        EXPECT_TRUE(Shows(screen, "TutorialView")) << "the tutorial points at the settings";
-    }
-
-    // In the settings it points at the switch, and holds the window open until that is tapped.
-    Do("press PoolMember/Target");
-    Do("wait 1.5");
     Do("back");
     Do("wait 1");
-    EXPECT_TRUE(Shows(Do("screen"), "SettingsView"));
-    Do("press PoolMember/Target");
-    Do("wait 2");
-    EXPECT_FALSE(Shows(Do("screen"), "TutorialView"));
-    Do("back");
-    Do("wait 1");
-    EXPECT_FALSE(Shows(Do("screen"), "SettingsView"));
+    const Json screen = Do("screen");
+    EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
+    EXPECT_FALSE(Shows(screen, "ExitView"));
+    EXPECT_FALSE(Shows(screen, "TutorialView")) << "nothing more stops the player";
+    const Json record = Do("record")["record"];
+    EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_row_remove")), 1);
+    EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
+#include "meta/gallery/gallery_rows_utils.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/settings/exit_view_mediator.h"
@@ -30,7 +31,7 @@ Promise<> GalleryRowTutorState::ShowWindow() {
     _backKey.OnBack.Connect(_visit, "back", [this] {
         if (!ExitViewMediator::IsPopupActive()) _machine.Dispose();
     });
-    _tutorView->Present(_assets, _configs);
+    _tutorView->Present(_assets, _configs, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
 
     _playerData.Model().HasSeenGalleryRowWindow = true;
     _playerData.Save();

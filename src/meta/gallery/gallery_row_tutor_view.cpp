@@ -52,7 +52,7 @@ void GalleryRowTutorView::Build() {
 
     const auto texts = Kit::Column(popup, 8);
     Kit::Text(texts, "gallery_rows.description_title", Theme::Heading.Sized(58));
-    Kit::Paragraph(texts, "gallery_rows.description");
+    _description = Kit::Paragraph(texts, "gallery_rows.description");
     _button = Kit::TextButton(popup, "Ok", "common.ok");
 }
 
@@ -79,8 +79,10 @@ void GalleryRowTutorView::Awake() {
     Disable();
 }
 
-Promise<> GalleryRowTutorView::Present(AssetProvider& assets, ConfigsProvider& configs) {
+Promise<> GalleryRowTutorView::Present(AssetProvider& assets, ConfigsProvider& configs, bool tidying) {
     Enable();
+    // Before the player has switched tidying on, the window tells where the switch is rather than what it does.
+    _description->SetTerm(tidying ? "gallery_rows.description" : "gallery_rows.description_switch");
     Setup();
     const GalleryRowsConfig& config = *configs.GalleryRowsConfig;
     for (int i = 0; i < Columns; ++i) {

@@ -15,8 +15,9 @@ public:
 
     void Build();
 
-    /// Fills a freshly spawned window with the configured pictures, shows it, and then starts the demonstration.
-    Promise<> Present(AssetProvider& assets, ConfigsProvider& configs);
+    /// Fills a freshly spawned window with the configured pictures, shows it, and then starts the demonstration. Its
+    /// line says what tidying does while it is on, and where to switch it on while it is off.
+    Promise<> Present(AssetProvider& assets, ConfigsProvider& configs, bool tidying);
     /// Hides it and returns it to its pool.
     Promise<> Dismiss();
 
@@ -38,6 +39,7 @@ private:
     Handle<Node> _rowParentRect;
     Handle<Node> _worksRect;
     Handle<Button> _button;
+    Handle<Label> _description;
     List<Handle<Label>> _tabCaptions;
     /// The upper row and the lower; they trade places with every removal.
     Row _row1Items;

@@ -6,6 +6,7 @@
 #include "levels/level_utils_provider.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
+#include "meta/gallery/gallery_rows_utils.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "meta/gallery/row_data.h"
 #include "playerdata/model/player_model.h"
@@ -109,7 +110,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
             ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
         _playerData.Model().HasSeenGalleryRowWindow = true;
         _playerData.Save();
-        co_await _window->Present(_assets, _configs);
+        co_await _window->Present(_assets, _configs, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
 
         // The back key closes the window as a tap does; the menu under the tutorial leaves the key alone.
         _backKey.OnBack.Connect(_window->CurrentUse(), [this] { Dispose(); });
