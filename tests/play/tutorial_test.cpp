@@ -1,8 +1,15 @@
 #include <algorithm>
 
 #include "content/configs/booster_type.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
+#include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
+#include "scripted/tutorials/tutorial_hand_view.h"
+#include "scripted/tutorials/tutorial_view.h"
 
 namespace {
 
@@ -79,5 +86,50 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_row_remove")), 1);
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
 }
+
+}  // namespace
+
+namespace {
+
+/// The gallery's first tutorial, on windows of several shapes.
+class GalleryTutorialTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+// The note that asks for a first picture stands beside what it is about: clear of the event cards above the gallery,
+// of the picture it points at and of the hand.
+TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHand) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    for (int level = 0; level < 3; ++level) {
+        Do("solve");
+        Do("await WinScreenButtonsView/Continue");
+        Do("press WinScreenButtonsView/Continue");
+        Do("wait 3");
+    }
+    ASSERT_TRUE(Shows(Do("screen"), "TutorialView"));
+
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Code::Handle<Code::GalleryView> gallery = scene->TryGetObject<Code::GalleryView>();
+    ASSERT_TRUE(tutorial && gallery);
+    const std::string question = Code::Localization::Translate("tutorial.pick_picture");
+    Engine::Handle<Engine::Node> note;
+    for (const auto& label : tutorial->Self().GetAllInChildren<Engine::Label>()) {
+        if (label->Self().ActiveInHierarchy() && label->Text() == question) note = label->Self().Parent();
+    }
+    ASSERT_TRUE(note) << "the note is on show";
+    const Engine::Handle<Engine::Node> target = tutorial->Self().Find("Target");
+    ASSERT_TRUE(target);
+    const Engine::Rect shown = note->WorldRect();
+    const Engine::Rect cards = gallery->WidgetContent->WorldRect();
+    EXPECT_TRUE(shown.Max().y < cards.Min.y || shown.Min.y > cards.Max().y) << "beside the event cards, not on them";
+    EXPECT_FALSE(shown.Overlaps(target->WorldRect())) << "beside the picture";
+    EXPECT_FALSE(shown.Overlaps(tutorial->TutorialHandView->Hand->Self().WorldRect())) << "beside the hand";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, GalleryTutorialTest,
+                         testing::Values(std::pair{450, 974}, std::pair{750, 1000}, std::pair{450, 1100}));
 
 }  // namespace
