@@ -178,6 +178,19 @@ TEST_F(ShippedConfigsTest, TablesCoverEveryIndexThatTheGameUses) {
     }
 }
 
+// An event is known by its hero picture, on its card, its popups and its window.
+TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
+    std::map<std::string, std::string> owners;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument event(AssetFiles::Read(key));
+        const JsonReader hero = event.Root().Member("Theme").Member("Hero");
+        if (!hero.IsString()) continue;
+        const auto [owner, added] = owners.emplace(hero.String(), key);
+        EXPECT_TRUE(added) << key << " shows the hero of " << owner->second << ": " << hero.String();
+    }
+    EXPECT_GT(owners.size(), 10u);
+}
+
 // A bundle to download would meet an offline player with the no-internet window at launch.
 TEST_F(ShippedConfigsTest, EverythingComesWithTheGameAndThePlanSaysSo) {
     EXPECT_TRUE(AssetFiles::Contents().Bundles.IsEmpty());
