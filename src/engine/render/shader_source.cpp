@@ -87,9 +87,11 @@ vec4 Shade(vec4 texel) {
 }
 )";
 
+// A faint shading of the picture's own light and dark keeps its inner lines, so that a picture whose outline is a
+// plain ball or box still reads as itself.
 constexpr const char* SilhouetteShade = R"(
 vec4 Shade(vec4 texel) {
-    return Cover(texel, 1.0);
+    return Cover(texel, mix(0.8, 1.0, Lightness(texel)));
 }
 )";
 

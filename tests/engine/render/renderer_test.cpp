@@ -161,6 +161,22 @@ TEST_F(RendererTest, EffectsFollowTheirProperties) {
     }
 }
 
+// A silhouette hides a picture's colours but keeps a faint shading of its light and dark, so that its inner lines show.
+TEST_F(RendererTest, ASilhouetteKeepsAFaintShadingOfThePicture) {
+    const Sprite white = Plain(Color::White()), black = Plain(Color::Black());
+    List.Reset(60, 80);
+    List.SetMaterial(Material::Silhouette(), Everything);
+    List.AddSprite(white, {{0, 0}, {30, 80}}, Color::White());
+    List.AddSprite(black, {{30, 0}, {30, 80}}, Color::White());
+    const TexturePtr picture = Photograph();
+    const Color light = picture->GetPixel(15, 40), dark = picture->GetPixel(45, 40);
+    for (const Color& shade : {light, dark}) {
+        EXPECT_GT(shade.B, shade.R) << "both take the silhouette's own tint";
+        EXPECT_GT(shade.B, 0.6f) << "and stay a light shade of it";
+    }
+    EXPECT_GT(light.B - dark.B, 0.1f) << "the picture's dark parts stay a little darker";
+}
+
 TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     Camera& camera = Node::Create("Camera").SetPosition({100, 0}).Add<Camera>();
     camera.OrthographicSize = 4;
