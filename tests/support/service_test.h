@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/game_bindings.h"
 #include "content/configs/remote_bundles_config.h"
 #include "foundation/injection/container.h"
-#include "foundation/startup/game_bindings.h"
 #include "foundation/threading/main_thread_queue.h"
 #include "support/engine_test.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/startup/game_bindings.h"
+#include "app/game_bindings.h"
 
 #include "events/achievements/achievement.h"
 #include "events/game_event.h"
