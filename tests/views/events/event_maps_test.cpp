@@ -64,6 +64,7 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
     });
 }
 
+// The stage's gift stands beside its level, over none.
 TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<LinesEventMainView>(root);
@@ -89,6 +90,10 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
             }
             const Rect gift = items[stage * 5 + 4]->LevelView->GiftRect->WorldRect();
             EXPECT_TRUE(map.Contains(gift.Min) && map.Contains(gift.Max())) << "the stage's gift is on show";
+            for (int i = 0; i < items.Count(); ++i) {
+                const Rect level = items[i]->LevelView->Self().WorldRect();
+                EXPECT_FALSE(gift.Overlaps(level)) << "the stage's gift stands over level " << i + 1;
+            }
         }
         window->Dispose();
     });

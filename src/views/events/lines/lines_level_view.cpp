@@ -53,7 +53,8 @@ void LinesLevelView::Build() {
     _plate = Kit::Badge(this, {}, Theme::Blue, 68).AtY(-Size / 2);
     _difficulty = Kit::Badge(this, {}, Theme::Red, 56).AtY(Size / 2 + 4);
 
-    const auto gift = Kit::BareButton(this, "Gift").Size(130).At(-Size / 2 + 10, Size / 2 - 30).Pivot(0.5f, 0.5f);
+    // The map puts it beside the level, clear of the picture.
+    const auto gift = Kit::BareButton(this, "Gift").Size(GiftSize).At(-Size / 2 - GiftSize / 2, 0).Pivot(0.5f, 0.5f);
     _giftButton = gift;
     GiftRect = gift;
     Kit::Icon(gift->Body, "emoji/wrapped-gift", 120);
@@ -186,6 +187,11 @@ void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStag
     for (const auto& connector : {_connectorRect, _stageConnectorRect}) {
         connector->SetLocalScale(isRight ? Vector2{1, 1} : Vector2{-1, 1});
     }
+    // A stage's gift stands beside its level's top, on the side of the map's middle, where the trail to the next
+    // stage sets off: clear of the level's picture and of every other level.
+    const float inward = isRight ? -1.f : 1.f;
+    LevelView->GiftRect->SetAnchoredPosition(
+        {inward * (LinesLevelView::Size + LinesLevelView::GiftSize + 10) / 2, LinesLevelView::Size / 2 - 30});
     LayTrail(_connectorDots, {-2 * x, LevelStep}, connectorColor);
     LayTrail(_stageConnectorDots, {-2 * x, LevelStep + StageExtraStep}, connectorColor);
     _startConnectorGo->SetActive(showStart);

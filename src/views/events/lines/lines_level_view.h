@@ -15,6 +15,7 @@ public:
     /// How far its number and difficulty stand out above and below it.
     static constexpr float Reach = Size / 2 + 40;
     static constexpr float PlatePadding = 96;
+    static constexpr float GiftSize = 130;
     static constexpr float RevealDuration = 0.5f;
     static constexpr float IconPopDuration = 0.3f;
 
