@@ -195,6 +195,22 @@ TEST_F(LeaguesTest, ACupOpenedOfflineStartsNoLevelFromItsWindow) {
     EXPECT_FALSE(TournamentActions().contains("play_level"));
 }
 
+TEST_F(LeaguesTest, ACupOpensAtTheTopOfItsTableWithThePlacesGiftsAndThePlayerPinnedBelow) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    OpenCard("weekend_cup");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "TournamentEventMainState");
+    ASSERT_GT(Running<TournamentEvent>()->Progress()->Place, 20);
+    const Json screen = Do("screen");
+    int gifts = 0;
+    for (const Json& button : screen["buttons"]) gifts += button["name"] == "TournamentItemView/Gift";
+    EXPECT_GE(gifts, 4) << "the first places and their gifts are in sight";
+    const Json& texts = screen["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "You"), texts.end()) << "and the player's own row";
+}
+
 TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) {
     KeepOnly({"weekend_cup"});
     StartAt(35, Sunday);

@@ -104,6 +104,7 @@ void BuildEvent(Node& node) {
     AddTopBar(node);
     const auto list = Kit::ScrollList(window, 20).FillHeight(100, 330);
     for (int place = 1; place <= 9; ++place) {
+        if (place == 6) Kit::GapMark(list);
         const Theme::Tone tone = place == 4 ? Theme::Blue : Theme::Paper;
         const auto row = Kit::ListRow(list, tone);
         Kit::Text(row, ToString(place), Theme::Strong.In(tone.Text)).Width(110);

@@ -89,6 +89,14 @@ Item<Image> Dot(Box parent, Color color) {
     return Circle(parent, 40, color).Top().Right().Pivot(0.5f, 0.5f);
 }
 
+Item<CanvasGroup> GapMark(Box parent, Color ground) {
+    const Item<CanvasGroup> mark = Add<CanvasGroup>(parent).Named("Gap").Height(GapMarkHeight).FillWidth();
+    Solid(mark, ground);
+    const Item<> dots = Group(mark, "Dots").Fill().AsRow(18);
+    for (int dot = 0; dot < 3; ++dot) Circle(dots, 16, Theme::Quiet);
+    return mark;
+}
+
 Item<ProgressBar> Bar(Box parent, Color color, float height) {
     const Item<ProgressBar> bar = Add<ProgressBar>(parent).Height(height).FillWidth();
     bar->Track = Rounded(bar, Theme::Line, Theme::FullyRound);

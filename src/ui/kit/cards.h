@@ -52,6 +52,10 @@ Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone = Theme::Paper, float
 Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64);
 /// The mark for news, on its parent's top right corner.
 Item<Image> Dot(Box parent, Color color = Theme::Red);
+/// Three dots on a band of the ground, as wide as its parent and `GapMarkHeight` tall: rows of a list are left out
+/// there. It fades as one.
+inline constexpr float GapMarkHeight = 56;
+Item<CanvasGroup> GapMark(Box parent, Color ground = Theme::Ground);
 
 /// As wide as its parent; in a row, it takes the room that is left.
 Item<ProgressBar> Bar(Box parent, Color color = Theme::Green, float height = 44);

@@ -25,6 +25,8 @@ protected:
         View->SetViewsPositions(Rows, playerPlace - 1);
     }
 
+    float GapShown(std::string_view name) const { return View->Self().Find(name)->Get<CanvasGroup>()->Alpha; }
+
     Handle<TournamentEventMainView> View;
     List<Handle<TournamentItemView>> Rows;
 };
@@ -43,7 +45,7 @@ TEST_F(TournamentEventMainViewTest, APlayerWhoNowLeadsIsNotPinnedAtTheLastVisits
 
 TEST_F(TournamentEventMainViewTest, TheListComesToRestWithNoSliverOfARowBehindThePinnedFirstPlace) {
     for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
-    const float h = View->RowHeight();
+    const float h = View->RowHeight(), covered = h + Kit::GapMarkHeight;
     for (const int place : {2, 9, 16, 23, 30}) {
         Visit(place - 1, place);
         Engine::Loop::Frame();
@@ -54,14 +56,45 @@ TEST_F(TournamentEventMainViewTest, TheListComesToRestWithNoSliverOfARowBehindTh
         const float scrolled = content.AnchoredPosition().y;
         const float visible = content.Parent()->Height();
         const float playerTop = -Rows[place - 1]->Self().AnchoredPosition().y - h / 2 - scrolled;
-        EXPECT_TRUE(playerTop >= (scrolled > 0 ? h : 0) && playerTop + h <= visible) << "place " << place;
+        EXPECT_TRUE(playerTop >= (scrolled > 0 ? covered : 0) && playerTop + h <= visible) << "place " << place;
         if (scrolled <= 0) continue;
+        EXPECT_EQ(GapShown("TopGap"), 1) << "place " << place;
         for (const Handle<TournamentItemView>& row : Rows) {
             if (row->Self().Parent().Get() != &content) continue;
             const float top = -row->Self().AnchoredPosition().y - h / 2 - scrolled;
-            EXPECT_FALSE(top > 0.5f && top < h - 0.5f) << "place " << place << ": row " << row->Position();
+            EXPECT_FALSE(top < covered - 0.5f && top + h > covered + 0.5f)
+                << "place " << place << ": row " << row->Position();
         }
     }
+}
+
+// A player far down the table sees its top, with the gifts, and the own row at the foot: the rows between are marked
+// as left out, and so are those between the first place pinned at the top and the rows scrolled to.
+TEST_F(TournamentEventMainViewTest, PinnedRowsMarkTheRowsTheyHide) {
+    for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
+    Visit(24, 25);
+    View->IsAutoSnap = View->IsAutoPlayerSnap = true;
+    Engine::Loop::Frame();
+    View->Tick();
+    EXPECT_EQ(GapShown("TopGap"), 0) << "the list starts at the first place";
+    EXPECT_EQ(GapShown("PlayerGap"), 1);
+
+    View->ScrollTo(Rows[14]);
+    View->Tick();
+    EXPECT_EQ(GapShown("TopGap"), 1);
+    EXPECT_EQ(GapShown("PlayerGap"), 1);
+
+    View->ScrollTo(Rows[26]);
+    View->Tick();
+    EXPECT_EQ(GapShown("TopGap"), 1);
+    EXPECT_EQ(GapShown("PlayerGap"), 0) << "the player's row is back in the list";
+
+    // Next to each other, the pinned player and the row above it leave nothing out.
+    Visit(1, 2);
+    Engine::Loop::Frame();
+    View->Tick();
+    EXPECT_EQ(GapShown("TopGap"), 0);
+    EXPECT_EQ(GapShown("PlayerGap"), 0);
 }
 
 }  // namespace

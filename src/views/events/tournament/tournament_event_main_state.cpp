@@ -77,8 +77,8 @@ void TournamentEventMainState::BuildTable() {
     for (const auto& row : _rows) {
         row->OnGiftClick.Connect(Visit(), "gift click", [this, row](Handle<LeaguesItemView>) { OnGiftClick(row); });
     }
+    // The table opens at its top, where the places' gifts are, with the player pinned at its foot.
     MainView().SetViewsPositions(_rows, progress.Place - 1);
-    MainView().ScrollTo(player);
 }
 
 void TournamentEventMainState::SetGift(Handle<TournamentItemView> row, int place) {

@@ -26,6 +26,10 @@ void TournamentEventMainView::Build() {
     _scrollRect = scroll;
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
+    // Under the pinned first place and over the pinned player, drawn over the rows that scroll beneath them.
+    _topGap = Kit::GapMark(scroll.Root).Top(RowHeight()).Named("TopGap");
+    _playerGap = Kit::GapMark(scroll.Root).Bottom(RowHeight()).Named("PlayerGap");
+    _topGap->Alpha = _playerGap->Alpha = 0;
 
     const auto offline = Kit::Group(sheet, "Offline").Fill().FillHeight(0, PlayHeight).AsColumn(Theme::Gap);
     _conenctionPanelGo = offline;
@@ -107,16 +111,22 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
         }
     }
     if (_playerView == _topView) _playerView = nullptr;
-    // Room below the last row, so that the list's end too has a whole row below the pinned first place.
-    const float rows = h * static_cast<float>(views.Count());
-    const float below = TopPadding + rows > visible ? h * std::ceil((rows - visible) / h) - rows + visible : 0;
+    // Room below the last row, so that the list's end too has a whole row below the pinned first place and its mark.
+    const float rows = h * static_cast<float>(views.Count()), gap = Kit::GapMarkHeight;
+    const float below =
+        TopPadding + rows > visible ? h * std::ceil((rows - visible + gap) / h) - gap - rows + visible : 0;
     _content->SetHeight(TopPadding + rows + below);
     _content->SetAnchoredPosition({0, 0});
+    ShowGaps(0);
 }
 
 void TournamentEventMainView::Tick() {
-    if (!IsAutoSnap) return;
     const float y = _content->AnchoredPosition().y;
+    if (IsAutoSnap) PinRows(y);
+    ShowGaps(y);
+}
+
+void TournamentEventMainView::PinRows(float y) {
     if (_topView) {
         Node& top = _topView->Self();
         if (y <= 0 && !_topInScroll) {
@@ -148,14 +158,22 @@ void TournamentEventMainView::Tick() {
     }
 }
 
+// A mark comes in as the row next to the pinned one slides behind it, and is whole once that row is out of sight.
+void TournamentEventMainView::ShowGaps(float contentY) {
+    const float ramp = RowHeight() - Kit::GapMarkHeight;
+    const float top = _topView && !_topInScroll ? (contentY - TopPadding) / ramp : 0;
+    const float player = _playerView && !_playerInScroll ? (_playerMaxContentY - contentY) / ramp : 0;
+    _topGap->Alpha = std::clamp(top, 0.0f, 1.0f);
+    _playerGap->Alpha = std::clamp(player, 0.0f, 1.0f);
+}
+
 // The row is brought near the middle, where the list comes to rest with a whole row just below the pinned first
-// place, never a sliver of one behind it. The shift from the exact middle is the same for every row, so that the list
-// follows a row that slides smoothly.
+// place and its mark, never a sliver of one behind them. The shift from the exact middle is the same for every row, so
+// that the list follows a row that slides smoothly.
 void TournamentEventMainView::ScrollTo(Handle<TournamentItemView> itemView) {
-    const float h = RowHeight(), visible = VisibleHeight();
-    const auto rowsBelowTop = [&](float y) { return (y - TopPadding) / h; };
+    const float h = RowHeight(), visible = VisibleHeight(), rest = TopPadding - Kit::GapMarkHeight;
     const float middle = h / 2 + TopPadding - visible / 2;
-    const float shift = TopPadding + h * std::round(rowsBelowTop(middle)) - middle;
+    const float shift = rest + h * std::round((middle - rest) / h) - middle;
     const float target = std::abs(itemView->Self().AnchoredPosition().y) - visible / 2 + shift;
     _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, std::max(0.0f, _content->Height() - visible))});
 }

@@ -40,6 +40,9 @@ private:
     void Awake() override;
     void ApplyTexts();
     float VisibleHeight() const;
+    void PinRows(float contentY);
+    /// Marks the rows that a pinned row hides between itself and the rest of the list, once they are out of sight.
+    void ShowGaps(float contentY);
 
     Handle<ScrollRect> _scrollRect;
     Handle<Node> _scrollRectTransform;
@@ -48,6 +51,8 @@ private:
     Handle<Node> _conenctionPanelGo;
     Handle<Kit::PushButton> _playButton;
     Handle<CalendarGiftInfoView> _giftInfo;
+    Handle<CanvasGroup> _topGap;
+    Handle<CanvasGroup> _playerGap;
     std::string _titleTerm;
 
     Handle<TournamentItemView> _topView;
