@@ -4,9 +4,9 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "foundation/utils/random_extensions.h"
-#include "foundation/utils/vector_extensions.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "levels/vector_extensions.h"
 #include "playerdata/model/level_progress.h"
 
 namespace Code::BoardBuilder {

@@ -3,8 +3,8 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/level_state.h"
-#include "foundation/utils/position_extensions.h"
 #include "levels/data/level_data.h"
+#include "levels/position_extensions.h"
 
 namespace Code::EcsExtensions {
 namespace {

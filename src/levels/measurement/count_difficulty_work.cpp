@@ -1,6 +1,6 @@
 #include "levels/measurement/count_difficulty_work.h"
 
-#include "foundation/utils/position_extensions.h"
+#include "levels/position_extensions.h"
 
 namespace Code {
 namespace {

@@ -1,7 +1,7 @@
 #include "meta/gallery/gallery_item_utils.h"
 
-#include "foundation/utils/position_extensions.h"
 #include "levels/data/level_data.h"
+#include "levels/position_extensions.h"
 
 namespace Code::GalleryItemUtils {
 namespace {

@@ -5,8 +5,8 @@
 #include "content/configs/gallery_rows_config.h"
 #include "engine/text/localization.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/data_utils.h"
 #include "levels/data/level_data.h"
+#include "levels/data_utils.h"
 #include "meta/gallery/gallery_item_utils.h"
 #include "ui/kit/kit.h"
 

@@ -2,8 +2,8 @@
 
 #include "content/configs/game_difficulty_config.h"
 #include "ecs/level_context.h"
-#include "foundation/utils/data_utils.h"
 #include "levels/data/level_data.h"
+#include "levels/data_utils.h"
 #include "levels/level_progress_payload.h"
 #include "levels/level_utils_provider.h"
 #include "levels/lines/fat_arrows_context.h"

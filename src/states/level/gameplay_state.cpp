@@ -6,7 +6,7 @@
 #include "ecs/rules/ecs_utils.h"
 #include "events/lava/lava_event_controller.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/data_utils.h"
+#include "levels/data_utils.h"
 #include "levels/level_utils_provider.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/level/bank_state.h"

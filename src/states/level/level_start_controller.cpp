@@ -12,7 +12,7 @@
 #include "events/lava/lava_event_controller.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/data_utils.h"
+#include "levels/data_utils.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "meta/collections/collections_controller.h"

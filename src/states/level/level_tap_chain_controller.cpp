@@ -8,7 +8,7 @@
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/data_utils.h"
+#include "levels/data_utils.h"
 #include "levels/level_utils_provider.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "playerdata/goods/currency_processor.h"

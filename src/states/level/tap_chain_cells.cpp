@@ -6,11 +6,11 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
-#include "foundation/utils/position_extensions.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/data/arrow_direction.h"
 #include "levels/data/level_data.h"
 #include "levels/level_type.h"
+#include "levels/position_extensions.h"
 #include "playerdata/model/level_progress.h"
 
 namespace Code {

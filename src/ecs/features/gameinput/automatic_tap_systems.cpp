@@ -2,8 +2,8 @@
 
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
-#include "foundation/utils/position_extensions.h"
 #include "levels/level_type.h"
+#include "levels/position_extensions.h"
 #include "views/level/board/level_arrow_view.h"
 
 namespace Code {

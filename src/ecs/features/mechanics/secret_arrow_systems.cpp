@@ -4,7 +4,7 @@
 #include "content/configs/merge_views_config.h"
 #include "ecs/level_context.h"
 #include "foundation/utils/grid_mean.h"
-#include "foundation/utils/position_extensions.h"
+#include "levels/position_extensions.h"
 #include "playerdata/model/level_progress.h"
 #include "views/level/board/level_arrow_view.h"
 

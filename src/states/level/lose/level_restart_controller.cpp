@@ -2,9 +2,9 @@
 
 #include "content/assets/asset_provider.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/texture_utils.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "levels/texture_utils.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "states/level/level_start_controller.h"
 #include "ui/settings/exit_view_mediator.h"

@@ -9,7 +9,7 @@
 #include "ecs/level_context.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/network/connection_check_util.h"
-#include "foundation/utils/level_end_utils.h"
+#include "levels/level_end_utils.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"

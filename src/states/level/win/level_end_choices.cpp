@@ -8,7 +8,7 @@
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/network/connection_check_util.h"
-#include "foundation/utils/level_end_utils.h"
+#include "levels/level_end_utils.h"
 #include "levels/level_start_data.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "playerdata/goods/currency_processor.h"

@@ -10,7 +10,7 @@
 #include "events/book/book_event_data.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/data_utils.h"
+#include "levels/data_utils.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "ui/widgets/text_popup_view.h"

@@ -4,7 +4,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/timer_mode_config.h"
 #include "events/common/common_event.h"
-#include "foundation/utils/data_utils.h"
+#include "levels/data_utils.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "states/game/game_state_machine.h"

@@ -1,7 +1,7 @@
 #include "views/events/quests/daily_level_parts_view.h"
 
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/level_data_extensions.h"
+#include "levels/level_data_extensions.h"
 #include "ui/kit/kit.h"
 
 namespace Code {

@@ -2,7 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "foundation/scenes/scene_view.h"
-#include "foundation/utils/position_extensions.h"
+#include "levels/position_extensions.h"
 #include "ui/kit/theme.h"
 #include "ui/widgets/ui_utils.h"
 

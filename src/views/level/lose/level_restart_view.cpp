@@ -1,8 +1,8 @@
 #include "views/level/lose/level_restart_view.h"
 
 #include "foundation/scenes/scene_view.h"
-#include "foundation/utils/position_extensions.h"
 #include "levels/data/level_data.h"
+#include "levels/position_extensions.h"
 #include "ui/kit/kit.h"
 #include "views/level/board/level_video_bg_view.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/utils/texture_utils.h"
+#include "levels/texture_utils.h"
 
 #include "levels/data/level_data.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/utils/data_utils.h"
+#include "levels/data_utils.h"
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_difficulty_config.h"

@@ -1,4 +1,4 @@
-#include "foundation/utils/level_data_extensions.h"
+#include "levels/level_data_extensions.h"
 
 #include "events/book/book_event_progress.h"
 #include "events/common/common_event_progress.h"

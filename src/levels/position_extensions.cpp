@@ -1,4 +1,4 @@
-#include "foundation/utils/position_extensions.h"
+#include "levels/position_extensions.h"
 
 #include "ecs/level_image_context.h"
 #include "engine/scene/node.h"
