@@ -1,6 +1,7 @@
 #include "app/entry_point.h"
 
 #include "app/game_bindings.h"
+#include "app/scene_contexts.h"
 #include "content/configs/remote_bundles_config.h"
 #include "ecs/contexts.h"
 #include "engine/assets/asset_reader.h"
@@ -8,7 +9,6 @@
 #include "foundation/injection/container.h"
 #include "foundation/input/popup_click_detection.h"
 #include "foundation/network/connection_check_util.h"
-#include "foundation/scenes/scene_contexts.h"
 #include "foundation/threading/main_thread_queue.h"
 #include "playerdata/cloud/delayed_save_checker.h"
 #include "playerdata/cloud/google_play_social_service.h"

@@ -1,4 +1,4 @@
-#include "foundation/scenes/scene_contexts.h"
+#include "app/scene_contexts.h"
 
 #include "engine/scene/scenes.h"
 #include "foundation/scenes/scene_view.h"

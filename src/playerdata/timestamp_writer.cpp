@@ -1,4 +1,4 @@
-#include "foundation/time/timestamp_writer.h"
+#include "playerdata/timestamp_writer.h"
 
 #include "foundation/time/time_provider.h"
 #include "playerdata/model/player_model.h"
