@@ -4,7 +4,7 @@
 #include "engine/scene/template.h"
 #include "foundation/prelude.h"
 #include "levels/data/data_model.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 

@@ -4,9 +4,9 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "playerdata/goods/goods.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/rewards/reward_view_controller.h"
 #include "ui/settings/exit_view_mediator.h"
-#include "ui/widgets/text_sprite_ids.h"
 #include "ui/windows/containers.h"
 #include "views/events/lava/lava_claim_reward_view.h"
 

@@ -22,7 +22,7 @@
 #include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/analytics/feature_events.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "views/events/quests/daily_quests_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"

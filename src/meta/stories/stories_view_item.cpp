@@ -3,8 +3,8 @@
 #include "content/data/story.h"
 #include "engine/text/localization.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/ad_button.h"
-#include "ui/widgets/text_sprite_ids.h"
 
 namespace Code {
 namespace {

@@ -13,7 +13,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/tickets_controller.h"
 #include "states/level/golden_tile_skin_controller.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 namespace {

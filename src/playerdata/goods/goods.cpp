@@ -5,7 +5,7 @@
 #include "engine/core/serialize.h"
 #include "events/event_data_type.h"
 #include "levels/level_type.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 namespace {

@@ -9,8 +9,8 @@
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/floating_text_window.h"
-#include "ui/widgets/text_sprite_ids.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {

@@ -27,9 +27,9 @@
 #include "states/game/meta_game_state.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/win/level_end_controller.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/rewards/reward_animator.h"
 #include "ui/settings/exit_view_mediator.h"
-#include "ui/widgets/text_sprite_ids.h"
 #include "ui/windows/containers.h"
 
 namespace Code {

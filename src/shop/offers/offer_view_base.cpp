@@ -9,7 +9,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_windows_utils.h"
 

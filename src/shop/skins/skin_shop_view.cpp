@@ -4,7 +4,7 @@
 #include "foundation/pools/object_pool.h"
 #include "playerdata/goods/goods.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {

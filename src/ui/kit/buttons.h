@@ -2,7 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "ui/kit/basics.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 /// Buttons. Each has a name, by which scripted play finds it as "<view class>/<name>".
 namespace Code::Kit {

@@ -1,9 +1,9 @@
 #include "ui/kit/frames.h"
 
 #include "ui/kit/buttons.h"
-#include "ui/widgets/safe_area.h"
-#include "ui/widgets/scroll_edge_fade.h"
-#include "ui/widgets/width_limit.h"
+#include "ui/kit/safe_area.h"
+#include "ui/kit/scroll_edge_fade.h"
+#include "ui/kit/width_limit.h"
 
 namespace Code::Kit {
 namespace {

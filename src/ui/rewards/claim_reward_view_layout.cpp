@@ -1,8 +1,8 @@
 #include "engine/world/particle_system.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/safe_area.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
-#include "ui/widgets/safe_area.h"
 
 namespace Code {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/widgets/text_popup_view.h"
 
 #include "ui/kit/kit.h"
-#include "ui/widgets/safe_area.h"
+#include "ui/kit/safe_area.h"
 
 namespace Code {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "support/ui_test.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "views/level/lose/no_event_lives_views.h"
 #include "views/level/lose/no_hearts_view.h"
 

@@ -27,8 +27,8 @@
 #include "states/game/meta_state_payload.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_screen.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/settings/exit_view_mediator.h"
-#include "ui/widgets/text_sprite_ids.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/no_hearts_restart_view.h"
 

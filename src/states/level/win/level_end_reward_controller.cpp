@@ -22,8 +22,8 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/rewards/coins_animation_controller.h"
-#include "ui/widgets/text_sprite_ids.h"
 
 namespace Code {
 namespace {

@@ -4,7 +4,7 @@
 #include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 namespace {

@@ -1,7 +1,7 @@
 #include "views/events/tournament/tournament_item_views.h"
 
 #include "ui/kit/kit.h"
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 

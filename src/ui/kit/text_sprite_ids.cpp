@@ -1,4 +1,4 @@
-#include "ui/widgets/text_sprite_ids.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 

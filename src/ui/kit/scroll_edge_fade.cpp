@@ -1,4 +1,4 @@
-#include "ui/widgets/scroll_edge_fade.h"
+#include "ui/kit/scroll_edge_fade.h"
 
 namespace Code {
 

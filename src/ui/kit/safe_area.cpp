@@ -1,4 +1,4 @@
-#include "ui/widgets/safe_area.h"
+#include "ui/kit/safe_area.h"
 
 #include "engine/render/screen.h"
 

@@ -1,4 +1,4 @@
-#include "ui/widgets/width_limit.h"
+#include "ui/kit/width_limit.h"
 
 namespace Code {
 
