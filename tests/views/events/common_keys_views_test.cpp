@@ -65,7 +65,8 @@ TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
     }
 }
 
-// A first stage of four levels leaves the way on in sight on the list's first screen, however short the window.
+// A first stage of four levels leaves the way on in sight on the list's first screen, clear of where the list fades
+// out, however short the window; the line that says how to play stands above the list.
 TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<CommonKeysEventMainView>(root);
@@ -79,7 +80,11 @@ TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWind
         Layout::Refresh(*root);
 
         const Rect view = window->Self().GetInChildren<ScrollRect>()->Self().WorldRect();
-        EXPECT_GE(lock.ButtonRect->WorldRect().Min.y, view.Min.y);
+        const float unit = root->WorldRect().Height() / root->Height();
+        EXPECT_GE(lock.ButtonRect->WorldRect().Min.y, view.Min.y + CommonKeysEventMainView::ListFade * unit);
+        const Handle<Label> hint = window->Self().Find("Hint")->GetInChildren<Label>();
+        EXPECT_EQ(hint->Text(), Localization::Translate("keys_event.hint"));
+        EXPECT_GE(hint->Self().WorldRect().Min.y, view.Max().y - 0.5f);
         for (const auto& item : window->Clear()) ObjectPool::Recycle(item->Self());
         lock.Self().Destroy();
         window->Self().Destroy();

@@ -12,6 +12,7 @@ namespace {
 constexpr float Spacing = 28;
 constexpr float Padding = 20;
 constexpr float Side = CommonKeysEventItemView::Side;
+constexpr float HintHeight = 100;
 
 /// From the top of the list to the card's middle.
 float DepthOf(Handle<CommonKeysEventItemView> item) {
@@ -23,7 +24,15 @@ float DepthOf(Handle<CommonKeysEventItemView> item) {
 REGISTER_TEMPLATE(CommonKeysEventMainView);
 
 void CommonKeysEventMainView::Build() {
-    _scroll = Kit::ScrollArea(BuildEventWindow(700));
+    const Kit::Box sheet = BuildEventWindow(700);
+    // The window has no play button of its own: the way on is a tap on a picture, and the line above the list says so.
+    Kit::Paragraph(Kit::Group(sheet, "Hint").FillWidth(Theme::Margin).Height(HintHeight).Top(0), "keys_event.hint")
+        .Fill()
+        .TextAligned(TextAlign::Center);
+    const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, 0));
+    _scroll = scroll;
+    // The list runs on under the menu's bar: it fades out there rather than being cut off.
+    Kit::EdgeFades(scroll, _sheet, ListFade, ListFade);
     const auto keys = Kit::BareButton(_header, "Keys").Size(270, 120).Right(Theme::Margin).Bottom(30);
     _keysButton = keys;
     _keysButton->OnClick.Connect(this, &CommonKeysEventMainView::ScrollToEnd);

@@ -10,6 +10,9 @@ class KeyLockView;
 /// The keys event's window: the key counter, and a list of levels in two columns that ends in a lock or the chest.
 class CommonKeysEventMainView : public EventMainView {
 public:
+    /// How far the list fades out at its ends.
+    static constexpr float ListFade = 40;
+
     void Build();
 
     void SetKeys(int current, int max);

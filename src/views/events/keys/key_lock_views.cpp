@@ -9,12 +9,12 @@
 namespace Code {
 namespace {
 
-constexpr Vector2 LockDefaultPos{0, 245};
+constexpr Vector2 LockDefaultPos{0, 275};
 constexpr Vector2 LockLeftPos{-50, 360};
 constexpr Vector2 LockTopPos{30, 390};
 constexpr Vector2 LockRightPos{190, 400};
 constexpr Vector2 LockBottomPos{240, -250};
-constexpr float LockButtonY = 80;
+constexpr float LockButtonY = 120;
 constexpr float LockGiftY = -175;
 constexpr float ChestButtonY = 120;
 constexpr float ChestY = -120;
