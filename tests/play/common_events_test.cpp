@@ -3,6 +3,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
 #include "ecs/level_context.h"
+#include "engine/text/localization.h"
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
@@ -69,6 +70,19 @@ protected:
             Do("wait 0.5");
         }
         return CanPress("Price");
+    }
+
+    void ExpectToSayWhatItAsks(const std::string& remoteId, Day day, bool hasInfo) {
+        KeepOnly({remoteId});
+        StartAt(22, day);
+        DismissPopups();
+        OpenCard(remoteId);
+        DismissPopups();
+        ASSERT_TRUE(Shows("CommonEventHeaderView"));
+        const std::string description = Localization::Translate(Running<CommonEvent>()->Data->DescriptionTerm);
+        const Json texts = Do("screen")["texts"];
+        EXPECT_EQ(std::ranges::count(texts, Json(description)), hasInfo ? 0 : 1);
+        EXPECT_EQ(CanPress("CommonEventHeaderView/Info"), hasInfo);
     }
 
     void Reopen(const std::string& remoteId) {
@@ -273,6 +287,15 @@ TEST_F(CommonEventsTest, TheRoadClaimsItsGiftsOnTheWayAndEndsTheEventOnce) {
     EXPECT_FALSE(Running<CommonEvent>());
     EXPECT_EQ(Model().Coins, coins);
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(data->id), 1);
+}
+
+// The road has its info, with the rules; the grid has none, so its window says in words what the event asks.
+TEST_F(CommonEventsTest, TheGridSaysWhatItAsksInItsWindow) {
+    ExpectToSayWhatItAsks("coral_reef", Monday, false);
+}
+
+TEST_F(CommonEventsTest, TheRoadSaysWhatItAsksInItsInfo) {
+    ExpectToSayWhatItAsks("sugar_sprint", Sunday, true);
 }
 
 TEST_F(CommonEventsTest, TheRoadOffersOnlyTheLevelsItUses) {

@@ -14,6 +14,12 @@ public:
 
     void Build();
     void ToggleInfoButton(bool isVisible);
+    /// What the event asks of the player, above the gifts; an empty term shows none.
+    void SetDescription(std::string_view term);
+
+private:
+    Handle<Node> _about;
+    Handle<Label> _description;
 };
 
 }  // namespace Code
