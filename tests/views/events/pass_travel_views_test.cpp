@@ -7,6 +7,7 @@
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/travel/beach_event_views.h"
 #include "views/events/travel/event_energy_panel_view.h"
+#include "views/level/lose/event_energy_main_view.h"
 
 namespace Code {
 namespace {
@@ -110,6 +111,29 @@ TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
     bool resolved = false;
     panel->AnimateShieldActivate().Then(nullptr, [&resolved] { resolved = true; });
     EXPECT_TRUE(resolved);
+}
+
+// The clock shows beside a time only: a full bar says so without one.
+TEST_F(PassTravelViewsTest, TheEnergyBarsClockShowsOnlyWhileItCountsDown) {
+    const auto bar = Kit::View<EventEnergyMainView>(Root);
+    bar->Setup(5, 5);
+    const struct {
+        int Energy;
+        bool Infinite;
+        bool Clock;
+        std::string Text;
+    } cases[] = {{5, false, false, Localization::Translate("hearts.full")},
+                 {3, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
+                 {0, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
+                 {5, true, true, "04:00"}};
+    for (const auto& [energy, infinite, clock, text] : cases) {
+        SCOPED_TRACE(testing::Message() << energy << (infinite ? " infinite" : ""));
+        bar->UpdateTimerUI("04:00", energy, 5, infinite);
+        const Handle<Node> timer = bar->Self().Find("Timer");
+        EXPECT_EQ(Shown(*timer->Get<Kit::Plate>(), "Icon"), clock);
+        EXPECT_TRUE(ShowsText(*timer, text));
+    }
+    bar->Dispose();
 }
 
 TEST_F(PassTravelViewsTest, BeachLevelsShowTheirStateAndItemsBlinkOut) {

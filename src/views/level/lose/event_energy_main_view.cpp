@@ -57,6 +57,8 @@ void EventEnergyMainView::UpdateTimerUI(std::string_view time, int energy, int m
     _bgButton->SetTone(isInfinite ? Theme::Cream : Theme::Paper);
     _timer->SetTone(isInfinite ? Theme::Violet : energy < 1 ? Theme::Red : Theme::Blue);
     _timer->Icon->Sprite = Sprite(isInfinite ? "glyph/infinity-bold" : "glyph/clock-fill");
+    // A full bar waits for nothing, so it shows no clock.
+    _timer->Icon->Self().SetActive(isInfinite || energy < maxEnergy);
     if (isInfinite) {
         _timer->Caption->SetText(time);
     } else if (energy < maxEnergy) {
