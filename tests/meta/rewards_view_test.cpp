@@ -35,6 +35,42 @@ TEST_F(RewardsViewTest, ALockedListStartsBelowItsNoticeAndAnOpenOneRightBelowThe
     EXPECT_GT(listTop(), lockedTop);
 }
 
+/// The shown label of that term, or none.
+Handle<Label> Shown(const RewardsView& view, std::string_view term) {
+    for (const Handle<Label>& label : view.Self().GetAllInChildren<Label>()) {
+        if (label->Term() == term && label->Self().ActiveInHierarchy()) return label;
+    }
+    return nullptr;
+}
+
+// A sub-tab with little or nothing in it still tells the player something: with no badge yet, a card with a picture
+// says so and how one is won, and the cups end with how a cup is won.
+TEST_F(RewardsViewTest, ABadgesTabWithNothingWonAndTheFewCupsSayHowToWinMore) {
+    const auto view = Kit::View<RewardsView>(Root);
+    view->Enable();
+    view->Initialize(RewardsViewState::EventBadges, 0, true, false);
+    view->RebuildEventBadges(0);
+    Layout::Refresh(view->Self());
+    const Handle<Label> heading = Shown(*view, "rewards_tab.badges_empty");
+    const Handle<Label> how = Shown(*view, "rewards_tab.badges_locked");
+    ASSERT_TRUE(heading && how);
+    EXPECT_EQ(heading->Self().Parent(), how->Self().Parent()) << "on one card";
+    EXPECT_GT(heading->Self().WorldRect().Min.y, how->Self().WorldRect().Max().y) << "the heading first";
+    const Handle<Node> card = how->Self().Parent();
+    EXPECT_TRUE(card->Get<Kit::Plate>()->Icon->Sprite) << "with a picture";
+
+    view->Initialize(RewardsViewState::DailyCups, 0, true, true);
+    const Handle<DailyCupYearItemView> year = view->SpawnYear();
+    year->SetYear(2026);
+    for (int month = 0; month < 2; ++month) year->SpawnCup();
+    year->Rebuild();
+    view->RebuildDailyCups(0);
+    Layout::Refresh(view->Self());
+    const Handle<Label> hint = Shown(*view, "rewards_tab.cups_hint");
+    ASSERT_TRUE(hint);
+    EXPECT_LT(hint->Self().WorldRect().Max().y, year->Self().WorldRect().Min.y) << "after the cups";
+}
+
 // The view is initialized each time the tab opens: its buttons must still answer one tap once.
 TEST_F(RewardsViewTest, ASubTabAnswersATapOnceHoweverOftenTheViewWasInitialized) {
     const auto view = Kit::View<RewardsView>(Root);

@@ -75,12 +75,11 @@ void MyWorkView::Build() {
         header->SetAnchor({0.5f, 1}).SetPivot({0.5f, 1});
 
     // As tall as what it holds, so that the button keeps its margin in every language.
-    const auto gotoCard = Kit::Card(scroll.Root).Width(900).HugHeight().Top(140);
+    const auto gotoCard = Kit::EmptyCard(scroll.Root, "emoji/artist-palette").Top(140);
     _gotoObj = gotoCard;
-    const auto column = gotoCard.AsColumn(30).Padding(50, 50, 50, 50 + Theme::Lip);
-    Kit::Icon(column, "emoji/artist-palette", 180);
-    _goToText = Kit::Paragraph(column, {}, Theme::Body).Height(130);
-    _goToButton = Kit::TextButton(column, "GoTo", "my_works.go").Width(520);
+    _goToText = gotoCard->Caption;
+    Kit::Place(_goToText->Self()).Height(130);
+    _goToButton = Kit::TextButton(gotoCard, "GoTo", "my_works.go").Width(520);
 }
 
 void MyWorkView::Awake() {

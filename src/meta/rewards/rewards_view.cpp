@@ -75,13 +75,19 @@ void RewardsView::Build() {
     const auto cups = BuildList(page, DailyCupsContent, true);
     _scrollRectDailyCups = cups;
     _dailyScrollView = cups.Root;
+    // Under the cups that the months have brought so far, how one is won.
+    _cupsHint = Kit::EmptyCard(DailyCupsContent, "emoji/trophy", "rewards_tab.cups_hint").Width(Theme::ContentWidth);
     const auto badges = BuildList(page, EventBadgesContent, true);
     _scrollRectEventBadges = badges;
     _eventsScrollView = badges.Root;
 
     _achievementsLockedText = Notice(page, {});
     _lockedAchievementsGo = _achievementsLockedText->Self().Parent();
-    _lockedEventBadgesGo = Notice(page, "rewards_tab.badges_locked")->Self().Parent();
+    // With no badge yet the list is empty: the notice fills its place with a picture and a word on how to win one.
+    const auto noBadges = Kit::EmptyCard(page, "emoji/sports-medal", "rewards_tab.badges_locked").Top(ListTop + 60);
+    Kit::Paragraph(noBadges, "rewards_tab.badges_empty", Theme::Heading)
+        .Root->SetSiblingIndex(noBadges->Caption->Self().SiblingIndex());
+    _lockedEventBadgesGo = noBadges;
 }
 
 void RewardsView::Awake() {
@@ -169,7 +175,11 @@ void RewardsView::SetViewState(RewardsViewState state) {
 float RewardsView::TopOf(const Node& list) const {
     const bool locked = (&list == _achievementsScrollView.Get() && !_achievementsUnlocked) ||
                         (&list == _eventsScrollView.Get() && !_badgesUnlocked);
-    return locked ? ListTop + NoticeHeight + Theme::Gap : ListTop;
+    if (!locked) return ListTop;
+    Node& notice = &list == _achievementsScrollView.Get() ? *_lockedAchievementsGo : *_lockedEventBadgesGo;
+    Layout::Refresh(notice);
+    // Pinned to the top: its anchored height is the distance down to it.
+    return -notice.AnchoredPosition().y + notice.Height() + Theme::Gap;
 }
 
 void RewardsView::Clear() {
@@ -194,6 +204,7 @@ void RewardsView::RebuildAchievements(float bottomViewOffset) {
 }
 
 void RewardsView::RebuildDailyCups(float bottomViewOffset) {
+    _cupsHint->SetAsLastSibling();
     Rebuild(*_dailyScrollView, *DailyCupsContent, bottomViewOffset);
 }
 

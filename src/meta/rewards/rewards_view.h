@@ -159,6 +159,7 @@ private:
     Handle<Label> _achievementsLockedText;
     Handle<Node> _lockedAchievementsGo;
     Handle<Node> _lockedEventBadgesGo;
+    Handle<Node> _cupsHint;
     Handle<Node> _achievementsScrollView;
     Handle<Node> _dailyScrollView;
     Handle<Node> _eventsScrollView;

@@ -61,6 +61,14 @@ Item<Plate> Bubble(Box parent, const Theme::Tone& tone, bool pointsUp) {
     return bubble;
 }
 
+Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {
+    const Item<Plate> card = Card(parent).Width(900).HugHeight();
+    card.AsColumn(30).Padding(50, 50, 50, 50 + Theme::Lip);
+    card->Icon = Icon(card, picture, 180);
+    card->Caption = Paragraph(card, term, Theme::Body);
+    return card;
+}
+
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text, const Theme::Tone& tone) {
     const Item<Plate> pill = NewPlate(parent, "Pill", tone, Theme::FullyRound, ThinLip).Size(250, 100);
     pill->Icon = Icon(pill, picture, 80).Left(10).AtY(ThinLip / 2).Pivot(0.5f, 0.5f);

@@ -44,6 +44,10 @@ Item<Plate> ListRow(Box parent, const Theme::Tone& tone = Theme::Paper);
 /// A speech bubble of 600: a padded column, as tall as its children. Its `Icon` is the tail.
 Item<Plate> Bubble(Box parent, const Theme::Tone& tone = Theme::Paper, bool pointsUp = false);
 
+/// What a list shows while it holds nothing yet: a card of 900 with a large picture over a line that says how to fill
+/// it, as tall as what it holds. Add a button to it for a way there.
+Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term = {});
+
 /// A counter of 250 x 100 with its picture at the left end.
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
 /// A clock and a time, as wide as they need. `Theme::Shade` suits a gradient.
