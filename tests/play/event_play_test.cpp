@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
+#include "levels/level_utils_provider.h"
 #include "playerdata/player_data_controller.h"
 
 using namespace Code;
@@ -87,6 +88,22 @@ void EventPlayTest::ShowInCarousel(const Node& card) {
         Driver().Drag({width * (0.5f + reach), center.y}, {width * (0.5f - reach), center.y});
         Driver().Wait(1);
     }
+}
+
+void EventPlayTest::ExpectToPlayAsTheGallery(std::string_view button) {
+    const std::string level =
+        Code::Container::Current()->Resolve<Code::LevelUtilsProvider>()->GetGalleryPlayButtonLevel().LevelID;
+    Do("events");
+    Press(button);
+    Do("wait 3");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    Json start;
+    const Json reports = Do("events");
+    for (const Json& event : reports["events"]) {
+        if (event["name"] == "level_start") start = event["params"];
+    }
+    EXPECT_EQ(start["source"], "gallery_play_button");
+    EXPECT_EQ(Do("board")["level"], level);
 }
 
 void EventPlayTest::WinAndReturn() {

@@ -44,6 +44,8 @@ protected:
     void ShowInCarousel(const Engine::Node& card);
     /// Wins the level on the board as a patient player, and comes back to the menu.
     void WinAndReturn();
+    /// Presses a window's play button, which must start what the gallery's own play button would, as it would.
+    void ExpectToPlayAsTheGallery(std::string_view button);
 
     /// The running event of that kind, or null.
     template <class Kind>

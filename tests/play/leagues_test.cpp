@@ -98,9 +98,7 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     Press("LeaguesEventPopupView/Play");
     DismissPopups();
     ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Open);
-    Press("LeaguesEventMainView/Play");
-    Do("wait 3");
-    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+    ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
 }
 
 TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnce) {

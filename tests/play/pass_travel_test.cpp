@@ -88,15 +88,14 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
     EXPECT_FALSE(Shows("PassEventPopupView"));
 }
 
+// The pass has no levels of its own: its window's way on is the gallery's play button, as it is.
 TEST_F(PassTravelTest, ThePassWindowPlaysTheNextLevelForItsPoints) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Monday);
     Press("PassEventPopupView/Play");
     DismissPopups();
     ASSERT_EQ(Substate(), "PassEventMainState");
-    Press("PassEventMainView/Play");
-    Do("wait 3");
-    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+    ExpectToPlayAsTheGallery("PassEventMainView/Play");
 }
 
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {

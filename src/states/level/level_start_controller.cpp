@@ -159,6 +159,10 @@ void LevelStartController::PlaySecretLevel(const std::string& levelStartSource, 
     TryPlayLevel(data, callback);
 }
 
+void LevelStartController::PlayLevelFromGalleryPlayButton() {
+    PlayLevelFromGalleryPlayButton(_levels.GetGalleryPlayButtonLevel());
+}
+
 void LevelStartController::PlayLevelFromGalleryPlayButton(const GetFirstLevelResult& levelToPlay) {
     if (levelToPlay.Valid) return OpenFoundLevel(levelToPlay, StartFrom("gallery_play_button"));
     TryOfferCollections();
@@ -172,10 +176,6 @@ void LevelStartController::PlayFreeLevelFromBookEvent(Ref<BookEvent> bookEvent) 
 
 void LevelStartController::PlayFreeLevelFromLavaEvent() {
     PlayFreeLevelFromEvent(StartFrom("lava_event"));
-}
-
-void LevelStartController::PlayFreeLevelFromPassEvent() {
-    PlayFreeLevelFromEvent(StartFrom("pass_event"));
 }
 
 void LevelStartController::PlayFreeLevelFromTournamentEvent(Ref<TournamentEvent> tournamentEvent) {

@@ -49,9 +49,10 @@ public:
     void PlaySecretLevel(const std::string& levelStartSource, bool allowPlayedLevelCountAsNew,
                          StartCallback callback = {});
     void PlayLevelFromGalleryPlayButton(const GetFirstLevelResult& levelToPlay);
+    /// The level that the gallery's play button would start now; an event window's own way on into a level.
+    void PlayLevelFromGalleryPlayButton();
     void PlayFreeLevelFromBookEvent(Ref<BookEvent> bookEvent);
     void PlayFreeLevelFromLavaEvent();
-    void PlayFreeLevelFromPassEvent();
     void PlayFreeLevelFromTournamentEvent(Ref<TournamentEvent> tournamentEvent);
     bool HasNonAcquiredCollections() const;
 

@@ -7,7 +7,6 @@
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_utils.h"
 #include "foundation/network/connection_check_util.h"
-#include "levels/level_utils_provider.h"
 #include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/goods/goods.h"
 #include "states/level/level_start_controller.h"
@@ -40,8 +39,7 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     });
     // The week begins with the points of any level: the one the gallery's own play button would start.
     view.OnPlayClick.Connect(Visit(), [this] {
-        if (!MetaGameInputBlocker::IsInputBlocked())
-            _levelStart.PlayLevelFromGalleryPlayButton(_levels.GetGalleryPlayButtonLevel());
+        if (!MetaGameInputBlocker::IsInputBlocked()) _levelStart.PlayLevelFromGalleryPlayButton();
     });
 
     progress.NeedToShowPopUp = false;

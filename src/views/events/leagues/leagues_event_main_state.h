@@ -9,7 +9,6 @@ namespace Code {
 class ConfigsProvider;
 class CurrencyProcessor;
 class LevelStartController;
-class LevelUtilsProvider;
 class LeaguesEvent;
 class LeaguesItemView;
 struct LeaguesEventProgress;
@@ -39,7 +38,6 @@ private:
     CurrencyProcessor& _currency = Inject();
     ConfigsProvider& _configs = Inject();
     LevelStartController& _levelStart = Inject();
-    LevelUtilsProvider& _levels = Inject();
 };
 
 }  // namespace Code

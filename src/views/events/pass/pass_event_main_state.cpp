@@ -72,7 +72,8 @@ Promise<> PassEventMainState::OnWindowLoaded() {
 }
 
 void PassEventMainState::OnPlayClick() {
-    if (!MetaGameInputBlocker::IsInputBlocked()) _levelStart.PlayFreeLevelFromPassEvent();
+    // The pass has no levels of its own: its points come from any level, so it starts the gallery's.
+    if (!MetaGameInputBlocker::IsInputBlocked()) _levelStart.PlayLevelFromGalleryPlayButton();
 }
 
 void PassEventMainState::Update() {
