@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -16,12 +19,14 @@
 #include "playerdata/model/player_model.h"
 #include "shop/offers/chained_offer_progress.h"
 #include "shop/offers/chained_pass_offer_event.h"
+#include "shop/offers/offer_view_base.h"
 #include "shop/offers/pass_event_offer_event.h"
 #include "shop/offers/starter_pack_offer_event.h"
 #include "shop/offers/universal_offer_event.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
+#include "ui/kit/cards.h"
 #include "ui/popups/popup_shower.h"
 
 namespace {
@@ -109,6 +114,43 @@ protected:
         ASSERT_EQ(Substate(), "NoHeartsState");
     }
 };
+
+/// The goods of each offer view on show, one list of cells a view, main goods and boosters alike.
+std::vector<std::vector<Rect>> ShownGoods() {
+    std::vector<std::vector<Rect>> views;
+    for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
+        if (!view->Self().ActiveInHierarchy()) continue;
+        std::vector<Rect>& cells = views.emplace_back();
+        for (const auto& cell : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (cell->Self().ActiveInHierarchy()) cells.push_back(cell->Self().WorldRect());
+        }
+    }
+    return views;
+}
+
+// However many goods an offer holds, they take cells of one size, in one row or in two that differ by one at most.
+TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle"});
+    StartAt(45, Monday);
+    DismissPopups();
+    PlayALevel();
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    ASSERT_TRUE(CanPress("PassEventOfferView/Buy"));
+    const auto views = ShownGoods();
+    ASSERT_FALSE(views.empty());
+    for (const std::vector<Rect>& cells : views) {
+        ASSERT_GE(cells.size(), 4u);
+        std::map<int, int> rows;
+        for (const Rect& cell : cells) {
+            EXPECT_NEAR(cell.Width(), cells[0].Width(), 0.5f) << "one size for every good";
+            EXPECT_NEAR(cell.Height(), cells[0].Height(), 0.5f);
+            ++rows[static_cast<int>(std::lround(cell.Center().y))];
+        }
+        ASSERT_LE(rows.size(), 2u);
+        EXPECT_LE(std::abs(rows.begin()->second - rows.rbegin()->second), 1) << "rows as even as they can be";
+    }
+}
 
 TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {
     KeepOnly({"StarterPackWelcome"});

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int MainCells = 3;
 constexpr int BoosterCells = 3;
+/// The size a good's cell is built at, and the room around the cells.
+constexpr float CellSize = 180;
+constexpr float GoodsSpacing = 16;
 
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
@@ -49,7 +52,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         const auto headBack = Kit::Rounded(head, Theme::White, 60).Fill();
         _mainArt = Kit::Hero(head, {}, Theme::White.WithAlpha(0.35f), 330).At(0, 40).Hidden();
         _titleText = Kit::Text(head, {}, Theme::Title.In(Theme::White)).MaxWidth(820).Top(40);
-        goodsParent = Kit::Rounded(head, Theme::White.WithAlpha(0.22f), 44).Size(840, 340).Bottom(36);
+        goodsParent = Kit::Rounded(head, Theme::White.WithAlpha(0.22f), 44).Size(840, 380).Bottom(36);
         _exitButton = Kit::CloseButton(popup);
         _gradientHolder = headBack;
         SetGradient(colors.Top, colors.Bottom);
@@ -76,16 +79,15 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         SetGradient(colors.Top, colors.Bottom);
     }
 
-    const bool isPopup = use == OfferViewType::Popup;
-    const auto column = Kit::Column(goodsParent, isPopup ? 16 : 8).Fill();
-    const auto goods = Kit::Row(Kit::Group(column, "Main").FillWidth().Height(isPopup ? 190 : 150), 20);
-    for (int i = 0; i < MainCells; ++i) {
-        const auto cell = Kit::Group(goods, "Cell").Size(isPopup ? 190 : 140, isPopup ? 190 : 150);
-        _goodGlows.Add(Kit::Glow(cell, isPopup ? 260 : 200, Theme::Gold).Hidden());
-        _goodCells.Add(Kit::RewardItem(cell, {}, {}, isPopup ? 170 : 130));
+    // Every good takes a cell of one size, in one row or in two rows as even as they can be.
+    _goodsArea = goodsParent;
+    const auto column = Kit::Column(goodsParent, GoodsSpacing).Fill();
+    for (int row = 0; row < 2; ++row) _goodRows.Add(Kit::Row(column, GoodsSpacing).FillWidth().Height(CellSize));
+    for (int i = 0; i < MainCells + BoosterCells; ++i) {
+        const auto cell = Kit::Group(_goodRows[0]->Self(), "Cell").Size(CellSize);
+        _goodGlows.Add(Kit::Glow(cell, CellSize * 1.4f, Theme::Gold).Pivot(0.5f, 0.5f).Hidden());
+        _goodCells.Add(Kit::RewardItem(cell, {}, {}, CellSize).Pivot(0.5f, 0.5f));
     }
-    const auto boosters = Kit::Row(Kit::Group(column, "Boosters").FillWidth().Height(isPopup ? 120 : 96), 20);
-    for (int i = 0; i < BoosterCells; ++i) _boosterCells.Add(Kit::RewardItem(boosters, {}, {}, isPopup ? 110 : 88));
 
     const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
                                   use == OfferViewType::Popup ? 84 : 64);
@@ -154,24 +156,49 @@ void OfferViewBase::SetPrices(std::string_view fullPrice, std::string_view price
     _buyButton->Caption->SetText(price);
 }
 
+/// The main goods come first and the boosters after them, all in cells of one size: in one row, or in two whose
+/// lengths differ by one at most, whichever gives the larger cells.
 void OfferViewBase::ShowGoods(const List<OfferGoodCell>& goods, const List<OfferGoodCell>& boosters,
                               CurrencyProcessor& currency) {
-    for (int i = 0; i < _goodCells.Count(); ++i) {
-        const bool isUsed = i < goods.Count() && goods[i].Good;
-        _goodCells[i]->Self().Parent()->SetActive(isUsed);
-        _goodGlows[i]->SetActive(isUsed && goods[i].UseGlow);
-        if (isUsed) ShowCell(_goodCells[i], goods[i], currency);
+    List<OfferGoodCell> shown;
+    for (int i = 0; i < std::min(goods.Count(), MainCells); ++i) {
+        if (goods[i].Good) shown.Add(goods[i]);
     }
-    for (int i = 0; i < _boosterCells.Count(); ++i) {
-        const bool isUsed = i < boosters.Count() && boosters[i].Good;
-        _boosterCells[i]->SetActive(isUsed);
-        if (isUsed) ShowCell(_boosterCells[i], boosters[i], currency);
+    for (int i = 0; i < std::min(boosters.Count(), BoosterCells); ++i) {
+        if (boosters[i].Good) shown.Add(boosters[i]);
+    }
+    const int count = shown.Count();
+    const Vector2 area = _goodsArea->Size();
+    const auto side = [&](int rows) {
+        const int columns = (count + rows - 1) / rows;
+        const float width = (area.x - GoodsSpacing * static_cast<float>(columns + 1)) / static_cast<float>(columns);
+        const float height = (area.y - GoodsSpacing * static_cast<float>(rows + 1)) / static_cast<float>(rows);
+        return std::min(width, height);
+    };
+    const int rows = count > 1 && side(2) > side(1) ? 2 : 1;
+    const int firstRow = (count + rows - 1) / rows;
+    const float cell = count > 0 ? side(rows) : CellSize;
+    for (int row = 0; row < _goodRows.Count(); ++row) {
+        _goodRows[row]->Self().SetActive(row < rows).SetHeight(cell);
+    }
+    for (int i = 0; i < _goodCells.Count(); ++i) {
+        Node& place = *_goodCells[i]->Self().Parent();
+        const bool isUsed = i < count;
+        place.SetActive(isUsed);
+        if (!isUsed) continue;
+        place.SetParent(&_goodRows[i < firstRow ? 0 : 1]->Self());
+        place.SetAsLastSibling();
+        place.SetSize({cell, cell});
+        _goodGlows[i]->SetActive(shown[i].UseGlow);
+        _goodGlows[i]->Self().SetLocalScale(cell / CellSize);
+        ShowCell(_goodCells[i], shown[i], cell / CellSize, currency);
     }
 }
 
-void OfferViewBase::ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency) {
+void OfferViewBase::ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, float scale,
+                             CurrencyProcessor& currency) {
     const auto amountText = [useX = good.UseX](int amount) { return Format(useX ? "x{0}" : "{0}", amount); };
-    cell->Self().SetLocalScale(good.Scale);
+    cell->Self().SetLocalScale(good.Scale * scale);
     cell->Show(good.CustomSprite, {});
     // A booster's amount is that of the option it gives, which the view data knows.
     currency.GetViewData(good.Good).Then(CurrentUse(), [cell, good, amountText](const CurrencyViewData& view) {

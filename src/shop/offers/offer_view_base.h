@@ -69,7 +69,7 @@ protected:
     bool _fullTimer = false;
 
 private:
-    void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
+    void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, float scale, CurrencyProcessor& currency);
 
     std::string _titleTerm;
     int _lastSeconds = 0;
@@ -89,9 +89,11 @@ private:
     Handle<Kit::PushButton> _buyButton;
     Handle<Kit::PushButton> _exitButton;
     Handle<Image> _mainArt;
+    Handle<Node> _goodsArea;
+    List<Handle<LayoutGroup>> _goodRows;
+    /// Main goods and boosters alike, in the order they are shown.
     List<Handle<Kit::RewardIcon>> _goodCells;
     List<Handle<Image>> _goodGlows;
-    List<Handle<Kit::RewardIcon>> _boosterCells;
     Handle<NoHeartsBubbleOfferView> _bubbleView;
 };
 
