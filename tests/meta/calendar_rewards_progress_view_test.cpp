@@ -1,4 +1,4 @@
-#include "meta/calendar/calendar_rewards_progress_view.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 
 #include "support/ui_test.h"
 

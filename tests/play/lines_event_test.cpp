@@ -19,7 +19,6 @@
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
@@ -29,6 +28,7 @@
 #include "states/level/boosters/booster_utils.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 

@@ -4,7 +4,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
-#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 #include "views/events/leagues/leagues_win_panel_view.h"
 #include "views/level/win/gameplay_win_view.h"

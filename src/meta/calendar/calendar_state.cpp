@@ -17,7 +17,6 @@
 #include "levels/level_utils_provider.h"
 #include "levels/position_extensions.h"
 #include "meta/calendar/bot_calendar_view.h"
-#include "meta/calendar/calendar_rewards_progress_view.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/calendar/top_calendar_view.h"
@@ -34,6 +33,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 #include "ui/widgets/pointer_drag_handler.h"
 
 namespace Code {

@@ -5,7 +5,6 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/promise_extensions.h"
 #include "levels/level_start_data.h"
-#include "meta/calendar/calendar_rewards_progress_view.h"
 #include "meta/calendar/calendar_state.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
@@ -24,6 +23,7 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/kit/buttons.h"
 #include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 #include "ui/widgets/floating_text_window.h"
 
 namespace Code {

@@ -1,9 +1,9 @@
 #include "meta/rewards/achievement_item_view.h"
 
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
 #include "ui/rewards/claim_reward_view_item.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 namespace {

@@ -6,7 +6,6 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/popup_click_detection.h"
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "meta/rewards/rewards_state.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
@@ -14,6 +13,7 @@
 #include "sdks/analytics/feature_events.h"
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/rewards/reward_view_controller.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/containers.h"
 
 namespace Code {

@@ -17,7 +17,6 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "meta/badges/badges_button_view.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/rewards/rewards_view.h"
 #include "playerdata/model/player_model.h"
@@ -29,6 +28,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/rewards/claim_reward_view_item.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "events/event_theme.h"
-#include "meta/gallery/cards/top_card_view.h"
+#include "ui/widgets/top_card_view.h"
 #include "views/events/event_art.h"
 
 namespace Code {

@@ -1,6 +1,6 @@
 #include "engine/ui/scroll_rect.h"
-#include "meta/calendar/calendar_rewards_progress_view.h"
 #include "support/ui_test.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
 #include "views/events/common/event_progression_level_view.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meta/gallery/cards/top_card_view.h"
+#include "ui/widgets/top_card_view.h"
 
 namespace Code {
 

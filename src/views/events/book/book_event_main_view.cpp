@@ -1,8 +1,8 @@
 #include "views/events/book/book_event_main_view.h"
 
 #include "events/book/book_event_data.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_page_view.h"
 #include "views/events/book/book_flipper.h"
 

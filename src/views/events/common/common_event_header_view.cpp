@@ -1,7 +1,7 @@
 #include "views/events/common/common_event_header_view.h"
 
-#include "meta/calendar/calendar_rewards_progress_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 
 namespace Code {
 

@@ -2,9 +2,9 @@
 
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/common/common_event.h"
-#include "meta/calendar/calendar_rewards_progress_view.h"
 #include "sdks/analytics/feature_events.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 #include "views/events/common/common_event_progression_state.h"
 #include "views/events/common/common_event_regular_state.h"
 

@@ -1,8 +1,8 @@
 #include "views/events/digging/digging_event_main_view.h"
 
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/digging/digging_event_progress_view.h"
 #include "views/events/digging/digging_field_views.h"
 

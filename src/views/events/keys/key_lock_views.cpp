@@ -2,8 +2,8 @@
 
 #include "events/event_theme.h"
 #include "foundation/utils/bezier.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/keys/common_keys_event_item_view.h"
 
 namespace Code {

@@ -7,10 +7,10 @@
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_utils.h"
 #include "foundation/network/connection_check_util.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/goods/goods.h"
 #include "states/level/level_start_controller.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/event_info_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 

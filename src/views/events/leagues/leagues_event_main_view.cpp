@@ -3,8 +3,8 @@
 #include "events/leagues/leagues_event_data.h"
 #include "events/leagues/leagues_utils.h"
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 
 namespace Code {

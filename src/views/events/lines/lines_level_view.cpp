@@ -1,8 +1,8 @@
 #include "views/events/lines/lines_level_view.h"
 
 #include "content/configs/game_difficulty_config.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 namespace {

@@ -1,10 +1,10 @@
 #include "views/events/pass/pass_event_item_view.h"
 
 #include "foundation/utils/number_extensions.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 namespace {

@@ -3,9 +3,9 @@
 #include "content/configs/sound_clip.h"
 #include "events/pass/pass_event_data.h"
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/audio/haptics_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/pass/pass_event_item_view.h"
 
 namespace Code {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "meta/gallery/cards/top_card_view.h"
+#include "ui/widgets/top_card_view.h"
 
 namespace Code {
 

@@ -8,9 +8,9 @@
 #include "events/tournament/tournament_utils.h"
 #include "foundation/network/connection_check_util.h"
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "states/level/level_start_controller.h"
 #include "ui/popups/meta_game_input_blocker.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/event_info_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "foundation/pools/object_pool.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 
 namespace Code {

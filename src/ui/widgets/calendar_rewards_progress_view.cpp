@@ -1,8 +1,8 @@
-#include "meta/calendar/calendar_rewards_progress_view.h"
+#include "ui/widgets/calendar_rewards_progress_view.h"
 
 #include "engine/ui/ui_tweens.h"
-#include "meta/calendar/calendar_gift_info_view.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
 namespace {

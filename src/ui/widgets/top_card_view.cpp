@@ -1,4 +1,4 @@
-#include "meta/gallery/cards/top_card_view.h"
+#include "ui/widgets/top_card_view.h"
 
 #include "ui/kit/kit.h"
 

@@ -1,4 +1,4 @@
-#include "meta/calendar/calendar_gift_info_view.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 #include "engine/render/screen.h"
 #include "foundation/input/popup_click_detection.h"
