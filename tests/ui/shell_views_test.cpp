@@ -2,6 +2,7 @@
 
 #include "playerdata/player_data_controller.h"
 #include "support/ui_test.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/popups/meta_game_input_blocker.h"
 #include "ui/splash/splash_view.h"
@@ -44,6 +45,39 @@ TEST_F(ShellViewsTest, TheTopBarsButtonsSurviveInterruptedLayouts) {
     Tap(bar->SettingsButton->Self());
     EXPECT_EQ(clicks, "settings ");
     EXPECT_EQ(bar->EnergyPanelGo->Get<CanvasGroup>()->Alpha, 1);
+}
+
+// The bank's news on the coins counter is a small dot on the pill's corner, as the tabs' news is, and the amount
+// takes the room that the plus leaves.
+TEST_F(ShellViewsTest, TheCoinsCountersNewsIsADotOnItsCorner) {
+    const Handle<TopPanelView> bar = Kit::View<TopPanelView>(Root);
+    bar->ToggleCanvasGroup(true);
+    const Handle<CoinsBarView> coins = bar->CoinsView;
+    coins->SetCoins("1,240");
+    Layout::Refresh(bar->Self());
+    const auto shown = [&] {
+        List<Handle<Image>> images;
+        for (const Handle<Image>& image : coins->Self().GetAllInChildren<Image>()) {
+            if (image->Self().ActiveInHierarchy()) images.Add(image);
+        }
+        return images;
+    };
+    const List<Handle<Image>> quiet = shown();
+
+    coins->SetActiveNotify(true);
+    Layout::Refresh(bar->Self());
+    List<Handle<Image>> added;
+    for (const Handle<Image>& image : shown()) {
+        if (!quiet.Contains(image)) added.Add(image);
+    }
+    ASSERT_EQ(added.Count(), 1) << "one mark and nothing in it";
+    const Rect pill = coins->Self().WorldRect(), dot = added[0]->Self().WorldRect();
+    const float unit = pill.Height() / 100;
+    EXPECT_LE(dot.Width(), 48 * unit) << "small";
+    EXPECT_LT((dot.Center() - Vector2(pill.Max().x, pill.Max().y)).length(), 40 * unit) << "on the top right corner";
+    for (const Handle<Label>& label : coins->Self().GetAllInChildren<Label>()) {
+        if (label->Self().ActiveInHierarchy()) EXPECT_NE(label->Text(), "!");
+    }
 }
 
 }  // namespace

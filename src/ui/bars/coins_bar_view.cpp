@@ -13,7 +13,9 @@ constexpr float PopupDuration = 0.4f;
 
 void CoinsBarView::Build() {
     const Kit::Box pill = BuildPill("Coins", Sprite("emoji/coin"), 340);
-    _notifyGo = Kit::Badge(pill, "!").Right(14).AtY(3).Hidden();
+    // News at the bank is a dot on the pill's corner, over its rounded edge.
+    _notifyGo = Kit::Dot(pill).Hidden();
+    _notifyGo->SetAnchoredPosition({-18, -12});
 
     const auto bubble = Kit::TimerPlate(this, Theme::Paper, 64).AtY(PopupStartPos);
     _popupText = bubble->Caption;
@@ -33,7 +35,7 @@ void CoinsBarView::SetActiveCoinsCanvas(bool isActive) {
 }
 
 void CoinsBarView::FitAmount() {
-    SetRightEndTaken(_notifyGo->ActiveSelf() || _plus->Alpha > 0);
+    SetRightEndTaken(_plus->Self().ActiveSelf() && _plus->Alpha > 0);
 }
 
 void CoinsBarView::SetTimer(std::string_view text) {

@@ -5,7 +5,7 @@
 
 namespace Code {
 
-/// The coins counter, 340 x 100, with a mark for news at the bank and a bubble for a timer.
+/// The coins counter, 340 x 100, with a dot on its corner for news at the bank and a bubble for a timer.
 class CoinsBarView : public CurrencyBarView {
 public:
     bool IsShowed = false;
@@ -13,7 +13,7 @@ public:
     void Build();
 
     void SetCoins(std::string_view text) { SetAmount(text); }
-    /// The mark takes the place of the plus.
+    /// The dot comes on in the plus's stead, and the amount takes the plus's room.
     void SetActiveNotify(bool isActive);
     /// Shows or hides the plus.
     void SetActiveCoinsCanvas(bool isActive);
