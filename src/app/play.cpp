@@ -9,6 +9,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "platform/audio_device.h"
+#include "platform/stand_in.h"
 #include "platform/system_clock.h"
 #include "platform/window.h"
 
@@ -43,6 +44,7 @@ void Play(const LaunchOptions& options) {
     Engine::Renderer renderer;
     const Platform::AudioDevice speaker;
     Platform::UseSystemClock();
+    Platform::StandIn::AnswerAtOnce(true);
     Engine::BakedPictures::DecodeInBackground();
     application.Start();
 

@@ -13,6 +13,7 @@ namespace {
 constexpr int LatencyFrames = 3;
 
 Engine::Static<bool> failing;
+Engine::Static<bool> atOnce;
 
 }  // namespace
 
@@ -21,12 +22,16 @@ Path File(const Path& name) {
 }
 
 Engine::Promise<> Latency() {
-    return Engine::DelayFrames(LatencyFrames);
+    return *atOnce ? Engine::Promise<>::Resolved() : Engine::DelayFrames(LatencyFrames);
 }
 
 Engine::Promise<> RoundTrip() {
     co_await Latency();
     if (IsFailing()) throw std::runtime_error("No connection");
+}
+
+void AnswerAtOnce(bool value) {
+    *atOnce = value;
 }
 
 bool IsFailing() {

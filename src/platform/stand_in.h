@@ -9,10 +9,14 @@ namespace Platform::StandIn {
 /// A file or folder under `services/` in the data folder.
 Path File(const Path& name);
 
-/// Resolves a few frames later, when a real service would have answered.
+/// Resolves when a real service would have answered: a few frames later, or at once once `AnswerAtOnce` is on.
 Engine::Promise<> Latency();
 /// Like `Latency`, but rejects with "No connection" while the stand-ins are failing.
 Engine::Promise<> RoundTrip();
+
+/// The game in a window has no outside service to wait for, so its stand-ins answer within the call. Left off, as
+/// under the driver, they answer a few frames later like real services, and scripts meet those waits.
+void AnswerAtOnce(bool value);
 
 /// The one switch that takes every stand-in, and HTTP, off the network.
 bool IsFailing();

@@ -35,6 +35,22 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
                 testing::AllOf(testing::Contains("init_finish"), testing::Not(testing::Contains("First_login"))));
 }
 
+// In a window the stand-ins answer within the call, so nothing of the start-up may rely on their answer coming later.
+TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
+    Options.StandInsAnswerAtOnce = true;
+    Do("wait 1");
+    Do("press Accept");
+    Do("advance 3");
+    EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 3);
+
+    // Past consent, only the loading's own frames and the splash's fade are left between launch and play.
+    Restart();
+    Do("wait 0.3");
+    EXPECT_THAT(TakeSteps(), testing::Contains("init_finish"));
+    Do("advance 1");
+    EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 4);
+}
+
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {
     Do("network off");
     Do("wait 10");

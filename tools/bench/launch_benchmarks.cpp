@@ -71,7 +71,9 @@ bool IsGalleryShown() {
 void LaunchToGallery(const std::string& folder) {
     // As the game does in a window.
     Engine::BakedPictures::DecodeInBackground();
-    Drive::Driver driver(Player(folder));
+    Drive::DriverOptions options = Player(folder);
+    options.StandInsAnswerAtOnce = true;
+    Drive::Driver driver(options);
     if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
     Drive::Photographer photographer;
     Engine::DrawList frame;

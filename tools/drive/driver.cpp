@@ -9,6 +9,7 @@
 #include "engine/scene/loop.h"
 #include "platform/build_settings.h"
 #include "platform/http.h"
+#include "platform/stand_in.h"
 #include "sdks/analytics/analytics_sink.h"
 
 namespace Drive {
@@ -38,6 +39,7 @@ Driver::Driver(const DriverOptions& options)
     DrivenClock::Restore(options.Now);
     // Whether the consent form shows must not depend on the locale of whoever runs the script.
     if (Platform::BuildSettings::Get("region").empty()) Platform::BuildSettings::Set("region", "US");
+    Platform::StandIn::AnswerAtOnce(options.StandInsAnswerAtOnce);
     if (_keepsTranscript) {
         Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
             _events.emplace_back(name, parameters.ToJson());

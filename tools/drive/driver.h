@@ -18,6 +18,9 @@ struct DriverOptions : Code::LaunchOptions {
     /// Whether the analytics events and the taps are kept for `events` and `taps`. A long run that never asks for them
     /// goes without, so that its memory is the game's.
     bool KeepsTranscript = true;
+    /// Whether the stand-ins of outside services answer within the call, as in the game's window, rather than a few
+    /// frames later.
+    bool StandInsAnswerAtOnce = false;
 };
 
 /// The real game under a script. Time moves only when it is told to, and input goes through the ordinary hit test.
