@@ -1,6 +1,8 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/piggy_bank_config.h"
 #include "ecs/level_context.h"
+#include "engine/ui/screen_space.h"
+#include "engine/world/sprite_renderer.h"
 #include "events/digging/digging_event.h"
 #include "events/digging/digging_event_progress.h"
 #include "events/events_observer.h"
@@ -17,6 +19,8 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
+#include "levels/lines/fat_arrows_context.h"
+#include "levels/lines/fat_arrows_context_container.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -24,7 +28,10 @@
 #include "ui/kit/buttons.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 
@@ -457,6 +464,21 @@ TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) 
     Do("wait 0.5");
     ASSERT_EQ(win->CardsScrollWinView->ViewsAmount(), 2);
     EXPECT_EQ(WinButtonHeights(), arrowWin);
+
+    // As an arrow level's, the won picture rests whole above the cards, with confetti over it, which the menu is
+    // spared.
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const auto confetti = scene->TryGetObject<CongratulationsView>();
+    EXPECT_TRUE(confetti->Self().ActiveSelf());
+    const Ref<FatArrowsContext> lines = Container::Current()->Resolve<FatArrowsContextContainer>()->Context;
+    const SpriteRenderer& picture = *lines->BgImage->Renderers.First();
+    const Vector2 foot = picture.Self().TransformPoint(picture.LocalBounds().Min);
+    const Node& cards = win->CardsScrollWinView->Self();
+    EXPECT_GE(lines->MetaCameraView->PictureCamera().WorldToScreenPoint(foot).y,
+              ScreenSpace::FromLocal(cards, cards.LocalRect().Max()).y - 1);
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 3");
+    EXPECT_FALSE(confetti->Self().ActiveSelf());
 }
 
 }  // namespace

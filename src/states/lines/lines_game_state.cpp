@@ -32,6 +32,7 @@
 #include "views/level/hud/global_hint_timer_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/story_progress_bar.h"
+#include "views/level/win/congratulations_view.h"
 
 namespace Code {
 
@@ -114,6 +115,7 @@ void LinesGameState::Exit() {
 }
 
 void LinesGameState::TearDownContext() {
+    if (const auto confetti = _scene.TryGetObject<CongratulationsView>()) confetti->SetActive(false);
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context) return;
     if (const Handle<LevelBgImage> picture = std::exchange(context->BgImage, nullptr)) {

@@ -54,6 +54,7 @@
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -122,6 +123,12 @@ Promise<> LinesWinState::Run(int version) {
 
     co_await ZoomOut(version);
     if (version != _enterVersion) co_return;
+    // The same confetti as an arrow level's win, over the picture as it is uncovered.
+    if (const auto confetti = _scene.TryGetObject<CongratulationsView>(); confetti && context->MetaCameraView) {
+        confetti->SetUseSmallParticle(false);
+        confetti->FitTo(context->MetaCameraView->PictureCamera());
+        confetti->SetActive(true);
+    }
     if (context->BgImage && context->EndAnimationView) {
         const float duration = FatArrowsRevealUtils::AnimatePointsAndGetDuration(
             *context, {0, 0}, *context->BgImage, *context->EndAnimationView, *context->FatArrowsConfig);

@@ -134,13 +134,7 @@ Promise<> LevelEndController::MoveCameraToStoryFrame() {
 }
 
 void LevelEndController::SetCongratsViewToCamera() {
-    const Camera& camera = CameraView().PictureCamera();
-    const float size = camera.OrthographicSize;
-    const Vector2 corner = Vector2(camera.Aspect(), 1) * (0.7f * size);
-    CongratulationsView& view = *_scene.TryGetObject<CongratulationsView>();
-    view.Self().SetPosition(camera.Self().Position());
-    view.SetScale(size / 3.5f);
-    view.SetParticlePositions({0, size}, {-corner.x, corner.y}, corner, -corner, {corner.x, -corner.y});
+    _scene.TryGetObject<CongratulationsView>()->FitTo(CameraView().PictureCamera());
 }
 
 void LevelEndController::SetSmallCongratsViewToCamera() {

@@ -1,5 +1,6 @@
 #include "views/level/win/congratulations_view.h"
 
+#include "engine/render/camera.h"
 #include "engine/world/particle_system.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/scenes/scene_view.h"
@@ -128,6 +129,14 @@ void CongratulationsView::SetParticlePositions(Vector2 shower, Vector2 topLeft, 
     Place(TopLeft, topLeft);
     Place(TopRight, topRight);
     SetParticlesSmallPositions(bottomLeft, bottomRight);
+}
+
+void CongratulationsView::FitTo(const Camera& camera) {
+    const float size = camera.OrthographicSize;
+    const Vector2 corner = Vector2(camera.Aspect(), 1) * (0.7f * size);
+    Self().SetPosition(camera.Self().Position());
+    SetScale(size / 3.5f);
+    SetParticlePositions({0, size}, {-corner.x, corner.y}, corner, -corner, {corner.x, -corner.y});
 }
 
 void CongratulationsView::SetParticlesSmallPositions(Vector2 first, Vector2 second) {

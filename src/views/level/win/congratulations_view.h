@@ -6,8 +6,9 @@
 #include "foundation/prelude.h"
 
 namespace Engine {
+class Camera;
 class ParticleSystem;
-}
+}  // namespace Engine
 
 namespace Code {
 
@@ -26,6 +27,8 @@ public:
     void SetParticlePositions(Vector2 shower, Vector2 topLeft, Vector2 topRight, Vector2 bottomLeft,
                               Vector2 bottomRight);
     void SetParticlesSmallPositions(Vector2 first, Vector2 second);
+    /// Spreads the full show over what the camera sees: the shower from its top, the bursts from its corners.
+    void FitTo(const Camera& camera);
     /// Announces a burst that has begun, and returns whether it now counts as played.
     bool CheckParticle(bool isPlayed, int particleCount);
 
