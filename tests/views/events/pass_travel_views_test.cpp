@@ -56,7 +56,9 @@ TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {
     EXPECT_FALSE(Shown(*row, "Check"));
     EXPECT_TRUE(Shown(*row, "Lock")) << "a stage not reached yet says so where its button will be";
     row->SetPointsToOpen(7);
-    EXPECT_TRUE(ShowsText(row->Self(), "7")) << "and how many points it still needs";
+    EXPECT_TRUE(ShowsText(row->Self(), Localization::TranslateCount("pass_event.tiles_to_go", 7)))
+        << "and in words how many golden tiles it still needs";
+    EXPECT_NE(Localization::TranslateCount("pass_event.tiles_to_go", 7), "pass_event.tiles_to_go.other");
     row->SetAdRewardState(false);
     EXPECT_FALSE(Shown(*row, "Lock")) << "nor does the lock lie under an advert's button";
 

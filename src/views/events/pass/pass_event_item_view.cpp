@@ -98,18 +98,18 @@ void PassEventItemView::Build() {
     _plate = plate;
     plate.AsRow(Theme::Gap).Padding(30, 30, 0, 0);
     _freeRewardView = Kit::View<PassEventRewardItemView>(plate);
-    Kit::Space(plate).Grow();
+    // A stage not reached yet says in words what reaches it: the golden tiles still to win.
+    const auto lock = Kit::Group(plate, "Lock").Height(Height - 40).Grow().AsRow(Theme::Gap);
+    _lockGo = lock;
+    _pointsText = Kit::Paragraph(lock, {}, Theme::Body).Height(150).Grow().TextAligned(TextAlign::Left);
+    _reachedSpace = Kit::Space(plate).Grow();
 
     const auto actions = Kit::Group(plate, "Actions").Size(330, 140);
+    _actionsGo = actions;
     _freeClaimButton = Kit::SmallButton(actions, "Claim", "common.claim").Fill();
     const auto check = Kit::Circle(actions, 110, Theme::Green.Face).Named("Check");
     _freeCheckGo = check;
     Kit::Icon(check, "glyph/check-bold", 64);
-    // A stage not reached yet says what reaches it: the golden tiles still to win.
-    const auto lock = Kit::Row(actions, 14).Named("Lock");
-    _lockGo = lock;
-    Kit::Icon(lock, "glyph/lock-simple-fill", 56, Theme::Quiet);
-    _pointsText = Kit::Pill(lock, "ui/golden_tile", {}, Theme::Mist).Width(210)->Caption;
     AdButton = Kit::SmallButton(actions, "Ad", {}, Theme::Violet).Fill();
     const auto adLabels = Kit::Row(AdButton->Body, 10).Fill();
     _adText = Kit::Text(adLabels, {}, Theme::Strong.In(Theme::White));
@@ -124,6 +124,7 @@ void PassEventItemView::Build() {
     Localization::OnLanguageChanged().Connect(this, [this] {
         _adText->SetText(
             Format("{0} {1}", TextSpriteIds::GetSpriteText(TextSpriteID::Ad), Localization::Translate("common.claim")));
+        SetPointsToOpen(_pointsToOpen);
     });
 }
 
@@ -135,7 +136,7 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     _freeClaimButton->SetActive(isOpened && !isFreeClaimed);
     StartFreeRewardSequence();
     _freeCheckGo->SetActive(isFreeClaimed);
-    _lockGo->SetActive(!isOpened);
+    ShowActions(isOpened);
     _plate->SetTone(Theme::Paper);
     _markImage->Color = isOpened ? Theme::Green.Face : Theme::Muted.Face;
     _starGo->SetActive(index == 0);
@@ -147,8 +148,16 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     Self().SetWidth(contentWidth);
 }
 
+// The buttons, or in their place what the stage still needs.
+void PassEventItemView::ShowActions(bool isShown) {
+    _lockGo->SetActive(!isShown);
+    _reachedSpace->SetActive(isShown);
+    _actionsGo->SetActive(isShown);
+}
+
 void PassEventItemView::SetPointsToOpen(int points) {
-    _pointsText->SetText(std::to_string(points));
+    _pointsToOpen = points;
+    _pointsText->SetText(Localization::TranslateCount("pass_event.tiles_to_go", points));
 }
 
 void PassEventItemView::StartFreeRewardSequence() {
@@ -178,7 +187,7 @@ void PassEventItemView::SetAdRewardState(bool isClaimed) {
     _hasAd = true;
     _freeCheckGo->SetActive(isClaimed);
     AdButton->SetActive(!isClaimed);
-    _lockGo->SetActive(!_isOpened && isClaimed);
+    ShowActions(_isOpened || !isClaimed);
     if (isClaimed) {
         FreeSequenceReset();
     } else {

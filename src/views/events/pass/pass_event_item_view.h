@@ -72,8 +72,13 @@ private:
     Handle<Kit::PushButton> _freeClaimButton;
     Handle<Node> _freeCheckGo;
     /// Where the claim button will be, until the stage is reached.
+    void ShowActions(bool isShown);
+
     Handle<Node> _lockGo;
     Handle<Label> _pointsText;
+    int _pointsToOpen = 0;
+    Handle<Node> _reachedSpace;
+    Handle<Node> _actionsGo;
     Handle<Node> _starGo;
     Handle<Label> _numberText;
     Handle<Image> _markImage;
