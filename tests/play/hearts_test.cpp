@@ -51,6 +51,36 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
                                         "3", std::to_string(3 * config.CoinSinglePrice)}));
 }
 
+// A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land
+// and ends on the record.
+TEST_F(HeartsTest, RefilledHeartsFlyIntoThePillWhichCountsUpAsTheyLand) {
+    const EnergyConfig& config = *Configs().EnergyConfig;
+    Model().EnergyFreeClaimed = false;
+    auto& hearts = Get<EnergyController>();
+    for (int start = 0; start < 3; ++start) ASSERT_TRUE(hearts.TryStartLevel());
+    Driver().Wait(2);
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+
+    Do("press EnergyRestoreItemView/Price");
+    EXPECT_EQ(Model().Energy, config.MaxEnergy) << "the record has them at once";
+    const std::string full = Localization::Translate("hearts.full");
+    std::vector<int> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+        const Json texts = Do("screen")["texts"];
+        if (Count(texts, full) > 0) break;
+        for (int stock = 0; stock < config.MaxEnergy; ++stock) {
+            if (Count(texts, Format("{0}/{1}", stock, config.MaxEnergy)) > 0) shown.push_back(stock);
+        }
+        Driver().Wait(0.05);
+    }
+    ASSERT_FALSE(shown.empty()) << "the pill waits for the hearts";
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << "and counts up";
+    EXPECT_EQ(shown.front(), config.MaxEnergy - 3);
+    EXPECT_GT(shown.back(), shown.front()) << "as each lands";
+    EXPECT_EQ(Count(Do("screen")["texts"], full), 1) << "ending full";
+}
+
 // A lost level shows the stock that a start took a heart from, and offers back as many hearts as the level had.
 TEST_F(HeartsTest, TheLoseScreenTellsTheStockAndGivesBackTheLevelsOwnHearts) {
     const EnergyConfig& config = *Configs().EnergyConfig;

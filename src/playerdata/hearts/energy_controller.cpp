@@ -10,6 +10,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/rewards/hearts_animation_controller.h"
 #include "ui/widgets/floating_text_window.h"
 #include "views/level/lose/energy_panel_view.h"
 
@@ -122,8 +123,9 @@ void EnergyController::LoseEnergy(int price) {
     _playerData.Save();
 }
 
-void EnergyController::RestoreEnergy(int amount) {
-    _playerData.Model().Energy += std::min(amount, MissingEnergy());
+void EnergyController::RestoreEnergy(int amount, Vector2 from) {
+    const int added = std::min(amount, MissingEnergy());
+    _playerData.Model().Energy += added;
     if (MissingEnergy() == 0) {
         StopRestore();
     } else if (!_isRestoreActive) {
@@ -132,7 +134,19 @@ void EnergyController::RestoreEnergy(int amount) {
     _playerData.Save();
     CloseRestoreView();
     UpdateViews();
+    FlyHearts(added, from);
     AnswerRestart(true);
+}
+
+/// Into the pill of the lose screen when it is on show, else into the menu's.
+void EnergyController::FlyHearts(int amount, Vector2 from) {
+    Handle<EnergyPanelView> pill = _views[static_cast<int>(EnergyViewPosition::Lose)];
+    if (!pill || !pill->Self().ActiveInHierarchy()) pill = _views[static_cast<int>(EnergyViewPosition::MainMenu)];
+    if (!pill || !pill->Self().ActiveInHierarchy() || amount <= 0) return;
+    _heartsFlight.AnimateHearts(amount, from, pill->Icon(), [this](int hearts) {
+        _heartsInFlight = std::max(0, _heartsInFlight + hearts);
+        UpdateViews();
+    });
 }
 
 void EnergyController::AnswerRestart(bool isRefilled) {
@@ -149,8 +163,11 @@ void EnergyController::UpdateViews() {
     if (!_isInitialized) return;
     for (const Handle<EnergyPanelView>& view : _views) {
         if (!view) continue;
-        view->SetProgress(_playerData.Model().Energy, Config().MaxEnergy, IsEnoughEnergy());
-        view->SetTimer(NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()));
+        const int shown = _playerData.Model().Energy - _heartsInFlight;
+        view->SetProgress(shown, Config().MaxEnergy, shown >= Config().LevelPrice);
+        // Hearts still on their way to a full stock have no next heart to wait for.
+        const bool waits = MissingEnergy() > 0;
+        view->SetTimer(waits ? NumberExtensions::ToTimer(GetEnergyRestoreTimeRemaining()) : std::string());
     }
 }
 

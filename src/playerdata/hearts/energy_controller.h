@@ -14,6 +14,7 @@ class CurrencyProcessor;
 class EnergyPanelView;
 class EnergyRestoreView;
 class ExitViewMediator;
+class HeartsAnimationController;
 class PlayerDataController;
 class RewardedAdsController;
 class SceneObjectContainer;
@@ -57,8 +58,10 @@ private:
     void StopRestore();
     void EnergyRestore();
     void LoseEnergy(int price);
-    void RestoreEnergy(int amount);
+    /// Adds hearts and flies them from a screen position into the pill on show.
+    void RestoreEnergy(int amount, Vector2 from);
     void AnswerRestart(bool isRefilled);
+    void FlyHearts(int amount, Vector2 from);
     void UpdateViews();
     void OnPanelClick();
 
@@ -86,7 +89,10 @@ private:
     RewardedAdsController& _rewardedAds = Inject();
     BankController& _bank = Inject();
     ExitViewMediator& _backKey = Inject();
+    HeartsAnimationController& _heartsFlight = Inject();
 
+    /// Hearts on their way to a pill, which it does not show yet.
+    int _heartsInFlight = 0;
     bool _isInitialized = false;
     bool _isRestoreActive = false;
     /// The refill window is loading.

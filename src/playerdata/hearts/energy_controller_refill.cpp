@@ -2,6 +2,7 @@
 #include "content/configs/ad_placements.h"
 #include "content/configs/energy_config.h"
 #include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "playerdata/bank/bank_controller.h"
@@ -111,7 +112,7 @@ void EnergyController::RefillByCoins() {
         _currency.Remove(price);
         AnalyticsFacade::SendEnergyPopup(_lastEnterType, EnergyResultType::Soft);
     }
-    RestoreEnergy(MissingEnergy());
+    RestoreEnergy(MissingEnergy(), ScreenSpace::CenterOf(_restoreView->PriceItem->Self()));
 }
 
 Promise<> EnergyController::RefillByAd() {
@@ -131,7 +132,8 @@ Promise<> EnergyController::RefillByAd() {
         co_return floatingText->ShowNoInternet(point.x, point.y);
     }
     AnalyticsFacade::SendEnergyPopup(_lastEnterType, EnergyResultType::Ad);
-    RestoreEnergy(Config().AdRestoreAmount);
+    const Vector2 from = _restoreView ? ScreenSpace::CenterOf(_restoreView->AdItem->Self()) : Screen::Size() / 2.f;
+    RestoreEnergy(Config().AdRestoreAmount, from);
 }
 
 void EnergyController::OpenBank(bool notEnoughCurrency) {

@@ -12,8 +12,9 @@ void CoinsAnimationController::UpdateReserved(int amount) {
     _coins.UpdateReservedCoins(amount);
 }
 
-Handle<CurrencyBarView> CoinsAnimationController::TargetBar(bool isMainMenu) const {
-    return _coins.CoinViews[isMainMenu ? CoinsViewPosition::MainMenu : CoinsViewPosition::Gameplay];
+Handle<Node> CoinsAnimationController::TargetIcon(bool isMainMenu) const {
+    const auto bar = _coins.CoinViews[isMainMenu ? CoinsViewPosition::MainMenu : CoinsViewPosition::Gameplay];
+    return bar ? bar->IconTransform : nullptr;
 }
 
 Handle<FlyAnimationView> CoinsAnimationController::TakeIcon(const AnimationWindow& window) const {

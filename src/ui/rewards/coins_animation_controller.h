@@ -19,7 +19,7 @@ public:
 
 private:
     void UpdateReserved(int amount) override;
-    Handle<CurrencyBarView> TargetBar(bool isMainMenu) const override;
+    Handle<Node> TargetIcon(bool isMainMenu) const override;
     Handle<FlyAnimationView> TakeIcon(const AnimationWindow& window) const override;
 
     CoinsController& _coins = Inject();

@@ -6,7 +6,6 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/bezier.h"
 #include "ui/audio/audio_controller.h"
-#include "ui/bars/currency_bar_view.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/ui_utils.h"
 
@@ -27,8 +26,8 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
     if (!window || amount == 0) co_return;
 
     UpdateReserved(amount);
-    const Handle<CurrencyBarView> bar = TargetBar(isMainMenu);
-    const Vector2 target = bar ? ScreenSpace::CenterOf(*bar->IconTransform) : Vector2{0, 0};
+    const Handle<Node> icon = TargetIcon(isMainMenu);
+    const Vector2 target = icon ? ScreenSpace::CenterOf(*icon) : Vector2{0, 0};
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
 
     const int icons = std::clamp(amount, 0, MaxAnimations);

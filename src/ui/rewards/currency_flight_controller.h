@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
 
 class AnimationWindow;
 class AudioController;
-class CurrencyBarView;
 class FlyAnimationView;
 class SceneObjectContainer;
 
@@ -26,7 +26,8 @@ protected:
     Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
 
     virtual void UpdateReserved(int amount) = 0;
-    virtual Handle<CurrencyBarView> TargetBar(bool isMainMenu) const = 0;
+    /// The picture of the counter that the icons land on, or none.
+    virtual Handle<Node> TargetIcon(bool isMainMenu) const = 0;
     virtual Handle<FlyAnimationView> TakeIcon(const AnimationWindow& window) const = 0;
 
     int _storedAmount = 0;

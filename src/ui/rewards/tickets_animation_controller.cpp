@@ -14,9 +14,11 @@ void TicketsAnimationController::UpdateReserved(int amount) {
     _tickets.UpdateReservedTickets(amount);
 }
 
-Handle<CurrencyBarView> TicketsAnimationController::TargetBar(bool isMainMenu) const {
-    if (isMainMenu) return _tickets.TicketViews[TicketsViewPosition::MainMenu];
-    return _coins.CoinViews[CoinsViewPosition::Gameplay];
+Handle<Node> TicketsAnimationController::TargetIcon(bool isMainMenu) const {
+    const Handle<CurrencyBarView> bar =
+        isMainMenu ? Handle<CurrencyBarView>(_tickets.TicketViews[TicketsViewPosition::MainMenu])
+                   : Handle<CurrencyBarView>(_coins.CoinViews[CoinsViewPosition::Gameplay]);
+    return bar ? bar->IconTransform : nullptr;
 }
 
 Handle<FlyAnimationView> TicketsAnimationController::TakeIcon(const AnimationWindow& window) const {

@@ -17,7 +17,7 @@ public:
 
 private:
     void UpdateReserved(int amount) override;
-    Handle<CurrencyBarView> TargetBar(bool isMainMenu) const override;
+    Handle<Node> TargetIcon(bool isMainMenu) const override;
     Handle<FlyAnimationView> TakeIcon(const AnimationWindow& window) const override;
 
     TicketsController& _tickets = Inject();

@@ -11,6 +11,7 @@ constexpr const char* CoinKey = "CoinFlyView";
 constexpr const char* TicketKey = "TicketFlyView";
 constexpr const char* BoosterKey = "BoosterFlyView";
 constexpr const char* TileRushKey = "TileRushFlyView";
+constexpr const char* HeartKey = "HeartFlyView";
 constexpr int FlockSize = 20;
 
 auto Showing(const char* picture, float size) {
@@ -24,6 +25,7 @@ REGISTER_TEMPLATE_AS(FlyAnimationView, CoinKey, Showing("emoji/coin", 88));
 REGISTER_TEMPLATE_AS(FlyAnimationView, TicketKey, Showing("emoji/admission-tickets", 96));
 REGISTER_TEMPLATE_AS(FlyAnimationView, BoosterKey, Showing("emoji/light-bulb", 140));
 REGISTER_TEMPLATE_AS(FlyAnimationView, TileRushKey, Showing("ui/golden_tile", 88));
+REGISTER_TEMPLATE_AS(FlyAnimationView, HeartKey, Showing("emoji/red-heart", 96));
 
 void AnimationWindow::Start() {
     ObjectPool::CreatePool(CoinKey, FlockSize);
@@ -46,6 +48,10 @@ Handle<FlyAnimationView> AnimationWindow::GetBoosterView() const {
 
 Handle<FlyAnimationView> AnimationWindow::GetTileRushView() const {
     return Spawn(TileRushKey);
+}
+
+Handle<FlyAnimationView> AnimationWindow::GetHeartView() const {
+    return Spawn(HeartKey);
 }
 
 Handle<FlyAnimationView> AnimationWindow::Spawn(const char* key) const {

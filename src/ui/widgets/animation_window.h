@@ -15,6 +15,7 @@ public:
     Handle<FlyAnimationView> GetTicketView() const;
     Handle<FlyAnimationView> GetBoosterView() const;
     Handle<FlyAnimationView> GetTileRushView() const;
+    Handle<FlyAnimationView> GetHeartView() const;
     /// Screen pixels to a unit of the interface.
     Vector2 RootScale() const { return Parent->WorldScale(); }
 

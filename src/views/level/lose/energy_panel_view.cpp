@@ -49,6 +49,10 @@ void EnergyPanelView::Build() {
     _plus = plus.Hidden();
 }
 
+Handle<Node> EnergyPanelView::Icon() const {
+    return _energyIcon->Self();
+}
+
 void EnergyPanelView::Awake() {
     _button->OnClick.Connect(this, OnClick);
 }

@@ -17,6 +17,8 @@ public:
     /// The heart is dimmed unless the stock `isEnough` for a level.
     void SetProgress(int currentEnergy, int maxEnergy, bool isEnough);
     void SetTimer(std::string_view text);
+    /// The heart, where refilled hearts land.
+    Handle<Node> Icon() const;
 
 private:
     void Awake() override;
