@@ -7,10 +7,10 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
+#include "playerdata/hearts/hearts_flight.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/kit/text_sprite_ids.h"
-#include "ui/rewards/hearts_animation_controller.h"
 #include "ui/widgets/floating_text_window.h"
 #include "views/level/lose/energy_panel_view.h"
 

@@ -14,7 +14,7 @@ class CurrencyProcessor;
 class EnergyPanelView;
 class EnergyRestoreView;
 class ExitViewMediator;
-class HeartsAnimationController;
+class IHeartsFlight;
 class PlayerDataController;
 class RewardedAdsController;
 class SceneObjectContainer;
@@ -89,7 +89,7 @@ private:
     RewardedAdsController& _rewardedAds = Inject();
     BankController& _bank = Inject();
     ExitViewMediator& _backKey = Inject();
-    HeartsAnimationController& _heartsFlight = Inject();
+    IHeartsFlight& _heartsFlight = Inject();
 
     /// Hearts on their way to a pill, which it does not show yet.
     int _heartsInFlight = 0;

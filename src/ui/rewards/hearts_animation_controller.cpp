@@ -4,7 +4,7 @@
 
 namespace Code {
 
-REGISTER_SERVICE(HeartsAnimationController);
+REGISTER_SERVICE(HeartsAnimationController, IHeartsFlight);
 
 Promise<> HeartsAnimationController::AnimateHearts(int amount, Vector2 position, Handle<Node> target,
                                                    Function<void(int)> reserve) {

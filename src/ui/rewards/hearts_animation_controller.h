@@ -1,14 +1,14 @@
 #pragma once
 
+#include "playerdata/hearts/hearts_flight.h"
 #include "ui/rewards/currency_flight_controller.h"
 
 namespace Code {
 
 /// Flies refilled hearts into the pill of the hearts, which counts up as they land.
-class HeartsAnimationController : public CurrencyFlightController {
+class HeartsAnimationController : public CurrencyFlightController, public IHeartsFlight {
 public:
-    /// `reserve` holds back that many hearts from what the pill shows, and gives them back as they land.
-    Promise<> AnimateHearts(int amount, Vector2 position, Handle<Node> target, Function<void(int)> reserve);
+    Promise<> AnimateHearts(int amount, Vector2 position, Handle<Node> target, Function<void(int)> reserve) override;
 
 private:
     void UpdateReserved(int amount) override;
