@@ -1,7 +1,9 @@
 #include <set>
 
+#include "engine/text/localization.h"
 #include "events/events_observer.h"
 #include "events/leagues/leagues_event.h"
+#include "events/leagues/leagues_event_data.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/network/connection_check_util.h"
@@ -98,6 +100,14 @@ TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     Press("LeaguesEventPopupView/Play");
     DismissPopups();
     ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Open);
+    // What the week plays for: who moves up, and the places' gifts, on words that fit.
+    const LeaguesEventData& data = *Running<LeaguesEvent>()->Data;
+    const Json texts = Do("screen")["texts"];
+    const auto shows = [&texts](const std::string& text) { return std::ranges::count(texts, Json(text)) == 1; };
+    EXPECT_TRUE(shows(Localization::TranslateCount("leagues.open_promotion", data.Leagues[0].PromotionZone,
+                                                   Localization::Translate(data.Leagues[1].TitleTerm))));
+    EXPECT_TRUE(shows("4") && shows("5")) << "the gifts of the places after the medals";
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     ExpectToPlayAsTheGallery("LeaguesEventMainView/Play");
 }
 

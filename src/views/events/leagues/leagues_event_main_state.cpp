@@ -46,6 +46,12 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
     if (online && progress.Status != LeaguesEventStatus::Open) SetupLeaderboard();
+    if (progress.Status == LeaguesEventStatus::Open) {
+        List<Sprite> gifts;
+        for (const GiftReward& gift : _payload.Event->GetCurrentLeagueData().GiftRewards)
+            gifts.Add(_configs.GameConfig->GiftData.GetOr(gift.GiftSize).Icon);
+        view.ShowOpenStakes(gifts, *_payload.Event->Data, progress, _payload.Event->IsCurrentLeagueProtected());
+    }
     OnSecondTick();
     if (isFirstVisit) return ShowInfo();
     return Promise<>::Resolved();

@@ -21,6 +21,8 @@ constexpr float ContinueHeight = 220;
 constexpr float TopPadding = 12;
 constexpr float DefaultScale = 0.8f;
 constexpr float SelectedScale = 1.05f;
+/// The first places whose gifts a week not begun yet shows.
+constexpr int MaxOpenPrizes = 5;
 
 }  // namespace
 
@@ -89,11 +91,33 @@ void LeaguesEventMainView::Build() {
     const auto open = Kit::Group(sheet, "Open").Fill().FillHeight(StripHeight, 0);
     _openGo = open;
     const auto card = Kit::Card(open).Width(Theme::ContentWidth - 2 * Theme::Margin).HugHeight().AtY(40);
-    card.AsColumn(Theme::Gap).Padding(60, 60, 70, 70);
-    const auto hero = Kit::Group(card, "Hero").Size(360);
-    Kit::Rays(hero, 360, Theme::Gold.WithAlpha(0.35f), 12);
-    Kit::Icon(hero, "emoji/glowing-star", 240);
+    card.AsColumn(Theme::Gap).Padding(50, 50, 40, 60);
+    const auto hero = Kit::Group(card, "Hero").Size(220);
+    Kit::Rays(hero, 260, Theme::Gold.WithAlpha(0.35f), 12);
+    Kit::Icon(hero, "emoji/glowing-star", 170);
     Kit::Paragraph(card, "leagues.open", Theme::Strong).MaxWidth(800);
+    // What the week plays for: the gifts of the first places, and the zones that move up and down.
+    const auto prizes = Kit::Row(card, 24).Named("Prizes");
+    for (int place = 1; place <= MaxOpenPrizes; ++place) {
+        const auto prize = Kit::Group(prizes, "Prize").Size(150, 200);
+        Kit::Rounded(prize, Theme::Ground, 36).Fill();
+        _openGifts.Add(Kit::Icon(prize, "emoji/wrapped-gift", 110).Top(14));
+        if (place <= LeaguesItemView::PrizePlacesCount) {
+            static const std::array medals{"emoji/1st-place-medal", "emoji/2nd-place-medal", "emoji/3rd-place-medal"};
+            Kit::Icon(prize, medals[place - 1], 64).Bottom(10);
+        } else {
+            Kit::Text(prize, std::to_string(place), Theme::Strong.In(Theme::Quiet)).Height(64).Bottom(10);
+        }
+        _openPrizes.Add(prize);
+    }
+    const auto zones = Kit::Column(card, 10).Named("Zones");
+    const auto zone = [&zones](float turn, Color color) {
+        const auto line = Kit::Row(zones, 16);
+        Kit::Icon(line, "glyph/arrow-fat-up-fill", 52, color).Pivot(0.5f, 0.5f).Rotated(turn);
+        return Kit::Paragraph(line, {}, Theme::Body.In(color)).MaxWidth(700).TextAligned(TextAlign::Left);
+    };
+    _openPromotion = zone(0, PromotionPlaceColor);
+    _openDemotion = zone(180, DemotionPlaceColor);
     const auto play = Kit::TextButton(card, "Play", "common.play", Theme::Green).Width(640);
     play->OnClick.Connect(this, OnPlayClick);
 
@@ -159,6 +183,32 @@ void LeaguesEventMainView::SetContinueButtonState(bool isActive) {
     _continueButton->Interactable = isActive;
 }
 
+void LeaguesEventMainView::ShowOpenStakes(const List<Sprite>& gifts, const LeaguesEventData& data,
+                                          const LeaguesEventProgress& progress, bool isProtected) {
+    for (int i = 0; i < _openPrizes.Count(); ++i) {
+        _openPrizes[i]->SetActive(gifts.HasIndex(i));
+        if (gifts.HasIndex(i)) _openGifts[i]->Sprite = gifts[i];
+    }
+    const int current = LeaguesUtils::GetLeagueIndex(data, progress.CurrentLeague);
+    const LeagueData& league = data.Leagues[current];
+    const bool promotes = league.PromotionZone > 0 && data.Leagues.HasIndex(current + 1);
+    const bool demotes = league.DemotionZone > 0 && !isProtected && current > 0;
+    _openPromotion->Self().Parent()->SetActive(promotes);
+    _openDemotion->Self().Parent()->SetActive(demotes);
+    const int up = league.PromotionZone, from = data.PlayersPlaces - league.DemotionZone + 1;
+    const std::string upTerm = promotes ? data.Leagues[current + 1].TitleTerm : std::string();
+    const std::string downTerm = demotes ? data.Leagues[current - 1].TitleTerm : std::string();
+    _applyOpenStakes = [this, up, from, upTerm, downTerm] {
+        if (!upTerm.empty())
+            _openPromotion->SetText(
+                Localization::TranslateCount("leagues.open_promotion", up, Localization::Translate(upTerm)));
+        if (!downTerm.empty())
+            _openDemotion->SetText(
+                Format(Localization::Translate("leagues.open_demotion"), from, Localization::Translate(downTerm)));
+    };
+    _applyOpenStakes();
+}
+
 void LeaguesEventMainView::UpdateState() {
     _scrollGo->SetActive(_hasInternet && _status != LeaguesEventStatus::Open);
     _openGo->SetActive(_hasInternet && _status == LeaguesEventStatus::Open);
@@ -170,6 +220,7 @@ void LeaguesEventMainView::UpdateState() {
 
 void LeaguesEventMainView::ApplyTexts() {
     if (!_leagueTitleTerm.empty()) _titleText->SetTerm(_leagueTitleTerm);
+    if (_applyOpenStakes) _applyOpenStakes();
     if (_status == LeaguesEventStatus::Finished) _timer->Caption->SetTerm("leagues.finished");
 }
 

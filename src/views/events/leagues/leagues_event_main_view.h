@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "events/leagues/leagues_event_progress.h"
 #include "views/events/event_main_view.h"
 
@@ -58,6 +60,9 @@ public:
     void SetConnectionState(bool hasInternet);
     void UpdateTime(std::string_view timer);
     void SetContinueButtonState(bool isActive);
+    /// What a week not begun yet plays for: the gifts of the first places, in order, and who moves up and down.
+    void ShowOpenStakes(const List<Sprite>& gifts, const LeaguesEventData& data, const LeaguesEventProgress& progress,
+                        bool isProtected);
     Handle<LeaguesItemView> SpawnItemView();
     Handle<Node> SpawnSeparatorView(bool promotion);
     Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> parent);
@@ -79,6 +84,13 @@ private:
     List<Handle<LeaguesHeaderItemView>> _leagueViews;
     Handle<Node> _scrollGo;
     Handle<Node> _openGo;
+    /// Each a gift's picture above its place.
+    List<Handle<Node>> _openPrizes;
+    List<Handle<Image>> _openGifts;
+    Handle<Label> _openPromotion;
+    Handle<Label> _openDemotion;
+    /// The terms of the open week's zones and their arguments, again on a change of language.
+    std::function<void()> _applyOpenStakes;
     Handle<Node> _connectionPanelGo;
     Handle<Node> _continueGo;
     Handle<Kit::PushButton> _continueButton;
