@@ -1,11 +1,11 @@
 #include "meta/tab_state.h"
 
+#include "foundation/input/meta_game_input_blocker.h"
 #include "platform/memory.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/meta_game_state.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/exit_view_mediator.h"
 

@@ -3,12 +3,12 @@
 #include "content/configs/game_config.h"
 #include "content/configs/piggy_bank_config.h"
 #include "content/data/bank_bundle.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "meta/popup_state_machine.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "states/level/win/level_end_reward_controller.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 
 namespace Code {

@@ -5,6 +5,7 @@
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/collections/collections_item_view.h"
 #include "meta/collections/collections_widget.h"
@@ -12,7 +13,6 @@
 #include "play/event_play_test.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/widgets/ad_button.h"
 

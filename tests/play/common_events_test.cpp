@@ -12,11 +12,11 @@
 #include "events/schedule/event_data.h"
 #include "events/timed_event.h"
 #include "foundation/injection/container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "meta/gallery/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 
 using namespace Code;

@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "levels/data/level_data.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/gallery/gallery_grid.h"
@@ -23,7 +24,6 @@
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/windows/containers.h"
 
 namespace Code {

@@ -6,11 +6,11 @@
 #include "events/leagues/leagues_event_data.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/network/connection_check_util.h"
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
-#include "ui/popups/meta_game_input_blocker.h"
 
 using namespace Code;
 

@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "content/configs/game_config.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "playerdata/player_data_test.h"
 #include "scripted/tutorials/tutorial_controller.h"
-#include "ui/popups/meta_game_input_blocker.h"
 
 namespace Code {
 namespace {

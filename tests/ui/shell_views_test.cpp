@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "foundation/input/meta_game_input_blocker.h"
 #include "playerdata/player_data_controller.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/splash/splash_view.h"
 
 namespace Code {

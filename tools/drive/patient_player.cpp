@@ -13,6 +13,7 @@
 #include "engine/ui/inspector.h"
 #include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_utils_provider.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
@@ -24,7 +25,6 @@
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_gameplay_state.h"
 #include "states/lines/lines_state_machine.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 #include "views/level/lose/energy_restore_view.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
@@ -25,7 +26,6 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "ui/bars/bottom_panel_view.h"
-#include "ui/popups/meta_game_input_blocker.h"
 
 namespace Code {
 namespace {

@@ -1,5 +1,6 @@
 #include "playerdata/cloud/delayed_save_checker.h"
 
+#include "foundation/input/meta_game_input_blocker.h"
 #include "meta/meta_state_machine.h"
 #include "playerdata/cloud/cloud_sync.h"
 #include "playerdata/player_data_controller.h"
@@ -7,7 +8,6 @@
 #include "states/game/game_state_machine.h"
 #include "states/game/session_start_state.h"
 #include "states/level/merge_state_machine.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/popups/popup_shower.h"
 
 namespace Code {

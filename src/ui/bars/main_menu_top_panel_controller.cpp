@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "meta/meta_state_machine.h"
 #include "playerdata/bank/bank_controller.h"
@@ -14,7 +15,6 @@
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/bars/top_bar_containers.h"
 #include "ui/bars/top_panel_view.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/settings/settings_view_controller.h"
 

@@ -1,11 +1,11 @@
 #include "ui/bars/top_panel_view.h"
 
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/scenes/scene_view.h"
 #include "foundation/utils/tween_extensions.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/kit.h"
-#include "ui/popups/meta_game_input_blocker.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "content/assets/asset_provider.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/pools/object_pool.h"
-#include "ui/popups/meta_game_input_blocker.h"
 
 namespace Code {
 

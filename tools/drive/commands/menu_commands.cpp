@@ -10,7 +10,7 @@
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
-#include "ui/popups/meta_game_input_blocker.h"
+#include "foundation/input/meta_game_input_blocker.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 

@@ -1,4 +1,4 @@
-#include "ui/popups/meta_game_input_blocker.h"
+#include "foundation/input/meta_game_input_blocker.h"
 
 namespace Code::MetaGameInputBlocker {
 namespace {
