@@ -20,7 +20,7 @@
 #include "ui/rewards/claim_reward_data.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_progress_view.h"
 #include "views/events/digging/digging_field_views.h"

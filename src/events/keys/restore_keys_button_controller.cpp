@@ -15,7 +15,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/restore_keys_button_view.h"
 #include "views/level/board/meta_camera_view.h"

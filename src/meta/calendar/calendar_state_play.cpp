@@ -24,7 +24,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 

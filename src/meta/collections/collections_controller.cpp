@@ -27,7 +27,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/bars/bottom_panel_view.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 

@@ -27,7 +27,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/bars/top_bar_containers.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 

@@ -32,7 +32,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/ad_button.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 

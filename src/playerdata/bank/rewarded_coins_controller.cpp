@@ -22,7 +22,7 @@
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/rewards/reward_animator.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 namespace {

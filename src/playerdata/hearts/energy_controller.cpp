@@ -11,7 +11,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/kit/text_sprite_ids.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {

@@ -19,8 +19,8 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/ad_button.h"
-#include "ui/widgets/floating_text_window.h"
 #include "ui/windows/containers.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/energy_restore_view.h"
 

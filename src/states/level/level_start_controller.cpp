@@ -29,7 +29,7 @@
 #include "states/game/main_game_state.h"
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 

@@ -46,7 +46,7 @@
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"

@@ -15,7 +15,7 @@
 #include "playerdata/player_data_controller.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/mechanics/halloween_cauldron_level_view.h"

@@ -22,8 +22,8 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/tab_main_button.h"
 #include "ui/widgets/animation_window.h"
-#include "ui/widgets/floating_text_window.h"
 #include "ui/widgets/fly_animation_view.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 

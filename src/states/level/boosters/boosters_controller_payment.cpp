@@ -17,7 +17,7 @@
 #include "states/level/boosters/boosters_controller.h"
 #include "states/level/merge_state_machine.h"
 #include "ui/audio/audio_controller.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 namespace {

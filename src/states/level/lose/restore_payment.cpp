@@ -11,7 +11,7 @@
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "sdks/analytics/economy_events.h"
 #include "ui/kit/buttons.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/level/lose/restore_panel_view.h"
 
 namespace Code {

@@ -26,7 +26,7 @@
 #include "states/level/win/level_end_state.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/rewards/coins_animation_controller.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"

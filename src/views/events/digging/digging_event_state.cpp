@@ -13,7 +13,7 @@
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/bars/bottom_panel_view_controller.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
 
 namespace Code {

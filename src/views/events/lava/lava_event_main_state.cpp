@@ -12,7 +12,7 @@
 #include "states/level/level_start_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lava/lava_barrel_view.h"
 

@@ -17,7 +17,7 @@
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/widgets/calendar_gift_info_view.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lines/lines_level_view.h"
 

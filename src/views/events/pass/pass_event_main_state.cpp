@@ -18,7 +18,7 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/reward_view_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
 #include "views/events/pass/pass_event_item_view.h"
 

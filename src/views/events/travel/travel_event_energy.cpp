@@ -11,7 +11,7 @@
 #include "ui/kit/kit.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/animation_window.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/travel/infinite_energy_offer_popup_view.h"
 #include "views/events/travel/travel_event_main_state.h"
 #include "views/level/lose/event_energy_main_view.h"

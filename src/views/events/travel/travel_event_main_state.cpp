@@ -19,7 +19,7 @@
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/event_info_view.h"
 #include "views/events/travel/travel_level_view.h"
 #include "views/level/lose/event_energy_main_view.h"

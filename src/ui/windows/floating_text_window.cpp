@@ -1,4 +1,4 @@
-#include "ui/widgets/floating_text_window.h"
+#include "ui/windows/floating_text_window.h"
 
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
