@@ -1,6 +1,6 @@
 #include "events/event_premium_levels.h"
 
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 
 namespace Code {
 

@@ -14,7 +14,7 @@
 #include "foundation/time/time_provider.h"
 #include "levels/data/level_data.h"
 #include "levels/level_complete_listener.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"

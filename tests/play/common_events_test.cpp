@@ -13,7 +13,7 @@
 #include "events/timed_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/input/meta_game_input_blocker.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"

@@ -11,7 +11,7 @@
 #include "ecs/level_context.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "play/play_test.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/goods.h"

@@ -20,7 +20,7 @@
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/tutorials/tutorial_hand_view.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/hearts/energy_controller.h"

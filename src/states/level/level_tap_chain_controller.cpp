@@ -10,7 +10,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data_utils.h"
 #include "levels/level_utils_provider.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/level_progress.h"

@@ -16,7 +16,7 @@
 #include "levels/level_progress_payload.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"

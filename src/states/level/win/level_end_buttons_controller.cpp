@@ -10,7 +10,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/network/connection_check_util.h"
 #include "levels/level_end_utils.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"

@@ -10,7 +10,7 @@
 #include "foundation/network/connection_check_util.h"
 #include "levels/level_end_utils.h"
 #include "levels/level_start_data.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/player_data_controller.h"

@@ -14,7 +14,7 @@
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/cloud/remote_saver.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"

@@ -13,7 +13,7 @@
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
 #include "levels/position_extensions.h"
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 #include "playerdata/player_data_controller.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_next_level_select_panel.h"

@@ -1,4 +1,4 @@
-#include "meta/gallery/premium_levels_helper.h"
+#include "levels/premium_levels_helper.h"
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
