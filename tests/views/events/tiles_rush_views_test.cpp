@@ -1,4 +1,5 @@
 #include "support/ui_test.h"
+#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 
 namespace Code {
@@ -24,6 +25,25 @@ TEST_F(TilesRushViewsTest, TheDescriptionShrinksIntoTheRoomAboveItsBarHoweverLon
         EXPECT_GT(description->Self().WorldRect().Min.y, bar->Self().WorldRect().Max().y) << words << " words";
         EXPECT_EQ(description->FittedFontSize() < description->FontSize, (words > 3)) << words << " words";
     }
+}
+
+// The road shows no reward on a step that is done: the step says that it is done, across its card, which is not one
+// of the steps still to come.
+TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfItsOwn) {
+    const auto step = Kit::View<TilesRushMainItem>(Root);
+    const Handle<Kit::Plate> card = step->Self().Find("Row")->GetInChildren<Kit::Plate>();
+    ASSERT_TRUE(card);
+    step->Setup(false, false, false, 3);
+    const Color waiting = card->Face->Color;
+    const float middle = step->RewardView->Self().WorldRect().Center().x;
+
+    step->Setup(true, false, false, 3);
+    Layout::Refresh(step->Self());
+    const Handle<Node> check = step->Self().Find("Check");
+    ASSERT_TRUE(check && check->ActiveInHierarchy());
+    EXPECT_FALSE(step->RewardView->Self().ActiveSelf());
+    EXPECT_NEAR(check->WorldRect().Center().x, middle, 1);
+    EXPECT_FALSE(card->Face->Color == waiting);
 }
 
 }  // namespace

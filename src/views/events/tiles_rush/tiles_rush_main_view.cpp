@@ -14,6 +14,7 @@ constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
 constexpr float HeroSize = 330;
 constexpr Color DoneColor = Theme::Green.Lip;
+constexpr Theme::Tone DoneTone{Color::Hex(0xE6F8ED), Color::Hex(0xBCE8CD)};
 
 }  // namespace
 
@@ -31,8 +32,9 @@ void TilesRushMainItem::Build() {
     _row = row;
     _rays = Kit::Rays(row, 260, Theme::Gold.WithAlpha(0.5f));
     RewardView = Kit::View<TileRushRewardItemView>(row, 150.0f);
-    _check = Kit::Circle(row, 96, Theme::Green).Right(30).AtY(0);
-    Kit::Icon(_check, "glyph/check-bold", 58);
+    // A step that is done shows no reward, only that it is done: a check in the middle of its pale green card.
+    _check = Kit::Circle(row, 120, Theme::Green).At(0, Theme::Lip / 2).Named("Check");
+    Kit::Icon(_check, "glyph/check-bold", 72);
 
     const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
     _greyCircle = Kit::Circle(step, BubbleSize + 20, Theme::Line);
@@ -48,7 +50,7 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
     _check->SetActive(isCompleted);
     _greyCircle->SetActive(!isCompleted && !isCurrent);
     _bubble->Color = isCompleted ? Color::Hex(0xD7F5E3) : isCurrent ? Theme::Gold.Face : Theme::Muted.Face;
-    _row->SetTone(isCurrent ? Theme::Cream : Theme::Mist);
+    _row->SetTone(isCurrent ? Theme::Cream : isCompleted ? DoneTone : Theme::Mist);
 
     _raysSpin.Kill();
     _rays->SetActive(isCurrent);
