@@ -125,6 +125,8 @@ TEST_F(LanguagesTest, EveryLabelOfTheMenuFitsAtAReadableSizeInEveryLanguage) {
         Do("wait 1");
         EXPECT_THAT(Do("cramped")["cramped"], IsEmpty()) << "the last medals";
         Press("TopPanelView/Settings");
+        // Once the window has grown to its size.
+        Driver().Wait(1);
         EXPECT_THAT(Do("cramped")["cramped"], IsEmpty()) << "settings";
         Press("SettingsView/Close");
     }

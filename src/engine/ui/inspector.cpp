@@ -136,7 +136,7 @@ std::vector<CrampedLabel> CrampedLabels(float readableSize) {
         const float toCanvas = unitOnScreen / (canvas ? canvas->ScaleFactor() : 1);
         const auto check = [&](const std::string& language, std::string shown, Label::Fitting fitting) {
             const float size = fitting.FontSize * toCanvas;
-            if (fitting.Fits && (fitting.FontSize >= label.FontSize || size >= readableSize)) return;
+            if (fitting.Fits && size >= readableSize) return;
             cramped.push_back({std::move(shown), OwningView(&node) + "/" + node.Name, language, size,
                                label.FontSize * toCanvas, !fitting.Fits});
         };

@@ -34,8 +34,9 @@ struct CrampedLabel {
 
 /// The labels on the screen, without their markup, back to front.
 std::vector<std::string> VisibleTexts();
-/// The labels on the screen whose text is cut, or that shrank to fit below `readableSize` units of the root canvas. A
-/// label that shows a term is also tried with the term in every other language.
+/// The labels on the screen whose text is cut, or whose letters are drawn below `readableSize` units of the root
+/// canvas, whether they were set that small or shrank to fit. A label that shows a term is also tried with the term in
+/// every other language.
 std::vector<CrampedLabel> CrampedLabels(float readableSize);
 /// The interactable buttons that a touch would reach now, back to front.
 std::vector<ButtonInfo> ReachableButtons();

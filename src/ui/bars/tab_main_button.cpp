@@ -11,8 +11,10 @@ constexpr float RaisedIconY = 62;
 constexpr float RaisedIconScale = 1.28f;
 constexpr Color PlateColor = Color::Hex(0xE2E8FF, 0);
 /// Where the page's band and body lie on the icon, from its centre.
-constexpr float PageBandY = 26;
-constexpr float PageBodyY = -16;
+constexpr float PageBandY = 24;
+constexpr float PageBodyY = -18;
+/// The month is as small as text may be and still be read, in the band.
+constexpr float MonthSize = 32;
 
 Color CaptionColor(TabButtonState state) {
     switch (state) {
@@ -39,12 +41,14 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     const auto icon = Kit::Icon(button, picture, 104).AtY(IconY);
     _image = icon;
     _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
-    _text = Kit::Text(button, term, Theme::Caption).FillWidth(8).AtY(-46);
+    _text = Kit::Text(button, term, Theme::Caption).FillWidth(0).AtY(-46);
 }
 
 void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
     if (!_pageMonth) {
-        _pageMonth = Kit::Text(_image->Self(), {}, Theme::Small.Sized(26).In(Theme::White)).Size(84, 28).AtY(PageBandY);
+        _pageMonth = Kit::Text(_image->Self(), {}, Theme::Small.Sized(MonthSize).In(Theme::White))
+                         .Size(88, MonthSize + 2)
+                         .AtY(PageBandY);
         _pageDay = Kit::Text(_image->Self(), {}, Theme::Heading.Sized(50)).Size(84, 52).AtY(PageBodyY);
     }
     _pageMonth->SetTerm(monthTerm);

@@ -1,5 +1,7 @@
 #include "ui/kit/cards.h"
 
+#include <algorithm>
+
 namespace Code::Kit {
 namespace {
 
@@ -82,14 +84,14 @@ Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone, float height) {
     plate.AsRow(height * 0.24f).Padding(height * 0.3f, height * 0.45f, 0, lip);
     const Color clock = tone.Text == Theme::Ink ? Theme::Blue.Face : tone.Text;
     plate->Icon = Icon(plate, "glyph/clock-fill", height * 0.56f, clock);
-    plate->Caption = Text(plate, {}, Theme::Strong.Sized(height * 0.5f).In(tone.Text));
+    plate->Caption = Text(plate, {}, Theme::Strong.Sized(std::max(height * 0.5f, Theme::LeastTextSize)).In(tone.Text));
     return plate;
 }
 
 Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, float height) {
     const Item<Plate> badge = NewPlate(parent, "Badge", tone, Theme::FullyRound, 0).Height(height).HugWidth();
     badge.AsRow().Padding(height * 0.3f, 0).With<ContentSizeFitter>()->MinSize.x = height;
-    badge->Caption = Text(badge, term, Theme::Small.Sized(height * 0.6f).In(tone.Text));
+    badge->Caption = Text(badge, term, Theme::Small.Sized(std::max(height * 0.6f, Theme::LeastTextSize)).In(tone.Text));
     return badge;
 }
 

@@ -62,21 +62,23 @@ TEST_F(TextTest, ALabelFollowsTheLanguageUntilItIsGivenAText) {
     Localization::SetLanguage("English");
 }
 
-// One label in a fixed place takes a term whose German is long, one in a row takes the same term, and one has a text
-// that cannot fit however far it shrinks.
-TEST_F(TextTest, TheInspectorTellsALabelThatIsCutOrShrunkTooFarInAnyLanguage) {
+// One label in a fixed place takes a term whose German is long, one in a row takes the same term, one has a text
+// that cannot fit however far it shrinks, and one is set too small to read.
+TEST_F(TextTest, TheInspectorTellsALabelThatIsCutOrTooSmallInAnyLanguage) {
     Localization::AddTerms("en", {{"t.go", "Go"}});
     Localization::AddTerms("de", {{"t.go", "Jetzt geht es wirklich los"}});
     Kit::Text(Root, "t.go").Size(300, 60).At(0, 300);
     Kit::Text(Kit::Row(Root).Size(900, 60).At(0, 0), "t.go");
     Kit::Text(Root, {}).Size(120, 60).At(0, -300)->SetText("Unbreakable");
+    Kit::Text(Root, {}, Theme::Caption.Sized(24)).Size(300, 60).At(0, -150)->SetText("Tiny");
     Loop::Frame();
 
     std::vector<std::string> found;
     for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
         found.push_back(label.Language + " " + label.Text + (label.Cut ? " cut" : " small"));
     }
-    EXPECT_THAT(found, testing::UnorderedElementsAre("de Jetzt geht es wirklich los small", "en Unbreakable cut"));
+    EXPECT_THAT(found, testing::UnorderedElementsAre("de Jetzt geht es wirklich los small", "en Unbreakable cut",
+                                                     "en Tiny small"));
     EXPECT_THAT(Inspector::CrampedLabels(10), testing::SizeIs(1)) << "only the cut one, when less is readable";
 }
 

@@ -18,7 +18,8 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 // The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
-// set in, and the timer and the plus show only while hearts are missing.
+// set in, which is no smaller than the look's smallest text, and the timer and the plus show only while hearts are
+// missing.
 TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     struct Case {
@@ -41,6 +42,9 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
             EXPECT_TRUE(Inside(graphic->Self().WorldRect(), pill)) << graphic->Self().Name;
             if (const Handle<Label> label = graphic->Self().Get<Label>(); label && !label->Text().empty()) {
                 EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                EXPECT_EQ(label->FittedFontSize(), label->FontSize) << label->Text();
+                EXPECT_GE(label->FontSize, Theme::Caption.Size)
+                    << label->Text() << " is no smaller than the look's text";
                 texts.push_back(label->Text());
             }
         }

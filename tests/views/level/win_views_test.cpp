@@ -1,10 +1,14 @@
+#include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
 #include "foundation/pools/object_pool.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
+#include "views/events/leagues/leagues_item_view.h"
+#include "views/events/leagues/leagues_win_panel_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
+#include "views/events/tournament/tournament_item_views.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -88,6 +92,55 @@ TEST_F(WinViewsTest, ARewardsCardOfEveryRowStaysWithinTheContent) {
     Layout::Refresh(*Root);
     const float unit = Root->WorldRect().Width() / Root->Width();
     EXPECT_LE(panel->Self().WorldRect().Width(), Theme::ContentWidth * unit + 1);
+}
+
+// The standings cards of a league and of the weekend cup draw their three rows small enough to fit the card, and no
+// smaller than text can be read, on every window.
+TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        for (const std::string& key : {"LeaguesWinPanelView", "TournamentWinPanelView"}) {
+            SCOPED_TRACE(key);
+            const auto panel =
+                ObjectPool::CreatePoolAndSpawn(Template<LeaguesWinPanelView>(key), root).As<LeaguesWinPanelView>();
+            panel->SetupTitle("leagues.bronze");
+            for (int index = 0; index < 3; ++index) {
+                const Handle<LeaguesItemView> row = panel->SpawnItemView(index);
+                row->SetPosition(48 + index);
+                row->SetBot("Lucia H.");
+                row->SetPoints(1234);
+                row->SetNoRewards();
+            }
+            Loop::Frame();
+            Layout::Refresh(*root);
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
+                ADD_FAILURE() << label.Name << " " << label.Language << " \"" << label.Text << "\" at "
+                              << label.FontSize;
+            }
+            panel->RecycleItems();
+            ObjectPool::Recycle(panel->Self());
+        }
+    });
+}
+
+// Two or three rewards with their titles, in every language, leave their titles readable: the card gives up its caption
+// before it would draw them smaller.
+TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
+    const std::string language = Localization::CurrentLanguage();
+    for (const std::string& shown : Localization::Languages()) {
+        SCOPED_TRACE(shown);
+        Localization::SetLanguage(shown);
+        for (const bool withTiles : {false, true}) {
+            const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+            panel->AddPanel("coins", 100, 50, false, "win.level_reward");
+            if (withTiles) panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles");
+            panel->AddPanel("pickaxes", 3, 0, false, "win.pickaxes");
+            panel->Rebuild();
+            Layout::Refresh(*Root);
+            EXPECT_GE(Theme::Caption.Size * panel->Self().LocalScale().x, Theme::LeastTextSize) << withTiles;
+            panel->Self().Destroy();
+        }
+    }
+    Localization::SetLanguage(language);
 }
 
 // An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,

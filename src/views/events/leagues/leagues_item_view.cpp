@@ -47,7 +47,8 @@ void LeaguesItemView::Build() {
     _giftImage = Kit::Icon(_giftParentRect, "emoji/wrapped-gift", 96).At(0, 0);
     _addPointsText = Kit::Text(gift, {}, Theme::Strong.In(Theme::Green.Face)).Size(140, 80).At(20, 0);
 
-    _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(200, 84);
+    // As wide as four figures of points need.
+    _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(240, 84);
     _giftButton->OnClick.Connect(this, [this] { OnGiftClick.Raise(this); });
 }
 

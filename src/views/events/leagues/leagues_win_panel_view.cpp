@@ -12,8 +12,13 @@ REGISTER_TEMPLATE(LeaguesWinPanelView);
 
 namespace {
 
-constexpr float RowScale = 0.56f;
+// Three rows under the header fill the card, drawn small enough to fit it and no smaller than their smallest text, the
+// points, can still be read.
+constexpr float RowScale = 0.66f;
 constexpr float RowsWidth = 940;
+constexpr float Inset = 12;
+constexpr float HeaderHeight = 72;
+static_assert(2 * Inset + HeaderHeight + 3 * LeaguesItemView::Height * RowScale <= CardsScrollWinView::CardSize.y);
 
 }  // namespace
 
@@ -21,12 +26,12 @@ void LeaguesWinPanelView::Build() {
     const auto panel = Kit::Place(this).Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
     _card = Kit::Card(panel).Fill();
     const auto header =
-        Kit::Group(panel, "Header").FillWidth(40).Height(96).Top(18).AsRow(16).Aligned(Kit::Align::Left);
-    _leagueIcon = Kit::Icon(header, "leagues/bronze", 88);
+        Kit::Group(panel, "Header").FillWidth(40).Height(HeaderHeight).Top(Inset).AsRow(16).Aligned(Kit::Align::Left);
+    _leagueIcon = Kit::Icon(header, "leagues/bronze", HeaderHeight);
     _titleText = Kit::Text(header, {}, Theme::Heading.Sized(56)).Grow().TextAligned(TextAlign::Left);
-    _timer = Kit::TimerPlate(header, Theme::Mist, 76);
+    _timer = Kit::TimerPlate(header, Theme::Mist, 64);
 
-    const auto clip = Kit::Clip(panel).FillWidth(20).Height(3 * LeaguesItemView::Height * RowScale).Bottom(18);
+    const auto clip = Kit::Clip(panel).FillWidth(20).Height(3 * LeaguesItemView::Height * RowScale).Bottom(Inset);
     _contentRect = Kit::Group(clip, "Rows").Size(RowsWidth / RowScale, LeaguesItemView::Height).At(0, 0);
     _contentRect->SetLocalScale(RowScale);
     _giftInfo = Kit::View<CalendarGiftInfoView>(panel, true);

@@ -14,10 +14,13 @@ constexpr float StickPaddingX = FillInset - StickWidth;
 constexpr float DimmedAlpha = 0.3f;
 constexpr Color FillTint = Color::Hex(0xFFF6F7);
 constexpr float HeartSize = 64;
+constexpr float HeartLeft = 18;
 constexpr float TextLeft = 88;
 constexpr float PlusSize = 52;
 constexpr float PlusInset = 12;
 constexpr float TextRight = PlusSize + PlusInset + 6;
+constexpr float TimerLeft = HeartLeft + HeartSize;
+constexpr float TimerHeight = 40;
 /// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
 constexpr float CountRaised = 15;
 constexpr float TimerLowered = -27;
@@ -39,10 +42,12 @@ void EnergyPanelView::Build() {
     _fillMask = mask;
     _stick = Kit::Rounded(pill, FillTint, Theme::FullyRound).Size(StickWidth, 24).Left().AtY(4);
     _energyIcon->Self().SetAsLastSibling();
-    Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(18);
+    Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(HeartLeft);
     _progressText->Self().SetAsLastSibling();
 
-    const auto timer = Kit::Text(pill, {}, Theme::Caption.Sized(30)).FillWidth(TextLeft, TextRight).Height(36);
+    // The timer is a line of the look's smallest text, as wide as the heart and the plus leave it.
+    const auto timer =
+        Kit::Text(pill, {}, Theme::Caption).FillWidth(TimerLeft, PlusSize + PlusInset).Height(TimerHeight);
     _timerText = timer.Hidden();
     const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(3);
     Kit::Icon(plus, "glyph/plus-bold", 32);

@@ -8,7 +8,7 @@ namespace Code {
 /// missing, the time to the next one under the count and a plus at the end, all inside the pill.
 class EnergyPanelView : public Behaviour {
 public:
-    static constexpr float Width = 288;
+    static constexpr float Width = 296;
 
     Event<> OnClick;
 

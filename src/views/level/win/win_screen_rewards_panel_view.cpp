@@ -123,6 +123,11 @@ void WinScreenRewardsPanelView::Rebuild() {
     for (const auto& row : _views) row->Rebuild();
     _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption);
     Layout::Refresh(*_layout);
+    // The caption is the first to go when the rows need its room, before the card is drawn any smaller.
+    if (_rewardsText->Self().ActiveSelf() && _layout->Width() > Theme::ContentWidth) {
+        _rewardsText->SetActive(false);
+        Layout::Refresh(*_layout);
+    }
     const float width = std::max(MinWidth, _layout->Width());
     Self().SetWidth(width);
     // Many rows with long titles make a card wider than the content: it is drawn smaller rather than cut.
