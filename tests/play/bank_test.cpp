@@ -7,8 +7,10 @@
 #include "meta/popup_state_machine.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
+#include "shop/bank/bank_bundle_view.h"
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/kit/cards.h"
 #include "ui/popups/popup_shower.h"
 
 namespace Code {
@@ -44,6 +46,26 @@ TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
     Do("back");
     EXPECT_FALSE(Shows("BankView"));
     EXPECT_FALSE(Shows("ExitView"));
+}
+
+// A bundle's goods, main ones and boosters alike, take cells of one size, whether it holds four goods or five.
+TEST_F(BankTest, EveryGoodOfABundleTakesACellOfOneSize) {
+    Press("CoinsBarView/Coins");
+    int bundles = 0;
+    for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+        if (!bundle->Self().ActiveInHierarchy()) continue;
+        ++bundles;
+        std::vector<Rect> cells;
+        for (const auto& cell : bundle->Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (cell->Self().ActiveInHierarchy()) cells.push_back(cell->Self().WorldRect());
+        }
+        ASSERT_GE(cells.size(), 4u);
+        for (const Rect& cell : cells) {
+            EXPECT_NEAR(cell.Width(), cells[0].Width(), 0.5f) << bundle->BundleId;
+            EXPECT_NEAR(cell.Center().y, cells[0].Center().y, 0.5f) << bundle->BundleId;
+        }
+    }
+    EXPECT_EQ(bundles, 2);
 }
 
 TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {

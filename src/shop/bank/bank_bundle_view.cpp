@@ -9,6 +9,10 @@ namespace {
 
 constexpr float WideSpacing = 40;
 constexpr float NarrowSpacing = 16;
+/// Every good of a bundle takes a cell of one size; five of them close up and take smaller cells, clear of the card's
+/// edges and its pattern.
+constexpr float ItemSize = 180;
+constexpr float CloseItemSize = 156;
 
 }  // namespace
 
@@ -28,9 +32,9 @@ void BankBundleView::Build() {
     _pattern = Kit::Icon(body, {}, 64, Theme::White.WithAlpha(0.8f)).Right(14).Top(8);
     const auto goods = Kit::Row(body, WideSpacing).AtY(4);
     _goods = goods.Root->Get<HorizontalLayoutGroup>();
-    _leftItem = Kit::RewardItem(goods, {}, {}, 190);
-    _rightItem = Kit::RewardItem(goods, {}, {}, 190);
-    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 136));
+    _leftItem = Kit::RewardItem(goods, {}, {}, ItemSize);
+    _rightItem = Kit::RewardItem(goods, {}, {}, ItemSize);
+    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, ItemSize));
 
     _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(40);
     BankCardKit::GetPlate(card, 420, 104).Bottom(24);
@@ -61,8 +65,11 @@ void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewa
 
 void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, CurrencyProcessor& currencies) {
     const int shown = BankCardKit::ShownBoosters(boosters.Count());
-    // Two goods and three boosters fill the card: they close up, clear of its edges and its pattern.
-    _goods->Spacing = shown < BankCardKit::BoosterSlots ? WideSpacing : NarrowSpacing;
+    const bool isFull = shown == BankCardKit::BoosterSlots;
+    _goods->Spacing = isFull ? NarrowSpacing : WideSpacing;
+    const float size = isFull ? CloseItemSize : ItemSize;
+    for (const Handle<Kit::RewardIcon>& item : {_leftItem, _rightItem}) item->Self().SetSize({size, size});
+    for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize({size, size});
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         _boosters[i]->SetActive(i < shown);
         if (i < shown) LoadPicture(_boosters[i], boosters[i], currencies, "x{0}");
