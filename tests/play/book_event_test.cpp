@@ -1,5 +1,6 @@
 #include "events/book/book_event.h"
 
+#include "engine/scene/node.h"
 #include "engine/text/localization.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
@@ -122,6 +123,14 @@ protected:
     }
 };
 
+/// The goods that the book's gift lists under it on the spread.
+int GiftContentsShown() {
+    const Handle<Node> contents = Node::World().Find("GiftContents");
+    if (!contents || !contents->ActiveInHierarchy()) return 0;
+    return static_cast<int>(
+        std::ranges::count_if(contents->Children(), [](const Node* item) { return item->ActiveSelf(); }));
+}
+
 TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftOnce) {
     KeepOnly({ThisWeeksBook});
     StartAt(22, Monday);
@@ -130,6 +139,7 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     ASSERT_TRUE(Shows("BookEventMainView"));
     const Ref<BookEvent> book = Book();
     EXPECT_EQ(book->Data->EventMechanic, EventMechanic::LongArrows);
+    EXPECT_EQ(GiftContentsShown(), book->Data->Pages[0].Rewards.Count()) << "the page's gift shows what it holds";
 
     book->Progress()->RegularLevelsCompleted = book->Quota(0) - 1;
     Press("BookEventMainView/Play");
@@ -156,6 +166,7 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
     EXPECT_FALSE(book->HasUnclaimedRewards());
     EXPECT_EQ(std::ranges::count(sent, "event_reward"), 0) << "a book's gift is reported with its page levels";
+    EXPECT_EQ(GiftContentsShown(), 0) << "and goes with it once claimed";
 
     Relaunch();
     EXPECT_EQ(Book()->PagesCompleted(), 1);

@@ -117,6 +117,7 @@ void BookEventMainState::ShowPage(bool showCheckProgress) {
                                  .IsClaimAll = IsClaimAll(),
                                  .HasLevels = HasLevels()};
     MainView().SetupPage(page, _payload.Progress->LastPartViewed, showCheckProgress, book.Data->ClosedTerm, spread);
+    MainView().ShowGiftContents(book.Data->Pages[index].Rewards, _currency);
     LoadPicture(index, MainView().PageView);
 }
 

@@ -1,6 +1,8 @@
 #include "views/events/book/book_event_main_view.h"
 
 #include "events/book/book_event_data.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/book/book_event_page_view.h"
@@ -14,6 +16,8 @@ constexpr float BookHeight = BookEventPageView::Height;
 constexpr float CoverInset = 22;
 constexpr float ColumnGap = 30;
 constexpr float PlayInfoHeight = 90;
+/// The goods a page's gift lists under it, at most.
+constexpr int MaxGiftItems = 3;
 
 }  // namespace
 
@@ -55,8 +59,8 @@ void BookEventMainView::Build() {
     // Gold like the frame of a page that is ready, so that it does not pass for a second Play beside the big one.
     _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page", Theme::Gold).Size(380, 140).At(-250, -315);
 
-    // The gift of the page, on the right page's corner.
-    const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 125);
+    // The gift of the page, on the lower half of the right page, above what it holds.
+    const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 300);
     _gift = gift;
     _giftRays = Kit::Rays(gift, 260, Theme::Gold.Face.WithAlpha(0.5f)).At(0, 0)->Self();
     const auto giftButton = Kit::BareButton(gift, "Gift").Fill();
@@ -64,6 +68,9 @@ void BookEventMainView::Build() {
     _giftImage = Kit::Icon(giftButton, "emoji/wrapped-gift", 150);
     _giftImageRect = _giftImage->Self();
     GiftInfoView = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
+    const auto contents = Kit::Group(panel, "GiftContents").Size(BookWidth / 2 - 40, 160);
+    _giftContents = contents.At(BookWidth / 4, -BookHeight / 2 + 120).AsRow();
+    for (int i = 0; i < MaxGiftItems; ++i) _giftItems.Add(Kit::View<CalendarGifItem>(contents));
 
     // The page arrows stand under the book's corners, beside the play hint, so that they cover no page.
     const float arrowsY = -(BookHeight / 2 + CoverInset) - ColumnGap - PlayInfoHeight / 2;
@@ -103,6 +110,7 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
     const int i = spread.PageIndex, c = spread.PagesCompleted, n = spread.PageCount, r = spread.RewardsClaimed;
     const bool claimable = r <= i && i < c;
     _gift->SetActive(r <= i && i <= c && i < n);
+    _giftContents->SetActive(_gift->ActiveSelf());
     _giftRays->SetActive(claimable);
     _raysSequence.Kill();
     _giftImageRect->SetLocalScale(1);
@@ -164,9 +172,22 @@ void BookEventMainView::RemoveClaimTextState() {
     ApplyPlayTexts();
 }
 
+void BookEventMainView::ShowGiftContents(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency) {
+    for (int i = 0; i < _giftItems.Count(); ++i) {
+        const Handle<CalendarGifItem> item = _giftItems[i];
+        item->SetActive(rewards.HasIndex(i));
+        if (!rewards.HasIndex(i)) continue;
+        item->Setup({});
+        currency.GetViewData(rewards[i]).Then(item->CurrentUse(), [item](const CurrencyViewData& data) {
+            item->Setup(data);
+        });
+    }
+}
+
 void BookEventMainView::HideGift() {
     _raysSequence.Kill();
     _gift->SetActive(false);
+    _giftContents->SetActive(false);
 }
 
 void BookEventMainView::RaySequenceStart() {

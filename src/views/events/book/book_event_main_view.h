@@ -6,7 +6,10 @@ namespace Code {
 
 class BookEventPageView;
 class BookFlipper;
+class CalendarGifItem;
 class CalendarGiftInfoView;
+class CurrencyProcessor;
+class ICurrency;
 struct BookEventData;
 struct BookPageState;
 
@@ -50,6 +53,8 @@ public:
     void SetupArrowButtons(int currentPageIndex, int lastUnlockedPageIndex, int lastPageIndex);
     void RemoveClaimTextState();
     void HideGift();
+    /// What the page's gift holds, laid out under it.
+    void ShowGiftContents(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currency);
     void RaySequenceStart();
     /// Where the gift's rewards fly from.
     Vector2 GiftPosition() const;
@@ -66,6 +71,8 @@ private:
     Handle<Node> _book;
     Handle<Node> _turnPageRect;
     Handle<Node> _gift;
+    Handle<Node> _giftContents;
+    List<Handle<CalendarGifItem>> _giftItems;
     Handle<Node> _giftImageRect;
     Handle<Image> _giftImage;
     Handle<Node> _giftRays;
