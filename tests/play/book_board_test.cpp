@@ -311,6 +311,18 @@ TEST_F(BookBoardTest, ATrainOfSharedWagonsBouncesOrLeavesByItsFreeEnd) {
     EXPECT_TRUE(Driver().WaitUntil(isAtRest, 4));
 }
 
+// Whoever plays by the driver sees the train as the game does: free at either end while one end is.
+TEST_F(BookBoardTest, ATrainWithOneFreeEndIsNoBlunderAtTheOther) {
+    UseMechanic(EventMechanic::LongArrows).LongArrowSkinId = "straight_arrow_train";
+    Data->LongArrows = {{Left, Right, {{1, 0}, {2, 0}, {3, 0}}, true}};
+    Play({">ooo"});
+    EXPECT_EQ(Do("blunder")["tapped"], 1) << "only the arrow against the train's front";
+    EXPECT_EQ(Progress().Errors, 1);
+    EXPECT_FALSE(Cell(1, 0).isUnlockedArrow());
+    EXPECT_EQ(Do("solve")["tapped"], 2);
+    EXPECT_EQ(Progress().Errors, 1);
+}
+
 namespace {
 
 // A soak run sets PLIMSOR_TEST_SEED to try other taps.

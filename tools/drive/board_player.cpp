@@ -10,6 +10,7 @@
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/ingredients.h"
+#include "ecs/rules/long_arrows.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
 #include "foundation/injection/container.h"
@@ -109,8 +110,14 @@ bool BoardPlayer::IsBlocked(const LevelImageEntity& cell) const {
     if (cell.isArrowFlying() || cell.isMagnetUnlockedArrow() || cell.hasBlockedByArea() ||
         cell.hasEasterEggBasketIndex() || cell.isSecretArrow() || cell.isLongArrowLink() || cell.hasBombCell())
         return false;
-    return cell.ArrowDirection() != ArrowDirection::None &&
-           !EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
+    return cell.ArrowDirection() != ArrowDirection::None && !CanLeave(cell);
+}
+
+// A straight arrow leaves through whichever end is free, wherever it is tapped.
+bool BoardPlayer::CanLeave(const LevelImageEntity& cell) const {
+    if (cell.hasLongArrow() && cell.longArrow().IsStraightArrow)
+        return EcsExtensions::FindFreeStraightArrowEnd(cell, _board.Level, _board.Cells) != nullptr;
+    return EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
 }
 
 /// A tutorial step is running, and does not ask for a tap on the board.
@@ -149,8 +156,7 @@ bool BoardPlayer::IsInReach(Vector2Int cell) const {
 bool BoardPlayer::IsFree(const LevelImageEntity& cell) const {
     if (cell.isArrowFlying() || cell.isMagnetUnlockedArrow() || cell.hasBlockedByArea()) return false;
     if (cell.hasEasterEggBasketIndex()) return EcsExtensions::IsEggAvailable(cell, _board.Level, _board.Cells);
-    return !cell.isSecretArrow() && !cell.isLongArrowLink() &&
-           EcsExtensions::CanArrowMove(cell, _board.Level, _board.Cells);
+    return !cell.isSecretArrow() && !cell.isLongArrowLink() && CanLeave(cell);
 }
 
 List<Vector2Int> BoardPlayer::GoodMoves() const {

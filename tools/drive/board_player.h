@@ -36,6 +36,7 @@ private:
     bool SitOutComboReward();
     bool TakesTouches() const;
     bool IsInReach(Engine::Vector2Int cell) const;
+    bool CanLeave(const Code::LevelImageEntity& cell) const;
     bool IsFree(const Code::LevelImageEntity& cell) const;
     bool IsBlocked(const Code::LevelImageEntity& cell) const;
     Engine::List<Engine::Vector2Int> GoodMoves() const;

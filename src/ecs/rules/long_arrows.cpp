@@ -150,6 +150,18 @@ List<Cell> GetStraightArrowEntities(const LevelImageEntity& start, const LevelIm
     return train;
 }
 
+List<Cell> GetStraightArrowEnds(const LevelImageEntity& cell, const LevelImageContext& cells) {
+    List<Vector2Int> ends{cell.longArrow().TailPosition, cell.longArrow().HeadPosition};
+    ends.SortBy([&](Vector2Int end) { return Distance(end, cell.GridPosition()); });
+    return ends.Select([&](Vector2Int end) { return cells.GetEntityWithGridPosition(end); }).Where([](const Cell& end) {
+        return end->ArrowDirection() != ArrowDirection::None;
+    });
+}
+
+Cell FindFreeStraightArrowEnd(const LevelImageEntity& cell, const LevelContext& level, const LevelImageContext& cells) {
+    return GetStraightArrowEnds(cell, cells).FindOr([&](Cell end) { return CanArrowMove(*end, level, cells); });
+}
+
 void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOptions& options) {
     const Cell end = board.Cells.GetEntityWithUniqueId(entityId);
     const View view = end->LevelArrowView();

@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class LevelContext;
 class LevelImageContext;
 
 // Arrows of several cells. A long one bends, and burns away behind the end that flies; a straight one leaves through
@@ -16,6 +17,12 @@ void FillLongArrowList(Handle<LevelImageEntity> arrow, List<Handle<LevelImageEnt
                        const LevelImageContext& cells);
 /// From the given end to the other.
 List<Handle<LevelImageEntity>> GetStraightArrowEntities(const LevelImageEntity& start, const LevelImageContext& cells);
+/// The ends of a straight arrow that lead somewhere, the one nearer to the cell first, and the tail in a tie: a tap
+/// anywhere on the arrow tries them in this order.
+List<Handle<LevelImageEntity>> GetStraightArrowEnds(const LevelImageEntity& cell, const LevelImageContext& cells);
+/// The end through which a tap on the cell takes the straight arrow off the board; none when both are blocked.
+Handle<LevelImageEntity> FindFreeStraightArrowEnd(const LevelImageEntity& cell, const LevelContext& level,
+                                                  const LevelImageContext& cells);
 
 /// Input is off until the end has torn itself loose.
 void StartLongArrowMoveSuccess(BoardServices& board, int entityId, const MoveOptions& options = {});

@@ -38,15 +38,6 @@ bool IsAvailable(const LevelImageEntity& cell) {
     return cell.longArrow().IsStraightArrow || cell.longArrow().IsHead || cell.longArrow().IsTail;
 }
 
-// The nearer end comes first, and the tail in a tie. An end without a direction leads nowhere.
-List<Handle<LevelImageEntity>> EndsOf(const LevelImageEntity& cell, const LevelImageContext& cells) {
-    List<Vector2Int> ends{cell.longArrow().TailPosition, cell.longArrow().HeadPosition};
-    ends.SortBy([&](Vector2Int end) { return Distance(end, cell.GridPosition()); });
-    return ends.Select([&](Vector2Int end) { return cells.GetEntityWithGridPosition(end); }).Where([](const auto& end) {
-        return end->ArrowDirection() != ArrowDirection::None;
-    });
-}
-
 }  // namespace
 
 REGISTER_SERVICE(ProcessArrowClickedSystem);
@@ -153,19 +144,15 @@ void ProcessArrowClickedSystem::RecordTap(Vector2Int position, bool hasMoved) {
 }
 
 bool ProcessArrowClickedSystem::ProcessStraightArrow(Cell cell) {
-    const List<Cell> ends = EndsOf(*cell, _board.Cells);
-    const auto test = [&](Cell end) {
-        _group.Ids = {end->UniqueId()};
-        return PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group);
-    };
-    if (const Cell free = ends.FindOr([&](Cell end) { return !test(end).Blocked; })) {
+    if (const Cell free = EcsExtensions::FindFreeStraightArrowEnd(*cell, _board.Level, _board.Cells)) {
         EcsExtensions::StartStraightArrowMoveSuccess(_board, free->UniqueId(), true);
         _board.Audio.PlayFieldComboSound(true, true, true);
         return true;
     }
-    if (const Cell nearer = ends.GetOr(0)) {
-        EcsExtensions::StartStraightArrowMoveFail(_board, test(nearer).Wall, nearer->UniqueId(),
-                                                  LevelArrowColorState::Default);
+    if (const Cell nearer = EcsExtensions::GetStraightArrowEnds(*cell, _board.Cells).GetOr(0)) {
+        _group.Ids = {nearer->UniqueId()};
+        const int wall = PositionExtensions::HasArrowInPath(_board.Level, _board.Cells, _group).Wall;
+        EcsExtensions::StartStraightArrowMoveFail(_board, wall, nearer->UniqueId(), LevelArrowColorState::Default);
         TakeHeartOnFail(nearer);
     }
     return false;
