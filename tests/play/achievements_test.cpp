@@ -11,7 +11,6 @@
 #include "events/achievements/achievements_controller.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/digging/digging_event.h"
-#include "events/digging/digging_event_main_view_controller.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -362,7 +361,7 @@ TEST_F(AchievementsTest, TournamentsCountFromTheThirdPlaceUpAndTreasuresOneByOne
 
     const std::string treasures = "achievement_treasures";
     const int found = Progress(treasures).Progress;
-    DiggingEventMainViewController::OnTreasureRevealed().Raise();
+    DiggingEvent::OnTreasureRevealed().Raise();
     EXPECT_EQ(Progress(treasures).Progress, found + 1);
 }
 

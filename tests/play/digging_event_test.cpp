@@ -1,7 +1,6 @@
 #include "events/digging/digging_event.h"
 
 #include "content/assets/asset_provider.h"
-#include "events/digging/digging_event_main_view_controller.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
@@ -13,6 +12,7 @@
 #include "ui/kit/cards.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
+#include "views/events/digging/digging_event_main_view_controller.h"
 #include "views/events/digging/digging_event_progress_view.h"
 
 using namespace Code;

@@ -2,7 +2,6 @@
 
 #include "content/configs/platform_achievements.h"
 #include "events/digging/digging_event.h"
-#include "events/digging/digging_event_main_view_controller.h"
 #include "events/quests/secret_levels_listener.h"
 #include "events/tournament/tournament_event.h"
 #include "events/wheel/wheel_controller.h"
@@ -114,9 +113,9 @@ REGISTER_SCRIPTED_KIND(TicketsUsedAchievement);
 
 class DiggingEventTreasuresRevealedAchievement : public Achievement<DiggingEventTreasuresRevealed> {
     void Subscribe() override {
-        DiggingEventMainViewController::OnTreasureRevealed().Connect(this, [this] { IncrementProgress(); });
+        DiggingEvent::OnTreasureRevealed().Connect(this, [this] { IncrementProgress(); });
     }
-    void Unsubscribe() override { DiggingEventMainViewController::OnTreasureRevealed().Disconnect(this); }
+    void Unsubscribe() override { DiggingEvent::OnTreasureRevealed().Disconnect(this); }
 };
 REGISTER_SCRIPTED_KIND(DiggingEventTreasuresRevealedAchievement);
 

@@ -26,6 +26,11 @@ namespace Code {
 REGISTER_SUBTYPE(EventDataModel, DiggingEventData);
 REGISTER_EVENT_KIND(DiggingEvent);
 
+Event<>& DiggingEvent::OnTreasureRevealed() {
+    static Event<> revealed;
+    return revealed;
+}
+
 void DiggingEvent::Initialize() {
     _loads.Renew();
     _isLoading = true;

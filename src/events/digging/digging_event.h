@@ -26,6 +26,8 @@ public:
     /// The count on screen, which lags behind while pickaxes fly in.
     int VisualPickaxesCount = 0;
     Event<> OnPickaxesVisualCountChanged;
+    /// Once for every treasure found.
+    static Event<>& OnTreasureRevealed();
 
     /// Loads the treasures and the win screen's button, and then sets the event up.
     void Initialize() override;

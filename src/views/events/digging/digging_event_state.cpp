@@ -2,7 +2,6 @@
 
 #include "engine/text/localization.h"
 #include "events/digging/digging_event.h"
-#include "events/digging/digging_event_main_view_controller.h"
 #include "events/events_observer.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
@@ -14,6 +13,7 @@
 #include "states/game/meta_state_payload.h"
 #include "ui/bars/bottom_panel_view_controller.h"
 #include "ui/windows/floating_text_window.h"
+#include "views/events/digging/digging_event_main_view_controller.h"
 #include "views/events/event_info_view.h"
 
 namespace Code {

@@ -44,8 +44,6 @@ public:
     Event<> OnEndWinAnimation;
     /// The player confirmed leaving on the last showing.
     Event<> OnLastExitClicked;
-    /// Once for every treasure found.
-    static Event<>& OnTreasureRevealed();
 
     void Setup(Handle<DiggingEventMainView> view, const DiggingEventPayload& payload);
     Promise<> ShowField(bool isChangingField);

@@ -1,11 +1,11 @@
 // The digging window's field: its cells, the treasures hidden under them and the ones found.
 #include "engine/core/random.h"
 #include "events/digging/digging_event.h"
-#include "events/digging/digging_event_main_view_controller.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/digging/digging_treasures_placer.h"
 #include "foundation/pools/object_pool.h"
 #include "views/events/digging/digging_event_main_view.h"
+#include "views/events/digging/digging_event_main_view_controller.h"
 #include "views/events/digging/digging_event_progress_view.h"
 #include "views/events/digging/digging_field_views.h"
 

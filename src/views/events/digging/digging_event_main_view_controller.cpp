@@ -1,4 +1,4 @@
-#include "events/digging/digging_event_main_view_controller.h"
+#include "views/events/digging/digging_event_main_view_controller.h"
 
 #include "content/configs/platform_achievements.h"
 #include "engine/input/input.h"
@@ -28,11 +28,6 @@
 namespace Code {
 
 REGISTER_SERVICE(DiggingEventMainViewController);
-
-Event<>& DiggingEventMainViewController::OnTreasureRevealed() {
-    static Event<> revealed;
-    return revealed;
-}
 
 void DiggingEventMainViewController::Setup(Handle<DiggingEventMainView> view, const DiggingEventPayload& payload) {
     Dispose();
@@ -134,7 +129,7 @@ Promise<> DiggingEventMainViewController::RevealTreasure(Handle<DiggingTreasureV
     const Owner visit = _visit;
     _view->SetFieldInteractable(false);
     PlatformAchievements::SendAchievement(PlatformAchievementType::CompleteDigging, 1, _playerData);
-    OnTreasureRevealed().Raise();
+    DiggingEvent::OnTreasureRevealed().Raise();
     _revealed.Add(treasure);
     const Handle<FoundTreasureView> counter = _counters.GetOr(treasure->Treasure);
     if (counter) {
