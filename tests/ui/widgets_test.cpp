@@ -5,6 +5,7 @@
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/text_panel.h"
 #include "ui/widgets/zelvo_groups.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 namespace {
@@ -113,6 +114,34 @@ TEST_F(WidgetsTest, TheCameraStaysOnThePicture) {
     EXPECT_EQ(CameraExtensions::GetCameraPos(frame, 99, {10, 15}).Size, 15);
     EXPECT_FLOAT_EQ(CameraExtensions::GetZoomOutCameraData(frame).CameraSize, 18.75f);
     EXPECT_FLOAT_EQ(CameraExtensions::GetZoomOutCameraData({{{0, 0}, {20, 10}}}).CroppedCameraSize, 5);
+}
+
+// A floating text stands on a plate of its own, which holds all of its lines and stays on the screen, wherever it is
+// asked to start and however long it is.
+TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<FloatingTextWindow>(root);
+        Kit::Place(window->Self()).Fill();
+        Layout::Refresh(*root);
+        const Rect screen = root->WorldRect();
+        for (const auto& [x, text, scale] :
+             {std::tuple{0.5f, "Win a level to jump here", 2.5f}, std::tuple{0.f, "-1", 1.5f},
+              std::tuple{1.f, "Find every treasure to open the chest, and every one after it too", 1.5f}}) {
+            SCOPED_TRACE(text);
+            window->ShowText(x, 0.5f, text, scale);
+            Loop::Run(0.3f);
+            const Node& view = *window->Self().Children().Last();
+            const Handle<Node> shape = view.Find("Shape");
+            ASSERT_TRUE(shape) << "the text has a plate";
+            const Rect plate = shape->WorldRect();
+            const Rect lines = view.GetInChildren<Label>()->Self().WorldRect();
+            EXPECT_TRUE(plate.Contains(lines.Min) && plate.Contains(lines.Max()));
+            EXPECT_TRUE(screen.Contains(plate.Min) && screen.Contains(plate.Max()));
+            const Handle<Label> label = view.GetInChildren<Label>();
+            EXPECT_GE(lines.Height() + 0.5f, label->PreferredHeight() * view.WorldScale().y) << "every line shows";
+        }
+        window->Self().Destroy();
+    });
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ constexpr float Rise = 100;
 constexpr float RiseDuration = 0.7f;
 constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
+/// Around the text, on its plate.
+constexpr float PlatePaddingX = 36;
+constexpr float PlatePaddingY = 14;
 
 }  // namespace
 
@@ -20,6 +23,8 @@ REGISTER_SCENE_VIEW(FloatingTextWindow, SceneRoot::Master, Layers::AboveTutorial
 void FloatingTextView::Build() {
     _canvasGroup = Kit::Place(this).Height(200).With<CanvasGroup>();
     Self().SetAnchor({0, 0});
+    // A dark plate under the text, so that it reads on a pale sheet as well as on a picture.
+    _plate = Kit::Rounded(this, Theme::Dim, Theme::CardRadius).Fill(-PlatePaddingY).FillWidth(-PlatePaddingX);
     _text = Kit::OutlinedText(this, {}, 34).Fill();
     _text->Wraps = true;
 }
@@ -29,10 +34,14 @@ void FloatingTextView::ShowText(float x, float y, std::string_view text, float s
 
     // Whatever it says and wherever it starts, all of it stays on the screen.
     const float screenWidth = Self().Parent()->Width();
-    const float width = std::min((_text->PreferredWidth() + 1) * scale, screenWidth - 2 * Theme::Margin);
-    const float inset = Theme::Margin + width / 2;
+    const float edge = Theme::Margin + PlatePaddingX * scale;
+    const float width = std::min((_text->PreferredWidth() + 1) * scale, screenWidth - 2 * edge);
+    const float inset = edge + width / 2;
     x = std::max(inset, std::min(x, screenWidth - inset));
     Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
+    // As tall as its lines, so that the plate hugs them.
+    Layout::Refresh(Self());
+    Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
 
     _canvasGroup->Alpha = 0;
     _tween.Kill();

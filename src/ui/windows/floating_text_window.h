@@ -14,6 +14,7 @@ public:
 
 private:
     Handle<CanvasGroup> _canvasGroup;
+    Handle<Image> _plate;
     Handle<Label> _text;
     Tween _tween;
 };
