@@ -99,18 +99,21 @@ public:
     }
     bool key(Json::string_t& name) {
         Level& level = _open.back();
-        Json::object_t& members = level.Value->get_ref<Json::object_t&>();
-        const std::size_t found = level.Find(members, name);
-        if (found < members.size()) {
-            _member = &members.begin()[found].second;
+        const std::size_t found = level.Find(name);
+        if (found < level.Members.size()) {
+            _member = &level.Members[found].second;
             return true;
         }
-        if (!level.Index.empty() || members.size() == IndexFrom) level.MakeIndex(members, name);
-        static_cast<Json::object_t::Container&>(members).emplace_back(std::move(name), nullptr);
-        _member = &members.back().second;
+        if (!level.Index.empty() || level.Members.size() == IndexFrom) level.MakeIndex(name);
+        level.Members.emplace_back(std::move(name), nullptr);
+        _member = &level.Members.back().second;
         return true;
     }
     bool end_object() {
+        Level& level = _open.back();
+        auto& members = static_cast<Json::object_t::Container&>(level.Value->get_ref<Json::object_t&>());
+        members.reserve(level.Members.size());
+        for (auto& [name, value] : level.Members) members.emplace_back(std::move(name), std::move(value));
         _open.pop_back();
         return true;
     }
@@ -133,24 +136,27 @@ private:
 
     struct Level {
         Json* Value;
+        /// An object's members until it closes. The object's own keys are constant, so growing it would copy every
+        /// value in it; these move.
+        std::vector<std::pair<std::string, Json>> Members;
         std::unordered_map<std::string, std::size_t> Index;
 
-        std::size_t Find(const Json::object_t& members, const std::string& name) const {
+        std::size_t Find(const std::string& name) const {
             if (!Index.empty()) {
                 const auto found = Index.find(name);
-                return found == Index.end() ? members.size() : found->second;
+                return found == Index.end() ? Members.size() : found->second;
             }
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                if (members.begin()[i].first == name) return i;
+            for (std::size_t i = 0; i < Members.size(); ++i) {
+                if (Members[i].first == name) return i;
             }
-            return members.size();
+            return Members.size();
         }
         /// Indexes the members so far, and the one about to be added.
-        void MakeIndex(const Json::object_t& members, const std::string& name) {
+        void MakeIndex(const std::string& name) {
             if (Index.empty()) {
-                for (std::size_t i = 0; i < members.size(); ++i) Index.emplace(members.begin()[i].first, i);
+                for (std::size_t i = 0; i < Members.size(); ++i) Index.emplace(Members[i].first, i);
             }
-            Index.emplace(name, members.size());
+            Index.emplace(name, Members.size());
         }
     };
 
