@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "glyphs.h"
 #include "support/jobs.h"
 
 namespace Bake {
@@ -110,14 +111,18 @@ Json ParseJson(const SourceFile& file) {
 void BakeFonts(Bakery& bakery) {
     const Path path = bakery.Project / "assets/fonts.txt";
     if (!exists(path)) return;
+    std::vector<BakedFont> fonts;
     for (const auto& [place, words] : SourceFile{path, "fonts", ReadFile(path)}.Lines()) {
         if (words.size() < 2 || !exists(bakery.Packages / words[1]))
             throw ContentError(place, "the font '{}' names no file", words[0]);
         const Path font = bakery.Packages / words[1];
         Engine::CatalogEntry entry;
         entry.Labels.AddRange(words | std::views::drop(2));
-        bakery.Output.Add(words[0], bakery.Cache.Store(ReadFile(font), font.extension().string()), place, entry);
+        const Path file = bakery.Cache.Store(ReadFile(font), font.extension().string());
+        fonts.push_back({words[0], file, entry.HasLabel("FallbackFont")});
+        bakery.Output.Add(words[0], file, place, entry);
     }
+    BakeGlyphs(bakery, fonts);
 }
 
 void BakeTexts(Bakery& bakery) {

@@ -1,7 +1,7 @@
-# Writes fingerprints.cpp: one hash for each of the lists of files in Pictures, Sounds and Levels.
+# Writes fingerprints.cpp: one hash for each of the lists of files in Pictures, Sounds, Levels and Glyphs.
 
 set(code "#include \"support/cache.h\"\n")
-foreach(recipe Pictures Sounds Levels)
+foreach(recipe Pictures Sounds Levels Glyphs)
     set(fingerprint "")
     foreach(source ${${recipe}})
         file(SHA1 ${source} hash)

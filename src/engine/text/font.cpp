@@ -66,6 +66,10 @@ Font::~Font() {
     FT_Done_FreeType(_library);
 }
 
+void Font::UseFields(std::map<uint32_t, GlyphField> fields) {
+    _fields = std::move(fields);
+}
+
 bool Font::Has(char32_t code) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(_shaper, code, &glyph) != 0;
@@ -93,7 +97,9 @@ std::vector<FontGlyph> Font::Shape(std::span<const uint32_t> text, size_t first,
     return glyphs;
 }
 
+// The atlas asks for each glyph once, so a field drawn beforehand is handed over rather than copied.
 GlyphField Font::Rasterize(uint32_t glyph) const {
+    if (auto drawn = _fields.extract(glyph)) return std::move(drawn.mapped());
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_Bitmap& bitmap = _face->glyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return {};

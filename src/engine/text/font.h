@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,9 +48,12 @@ public:
     std::vector<FontGlyph> Shape(std::span<const uint32_t> text, size_t first, size_t count, bool rightToLeft) const;
 
     GlyphField Rasterize(uint32_t glyph) const;
+    /// Fields drawn beforehand, each the same to the bit as `Rasterize` would draw it, and handed out in its place.
+    void UseFields(std::map<uint32_t, GlyphField> fields);
 
 private:
     std::string _bytes;
+    mutable std::map<uint32_t, GlyphField> _fields;
     FT_LibraryRec_* _library = nullptr;
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "engine/assets/asset_files.h"
+#include "engine/assets/catalog.h"
+#include "engine/core/log.h"
+#include "engine/text/baked_glyphs.h"
 #include "engine/text/font.h"
 #include "platform/system_fonts.h"
 
@@ -24,22 +27,36 @@ constexpr Fallback Fallbacks[] = {
     {0x2000, 0x2BFF, "NotoSansSymbols-Bold"}, {0x2000, 0x1FBFF, "NotoSansSymbols2-Regular"},
 };
 
+// A baked font comes with the fields of the glyphs that the game's texts use. Fields that do not fit its font file
+// are left unread, and its glyphs are drawn as they are first shown.
+std::unique_ptr<Font> Baked(const std::string& key) {
+    auto font = std::make_unique<Font>(AssetFiles::Read(key));
+    if (AssetFiles::Has(key + GlyphsSuffix)) {
+        try {
+            font->UseFields(
+                BakedGlyphs::Read(AssetFiles::Read(key + GlyphsSuffix), AssetFiles::Contents().Assets.At(key).File));
+        } catch (const std::exception& error) {
+            Log::Warning("[Fonts] " + key + ": " + error.what() + "; its glyphs are drawn as they are shown");
+        }
+    }
+    return font;
+}
+
 // Fonts never change, so they are kept for as long as the process runs.
 const Font& Own(FontWeight weight) {
     if (weight == FontWeight::Black) {
-        static const Font black(AssetFiles::Read("font/black"));
-        return black;
+        static const std::unique_ptr<Font> black = Baked("font/black");
+        return *black;
     }
-    static const Font bold(AssetFiles::Read("font/bold"));
-    return bold;
+    static const std::unique_ptr<Font> bold = Baked("font/bold");
+    return *bold;
 }
 
 // The fallbacks baked with the game, in the order of fonts.txt: they come before the machine's own.
 const std::vector<std::unique_ptr<Font>>& Shipped() {
     static const std::vector<std::unique_ptr<Font>> fonts = [] {
         std::vector<std::unique_ptr<Font>> list;
-        for (const std::string& key : AssetFiles::KeysWithLabel("FallbackFont"))
-            list.push_back(std::make_unique<Font>(AssetFiles::Read(key)));
+        for (const std::string& key : AssetFiles::KeysWithLabel("FallbackFont")) list.push_back(Baked(key));
         return list;
     }();
     return fonts;

@@ -12,6 +12,7 @@ namespace Fingerprint {
 extern const std::string_view Pictures;
 extern const std::string_view Levels;
 extern const std::string_view Sounds;
+extern const std::string_view Glyphs;
 }  // namespace Fingerprint
 
 /// Finished files, each named by a hash of all that went into it. Every checkout on the machine shares one cache,

@@ -1,0 +1,89 @@
+#include "engine/text/baked_glyphs.h"
+
+#include <fmt/format.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace Engine::BakedGlyphs {
+namespace {
+
+constexpr std::string_view Magic = "glyph fields 1";
+
+// 64-bit FNV-1a: enough to tell a damaged file from a whole one.
+uint64_t Hash(std::string_view bytes) {
+    uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return hash;
+}
+
+template <class T>
+void Put(std::string& out, T value) {
+    char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.append(bytes, sizeof(T));
+}
+
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : _bytes(bytes) {}
+
+    template <class T>
+    T Take() {
+        T value;
+        std::memcpy(&value, Bytes(sizeof(T)).data(), sizeof(T));
+        return value;
+    }
+
+    std::string_view Bytes(size_t count) {
+        if (count > _bytes.size()) throw std::runtime_error("it ends too soon");
+        return std::exchange(_bytes, _bytes.substr(count)).substr(0, count);
+    }
+
+    bool IsAtEnd() const { return _bytes.empty(); }
+
+private:
+    std::string_view _bytes;
+};
+
+}  // namespace
+
+std::string Write(std::string_view fontFile, const Fields& fields) {
+    std::string body;
+    for (const auto& [glyph, field] : fields) {
+        Put<uint32_t>(body, glyph);
+        for (const int value : {field.Width, field.Height, field.Left, field.Top}) Put<int16_t>(body, value);
+        body.append(field.Pixels.begin(), field.Pixels.end());
+    }
+    return fmt::format("{}\n{}\n{:016x}\n", Magic, fontFile, Hash(body)) + body;
+}
+
+Fields Read(std::string_view bytes, std::string_view fontFile) {
+    const auto line = [&bytes] {
+        const size_t end = bytes.find('\n');
+        if (end == std::string_view::npos) throw std::runtime_error("the baked glyphs are damaged");
+        return std::exchange(bytes, bytes.substr(end + 1)).substr(0, end);
+    };
+    if (line() != Magic) throw std::runtime_error("the baked glyphs are damaged");
+    if (const std::string_view madeFrom = line(); madeFrom != fontFile)
+        throw std::runtime_error(fmt::format("the baked glyphs were drawn from {}, not from {}", madeFrom, fontFile));
+    if (line() != fmt::format("{:016x}", Hash(bytes))) throw std::runtime_error("the baked glyphs are damaged");
+
+    Fields fields;
+    Reader reader(bytes);
+    try {
+        while (!reader.IsAtEnd()) {
+            const auto glyph = reader.Take<uint32_t>();
+            GlyphField& field = fields[glyph];
+            for (int* value : {&field.Width, &field.Height, &field.Left, &field.Top}) *value = reader.Take<int16_t>();
+            if (field.Width <= 0 || field.Height <= 0) throw std::runtime_error("a glyph has no size");
+            const std::string_view pixels = reader.Bytes(static_cast<size_t>(field.Width) * field.Height);
+            field.Pixels.assign(pixels.begin(), pixels.end());
+        }
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("the baked glyphs are damaged: ") + error.what());
+    }
+    return fields;
+}
+
+}  // namespace Engine::BakedGlyphs

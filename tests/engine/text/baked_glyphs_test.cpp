@@ -1,0 +1,63 @@
+#include "engine/text/baked_glyphs.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/asset_files.h"
+#include "engine/assets/catalog.h"
+#include "engine/text/fonts.h"
+
+namespace Engine {
+namespace {
+
+bool operator==(const GlyphField& a, const GlyphField& b) {
+    return a.Pixels == b.Pixels && a.Width == b.Width && a.Height == b.Height && a.Left == b.Left && a.Top == b.Top;
+}
+
+// The game's bold font as the bake drew it, and the file it was drawn from.
+struct ShippedGlyphs {
+    std::string FontFile = AssetFiles::Contents().Assets.At("font/bold").File;
+    std::string Bytes = AssetFiles::Read(std::string("font/bold") + Fonts::GlyphsSuffix);
+};
+
+// What the bake drew is what the font draws now, to the bit: a change to how glyphs are drawn that leaves a stale
+// bake behind shows here.
+TEST(BakedGlyphsTest, TheShippedFieldsAreThoseTheFontDraws) {
+    const ShippedGlyphs shipped;
+    const BakedGlyphs::Fields fields = BakedGlyphs::Read(shipped.Bytes, shipped.FontFile);
+    ASSERT_GT(fields.size(), 150);
+    const Font font(AssetFiles::Read("font/bold"));
+    // Every seventh is enough to catch a change, and keeps the test quick.
+    int index = 0;
+    for (const auto& [glyph, field] : fields) {
+        if (index++ % 7 == 0) EXPECT_TRUE(font.Rasterize(glyph) == field) << "glyph " << glyph;
+    }
+    EXPECT_EQ(BakedGlyphs::Read(BakedGlyphs::Write(shipped.FontFile, fields), shipped.FontFile).size(), fields.size());
+}
+
+TEST(BakedGlyphsTest, AFileOfAnotherFontOrDamagedIsRefusedInWords) {
+    const ShippedGlyphs shipped;
+    std::string flipped = shipped.Bytes;
+    flipped[flipped.size() / 2] ^= 0x10;
+    const struct {
+        const char* Case;
+        std::string Bytes;
+        std::string FontFile;
+        const char* Says;
+    } cases[] = {
+        {"drawn from another font", shipped.Bytes, "another.ttf", "were drawn from"},
+        {"a pixel changed", flipped, shipped.FontFile, "damaged"},
+        {"cut short", shipped.Bytes.substr(0, shipped.Bytes.size() - 5), shipped.FontFile, "damaged"},
+        {"no fields file at all", "{}", shipped.FontFile, "damaged"},
+    };
+    for (const auto& one : cases) {
+        try {
+            BakedGlyphs::Read(one.Bytes, one.FontFile);
+            ADD_FAILURE() << one.Case << ": read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(one.Says), std::string::npos) << one.Case << ": " << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
