@@ -1,9 +1,9 @@
 #include "meta/skins/skin_shop_state.h"
 
-#include "playerdata/bank/bank_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
+#include "shop/bank/bank_controller.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/bars/top_panel_view.h"

@@ -1,6 +1,6 @@
 #include "states/level/bank_state.h"
 
-#include "playerdata/bank/bank_controller.h"
+#include "shop/bank/bank_controller.h"
 
 namespace Code {
 

@@ -1,4 +1,4 @@
-#include "playerdata/bank/bank_controller.h"
+#include "shop/bank/bank_controller.h"
 
 #include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
@@ -10,7 +10,6 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "playerdata/bank/no_hearts_offers.h"
-#include "playerdata/bank/rewarded_coins_controller.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/tickets_controller.h"
@@ -21,6 +20,7 @@
 #include "shop/bank/bank_bundle_view.h"
 #include "shop/bank/bank_item_view.h"
 #include "shop/bank/bank_view.h"
+#include "shop/bank/rewarded_coins_controller.h"
 #include "states/game/game_state_machine.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/rewards/reward_animator.h"

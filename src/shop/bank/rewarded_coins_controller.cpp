@@ -1,4 +1,4 @@
-#include "playerdata/bank/rewarded_coins_controller.h"
+#include "shop/bank/rewarded_coins_controller.h"
 
 #include "content/configs/ad_placements.h"
 #include "content/configs/bank_config.h"

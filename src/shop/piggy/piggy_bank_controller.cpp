@@ -1,4 +1,4 @@
-#include "playerdata/piggy/piggy_bank_controller.h"
+#include "shop/piggy/piggy_bank_controller.h"
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
