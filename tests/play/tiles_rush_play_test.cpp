@@ -1,10 +1,14 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/tile_rush_config.h"
+#include "engine/ui/scroll_rect.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "ui/windows/containers.h"
+#include "views/events/tiles_rush/tiles_rush_main_view.h"
 
 using namespace Code;
 
@@ -77,6 +81,33 @@ TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwn
     EXPECT_TRUE(TilesRush().CardView);
     EXPECT_EQ(Model().TileRushProgress + Model().TileRushClaimedTiles + Model().TileRushIndex, 0)
         << "its tiles were told before the level counted";
+}
+
+// The road opens on the step played for, whole, under the last one done, so that the player sees where they stand.
+TEST_F(TilesRushPlayTest, TheRoadOpensWithTheLastStepDoneAtTheTopAndTheCurrentOneWholeBelowIt) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    const int steps = Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig->Rewards.Count();
+    ASSERT_GE(steps, 3);
+    for (const int index : {0, 1, 2, steps - 1}) {
+        Model().TileRushIndex = index;
+        TilesRush().UpdateCardView();
+        Do("card TileRushCardView");
+        Do("wait 1");
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<SpawnWindowsContainer>();
+        const ScrollRect& list = *container->Transform()->GetInChildren<TilesRushMainView>()->ListRect;
+        const List<Node*> rows = list.Content->Children().Where([](const Node* row) { return row->ActiveSelf(); });
+        ASSERT_EQ(rows.Count(), steps);
+        const auto topOf = [&](int row) { return -rows[row]->AnchoredPosition().y - rows[row]->Height() / 2; };
+        const float scrolled = list.Content->AnchoredPosition().y, seen = list.Self().Height();
+        const float farthest = std::max(list.Content->Height() - seen, 0.0f);
+        EXPECT_FLOAT_EQ(scrolled, index == 0 ? 0 : std::min(topOf(index - 1), farthest)) << "step " << index + 1;
+        EXPECT_GE(topOf(index), scrolled) << "step " << index + 1;
+        EXPECT_LE(topOf(index) + rows[index]->Height(), scrolled + seen) << "step " << index + 1;
+        Press("TilesRushMainView/Close");
+        Do("wait 1");
+    }
 }
 
 }  // namespace
