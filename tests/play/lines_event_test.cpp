@@ -8,7 +8,10 @@
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/interstitial_ads_config.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "events/events_observer.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
@@ -26,11 +29,13 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "sdks/ads/interstitial_ads_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/level/boosters/booster_utils.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
+#include "views/level/board/meta_camera_view.h"
 
 using namespace Code;
 
@@ -149,6 +154,36 @@ TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialI
 }
 
 // The hand that taps the first free arrow and the text that explains it keep clear of each other on every window.
+// Beside the icons of the running offers, the first level's board stands whole on the screen, and so does the hand
+// that points at its first arrow.
+TEST_F(LinesEventTest, TheFirstLevelStandsWholeBesideTheOffersWithItsTutorialHand) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(60, Friday);
+        // The leagues open first on a Friday.
+        DismissPopups();
+        if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+        EnterLevel();
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const auto offers = OfferColumns::Level(*scene);
+        ASSERT_TRUE(offers && offers->ScreenReach() > 0) << "offers run beside the board";
+        const Vector2 window = Engine::Screen::Size();
+        const Camera& camera = Board()->MetaCameraView->PictureCamera();
+        const Rect board = Board()->LevelRect;
+        for (const Vector2 corner : {board.Min, board.Max()}) {
+            const Vector2 at = camera.WorldToScreenPoint(corner);
+            EXPECT_GE(at.x, 0);
+            EXPECT_LE(at.x, window.x);
+        }
+        const Node& hand = scene->TryGetObject<TutorialView>()->TutorialHandView->Hand->Self();
+        const Rect local = hand.LocalRect();
+        EXPECT_GE(ScreenSpace::FromLocal(hand, local.Min).x, 0);
+        EXPECT_LE(ScreenSpace::FromLocal(hand, local.Max()).x, window.x) << "the hand is whole";
+    }
+}
+
 TEST_F(LinesEventTest, TheTutorialsTextKeepsClearOfItsHand) {
     KeepOnly({Trail});
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {

@@ -1,6 +1,7 @@
 #include "shop/offers/offers_container_view.h"
 
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -104,6 +105,17 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
 float OffersContainerView::ScreenReach() const {
     if (!_ground || _views.IsEmpty() || !Self().ActiveInHierarchy()) return 0;
     return ScreenSpace::FromLocal(*_ground, _ground->LocalRect().Max()).x;
+}
+
+float OffersContainerView::ScreenFoot() const {
+    float foot = static_cast<float>(Screen::Size().y);
+    if (!Self().ActiveInHierarchy()) return foot;
+    // An icon's own box is a win screen's card; what shows of it is its button and, below that, its timer.
+    for (const auto& view : _views) {
+        const Node& timer = *view->Text->Self().Parent();
+        if (timer.ActiveInHierarchy()) foot = std::min(foot, ScreenSpace::FromLocal(timer, timer.LocalRect().Min).y);
+    }
+    return foot;
 }
 
 float OffersContainerView::Step() const {

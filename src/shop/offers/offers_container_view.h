@@ -68,6 +68,9 @@ public:
     /// How far from the left of the screen the icons beside the board and their ground reach, in pixels; nothing
     /// while there are none.
     float ScreenReach() const;
+    /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
+    /// are none.
+    float ScreenFoot() const;
 
 private:
     static constexpr float GroundPadding = 18;

@@ -16,6 +16,8 @@ public:
     void Update() override;
 
 private:
+    void MoveIn();
+
     FatArrowsContextContainer& _container = Inject();
     LinesStateMachine& _machine = Inject();
     SceneObjectContainer& _scene = Inject();
