@@ -1,10 +1,13 @@
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
 #include "views/events/common/common_event_header_view.h"
 #include "views/events/common/common_event_progression_view.h"
+#include "views/events/common/common_event_regular_view.h"
 #include "views/events/common/event_progression_level_view.h"
 #include "views/events/digging/digging_event_main_view.h"
+#include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
 
@@ -62,6 +65,20 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
             road->ClearLevels();
         }
     });
+}
+
+// A list that runs on under the bars above and below it fades out at both ends, where its rows would be cut.
+TEST_F(EventMapsTest, TheGridAndTheLeagueTableFadeOutWhereTheyRunOn) {
+    const auto header = Kit::View<CommonEventHeaderView>(Root);
+    const std::pair<const char*, Handle<Node>> lists[] = {
+        {"grid", Kit::View<CommonEventRegularView>(header->ContentRt)->Self()},
+        {"league table", Kit::View<LeaguesEventMainView>(Root)->Self()},
+    };
+    for (const auto& [name, view] : lists) {
+        const Handle<ScrollEdgeFade> fades = view->GetInChildren<ScrollEdgeFade>();
+        ASSERT_TRUE(fades) << name;
+        EXPECT_TRUE(fades->Top && fades->Bottom) << name;
+    }
 }
 
 // The stage's gift stands beside its level, over none.

@@ -23,6 +23,7 @@ constexpr float DefaultScale = 0.8f;
 constexpr float SelectedScale = 1.05f;
 /// The first places whose gifts a week not begun yet shows.
 constexpr int MaxOpenPrizes = 5;
+constexpr float TableFade = 50;
 
 }  // namespace
 
@@ -84,6 +85,8 @@ void LeaguesEventMainView::Build() {
     const auto table = Kit::Group(sheet, "Table").Fill().FillHeight(StripHeight, 0);
     _scrollGo = table;
     const auto scroll = Kit::ScrollArea(table);
+    // The table runs on under the ladder and under the menu's bar: its rows fade out there instead of being cut.
+    Kit::EdgeFades(scroll, _sheet, TableFade, TableFade);
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
 
