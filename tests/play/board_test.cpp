@@ -45,6 +45,15 @@ BoardServices& Board() {
     return *Container::Current()->Resolve<BoardServices>();
 }
 
+// A quick touch on a cell, as a finger gives it.
+void TapCell(Drive::Driver& driver, const MetaCameraView& camera, int x, int y) {
+    const Vector2 point = camera.PictureCamera().WorldToScreenPoint(Vector2(x, y));
+    Input::ReportFingerDown(1, point);
+    driver.RunFrames(2);
+    Input::ReportFingerUp(1, point);
+    driver.RunFrames(4);
+}
+
 }  // namespace
 
 BoardTest::BoardTest() {
@@ -351,17 +360,12 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "and the next one zooms in";
 }
 
-// Only taps that leave room for a second one pair up: a tap beside the board is never half of a double tap.
-TEST_F(BoardTest, ADoubleTapNeedsBothTapsOnTheBoard) {
+// Only taps that leave room for a second one pair up: a tap beside the board is never half of a double tap. A double
+// tap near the closest zoom shows the whole board, on its middle.
+TEST_F(BoardTest, ADoubleTapNeedsBothTapsOnTheBoardAndZoomsOutOnItsMiddle) {
     Play({"o.", "^^"});
     MetaCameraView& camera = Board().CameraView();
-    const auto tap = [&](int x, int y) {
-        const Vector2 point = camera.PictureCamera().WorldToScreenPoint(Vector2(x, y));
-        Input::ReportFingerDown(1, point);
-        Driver().RunFrames(2);
-        Input::ReportFingerUp(1, point);
-        Driver().RunFrames(4);
-    };
+    const auto tap = [&](int x, int y) { TapCell(Driver(), camera, x, y); };
     tap(0, 1);
     Driver().Wait(1);
     ASSERT_TRUE(Cell(0, 1).isUnlockedArrow()) << "the first tap opens the plain cell";
@@ -372,6 +376,15 @@ TEST_F(BoardTest, ADoubleTapNeedsBothTapsOnTheBoard) {
         Driver().Wait(1.5);
         EXPECT_EQ(camera.CameraSize() != start, zooms) << "second tap at " << second.x << " " << second.y;
     }
+
+    // The next one zooms out to the whole board, centred on its tiles.
+    tap(0, 1);
+    tap(0, 1);
+    Driver().Wait(1.5);
+    ASSERT_GT(camera.CameraSize(), camera.PictureMinScale);
+    const float left = camera.PictureCamera().WorldToScreenPoint(Vector2(-0.5f, 0)).x;
+    const float right = camera.PictureCamera().WorldToScreenPoint(Vector2(1.5f, 0)).x;
+    EXPECT_NEAR((left + right) / 2, Screen::Size().x / 2, 0.5f);
 }
 
 // A level's own start zoom is fitted on the reference phone, and shows the whole board between the grounds under the

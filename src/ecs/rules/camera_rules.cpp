@@ -20,7 +20,10 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
 }
 
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
-    const Rect playArea = Rect::Between(variables.PlayAreaMin, variables.PlayAreaMax);
+    // The play area runs from the first cell's grid point to one past the last, and a cell is centred on its grid
+    // point: the tiles lie half a cell further down and to the left, and the picture's rectangle is centred on them, so
+    // that a view of the whole picture is centred on the board.
+    const Rect playArea = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
     variables.ImageRect = RectangleExtensions::RectCenterDim(
         playArea.Center(), playArea.Size + Vector2(config.LevelPaddingX, config.LevelPaddingY));
 }
