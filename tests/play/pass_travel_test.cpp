@@ -227,6 +227,32 @@ TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGalle
 }
 
 // A short window squeezes the map's levels together rather than hide the next stage's place above the current level.
+// However many rows a window holds, the track opens with the last stage reached whole at its top, with its reward to
+// claim, and the stage played for whole below it.
+TEST_F(PassTravelTest, TheTrackOpensOnTheLastStageReachedOnEveryWindow) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    Press("PassEventPopupView/Play");
+    DismissPopups();
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    pass->AddPoints(pass->Threshold(5), "");
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Reopen("golden_meadow");
+        Do("wait 10");
+        const int stage = pass->Progress()->SeenStage;
+        ASSERT_GE(stage, 2);
+        const ScrollRect& track = *Node::World().GetInChildren<PassEventMainView>()->ScrollRect();
+        const List<Node*> rows = track.Content->Children().Where([](const Node* row) { return row->ActiveSelf(); });
+        ASSERT_GT(rows.Count(), stage + 1);
+        const auto topOf = [&](int row) { return -rows[row]->AnchoredPosition().y - rows[row]->Height() / 2; };
+        const float scrolled = track.Content->AnchoredPosition().y, seen = track.Self().Height();
+        EXPECT_FLOAT_EQ(scrolled, topOf(stage - 1));
+        EXPECT_LE(topOf(stage) + rows[stage]->Height(), scrolled + seen);
+    }
+}
+
 TEST_F(PassTravelTest, TheNextStagesPlaceAndTheCurrentLevelBothShowOnEveryWindow) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Thursday);
