@@ -1,4 +1,4 @@
-#include "playerdata/bank/no_hearts_offers.h"
+#include "shop/offers/no_hearts_offers.h"
 
 #include "content/assets/asset_provider.h"
 #include "content/assets/game_assets.h"
