@@ -35,6 +35,16 @@ protected:
         Do("wait 2");
     }
 
+    /// Opens the pass's window from its start popup on that day.
+    Ref<PassEvent> OpenThePass(Day day) {
+        KeepOnly({"golden_meadow"});
+        StartAt(45, day);
+        Press("PassEventPopupView/Play");
+        DismissPopups();
+        EXPECT_EQ(Substate(), "PassEventMainState");
+        return Running<PassEvent>();
+    }
+
     /// Opens the journey from its start popup on that day, with its first stage played and not yet paid.
     Ref<TravelEvent> StartWithTheFirstStageFinished(Day day) {
         KeepOnly({"sunny_islands"});
@@ -51,13 +61,7 @@ protected:
 };
 
 TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
-    Press("PassEventPopupView/Play");
-    DismissPopups();
-    ASSERT_EQ(Substate(), "PassEventMainState");
-
-    const Ref<PassEvent> pass = Running<PassEvent>();
+    const Ref<PassEvent> pass = OpenThePass(Monday);
     const List<PassEventStage>& stages = pass->Data->Stages;
     int coins = 0;
     for (const PassEventStage& stage : stages) coins += CoinsIn(stage.FreeRewards.Rewards);
@@ -90,20 +94,12 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
 
 // The pass has no levels of its own: its window's way on is the gallery's play button, as it is.
 TEST_F(PassTravelTest, ThePassWindowPlaysTheNextLevelForItsPoints) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
-    Press("PassEventPopupView/Play");
-    DismissPopups();
-    ASSERT_EQ(Substate(), "PassEventMainState");
+    OpenThePass(Monday);
     ExpectToPlayAsTheGallery("PassEventMainView/Play");
 }
 
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
-    Press("PassEventPopupView/Play");
-    DismissPopups();
-    ASSERT_EQ(Substate(), "PassEventMainState");
+    OpenThePass(Monday);
     const auto openBubbles = [] {
         const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>();
         return std::ranges::count_if(bubbles, [](const auto& bubble) { return bubble->Opened; });
@@ -137,11 +133,7 @@ TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
 }
 
 TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
-    Press("PassEventPopupView/Play");
-    DismissPopups();
-    const Ref<PassEvent> pass = Running<PassEvent>();
+    const Ref<PassEvent> pass = OpenThePass(Monday);
     const List<PassEventStage>& stages = pass->Data->Stages;
     const auto withAd =
         std::ranges::find_if(stages, [](const PassEventStage& stage) { return stage.FreeRewards.HasAdRewards(); });
@@ -179,11 +171,7 @@ TEST_F(PassTravelTest, AnAdvertWatchedAfterTheWindowClosedPaysItsStageOnce) {
 }
 
 TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeftOnce) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Wednesday);
-    Press("PassEventPopupView/Play");
-    DismissPopups();
-    const Ref<PassEvent> pass = Running<PassEvent>();
+    const Ref<PassEvent> pass = OpenThePass(Wednesday);
     pass->AddPoints(pass->Threshold(1), "");
     const int before = Model().Coins;
     const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
@@ -230,11 +218,7 @@ TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGalle
 // However many rows a window holds, the track opens with the last stage reached whole at its top, with its reward to
 // claim, and the stage played for whole below it.
 TEST_F(PassTravelTest, TheTrackOpensOnTheLastStageReachedOnEveryWindow) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Monday);
-    Press("PassEventPopupView/Play");
-    DismissPopups();
-    const Ref<PassEvent> pass = Running<PassEvent>();
+    const Ref<PassEvent> pass = OpenThePass(Monday);
     pass->AddPoints(pass->Threshold(5), "");
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
