@@ -68,6 +68,24 @@ TEST_F(WidgetsTest, WhatIsPlacedPastTheEndOfAListsContentShadesThatEnd) {
     EXPECT_EQ(fades->Bottom->Gradient->BottomLeft.A, 0);
 }
 
+// A lock's line that is too long for one line at its size takes two, rather than shrinking, and stays on its strip.
+TEST_F(WidgetsTest, ALockNoticeBreaksALongLineRatherThanShrinkingIt) {
+    const Handle<Label> line = Kit::LockNotice(Root, {}, 150);
+    const Handle<Node> strip = line->Self().Parent();
+    Kit::Place(strip).Width(900);
+    for (const char* text :
+         {"Win 6 more levels to open the calendar", "Schaffe noch 6 Level, um den Kalender zu öffnen",
+          "Пройди ещё 6 уровней, чтобы открыть календарь"}) {
+        line->SetText(text);
+        Layout::Refresh(*Root);
+        EXPECT_EQ(line->FittedFontSize(), line->FontSize) << text;
+        EXPECT_LE(line->LineCount(), 2) << text;
+        EXPECT_TRUE(line->FitsItsRect()) << text;
+        const Rect shown = line->Self().WorldRect(), around = strip->WorldRect();
+        EXPECT_TRUE(around.Contains(shown.Min) && around.Contains(shown.Max())) << text;
+    }
+}
+
 TEST_F(WidgetsTest, ATextPanelKeepsToItsLimits) {
     const auto panel = Kit::Add<TextPanel>(Root);
     panel->Text = Kit::Text(panel);

@@ -38,11 +38,9 @@ void BadgesView::Build() {
     Kit::Place(Content).HugHeight();
     Kit::EdgeFades(scroll, page.Back, Theme::Gap);
 
-    const auto locked = Kit::Rounded(page, Theme::White).Size(Theme::ContentWidth, LockedNoticeHeight).Top(GridTop);
-    _lockedStoriesGo = locked;
-    locked.AsRow(20).Padding(36, 0);
-    Kit::Icon(locked, "emoji/locked", 64);
-    _storiesLockedText = Kit::Text(locked, {}, Theme::Strong.In(Theme::Quiet)).Grow();
+    _storiesLockedText = Kit::LockNotice(page, {}, LockedNoticeHeight);
+    _lockedStoriesGo = _storiesLockedText->Self().Parent();
+    Kit::Place(_lockedStoriesGo).Top(GridTop);
 
     _collectionsElementSize = {CollectionsItemView::Width, CollectionsItemView::Height};
     _storiesElementSize = {StoriesViewItem::Width, StoriesViewItem::Height};

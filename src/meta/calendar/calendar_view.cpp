@@ -45,10 +45,9 @@ void CalendarView::Build() {
 
     _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
     _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
-    _completeLevelsText = Kit::Paragraph(page, {}, Theme::Strong.In(Theme::Quiet))
-                              .Width(900)
-                              .Height(150)
-                              .Bottom(Theme::BottomBarHeight + 50);
+    // Locked, the calendar says in the play button's place what opens it.
+    _completeLevelsText = Kit::LockNotice(page, {}, 150);
+    Kit::Place(_completeLevelsText->Self().Parent()).Width(900).Bottom(Theme::BottomBarHeight + 36);
     CoinsSpawnRt = Kit::Group(page, "CoinsSpawn").Size(10).Bottom(Theme::BottomBarHeight + 120);
 }
 
@@ -61,7 +60,7 @@ void CalendarView::Awake() {
     Translate();
     Disable();
     ParticlesGo->SetActive(false);
-    _completeLevelsText->Self().SetActive(false);
+    _completeLevelsText->Self().Parent()->SetActive(false);
     _playButton->Self().SetActive(false);
     _adButton->Self().SetActive(false);
 }
@@ -87,7 +86,7 @@ void CalendarView::SetButtonsState(CalendarButtonState leftActive, CalendarButto
 void CalendarView::SetButtonAvailable(bool isUnlocked, bool isPlayable, bool hasTickets, bool loaded, bool isAdPrice) {
     const bool canPlay = isUnlocked && loaded;
     const bool showsAd = isAdPrice && !isPlayable && !hasTickets;
-    _completeLevelsText->Self().SetActive(!isUnlocked);
+    _completeLevelsText->Self().Parent()->SetActive(!isUnlocked);
     _playButton->Self().SetActive(canPlay && !showsAd);
     _adButton->Self().SetActive(canPlay && showsAd);
 }

@@ -30,12 +30,11 @@ Kit::Item<ScrollRect> BuildList(const Kit::PageFrame& page, Handle<Node>& conten
     return scroll;
 }
 
-/// Its label.
+/// Its line.
 Kit::Item<Label> Notice(Kit::Box page, std::string_view term) {
-    const auto notice = Kit::Rounded(page, Theme::White).Size(Theme::ContentWidth, NoticeHeight).Top(ListTop);
-    notice.AsRow(20).Padding(36, 0);
-    Kit::Icon(notice, "emoji/locked", 64);
-    return Kit::Text(notice, term, Theme::Strong.In(Theme::Quiet)).Grow();
+    const Kit::Item<Label> line = Kit::LockNotice(page, term, NoticeHeight);
+    Kit::Place(line->Self().Parent()).Top(ListTop);
+    return line;
 }
 
 }  // namespace

@@ -63,6 +63,13 @@ Item<Plate> Bubble(Box parent, const Theme::Tone& tone, bool pointsUp) {
     return bubble;
 }
 
+Item<Label> LockNotice(Box parent, std::string_view term, float height) {
+    const Item<Image> notice = Rounded(parent, Theme::White).Size(Theme::ContentWidth, height).Named("Locked");
+    notice.AsRow(20).Padding(36, 36, 0, 0);
+    Icon(notice, "emoji/locked", 64);
+    return Paragraph(notice, term, Theme::Strong.In(Theme::Quiet)).Grow().Height(height - 16);
+}
+
 Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {
     const Item<Plate> card = Card(parent).Width(900).HugHeight();
     card.AsColumn(30).Padding(50, 50, 50, 50 + Theme::Lip);

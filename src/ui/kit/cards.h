@@ -44,6 +44,10 @@ Item<Plate> ListRow(Box parent, const Theme::Tone& tone = Theme::Paper);
 /// A speech bubble of 600: a padded column, as tall as its children. Its `Icon` is the tail.
 Item<Plate> Bubble(Box parent, const Theme::Tone& tone = Theme::Paper, bool pointsUp = false);
 
+/// What stands in the place of something still locked: a white strip of `height` with a lock before a line that says
+/// what opens it, in two lines where a language needs them. Returns the line; its parent is the strip.
+Item<Label> LockNotice(Box parent, std::string_view term = {}, float height = 110);
+
 /// What a list shows while it holds nothing yet: a card of 900 with a large picture over a line that says how to fill
 /// it, as tall as what it holds. Add a button to it for a way there.
 Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term = {});
