@@ -331,13 +331,26 @@ TEST_F(StoriesTabTest, ATicketBuysAnAdPricedStoryAndTheAdChanceIsToldOncePerOpen
     EXPECT_TRUE(bought);
 }
 
-TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardIsOnlyAPictureAndOnceOpenItSells) {
+TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardShowsItsLockAndTakesNoTapAndOnceOpenItSells) {
     auto& conditions = Get<ConfigsProvider>().StoriesConfig->Conditions;
     const auto open = conditions;
     conditions = {Engine::New<AnyLevelsCompleted>(Comparison::GreaterOrEqual, 500)};
     Model().Tickets = 0;
     OpenStories();
     EXPECT_EQ(Count("rewarded_ad_opportunity"), 0) << "no ad is offered for a story that cannot be had";
+    // Each card keeps the face of an open one: its button stays, greyed, with the lock on it.
+    int cards = 0;
+    for (const auto& card : Engine::Node::World().GetAllInChildren<StoriesViewItem>()) {
+        if (!card->Self().ActiveInHierarchy()) continue;
+        ++cards;
+        const Engine::Handle<Engine::Node> action = card->Self().Find("Action");
+        ASSERT_TRUE(action && action->ActiveInHierarchy());
+        const auto images = action->GetAllInChildren<Engine::Image>();
+        EXPECT_TRUE(std::ranges::any_of(images, [](const auto& image) {
+            return image->Self().ActiveInHierarchy() && image->Sprite == Engine::Sprite("emoji/locked");
+        }));
+    }
+    EXPECT_GT(cards, 0);
     EXPECT_FALSE(CanPress("StoriesViewItem/Action"));
     EXPECT_FALSE(CanPress("StoriesViewItem/Story"));
     const int coins = Model().Coins;

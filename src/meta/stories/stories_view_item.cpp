@@ -40,15 +40,13 @@ void StoriesViewItem::Build() {
     _back = Kit::Icon(scene).Fill();
     for (Handle<Image>& icon : _levelIcons) icon = Kit::Icon(scene).Fill();
     _loadGo = Kit::Spinner(scene, 90, Theme::White).Hidden();
-    _lockIconGo = Kit::Circle(scene, 150, Theme::Ink.WithAlpha(0.45f)).Hidden();
-    Kit::Icon(_lockIconGo, "emoji/locked", 90);
 
     const auto button = Kit::SmallButton(card, "Action").Width(SceneSize).Bottom(40);
     _button = AdButton::Wrap(button, Theme::Green);
     _buttonText = button->Caption;
     _buttonTextGo = _buttonText->Self();
     _buttonCheckGo = Kit::Icon(button, "glyph/check-bold", 64).Hidden();
-    _buttonLockGo = Kit::Icon(button, "emoji/locked", 64).Hidden();
+    _lockIconGo = Kit::Icon(button, "emoji/locked", 64).Hidden();
 }
 
 void StoriesViewItem::Awake() {
@@ -80,10 +78,8 @@ void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, boo
 
     _buttonTextGo->SetActive(!isCompleted && storiesUnlocked);
     _buttonCheckGo->SetActive(isCompleted);
-    _buttonLockGo->SetActive(false);
+    // While the mode is locked the button stays, greyed, with the lock on it.
     _lockIconGo->SetActive(!storiesUnlocked);
-    // While the mode is locked the card is only a picture.
-    _button->Self().SetActive(storiesUnlocked);
 
     _back->Sprite = story->Background;
     const std::array<int, 3> order = StoryLayers::Order(*story);
@@ -165,7 +161,7 @@ void StoriesViewItem::WriteConditionLock() {
 void StoriesViewItem::ClearLabel() {
     _lockedAmount.reset();
     _buttonText->SetText({});
-    _buttonLockGo->SetActive(true);
+    _lockIconGo->SetActive(true);
     _button->SetCustomColors(Theme::Muted);
 }
 

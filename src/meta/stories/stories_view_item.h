@@ -59,7 +59,6 @@ private:
     Handle<Label> _buttonText;
     Handle<Node> _buttonTextGo;
     Handle<Node> _buttonCheckGo;
-    Handle<Node> _buttonLockGo;
     Handle<Node> _lockIconGo;
     Handle<Node> _loadGo;
 
