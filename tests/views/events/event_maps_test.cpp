@@ -1,3 +1,4 @@
+#include "engine/ui/inspector.h"
 #include "engine/ui/scroll_rect.h"
 #include "support/ui_test.h"
 #include "ui/kit/scroll_edge_fade.h"
@@ -27,7 +28,7 @@ float TopOf(const Node& node) {
     return top;
 }
 
-TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
+TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
         const auto road = Kit::View<CommonEventProgressionView>(header->ContentRt);
@@ -35,8 +36,15 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeBelowTheGiftsBar) {
         for (const int current : {0, 2, 5}) {
             SCOPED_TRACE(testing::Message() << "current stop " << current);
             road->SpawnLevels(6, current);
-            for (int i = 0; i < 6; ++i) road->Level(i)->ShowOpen(i + 1, Sprite("emoji/wrapped-gift"));
+            for (int i = 0; i < 6; ++i) {
+                road->Level(i)->ShowOpen(i + 1, Sprite("emoji/wrapped-gift"));
+                road->Level(i)->SetLevelSize(Theme::Green, "difficulty_normal");
+            }
             Layout::Refresh(*root);
+            // The stops beside the current one are drawn smaller, and still read in every language.
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
+                ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+            }
 
             const float roof = std::min(road->ScrollRect()->Self().WorldRect().Max().y,
                                         header->RewardsProgress->Self().WorldRect().Min.y);

@@ -3,6 +3,11 @@
 #include "ui/kit/kit.h"
 
 namespace Code {
+namespace {
+
+constexpr float LevelSizeTextSize = 44;
+
+}  // namespace
 
 REGISTER_TEMPLATE(EventProgressionLevelView);
 
@@ -12,7 +17,8 @@ void EventProgressionLevelView::Build() {
     Kit::Circle(this, Size, Theme::White);
     _fillCircle = Kit::Ring(this, Size - 16);
     _levelNumberText = Kit::Text(this, {}, Theme::Display).Width(200).At(0, 20);
-    _levelSizeText = Kit::Text(this, {}, Theme::Small).Width(170).At(0, -66);
+    // The road draws the stops beside the current one smaller: their words stay readable there.
+    _levelSizeText = Kit::Text(this, {}, Theme::Small.Sized(LevelSizeTextSize)).Width(220).At(0, -68);
     _checkmark = Kit::Circle(this, Size - 16, Theme::Green);
     Kit::Icon(_checkmark, "glyph/check-bold", 180);
     _difficultyPlate = Kit::Badge(this, {}, Theme::Red, 76).AtY(-Size / 2);
