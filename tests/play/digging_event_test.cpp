@@ -188,6 +188,8 @@ TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndA
     Do("back");
     Do("wait 1");
     ASSERT_TRUE(CanPress("DiggingEventLastExitView/Leave")) << "leaving with pickaxes left is asked first";
+    EXPECT_FALSE(CanPress("TopPanelView/Back")) << "the question stands over the menu's bars, as any popup does";
+    EXPECT_FALSE(CanPress("TabMainButton/Gallery"));
     Press("DiggingEventLastExitView/Stay");
     Do("wait 1");
     EXPECT_TRUE(Shows("DiggingEventMainView"));

@@ -66,6 +66,8 @@ void DiggingEventMainView::Build() {
     _lastEnterMsg->SetActive(false);
 
     LastExitView = Kit::View<DiggingEventLastExitView>(this);
+    // A popup as any other: over the menu's bars too, which it dims.
+    Kit::Layer(LastExitView->Self(), Layers::Popups);
     LastExitView->ExitButton->OnClick.Connect(this, OnLastExitClick);
     LastExitView->StayButton->OnClick.Connect(this, OnLastExitCancelClick);
 
