@@ -28,7 +28,8 @@ void LavaPlayerIcon::Setup(const PlayerIconData& data) {
     _isPlayer = !data.IsBot;
     _bgImage->Color = data.Color;
     _frameImage->Sprite = Sprite(_isPlayer ? "lava/frame_player" : "lava/frame_bot");
-    _text->FontSize = _isPlayer ? 52 : 72;
+    // As large as the letter of a bot: the icon is drawn small on the map.
+    _text->FontSize = 72;
     if (_isPlayer) {
         Translate();
     } else {
