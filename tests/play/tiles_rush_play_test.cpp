@@ -1,13 +1,16 @@
+#include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/tile_rush_config.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/popup_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "ui/windows/containers.h"
+#include "views/events/tiles_rush/tile_rush_congrat_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 
 using namespace Code;
@@ -81,6 +84,29 @@ TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwn
     EXPECT_TRUE(TilesRush().CardView);
     EXPECT_EQ(Model().TileRushProgress + Model().TileRushClaimedTiles + Model().TileRushIndex, 0)
         << "its tiles were told before the level counted";
+}
+
+// A congratulation whose template is still on its way when the popup goes never comes up after it, with no way out.
+TEST_F(TilesRushPlayTest, ACongratulationStillLoadingWhenThePopupGoesStaysAway) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    TileRushConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TileRushConfig;
+    config.Rewards = {{.Tiles = 10, .Rewards = {New<Coins>(10)}}};
+    Model().TileRushIndex = 0;
+    Model().TileRushProgress = 0;
+    Model().TileRushClaimedTiles = 10;
+    TilesRush().UpdateCardView();
+    ReturnToGallery();
+    AssetProvider& assets = *Container::Current()->Resolve<AssetProvider>();
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] { return assets.GetAssetState(NameOf<TileRushCongratView>()) == AssetState::Loading; }, 30));
+    Container::Current()->Resolve<PopupStateMachine>()->Dispose();
+    Do("wait 2");
+    const auto congratulations = Node::World().GetAllInChildren<TileRushCongratView>();
+    EXPECT_TRUE(
+        std::ranges::none_of(congratulations, [](const auto& view) { return view->Self().ActiveInHierarchy(); }));
+    EXPECT_EQ(Model().TileRushIndex, 1) << "the reward was paid all the same";
+    EXPECT_FALSE(TilesRush().CardView) << "and the road is done";
 }
 
 // The road opens on the step played for, whole, under the last one done, so that the player sees where they stand.

@@ -157,14 +157,15 @@ Promise<> TilesRushRewardState::PlayReward(List<Ref<ICurrency>> rewards, GiftSiz
     co_await _rewardViews.ClaimMenuReward(good, icon, RewardViewType::TileRush);
 }
 
+// The road is done whatever becomes of the popup; the window comes only while the popup is still up to close it.
 Promise<> TilesRushRewardState::ShowCongratulation() {
-    const auto original = co_await _assets.LoadTemplate<TileRushCongratView>();
+    _tilesRush.SetCompleted();
+    const auto original = co_await _assets.LoadTemplate<TileRushCongratView>().While(_visit);
     const Handle<TileRushCongratView> view =
         ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnWindowsContainer>()->Transform());
     _congratView = view;
     view->Enable();
     view->Show();
-    _tilesRush.SetCompleted();
     const auto closed = Promise<>::Pending();
     view->OnClose.Connect(_visit, "close", [closed] {
         if (closed.IsPending()) closed.Resolve();
