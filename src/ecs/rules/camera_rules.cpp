@@ -4,7 +4,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/rectangle_extensions.h"
+#include "levels/rectangle_extensions.h"
 #include "shop/offers/offers_container_view.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/boosters/boosters_view.h"

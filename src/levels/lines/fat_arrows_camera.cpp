@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/event_system.h"
 #include "foundation/utils/camera_utils.h"
-#include "foundation/utils/rectangle_extensions.h"
 #include "levels/lines/fat_arrows_code.h"
+#include "levels/rectangle_extensions.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code::FatArrowsCameraUtils {

@@ -4,10 +4,10 @@
 
 #include "content/data/offer_data.h"
 #include "foundation/utils/number_extensions.h"
-#include "foundation/utils/text_extensions.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
 #include "shop/offers/no_hearts_offer_views.h"
+#include "shop/offers/text_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/windows/ui_window.h"

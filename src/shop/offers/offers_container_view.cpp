@@ -5,7 +5,7 @@
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/text_extensions.h"
+#include "shop/offers/text_extensions.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/win/gameplay_win_view.h"

@@ -8,7 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "foundation/utils/camera_utils.h"
-#include "foundation/utils/rectangle_extensions.h"
+#include "levels/rectangle_extensions.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/level/merge_state_machine.h"

@@ -7,7 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/utils/rectangle_extensions.h"
+#include "levels/rectangle_extensions.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code {
