@@ -19,6 +19,7 @@
 #include "playerdata/model/player_model.h"
 #include "shop/offers/chained_offer_progress.h"
 #include "shop/offers/chained_pass_offer_event.h"
+#include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offer_view_base.h"
 #include "shop/offers/pass_event_offer_event.h"
 #include "shop/offers/starter_pack_offer_event.h"
@@ -115,13 +116,14 @@ protected:
     }
 };
 
-/// The goods of each offer view on show, one list of cells a view, main goods and boosters alike.
+/// The goods of each offer view of that kind on show, one list of cells a view, main goods and boosters alike.
+template <class View = OfferViewBase>
 std::vector<std::vector<Rect>> ShownGoods() {
     std::vector<std::vector<Rect>> views;
-    for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
+    for (const auto& view : Node::World().GetAllInChildren<View>()) {
         if (!view->Self().ActiveInHierarchy()) continue;
         std::vector<Rect>& cells = views.emplace_back();
-        for (const auto& cell : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
+        for (const auto& cell : view->Self().template GetAllInChildren<Kit::RewardIcon>()) {
             if (cell->Self().ActiveInHierarchy()) cells.push_back(cell->Self().WorldRect());
         }
     }
@@ -133,6 +135,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle"});
     StartAt(45, Monday);
     DismissPopups();
+    ReadyToLose();
     PlayALevel();
     Press("OfferIngameWidget/Offer");
     Driver().Wait(1);
@@ -150,6 +153,16 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
         ASSERT_LE(rows.size(), 2u);
         EXPECT_LE(std::abs(rows.begin()->second - rows.rbegin()->second), 1) << "rows as even as they can be";
     }
+
+    // The lose screen's bundle of coins and a booster too.
+    Do("back");
+    Driver().Wait(1);
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::NoHeartsOffers};
+    Lose();
+    const auto banners = ShownGoods<NoHeartsOfferCurrencyView>();
+    ASSERT_EQ(banners.size(), 1u);
+    ASSERT_GE(banners[0].size(), 2u);
+    for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }
 
 TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {

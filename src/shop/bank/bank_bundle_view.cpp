@@ -11,7 +11,7 @@ constexpr float WideSpacing = 40;
 constexpr float NarrowSpacing = 16;
 /// Every good of a bundle takes a cell of one size; five of them close up and take smaller cells, clear of the card's
 /// edges and its pattern.
-constexpr float ItemSize = 180;
+constexpr float ItemSize = BankCardKit::GoodSize;
 constexpr float CloseItemSize = 156;
 
 }  // namespace

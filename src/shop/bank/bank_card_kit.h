@@ -18,6 +18,9 @@ inline Kit::Item<Image> Body(Kit::Box card, float top, float bottom) {
     return Kit::Rounded(card, Theme::White, 38).FillWidth(14).FillHeight(top, bottom);
 }
 
+/// The cell of each good on a card, main ones and boosters alike.
+constexpr float GoodSize = 180;
+
 /// A card has room for three boosters. A bundle of more shows none of them rather than some.
 constexpr int BoosterSlots = 3;
 

@@ -53,9 +53,11 @@ void NoHeartsOfferCurrencyView::Build() {
 
     const auto body = BankCardKit::Body(card, 142, 136);
     _mainGradient = body;
+    // The coins and the boosters take cells of one size, as every bundle's goods do.
     const auto goods = Kit::Row(body, 40);
-    _currency = Kit::RewardItem(goods);
-    for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, 160));
+    _currency = Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize);
+    for (int i = 0; i < BankCardKit::BoosterSlots; ++i)
+        _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
 
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
     // Nothing is charged for the bundle, and the plate says so beside the lose screen's priced ways back.
