@@ -11,6 +11,7 @@
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
+#include "views/events/pass/pass_event_main_view.h"
 
 using namespace Code;
 
@@ -76,11 +77,12 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) 
 }
 
 // A list that runs on under the bars above and below it fades out at both ends, where its rows would be cut.
-TEST_F(EventMapsTest, TheGridAndTheLeagueTableFadeOutWhereTheyRunOn) {
+TEST_F(EventMapsTest, TheGridTheLeagueTableAndThePassTrackFadeOutWhereTheyRunOn) {
     const auto header = Kit::View<CommonEventHeaderView>(Root);
     const std::pair<const char*, Handle<Node>> lists[] = {
         {"grid", Kit::View<CommonEventRegularView>(header->ContentRt)->Self()},
         {"league table", Kit::View<LeaguesEventMainView>(Root)->Self()},
+        {"pass track", Kit::View<PassEventMainView>(Root)->Self()},
     };
     for (const auto& [name, view] : lists) {
         const Handle<ScrollEdgeFade> fades = view->GetInChildren<ScrollEdgeFade>();

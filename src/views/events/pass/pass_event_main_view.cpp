@@ -33,7 +33,8 @@ void PassEventMainView::Build() {
     const auto track = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, PlayBand);
     _scrollRect = track;
     _content = _scrollRect->Content;
-    Kit::EdgeFades(track, Theme::Ground, 0, 60);
+    // The track runs on under the bar above it too, once scrolled: its stages fade out there instead of being cut.
+    Kit::EdgeFades(track, Theme::Ground, 40, 60);
     BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 
