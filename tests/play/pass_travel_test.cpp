@@ -45,6 +45,16 @@ protected:
         return Running<PassEvent>();
     }
 
+    /// The pass of a player back in the gallery on that day, with the stages up to this one reached.
+    Ref<PassEvent> StartWithStagesReached(Day day, int stage) {
+        KeepOnly({"golden_meadow"});
+        StartAt(45, day);
+        DismissPopups();
+        const Ref<PassEvent> pass = Running<PassEvent>();
+        pass->AddPoints(pass->Threshold(stage), "");
+        return pass;
+    }
+
     /// Opens the journey from its start popup on that day, with its first stage played and not yet paid.
     Ref<TravelEvent> StartWithTheFirstStageFinished(Day day) {
         KeepOnly({"sunny_islands"});
@@ -96,6 +106,21 @@ TEST_F(PassTravelTest, ThePassIsClaimedStageByStageFromItsCardToItsLastGift) {
 TEST_F(PassTravelTest, ThePassWindowPlaysTheNextLevelForItsPoints) {
     OpenThePass(Monday);
     ExpectToPlayAsTheGallery("PassEventMainView/Play");
+}
+
+// While the window opens, with its info still to come on a first visit, a reached stage's gift waits to be claimed.
+TEST_F(PassTravelTest, AStageIsClaimedOnlyOnceTheWindowHasOpened) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Monday, 4);
+    OpenCard("golden_meadow");
+    Press("PassEventItemView/Claim");
+    Do("wait 1");
+    EXPECT_TRUE(pass->Progress()->ClaimedFree.IsEmpty());
+    EXPECT_FALSE(Shows("ClaimRewardView"));
+
+    // Once open, the way out of its info and popups takes the gifts as a player would.
+    DismissPopups();
+    ASSERT_EQ(Substate(), "PassEventMainState");
+    EXPECT_FALSE(pass->Progress()->ClaimedFree.IsEmpty());
 }
 
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {
@@ -189,11 +214,7 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
 }
 
 TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGallery) {
-    KeepOnly({"golden_meadow"});
-    StartAt(45, Wednesday);
-    DismissPopups();
-    const Ref<PassEvent> pass = Running<PassEvent>();
-    pass->AddPoints(pass->Threshold(1), "");
+    const Ref<PassEvent> pass = StartWithStagesReached(Wednesday, 1);
     const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
 
     Press("GalleryView/Play");

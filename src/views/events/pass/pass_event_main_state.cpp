@@ -128,7 +128,10 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
         }
         if (onEnter) {
             const Handle<PassEventItemView> item = MainView().SpawnStageView();
-            item->OnClaim.Connect(visit, "claim", [this](int index) { OnRewardClaim(index); });
+            // Not while the window opens: the info of a first visit would come over the claimed gift.
+            item->OnClaim.Connect(visit, "claim", [this](int index) {
+                if (!MetaGameInputBlocker::IsInputBlocked()) OnRewardClaim(index);
+            });
             item->OnRewardClick.Connect(visit, "reward click",
                                         [this](int index, bool isOpened) { OnRewardClick(index, isOpened); });
             _items.Add(item);
