@@ -7,6 +7,7 @@
 #include "foundation/time/time_provider.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_state.h"
+#include "meta/calendar/day_cell_view.h"
 #include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
@@ -259,6 +260,40 @@ TEST_F(CalendarTest, ADragAcrossTurnsToTheMonthBeforeButNeverPastToday) {
         Do("wait 1");
         EXPECT_EQ(calendar.CurrentMonthIndex(), expected) << drag;
     }
+}
+
+// Left open across midnight, the calendar opens the new day, free, and the day just ended goes on sale; a past day
+// that the player chose stays chosen, and today chosen follows today.
+TEST_F(CalendarTest, AtMidnightTheOpenCalendarMovesToTheNewDay) {
+    Config().Price = New<Coins>(100);
+    Model().Tickets = 0;
+    Do("skip " + std::to_string(Calendar().GetRemainingSeconds() - 5));
+    DismissPopups();
+    OpenCalendar();
+    const auto cellOf = [](DateTime day) {
+        for (const auto& cell : Node::World().GetAllInChildren<DayCellView>()) {
+            if (cell->Self().ActiveInHierarchy() && cell->LevelDate == day) return cell;
+        }
+        return Handle<DayCellView>();
+    };
+    ASSERT_TRUE(cellOf(Today)->IsBought);
+    EXPECT_EQ(ButtonText("CalendarView/Play").find("100"), std::string::npos) << "today is free";
+
+    Do("wait 8");
+    ASSERT_EQ(Calendar().GetCurrentDay(), Today.AddDays(1).DayNumber());
+    const Handle<DayCellView> tomorrow = cellOf(Today.AddDays(1));
+    ASSERT_TRUE(tomorrow);
+    EXPECT_TRUE(tomorrow->LevelIsPlayable);
+    EXPECT_TRUE(tomorrow->IsBought);
+    EXPECT_FALSE(cellOf(Today)->IsBought);
+    EXPECT_EQ(ButtonText("CalendarView/Play").find("100"), std::string::npos) << "the choice went on to the new day";
+    TapDay(Today.Day());
+    EXPECT_NE(ButtonText("CalendarView/Play").find("100"), std::string::npos) << "the day just ended is for sale";
+
+    TapDay(3);
+    Do("skip " + std::to_string(Calendar().GetRemainingSeconds() - 5));
+    Do("wait 8");
+    EXPECT_NE(ButtonText("CalendarView/Play").find("100"), std::string::npos) << "a past day chosen stays chosen";
 }
 
 // Switched to over the open calendar, as from its settings: the month is laid out again at once, and the day chosen

@@ -170,16 +170,35 @@ void CalendarState::Subscribe() {
         for (CalendarMonthInfo& info : _months) {
             if (!info.HasViews) continue;
             if (info.Node.Bot->FirstWeekDay() != first) {
-                const int chosenDay = info.SelectedIndex + 1;
-                const bool needAnimate = info.NeedAnimate;
-                ReleaseMonth(info);
-                info.ForceSelectLevelNumber = chosenDay;
-                info.NeedAnimate = needAnimate;
+                LayOutAfresh(info, true);
             } else {
                 info.Node.Bot->SetDate(_calendar.GetMonthDateText(info.Date));
             }
         }
     });
+    _calendar.OnUpdate.Connect(_visit, [this] { OnNewDay(); });
+}
+
+/// Gives the month's views back, to be laid out again by the next frame; a win still to show keeps its day.
+void CalendarState::LayOutAfresh(CalendarMonthInfo& info, bool keepsChoice) {
+    const int chosenDay = keepsChoice || info.NeedAnimate ? info.SelectedIndex + 1 : 0;
+    const bool needAnimate = info.NeedAnimate;
+    ReleaseMonth(info);
+    info.ForceSelectLevelNumber = chosenDay;
+    info.NeedAnimate = needAnimate;
+}
+
+/// At midnight today moves on under the open calendar: the new day opens, and a choice of the day that has just
+/// ended follows it, since that day is no longer free.
+void CalendarState::OnNewDay() {
+    if (_calendar.CalendarUnlocked()) _playerData.UpdateLastSeenCalendarDay(_calendar.GetCurrentDay());
+    _calendar.SetInformer();
+    const int yesterday = _calendar.GetCurrentDay() - 1;
+    for (CalendarMonthInfo& info : _months) {
+        if (!info.HasViews) continue;
+        const bool choseYesterday = info.Date.AddDays(info.SelectedIndex).DayNumber() == yesterday;
+        LayOutAfresh(info, !choseYesterday);
+    }
 }
 
 void CalendarState::Update() {

@@ -78,6 +78,8 @@ private:
     void UpdateMonths();
     void UpdateMonth(CalendarMonthInfo& info, bool isCurrent, float diff);
     void ReleaseMonth(CalendarMonthInfo& info);
+    void LayOutAfresh(CalendarMonthInfo& info, bool keepsChoice);
+    void OnNewDay();
     CalendarViewNode TakeNode();
     void ReturnNode(CalendarViewNode node);
     void InitMonthView(CalendarMonthInfo& info);
