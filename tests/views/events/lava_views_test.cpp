@@ -1,3 +1,4 @@
+#include "engine/ui/inspector.h"
 #include "events/lava/lava_event_controller.h"
 #include "support/ui_test.h"
 #include "views/events/lava/lava_barrel_view.h"
@@ -49,6 +50,28 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
             EXPECT_GT(body.Min.y, sand);
         }
         lava->Self().Destroy();
+    });
+}
+
+// The players' badges are drawn small, and smaller still on a barrel; their letters and the player's word still read.
+TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
+    List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+    for (int i = 1; i < 12; ++i) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+    OnEveryWindow([&icons](Handle<Node> root, Vector2) {
+        for (const int stage : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "levels won " << stage);
+            const auto lava = Kit::View<LavaEventMainView>(root);
+            lava->Self().SetActive(true);
+            lava->Setup(5, 100, stage, 100, icons, 1000, {{-230, -270}, {220, -90}, {-220, 90}, {200, 260}});
+            Loop::Frame();
+            Loop::Frame();
+            Layout::Refresh(*root);
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
+                EXPECT_FALSE(label.Name.starts_with("LavaPlayerIcon")) << label.Text << " at " << label.FontSize;
+            }
+            lava->Clear();
+            lava->Self().Destroy();
+        }
     });
 }
 

@@ -14,7 +14,7 @@ void LavaPlayerIcon::Build() {
     Kit::Icon(this, "ui/shadow", Size * 1.1f, Theme::Ink.WithAlpha(0.25f)).AtY(-10);
     _bgImage = Kit::Icon(this, "lava/badge", Size);
     _frameImage = Kit::Icon(this, "lava/frame_bot", Size);
-    _text = Kit::OutlinedText(this, {}, 72, Theme::Ink.WithAlpha(0.6f)).Width(Size);
+    _text = Kit::OutlinedText(this, {}, LetterSize, Theme::Ink.WithAlpha(0.6f)).Width(Size);
 }
 
 void LavaPlayerIcon::Awake() {
@@ -28,8 +28,9 @@ void LavaPlayerIcon::Setup(const PlayerIconData& data) {
     _isPlayer = !data.IsBot;
     _bgImage->Color = data.Color;
     _frameImage->Sprite = Sprite(_isPlayer ? "lava/frame_player" : "lava/frame_bot");
-    // As large as the letter of a bot: the icon is drawn small on the map.
-    _text->FontSize = 72;
+    // The icon is drawn small on the map, and smaller still on a barrel, where its letter or word still reads at the
+    // type scale's smallest size; a bot's single letter takes more of the badge than the player's word.
+    _text->FontSize = _isPlayer ? WordSize : LetterSize;
     if (_isPlayer) {
         Translate();
     } else {

@@ -10,6 +10,8 @@ struct PlayerIconData;
 class LavaPlayerIcon : public Behaviour {
 public:
     static constexpr float Size = 160;
+    static constexpr float LetterSize = 104;
+    static constexpr float WordSize = 80;
     static constexpr const char* PlayerTerm = "lava.you";
 
     Handle<Node> Rect;
