@@ -8,6 +8,7 @@
 #include "engine/core/static.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
+#include "levels/level_timer_controller.h"
 #include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
 #include "meta/collections/collections_unlocked_controller.h"
@@ -17,7 +18,6 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/services/game_stats_service.h"
-#include "states/level/level_timer_controller.h"
 
 namespace Code {
 

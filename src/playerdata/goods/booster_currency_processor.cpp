@@ -3,11 +3,11 @@
 #include "content/configs/boosters_config.h"
 #include "content/configs/configs_provider.h"
 #include "foundation/utils/random_extensions.h"
+#include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
-#include "states/level/boosters/booster_utils.h"
 
 namespace Code {
 namespace {

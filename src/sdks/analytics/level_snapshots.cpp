@@ -8,6 +8,7 @@
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
 #include "levels/level_progress_payload.h"
+#include "levels/level_timer_controller.h"
 #include "levels/level_type_names.h"
 #include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
@@ -16,7 +17,6 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "states/level/level_timer_controller.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code {

@@ -22,6 +22,7 @@
 #include "levels/data/level_data.h"
 #include "levels/level_initializer.h"
 #include "levels/level_start_data.h"
+#include "levels/level_timer_controller.h"
 #include "levels/level_utils_provider.h"
 #include "platform/memory.h"
 #include "playerdata/model/player_model.h"
@@ -37,7 +38,6 @@
 #include "states/level/gameplay_start_state.h"
 #include "states/level/golden_tile_skin_controller.h"
 #include "states/level/level_tap_chain_controller.h"
-#include "states/level/level_timer_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "ui/popups/popup_shower.h"
 

@@ -10,11 +10,11 @@
 #include "ecs/rules/ecs_utils.h"
 #include "engine/text/localization.h"
 #include "playerdata/goods/booster_currency_processor.h"
+#include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "sdks/analytics/analytics_facade.h"
-#include "states/level/boosters/booster_utils.h"
 #include "views/level/boosters/boosters_view.h"
 
 namespace Code {

@@ -1,4 +1,4 @@
-#include "states/level/level_timer_controller.h"
+#include "levels/level_timer_controller.h"
 
 #include "foundation/time/time_provider.h"
 

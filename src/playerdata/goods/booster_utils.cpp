@@ -1,4 +1,4 @@
-#include "states/level/boosters/booster_utils.h"
+#include "playerdata/goods/booster_utils.h"
 
 #include "playerdata/goods/counter.h"
 #include "playerdata/goods/goods.h"
