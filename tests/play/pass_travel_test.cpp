@@ -458,6 +458,45 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// Played again from the map, a level won before is a replay: its win neither skips the level the journey stands at nor
+// counts as a new one.
+TEST_F(PassTravelTest, ALevelWonAgainFromTheMapLeavesTheJourneyWhereItWas) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const std::string first = travel->Data->Stages[0].Levels[0];
+    travel->Progress()->CompletedLevels.Add(first);
+    travel->Progress()->CurrentStageLevel = 1;
+    Reopen("sunny_islands");
+    DismissPopups();
+    const auto views = Node::World().GetAllInChildren<TravelLevelView>();
+    const auto won = std::ranges::find_if(views, [](const auto& view) {
+        return view->IndexStage() == 0 && view->IndexLevel() == 0 && view->IsCompleted();
+    });
+    ASSERT_NE(won, views.end());
+    Driver().Tap((*won)->Self().WorldRect().Center());
+    Press("LevelRestartView/Restart");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], first);
+    const int wins = Model().NonRestartCompleteCount;
+    WinAndReturn();
+    EXPECT_EQ(travel->Progress()->CurrentStage, 0);
+    EXPECT_EQ(travel->Progress()->CurrentStageLevel, 1);
+    EXPECT_EQ(Model().NonRestartCompleteCount, wins);
+
+    // A stage patched shorter than the place saved in it: the journey's play starts its last level, won before, and
+    // the win takes the journey on to the next stage.
+    for (const std::string& level : travel->Data->Stages[0].Levels) travel->Progress()->CompletedLevels.Add(level);
+    travel->Progress()->CurrentStageLevel = 99;
+    Reopen("sunny_islands");
+    DismissPopups();
+    Press("TravelEventMainView/Play");
+    WinAndReturn();
+    EXPECT_EQ(travel->Progress()->CurrentStage, 1);
+}
+
 TEST_F(PassTravelTest, AStageCompletionWithNothingLeftToPayOrNoEnergyBarEndsAndFreesTheMenu) {
     const Ref<TravelEvent> travel = StartWithTheFirstStageFinished(Thursday);
     TravelEventProgress& progress = *travel->Progress();

@@ -203,7 +203,6 @@ Ref<LevelStartData> TravelEventMainState::StartDataOf(int stage, int level) cons
     start->Type = LevelType::TravelEvent;
     start->TravelEvent = _payload.Event;
     start->UseSecretArrows = level == levels.Count() - 1 && stages[stage].IsSecret;
-    start->CountsAsNewLevel = true;
     return start;
 }
 
@@ -221,7 +220,12 @@ void TravelEventMainState::OnPlayClick() {
         stage = event.Data->Stages.Count() - 1;
         level = INT32_MAX;
     }
-    if (const auto start = StartDataOf(stage, level)) _levelStart.TryPlayLevel(start);
+    const auto start = StartDataOf(stage, level);
+    if (!start) return;
+    // The journey's own place is a new win even when its level was won before, as when a shortened stage holds the
+    // place past its end, so that the win moves the journey on. A level played again from the map moves nothing.
+    start->CountsAsNewLevel = true;
+    _levelStart.TryPlayLevel(start);
 }
 
 void TravelEventMainState::OnLevelClick(Handle<TravelLevelView> levelView) {
