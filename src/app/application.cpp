@@ -10,6 +10,7 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scenes.h"
 #include "platform/build_settings.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 
 namespace Code {
@@ -17,6 +18,7 @@ namespace Code {
 Application::Application(LaunchOptions options)
     : _options(std::move(options)),
       _dataFolder(_options.DataFolder.empty() ? Platform::DataFolder::DefaultRoot() : _options.DataFolder) {
+    Platform::Memory::KeepLargeBlocksApart();
     for (const std::string_view setting : _options.Settings) {
         const std::size_t equals = setting.find('=');
         Platform::BuildSettings::Set(setting.substr(0, equals), setting.substr(equals + 1));

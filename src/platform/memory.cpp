@@ -10,6 +10,8 @@ namespace Platform::Memory {
 namespace {
 
 constexpr float DelaySeconds = 1;
+/// The allocator's own first threshold; setting it also stops the allocator from raising it.
+constexpr int LargeBlockBytes = 128 * 1024;
 
 Engine::Static<bool> isPending;
 
@@ -22,6 +24,10 @@ void ReturnFreedSoon() {
         *isPending = false;
         malloc_trim(0);
     });
+}
+
+void KeepLargeBlocksApart() {
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 }
 
 }  // namespace Platform::Memory
