@@ -12,6 +12,8 @@
 #include "content/data/pass_event_offer.h"
 #include "ecs/level_context.h"
 #include "engine/scene/node.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
@@ -21,6 +23,7 @@
 #include "shop/offers/chained_pass_offer_event.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offer_view_base.h"
+#include "shop/offers/offer_views.h"
 #include "shop/offers/pass_event_offer_event.h"
 #include "shop/offers/starter_pack_offer_event.h"
 #include "shop/offers/universal_offer_event.h"
@@ -163,6 +166,35 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     ASSERT_EQ(banners.size(), 1u);
     ASSERT_GE(banners[0].size(), 2u);
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
+}
+
+// An offer with a picture of its own shows it in its popup, between the title and the goods and clear of both.
+TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
+    KeepOnly({"UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    PlayALevel();
+    Press("OfferIngameWidget/Offer");
+    Driver().Wait(1);
+    ASSERT_TRUE(CanPress("UniversalOfferView/Buy"));
+    int popups = 0;
+    for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+        const Handle<Node> head = view->Self().Find("Head");
+        if (!head || !head->ActiveInHierarchy()) continue;
+        ++popups;
+        const Handle<Node> art = head->Find("Hero");
+        ASSERT_TRUE(art && art->ActiveInHierarchy()) << "the picture is on show";
+        const Rect picture = art->WorldRect();
+        for (const auto& label : head->GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() &&
+                label->Text() == Localization::Translate("offers.treasure_chest.title"))
+                EXPECT_GE(label->Self().WorldRect().Min.y, picture.Max().y - 1) << "below the title";
+        }
+        for (const auto& cell : head->GetAllInChildren<Kit::RewardIcon>()) {
+            if (cell->Self().ActiveInHierarchy()) EXPECT_LE(cell->Self().WorldRect().Max().y, picture.Min.y + 1);
+        }
+    }
+    EXPECT_EQ(popups, 1);
 }
 
 TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {

@@ -21,6 +21,10 @@ constexpr int BoosterCells = 3;
 /// The size a good's cell is built at, and the room around the cells.
 constexpr float CellSize = 180;
 constexpr float GoodsSpacing = 16;
+/// The popup's head, and the picture that it makes room for between its title and its goods.
+constexpr float HeadHeight = 600;
+constexpr float ArtSize = 280;
+constexpr float ArtTop = 150;
 
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
@@ -48,9 +52,10 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _popupRt = popup.Panel;
         _face = popup.Card;
         frame = popup;
-        const auto head = Kit::Group(frame, "Head").Size(900, 600);
+        const auto head = Kit::Group(frame, "Head").Size(900, HeadHeight);
+        _head = head;
         const auto headBack = Kit::Rounded(head, Theme::White, 60).Fill();
-        _mainArt = Kit::Hero(head, {}, Theme::White.WithAlpha(0.35f), 330).At(0, 40).Hidden();
+        _mainArt = Kit::Hero(head, {}, Theme::White.WithAlpha(0.35f), ArtSize).Top(ArtTop).Hidden();
         _titleText = Kit::Text(head, {}, Theme::Title.In(Theme::White)).MaxWidth(820).Top(40);
         goodsParent = Kit::Rounded(head, Theme::White.WithAlpha(0.22f), 44).Size(840, 380).Bottom(36);
         _exitButton = Kit::CloseButton(popup);
@@ -211,8 +216,12 @@ void OfferViewBase::SetGradient(Color top, Color bottom) {
 }
 
 void OfferViewBase::SetMainArt(const Sprite& sprite) {
-    _mainArt->SetActive(static_cast<bool>(sprite));
+    const bool isShown = static_cast<bool>(sprite);
     _mainArt->Sprite = sprite;
+    if (!_head) return _mainArt->SetActive(isShown);
+    // The popup's head grows to hold the picture between the title and the goods.
+    _mainArt->Self().Parent()->SetActive(isShown);
+    _head->SetHeight(isShown ? HeadHeight + ArtSize : HeadHeight);
 }
 
 void OfferViewBase::SetTimer(int seconds) {

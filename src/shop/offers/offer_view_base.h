@@ -78,6 +78,8 @@ private:
 
     Handle<Image> _bg;
     Handle<Node> _popupRt;
+    /// The popup's coloured head, which holds the title, the picture and the goods.
+    Handle<Node> _head;
     Handle<Kit::Plate> _face;
     Handle<Image> _gradientHolder;
     Handle<Label> _titleText;
