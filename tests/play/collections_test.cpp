@@ -32,6 +32,7 @@
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/levels_completed.h"
+#include "ui/kit/theme.h"
 
 using namespace Code;
 using testing::AllOf;
@@ -435,6 +436,7 @@ TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsA
         const Handle<Node> title = &panel->Child(0), description = &panel->Child(1);
         const Handle<Node> stage = &panel->Child(2), buttons = &panel->Child(3);
         const Rect screen = view.WorldRect();
+        const float margin = Theme::Margin * screen.Width() / view.Width();
         int seen = 0;
         for (int frame = 0; frame < 12 * 20; ++frame) {
             Do("wait 0.05");
@@ -446,6 +448,8 @@ TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsA
                 if (CanvasWalk::AlphaAbove(image->Self()) * CanvasWalk::GroupAlpha(image->Self()) <= 0) continue;
                 const Rect rect = image->Self().WorldRect();
                 ++seen;
+                ASSERT_GE(rect.Min.x, screen.Min.x + margin) << image->Self().Name << ", frame " << frame;
+                ASSERT_LE(rect.Max().x, screen.Max().x - margin) << image->Self().Name << ", frame " << frame;
                 ASSERT_FALSE(rect.Overlaps(buttons->WorldRect())) << image->Self().Name << ", frame " << frame;
                 for (const Handle<Node>& text : {title, description}) {
                     if (!rect.Overlaps(text->WorldRect())) continue;

@@ -9,8 +9,8 @@
 namespace Code {
 namespace {
 
-constexpr float FrameSize = 380;
-constexpr std::array<float, 3> FrameX{-300, 0, 300};
+constexpr float FrameSize = 360;
+constexpr std::array<float, 3> FrameX{-285, 0, 285};
 
 }  // namespace
 
