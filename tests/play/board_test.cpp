@@ -334,9 +334,13 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(200, 0));
     EXPECT_NEAR(camera.PictureCamera().VisibleRect().Min.x, -3, 2.5f);
 
+    // The player may draw out past the farthest zoom of play, to the whole picture: the whole board shows.
     Driver().Wheel(middle, -100);
     const float widest = camera.CameraSize();
-    EXPECT_EQ(widest, camera.PictureMaxScale()) << "no farther than a cell can be touched";
+    EXPECT_GT(widest, camera.PictureMaxScale());
+    const Camera& view = camera.PictureCamera();
+    EXPECT_GE(view.WorldToScreenPoint({-0.5f, 0}).x, -0.5f);
+    EXPECT_LE(view.WorldToScreenPoint({23.5f, 0}).x, Screen::Size().x + 0.5f);
 
     Input::ReportFingerDown(1, middle);
     Input::ReportFingerDown(2, middle + Vector2(20, 0));
@@ -353,11 +357,11 @@ TEST_F(BoardTest, GesturesMoveTheCameraWithinThePictureAndTapNothing) {
     Do("cell 12 23");
     Do("cell 12 23");
     Do("wait 1.5");
-    EXPECT_EQ(camera.CameraSize(), widest) << "a double tap near the closest view zooms out as far as play allows";
+    EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "a double tap near the whole picture zooms in";
     Do("cell 12 23");
     Do("cell 12 23");
     Do("wait 1.5");
-    EXPECT_EQ(camera.CameraSize(), camera.PictureMinScale) << "and the next one zooms in";
+    EXPECT_NEAR(camera.CameraSize(), widest, 0.01f) << "and the next one zooms out to the whole picture again";
 }
 
 // Only taps that leave room for a second one pair up: a tap beside the board is never half of a double tap. A double

@@ -23,7 +23,9 @@ void ZoomState::Enter(ZoomStatePayload payload) {
     _startZoom = _camera->CameraSize();
 
     if (payload.ZoomOut) {
-        const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(_variables);
+        // A double tap asks for the whole picture, as far out as that takes.
+        const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(
+            PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom});
         _targetZoom = whole.CameraSize;
         _targetPosition = whole.CenterPosition + Vector2(0, whole.YDelta);
     } else {

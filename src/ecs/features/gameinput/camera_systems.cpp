@@ -74,7 +74,9 @@ void DoubleTapZoomSystem::React(const List<Handle<InputEntity>>&) {
 
     const MetaCameraView& camera = *_input.CameraView();
     const Vector2 share = ScreenRectOf(_variables).Size / _variables.ImageRect.Size;
-    const float fittedSize = std::min(camera.CameraSize() / std::max(share.x, share.y), camera.PictureMaxScale());
+    // The player's own gestures may draw out to the whole picture, to see it and where its arrows go; what the game
+    // does by itself keeps to play's farthest zoom.
+    const float fittedSize = camera.CameraSize() / std::max(share.x, share.y);
     ZoomStatePayload zoom;
     if (camera.CameraSize() > (fittedSize + camera.PictureMinScale) / 2) {
         zoom.Position = camera.PictureCamera().ViewportToWorldPoint(point);
@@ -114,8 +116,7 @@ void ZoomFieldSystem::Execute() {
         const Vector2 way = _input.TwoFingerMiddlePosition() - camera.PictureCameraTransform().Position();
         MoveCamera(camera, Normalized(way) * CameraSpeed);
     }
-    camera.SetCameraSize(std::clamp(camera.CameraSize() - amount / PixelsPerCameraSize, camera.PictureMinScale,
-                                    camera.PictureMaxScale()));
+    camera.SetCameraSize(std::max(camera.CameraSize() - amount / PixelsPerCameraSize, camera.PictureMinScale));
     Fit();
 }
 
