@@ -6,6 +6,7 @@
 #include "foundation/utils/random_extensions.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "levels/texture_utils.h"
 #include "levels/vector_extensions.h"
 #include "playerdata/model/level_progress.h"
 
@@ -26,23 +27,15 @@ bool IsDirection(ArrowDirection direction) {
     return direction == ArrowDirection::None || (direction >= ArrowDirection::Up && direction < ArrowDirection::Length);
 }
 
-// Hue and value stay, so each channel keeps its share of the way down from the brightest one.
-Color Saturate(Color color, float factor) {
-    const float value = std::max({color.R, color.G, color.B});
-    const float range = value - std::min({color.R, color.G, color.B});
-    if (range == 0) return color;
-    const float stretch = Clamp01(range / value * factor) * value / range;
-    const auto channel = [&](float old) { return RoundToInt(Clamp01(value - (value - old) * stretch) * 255); };
-    return Color::Bytes(channel(color.R), channel(color.G), channel(color.B)).WithAlpha(color.A);
-}
-
 void CreateCell(int id, const LevelData& data, LevelImageContext& cells) {
     const int index = data.CellIndices[id];
     if (!IsOnGrid(index, data) || cells.GetEntityWithCellIndex(index) || !data.CellArrowDirections.HasIndex(id)) return;
     const auto direction = static_cast<ArrowDirection>(data.CellArrowDirections[id]);
     if (!IsDirection(direction)) return;
 
-    const Color color = Saturate(Color::Unpack(data.SourceColors[index]), data.Saturation);
+    // In whole bytes, as the preview's pixels hold it.
+    const Color color =
+        Color::Unpack(TextureUtils::Saturate(Color::Unpack(data.SourceColors[index]), data.Saturation).Pack());
     const Cell cell = cells.CreateEntity();
     cell->ReplaceUniqueId(id);
     cell->ReplaceGridPosition(GridPositionOf(index, data));

@@ -3,17 +3,13 @@
 #include "levels/data/level_data.h"
 
 namespace Code::TextureUtils {
-namespace {
 
-/// Multiplies the saturation, up to full, and keeps the hue and the value.
 Color Saturate(Color color, float factor) {
     const float value = std::max({color.R, color.G, color.B});
     const float chroma = value - std::min({color.R, color.G, color.B});
     if (chroma == 0) return color;
-    return LerpUnclamped(Color{value, value, value}, color, Clamp(factor, 0, value / chroma));
+    return LerpUnclamped(Color{value, value, value, color.A}, color, Clamp(factor, 0, value / chroma));
 }
-
-}  // namespace
 
 PixelTextureResult GetTextureResult(const LevelData& levelData) {
     return GetTexture({levelData, {levelData.Width, levelData.Height}});
