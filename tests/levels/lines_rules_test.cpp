@@ -4,9 +4,9 @@
 #include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_utils.h"
-#include "levels/lines/lines_hint_booster_controller.h"
 #include "levels/lines/lines_level_progress.h"
 #include "levels/lines/lines_levels_table.h"
+#include "states/lines/lines_hint_booster_controller.h"
 #include "support/engine_test.h"
 
 using namespace Code;

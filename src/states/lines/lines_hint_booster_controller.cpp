@@ -1,4 +1,4 @@
-#include "levels/lines/lines_hint_booster_controller.h"
+#include "states/lines/lines_hint_booster_controller.h"
 
 #include "content/configs/ad_placements.h"
 #include "content/configs/boosters_config.h"
