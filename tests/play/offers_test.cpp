@@ -14,6 +14,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
@@ -119,15 +120,24 @@ protected:
     }
 };
 
-/// The goods of each offer view of that kind on show, one list of cells a view, main goods and boosters alike.
+/// The goods of each offer view of that kind on show, one list of cells a view, main goods and boosters alike, each
+/// list after the rectangle of the view's title, or an empty one, and that of the plate that the goods stand on.
 template <class View = OfferViewBase>
 std::vector<std::vector<Rect>> ShownGoods() {
     std::vector<std::vector<Rect>> views;
     for (const auto& view : Node::World().GetAllInChildren<View>()) {
         if (!view->Self().ActiveInHierarchy()) continue;
-        std::vector<Rect>& cells = views.emplace_back();
+        std::vector<Rect>& cells = views.emplace_back(2);
+        for (const auto& label : view->Self().template GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() && label->Term().ends_with(".title"))
+                cells.front() = label->Self().WorldRect();
+        }
         for (const auto& cell : view->Self().template GetAllInChildren<Kit::RewardIcon>()) {
-            if (cell->Self().ActiveInHierarchy()) cells.push_back(cell->Self().WorldRect());
+            if (!cell->Self().ActiveInHierarchy()) continue;
+            cells.push_back(cell->Self().WorldRect());
+            Handle<Node> plate = cell->Self().Parent();
+            while (plate && !plate->template Get<Image>()) plate = plate->Parent();
+            if (plate) cells[1] = plate->WorldRect();
         }
     }
     return views;
@@ -135,7 +145,7 @@ std::vector<std::vector<Rect>> ShownGoods() {
 
 // However many goods an offer holds, they take cells of one size, in one row or in two that differ by one at most.
 TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
-    KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle"});
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
     StartAt(45, Monday);
     DismissPopups();
     ReadyToLose();
@@ -145,7 +155,10 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     ASSERT_TRUE(CanPress("PassEventOfferView/Buy"));
     const auto views = ShownGoods();
     ASSERT_FALSE(views.empty());
-    for (const std::vector<Rect>& cells : views) {
+    for (std::vector<Rect> cells : views) {
+        const Rect title = cells[0], plate = cells[1];
+        EXPECT_FALSE(title.Overlaps(plate)) << "the title ends short of the goods";
+        cells.erase(cells.begin(), cells.begin() + 2);
         ASSERT_GE(cells.size(), 4u);
         std::map<int, int> rows;
         for (const Rect& cell : cells) {
@@ -162,8 +175,9 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     Driver().Wait(1);
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::NoHeartsOffers};
     Lose();
-    const auto banners = ShownGoods<NoHeartsOfferCurrencyView>();
+    auto banners = ShownGoods<NoHeartsOfferCurrencyView>();
     ASSERT_EQ(banners.size(), 1u);
+    banners[0].erase(banners[0].begin(), banners[0].begin() + 2);
     ASSERT_GE(banners[0].size(), 2u);
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }

@@ -72,13 +72,15 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _gradientHolder = card->Face;
         frame = card;
         _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(30).AtY(10).Hidden();
-        // On the lose screen the discount sits at the goods' top left, where a long title would reach.
+        // The title ends short of the goods; on the lose screen the discount sits at the goods' top left, where a
+        // long title would reach.
+        const float goodsWidth = isCard ? 450 : 480;
         _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White))
                          .Left(44)
                          .Top(32)
-                         .MaxWidth(isCard ? 380 : 340);
+                         .MaxWidth(isCard ? width - 30 - goodsWidth - 44 - 24 : 340);
         goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
-                          .Size(isCard ? 450 : 480, isCard ? 300 : 310)
+                          .Size(goodsWidth, isCard ? 300 : 310)
                           .Right(30)
                           .AtY(isCard ? 0 : -30);
         SetGradient(colors.Top, colors.Bottom);
