@@ -4,13 +4,13 @@
 #include "foundation/time/time_provider.h"
 #include "levels/data/level_data.h"
 #include "levels/level_complete_listener.h"
-#include "levels/level_initializer.h"
 #include "levels/level_type.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/register_kind.h"
 #include "scripted/scriptable_events_extensions.h"
 #include "scripted/trigger.h"
+#include "states/level/level_initializer.h"
 #include "support/service_test.h"
 
 using namespace Code;

@@ -4,10 +4,10 @@
 #include "ecs/level_context.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_complete_listener.h"
-#include "levels/level_initializer.h"
 #include "scripted/register_kind.h"
 #include "scripted/trigger.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "states/level/level_initializer.h"
 
 namespace Code::Scripted {
 

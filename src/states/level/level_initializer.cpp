@@ -1,4 +1,4 @@
-#include "levels/level_initializer.h"
+#include "states/level/level_initializer.h"
 
 #include "content/configs/booster_type.h"
 #include "content/configs/calendar_levels_config.h"
