@@ -1,4 +1,3 @@
-#include "content/configs/platform_achievements.h"
 #include "content/data/level_collection.h"
 #include "content/data/month_levels_data.h"
 #include "content/data/story.h"
@@ -12,6 +11,7 @@
 #include "events/travel/travel_event_progress.h"
 #include "levels/level_utils_provider.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"

@@ -1,6 +1,5 @@
 #include "events/achievements/achievement_kinds.h"
 
-#include "content/configs/platform_achievements.h"
 #include "events/digging/digging_event.h"
 #include "events/quests/secret_levels_listener.h"
 #include "events/tournament/tournament_event.h"
@@ -9,6 +8,7 @@
 #include "levels/level_utils_provider.h"
 #include "meta/collections/collections_controller.h"
 #include "meta/stories/stories_controller.h"
+#include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/goods/currency_processor.h"
 #include "scripted/register_kind.h"
 #include "states/level/win/level_end_controller.h"

@@ -1,6 +1,5 @@
 #include "views/events/digging/digging_event_main_view_controller.h"
 
-#include "content/configs/platform_achievements.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -9,6 +8,7 @@
 #include "events/digging/digging_points_animation_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/player_data_controller.h"

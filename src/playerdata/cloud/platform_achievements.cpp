@@ -1,4 +1,4 @@
-#include "content/configs/platform_achievements.h"
+#include "playerdata/cloud/platform_achievements.h"
 
 #include "playerdata/cloud/remote_save_controller.h"
 #include "playerdata/model/player_model.h"
