@@ -32,7 +32,8 @@ Texture::Bytes Decode(const std::optional<std::string>& webp, int width, int hei
                                     pixels.size(), width * 4)) {
         Log::Warning("[Assets] A picture is damaged");
     }
-    return pixels;
+    // Here rather than as the texture is uploaded, since this runs beside the frame in a window.
+    return PremultiplyAlpha(std::move(pixels));
 }
 
 TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
@@ -48,6 +49,7 @@ TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
     }
     texture->Filter = TextureFilter::Mipmapped;
     texture->Repeats = sprite.Repeats;
+    texture->IsPremultiplied = true;
     return texture;
 }
 

@@ -14,6 +14,18 @@ std::atomic<std::uint32_t> LatestVersion;
 
 }  // namespace
 
+std::vector<std::uint8_t> PremultiplyAlpha(std::vector<std::uint8_t> pixels) {
+    std::uint8_t* pixel = pixels.data();
+    for (const std::uint8_t* end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        // Most pixels of art are wholly opaque, which changes nothing, or wholly clear.
+        if (alpha == 255) continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+    return pixels;
+}
+
 Texture::Texture(int width, int height, PixelFormat format) : _format(format) {
     Reset(width, height);
 }

@@ -21,6 +21,10 @@ enum class TextureFilter {
     Mipmapped,  // for art that is drawn much smaller than it is stored
 };
 
+/// Multiplies each colour of straight RGBA pixels by its alpha. Filtering straight alpha would let the colour of
+/// invisible pixels bleed into edges.
+std::vector<std::uint8_t> PremultiplyAlpha(std::vector<std::uint8_t> pixels);
+
 /// A picture in memory, top row first. The renderer uploads it when it is first drawn and again after each change,
 /// so making and filling one needs no graphics context. Always hold one by `TexturePtr`.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -37,6 +41,8 @@ public:
 
     TextureFilter Filter = TextureFilter::Linear;
     bool Repeats = false;
+    /// Colours that already carry their alpha, as filtering needs, so that the renderer takes them as they are.
+    bool IsPremultiplied = false;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

@@ -16,19 +16,6 @@ namespace {
 /// screen at rest draws no frames, so what it shows is kept however long it rests.
 constexpr float MostIdleSeconds = 1;
 
-/// Filtering straight alpha would let the colour of invisible pixels bleed into edges.
-Texture::Bytes Premultiplied(Texture::Bytes pixels) {
-    std::uint8_t* pixel = pixels.data();
-    for (const std::uint8_t* end = pixel + pixels.size(); pixel != end; pixel += 4) {
-        const unsigned alpha = pixel[3];
-        // Most pixels of art are wholly opaque, which changes nothing, or wholly clear.
-        if (alpha == 255) continue;
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-    }
-    return pixels;
-}
-
 void SetSampling(const Texture& texture) {
     const GLint near = texture.Filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint far = texture.Filter == TextureFilter::Mipmapped ? GL_LINEAR_MIPMAP_LINEAR : near;
@@ -84,7 +71,8 @@ int CoarsestNeeded(const Texture& texture, float texelsPerPixel) {
 /// are made here, since a software rasteriser stalls the frame for far longer to make them.
 std::size_t Upload(const Texture& texture, int finest) {
     const bool isColored = texture.Format() == PixelFormat::Rgba;
-    Texture::Bytes pixels = isColored ? Premultiplied(texture.TakePixels()) : texture.TakePixels();
+    Texture::Bytes pixels =
+        isColored && !texture.IsPremultiplied ? PremultiplyAlpha(texture.TakePixels()) : texture.TakePixels();
     int width = texture.Width();
     int height = texture.Height();
     const auto halve = [&] {

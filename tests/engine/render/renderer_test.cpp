@@ -296,3 +296,25 @@ TEST_F(RendererTest, ATextureHearsOnceThatAFrameTakesItIn) {
     EXPECT_EQ(calls[1], 1);
     EXPECT_EQ(calls[2], 0);
 }
+
+// A picture whose colours already carry their alpha, as a baked one is decoded, looks as the same picture with
+// straight alpha does: its alpha is not applied twice.
+TEST_F(RendererTest, APremultipliedPictureLooksAsItsStraightOriginal) {
+    const auto pixels = [](const Texture& texture) {
+        Texture::Bytes bytes(texture.Pixels().begin(), texture.Pixels().end());
+        return bytes;
+    };
+    const auto translucent = std::make_shared<Texture>(2, 1);
+    translucent->SetPixel(0, 0, Color::Bytes(200, 40, 120, 90));
+    translucent->SetPixel(1, 0, Color::Bytes(10, 250, 60, 200));
+    const auto carried = std::make_shared<Texture>(2, 1, PremultiplyAlpha(pixels(*translucent)));
+    carried->IsPremultiplied = true;
+    std::vector<Texture::Bytes> shots;
+    for (const TexturePtr& texture : {translucent, carried}) {
+        List.Reset(Screen::Width(), Screen::Height());
+        List.AddSprite(Sprite({.Texture = texture, .Rect = {{0, 0}, {2, 1}}}), Everything, Color::White());
+        shots.push_back(pixels(*Photograph()));
+    }
+    EXPECT_EQ(shots[0], shots[1]);
+    EXPECT_NE(pixels(*carried), pixels(*translucent));
+}
