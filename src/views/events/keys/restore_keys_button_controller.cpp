@@ -1,4 +1,4 @@
-#include "events/keys/restore_keys_button_controller.h"
+#include "views/events/keys/restore_keys_button_controller.h"
 
 #include "content/configs/ad_placements.h"
 #include "ecs/input_context.h"
