@@ -5,6 +5,7 @@
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/data/badge.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
@@ -20,6 +21,8 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "ui/bars/bottom_panel_view.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 using namespace Code;
 
@@ -278,6 +281,43 @@ TEST_F(AchievementsTest, TheTabScrollsJustFarEnoughToShowTheFirstClaimWhole) {
     }
     ASSERT_GT(tabs, 0);
     EXPECT_GT((*claim)["y"].get<int>(), tabs * 3 / 4) << "near the foot of the list: no further than needed";
+}
+
+// A gift's bubble hangs under a gift near the top of the list, and stands above one near its foot rather than reach
+// down onto the menu's bar.
+TEST_F(AchievementsTest, AGiftsBubbleOpensWhereItHasRoomAndNeverOverTheMenusBar) {
+    ClaimNothing();
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    Do("wait 1");
+    const auto bar = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BottomPanelView>();
+    ASSERT_TRUE(bar);
+    const Rect screen = bar->Self().WorldRect();
+    const float barTop = screen.Min.y + bar->GetBottomHeight() * screen.Height() / bar->Self().Height();
+    std::vector<Json> gifts;
+    const Json answer = Do("screen");
+    for (const Json& button : answer["buttons"]) {
+        if (button["name"] == "AchievementItemView/Gift") gifts.push_back(button);
+    }
+    ASSERT_GE(gifts.size(), 6u);
+    std::ranges::sort(gifts, {}, [](const Json& gift) { return gift["y"].get<int>(); });
+    for (const bool atFoot : {false, true}) {
+        const Json& gift = atFoot ? gifts.back() : gifts.front();
+        const int y = gift["y"];
+        Do(Format("tap {0} {1}", gift["x"].get<int>(), y));
+        Do("wait 1");
+        Handle<CalendarGiftInfoView> bubble;
+        for (const auto& each : Node::World().GetAllInChildren<CalendarGiftInfoView>()) {
+            if (each->Opened && each->Self().ActiveInHierarchy()) bubble = each;
+        }
+        ASSERT_TRUE(bubble) << "tapped at " << y;
+        const Rect shown = bubble->Self().Find("Body")->WorldRect();
+        EXPECT_GT(shown.Min.y, barTop) << "clear of the bar, tapped at " << y;
+        const float giftY = Engine::Screen::Height() - static_cast<float>(y);
+        EXPECT_EQ(shown.Center().y > giftY, atFoot) << "below a gift at the top, above one at the foot";
+        Do("tap 10 600");
+        Do("wait 1");
+    }
 }
 
 TEST_F(AchievementsTest, AWonBadgeIsKeptOnceAndToldOfOnTheBadgesTab) {

@@ -136,10 +136,17 @@ void AchievementItemView::SetupNoProgress(const std::string& achievementId, cons
     Translate();
 }
 
+/// The bubble hangs under the gift, or stands above it when it would reach down onto the menu's bar.
 Handle<CalendarGiftInfoView> AchievementItemView::SpawnGiftInfo() {
     const Handle<CalendarGiftInfoView> bubble = ObjectPool::CreatePoolAndSpawn<CalendarGiftInfoView>(_rect);
     const Rect gift = _giftGo->WorldRect();
-    bubble->Self().SetLocalPosition(_rect->InverseTransformPoint({gift.Center().x, gift.Min.y}));
+    const Node& root = Canvas::Above(*_rect)->RootCanvas()->Self();
+    const Rect screen = root.WorldRect();
+    const float unit = screen.Height() / root.Height();
+    const bool isAbove = gift.Min.y - screen.Min.y < (Theme::BottomBarHeight + CalendarGiftInfoView::Reach) * unit;
+    bubble->SetAbove(isAbove);
+    bubble->Self().SetLocalPosition(
+        _rect->InverseTransformPoint({gift.Center().x, isAbove ? gift.Max().y : gift.Min.y}));
     return bubble;
 }
 

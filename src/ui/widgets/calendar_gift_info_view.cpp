@@ -17,6 +17,7 @@ constexpr float BodyHeight = 184;
 constexpr float TailHeight = 33;
 /// The body's edge stays this far beyond the tail, for its round corner.
 constexpr float TailInset = 76;
+static_assert(CalendarGiftInfoView::Reach == TailHeight + BodyHeight);
 
 std::string AmountText(const CurrencyViewData& data) {
     using enum RewardType;
@@ -45,12 +46,19 @@ void CalendarGifItem::Setup(const CurrencyViewData& data) {
 REGISTER_TEMPLATE(CalendarGiftInfoView);
 
 void CalendarGiftInfoView::Build(bool isAbove) {
-    const float side = isAbove ? 1 : -1;
     _canvas = Kit::Layer(Kit::Place(this).Size(0), Layers::Bubbles);
-    Kit::Icon(this, "ui/tail", 0, Theme::Ink).Size(60, 35).At(0, side * 18).Rotated(isAbove ? 0 : 180);
-    const auto body = Kit::Group(this, "Body").Size(ItemWidth, BodyHeight).At(0, side * (TailHeight + BodyHeight / 2));
+    _tail = Kit::Icon(this, "ui/tail", 0, Theme::Ink).Size(60, 35).Pivot(0.5f, 0.5f).Root;
+    const auto body = Kit::Group(this, "Body").Size(ItemWidth, BodyHeight);
+    _body = body;
     Kit::Rounded(body, Theme::Ink, 44);
     _bubbleTransform = body.AsRow();
+    SetAbove(isAbove);
+}
+
+void CalendarGiftInfoView::SetAbove(bool isAbove) {
+    const float side = isAbove ? 1 : -1;
+    _tail->SetAnchoredY(side * 18).SetLocalRotation(isAbove ? 0 : 180);
+    _body->SetAnchoredY(side * (TailHeight + BodyHeight / 2));
 }
 
 void CalendarGiftInfoView::Awake() {

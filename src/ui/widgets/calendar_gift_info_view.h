@@ -24,8 +24,13 @@ class CalendarGiftInfoView : public Behaviour {
 public:
     bool Opened = false;
 
+    /// How far it reaches from its node, tail and body, in canvas units.
+    static constexpr float Reach = 217;
+
     /// It hangs under its node, or stands above it.
     void Build(bool isAbove = false);
+    /// Hangs it under its node, or stands it above, as where it opens has room.
+    void SetAbove(bool isAbove);
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
@@ -50,6 +55,8 @@ private:
 
     Handle<Canvas> _canvas;
     Handle<Node> _bubbleTransform;
+    Handle<Node> _tail;
+    Handle<Node> _body;
     List<Handle<CalendarGifItem>> _items;
     Tween _tween;
     Promise<> _promise;
