@@ -2,10 +2,10 @@
 
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/cards/daily_level_widget.h"
-#include "meta/gallery/cards/mini_widgets_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/layout_extensions.h"
+#include "ui/widgets/mini_widgets_container.h"
 #include "ui/widgets/scroll_snap.h"
 
 namespace Code {

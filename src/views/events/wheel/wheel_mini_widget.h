@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "meta/gallery/cards/mini_widgets_container.h"
+#include "ui/widgets/mini_widgets_container.h"
 
 namespace Code {
 

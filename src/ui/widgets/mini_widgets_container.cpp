@@ -1,4 +1,4 @@
-#include "meta/gallery/cards/mini_widgets_container.h"
+#include "ui/widgets/mini_widgets_container.h"
 
 namespace Code {
 namespace {
