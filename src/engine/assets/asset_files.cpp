@@ -3,6 +3,7 @@
 #include "engine/assets/baked_pictures.h"
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/catalog.h"
+#include "engine/assets/catalog_index.h"
 #include "engine/assets/checksum.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -46,6 +47,19 @@ void ApplySavedCatalog() {
     }
 }
 
+/// The index that the bake made beside the catalogue's text reads without parsing. One made from another text, or
+/// damaged, is set aside and the text is read.
+Catalog ReadPackagedCatalog(const Path& folder, const std::string& text, const std::string& version) {
+    if (const auto index = Platform::Files::Read(folder / CatalogIndex::IndexFile)) {
+        try {
+            return CatalogIndex::Read(*index, version);
+        } catch (const std::exception& error) {
+            Log::Warning(std::string("[Assets] ") + error.what() + "; the catalogue is read from its text");
+        }
+    }
+    return Catalog::Parse(text);
+}
+
 }  // namespace
 
 Path DefaultFolder() {
@@ -56,7 +70,7 @@ void Mount(const Path& folder) {
     try {
         const std::string text = Platform::Files::Read(folder / "catalog.json").value();
         const std::string version = Checksum(text);
-        *Current = {folder, Catalog::Parse(text), version, version};
+        *Current = {folder, ReadPackagedCatalog(folder, text, version), version, version};
     } catch (const std::exception&) {
         throw Platform::StartupError("The game's assets in " + folder.string() + " are missing or damaged");
     }

@@ -20,6 +20,11 @@ bool CatalogEntry::HasLabel(const std::string& label) const {
 
 Catalog Catalog::Parse(std::string_view text) {
     auto catalog = FromJson<Catalog>(text);
+    Check(catalog);
+    return catalog;
+}
+
+void Catalog::Check(const Catalog& catalog) {
     for (const auto& [id, bundle] : catalog.Bundles) CheckFileName(bundle.File);
     for (const auto& [key, entry] : catalog.Assets) {
         CheckFileName(entry.File);
@@ -27,7 +32,6 @@ Catalog Catalog::Parse(std::string_view text) {
             throw JsonError("The catalogue lacks the bundle \"" + entry.Bundle + "\"");
         }
     }
-    return catalog;
 }
 
 std::string Catalog::ToText() const {

@@ -54,6 +54,8 @@ struct Catalog {
 
     /// Throws unless every file has a plain name and every bundle is listed, since a catalogue may be downloaded.
     static Catalog Parse(std::string_view text);
+    /// The same checks, of a catalogue read otherwise.
+    static void Check(const Catalog& catalog);
     std::string ToText() const;
 
     /// The keys of the assets, their labels and their bundles.

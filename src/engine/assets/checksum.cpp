@@ -1,5 +1,6 @@
 #include "engine/assets/checksum.h"
 
+#include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <openssl/sha.h>
 
@@ -11,6 +12,12 @@ std::string Checksum(std::string_view bytes) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
     SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
     return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+std::string QuickChecksum(std::string_view bytes) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
 }
 
 }  // namespace Engine

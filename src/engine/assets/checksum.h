@@ -7,5 +7,7 @@ namespace Engine {
 
 /// SHA-256, as lower-case hexadecimal.
 std::string Checksum(std::string_view bytes);
+/// FNV-1a of 64 bits, as hexadecimal: quick, and enough to tell a damaged file from a whole one.
+std::string QuickChecksum(std::string_view bytes);
 
 }  // namespace Engine

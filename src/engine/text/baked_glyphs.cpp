@@ -5,17 +5,12 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/assets/checksum.h"
+
 namespace Engine::BakedGlyphs {
 namespace {
 
 constexpr std::string_view Magic = "glyph fields 1";
-
-// 64-bit FNV-1a: enough to tell a damaged file from a whole one.
-uint64_t Hash(std::string_view bytes) {
-    uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-    return hash;
-}
 
 template <class T>
 void Put(std::string& out, T value) {
@@ -55,7 +50,7 @@ std::string Write(std::string_view fontFile, const Fields& fields) {
         for (const int value : {field.Width, field.Height, field.Left, field.Top}) Put<int16_t>(body, value);
         body.append(field.Pixels.begin(), field.Pixels.end());
     }
-    return fmt::format("{}\n{}\n{:016x}\n", Magic, fontFile, Hash(body)) + body;
+    return fmt::format("{}\n{}\n{}\n", Magic, fontFile, QuickChecksum(body)) + body;
 }
 
 Fields Read(std::string_view bytes, std::string_view fontFile) {
@@ -67,7 +62,7 @@ Fields Read(std::string_view bytes, std::string_view fontFile) {
     if (line() != Magic) throw std::runtime_error("the baked glyphs are damaged");
     if (const std::string_view madeFrom = line(); madeFrom != fontFile)
         throw std::runtime_error(fmt::format("the baked glyphs were drawn from {}, not from {}", madeFrom, fontFile));
-    if (line() != fmt::format("{:016x}", Hash(bytes))) throw std::runtime_error("the baked glyphs are damaged");
+    if (line() != QuickChecksum(bytes)) throw std::runtime_error("the baked glyphs are damaged");
 
     Fields fields;
     Reader reader(bytes);

@@ -4,6 +4,8 @@
 
 #include "engine/assets/bundle_cache.h"
 #include "engine/assets/catalog.h"
+#include "engine/assets/catalog_index.h"
+#include "engine/assets/checksum.h"
 #include "levels/data/level_data.h"
 #include "platform/stand_in.h"
 #include "support/bake_project.h"
@@ -102,6 +104,48 @@ TEST_F(Assets, ANewerCatalogueBringsItsBundlesAndIsKept) {
     EXPECT_EQ(ReadAsset<Prize>("big")->Amount, 50);
 
     EXPECT_THROW(AssetFiles::UpdateCatalog(R"({"Bundles": {"a": {"File": "../save"}}})"), JsonError);
+}
+
+}  // namespace
+
+namespace {
+
+// The bake's index of the catalogue gives the very catalogue that its text does; one made from another text, or
+// damaged, is refused in words, and mounting then reads the text.
+TEST_F(Assets, TheCatalogueIndexIsTheCatalogueAndAStaleOrDamagedOneIsSetAside) {
+    const std::string text = Platform::Files::Read(Project.Baked() / "catalog.json").value();
+    const std::string index = Platform::Files::Read(Project.Baked() / CatalogIndex::IndexFile).value();
+    const std::string version = Checksum(text);
+    EXPECT_EQ(CatalogIndex::Read(index, version).ToText(), text);
+    EXPECT_EQ(AssetFiles::Contents().ToText(), text);
+
+    std::string flipped = index;
+    flipped[flipped.size() - 3] ^= 0x20;
+    const struct {
+        const char* Case;
+        std::string Bytes;
+        std::string Version;
+        const char* Says;
+    } cases[] = {
+        {"made from another catalogue", index, Checksum(text + " "), "another catalogue"},
+        {"a byte changed", flipped, version, "damaged"},
+        {"cut short", index.substr(0, index.size() - 9), version, "damaged"},
+        {"no index at all", text, version, "damaged"},
+    };
+    for (const auto& one : cases) {
+        EXPECT_THAT([&] { CatalogIndex::Read(one.Bytes, one.Version); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(one.Says)))
+            << one.Case;
+    }
+
+    std::vector<std::string> warnings;
+    const Log::Listener listener([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    ASSERT_TRUE(Platform::Files::WriteAtomically(Project.Baked() / CatalogIndex::IndexFile, flipped));
+    AssetFiles::Mount(Project.Baked());
+    EXPECT_EQ(AssetFiles::Contents().ToText(), text);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("read from its text")));
 }
 
 }  // namespace
