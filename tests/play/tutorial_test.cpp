@@ -75,6 +75,7 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     EXPECT_EQ(
         std::ranges::count(shown["texts"], Json(Code::Localization::Translate("gallery_rows.description_switch"))), 1)
         << "tidying is off, so the window tells where to switch it on";
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array()) << "every word of it can be read, in every language";
 
     Do("back");
     Do("wait 1");

@@ -3,7 +3,6 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/gallery_rows_config.h"
-#include "engine/text/localization.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
@@ -21,7 +20,8 @@ constexpr float TopRowY = -40;
 constexpr float SecondRowY = -290;
 constexpr float WaitingY = -558;
 constexpr float BarHeight = 160;
-constexpr float CaptionSize = 28;
+/// The plate under the open tab of the menu's own bar.
+constexpr Color TargetPlate = Color::Hex(0xE2E8FF);
 
 Promise<> ShowLevel(AssetProvider& assets, ConfigsProvider& configs, Handle<GalleryItemView> icon, std::string id) {
     icon->ToggleLoading(true);
@@ -56,26 +56,27 @@ void GalleryRowTutorView::Build() {
     _button = Kit::TextButton(popup, "Ok", "common.ok");
 }
 
+/// The menu's bar in small: its pictures alone, as captions that small could not be read, and the works tab on the
+/// plate of an open tab, where the row goes.
 void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
     const auto bar = Kit::Group(stage, "Bar").Height(BarHeight - 12).FillWidth(14).Bottom(14);
     Kit::Rounded(bar, Theme::White, 40);
     float x = -312;
-    const auto tab = [&](Kit::Picture picture, std::string_view term, Color color = Theme::Quiet) {
+    const auto tab = [&](Kit::Picture picture, bool isTarget = false) {
         const auto box = Kit::Group(bar, "Tab").Size(148, 130).At(std::exchange(x, x + 156), 0);
-        Kit::Icon(box, std::move(picture), 76).Top(6);
-        _tabCaptions.Add(Kit::Text(box, term, Theme::Small.Sized(CaptionSize).In(color)).Bottom(4));
+        if (isTarget) Kit::Rounded(box, TargetPlate, 36).Fill(6);
+        Kit::Icon(box, std::move(picture), 92);
         return box;
     };
-    tab("emoji/framed-picture", "tabs.gallery");
-    tab("ui/calendar_page", "tabs.daily");
-    tab("emoji/books", "tabs.stories");
-    _worksRect = tab("emoji/artist-palette", "tabs.my_works", Theme::Blue);
-    tab("emoji/trophy", "tabs.rewards");
+    tab("emoji/framed-picture");
+    tab("ui/calendar_page");
+    tab("emoji/books");
+    _worksRect = tab("emoji/artist-palette", true);
+    tab("emoji/trophy");
 }
 
 void GalleryRowTutorView::Awake() {
     _button->OnClick.Connect(this, OnOkClick);
-    Localization::OnLanguageChanged().Connect(this, &GalleryRowTutorView::MatchCaptions);
     Disable();
 }
 
@@ -99,18 +100,7 @@ Promise<> GalleryRowTutorView::Dismiss() {
     ObjectPool::Recycle(this);
 }
 
-/// The miniature tabs' captions take the size of the one that had to shrink the most, as a row of tabs should.
-void GalleryRowTutorView::MatchCaptions() {
-    float smallest = CaptionSize;
-    for (const Handle<Label>& caption : _tabCaptions) {
-        caption->FontSize = CaptionSize;
-        smallest = std::min(smallest, caption->FittedFontSize());
-    }
-    for (const Handle<Label>& caption : _tabCaptions) caption->FontSize = smallest;
-}
-
 void GalleryRowTutorView::Setup() {
-    MatchCaptions();
     for (int i = 0; i < Columns; ++i) {
         Rest(_row1Items[i]->Self(), i, TopRowY);
         Rest(_row2Items[i]->Self(), i, SecondRowY);
@@ -147,7 +137,7 @@ void GalleryRowTutorView::PlayAnimation() {
 }
 
 void GalleryRowTutorView::InsertFlight(Handle<Node> icon, int column, float start) {
-    const Vector2 target = _stage->InverseTransformPoint(_worksRect->Position()) + Vector2(0, 30);
+    const Vector2 target = _stage->InverseTransformPoint(_worksRect->Position());
     const Tween shrinking = Tweens::Scale(icon, 0.1f, 1).OnComplete(this, [=, this] { Rest(*icon, column, WaitingY); });
     _sequence.Insert(start, Tweens::Rotate(icon, -45, 1)).Join(Tweens::LocalMove(icon, target, 1)).Join(shrinking);
 }

@@ -28,7 +28,6 @@ private:
     void Awake() override;
 
     void Setup();
-    void MatchCaptions();
     void PlayAnimation();
     void StopAnimation() { _sequence.Kill(); }
     void InsertFlight(Handle<Node> icon, int column, float start);
@@ -40,7 +39,6 @@ private:
     Handle<Node> _worksRect;
     Handle<Button> _button;
     Handle<Label> _description;
-    List<Handle<Label>> _tabCaptions;
     /// The upper row and the lower; they trade places with every removal.
     Row _row1Items;
     Row _row2Items;
