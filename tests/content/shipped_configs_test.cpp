@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/assets/game_assets.h"
 #include "content/configs/boosters_config.h"
 #include "content/configs/collections_config.h"
@@ -189,6 +191,25 @@ TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
         EXPECT_TRUE(added) << key << " shows the hero of " << owner->second << ": " << hero.String();
     }
     EXPECT_GT(owners.size(), 10u);
+}
+
+// A league still to be reached shows, greyed, a badge of its own: in its window's strip and among the badges to come.
+TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
+    std::set<std::string> silhouettes;
+    int leagues = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument event(AssetFiles::Read(key));
+        const JsonReader list = event.Root().Member("Leagues");
+        if (!list.IsArray()) continue;
+        for (int i = 0; i < list.Count(); ++i) {
+            const JsonReader league = list.Element(i);
+            ++leagues;
+            const std::string silhouette = league.Member("SilhouetteIcon").String();
+            EXPECT_TRUE(silhouettes.insert(silhouette).second) << key << " shows " << silhouette << " twice";
+            EXPECT_NE(silhouette, league.Member("BigIcon").String()) << "greyed, not the badge itself";
+        }
+    }
+    EXPECT_GE(leagues, 6);
 }
 
 // A bundle to download would meet an offline player with the no-internet window at launch.
