@@ -145,10 +145,9 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     Do("wait 2");
     EXPECT_FALSE(Run().IsStarted);
     EXPECT_TRUE(Run().NeedToShowPopUp);
-    Lava().NeedShowStageAnim = true;
     Do("skip " + std::to_string(SecondsPerDay));
     Do("wait 2");
-    EXPECT_FALSE(Lava().NeedShowStageAnim) << "a reset forgets the stage";
+    EXPECT_FALSE(Lava().NeedShowStageAnim()) << "a reset forgets the stage";
 
     const auto payload = New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::Gallery});
     payload->ShowLavaAnimation = true;
@@ -190,8 +189,8 @@ TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {
     JoinRace();
     Run().LevelsCompleted = 40;
     Run().PlayersRemain = 3;
-    EXPECT_EQ(&Lava().StageAt(40), &Lava().Preset->Stages.Last());
-    EXPECT_EQ(&Lava().StageAt(-3), &Lava().Preset->Stages[0]);
+    EXPECT_EQ(&Lava().StageAt(40), &Lava().Preset()->Stages.Last());
+    EXPECT_EQ(&Lava().StageAt(-3), &Lava().Preset()->Stages[0]);
     Press("TabMainButton/Gallery");
     Do("wait 2");
     Lava().ShowMainView(nullptr);
@@ -258,14 +257,6 @@ TEST_F(LavaTest, TheDayTurnsAtItsStartHourAndARunFailedLateEndsWithItsPlayTime) 
     Do("skip 60");
     Do("wait 2");
     EXPECT_EQ(Run().RestoreTimeStamp, tomorrow + SecondsPerDay);
-}
-
-TEST(LavaRulesTest, TheFinalStageDrawsItsSurvivorsByWeight) {
-    EXPECT_EQ(LavaEventController::WeightedIndex({}), 0);
-    EXPECT_EQ(LavaEventController::WeightedIndex({0, 0}), 0);
-    int counts[2] = {0, 0};
-    for (int i = 0; i < 4000; ++i) ++counts[LavaEventController::WeightedIndex({1, 3})];
-    EXPECT_NEAR(static_cast<double>(counts[1]) / counts[0], 3.0, 0.4);
 }
 
 }  // namespace

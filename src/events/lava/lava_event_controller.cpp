@@ -5,7 +5,6 @@
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
 #include "ecs/level_context.h"
-#include "engine/core/random.h"
 #include "events/lava/lava_claim_reward_view_controller.h"
 #include "events/lava/lava_event_progress.h"
 #include "foundation/injection/scene_object_container.h"
@@ -13,7 +12,6 @@
 #include "foundation/random/dependent_random.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
-#include "foundation/utils/random_extensions.h"
 #include "levels/data_utils.h"
 #include "levels/level_utils_provider.h"
 #include "meta/gallery/gallery_view.h"
@@ -70,8 +68,8 @@ Promise<> LavaEventController::Load() {
         Log::Error(Format("The lava preset {0} needs a start and at least one stage", config.Preset));
         co_return;
     }
-    Preset = preset;
-    IsInitialized = true;
+    _race.SetPreset(preset);
+    _isInitialized = true;
 
     PlayerModel& model = _playerData.Model();
     if (!model.LavaEventProgress) {
@@ -117,29 +115,15 @@ void LavaEventController::Enable() {
 // Preset
 
 int LavaEventController::LevelsToComplete() const {
-    return Preset ? Preset->LevelsToComplete() : 0;
+    return _race.LevelsToComplete();
 }
 
 int LavaEventController::GetMaxPlayers() const {
-    return Preset ? StageAt(0).MaxPlayers : 0;
+    return _race.GetMaxPlayers();
 }
 
 const LavaStage& LavaEventController::StageAt(int index) const {
-    const List<LavaStage>& stages = Preset->Stages;
-    return stages[std::clamp(index, 0, stages.Count() - 1)];
-}
-
-int LavaEventController::WeightedIndex(const List<int>& weights) {
-    int sum = 0;
-    for (const int weight : weights) sum += std::max(weight, 0);
-    if (sum <= 0) return 0;
-    const int draw = Random::Range(1, sum + 1);
-    int reached = 0;
-    for (int i = 0; i < weights.Count(); ++i) {
-        reached += std::max(weights[i], 0);
-        if (reached >= draw) return i;
-    }
-    return 0;
+    return _race.StageAt(index);
 }
 
 // The daily window
@@ -147,40 +131,16 @@ int LavaEventController::WeightedIndex(const List<int>& weights) {
 void LavaEventController::OnEverySecond() {
     const Ref<LavaEventProgress> progress = EventProgress();
     if (!progress) return;
-    const int now = Now();
-    if (progress->RestoreTimeStamp == 0 || progress->RestoreTimeStamp < now) {
-        progress->RestoreTimeStamp = NextRestore(now);
-        progress->WasRestore = true;
-        if (!progress->IsStarted || (progress->IsCompleted && progress->Reward == 0)) {
-            ResetProgress();
-            SpawnGalleryCard();
-        }
-    }
-    if (progress->IsStarted) {
-        // A run's end also ends a cool-down that is still running, and a won run.
-        if ((progress->IsFailed && progress->RestartTimeStamp < now) || progress->ActiveEndTimeStamp < now) {
-            ResetProgress();
-            UpdateCard();
-        }
-    }
+    const LavaRaceTick tick = _race.Tick(*progress, *_configs.LavaConfig, Now());
+    if (tick.Renewed || tick.Ended) _playerData.Save();
+    if (tick.Renewed) SpawnGalleryCard();
+    if (tick.Ended) UpdateCard();
     if (_card) _card->UpdateTime(GetRemainingTime());
-}
-
-int LavaEventController::NextRestore(int now) const {
-    const int startHour = _configs.LavaConfig->StartHour;
-    const DateTime time = DateTime::FromUnix(now);
-    const DateTime day = time.Hour() < startHour ? time.Date() : time.Date().AddDays(1);
-    return static_cast<int>(day.AddSeconds(int64_t{startHour} * SecondsPerHour).Unix());
 }
 
 int LavaEventController::GetRemainingSeconds() const {
     const Ref<LavaEventProgress> progress = EventProgress();
-    if (!progress) return 0;
-    const int now = Now();
-    for (const int end : {progress->RestartTimeStamp, progress->ActiveEndTimeStamp, progress->RestoreTimeStamp}) {
-        if (end > now) return end - now;
-    }
-    return 0;
+    return progress ? LavaRace::RemainingSeconds(*progress, Now()) : 0;
 }
 
 std::string LavaEventController::GetRemainingTime() const {
@@ -190,37 +150,21 @@ std::string LavaEventController::GetRemainingTime() const {
 // The run
 
 void LavaEventController::StartPlayTime() {
-    const Ref<LavaEventProgress> progress = EventProgress();
-    if (progress->IsStarted) return;
-    progress->WasRestore = false;
-    progress->IsStarted = true;
-    progress->ActiveEndTimeStamp = Now() + _configs.LavaConfig->Duration * SecondsPerHour;
+    if (!_race.Start(*EventProgress(), *_configs.LavaConfig, Now())) return;
     _playerData.Save();
     UpdateCard();
 }
 
-/// Keeps the prize, the rules window's mark and the next restore.
 void LavaEventController::ResetProgress() {
     const Ref<LavaEventProgress> progress = EventProgress();
     if (!progress) return;
-    progress->LevelsCompleted = 0;
-    progress->IsStarted = false;
-    progress->IsCompleted = false;
-    progress->IsFailed = false;
-    progress->IsFailedViewed = false;
-    progress->WasRestore = false;
-    progress->NeedToShowPopUp = true;
-    progress->PlayersRemain = GetMaxPlayers();
-    progress->ActiveEndTimeStamp = 0;
-    progress->RestartTimeStamp = 0;
-    // A stage of the run that is gone has nothing left to show.
-    NeedShowStageAnim = false;
+    _race.Reset(*progress);
     _playerData.Save();
 }
 
 bool LavaEventController::IsActive() const {
     const Ref<LavaEventProgress> progress = EventProgress();
-    return IsInitialized && progress && progress->IsStarted && !progress->IsFailed && !progress->IsCompleted;
+    return _isInitialized && progress && LavaRace::IsRunning(*progress);
 }
 
 bool LavaEventController::IsLevelActive() const {
@@ -229,13 +173,12 @@ bool LavaEventController::IsLevelActive() const {
 
 bool LavaEventController::IsNeedFailAnim() const {
     const Ref<LavaEventProgress> progress = EventProgress();
-    return progress && progress->IsFailed && !progress->IsFailedViewed;
+    return progress && LavaRace::IsNeedFailAnim(*progress);
 }
 
 bool LavaEventController::IsNeedWinAnim() const {
     const Ref<LavaEventProgress> progress = EventProgress();
-    return IsInitialized && progress && progress->IsStarted && !progress->IsFailed &&
-           (!progress->IsCompleted || progress->Reward > 0);
+    return _isInitialized && progress && LavaRace::IsNeedWinAnim(*progress);
 }
 
 void LavaEventController::OnLevelComplete(LevelType) {
@@ -250,70 +193,45 @@ void LavaEventController::OnLevelComplete(LevelType) {
     }
 
     const Ref<LavaEventProgress> progress = EventProgress();
-    if (!progress || !progress->IsStarted || progress->IsCompleted || progress->IsFailed) return;
-    NeedShowStageAnim = true;
-    const int stage = ++progress->LevelsCompleted;
-    progress->PrevPlayersRemain = progress->PlayersRemain;
-    const LavaStage& reached = StageAt(stage);
-    if (stage >= Preset->Stages.Count() - 1) {
-        _random.ClearHistory();
-        progress->PlayersRemain = reached.MinPlayers + WeightedIndex(Preset->FinalStageWeights);
-    } else {
-        progress->PlayersRemain = Random::Range(reached.MinPlayers, reached.MaxPlayers + 1);
-    }
+    if (!progress || !_race.PassStage(*progress, *_configs.LavaConfig)) return;
+    const int stage = progress->LevelsCompleted;
+    // The goal's draw starts the rolls' memory afresh.
+    if (_race.IsLastStage(stage)) _random.ClearHistory();
     if (_card) _card->SetLevelProgress(stage, LevelsToComplete());
-
-    if (stage >= LevelsToComplete()) {
-        progress->IsCompleted = true;
-        progress->Reward = progress->PlayersRemain > 0 ? _configs.LavaConfig->TotalCoins / progress->PlayersRemain : 0;
-        progress->PlayersRewarded = progress->PlayersRemain;
-        _playerData.Save();
-    }
+    if (progress->IsCompleted) _playerData.Save();
     SendAnalytics(LavaAction::stage_complete, LevelCompleteSource);
 }
 
 void LavaEventController::SetFail() {
     const Ref<LavaEventProgress> progress = EventProgress();
-    if (!IsInitialized || !progress || !progress->IsStarted || progress->IsFailed || progress->IsCompleted) return;
-    progress->PrevPlayersRemain = progress->PlayersRemain;
-    // Those who went on without the player.
-    const LavaStage& next = StageAt(progress->LevelsCompleted + 1);
-    progress->PlayersRemain = Random::Range(next.MinPlayers, next.MaxPlayers + 1) - 1;
-    SendAnalytics(LavaAction::stage_fail, LevelCompleteSource);
-    progress->RestartTimeStamp = Now() + _configs.LavaConfig->RestartCooldown * SecondsPerMinute;
-    progress->IsFailed = true;
+    if (!_isInitialized || !progress) return;
+    // The message tells the time the run had left, before its cool-down began.
+    const int timeLeft = GetRemainingSeconds();
+    if (!_race.Fail(*progress, *_configs.LavaConfig, Now())) return;
+    SendAnalytics(LavaAction::stage_fail, LevelCompleteSource, timeLeft);
     UpdateCard();
     _playerData.Save();
 }
 
 void LavaEventController::SetIconDatas(int amount) {
-    const LavaConfig& config = *_configs.LavaConfig;
-    PlayerIconDatas.Clear();
-    PlayerIconDatas.Add({.Color = config.PlayerColor, .Char = {}, .IsBot = false});
-    for (int i = 1; i < amount; ++i) {
-        const Color color =
-            config.BotColors.IsEmpty() ? config.PlayerColor : RandomExtensions::GetRandom(config.BotColors);
-        const std::string letter =
-            config.BotChars.IsEmpty() ? std::string() : RandomExtensions::GetRandom(config.BotChars);
-        PlayerIconDatas.Add({.Color = color, .Char = letter, .IsBot = true});
-    }
+    _race.SetIconDatas(amount, *_configs.LavaConfig);
 }
 
 // Screens
 
 void LavaEventController::ShowMainView(Promise<> progressPromise) {
     const Ref<LavaEventProgress> progress = EventProgress();
-    if (!progress || !IsInitialized) return;
+    if (!progress || !_isInitialized) return;
     StartPlayTime();
     _menu.Enter<LavaEventMainState>(LavaEventPayload{.Progress = progress, .ProgressPromise = progressPromise});
 }
 
 Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
-    NeedShowStageAnim = false;
+    _race.ForgetStageAnim();
     payload->ShowLavaAnimation = false;
     const Ref<LavaEventProgress> progress = EventProgress();
     // A run that has been reset meanwhile has no stage to show.
-    if (!IsInitialized || !progress || !progress->IsStarted) {
+    if (!_isInitialized || !progress || !progress->IsStarted) {
         _game.Enter<MetaGameState>(payload);
         co_return;
     }
@@ -416,7 +334,7 @@ Promise<> LavaEventController::ShowMatchmaking() {
     Lifetime listening;
     ExitViewMediator::SetPopupActive(true);
     _exitMediator.OnBack.Connect(listening, [view] { view->OnBack(); });
-    co_await view->Show(_configs.LavaConfig->TotalCoins, GetMaxPlayers(), PlayerIconDatas);
+    co_await view->Show(_configs.LavaConfig->TotalCoins, GetMaxPlayers(), PlayerIconDatas());
     listening.End();
     ExitViewMediator::SetPopupActive(false);
 
@@ -503,9 +421,13 @@ void LavaEventController::OnCardClick() {
 }
 
 void LavaEventController::SendAnalytics(LavaAction action, std::string_view source) const {
+    SendAnalytics(action, source, GetRemainingSeconds());
+}
+
+void LavaEventController::SendAnalytics(LavaAction action, std::string_view source, int timeLeft) const {
     const Ref<LavaEventProgress> progress = EventProgress();
     LavaAnalyticsData data;
-    if (progress && Preset) {
+    if (progress && Preset()) {
         data = {.Source = std::string(source),
                 .TotalLevels = LevelsToComplete(),
                 .TotalPrize = _configs.LavaConfig->TotalCoins,
@@ -514,7 +436,7 @@ void LavaEventController::SendAnalytics(LavaAction action, std::string_view sour
                 .Winners = progress->PlayersRemain,
                 .Prize = progress->Reward,
                 .Action = action,
-                .TimeLeft = GetRemainingSeconds()};
+                .TimeLeft = timeLeft};
     }
     FeatureEvents::SendLava(data);
 }

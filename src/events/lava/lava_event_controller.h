@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/lava/lava_race.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -31,16 +32,11 @@ struct LavaEventProgress;
 struct LavaStage;
 struct MetaStatePayload;
 
-/// One badge of the lava race: the player's own, or a simulated player's.
-struct PlayerIconData {
-    Color Color;
-    std::string Char;
-    bool IsBot = false;
-};
+class ExitViewMediator;
 
 /// The lava event: a run of levels to win in a row within a play time, against simulated players of whom a share
-/// drops out at every stage. Those left at the end share the prize. It has a config of its own and no schedule.
-class ExitViewMediator;
+/// drops out at every stage. Those left at the end share the prize. It has a config of its own and no schedule. Its
+/// rules are the race's (`LavaRace`); it keeps the record, the conditions, the saves and the analytics.
 
 class LavaEventController : public Service {
 public:
@@ -49,11 +45,13 @@ public:
     static constexpr const char* PopupId = "lava_event";
     static constexpr const char* PrizePlace = "lava_event_win";
 
-    Ref<LavaEventPreset> Preset;
-    List<PlayerIconData> PlayerIconDatas;
+    /// Null until it has loaded.
+    const Ref<LavaEventPreset>& Preset() const { return _race.Preset(); }
+    /// The crowd as last drawn by `SetIconDatas`.
+    const List<PlayerIconData>& PlayerIconDatas() const { return _race.PlayerIconDatas(); }
     /// A stage was passed, and its animation is due on the way back to the menu.
-    bool NeedShowStageAnim = false;
-    bool IsInitialized = false;
+    bool NeedShowStageAnim() const { return _race.NeedShowStageAnim(); }
+    bool IsInitialized() const { return _isInitialized; }
 
     /// Resolves once the preset has loaded, or at once while the event is switched off.
     Promise<> Initialize();
@@ -82,9 +80,6 @@ public:
     /// The player first, then `amount` - 1 simulated players.
     void SetIconDatas(int amount);
 
-    /// The first index whose running sum of weights reaches a draw from 1 to their sum; 0 when none does.
-    static int WeightedIndex(const List<int>& weights);
-
 private:
     Promise<> Load();
     void WaitForEnabled();
@@ -93,7 +88,6 @@ private:
     void Announce();
     void Enable();
     void OnEverySecond();
-    int NextRestore(int now) const;
     void StartPlayTime();
     void ResetProgress();
     void OnLevelComplete(LevelType type);
@@ -113,6 +107,7 @@ private:
     void OnCardClick();
 
     void SendAnalytics(LavaAction action, std::string_view source) const;
+    void SendAnalytics(LavaAction action, std::string_view source, int timeLeft) const;
     int Now() const;
 
     ConfigsProvider& _configs = Inject();
@@ -132,6 +127,8 @@ private:
     ExitViewMediator& _exitMediator = Inject();
     GameStateMachine& _game = Inject();
 
+    LavaRace _race;
+    bool _isInitialized = false;
     bool _enabled = false;
     bool _announced = false;
     Ref<ICondition> _condition;

@@ -37,7 +37,7 @@ Promise<> LavaExitLevelState::Ask() {
         if (!ExitViewMediator::IsPopupActive()) Close(false);
     });
 
-    _view->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset->LevelsToComplete());
+    _view->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset()->LevelsToComplete());
     _view->Enable();
     _view->ShowView();
 }

@@ -238,7 +238,7 @@ void LevelStartController::ExitToNextState() {
 
     MetaStatePayload destination = ExitDestination();
     const Ref<LavaEventController> lava = _lava.Resolve<LavaEventController>();
-    destination.ShowLavaAnimation = lava->IsNeedFailAnim() || lava->NeedShowStageAnim;
+    destination.ShowLavaAnimation = lava->IsNeedFailAnim() || lava->NeedShowStageAnim();
     OpenMenu(destination);
 }
 

@@ -57,7 +57,7 @@ void NoLivesState::GiveUp() {
 Promise<> NoLivesState::ShowLavaMessage() {
     const auto message = co_await _assets.LoadTemplate<LavaContinueOrExitView>().While(_visit);
     _lavaView = ObjectPool::CreatePoolAndSpawn(message, _panel->SpawnParentRect, Vector2(0, 0));
-    _lavaView->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset->LevelsToComplete());
+    _lavaView->SetProgressText(_lava.EventProgress()->LevelsCompleted, _lava.Preset()->LevelsToComplete());
     _panel->ShowMessage(LavaContinueOrExitView::TitleTerm, LavaContinueOrExitView::GiveUpTerm);
 }
 

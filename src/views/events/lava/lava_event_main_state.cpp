@@ -33,7 +33,7 @@ int LavaEventMainState::SecondsLeft() const {
 
 Promise<> LavaEventMainState::OnWindowLoaded() {
     const Ref<LavaEventProgress> progress = _payload.Progress;
-    if (!progress || !_lava.Preset) co_return;
+    if (!progress || !_lava.Preset()) co_return;
     LavaEventMainView& view = MainView();
     const int levels = _lava.LevelsToComplete();
     const int players = _lava.GetMaxPlayers();
@@ -53,8 +53,8 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
         }
     }
     _lava.SetIconDatas(iconCount);
-    view.Setup(levels, players, shownStage, shownPlayers, _lava.PlayerIconDatas, _configs.LavaConfig->TotalCoins,
-               _lava.Preset->BarrelPositions);
+    view.Setup(levels, players, shownStage, shownPlayers, _lava.PlayerIconDatas(), _configs.LavaConfig->TotalCoins,
+               _lava.Preset()->BarrelPositions);
     view.StartGlow();
     view.StartCrocAnimations();
     // A lost run's clock counts down to the next one, and says so.
@@ -115,8 +115,8 @@ void LavaEventMainState::OnBackKey() {
 }
 
 void LavaEventMainState::StartBarrels() {
-    if (_lava.Preset && _window)
-        MainView().StartBarrelAnimations(_lava.Preset->BarrelDelay, _lava.Preset->BarrelLoopDelay);
+    if (_lava.Preset() && _window)
+        MainView().StartBarrelAnimations(_lava.Preset()->BarrelDelay, _lava.Preset()->BarrelLoopDelay);
 }
 
 void LavaEventMainState::OnBarrelClick(Handle<LavaBarrelView> barrel) {
