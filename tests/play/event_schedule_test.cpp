@@ -81,11 +81,13 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
         Do("wait 1");
         Try("press TabMainButton/Gallery");
         DismissPopups();
-        // Some kinds show their window once more as they end.
+        // Some kinds show their window once more as they end, and ask before they let the player go to the tab.
         for (int tries = 0; tries < 3 && Do("screen")["substate"] != "GalleryState"; ++tries) {
             Do("back");
             Do("wait 0.8");
             Try("press Leave");
+            DismissPopups();
+            Try("press TabMainButton/Gallery");
             DismissPopups();
         }
         ASSERT_EQ(Do("screen")["substate"], "GalleryState") << Do("screen")["windows"].dump() << " at hour " << hour;
