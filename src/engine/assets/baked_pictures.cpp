@@ -27,13 +27,15 @@ std::optional<std::string> TryRead(const std::string& key) {
 
 /// A picture that cannot be read comes out transparent.
 Texture::Bytes Decode(const std::optional<std::string>& webp, int width, int height) {
-    Texture::Bytes pixels(static_cast<std::size_t>(width) * height * 4);
+    Texture::Bytes pixels;
+    pixels.reserve(LevelsByteCount(width, height, 4));
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
     if (webp && !WebPDecodeRGBAInto(reinterpret_cast<const std::uint8_t*>(webp->data()), webp->size(), pixels.data(),
                                     pixels.size(), width * 4)) {
         Log::Warning("[Assets] A picture is damaged");
     }
     // Here rather than as the texture is uploaded, since this runs beside the frame in a window.
-    return PremultiplyAlpha(std::move(pixels));
+    return WithSmallerLevels(PremultiplyAlpha(std::move(pixels)), width, height, 4);
 }
 
 TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
@@ -50,6 +52,7 @@ TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
     texture->Filter = TextureFilter::Mipmapped;
     texture->Repeats = sprite.Repeats;
     texture->IsPremultiplied = true;
+    texture->CarriesLevels = true;
     return texture;
 }
 

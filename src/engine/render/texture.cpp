@@ -14,6 +14,66 @@ std::atomic<std::uint32_t> LatestVersion;
 
 }  // namespace
 
+namespace {
+
+/// The picture at half its size, each pixel the mean of four.
+template <int Channels>
+void Halve(const std::uint8_t* pixels, int width, int height, std::uint8_t* target) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    const int right = width > 1 ? Channels : 0;
+    const int below = height > 1 ? width * Channels : 0;
+    for (int y = 0; y < halfHeight; ++y) {
+        const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * 2 * width * Channels;
+        for (int x = 0; x < halfWidth; ++x, source += 2 * Channels) {
+            for (int channel = 0; channel < Channels; ++channel) {
+                *target++ = static_cast<std::uint8_t>((source[channel] + source[channel + right] +
+                                                       source[channel + below] + source[channel + below + right] + 2) /
+                                                      4);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> HalvedPixels(const std::vector<std::uint8_t>& pixels, int width, int height, int channels) {
+    std::vector<std::uint8_t> half(static_cast<std::size_t>(std::max(width / 2, 1)) * std::max(height / 2, 1) *
+                                   channels);
+    if (channels == 4) {
+        Halve<4>(pixels.data(), width, height, half.data());
+    } else {
+        Halve<1>(pixels.data(), width, height, half.data());
+    }
+    return half;
+}
+
+std::size_t LevelsByteCount(int width, int height, int channels) {
+    std::size_t total = static_cast<std::size_t>(width) * height * channels;
+    while (width > 1 || height > 1) {
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        total += static_cast<std::size_t>(width) * height * channels;
+    }
+    return total;
+}
+
+std::vector<std::uint8_t> WithSmallerLevels(std::vector<std::uint8_t> pixels, int width, int height, int channels) {
+    // Each level is made from the one before it, in place after it.
+    pixels.resize(LevelsByteCount(width, height, channels));
+    std::uint8_t* level = pixels.data();
+    for (; width > 1 || height > 1; width = std::max(width / 2, 1), height = std::max(height / 2, 1)) {
+        std::uint8_t* next = level + static_cast<std::size_t>(width) * height * channels;
+        if (channels == 4) {
+            Halve<4>(level, width, height, next);
+        } else {
+            Halve<1>(level, width, height, next);
+        }
+        level = next;
+    }
+    return pixels;
+}
+
 std::vector<std::uint8_t> PremultiplyAlpha(std::vector<std::uint8_t> pixels) {
     std::uint8_t* pixel = pixels.data();
     for (const std::uint8_t* end = pixel + pixels.size(); pixel != end; pixel += 4) {
@@ -108,7 +168,8 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 std::size_t Texture::ByteCount() const {
-    return static_cast<std::size_t>(_width) * _height * BytesPerPixel();
+    return CarriesLevels ? LevelsByteCount(_width, _height, BytesPerPixel())
+                         : static_cast<std::size_t>(_width) * _height * BytesPerPixel();
 }
 
 std::size_t Texture::OffsetOf(int x, int y) const {

@@ -25,6 +25,14 @@ enum class TextureFilter {
 /// invisible pixels bleed into edges.
 std::vector<std::uint8_t> PremultiplyAlpha(std::vector<std::uint8_t> pixels);
 
+/// The bytes of a picture's pixels and of all its smaller levels of detail.
+std::size_t LevelsByteCount(int width, int height, int channels);
+/// The pixels at half the size, each the mean of four; a side of one pixel stays one.
+std::vector<std::uint8_t> HalvedPixels(const std::vector<std::uint8_t>& pixels, int width, int height, int channels);
+/// The pixels followed by each smaller level of detail, every one half the one before, down to a single pixel.
+/// Pixels with room reserved for `LevelsByteCount` are not moved.
+std::vector<std::uint8_t> WithSmallerLevels(std::vector<std::uint8_t> pixels, int width, int height, int channels);
+
 /// A picture in memory, top row first. The renderer uploads it when it is first drawn and again after each change,
 /// so making and filling one needs no graphics context. Always hold one by `TexturePtr`.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -43,6 +51,9 @@ public:
     bool Repeats = false;
     /// Colours that already carry their alpha, as filtering needs, so that the renderer takes them as they are.
     bool IsPremultiplied = false;
+    /// Its pixels go on with its smaller levels of detail (`WithSmallerLevels`), made where they were decoded, so that
+    /// the renderer has none to make. Set it before the pixels are first read.
+    bool CarriesLevels = false;
 
     int Width() const { return _width; }
     int Height() const { return _height; }

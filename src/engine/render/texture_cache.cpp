@@ -26,35 +26,6 @@ void SetSampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-/// The picture at half its size, each pixel the mean of four.
-template <int Channels>
-void Halve(const std::uint8_t* pixels, int width, int height, std::uint8_t* target) {
-    const int halfWidth = std::max(width / 2, 1);
-    const int halfHeight = std::max(height / 2, 1);
-    const int right = width > 1 ? Channels : 0;
-    const int below = height > 1 ? width * Channels : 0;
-    for (int y = 0; y < halfHeight; ++y) {
-        const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * 2 * width * Channels;
-        for (int x = 0; x < halfWidth; ++x, source += 2 * Channels) {
-            for (int channel = 0; channel < Channels; ++channel) {
-                *target++ = static_cast<std::uint8_t>((source[channel] + source[channel + right] +
-                                                       source[channel + below] + source[channel + below + right] + 2) /
-                                                      4);
-            }
-        }
-    }
-}
-
-Texture::Bytes Halved(const Texture::Bytes& pixels, int width, int height, int channels) {
-    Texture::Bytes half(static_cast<std::size_t>(std::max(width / 2, 1)) * std::max(height / 2, 1) * channels);
-    if (channels == 4) {
-        Halve<4>(pixels.data(), width, height, half.data());
-    } else {
-        Halve<1>(pixels.data(), width, height, half.data());
-    }
-    return half;
-}
-
 /// The coarsest level of detail that the frame may sample where it draws the texture with that many texels to a
 /// pixel; no finer one is ever sampled. It keeps a little over half a level in hand, since the software rasteriser
 /// reaches half a level finer than the measure says.
@@ -67,16 +38,23 @@ int CoarsestNeeded(const Texture& texture, float texelsPerPixel) {
 }
 
 /// Uploads the levels from `finest` on, as levels from 0 on, and says how many bytes they take. The texture's pixels
-/// are let go if they can be decoded again. The smaller levels
-/// are made here, since a software rasteriser stalls the frame for far longer to make them.
+/// are let go if they can be decoded again. Smaller levels that the pixels do not carry are made here, since a
+/// software rasteriser stalls the frame for far longer to make them.
 std::size_t Upload(const Texture& texture, int finest) {
     const bool isColored = texture.Format() == PixelFormat::Rgba;
     Texture::Bytes pixels =
         isColored && !texture.IsPremultiplied ? PremultiplyAlpha(texture.TakePixels()) : texture.TakePixels();
+    const int channels = texture.BytesPerPixel();
     int width = texture.Width();
     int height = texture.Height();
+    std::size_t start = 0;  // of the level in hand, when the pixels carry them all
+    const auto levelBytes = [&] { return static_cast<std::size_t>(width) * height * channels; };
     const auto halve = [&] {
-        pixels = Halved(pixels, width, height, texture.BytesPerPixel());
+        if (texture.CarriesLevels) {
+            start += levelBytes();
+        } else {
+            pixels = HalvedPixels(pixels, width, height, channels);
+        }
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
     };
@@ -86,8 +64,8 @@ std::size_t Upload(const Texture& texture, int finest) {
     std::size_t bytes = 0;
     for (int level = 0;; ++level) {
         glTexImage2D(GL_TEXTURE_2D, level, isColored ? GL_RGBA8 : GL_R8, width, height, 0, isColored ? GL_RGBA : GL_RED,
-                     GL_UNSIGNED_BYTE, pixels.data());
-        bytes += pixels.size();
+                     GL_UNSIGNED_BYTE, pixels.data() + start);
+        bytes += levelBytes();
         if (texture.Filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) return bytes;
         halve();
     }

@@ -318,3 +318,26 @@ TEST_F(RendererTest, APremultipliedPictureLooksAsItsStraightOriginal) {
     EXPECT_EQ(shots[0], shots[1]);
     EXPECT_NE(pixels(*carried), pixels(*translucent));
 }
+
+// A picture that comes with its levels of detail, as a baked one is decoded, looks as one whose levels the renderer
+// makes, at every size it is drawn, and is held as finely.
+TEST_F(RendererTest, APictureThatCarriesItsLevelsLooksAsOneWhoseLevelsAreMadeOnUpload) {
+    const Sprite made = Noise(64);
+    const Texture::Bytes pixels = made.Texture()->Pixels();
+    const auto carried = std::make_shared<Texture>(64, 64);
+    carried->Filter = TextureFilter::Mipmapped;
+    carried->CarriesLevels = true;
+    carried->SetPixels(WithSmallerLevels(pixels, 64, 64, 4));
+    EXPECT_EQ(carried->GetPixel(5, 9), made.Texture()->GetPixel(5, 9));
+    const Sprite carrying({.Texture = carried, .Rect = {{0, 0}, {64, 64}}});
+    for (const float side : {6.0f, 13.0f, 30.0f, 64.0f}) {
+        std::vector<std::pair<Texture::Bytes, std::size_t>> shots;
+        for (const Sprite* sprite : {&made, &carrying}) {
+            Open(60);
+            List.SetTransform(Affine::From({30.3f, 40.6f}, 15, {1, 1}));
+            List.AddSprite(*sprite, Rect::Around({0, 0}, {side, side * 0.9f}), Color::White());
+            shots.emplace_back(Photograph()->Pixels(), Renderer().TextureBytes());
+        }
+        EXPECT_TRUE(shots[0] == shots[1]) << side;
+    }
+}
