@@ -9,6 +9,7 @@
 #include "foundation/states/state_factory.h"
 #include "scripted/condition.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
+#include "views/events/lava/lava_event_presenter.h"
 
 namespace Code {
 
@@ -24,6 +25,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IDependentRandom, DependentRandom>();
     container.BindImplementation<IRandom, SystemRandom>();
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
+    container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
 }
 
 }  // namespace Code

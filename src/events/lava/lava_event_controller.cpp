@@ -5,34 +5,20 @@
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
 #include "ecs/level_context.h"
-#include "events/lava/lava_claim_reward_view_controller.h"
 #include "events/lava/lava_event_progress.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/random/dependent_random.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
 #include "levels/data_utils.h"
 #include "levels/level_utils_provider.h"
-#include "meta/gallery/gallery_view.h"
-#include "meta/meta_state_machine.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_factory.h"
 #include "sdks/analytics/feature_events.h"
-#include "states/game/game_state_machine.h"
-#include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/popups/popup_shower.h"
-#include "ui/settings/exit_view_mediator.h"
-#include "ui/windows/containers.h"
-#include "views/events/event_popup_presenter.h"
-#include "views/events/lava/lava_card_view.h"
-#include "views/events/lava/lava_event_find_players_view.h"
-#include "views/events/lava/lava_event_main_state.h"
-#include "views/events/lava/lava_event_popup_view.h"
 
 namespace Code {
 
@@ -77,6 +63,8 @@ Promise<> LavaEventController::Load() {
         _playerData.Save();
     }
     _levels.OnNotRestartComplete.Connect(this, &LavaEventController::OnLevelComplete);
+    _screens.OnCardClick.Connect(this, &LavaEventController::OnCardClick);
+    _screens.OnStartPopupOpened.Connect(this, &LavaEventController::OnEverySecond);
     _condition = config.Condition ? _scripted.Create(config.Condition) : nullptr;
     _announceCondition = config.AnounceCondition ? _scripted.Create(config.AnounceCondition) : nullptr;
 
@@ -135,7 +123,7 @@ void LavaEventController::OnEverySecond() {
     if (tick.Renewed || tick.Ended) _playerData.Save();
     if (tick.Renewed) SpawnGalleryCard();
     if (tick.Ended) UpdateCard();
-    if (_card) _card->UpdateTime(GetRemainingTime());
+    _screens.SetCardTime(GetRemainingTime());
 }
 
 int LavaEventController::GetRemainingSeconds() const {
@@ -197,7 +185,7 @@ void LavaEventController::OnLevelComplete(LevelType) {
     const int stage = progress->LevelsCompleted;
     // The goal's draw starts the rolls' memory afresh.
     if (_race.IsLastStage(stage)) _random.ClearHistory();
-    if (_card) _card->SetLevelProgress(stage, LevelsToComplete());
+    _screens.SetCardLevelProgress(stage, LevelsToComplete());
     if (progress->IsCompleted) _playerData.Save();
     SendAnalytics(LavaAction::stage_complete, LevelCompleteSource);
 }
@@ -223,7 +211,7 @@ void LavaEventController::ShowMainView(Promise<> progressPromise) {
     const Ref<LavaEventProgress> progress = EventProgress();
     if (!progress || !_isInitialized) return;
     StartPlayTime();
-    _menu.Enter<LavaEventMainState>(LavaEventPayload{.Progress = progress, .ProgressPromise = progressPromise});
+    _screens.OpenMainWindow(progress, progressPromise);
 }
 
 Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
@@ -232,7 +220,7 @@ Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
     const Ref<LavaEventProgress> progress = EventProgress();
     // A run that has been reset meanwhile has no stage to show.
     if (!_isInitialized || !progress || !progress->IsStarted) {
-        _game.Enter<MetaGameState>(payload);
+        _screens.EnterMenu(payload);
         co_return;
     }
 
@@ -251,7 +239,7 @@ Promise<> LavaEventController::ShowProgress(Ref<MetaStatePayload> payload) {
             RemoveGalleryCard();
         }
     }
-    _game.Enter<MetaGameState>(payload);
+    _screens.EnterMenu(payload);
 }
 
 // Popups at the gallery
@@ -304,15 +292,7 @@ Promise<> LavaEventController::OpenStartPopup(std::string source) {
     progress->NeedToShowPopUp = false;
     _playerData.Save();
     _popupSource = source;
-    CloseStartPopup();
-
-    const Handle<EventPopupView> spawned = co_await _popupPresenter.Spawn(NameOf<LavaEventPopupView>(), this);
-    const Handle<LavaEventPopupView> view = spawned.As<LavaEventPopupView>();
-    _startPopup = view;
-    view->Setup(LevelsToComplete(), _configs.LavaConfig->TotalCoins);
-    OnEverySecond();
-    const bool isPlay = co_await _popupPresenter.Present(view);
-    if (_startPopup == view) _startPopup = nullptr;
+    const bool isPlay = co_await _screens.ShowStartPopup(LevelsToComplete(), _configs.LavaConfig->TotalCoins);
     if (!isPlay) {
         ResolvePopup(PopupShowResult::Continue);
         co_return;
@@ -320,27 +300,11 @@ Promise<> LavaEventController::OpenStartPopup(std::string source) {
     co_await ShowMatchmaking();
 }
 
-void LavaEventController::CloseStartPopup() {
-    if (const Handle<LavaEventPopupView> view = std::exchange(_startPopup, nullptr)) view->ForceDispose();
-}
-
 Promise<> LavaEventController::ShowMatchmaking() {
-    const auto original = co_await _assets.LoadTemplate<LavaEventFindPlayersView>();
-    const Handle<LavaEventFindPlayersView> view =
-        ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnWindowsContainer>()->Transform());
-    SetIconDatas(view->PlayersAmount());
-    view->Enable();
-    // The window stands in front of the menu, so the back key is its own and does not ask to leave the game.
-    Lifetime listening;
-    ExitViewMediator::SetPopupActive(true);
-    _exitMediator.OnBack.Connect(listening, [view] { view->OnBack(); });
-    co_await view->Show(_configs.LavaConfig->TotalCoins, GetMaxPlayers(), PlayerIconDatas());
-    listening.End();
-    ExitViewMediator::SetPopupActive(false);
-
-    view->Disable();
-    ObjectPool::Recycle(view);
-    CloseStartPopup();
+    co_await _screens.ShowMatchmaking(_configs.LavaConfig->TotalCoins, GetMaxPlayers(), [this](int amount) {
+        SetIconDatas(amount);
+        return PlayerIconDatas();
+    });
     SendAnalytics(LavaAction::enter, _popupSource);
     ShowMainView(nullptr);
     ResolvePopup(PopupShowResult::PopupChangedState);
@@ -355,58 +319,44 @@ Promise<> LavaEventController::GiveRewards(std::string source) {
     progress->Reward = 0;
     // The grant and its mark reach the disk together, so that quitting before the claim cannot pay twice.
     _playerData.Save(true);
-    co_await _claimView.ShowReward(prize, _configs.LavaConfig->TotalCoins, progress->PlayersRewarded - 1);
+    co_await _screens.ShowPrize(prize, _configs.LavaConfig->TotalCoins, progress->PlayersRewarded - 1);
 }
 
 // The gallery card
 
 Promise<> LavaEventController::SpawnGalleryCard() {
-    if (_isCardSpawning) co_return;
-    RemoveGalleryCard();
     const Ref<LavaEventProgress> progress = EventProgress();
-    if ((progress && progress->IsCompleted) || !_scene.TryGetObject<GalleryView>()) co_return;
-
-    _isCardSpawning = true;
-    const auto original = co_await _assets.LoadTemplate<LavaCardView>();
-    _isCardSpawning = false;
-    const auto gallery = _scene.TryGetObject<GalleryView>();
-    if (!gallery || _card) co_return;
-    _card = ObjectPool::CreatePoolAndSpawn(original, gallery->WidgetContent);
-    _card->OnClick.Connect(_card->CurrentUse(), [this] { OnCardClick(); });
-    UpdateCard();
-    _card->UpdateTime(GetRemainingTime());
-    gallery->AddTopScrollView(_card);
+    // A won run has no card until it starts over.
+    return _screens.SpawnCard(!(progress && progress->IsCompleted), [this] { return CardFace(); });
 }
 
 void LavaEventController::RemoveGalleryCard() {
-    const Handle<LavaCardView> card = std::exchange(_card, nullptr);
-    if (!card) return;
-    if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->RemoveTopScrollView(card);
-    ObjectPool::Recycle(card);
+    _screens.RemoveCard();
 }
 
 void LavaEventController::UpdateCard() {
+    _screens.ShowCard(CardFace());
+}
+
+LavaCardFace LavaEventController::CardFace() const {
     const Ref<LavaEventProgress> progress = EventProgress();
-    if (!_card || !progress) return;
-    const int coins = _configs.LavaConfig->TotalCoins;
+    LavaCardFace face{.Coins = _configs.LavaConfig->TotalCoins, .Time = GetRemainingTime()};
+    if (!progress) return face;
     if (_announced) {
         const LavaConfig& config = *_configs.LavaConfig;
         const int needed = config.Condition ? config.Condition->LevelsCompleted : 0;
-        _card->Setup(LavaCardState::Locked);
-        _card->SetLevelsLocked(std::max(needed - _playerData.Model().NonRestartCompleteCount, 0));
+        face.State = LavaCardState::Locked;
+        face.LevelsLocked = std::max(needed - _playerData.Model().NonRestartCompleteCount, 0);
     } else if (progress->IsStarted && !progress->IsFailed) {
-        _card->Setup(LavaCardState::Active);
-        _card->UpdateTime(GetRemainingTime());
-        _card->SetCoins(coins);
-        _card->SetLevelProgress(std::min(progress->LevelsCompleted, LevelsToComplete()), LevelsToComplete());
+        face.State = LavaCardState::Active;
+        face.LevelsToComplete = LevelsToComplete();
+        face.LevelsCompleted = std::min(progress->LevelsCompleted, face.LevelsToComplete);
     } else if (progress->IsFailed) {
-        _card->Setup(LavaCardState::Restart);
-        _card->UpdateTime(GetRemainingTime());
-        _card->SetCoins(coins);
+        face.State = LavaCardState::Restart;
     } else if (!progress->IsStarted && !progress->IsCompleted) {
-        _card->Setup(LavaCardState::Start);
-        _card->SetCoins(coins);
+        face.State = LavaCardState::Start;
     }
+    return face;
 }
 
 void LavaEventController::OnCardClick() {

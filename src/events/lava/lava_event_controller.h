@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/lava/lava_race.h"
+#include "events/lava/lava_event_screens.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -8,18 +8,11 @@ namespace Code {
 class AssetProvider;
 class ConfigsProvider;
 class CurrencyProcessor;
-class EventPopupPresenter;
-class GameStateMachine;
 class ICondition;
-class LavaCardView;
-class LavaClaimRewardViewController;
-class LavaEventPopupView;
 class LevelContext;
 class LevelUtilsProvider;
-class MetaStateMachine;
 class PlayerDataController;
 class PopupShower;
-class SceneObjectContainer;
 class ScriptableEventsFactory;
 class TimeProvider;
 enum class LavaAction;
@@ -32,12 +25,10 @@ struct LavaEventProgress;
 struct LavaStage;
 struct MetaStatePayload;
 
-class ExitViewMediator;
-
 /// The lava event: a run of levels to win in a row within a play time, against simulated players of whom a share
 /// drops out at every stage. Those left at the end share the prize. It has a config of its own and no schedule. Its
-/// rules are the race's (`LavaRace`); it keeps the record, the conditions, the saves and the analytics.
-
+/// rules are the race's (`LavaRace`), and its screens are shown through `ILavaEventScreens`; it keeps the record, the
+/// conditions, the popup queue's entries, the saves and the analytics.
 class LavaEventController : public Service {
 public:
     static constexpr const char* LevelCompleteSource = "level_complete";
@@ -96,7 +87,6 @@ private:
     Promise<PopupShowResult> ShowStartPopupFromQueue(WindowShowPosition position);
     Promise<PopupShowResult> ShowPrizePopup(WindowShowPosition position);
     Promise<> OpenStartPopup(std::string source);
-    void CloseStartPopup();
     Promise<> ShowMatchmaking();
     void ResolvePopup(PopupShowResult result);
     Promise<> GiveRewards(std::string source);
@@ -104,6 +94,7 @@ private:
     Promise<> SpawnGalleryCard();
     void RemoveGalleryCard();
     void UpdateCard();
+    LavaCardFace CardFace() const;
     void OnCardClick();
 
     void SendAnalytics(LavaAction action, std::string_view source) const;
@@ -114,18 +105,13 @@ private:
     AssetProvider& _assets = Inject();
     PlayerDataController& _playerData = Inject();
     TimeProvider& _time = Inject();
-    SceneObjectContainer& _scene = Inject();
     PopupShower& _popups = Inject();
-    EventPopupPresenter& _popupPresenter = Inject();
     LevelUtilsProvider& _levels = Inject();
     LevelContext& _level = Inject();
     ScriptableEventsFactory& _scripted = Inject();
     IDependentRandom& _random = Inject();
     CurrencyProcessor& _currency = Inject();
-    LavaClaimRewardViewController& _claimView = Inject();
-    MetaStateMachine& _menu = Inject();
-    ExitViewMediator& _exitMediator = Inject();
-    GameStateMachine& _game = Inject();
+    ILavaEventScreens& _screens = Inject();
 
     LavaRace _race;
     bool _isInitialized = false;
@@ -133,9 +119,6 @@ private:
     bool _announced = false;
     Ref<ICondition> _condition;
     Ref<ICondition> _announceCondition;
-    Handle<LavaCardView> _card;
-    bool _isCardSpawning = false;
-    Handle<LavaEventPopupView> _startPopup;
     std::string _popupSource;
     Promise<PopupShowResult> _popupPromise;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "events/lava/lava_event_screens.h"
 #include "ui/widgets/top_card_view.h"
 
 namespace Code {
-
-NAMED_ENUM(LavaCardState, Start, Active, Locked, Restart);
 
 /// The lava event's card in the gallery's carousel: the prize, and the run's progress and time while one is under way.
 class LavaCardView : public TopCardView {
