@@ -10,6 +10,7 @@
 #include "scripted/condition.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "views/events/lava/lava_event_presenter.h"
+#include "views/events/tiles_rush/tiles_rush_presenter.h"
 
 namespace Code {
 
@@ -26,6 +27,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IRandom, SystemRandom>();
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
+    container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
 }
 
 }  // namespace Code

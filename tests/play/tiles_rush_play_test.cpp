@@ -32,7 +32,7 @@ protected:
 TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);
-    ASSERT_TRUE(TilesRush().CardView) << "the window is open at noon";
+    ASSERT_TRUE(TilesRush().CardView()) << "the window is open at noon";
     const int coins = Model().Coins;
     Do("advance 1");
     EXPECT_GT(Model().TileRushIndex + Model().TileRushProgress, 0) << "the level's tiles were credited";
@@ -59,7 +59,7 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     EXPECT_EQ(Model().TileRushClaimedTiles, 4) << "what is left over stays counted, and is never credited";
     EXPECT_EQ(Model().Coins, before + 60);
     EXPECT_GT(Model().Coins, coins);
-    EXPECT_FALSE(TilesRush().CardView) << "a claimed road leaves the gallery until the window ends";
+    EXPECT_FALSE(TilesRush().CardView()) << "a claimed road leaves the gallery until the window ends";
     EXPECT_FALSE(TilesRush().IsTileRewardStateReady());
 
     // The window's end starts the road again.
@@ -74,14 +74,14 @@ TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwn
     StartAt(10, Wednesday);
     EXPECT_FALSE(TilesRush().IsEnabled());
     Do("advance 1");
-    EXPECT_FALSE(TilesRush().CardView);
+    EXPECT_FALSE(TilesRush().CardView());
     EXPECT_EQ(Model().TileRushFirstStartTimeStamp, 0);
 
     Do("advance 1");
     EXPECT_TRUE(TilesRush().IsEnabled());
     EXPECT_NE(Model().TileRushFirstStartTimeStamp, 0);
     EXPECT_NE(Model().TileRushEndTimeStamp, 0);
-    EXPECT_TRUE(TilesRush().CardView);
+    EXPECT_TRUE(TilesRush().CardView());
     EXPECT_EQ(Model().TileRushProgress + Model().TileRushClaimedTiles + Model().TileRushIndex, 0)
         << "its tiles were told before the level counted";
 }
@@ -106,7 +106,7 @@ TEST_F(TilesRushPlayTest, ACongratulationStillLoadingWhenThePopupGoesStaysAway) 
     EXPECT_TRUE(
         std::ranges::none_of(congratulations, [](const auto& view) { return view->Self().ActiveInHierarchy(); }));
     EXPECT_EQ(Model().TileRushIndex, 1) << "the reward was paid all the same";
-    EXPECT_FALSE(TilesRush().CardView) << "and the road is done";
+    EXPECT_FALSE(TilesRush().CardView()) << "and the road is done";
 }
 
 // The road opens on the step played for, whole, under the last one done, so that the player sees where they stand.

@@ -1,27 +1,15 @@
 #include "events/tiles_rush/tiles_rush_controller.h"
 
-#include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/tile_rush_config.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
 #include "levels/level_complete_listener.h"
 #include "levels/level_utils_provider.h"
-#include "meta/gallery/gallery_view.h"
-#include "meta/popup_state_machine.h"
-#include "playerdata/goods/currency_processor.h"
-#include "playerdata/goods/currency_view_data.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_factory.h"
 #include "ui/popups/popup_shower.h"
-#include "ui/rewards/reward_view_controller.h"
-#include "views/events/tiles_rush/tile_rush_card_view.h"
-#include "views/events/tiles_rush/tile_rush_reward_item_view.h"
-#include "views/events/tiles_rush/tiles_rush_main_state.h"
-#include "views/events/tiles_rush/tiles_rush_reward_state.h"
 
 namespace Code {
 
@@ -32,6 +20,8 @@ int TilesRushController::Now() const {
 }
 
 void TilesRushController::Initialize() {
+    _screens.OnCardClick.Connect(this, &TilesRushController::OpenPopupView);
+    _screens.OnCardSpawned.Connect(this, &TilesRushController::OnCardSpawned);
     PlayerModel& model = _playerData.Model();
     if (!_configs.TileRushConfig->Enabled) {
         model.TileRushFirstStartTimeStamp = 0;
@@ -86,7 +76,7 @@ void TilesRushController::OnEverySecond() {
         SetEndTimeStamp();
         if (model.TileRushEndTimeStamp != 0) SpawnAndSubscribe();
     }
-    if (CardView) CardView->UpdateTime(GetRemainingTime());
+    _screens.SetCardTime(GetRemainingTime());
     if (Now() >= model.TileRushEndTimeStamp) ResetProgress();
 }
 
@@ -111,7 +101,7 @@ int TilesRushController::WindowEnd(const TileRushConfig& config, int firstStart,
 void TilesRushController::ResetProgress() {
     PlayerModel& model = _playerData.Model();
     const bool isReset = model.TileRushEndTimeStamp == 0 && model.TileRushIndex == 0 && model.TileRushProgress == 0 &&
-                         model.TileRushClaimedTiles == 0 && !CardView;
+                         model.TileRushClaimedTiles == 0 && !CardView();
     if (isReset) return;
     model.TileRushEndTimeStamp = 0;
     model.TileRushIndex = 0;
@@ -159,56 +149,42 @@ void TilesRushController::OnPopupPosition(WindowShowPosition position) {
 
 Promise<PopupShowResult> TilesRushController::ShowRewardPopup(WindowShowPosition) {
     const auto done = Promise<PopupShowResult>::Pending();
-    _popupMachine.Enter<TilesRushRewardState>(done);
+    _screens.OpenRewards(done);
     return done;
 }
 
 void TilesRushController::OpenPopupView() {
-    _popupMachine.Enter<TilesRushMainState>();
+    _screens.OpenRoad();
 }
 
 Promise<> TilesRushController::SpawnCard() {
-    if (_isCardSpawning) co_return;
-    RemoveCard();
-    if (!_scene.TryGetObject<GalleryView>()) co_return;
+    return _screens.SpawnCard([this] { return CardFace(); });
+}
 
-    _isCardSpawning = true;
-    const auto original = co_await _assets.LoadTemplate<TileRushCardView>();
-    _isCardSpawning = false;
-    const auto gallery = _scene.TryGetObject<GalleryView>();
-    if (!gallery || CardView) co_return;
-
-    CardView = ObjectPool::CreatePoolAndSpawn(original, gallery->WidgetContent);
-    CardView->OnClick.Connect(CardView->CurrentUse(), [this] { OpenPopupView(); });
-    _rewardViews.SetTileRushRewardParent(CardView->RewardParentRect);
-    CardView->UpdateTime(GetRemainingTime());
-    UpdateCardView();
-    gallery->AddTopScrollView(CardView);
-    if (std::exchange(_needZoom, false)) gallery->ZoomToTilesRushView();
+void TilesRushController::OnCardSpawned() {
+    if (std::exchange(_needZoom, false)) _screens.ZoomToCard();
     OnCardSpawn.Raise();
 }
 
 void TilesRushController::RemoveCard() {
-    const Handle<TileRushCardView> card = std::exchange(CardView, nullptr);
-    if (!card) return;
-    if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->RemoveTopScrollView(card);
-    ObjectPool::Recycle(card);
+    _screens.RemoveCard();
 }
 
 void TilesRushController::UpdateCardView() {
-    const TileRushReward* reward = CurrentReward();
-    if (!CardView || !reward) return;
+    _screens.ShowCard(CardFace());
+}
+
+TilesRushCardFace TilesRushController::CardFace() const {
     const PlayerModel& model = _playerData.Model();
-    CardView->Setup(_configs.TileRushConfig->Rewards.Count(), model.TileRushIndex, reward->Tiles,
-                    model.TileRushProgress);
-    ShowRewardIcon(*reward, CardView->RewardView);
+    return {.Time = GetRemainingTime(),
+            .Rewards = _configs.TileRushConfig->Rewards.Count(),
+            .Index = model.TileRushIndex,
+            .Reward = CurrentReward(),
+            .Progress = model.TileRushProgress};
 }
 
 void TilesRushController::ShowRewardIcon(const TileRushReward& reward, Handle<TileRushRewardItemView> icon) {
-    if (reward.Rewards.Count() != 1) return icon->Setup(reward.GiftSize);
-    _currency.GetViewData(reward.Rewards[0]).Then(icon->CurrentUse(), [icon](const CurrencyViewData& data) {
-        icon->Setup(data);
-    });
+    _screens.ShowRewardIcon(reward, icon);
 }
 
 }  // namespace Code

@@ -1,21 +1,15 @@
 #pragma once
 
+#include "events/tiles_rush/tiles_rush_screens.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
 
-class AssetProvider;
 class ConfigsProvider;
-class CurrencyProcessor;
 class LevelUtilsProvider;
 class PlayerDataController;
 class PopupShower;
-class PopupStateMachine;
-class RewardViewController;
-class SceneObjectContainer;
 class ScriptableEventsFactory;
-class TileRushCardView;
-class TileRushRewardItemView;
 class TimeProvider;
 enum class LevelType;
 enum class PopupShowResult;
@@ -24,14 +18,16 @@ struct TileRushConfig;
 struct TileRushReward;
 
 /// The tiles rush: while its window is open, the golden tiles of won levels fill a road of rewards. When the window
-/// ends, the road starts again at the next one. It has a config and clock of its own, and no schedule.
+/// ends, the road starts again at the next one. It has a config and clock of its own, and no schedule. Its card and
+/// popups are shown through `ITilesRushScreens`.
 class TilesRushController : public Service {
 public:
     static constexpr const char* PopupId = "tile_rush_rewards";
 
     Event<> OnReset;
     Event<> OnCardSpawn;
-    Handle<TileRushCardView> CardView;
+    /// The gallery card; null while none is shown.
+    Handle<TileRushCardView> CardView() const { return _screens.Card(); }
 
     void Initialize();
     /// The config is on and the unlock condition has been met.
@@ -43,7 +39,7 @@ public:
     /// Every reward is granted: no card and no counting until the window ends.
     void SetCompleted();
     void OpenPopupView();
-    bool IsCardSpawning() const { return _isCardSpawning; }
+    bool IsCardSpawning() const { return _screens.IsCardSpawning(); }
 
     /// The current reward; null when the road is done or has none.
     const TileRushReward* CurrentReward() const;
@@ -67,22 +63,19 @@ private:
     Promise<PopupShowResult> ShowRewardPopup(WindowShowPosition position);
     Promise<> SpawnCard();
     void RemoveCard();
+    TilesRushCardFace CardFace() const;
+    void OnCardSpawned();
     int Now() const;
 
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();
     TimeProvider& _time = Inject();
-    SceneObjectContainer& _scene = Inject();
-    AssetProvider& _assets = Inject();
     PopupShower& _popups = Inject();
-    PopupStateMachine& _popupMachine = Inject();
-    CurrencyProcessor& _currency = Inject();
-    RewardViewController& _rewardViews = Inject();
     ScriptableEventsFactory& _scripted = Inject();
     LevelUtilsProvider& _levels = Inject();
+    ITilesRushScreens& _screens = Inject();
 
     mutable bool _conditionMet = false;
-    bool _isCardSpawning = false;
     bool _needZoom = false;
 };
 

@@ -76,7 +76,7 @@ Promise<> TilesRushRewardState::Run() {
 
 Promise<> TilesRushRewardState::FlyTiles(int amount) {
     const auto window = _scene.TryGetObject<AnimationWindow>();
-    const Handle<TileRushCardView> card = _tilesRush.CardView;
+    const Handle<TileRushCardView> card = _tilesRush.CardView();
     if (!window || !card || amount == 0) co_return;
 
     const Vector2 start = _animView->TileRect->Position();
@@ -126,13 +126,13 @@ Promise<> TilesRushRewardState::ClaimRewards() {
         // The grant and its mark reach the disk together, so that quitting now cannot pay twice.
         _playerData.Save(isFilled);
 
-        const Handle<TileRushCardView> card = _tilesRush.CardView;
+        const Handle<TileRushCardView> card = _tilesRush.CardView();
         if (!card) break;
         co_await card->AnimateProgress(tiles, current);
         if (!isFilled) break;
         co_await PlayReward(rewards, giftSize);
         if (!_tilesRush.CurrentReward()) {
-            if (_tilesRush.CardView) _tilesRush.CardView->SetCompleted();
+            if (_tilesRush.CardView()) _tilesRush.CardView()->SetCompleted();
             co_await ShowCongratulation();
             break;
         }
@@ -142,7 +142,7 @@ Promise<> TilesRushRewardState::ClaimRewards() {
 }
 
 Promise<> TilesRushRewardState::PlayReward(List<Ref<ICurrency>> rewards, GiftSize giftSize) {
-    const Handle<TileRushCardView> card = _tilesRush.CardView;
+    const Handle<TileRushCardView> card = _tilesRush.CardView();
     if (!card) co_return;
     const Handle<TileRushRewardItemView> icon = card->RewardView;
     if (rewards.Count() > 1) {
