@@ -431,8 +431,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_GE(ScreenSpace::FromLocal(ground, rect.Max()).x, Screen::Size().x - 0.5f) << edge;
         }
 
-        // Beside the icons of running offers, a fitted board starts clear of their column, whole or cut at its right
-        // edge only, and the camera lets every edge cell come clear of the column and of the window.
+        // Beside the icons of running offers, no tile of a fitted board starts under one: a board that reaches up to
+        // them starts clear of their column, and one whose rows pass below them starts whole, as it would without
+        // them. The camera lets every edge cell come clear of the column and of the window.
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const Handle<OfferIngameWidget> icon = offers.AddOfferView({}, 1);
@@ -442,7 +443,26 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         const auto edges = [&] {
             return std::pair{camera.WorldToScreenPoint({-0.5f, 0}).x, camera.WorldToScreenPoint({7.5f, 0}).x};
         };
-        EXPECT_GE(edges().first, column - 0.5f) << "no cell starts under an offer icon";
+        const auto noTileUnderAnIcon = [&] {
+            for (const auto& cell : Level().LevelData()->CellIndices) {
+                const Vector2 corner =
+                    camera.WorldToScreenPoint({cell % Data->Width - 0.5f, cell / Data->Width + 0.5f});
+                if (corner.y > offers.ScreenColumnFoot() && corner.x < column - 0.5f) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(noTileUnderAnIcon());
+        // A board with room below the icons, as a picture's outline often leaves, starts whole beside them.
+        fitZoom(8);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        List<std::string> rows = List<std::string>::Filled(11, std::string(8, '^'));
+        for (int row = 0; row < 4; ++row) rows[row] = "...^^^^^";
+        Play(rows);
+        Do("wait 2");
+        EXPECT_TRUE(noTileUnderAnIcon());
+        EXPECT_GE(edges().first, -0.5f) << "the board starts whole";
+        EXPECT_LE(edges().second, Screen::Size().x + 0.5f);
+        playNew(8, 11);
         const Vector2 middle = Screen::Size() / 2.0f;
         for (int drag = 0; drag < 6; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
         EXPECT_GT(edges().first, column) << "the left edge comes clear of the column";

@@ -17,6 +17,7 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
     }
     const auto offers = OfferColumns::Level(scene);
     variables.SafeAreaLeft = offers ? offers->ScreenReach() / Screen::Size().x : 0;
+    variables.SafeAreaLeftFoot = offers ? offers->ScreenColumnFoot() / Screen::Size().y : 1;
 }
 
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {

@@ -21,6 +21,8 @@ public:
     float SafeAreaBottom = 0;
     // The fraction of the screen's width that the column of offer icons covers at the left; none without icons.
     float SafeAreaLeft = 0;
+    // The fraction of the screen's height, from its bottom, where that column ends: below it the left is clear.
+    float SafeAreaLeftFoot = 1;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
     // In world units: what the camera sees between the bars, and the padded play area.

@@ -107,6 +107,11 @@ float OffersContainerView::ScreenReach() const {
     return ScreenSpace::FromLocal(*_ground, _ground->LocalRect().Max()).x;
 }
 
+float OffersContainerView::ScreenColumnFoot() const {
+    if (!_ground || _views.IsEmpty() || !Self().ActiveInHierarchy()) return static_cast<float>(Screen::Size().y);
+    return ScreenSpace::FromLocal(*_ground, _ground->LocalRect().Min).y;
+}
+
 float OffersContainerView::ScreenFoot() const {
     float foot = static_cast<float>(Screen::Size().y);
     if (!Self().ActiveInHierarchy()) return foot;

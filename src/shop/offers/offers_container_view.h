@@ -71,6 +71,9 @@ public:
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.
     float ScreenFoot() const;
+    /// How far from the bottom of the screen the icons' ground ends, in pixels, where the icons come to rest however
+    /// they are moving; the screen's height while there are none.
+    float ScreenColumnFoot() const;
 
 private:
     static constexpr float GroundPadding = 18;

@@ -50,6 +50,20 @@ float OwnZoomOnThisScreen(float startZoom) {
     return startZoom * std::max(1.0f, UiUtils::IphoneAspect * screen.y / screen.x);
 }
 
+/// Whether a tile of the board would lie under the column of the offers' icons, with the camera there.
+bool AnyTileUnderTheOffers(const LevelData& data, const CameraPlacement& pose, const GameVariables& variables) {
+    const Vector2 screen = Screen::Size();
+    const float reach = variables.SafeAreaLeft * screen.x;
+    const float foot = variables.SafeAreaLeftFoot * screen.y;
+    const float cell = screen.y / (2 * pose.Size);
+    for (const short index : data.CellIndices) {
+        const Vector2 grid(index % data.Width, index / data.Width);
+        const Vector2 centre = (grid - pose.Position) * cell + screen / 2.0f;
+        if (centre.x - cell / 2 < reach && centre.y + cell / 2 > foot) return true;
+    }
+    return false;
+}
+
 void ShowHearts(HeartsBarView& bar, const LevelContext& level) {
     bar.SetState(level.GameplayType() != LevelGameplayType::TimerMode);
     bar.Dispose();
@@ -126,8 +140,16 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     // Play starts no farther out than that, and not under the offers beside the board.
     _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
     if (!resumed) {
-        const CameraPlacement across = CameraExtensions::StartAcross(
-            _variables, {_cameraStart.Position, _cameraStart.Size}, data.Width, camera.PictureMaxScale());
+        const CameraPlacement start{_cameraStart.Position, _cameraStart.Size};
+        CameraPlacement across = CameraExtensions::StartAcross(_variables, start, data.Width, camera.PictureMaxScale());
+        // The icons stand at the top of the column: a board whose tiles all pass below them needs no room beside it.
+        if (_variables.SafeAreaLeft > 0) {
+            const float column = std::exchange(_variables.SafeAreaLeft, 0.0f);
+            const CameraPlacement open =
+                CameraExtensions::StartAcross(_variables, start, data.Width, camera.PictureMaxScale());
+            _variables.SafeAreaLeft = column;
+            if (!AnyTileUnderTheOffers(data, open, _variables)) across = open;
+        }
         _cameraStart = {across.Position, across.Size};
     }
 
