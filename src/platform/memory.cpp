@@ -10,8 +10,10 @@ namespace Platform::Memory {
 namespace {
 
 constexpr float DelaySeconds = 1;
-/// The allocator's own first threshold; setting it also stops the allocator from raising it.
-constexpr int LargeBlockBytes = 128 * 1024;
+/// Pictures and their copies are larger. Setting it also stops the allocator from raising it. The allocator's own first
+/// threshold, an eighth of this, would give each of the many middling blocks of a launch fresh pages, which costs it a
+/// tenth more time.
+constexpr int LargeBlockBytes = 1024 * 1024;
 
 Engine::Static<bool> isPending;
 
