@@ -63,6 +63,23 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
     }
 }
 
+TEST_F(BoostersTest, ABoosterTappedDuringAHintShakesAndArmsOnceTheHintHasBlinked) {
+    // A board far larger than the view, so that the hint glides to its arrow and holds the other boosters back.
+    List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
+    rows[0][0] = '^';
+    Play(rows);
+    Do("press BoosterButtonView/Hint");
+    Do("wait 0.3");
+    Do("press BoosterButtonView/Hammer");
+    EXPECT_FALSE(Input().isProcessHammerBooster());
+    EXPECT_NE(Boosters().TryGetButton(Hammer)->Self().Find("Fader")->AnchoredPosition(), Vector2(0, 0))
+        << "the refused button answers the tap";
+    Do("wait 1.6");
+    Use(Hammer);
+    EXPECT_TRUE(Input().isProcessHammerBooster()) << "the hint lets go of the bar soon after its blink";
+    EXPECT_TRUE(Shows("Tap an arrow to smash it"));
+}
+
 TEST_F(BoostersTest, AHintGivesNoInputBackToALostLevel) {
     Play({"><^"});
     Do("press BoosterButtonView/Hint");

@@ -53,7 +53,11 @@ void BoostersController::Unsubscribe() {
 }
 
 void BoostersController::UseBooster(BoosterType type) {
-    if (IsBoosterUseBlockedByOtherBooster() || IsRefused(type) || CheckLockedBooster(type)) return;
+    if (IsBoosterUseBlockedByOtherBooster() || IsRefused(type)) {
+        if (const auto button = TryGetButton(type)) button->AnimateRefusal();
+        return;
+    }
+    if (CheckLockedBooster(type)) return;
     if (type == BoosterType::LifeDefense) return UseLifeDefense();
     if (WatchBoosterAd(type) || !TrySpendBooster(type)) return;
     RaiseRequest(type);

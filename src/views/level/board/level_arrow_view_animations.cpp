@@ -13,9 +13,10 @@ constexpr Color SquareDefaultColor = Color::White();
 constexpr Color SquareErrorColor = Color::Hex(0xFF8490);
 constexpr Color SquareSuccessColor = Color::Hex(0x74E8A4);
 constexpr float HintDuration = 0.25f;
-// The hint's blink has to be seen at a glance on a board of any colour: a full green, slow enough to catch.
+// The hint's blink has to be seen at a glance on a board of any colour: a full green, slow enough to catch. The other
+// boosters wait for it, so it does not linger on the green.
 constexpr Color SquareHintColor = Color::Hex(0x2FBF68);
-constexpr float HintBlinkDuration = 0.35f;
+constexpr float HintBlinkDuration = 0.3f;
 constexpr float TrailFadeDuration = 0.18f;
 constexpr float TrailDuration = 10;
 constexpr int TrailOrderBelowArrows = 10;
@@ -48,7 +49,6 @@ Tween LevelArrowView::AnimateHint() {
     return _hintTween =
                Tweens::Sequence(this)
                    .Append(Tweens::Tint(_cellSprite, SquareHintColor, HintBlinkDuration).SetEase(Ease::OutCubic))
-                   .AppendInterval(HintBlinkDuration)
                    .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, HintBlinkDuration).SetEase(Ease::InCubic))
                    .SetLoops(2);
 }

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float AmountFadeTime = 0.5f;
 constexpr float Radius = 56;
+constexpr float RefusalShake = 14;
+constexpr float RefusalDuration = 0.4f;
+constexpr int RefusalJolts = 7;
 
 /// A strip across the button's lower edge.
 Kit::Item<> Strip(Kit::Box parent, std::string_view name, float width) {
@@ -120,6 +123,11 @@ void BoosterButtonView::ToggleAdColor(bool isReady) {
 void BoosterButtonView::PunchAmount() {
     _punch.Kill(true);
     _punch = Tweens::PunchScale(_amount.Group->Self(), 0.15f, 0.25f, 0, 1);
+}
+
+void BoosterButtonView::AnimateRefusal() {
+    _refusal.Kill(true);
+    _refusal = Tweens::PunchPosition(_whole.Group->Self(), {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.5f);
 }
 
 void BoosterButtonView::ToggleAmount(bool isActive, bool isInstant) {

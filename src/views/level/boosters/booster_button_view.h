@@ -38,6 +38,8 @@ public:
     Tween ToggleButton(bool isActive, bool isInstant);
     void ToggleAdColor(bool isReady);
     void PunchAmount();
+    /// A tap that cannot be answered now, while another booster works: the button shakes its head.
+    void AnimateRefusal();
 
     /// A locked button shows none of these three. The price shows only while the player owns none, the others only
     /// while they own some.
@@ -62,6 +64,7 @@ private:
     Handle<Label> _amountText, _energyAmountText, _timerText;
     Handle<Node> _lockedIcon, _priceGo, _rewardedAdGo, _adGo, _ticketGo, _timerGo;
     Tween _punch;
+    Tween _refusal;
 
     Code::BoosterType _boosterType{};
     bool _isNotEnoughState = false;
