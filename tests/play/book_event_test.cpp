@@ -307,7 +307,7 @@ TEST_F(BookEventTest, ABookShortOfItsLevelsOpensFromItsCardButCountsNoWinsUntilI
     model.RegularCompleteCount = 20;
     model.TotalCompleteCount = 45;
     const Ref<IConditionData> kept = book->Data->Condition;
-    const auto asking = []<class Kind>(Kind, int levels) {
+    const auto asking = []<class Kind>(const Kind&, int levels) {
         const auto condition = New<Kind>();
         condition->LevelsCompleted = levels;
         return Ref<IConditionData>(condition);

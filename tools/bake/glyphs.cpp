@@ -65,6 +65,7 @@ void BakeGlyphs(Bakery& bakery, const std::vector<BakedFont>& fonts) {
     for (const Characters& text : texts) recipe.append(reinterpret_cast<const char*>(text.data()), text.size() * 4);
 
     std::vector<std::unique_ptr<Engine::Font>> loaded;
+    loaded.reserve(fonts.size());
     for (const BakedFont& font : fonts) loaded.push_back(std::make_unique<Engine::Font>(ReadFile(font.File)));
     // A fallback is only asked for what neither of the game's own fonts has.
     const auto isOwnFonts = [&](uint32_t code) {

@@ -99,7 +99,7 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
                                  std::optional<Vector2> handPoint) {
     SetColor(dark);
-    return _text.Show(text, 0, screenHeightPercent, handPoint);
+    return _text.Show(text, 0, screenHeightPercent, std::move(handPoint));
 }
 
 Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
