@@ -5,12 +5,15 @@
 #include "content/data/bank_bundle.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/popup_state_machine.h"
+#include "platform/store/store.h"
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
 #include "shop/bank/bank_bundle_view.h"
+#include "shop/bank/bank_item_view.h"
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
 
 namespace Code {
@@ -66,6 +69,41 @@ TEST_F(BankTest, EveryGoodOfABundleTakesACellOfOneSize) {
         }
     }
     EXPECT_EQ(bundles, 2);
+}
+
+bool ShowsText(const Node& card, const std::string& text) {
+    for (const auto& label : card.GetAllInChildren<Label>()) {
+        if (label->Self().ActiveInHierarchy() && label->Text() == text) return true;
+    }
+    return false;
+}
+
+float Dollars(const std::string& price) {
+    return price.starts_with('$') ? std::stof(price.substr(1)) : 0;
+}
+
+// Each card carries its price as the store lists it, and a dearer pack of one good gives more of it, and more than
+// the ad pays.
+TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
+    Press("CoinsBarView/Coins");
+    for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+        const std::string& product = Get<GameAssets>().Bundles.At(bundle->BundleId)->Price;
+        EXPECT_GT(Dollars(Platform::Store::PriceLabel(product)), 0) << product;
+        EXPECT_TRUE(ShowsText(bundle->Self(), Platform::Store::PriceLabel(product))) << product;
+    }
+    std::map<RewardType, std::vector<std::pair<float, int>>> packs;
+    for (const auto& item : Engine::Node::World().GetAllInChildren<BankItemView>()) {
+        const std::string price = Platform::Store::PriceLabel(item->ItemData.Price);
+        EXPECT_GT(Dollars(price), 0) << item->ItemData.Price;
+        EXPECT_TRUE(ShowsText(item->Self(), price)) << item->ItemData.Price;
+        packs[item->ItemData.Reward->RewardType()].emplace_back(Dollars(price), item->ItemData.Reward->Amount());
+    }
+    ASSERT_EQ(packs.size(), 2u);
+    for (auto& [type, sizes] : packs) {
+        std::ranges::sort(sizes);
+        for (size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i].second, sizes[i - 1].second) << sizes[i].first;
+    }
+    EXPECT_GT(packs[RewardType::Coins].front().second, Configs().BankConfig->RewardedCoinsCount);
 }
 
 TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {

@@ -37,7 +37,7 @@ void BankBundleView::Build() {
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, ItemSize));
 
     _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(40);
-    BankCardKit::GetPlate(card, 420, 104).Bottom(24);
+    _plate = BankCardKit::GetPlate(card, 420, 104).Bottom(24);
 }
 
 void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex) {
@@ -51,6 +51,7 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
     BankCardKit::Paint(*_topGradient, bundle.TopColors);
     BankCardKit::Paint(*_mainGradient, bundle.MainColors);
     _pattern->Sprite = bundle.PatternSprite;
+    BankCardKit::ShowPrice(*_plate, bundle.Price);
 
     ShowBoosters(bundle.Boosters, currencyProcessor);
     ShowItem(_leftItem, bundle.LeftItem, currencyProcessor);

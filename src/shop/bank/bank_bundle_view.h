@@ -36,6 +36,7 @@ private:
     Handle<Label> _title;
     Handle<Kit::Plate> _sale;
     Handle<Kit::Plate> _sticker;
+    Handle<Kit::Plate> _plate;
     Handle<LinearLayoutGroup> _goods;
     Handle<Kit::RewardIcon> _leftItem;
     Handle<Kit::RewardIcon> _rightItem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/utils/gradient_colors.h"
+#include "platform/store/store.h"
 #include "ui/kit/kit.h"
 
 /// What the bank's cards have in common. Each is one big button, with a coloured head above a tinted body.
@@ -28,11 +29,20 @@ inline int ShownBoosters(int count) {
     return count <= BoosterSlots ? count : 0;
 }
 
-/// Only looks like a button: the card takes the tap.
-inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height, std::string_view term = "bank.get") {
+/// Only looks like a button: the card takes the tap. It shows the product's price as the store lists it.
+inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height) {
     const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, height);
-    Kit::Text(plate, term, Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
+    plate->Caption = Kit::Text(plate, "bank.get", Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
     return plate;
+}
+
+/// Writes the product's price on a plate; a product the store does not list keeps the plate's "Get".
+inline void ShowPrice(Kit::Plate& plate, std::string_view productId) {
+    const std::string price = Platform::Store::PriceLabel(productId);
+    if (!price.empty())
+        plate.Caption->SetText(price);
+    else
+        plate.Caption->SetTerm("bank.get");
 }
 
 }  // namespace Code::BankCardKit

@@ -18,7 +18,7 @@ void BankItemView::Build() {
     _gradient = body;
     _icon = Kit::Icon(body, {}, 144).At(0, 34);
     _amount = Kit::Text(body, {}, Theme::Strong.Sized(58)).FillWidth(16).AtY(-78);
-    BankCardKit::GetPlate(card, 301, 100).Bottom(24);
+    _plate = BankCardKit::GetPlate(card, 301, 100).Bottom(24);
 }
 
 void BankItemView::Setup(const BankItemData& item) {
@@ -28,6 +28,7 @@ void BankItemView::Setup(const BankItemData& item) {
     _amount->SetText(Format(item.Reward.Is<Coins>() ? "{0}" : "x{0}", item.Reward->Amount()));
     _topImage->Color = item.TopColor;
     BankCardKit::Paint(*_gradient, item.CenterGradient);
+    BankCardKit::ShowPrice(*_plate, item.Price);
 }
 
 }  // namespace Code

@@ -60,8 +60,8 @@ void NoHeartsOfferCurrencyView::Build() {
         _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
 
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
-    // Nothing is charged for the bundle, and the plate says so beside the lose screen's priced ways back.
-    BankCardKit::GetPlate(card, 280, 108, "common.free").Right(18).Bottom(14);
+    // The bundle's store price sets it apart from the lose screen's ways back for an ad or coins.
+    _plate = BankCardKit::GetPlate(card, 280, 108).Right(18).Bottom(14);
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,
@@ -73,6 +73,7 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
     const bool isTickets = offerData.Currency->RewardType() == RewardType::Ticket;
     _currency->Show(offerData.CurrencyIcon, Format(isTickets ? "x{0}" : "{0}", offerData.Currency->Amount()));
     _bottomInfo->Setup(restoreHearts, isHearts);
+    BankCardKit::ShowPrice(*_plate, offerData.Price);
     const int shown = BankCardKit::ShownBoosters(offerData.Boosters.Count());
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         const bool isUsed = i < shown;

@@ -49,6 +49,7 @@ private:
     List<Handle<Kit::RewardIcon>> _boosters;
     Handle<NoHeartsBottomInfoOfferView> _bottomInfo;
     Handle<NoHeartsBubbleOfferView> _bubble;
+    Handle<Kit::Plate> _plate;
 };
 
 }  // namespace Code
