@@ -11,6 +11,7 @@
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
+#include "views/events/wheel/wheel_presenter.h"
 
 namespace Code {
 
@@ -28,6 +29,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
+    container.BindImplementation<IWheelScreens, WheelPresenter>();
 }
 
 }  // namespace Code

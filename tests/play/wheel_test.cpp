@@ -4,13 +4,13 @@
 #include "content/configs/game_config.h"
 #include "content/configs/wheel_config.h"
 #include "engine/render/screen.h"
-#include "events/wheel/wheel_state.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
+#include "views/events/wheel/wheel_state.h"
 
 using namespace Code;
 

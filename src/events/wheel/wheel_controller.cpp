@@ -2,15 +2,15 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/wheel_config.h"
-#include "events/wheel/wheel_state.h"
+#include "events/wheel/wheel_screens.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_utils_provider.h"
+#include "playerdata/goods/currency_processor.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_factory.h"
 #include "sdks/analytics/feature_events.h"
-#include "states/game/game_state_machine.h"
-#include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/popups/popup_shower.h"
 
@@ -70,16 +70,35 @@ void WheelController::OnPopupPosition(WindowShowPosition position) {
                      .StringID = "wheel_rewards"});
 }
 
+int WheelController::Progress() const {
+    return _playerData.Model().WheelProgress;
+}
+
+int WheelController::SpinsMade() const {
+    return _playerData.Model().WheelClaimedAmount;
+}
+
+void WheelController::ClaimSpin(const Ref<ICurrency>& reward) {
+    _currency.Add(reward);
+    _currency.ReserveAdd(reward);
+
+    PlayerModel& model = _playerData.Model();
+    model.WheelProgress = 0;
+    ++model.WheelClaimedAmount;
+    _playerData.Save(true);
+    FeatureEvents::SendFortuneWheel(WheelAction::Spin, model.WheelProgress, _configs.WheelConfig->LevelsToSpin,
+                                    model.WheelClaimedAmount, reward);
+    InvokeOnWheelSpin();
+}
+
 Promise<PopupShowResult> WheelController::OpenWheelViewPopupPromise(WindowShowPosition) {
-    const Promise<> closed = Promise<>::Pending();
-    _popupMachine.Enter<WheelState>(closed);
-    co_await closed;
+    co_await _screens.OpenWheel();
     co_return PopupShowResult::Continue;
 }
 
 void WheelController::OpenFromWinWheelView() {
     _needShowPopup = true;
-    _game.Enter<MetaGameState>(New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::Gallery}));
+    _screens.EnterMenu(New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::Gallery}));
 }
 
 }  // namespace Code

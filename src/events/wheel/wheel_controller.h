@@ -5,15 +5,16 @@
 namespace Code {
 
 class ConfigsProvider;
-class GameStateMachine;
+class CurrencyProcessor;
 class LevelUtilsProvider;
 class PlayerDataController;
 class PopupShower;
-class PopupStateMachine;
 class ScriptableEventsFactory;
 class TimeProvider;
 enum class PopupShowResult;
 enum class WindowShowPosition;
+struct ICurrency;
+struct IWheelScreens;
 
 /// The fortune wheel: every level completed for the first time fills it by a step, and a full wheel can be spun once
 /// from the gallery. It has a config of its own and no schedule.
@@ -25,6 +26,12 @@ public:
     void Initialize();
     bool IsEnabled() const { return _active; }
     void InvokeOnWheelSpin() { OnWheelSpeen.Raise(); }
+
+    /// Levels counted toward the next spin, and the spins made so far.
+    int Progress() const;
+    int SpinsMade() const;
+    /// A spin's reward: granted at once, the wheel emptied and saved, reported, and `OnWheelSpeen` raised.
+    void ClaimSpin(const Ref<ICurrency>& reward);
 
     /// The popup of the gallery's queue.
     Promise<PopupShowResult> OpenWheelViewPopupPromise(WindowShowPosition position);
@@ -42,12 +49,12 @@ private:
 
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();
-    PopupStateMachine& _popupMachine = Inject();
-    GameStateMachine& _game = Inject();
+    IWheelScreens& _screens = Inject();
     PopupShower& _popups = Inject();
     TimeProvider& _time = Inject();
     ScriptableEventsFactory& _scripted = Inject();
     LevelUtilsProvider& _levels = Inject();
+    CurrencyProcessor& _currency = Inject();
 
     bool _active = false;
     bool _needShowPopup = false;

@@ -4,13 +4,13 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/wheel_config.h"
 #include "events/wheel/wheel_controller.h"
-#include "events/wheel/wheel_state.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "meta/gallery/gallery_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "views/events/wheel/wheel_mini_widget.h"
+#include "views/events/wheel/wheel_state.h"
 
 namespace Code {
 

@@ -12,7 +12,6 @@ class ClaimRewardViewController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class ExitViewMediator;
-class PlayerDataController;
 class SceneObjectContainer;
 class SkinsController;
 class WheelController;
@@ -61,7 +60,6 @@ private:
     SceneObjectContainer& _scene = Inject();
     AssetProvider& _assets = Inject();
     ConfigsProvider& _configs = Inject();
-    PlayerDataController& _playerData = Inject();
     PopupStateMachine& _machine = Inject();
     CurrencyProcessor& _currency = Inject();
     ClaimRewardViewController& _claimWindow = Inject();

@@ -1,4 +1,4 @@
-#include "events/wheel/wheel_state.h"
+#include "views/events/wheel/wheel_state.h"
 
 #include <cmath>
 
@@ -13,9 +13,6 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "playerdata/goods/goods.h"
-#include "playerdata/model/player_model.h"
-#include "playerdata/player_data_controller.h"
-#include "sdks/analytics/feature_events.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
@@ -63,7 +60,7 @@ Promise<> WheelState::SetupView() {
         view->RewardItems[i]->Setup(reward, data, reward.OverrideCurrencyIcon);
     }
 
-    view->SetProgress(_playerData.Model().WheelProgress, config.LevelsToSpin);
+    view->SetProgress(_wheel.Progress(), config.LevelsToSpin);
     view->OnHomeClick.Connect(_visit, [this] { OnHomeClick(); });
     view->OnSpinClick.Connect(_visit, [this] { OnSpinClick(); });
     // The back key goes home as the close button does; the prize window of a spin answers it first.
@@ -89,7 +86,7 @@ ChanceReward WheelState::SectorReward(int index) const {
 WheelState::Choice WheelState::GetReward() {
     const List<Handle<WheelRewardItem>>& items = _wheelView->RewardItems;
     const List<int>& strictOrder = _configs.WheelConfig->StrictRewardsOrder;
-    const int spinsMade = _playerData.Model().WheelClaimedAmount;
+    const int spinsMade = _wheel.SpinsMade();
     if (spinsMade >= 0 && spinsMade < strictOrder.Count()) {
         const int index = strictOrder[spinsMade];
         if (index >= 0 && index < items.Count()) return {index, items[index]->Reward};
@@ -119,17 +116,9 @@ void WheelState::OnSpinClick() {
     const Choice choice = GetReward();
     const Ref<ICurrency>& reward = choice.Reward.Reward;
     reward->SetPlace(RewardPlace);
-    _currency.Add(reward);
-    _currency.ReserveAdd(reward);
+    _wheel.ClaimSpin(reward);
 
     const WheelConfig& config = *_configs.WheelConfig;
-    PlayerModel& model = _playerData.Model();
-    model.WheelProgress = 0;
-    ++model.WheelClaimedAmount;
-    _playerData.Save(true);
-    FeatureEvents::SendFortuneWheel(WheelAction::Spin, model.WheelProgress, config.LevelsToSpin,
-                                    model.WheelClaimedAmount, reward);
-    _wheel.InvokeOnWheelSpin();
 
     _microRotate = Overshoot;
     _prevHaptic = -1;
