@@ -5,6 +5,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
+#include "content/configs/bank_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/scheduled_collections_config.h"
 #include "content/configs/stories_config.h"
@@ -28,10 +29,12 @@
 #include "meta/stories/stories_unlocked_view.h"
 #include "meta/stories/stories_view_item.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/levels_completed.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 
 using namespace Code;
@@ -183,6 +186,40 @@ TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {
     Press("StoriesViewItem/Story");
     Do("wait 1");
     EXPECT_TRUE(Shows("StoriesRestartView"));
+}
+
+// A coin price beyond the balance wears the greyed look of what is out of reach, yet its tap still opens the bank;
+// coins bought there light the button again.
+TEST_F(CollectionsTest, APriceBeyondTheCoinsIsGreyedAndItsTapOpensTheBank) {
+    // The first shown button of that name whose caption is a coin price.
+    const auto firstPrice = [](std::string_view name) {
+        for (const Handle<Kit::PushButton>& button : Node::World().GetAllInChildren<Kit::PushButton>()) {
+            if (!button->Self().ActiveInHierarchy() || button->Self().Name != name || !button->Caption) continue;
+            if (button->Caption->Text().find("00") != std::string::npos) return button;
+        }
+        return Handle<Kit::PushButton>();
+    };
+    for (BankItemData& item : Get<ConfigsProvider>().BankConfig->Items) item.Reward = New<Coins>(1000);
+    Model().Coins = 67;
+    Press("TabMainButton/Stories");
+    for (const auto& [tab, view, name] : {std::tuple{"Collections", "CollectionsItemView", "Buy"},
+                                          std::tuple{"Stories", "StoriesViewItem", "Action"}}) {
+        Model().Coins = 67;
+        // The tab opens on the collections.
+        Try(Format("press BadgesButtonView/{0}", tab));
+        Do("wait 1");
+        Handle<Kit::PushButton> price = firstPrice(name);
+        ASSERT_TRUE(price) << tab;
+        EXPECT_EQ(price->Face->Color, Theme::Muted.Face) << tab;
+
+        TapNth(Format("{0}/{1}", view, name), 0);
+        Do("wait 1");
+        ASSERT_TRUE(Shows("BankView")) << tab;
+        Press("BankItemView/Item");
+        Do("wait 2");
+        ASSERT_FALSE(Shows("BankView")) << tab;
+        EXPECT_EQ(price->Face->Color, Theme::Green.Face) << tab << " with " << Model().Coins << " coins";
+    }
 }
 
 TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {

@@ -14,6 +14,7 @@
 #include "meta/collections/collections_item_view.h"
 #include "meta/collections/collections_state.h"
 #include "meta/meta_state_machine.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/goods/tickets_controller.h"
@@ -207,6 +208,7 @@ void CollectionsController::SetupViews() {
     for (int i = 0; i < _views.Count(); ++i) _views[i]->Self().SetSiblingIndex(i);
 
     _tickets.OnUpdate.Connect(this, &CollectionsController::OnTicketsUpdate);
+    _coins.OnUpdate.Connect(this, &CollectionsController::OnCoinsUpdate);
     const Handle<BottomPanelView> bottom = _scene.TryGetObject<BottomPanelView>();
     _badgesView->Rebuild(bottom ? bottom->GetBottomHeight() : 0, true);
     _isCollectionsTab = true;
@@ -244,6 +246,7 @@ void CollectionsController::SetupView(const Handle<CollectionsItemView>& item, c
         item->OnBuyClick.Connect(this, &CollectionsController::BuyCollection);
     }
     _viewsMap[collection.ID()] = item;
+    item->SetAffordable(state != CollectionsItemState::PriceLocked || _currency.IsEnough(collection.Price));
     CollectionViewUtils::SetupView(*item, record);
 }
 
@@ -293,6 +296,7 @@ void CollectionsController::Dispose() {
     ObjectPool::RecycleAll(_views);
     _viewsMap.Clear();
     _rewardedAds.OnRewardedReady.Disconnect(this);
+    _coins.OnUpdate.Disconnect(this);
     _isCollectionsTab = false;
 }
 
@@ -372,6 +376,13 @@ void CollectionsController::OnTicketsUpdate(int) {
         if (!item || !item->Active || item->State() == CollectionsItemState::Unlocked) continue;
         if (!IsAdPrice(item->CurrentCollectionData.Collection->Price)) continue;
         item->SetAdIcon(_playerData.HasTickets());
+    }
+}
+
+void CollectionsController::OnCoinsUpdate(int) {
+    for (const Handle<CollectionsItemView>& item : _views) {
+        if (!item || !item->Active || item->State() != CollectionsItemState::PriceLocked) continue;
+        item->SetAffordable(_currency.IsEnough(item->CurrentCollectionData.Collection->Price));
     }
 }
 

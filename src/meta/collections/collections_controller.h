@@ -9,6 +9,7 @@ class BadgesView;
 class BankController;
 class ConfigsProvider;
 class CollectionsItemView;
+class CoinsController;
 class CurrencyProcessor;
 class ICurrency;
 class MetaStateMachine;
@@ -105,6 +106,7 @@ private:
     void AdWatchProgress(const ActiveCollectionData& data);
     void ProcessPurchasedCollection(const ActiveCollectionData& data);
     void OnTicketsUpdate(int tickets);
+    void OnCoinsUpdate(int coins);
     void OnAdReady();
     void RefreshCollectionsInformer();
     Handle<CollectionsItemView> ShownItem(const std::string& id) const;
@@ -119,6 +121,7 @@ private:
     RewardedAdsController& _rewardedAds = Inject();
     BankController& _bank = Inject();
     TicketsController& _tickets = Inject();
+    CoinsController& _coins = Inject();
 
     List<Handle<CollectionsItemView>> _views;
     Dictionary<std::string, Handle<CollectionsItemView>> _viewsMap;

@@ -134,8 +134,13 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
         _buyButton->Button->SetTone(_buyButton->Button->Interactable ? Theme::Violet : Theme::Muted);
     } else {
         _buyButton->SetInteractable(true);
-        _buyButton->SetCustomColors(Theme::Green);
+        SetAffordable(_isAffordable);
     }
+}
+
+void CollectionsItemView::SetAffordable(bool isAffordable) {
+    _isAffordable = isAffordable;
+    if (_state == CollectionsItemState::PriceLocked) _buyButton->SetInteractableColor(isAffordable);
 }
 
 void CollectionsItemView::SetCountPosition(bool completed) {

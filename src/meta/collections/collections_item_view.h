@@ -46,6 +46,8 @@ public:
     void SetCountPosition(bool completed);
     void SetAdButtonReady(bool ready);
     void SetPrice(const Ref<ICurrency>& price);
+    /// A price beyond the player's means greys the button; a tap on it still opens the bank.
+    void SetAffordable(bool isAffordable);
     void SetAdPrice(int current, int amount, bool hasTickets);
     void SetAdIcon(bool hasTickets);
     void SetLockedLevels(int levels);
@@ -77,6 +79,7 @@ private:
     Handle<Label> _levelDescriptionText;
     Handle<Node> _descriptionGo;
     Handle<Node> _videoGo;
+    bool _isAffordable = true;
     Handle<VideoPlayer> _player;
     Handle<Image> _playerImage;
     Handle<Image> _titleFrame;

@@ -15,6 +15,7 @@
 #include "meta/stories/stories_restart_view.h"
 #include "meta/stories/stories_unlocked_controller.h"
 #include "meta/stories/stories_view_item.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "playerdata/goods/goods.h"
@@ -82,6 +83,7 @@ void StoriesController::SetupViews(bool storiesUnlocked) {
     RebuildViews();
     _timeProvider.OnEverySecond.Connect(_fill, [this] { OnEverySecond(); });
     _ticketsController.OnUpdate.Connect(this, &StoriesController::OnTicketsUpdate);
+    _coinsController.OnUpdate.Connect(_fill, [this](int) { ShowAffordablePrices(); });
     _playerDataController.SetSeenStories(true);
     _badgesView->CollectionsInformer(_storiesUnlockedController.AreStoriesRecentlyUnlocked());
 }
@@ -165,7 +167,10 @@ Promise<> StoriesController::SetStoryPurchaseInfo(bool isPurchased, bool isPurch
         } else if (loadedStory->Price) {
             const CurrencyViewData price =
                 co_await _currencyProcessor.GetViewData(loadedStory->Price).While(view->CurrentUse());
-            if (view && view->IsViewActive) view->SetPrice(price.Label);
+            if (view && view->IsViewActive) {
+                view->SetPrice(price.Label);
+                view->SetAffordable(_currencyProcessor.IsEnough(loadedStory->Price));
+            }
         }
         co_return;
     }
@@ -277,6 +282,14 @@ void StoriesController::OnEverySecond() {
         if (view->IsVisible && !isVisible) view->IsVisible = false;
         if (view->IsVisible || !isVisible || !view->Story) continue;
         view->IsVisible = _levelVisibleSender.Send(view->Story, i / 2 + 1, i % 2 + 1);
+    }
+}
+
+void StoriesController::ShowAffordablePrices() {
+    for (const Handle<StoriesViewItem>& view : _views) {
+        if (!view || !view->IsViewActive || !view->Story || view->IsPurchased()) continue;
+        const Ref<ICurrency>& price = view->Story->Price;
+        if (price && !price.As<AdPrice>()) view->SetAffordable(_currencyProcessor.IsEnough(price));
     }
 }
 

@@ -7,6 +7,7 @@ namespace Code {
 class AssetProvider;
 class BadgesView;
 class BankController;
+class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class ExitViewMediator;
@@ -87,6 +88,7 @@ private:
     void AddWatchProgress(Handle<StoriesViewItem> itemView);
     void PurchaseStory(Handle<StoriesViewItem> itemView);
     void OnTicketsUpdate(int tickets);
+    void ShowAffordablePrices();
     void OnEverySecond();
 
     StoriesRestartViewController& _storiesRestartViewController = Inject();
@@ -98,6 +100,7 @@ private:
     LevelVisibleSender& _levelVisibleSender = Inject();
     BankController& _bankController = Inject();
     TicketsController& _ticketsController = Inject();
+    CoinsController& _coinsController = Inject();
     CurrencyProcessor& _currencyProcessor = Inject();
     StoriesUnlockedController& _storiesUnlockedController = Inject();
     ConfigsProvider& _configsProvider = Inject();

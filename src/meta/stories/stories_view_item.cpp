@@ -127,6 +127,10 @@ void StoriesViewItem::SetPrice(std::string_view amountText) {
     _buttonText->SetText(amountText);
 }
 
+void StoriesViewItem::SetAffordable(bool isAffordable) {
+    if (_storiesUnlocked && !_isPurchased && !_isCompleted) _button->SetInteractableColor(isAffordable);
+}
+
 void StoriesViewItem::SetAdGet(int watched, int goal, bool hasTickets) {
     _watched = watched;
     _goal = goal;

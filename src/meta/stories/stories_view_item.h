@@ -38,6 +38,8 @@ public:
     void SetLoad(bool isLoad);
     void SetLevelSprite(int index, const Sprite& sprite);
     void SetPrice(std::string_view amountText);
+    /// A price beyond the player's means greys the button; a tap on it still opens the bank.
+    void SetAffordable(bool isAffordable);
     void SetAdGet(int watched, int goal, bool hasTickets);
     void SetAdIcon(bool hasTickets);
     void SetConditionLockText(int amount);

@@ -15,6 +15,7 @@ REGISTER_SERVICE(CoinsController);
 void CoinsController::Initialize() {
     _reservedCoins = 0;
     RefreshViews();
+    OnUpdate.Raise(GetCoins());
 }
 
 void CoinsController::SetView(CoinsViewPosition position, Handle<CoinsBarView> view) {
@@ -36,6 +37,7 @@ void CoinsController::AddCoins(int delta, std::string_view place) {
     _playerData.Model().Coins = ChangedCounter(GetCoins(), delta);
     EconomyEvents::SendTrackCoins(place, delta);
     RefreshViews();
+    OnUpdate.Raise(GetCoins());
 }
 
 void CoinsController::UpdateReservedCoins(int amount) {

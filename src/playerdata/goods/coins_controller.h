@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/render/sprite.h"
 #include "foundation/injection/service.h"
 
@@ -27,6 +28,9 @@ public:
     /// Never goes below 0. The change reaches the disk with the next save.
     void AddCoins(int delta, std::string_view place);
     void UpdateReservedCoins(int amount);
+
+    /// Raised with the balance whenever it changes, so that prices can show whether they are within reach.
+    Event<int> OnUpdate;
 
     List<Handle<CoinsBarView>> CoinViews =
         List<Handle<CoinsBarView>>::Filled(static_cast<int>(CoinsViewPosition::COUNT));

@@ -91,6 +91,23 @@ TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWind
     });
 }
 
+// Short of keys, a lock's button and the chest's are greyed as any price out of reach is; enough keys light them.
+TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
+    KeyLockView& lock = Template<CommonKeyLockedView>::Default().Instantiate(Root);
+    KeyLockView& chest = Template<CommonKeyChestView>::Default().Instantiate(Root);
+    for (KeyLockView* view : {&lock, &chest}) {
+        const Handle<Kit::PushButton> button = view->ButtonRect->Get<Kit::PushButton>();
+        for (const auto& [keys, face] : {std::pair{0, Theme::Muted.Face},
+                                         {3, Theme::Muted.Face},
+                                         {8, Theme::Green.Face},
+                                         {9, Theme::Green.Face}}) {
+            view->Setup({}, 8, keys);
+            EXPECT_EQ(button->Face->Color, face) << keys << " of 8 keys";
+            EXPECT_TRUE(button->Interactable) << "a tap tells what is missing";
+        }
+    }
+}
+
 TEST_F(CommonKeysViewsTest, TheChestsButtonFollowsALanguageChosenWhileItShows) {
     Localization::AddTerms("en", {{"keys_event.unlock", "Unlock"}});
     Localization::AddTerms("de", {{"keys_event.unlock", "Öffnen"}});

@@ -49,7 +49,8 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     const bool isAffordable = collectedKeys >= keysToOpen;
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
-    _button->SetTone(isAffordable ? Theme::Green : Theme::Blue);
+    // Short of keys, the button is greyed as any price out of reach is; a tap on it still tells what is missing.
+    _button->SetTone(isAffordable ? Theme::Green : Theme::Muted);
     _keysToOpen = keysToOpen;
     WriteButton();
 }
