@@ -4,17 +4,21 @@
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/render/screen.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/level_type.h"
 #include "play/book_board_test.h"
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/kit/buttons.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 using namespace Code;
 using enum BoosterType;
@@ -205,6 +209,54 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
     EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale());
     const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
     EXPECT_NEAR(shown.Max().y, 29.5f, 0.1f) << "the top of the board, not the empty margin above it";
+}
+
+// The boosters that draw out over the board leave no arrow of a board that fits beside the icons of running offers
+// under them, on a narrow window and a wide one, and the magnet shows all of it.
+TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersBesideTheBoard) {
+    // A board that fits beside the column, once the camera stands where the booster takes it.
+    constexpr int Width = 4;
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+    const Handle<OfferIngameWidget> icon = offers.AddOfferView({}, 1);
+    const auto noneUnderTheOffers = [&](bool allInSight) {
+        const Camera& camera = Container::Current()->Resolve<GameVariables>()->CameraView->PictureCamera();
+        std::string under;
+        for (int y = 0; y < 11; ++y) {
+            for (int x = 0; x < Width; ++x) {
+                const Vector2 corner = camera.WorldToScreenPoint({x - 0.5f, y + 0.5f});
+                if (corner.y > offers.ScreenColumnFoot() && corner.x < offers.ScreenReach() - 0.5f)
+                    under += Format(" {0},{1}", x, y);
+                const Vector2 middle = camera.WorldToScreenPoint({x, y});
+                if (allInSight && !Rect({0, 0}, Screen::Size()).Contains(middle))
+                    under += Format(" {0},{1} out of sight", x, y);
+            }
+        }
+        return under;
+    };
+    for (const Vector2Int size : {Vector2Int(750, 1000), Vector2Int(450, 974)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        List<std::string> rows = List<std::string>::Filled(11, std::string(Width, '^'));
+        // A row that neither booster clears, so that the level goes on.
+        rows[10] = "><<<";
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play(rows);
+        Use(Magnet);
+        Do("press BoostersView/MagnetUp");
+        Do("wait 0.5");
+        EXPECT_EQ(noneUnderTheOffers(true), "") << "the magnet";
+        // The global hint is a timed level's.
+        Start->GameplayType = LevelGameplayType::TimerMode;
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play(rows);
+        Use(GlobalHint);
+        Do("wait 1.5");
+        // Its view is the picture's height less the bars', which on a wide window cuts the board's ends.
+        EXPECT_EQ(noneUnderTheOffers(false), "") << "the global hint";
+        Start->GameplayType = LevelGameplayType::Regular;
+    }
+    offers.RemoveOfferView(icon);
 }
 
 TEST_F(BoostersTest, AnArrowSmashedWhileItWaitsForTheMagnetDoesNotHoldUpTheWin) {

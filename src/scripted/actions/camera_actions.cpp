@@ -23,6 +23,8 @@ Tween Focus(MetaCameraView& camera, const GameVariables& variables, Vector2 targ
     constexpr float Size = 10.08f;
     constexpr float Duration = 1.2f;
     target.y += camera.CameraSize() * (variables.SafeAreaTop - variables.SafeAreaBottom);
+    // The arrow the player is shown stands clear of the offer column.
+    target.x = CameraExtensions::ClearOfColumn(variables, Size, target.x, target.x - 0.5f);
     return Glide(camera, target, Size, Duration);
 }
 
@@ -43,8 +45,9 @@ class ZoomOutAction : public TutorialAction<ZoomOut> {
         if (!camera) return Promise<>::Resolved();
         const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(_variables);
         _tween.Kill(true);
-        return _tween =
-                   Glide(*camera, whole.CenterPosition + Vector2(0, whole.YDelta), whole.CameraSize, Data.Duration);
+        const Vector2 target(CameraExtensions::ClearOfColumn(_variables, whole.CameraSize, whole.CenterPosition.x),
+                             whole.CenterPosition.y + whole.YDelta);
+        return _tween = Glide(*camera, target, whole.CameraSize, Data.Duration);
     }
 
     GameVariables& _variables = Inject();

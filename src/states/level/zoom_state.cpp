@@ -27,7 +27,8 @@ void ZoomState::Enter(ZoomStatePayload payload) {
         const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(
             PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom});
         _targetZoom = whole.CameraSize;
-        _targetPosition = whole.CenterPosition + Vector2(0, whole.YDelta);
+        _targetPosition = {CameraExtensions::ClearOfColumn(_variables, whole.CameraSize, whole.CenterPosition.x),
+                           whole.CenterPosition.y + whole.YDelta};
     } else {
         _targetZoom = payload.Zoom;
         _targetPosition =

@@ -49,6 +49,13 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) 
     return middle - Vector2(covered, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
 }
 
+float ClearOfColumn(const GameVariables& variables, float size, float x, std::optional<float> left) {
+    const float covered = size * Aspect() * variables.SafeAreaLeft;
+    const float edge = left.value_or(static_cast<float>(variables.PlayAreaMin.x) - 0.5f);
+    // The column spans the left 2 * covered of the view.
+    return std::max(x - covered, std::min(x, edge + size * Aspect() - 2 * covered));
+}
+
 CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize) {
     // A little room beside the outer tiles, so that their arrows stand clear of the edge.
     constexpr float Room = 0.4f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "foundation/prelude.h"
 
@@ -44,6 +45,11 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 /// as keeps the board filling the view. The padded picture rectangle is much taller than the board, so keeping to it
 /// would show empty rows.
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
+
+/// Where a view of that size, centred at x, goes so that what lies right of `left` stands clear of the offer column:
+/// moved by as little as that takes, and by no more than puts the view's middle in the middle of what the column
+/// leaves clear. The board's own left edge unless given.
+float ClearOfColumn(const GameVariables& variables, float size, float x, std::optional<float> left = {});
 
 /// Where play starts across a board of that many columns whose middle the start view is on. The board stands in the
 /// middle of what the offer column leaves clear, drawn out as far as play allows to fit. One that play's farthest zoom

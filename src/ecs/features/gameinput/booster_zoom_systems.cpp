@@ -16,16 +16,15 @@ constexpr float LeastZoom = 0.3f;
 // How far into its zoom the magnet is heard.
 constexpr float MagnetSoundPoint = 0.8f;
 
-// Toward the side that the arrows leave by. A view held back from the whole picture, so that a cell can still be
-// touched, stays on the board, instead of showing the empty margin of the picture on that side.
-Vector2 MagnetFocus(MagnetSide side, const ZoomOutCameraData& view, const GameVariables& variables, bool heldBack) {
+// Toward the side that the arrows leave by, and on the board: the padded picture is much taller than the board, so
+// its edge would show an empty margin, and the view keeps the board clear of the offer column where it can.
+Vector2 MagnetFocus(MagnetSide side, const ZoomOutCameraData& view, const GameVariables& variables) {
     const Rect& picture = variables.ImageRect;
     Vector2 focus = view.CenterPosition;
     if (side == MagnetSide::Up) focus.y = picture.Max().y - view.CroppedCameraSize;
     if (side == MagnetSide::Down) focus.y = picture.Min.y + view.CroppedCameraSize;
     if (side == MagnetSide::Left) focus.x = picture.Min.x + view.HalfWidth;
     if (side == MagnetSide::Right) focus.x = picture.Max().x - view.HalfWidth;
-    if (!heldBack) return focus + Vector2(0, view.YDelta);
     return CameraExtensions::FrameOnBoard(variables, view.CameraSize, focus);
 }
 
@@ -44,9 +43,12 @@ void ZoomOutCameraOnGlobalHintBoosterSystem::Execute() {
     const float duration = _boosters.GetMagnetZoomOutDuration();
     const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
     MetaCameraView& camera = _board.CameraView();
+    // The arrows it colours are there to be tapped, so none is left under the offer column.
+    const Vector2 target(CameraExtensions::ClearOfColumn(_variables, view.CroppedCameraSize, view.CenterPosition.x),
+                         view.CenterPosition.y);
     const Tween zoom = Tweens::Sequence(this);
-    if (Distance(camera.PictureCameraTransform().Position(), view.CenterPosition) > LeastMove) {
-        zoom.Append(Tweens::Move(camera.PictureCameraTransform(), view.CenterPosition, duration));
+    if (Distance(camera.PictureCameraTransform().Position(), target) > LeastMove) {
+        zoom.Append(Tweens::Move(camera.PictureCameraTransform(), target, duration));
     }
     if (std::abs(camera.CameraSize() - view.CroppedCameraSize) > LeastZoom) {
         zoom.Join(camera.TweenCameraSize(view.CroppedCameraSize, duration));
@@ -69,8 +71,7 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     const float duration = _boosters.GetMagnetZoomOutDuration();
     const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
     MetaCameraView& camera = _board.CameraView();
-    const bool heldBack = view.CameraSize >= camera.PictureMaxScale();
-    const Vector2 focus = MagnetFocus(_board.Input.ProcessMagnetSideClicked(), view, _variables, heldBack);
+    const Vector2 focus = MagnetFocus(_board.Input.ProcessMagnetSideClicked(), view, _variables);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)
