@@ -1,12 +1,17 @@
 #include "app/game_bindings.h"
 
 #include "events/achievements/achievement.h"
+#include "events/event_level_kinds.h"
 #include "events/game_event.h"
 #include "events/quests/daily_quest.h"
 #include "foundation/injection/container.h"
 #include "foundation/random/dependent_chance_provider.h"
 #include "foundation/random/dependent_random.h"
 #include "foundation/states/state_factory.h"
+#include "levels/level_kinds.h"
+#include "meta/calendar/calendar_levels.h"
+#include "meta/collections/collection_levels.h"
+#include "meta/stories/stories_win_follower.h"
 #include "scripted/condition.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "views/events/lava/lava_event_presenter.h"
@@ -14,6 +19,20 @@
 #include "views/events/wheel/wheel_presenter.h"
 
 namespace Code {
+
+namespace {
+
+/// The catalogue of levels asks the events and the tabs about the levels they own.
+void InstallLevelKinds(LevelKinds& kinds) {
+    // The running events are offered before the collections.
+    AddEventLevelKinds(kinds);
+    kinds.Register<CalendarLevels>(LevelType::Calendar);
+    kinds.AddSource<CollectionLevels>();
+    kinds.AddWinFollower<CollectionLevels>();
+    kinds.AddWinFollower<StoriesWinFollower>();
+}
+
+}  // namespace
 
 void InstallGameBindings(Container& container) {
     container.RegisterInstantiationPolicy<ICondition>(InstantiationPolicy::Transient);
@@ -30,6 +49,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();
+    InstallLevelKinds(*container.Resolve<LevelKinds>());
 }
 
 }  // namespace Code

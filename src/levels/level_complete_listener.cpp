@@ -7,11 +7,10 @@
 #include "engine/core/static.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
+#include "levels/level_kinds.h"
 #include "levels/level_timer_controller.h"
 #include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
-#include "meta/collections/collections_unlocked_controller.h"
-#include "meta/stories/stories_unlocked_controller.h"
 #include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -70,8 +69,7 @@ void LevelCompleteListener::CompleteLevel(const Ref<LevelData>& levelData, const
                                            _levelTimer.Seconds(), infiniteHearts);
     }
 
-    _collectionsUnlocked.ProcessUnseenCollections();
-    _storiesUnlocked.ProcessNeedToShowStoriesWindow();
+    _kinds.FollowLevelWin();
     SaveLevelMinFails(progress, level.LevelId);
     _levels.RemoveLevelProgress(level, false);
     _levelTimer.DeactivateTimer();

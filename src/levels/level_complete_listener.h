@@ -5,15 +5,14 @@
 namespace Code {
 
 class AnalyticsFacade;
-class CollectionsUnlockedController;
 class ConfigsProvider;
 class GameStatsService;
 class GameVariables;
+class LevelKinds;
 class LevelTimerController;
 class LevelUtilsProvider;
 class PlayerDataController;
 class PremiumLevelsHelper;
-class StoriesUnlockedController;
 enum class LevelTag;
 enum class LevelType;
 struct LevelData;
@@ -61,9 +60,8 @@ private:
     LevelUtilsProvider& _levels = Inject();
     GameVariables& _variables = Inject();
     LevelTimerController& _levelTimer = Inject();
-    CollectionsUnlockedController& _collectionsUnlocked = Inject();
     PlayerDataController& _playerData = Inject();
-    StoriesUnlockedController& _storiesUnlocked = Inject();
+    LevelKinds& _kinds = Inject();
     ConfigsProvider& _configs = Inject();
 };
 

@@ -1,16 +1,8 @@
 #include "content/data/level_collection.h"
 #include "content/data/month_levels_data.h"
 #include "content/data/story.h"
-#include "events/book/book_event.h"
-#include "events/book/book_event_progress.h"
-#include "events/common/common_event.h"
-#include "events/common/common_event_progress.h"
-#include "events/keys/common_keys_event.h"
-#include "events/keys/common_keys_event_progress.h"
-#include "events/travel/travel_event.h"
-#include "events/travel/travel_event_progress.h"
+#include "levels/level_kinds.h"
 #include "levels/level_utils_provider.h"
-#include "meta/calendar/calendar_levels_provider.h"
 #include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
@@ -32,10 +24,9 @@ void LevelUtilsProvider::MarkLevelComplete(const LevelProgressPayload& level, bo
             }
             break;
         case LevelType::Secret: MarkSecretLevelComplete(level); break;
-        case LevelType::Calendar: MarkCalendarLevelComplete(level); break;
         case LevelType::Story: MarkStoryLevelComplete(*level.Story); break;
         case LevelType::Collections: MarkCollectionLevelComplete(level); break;
-        default: MarkEventLevelComplete(level);
+        default: Kind(level.LevelType).MarkLevelComplete(level);
     }
 
     if (GetFirstIncompleteTutorialLevel().empty()) model.TutorialLevelsCompleted = true;
@@ -46,14 +37,6 @@ void LevelUtilsProvider::MarkSecretLevelComplete(const LevelProgressPayload& lev
     SecretLevelState& secret = Model().SecretLevelState;
     const bool isFirstTime = Model().CompletedSecretLevels.Add(level.LevelId);
     if (secret.CurrentLevel == level.LevelId && (isFirstTime || level.IsCountsAsNewLevel)) secret.CompleteLevel();
-}
-
-void LevelUtilsProvider::MarkCalendarLevelComplete(const LevelProgressPayload& level) {
-    const auto isOpen = [this](const std::string& id) { return !_calendar.IsLevelCompleted(id); };
-    // A day whose month is not loaded is still recorded; only a known month can be finished.
-    const bool finishesMonth = level.CalendarMonth && level.CalendarMonth->Levels.CountIf(isOpen) == 1;
-    if (isOpen(level.LevelId) && finishesMonth) Model().HasUnseenCups = true;
-    _calendar.CompleteLevel(level.LevelId);
 }
 
 void LevelUtilsProvider::MarkStoryLevelComplete(const Story& story) {
@@ -82,39 +65,6 @@ void LevelUtilsProvider::MarkCollectionLevelComplete(const LevelProgressPayload&
     if (!isWhole || wasWhole) return;
     PlatformAchievements::SendAchievement(PlatformAchievementType::CompleteCollectionsOrStories, 1, _playerData);
     OnCollectionComplete.Raise();
-}
-
-void LevelUtilsProvider::MarkEventLevelComplete(const LevelProgressPayload& level) {
-    const PlayerModel& model = Model();
-    switch (level.LevelType) {
-        case LevelType::CommonEvent:
-            if (const auto progress = model.CommonEventProgress.GetOr(level.CommonEvent->RemoteID)) {
-                progress->WasLevelCompletion = true;
-                progress->CompletedLevels.Add(level.LevelId);
-            }
-            break;
-        case LevelType::BookEvent:
-            if (const auto progress = model.BookEventsProgress.GetOr(level.BookEvent->RemoteID)) {
-                progress->LastPartViewed = -1;
-                progress->ShowLastCompleted = true;
-                ++progress->PagesCompleted;
-                progress->CompletedLevels.Add(level.LevelId);
-            }
-            break;
-        case LevelType::TravelEvent:
-            if (const auto progress = model.TravelEventsProgress.GetOr(level.TravelEvent->RemoteID)) {
-                progress->CompletedLevels.Add(level.LevelId);
-                level.TravelEvent->CompleteLevel();
-            }
-            break;
-        case LevelType::CommonKeysEvent:
-            if (const auto progress = model.CommonKeysEventProgress.GetOr(level.CommonKeysEvent->RemoteID)) {
-                progress->WasLevelCompletion = true;
-                level.CommonKeysEvent->SetLevelKeys(level.LevelId, level.Hearts);
-            }
-            break;
-        default: ThrowUnknown(level.LevelType);
-    }
 }
 
 void LevelUtilsProvider::IncrementTotalCompleteCount(bool restart, LevelType type, bool isInitialTutorLevel) {

@@ -4,17 +4,11 @@
 #include "content/configs/premium_levels_config.h"
 #include "content/configs/stories_config.h"
 #include "content/data/level_collection.h"
-#include "events/common/common_event.h"
-#include "events/common/common_event_progress.h"
-#include "events/events_observer.h"
-#include "events/keys/common_keys_event.h"
-#include "events/travel/travel_event.h"
-#include "events/travel/travel_event_progress.h"
 #include "foundation/utils/random_extensions.h"
 #include "levels/data_utils.h"
+#include "levels/level_kinds.h"
 #include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
-#include "meta/collections/collections_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -56,23 +50,13 @@ GetFirstLevelResult Unplayed(LevelType type, std::string levelId = {}) {
     return {.LevelType = type, .LevelID = std::move(levelId), .Valid = true, .IsIncomplete = true};
 }
 
-void AddCopies(List<GetFirstLevelResult>& results, const GetFirstLevelResult& result, int count) {
-    for (int i = 0; i < count; ++i) results.Add(result);
-}
-
-template <class EventProgress>
-int CountLevelsLeft(const IGameEvent& event, const Dictionary<std::string, Ref<EventProgress>>& records) {
-    const Ref<EventProgress> progress = records.GetOr(event.RemoteID);
-    return progress ? event.LevelIds().Count() - progress->CompletedLevels.Count() : 0;
-}
-
 }  // namespace
 
 void LevelUtilsProvider::GetIncompleteLevels(int amount, List<GetFirstLevelResult>& results, bool onlyIncompleted,
                                              bool onlyWithoutProgress) const {
     AddGalleryLevels(amount, results, onlyWithoutProgress);
-    AddEventLevels(amount, results);
-    AddCollectionLevels(amount, results);
+    // The running events, then the collections.
+    _kinds.AddIncompleteLevels(amount, results);
     AddStories(amount, results);
     // The gallery's levels count a second time, since they can be played again.
     AddGalleryLevels(amount, results, onlyWithoutProgress);
@@ -90,40 +74,6 @@ void LevelUtilsProvider::AddGalleryLevels(int amount, List<GetFirstLevelResult>&
         if (onlyWithoutProgress && Model().LevelProgress.ContainsKey(id)) continue;
         results.Add(Unplayed(LevelType::Main, id));
         if (results.Count() >= amount) return;
-    }
-}
-
-void LevelUtilsProvider::AddEventLevels(int amount, List<GetFirstLevelResult>& results) const {
-    for (const Ref<RuntimeEvent>& entry : _eventsObserver.Events()) {
-        if (results.Count() >= amount) return;
-        if (const auto common = entry->Event.As<CommonEvent>()) {
-            GetFirstLevelResult result = Unplayed(LevelType::CommonEvent);
-            result.CommonEvent = common;
-            AddCopies(results, result, CountLevelsLeft(*common, Model().CommonEventProgress));
-        } else if (const auto keys = entry->Event.As<CommonKeysEvent>()) {
-            GetFirstLevelResult result = Unplayed(LevelType::CommonKeysEvent);
-            result.CommonKeysEvent = keys;
-            AddCopies(results, result, keys->IncompleteOpenedLevelsAmount());
-        } else if (const auto travel = entry->Event.As<TravelEvent>()) {
-            GetFirstLevelResult result = Unplayed(LevelType::TravelEvent);
-            result.TravelEvent = travel;
-            AddCopies(results, result, CountLevelsLeft(*travel, Model().TravelEventsProgress));
-        }
-    }
-}
-
-void LevelUtilsProvider::AddCollectionLevels(int amount, List<GetFirstLevelResult>& results) const {
-    for (const ActiveCollectionData& entry : _collections.Resolve<CollectionsController>()->ActiveCollections) {
-        const Ref<LevelCollection>& collection = entry.Collection;
-        if (!Model().AcquiredCollections.Contains(collection->ID())) continue;
-        const Ref<CollectionProgress> progress = Model().CollectionsProgress.GetOr(collection->ID());
-        if (progress && progress->AllLevelsCompleted) continue;
-
-        for (const std::string& id : collection->Levels) {
-            if (results.Count() >= amount) return;
-            if (progress && progress->CompletedLevels.Contains(id)) continue;
-            results.Add(Unplayed(LevelType::Collections, id)).Collection = collection;
-        }
     }
 }
 
@@ -256,17 +206,19 @@ void LevelUtilsProvider::GetNextCollectionLevels(int amount, const Ref<LevelColl
 
 void LevelUtilsProvider::GetNextSelectCommonEventLevels(int amount, const Ref<CommonEvent>& event,
                                                         List<std::string>& buffer) const {
-    AddUnstartedLevels(amount, {.LevelType = LevelType::CommonEvent, .CommonEvent = event}, event->LevelIds(), buffer);
+    const LevelProgressPayload owner{.LevelType = LevelType::CommonEvent, .CommonEvent = event};
+    AddUnstartedLevels(amount, owner, Kind(owner.LevelType).LevelsToSuggest(owner), buffer);
 }
 
 void LevelUtilsProvider::GetNextSelectCommonKeysEventLevels(int amount, const Ref<CommonKeysEvent>& event,
                                                             List<std::string>& buffer) const {
-    AddUnstartedLevels(amount, {.LevelType = LevelType::CommonKeysEvent, .CommonKeysEvent = event},
-                       event->OpenedLevelIds(), buffer);
+    const LevelProgressPayload owner{.LevelType = LevelType::CommonKeysEvent, .CommonKeysEvent = event};
+    AddUnstartedLevels(amount, owner, Kind(owner.LevelType).LevelsToSuggest(owner), buffer);
 }
 
 void LevelUtilsProvider::GetNextTravelEventLevel(const Ref<TravelEvent>& event, List<std::string>& buffer) const {
-    if (const std::string id = event->CurrentLevelId(); !id.empty()) buffer.Add(id);
+    const LevelProgressPayload owner{.LevelType = LevelType::TravelEvent, .TravelEvent = event};
+    buffer.AddRange(Kind(owner.LevelType).LevelsToSuggest(owner));
 }
 
 void LevelUtilsProvider::AddUnstartedLevels(int amount, LevelProgressPayload owner, const List<std::string>& levels,

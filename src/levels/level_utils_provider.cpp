@@ -8,16 +8,8 @@
 #include "content/configs/new_start_config.h"
 #include "content/data/level_collection.h"
 #include "content/data/story.h"
-#include "events/book/book_event.h"
-#include "events/book/book_event_progress.h"
-#include "events/common/common_event.h"
-#include "events/common/common_event_progress.h"
-#include "events/keys/common_keys_event.h"
-#include "events/keys/common_keys_event_progress.h"
-#include "events/travel/travel_event.h"
-#include "events/travel/travel_event_progress.h"
 #include "foundation/utils/random_extensions.h"
-#include "meta/calendar/calendar_levels_provider.h"
+#include "levels/level_kinds.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -34,16 +26,6 @@ void CopyTapChain(const From& from, To& to) {
     to.CurrentChainTapAmount = from.CurrentChainTapAmount;
     to.MaxChainTapAmount = from.MaxChainTapAmount;
     to.TapChainAmount = from.TapChainAmount;
-}
-
-template <class EventProgress>
-auto* RecordsOf(const Ref<EventProgress>& progress) {
-    return progress ? &progress->LevelProgress : nullptr;
-}
-
-template <class OwnerProgress>
-bool HasCompleted(const Ref<OwnerProgress>& progress, const std::string& levelId) {
-    return progress && progress->CompletedLevels.Contains(levelId);
 }
 
 }  // namespace
@@ -75,17 +57,11 @@ LevelUtilsProvider::LevelRecords* LevelUtilsProvider::FindRecords(const LevelPro
     switch (level.LevelType) {
         case LevelType::Main: return &model.LevelProgress;
         case LevelType::Secret: return &model.SecretLevelProgress;
-        case LevelType::Calendar: return &model.CalendarLevelProgress;
         case LevelType::Collections: {
             const Ref<CollectionProgress> collection = model.CollectionsProgress.GetOr(level.Collection->ID());
             return collection ? &collection->LevelsProgress : nullptr;
         }
-        case LevelType::CommonEvent: return RecordsOf(model.CommonEventProgress.GetOr(level.CommonEvent->RemoteID));
-        case LevelType::BookEvent: return RecordsOf(model.BookEventsProgress.GetOr(level.BookEvent->RemoteID));
-        case LevelType::TravelEvent: return RecordsOf(model.TravelEventsProgress.GetOr(level.TravelEvent->RemoteID));
-        case LevelType::CommonKeysEvent:
-            return RecordsOf(model.CommonKeysEventProgress.GetOr(level.CommonKeysEvent->RemoteID));
-        default: ThrowUnknown(level.LevelType);
+        default: return Kind(level.LevelType).FindRecords(level);
     }
 }
 
@@ -121,19 +97,12 @@ bool LevelUtilsProvider::IsLevelCompleted(const LevelProgressPayload& level) con
     switch (level.LevelType) {
         case LevelType::Main: return model.CompletedLevels.Contains(id);
         case LevelType::Secret: return model.CompletedSecretLevels.Contains(id);
-        case LevelType::Calendar: return _calendar.IsLevelCompleted(id);
         case LevelType::Story: return IsStoryLevelCompleted(level);
-        case LevelType::Collections: return HasCompleted(model.CollectionsProgress.GetOr(level.Collection->ID()), id);
-        case LevelType::CommonEvent:
-            return HasCompleted(model.CommonEventProgress.GetOr(level.CommonEvent->RemoteID), id);
-        case LevelType::BookEvent: return HasCompleted(model.BookEventsProgress.GetOr(level.BookEvent->RemoteID), id);
-        case LevelType::TravelEvent:
-            return HasCompleted(model.TravelEventsProgress.GetOr(level.TravelEvent->RemoteID), id);
-        case LevelType::CommonKeysEvent: {
-            const auto progress = model.CommonKeysEventProgress.GetOr(level.CommonKeysEvent->RemoteID);
-            return progress && progress->CompletedLevelsKeys.ContainsKey(id);
+        case LevelType::Collections: {
+            const Ref<CollectionProgress> collection = model.CollectionsProgress.GetOr(level.Collection->ID());
+            return collection && collection->CompletedLevels.Contains(id);
         }
-        default: ThrowUnknown(level.LevelType);
+        default: return Kind(level.LevelType).IsLevelCompleted(level);
     }
 }
 
@@ -157,14 +126,9 @@ int LevelUtilsProvider::GetLevelNumber(const LevelProgressPayload& level) const 
             return number > 0 ? number : CountLevel(id, _configs.GameConfig->GetNewLevels());
         }
         case LevelType::Secret: return Model().SecretLevelState.TotalCompleted + 1;
-        case LevelType::Calendar: return _calendar.GetLevelDay(id) + 1;
         case LevelType::Story: return level.StoryIndex + 1;
         case LevelType::Collections: return level.Collection->Levels.IndexOf(id) + 1;
-        case LevelType::CommonEvent: return level.CommonEvent->LevelIds().IndexOf(id) + 1;
-        case LevelType::BookEvent: return level.BookEvent->LevelIds().IndexOf(id) + 1;
-        case LevelType::TravelEvent: return level.TravelEvent->LevelIds().IndexOf(id) + 1;
-        case LevelType::CommonKeysEvent: return level.CommonKeysEvent->LevelIds().IndexOf(id) + 1;
-        default: ThrowUnknown(level.LevelType);
+        default: return Kind(level.LevelType).GetLevelNumber(level);
     }
 }
 
@@ -245,6 +209,12 @@ void LevelUtilsProvider::FillLoadList(List<LoadListItem>& list, bool ignoreLoadD
 
 void LevelUtilsProvider::LoadAssetsOnDayUpdate() {
     _loadList.LoadAssetsOnDayUpdate();
+}
+
+ILevelKind& LevelUtilsProvider::Kind(LevelType type) const {
+    ILevelKind* kind = _kinds.Find(type);
+    if (!kind) ThrowUnknown(type);
+    return *kind;
 }
 
 void LevelUtilsProvider::ThrowUnknown(LevelType type) {

@@ -7,11 +7,10 @@ namespace Code {
 
 class AssetProvider;
 class BundleLoadList;
-class CalendarLevelsProvider;
-class CollectionsController;
 class ConfigsProvider;
-class EventsObserver;
 class GameStatsService;
+class ILevelKind;
+class LevelKinds;
 class PlayerDataController;
 class PremiumLevelsHelper;
 class TimeProvider;
@@ -153,8 +152,6 @@ private:
     bool CanSuggest(const std::string& levelId) const;
     bool IsFreshMainLevel(const std::string& levelId) const;
     void AddGalleryLevels(int amount, List<GetFirstLevelResult>& results, bool onlyWithoutProgress) const;
-    void AddEventLevels(int amount, List<GetFirstLevelResult>& results) const;
-    void AddCollectionLevels(int amount, List<GetFirstLevelResult>& results) const;
     void AddStories(int amount, List<GetFirstLevelResult>& results) const;
     void TrySetLevelForSelectPanel(const std::string& levelId, SelectPanel& panel);
     void InsertSparePremiumLevel(List<std::string>& suggestions);
@@ -166,22 +163,19 @@ private:
     void RebuildActiveNewLevels(const NewLevelHistory& history);
 
     void MarkSecretLevelComplete(const LevelProgressPayload& level);
-    void MarkCalendarLevelComplete(const LevelProgressPayload& level);
     void MarkStoryLevelComplete(const Story& story);
     void MarkCollectionLevelComplete(const LevelProgressPayload& level);
-    void MarkEventLevelComplete(const LevelProgressPayload& level);
+    /// Who answers for a kind that an event or a tab owns; throws for any other.
+    ILevelKind& Kind(LevelType type) const;
 
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();
     PremiumLevelsHelper& _premiumLevels = Inject();
     AssetProvider& _assets = Inject();
     TimeProvider& _timeProvider = Inject();
-    EventsObserver& _eventsObserver = Inject();
-    CalendarLevelsProvider& _calendar = Inject();
+    LevelKinds& _kinds = Inject();
     BundleLoadList& _loadList = Inject();
     GameStatsService& _gameStats = Inject();
-    /// On demand, since collections depend on the catalogue.
-    IFactory<CollectionsController>& _collections = Inject();
 
     List<GalleryLevelInfo> _activeNewLevels;
     /// Premium levels that found no place among earlier suggestions.

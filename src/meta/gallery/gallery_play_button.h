@@ -5,7 +5,9 @@
 
 namespace Code {
 
+class CollectionsController;
 class ContinueLevelController;
+class EventsObserver;
 class GalleryView;
 class LevelStartController;
 class SceneObjectContainer;
