@@ -1,5 +1,7 @@
 #include "app/game_bindings.h"
 
+#include "content/assets/download_prompts.h"
+#include "content/remote/new_version_prompt.h"
 #include "events/achievements/achievement.h"
 #include "events/event_level_kinds.h"
 #include "events/game_event.h"
@@ -14,6 +16,8 @@
 #include "meta/stories/stories_win_follower.h"
 #include "scripted/condition.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
+#include "ui/popups/download_prompts.h"
+#include "ui/popups/new_version_checker.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
 #include "views/events/wheel/wheel_presenter.h"
@@ -46,6 +50,8 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IDependentRandom, DependentRandom>();
     container.BindImplementation<IRandom, SystemRandom>();
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
+    container.BindImplementation<IDownloadPrompts, DownloadPrompts>();
+    container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();

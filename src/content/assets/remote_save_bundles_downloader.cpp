@@ -1,13 +1,10 @@
 #include "content/assets/remote_save_bundles_downloader.h"
 
 #include "content/assets/bundle_handle_data.h"
+#include "content/assets/download_prompts.h"
 #include "content/assets/downloaded_bundles_checker.h"
-#include "foundation/injection/scene_object_container.h"
 #include "foundation/network/connection_check_util.h"
 #include "foundation/network/preferred_cdn_checker.h"
-#include "ui/popups/download_view.h"
-#include "ui/popups/no_internet_view.h"
-#include "ui/windows/containers.h"
 
 namespace Code {
 namespace {
@@ -40,8 +37,7 @@ Promise<> RemoteSaveBundlesDownloader::DownloadUntilDone() {
         co_await ConnectionCheckUtil::Check(ConnectionCheckPlace::Bundles);
         if (CanDownload() && co_await TryDownloadRequiredBundles()) co_return;
         _checker.SendDownloadErrorsForRequiredAssets();
-        co_await _noInternetView.ShowDownload(_sceneObjects.TryGetObject<SpawnOverlaysContainer>()->RectTransform,
-                                              true);
+        co_await _prompts.AskForConnection();
     }
 }
 
@@ -53,19 +49,15 @@ Promise<bool> RemoteSaveBundlesDownloader::TryDownloadRequiredBundles() {
         downloads.AddRange(co_await _checker.DownloadRequiredAssets());
         if (downloads.IsEmpty()) co_return true;
 
-        co_await _downloadView.ShowDownload();
+        co_await _prompts.ShowProgress(downloads);
         windowShown = true;
-        _downloadView.SetHandles(downloads);
         co_await Promises::All(downloads.Select([](const Ref<IHandleData>& download) { return download->Promise; }));
     } catch (const std::exception& exception) {
         Log::Exception(exception);
         succeeded = false;
     }
 
-    if (windowShown) {
-        _downloadView.InitClose();
-        co_await _downloadView.WaitForClose();
-    }
+    if (windowShown) co_await _prompts.CloseProgress();
     co_return succeeded;
 }
 

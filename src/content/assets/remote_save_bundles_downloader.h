@@ -5,9 +5,7 @@
 namespace Code {
 
 class DownloadedBundlesChecker;
-class DownloadView;
-class NoInternetView;
-class SceneObjectContainer;
+class IDownloadPrompts;
 
 /// Fetches the bundles that a cloud save's progress calls for, behind the download window.
 class RemoteSaveBundlesDownloader : public Service {
@@ -21,9 +19,7 @@ private:
     Promise<bool> TryDownloadRequiredBundles();
 
     DownloadedBundlesChecker& _checker = Inject();
-    DownloadView& _downloadView = Inject();
-    NoInternetView& _noInternetView = Inject();
-    SceneObjectContainer& _sceneObjects = Inject();
+    IDownloadPrompts& _prompts = Inject();
 };
 
 }  // namespace Code

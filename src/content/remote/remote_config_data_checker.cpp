@@ -1,9 +1,9 @@
 #include "content/remote/remote_config_data_checker.h"
 
+#include "content/remote/new_version_prompt.h"
 #include "content/remote/remote_config_wrapper.h"
 #include "content/remote/remote_reward_checker.h"
 #include "sdks/services/firebase_initializer.h"
-#include "ui/popups/new_version_checker.h"
 
 namespace Code {
 
@@ -17,7 +17,7 @@ void RemoteConfigDataChecker::Init() {
 void RemoteConfigDataChecker::Tick() {
     if (_checked || !_storageDone || !_remoteConfigDone || !_firebaseInitializer.HasCurrentUser()) return;
     _checked = true;
-    _newVersionChecker.CheckNewVersion().Then(&_rewardChecker, &RemoteRewardChecker::CheckRewards);
+    _newVersion.CheckNewVersion().Then(&_rewardChecker, &RemoteRewardChecker::CheckRewards);
 }
 
 }  // namespace Code

@@ -5,7 +5,7 @@
 namespace Code {
 
 class FirebaseInitializer;
-class NewVersionChecker;
+class INewVersionPrompt;
 class RemoteRewardChecker;
 
 /// Once a run, as soon as the back end can be asked, checks for a newer build and then for rewards.
@@ -18,7 +18,7 @@ private:
     void OnStorage() { _storageDone = true; }
     void OnRemoteConfig(bool initStart) { _remoteConfigDone |= !initStart; }
 
-    NewVersionChecker& _newVersionChecker = Inject();
+    INewVersionPrompt& _newVersion = Inject();
     RemoteRewardChecker& _rewardChecker = Inject();
     FirebaseInitializer& _firebaseInitializer = Inject();
 

@@ -22,7 +22,7 @@ void Report(NewVersionWindowAction action, const BuildVersionStatus& status) {
 
 }  // namespace
 
-REGISTER_SERVICE(NewVersionChecker);
+REGISTER_SERVICE(NewVersionChecker, INewVersionPrompt);
 
 Promise<> NewVersionChecker::CheckNewVersion() {
     RecordVersion();

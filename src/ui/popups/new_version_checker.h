@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/remote/new_version_prompt.h"
 #include "content/remote/version_status.h"
 #include "foundation/injection/service.h"
 
@@ -11,10 +12,9 @@ class RemoteConfigWrapper;
 class SplashPopupCanvas;
 
 /// Notes the installed version, and asks the player to update when remote configuration wants a newer build.
-class NewVersionChecker : public Service {
+class NewVersionChecker : public Service, public INewVersionPrompt {
 public:
-    /// Resolves when the player may go on, which is never if the build is too old to be supported.
-    Promise<> CheckNewVersion();
+    Promise<> CheckNewVersion() override;
 
 private:
     void RecordVersion();
