@@ -3,7 +3,9 @@
 #include "meta/badges/badges_button_view.h"
 #include "meta/collections/collections_item_view.h"
 #include "meta/stories/stories_view_item.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {
@@ -16,6 +18,8 @@ constexpr float LockedNoticeHeight = 110;
 }  // namespace
 
 REGISTER_SCENE_VIEW(BadgesView, SceneRoot::Master, Layers::Menu);
+REGISTER_TAB_VIEW(BadgesView, MetaStateType::Badges);
+REGISTER_TAB_VIEW(BadgesView, MetaStateType::Stories);
 
 void BadgesView::Build() {
     const auto page = Kit::Page(this);

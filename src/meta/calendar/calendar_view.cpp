@@ -2,8 +2,10 @@
 
 #include "meta/calendar/bot_calendar_view.h"
 #include "meta/calendar/top_calendar_view.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/pointer_drag_handler.h"
+#include "ui/widgets/ui_extensions.h"
 
 namespace Code {
 namespace {
@@ -14,6 +16,7 @@ constexpr float ButtonWidth = 640;
 }  // namespace
 
 REGISTER_SCENE_VIEW(CalendarView, SceneRoot::Master, Layers::Menu);
+REGISTER_TAB_VIEW(CalendarView, MetaStateType::Calendar);
 
 void CalendarView::Build() {
     const auto page = Kit::Page(this, Theme::Daylight);

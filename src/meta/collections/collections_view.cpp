@@ -1,7 +1,9 @@
 #include "meta/collections/collections_view.h"
 
 #include "meta/collections/collections_gallery_item_view.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {
@@ -13,6 +15,7 @@ constexpr float GridTop = Theme::TopBarHeight + HeaderHeight + 40;
 }  // namespace
 
 REGISTER_SCENE_VIEW(CollectionsView, SceneRoot::Master, Layers::Menu + 1);
+REGISTER_TAB_VIEW(CollectionsView, MetaStateType::Collections);
 
 void CollectionsView::Build() {
     const auto page = Kit::Page(this, Theme::Daylight);

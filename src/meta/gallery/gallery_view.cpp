@@ -2,8 +2,10 @@
 
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/gallery_item_view.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/scroll_snap.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {
@@ -17,6 +19,7 @@ constexpr int PooledItems = 30;
 }  // namespace
 
 REGISTER_SCENE_VIEW(GalleryView, SceneRoot::Master, Layers::Menu);
+REGISTER_TAB_VIEW(GalleryView, MetaStateType::Gallery);
 
 void GalleryView::Build() {
     const auto page = Kit::Page(this);

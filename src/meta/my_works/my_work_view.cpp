@@ -3,8 +3,10 @@
 #include "meta/collections/collections_item_view.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/stories/stories_view_item.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/multiple_choice_button.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {
@@ -28,6 +30,7 @@ VerticalViewLayout Grid(int perRow, Vector2 element, float spacing) {
 }  // namespace
 
 REGISTER_SCENE_VIEW(MyWorkView, SceneRoot::Master, Layers::Menu);
+REGISTER_TAB_VIEW(MyWorkView, MetaStateType::MyWorks);
 
 void MyWorkView::Build() {
     const auto page = Kit::Page(this);

@@ -6,7 +6,9 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "playerdata/model/player_records.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {
@@ -40,6 +42,7 @@ Kit::Item<Label> Notice(Kit::Box page, std::string_view term) {
 }  // namespace
 
 REGISTER_SCENE_VIEW(RewardsView, SceneRoot::Master, Layers::Menu);
+REGISTER_TAB_VIEW(RewardsView, MetaStateType::Rewards);
 REGISTER_SCENE_VIEW(EventBadgeItemPopupView, SceneRoot::Master, Layers::Overlays);
 REGISTER_TEMPLATE(DailyCupItemView);
 REGISTER_TEMPLATE(DailyCupYearItemView);

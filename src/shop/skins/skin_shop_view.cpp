@@ -3,8 +3,10 @@
 #include "content/assets/asset_provider.h"
 #include "foundation/pools/object_pool.h"
 #include "playerdata/goods/goods.h"
+#include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
 
 namespace Code {
@@ -16,6 +18,7 @@ constexpr float GridTop = Theme::TopBarHeight + 260;
 
 REGISTER_TEMPLATE(SkinShopItemView);
 REGISTER_SCENE_VIEW(SkinShopView, SceneRoot::Master, Layers::Menu);
+REGISTER_TAB_VIEW(SkinShopView, MetaStateType::SkinShop);
 REGISTER_SCENE_VIEW(SkinShopViewContainer, SceneRoot::Master, Layers::Menu);
 
 void SkinPurchaseButtonView::Build() {
