@@ -15,6 +15,7 @@
 #include "meta/collections/collection_levels.h"
 #include "meta/stories/stories_win_follower.h"
 #include "scripted/condition.h"
+#include "sdks/analytics/analytics_facade.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
@@ -51,6 +52,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IRandom, SystemRandom>();
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
     container.BindImplementation<IDownloadPrompts, DownloadPrompts>();
+    container.BindImplementation<IBoosterEvents, AnalyticsFacade>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();

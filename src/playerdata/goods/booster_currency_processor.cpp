@@ -7,7 +7,8 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "sdks/analytics/analytics_facade.h"
+#include "sdks/analytics/booster_events.h"
+#include "sdks/analytics/economy_events.h"
 
 namespace Code {
 namespace {
@@ -71,14 +72,14 @@ bool BoosterCurrencyProcessor::TryCombine(BoosterCurrency& to, BoosterCurrency& 
 
 void BoosterCurrencyProcessor::Add(BoosterCurrency& currency) {
     if (const BoosterCurrencyData* option = ValidatedOption(currency)) {
-        AnalyticsFacade::SendBoosterGain(option->BoosterType, option->Amount, currency.Place());
+        EconomyEvents::SendBoosterGain(option->BoosterType, option->Amount, currency.Place());
         ChangeStock(option->BoosterType, option->Amount);
     }
 }
 
 void BoosterCurrencyProcessor::Remove(BoosterCurrency& currency) {
     if (const BoosterCurrencyData* option = ValidatedOption(currency)) {
-        _analytics.SendBoosterUse(option->BoosterType);
+        _boosterEvents.SendBoosterUse(option->BoosterType);
         ChangeStock(option->BoosterType, -option->Amount);
     }
 }

@@ -5,7 +5,7 @@
 
 namespace Code {
 
-class AnalyticsFacade;
+class IBoosterEvents;
 class BoosterCurrency;
 class ConfigsProvider;
 class PlayerDataController;
@@ -36,7 +36,7 @@ private:
 
     PlayerDataController& _playerData = Inject();
     ConfigsProvider& _configs = Inject();
-    AnalyticsFacade& _analytics = Inject();
+    IBoosterEvents& _boosterEvents = Inject();
 };
 
 }  // namespace Code

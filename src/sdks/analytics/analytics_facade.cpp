@@ -7,7 +7,7 @@
 
 namespace Code {
 
-REGISTER_SERVICE(AnalyticsFacade);
+REGISTER_SERVICE(AnalyticsFacade, IBoosterEvents);
 
 Promise<> AnalyticsFacade::Initialize() {
     return _startUp.Run();

@@ -2,6 +2,7 @@
 
 #include "foundation/injection/service.h"
 #include "sdks/analytics/analytics_sink.h"
+#include "sdks/analytics/booster_events.h"
 #include "sdks/analytics/economy_events.h"
 #include "sdks/analytics/feature_events.h"
 #include "sdks/analytics/level_events.h"
@@ -24,6 +25,7 @@ struct AdLevelData;
 /// topic; those that read the running level, the player or the event schedule are asked of the service.
 class AnalyticsFacade : public Service,
                         public AnalyticsSink,
+                        public IBoosterEvents,
                         public EconomyEvents,
                         public FeatureEvents,
                         public LevelEvents,
@@ -43,7 +45,7 @@ public:
     void SendResultWindow(ResultWindowAction action, bool rewardClicked, const List<std::string>& levels,
                           bool sendLike);
     void LikeLevel();
-    void SendBoosterUse(BoosterType boosterType);
+    void SendBoosterUse(BoosterType boosterType) override;
     void SendBoosterBuy(BoosterType boosterType);
     void SendComboReward(int taps);
     void SendHeartsRestore(RestoreHeartType restoreType, int amount, int cost);
