@@ -1,5 +1,6 @@
 #include "engine/ui/masks.h"
 #include "meta/gallery/gallery_view.h"
+#include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/top_panel_view.h"
@@ -8,6 +9,7 @@
 #include "views/events/lava/lava_event_main_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/travel/travel_event_main_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 namespace Code {
 namespace {
@@ -23,16 +25,23 @@ Rect ShownRect(Handle<Node> node) {
 }
 
 // A window wider than the narrowest shows its ground beside the content: buttons, counters and texts keep to the
-// column, and a carousel's next card is cut at the column's edge, not at the window's.
-TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuAndTheEventWindowsStaysInTheColumn) {
+// column, and a carousel's next card is cut at the column's edge, not at the window's. So do the level's bars and the
+// icons of the offers beside its board.
+TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStaysInTheColumn) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const List<Handle<Behaviour>> views{
-            Kit::View<TopPanelView>(root),         Kit::View<BottomPanelView>(root),
-            Kit::View<GalleryView>(root),          Kit::View<CommonKeysEventMainView>(root),
-            Kit::View<DiggingEventMainView>(root), Kit::View<LavaEventMainView>(root),
-            Kit::View<LeaguesEventMainView>(root), Kit::View<TravelEventMainView>(root),
+            Kit::View<TopPanelView>(root),
+            Kit::View<BottomPanelView>(root),
+            Kit::View<GalleryView>(root),
+            Kit::View<CommonKeysEventMainView>(root),
+            Kit::View<DiggingEventMainView>(root),
+            Kit::View<LavaEventMainView>(root),
+            Kit::View<LeaguesEventMainView>(root),
+            Kit::View<TravelEventMainView>(root),
+            Kit::View<GameplayBarsView>(root).Fill(),
         };
         for (const Handle<Behaviour>& view : views) view->Self().SetActive(true);
+        views.Last()->Self().Get<GameplayBarsView>()->OffersParent->AddOfferView({}, 1);
         Loop::Frame();
         Loop::Frame();
         Layout::Refresh(*root);

@@ -29,4 +29,17 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
         playArea.Center(), playArea.Size + Vector2(config.LevelPaddingX, config.LevelPaddingY));
 }
 
+Rect PanBounds(const GameVariables& variables) {
+    // A little room beside the edge tile, so that its arrow stands clear of the column's ground.
+    constexpr float Room = 0.25f;
+    const float column = variables.ScreenRect.Width() * variables.SafeAreaLeft;
+    const float reach = static_cast<float>(variables.PlayAreaMin.x) - 0.5f - column - Room;
+    Rect bounds = variables.ImageRect;
+    if (reach < bounds.Min.x) {
+        bounds.Size.x += bounds.Min.x - reach;
+        bounds.Min.x = reach;
+    }
+    return bounds;
+}
+
 }  // namespace Code::CameraRules

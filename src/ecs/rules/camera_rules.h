@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/prelude.h"
+
 namespace Code {
 
 class GameVariables;
@@ -13,6 +15,9 @@ namespace CameraRules {
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
 /// The play area with its padding, which the view does not leave.
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
+/// What a drag keeps the view in: the padded picture, and on the left as far as lets the board's edge come clear of
+/// the offer column, however wide the column stands on this window.
+Rect PanBounds(const GameVariables& variables);
 
 }  // namespace CameraRules
 }  // namespace Code

@@ -150,7 +150,7 @@ void MoveFieldOnTouchSystem::Execute() {
         shift = camera.ViewportToWorldPoint(_input.PreviousTouchPosition()) -
                 camera.ViewportToWorldPoint(_input.CurrentTouchPosition());
     }
-    const Rect& bounds = _variables.ImageRect;
+    const Rect bounds = CameraRules::PanBounds(_variables);
     const Rect wanted = RectangleExtensions::MoveCenter(_variables.ScreenRect, shift);
     if (!RectangleExtensions::RectInsideRectangle(bounds, wanted)) {
         shift += WayBack(bounds, wanted);

@@ -40,10 +40,10 @@ void GameplayBarsView::Build() {
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
-    // Small, down the window's edge from the ground of the bars, on a ground of its own: on a wide window it stands
-    // beside the board rather than over it.
+    // Small, down the column's edge from the ground of the bars, on a ground of its own: on a wide window it keeps to
+    // the column, as every other button does.
     constexpr float OfferScale = 0.7f;
-    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars, 0), false, OfferScale)
+    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), false, OfferScale)
                        .Left(Theme::Margin)
                        .Top(HudMetrics::TopGround);
 }
