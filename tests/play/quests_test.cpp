@@ -90,6 +90,37 @@ TEST_F(QuestsTest, WinningTheDaysQuestsOpensTheSecretLevelAndSevenSuchDaysPayThe
     EXPECT_EQ(Model().DailyStreakProgress, 0);
 }
 
+TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem) {
+    const auto checkCard = [this](const Node& card, std::string_view where) {
+        SCOPED_TRACE(where);
+        const Handle<DailyStreakProgressBarView> streak = card.GetInChildren<DailyStreakProgressBarView>();
+        ASSERT_TRUE(streak && streak->Self().ActiveInHierarchy());
+        const Rect row = streak->Self().WorldRect(), gift = streak->Self().Find("Reward")->WorldRect();
+        int items = 0;
+        for (const Handle<DailyQuestItemView>& item : card.GetAllInChildren<DailyQuestItemView>()) {
+            if (!item->Self().ActiveInHierarchy()) continue;
+            ++items;
+            const Rect quest = item->Self().WorldRect();
+            EXPECT_FALSE(quest.Overlaps(row)) << "the streak sits on a quest";
+            EXPECT_FALSE(quest.Overlaps(gift)) << "the gift sits on a quest";
+        }
+        EXPECT_EQ(items, Model().DailyQuestProgress.Count() + 1) << "the quests and the secret picture";
+        EXPECT_TRUE(card.WorldRect().Contains(gift.Min) && card.WorldRect().Contains(gift.Max()));
+    };
+    DismissPopups();
+    ShowInCarousel(Quests().MainScreenCard()->Self());
+    checkCard(Quests().MainScreenCard()->Self(), "in the gallery");
+
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    const List<Handle<DailyQuestsWinCard>> shown = Node::World().GetAllInChildren<DailyQuestsWinCard>().Where(
+        [](const Handle<DailyQuestsWinCard>& card) { return card->Self().ActiveInHierarchy(); });
+    ASSERT_EQ(shown.Count(), 1);
+    checkCard(shown[0]->Self(), "on the win screen");
+}
+
 TEST_F(QuestsTest, TheDayTurnsAtTheFirstSecondPastTheRefreshTime) {
     const int index = Model().DailyQuestIndex;
     Do(Format("skip {0}", Quests().GetRemainingSeconds() - 2));

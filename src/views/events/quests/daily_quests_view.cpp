@@ -8,10 +8,20 @@
 namespace Code {
 namespace {
 
-constexpr float ItemHeight = 196;
-constexpr float BodyTopWithStreak = 112;
-constexpr float BodyTopDefault = 160;
+constexpr float ItemHeight = 156;
+constexpr float BodyTopWithStreak = 106;
+constexpr float BodyTopDefault = 140;
 constexpr float CaptionSize = 34;
+/// The streak's own row under the quests: a line that says what its days are, and the track with the gift.
+constexpr float StreakCaptionHeight = 40;
+constexpr float StreakTrackHeight = 76;
+constexpr float StreakGoalSize = 60;
+constexpr float StreakGiftSize = 84;
+
+/// Where day `day` (1 to 7, the seventh the gift's) stands along the track, as a share of its width.
+float StreakDayAnchor(int day) {
+    return (static_cast<float>(day) - 0.5f) / static_cast<float>(DailyStreakProgressBarView::TotalProgress);
+}
 
 std::string OverTarget(int current, int max) {
     return Format("{0}/{1}", current, max);
@@ -27,12 +37,12 @@ REGISTER_TEMPLATE(DailyQuestsWinCard);
 
 void DailyQuestItemView::Build() {
     const auto card = Kit::Card(Kit::Place(this).Size(240, ItemHeight), Theme::Paper, 40).Fill();
-    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(96).Top(12);
-    _topText = Kit::Text(top, {}, Theme::Heading.Sized(60)).Fill();
-    _checkmarkGo = Kit::Circle(top, 84, Theme::Green);
-    Kit::Icon(_checkmarkGo, "glyph/check-bold", 52);
-    _lockGo = Kit::Icon(top, "emoji/locked", 84);
-    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize)).FillWidth(14).Height(78).Bottom(16);
+    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(66).Top(8);
+    _topText = Kit::Text(top, {}, Theme::Heading.Sized(56)).Fill();
+    _checkmarkGo = Kit::Circle(top, 66, Theme::Green);
+    Kit::Icon(_checkmarkGo, "glyph/check-bold", 42);
+    _lockGo = Kit::Icon(top, "emoji/locked", 66);
+    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize)).FillWidth(14).Height(72).Bottom(10);
     FontSizeMax = _bottomText->FontSize;
 }
 
@@ -128,38 +138,42 @@ Tween DailyQuestItemView::AnimateCheckmark(float speed) {
 REGISTER_TEMPLATE(DailyStreakProgressBarView);
 
 void DailyStreakProgressBarView::Build() {
-    const auto bar = Kit::Place(this).Height(84);
-    const auto track = Kit::Bar(bar, Theme::Gold, 24).FillWidth().AtY(0);
+    const auto bar = Kit::Place(this).Height(StreakCaptionHeight + StreakTrackHeight);
+    Kit::Text(bar, "daily_quests.streak_caption", Theme::Caption.In(Theme::White))
+        .FillWidth()
+        .Height(StreakCaptionHeight)
+        .Top(0);
+    const auto row = Kit::Group(bar, "Track").FillWidth().Height(StreakTrackHeight).Bottom(0);
+    const auto track = Kit::Bar(row, Theme::Gold, 22).FillWidth().AtY(0);
     _fill = track->Fill;
     _fill->FillMethod = FillMethod::Horizontal;
     // The seventh day is the gift's.
     for (int i = 0; i < TotalProgress - 1; ++i) {
         Goal goal;
-        const auto place = Kit::Group(bar, "Goal").Size(64);
-        place.Root->SetAnchor({static_cast<float>(i + 1) / (TotalProgress + 1), 0.5f}).SetAnchoredPosition({0, 0});
+        const auto place = Kit::Group(row, "Goal").Size(StreakGoalSize);
+        place.Root->SetAnchor({StreakDayAnchor(i + 1), 0.5f}).SetAnchoredPosition({0, 0});
         goal.Transform = place;
-        goal.Background = Kit::Circle(place, 64, Theme::White);
-        goal.Fill = Kit::Circle(place, 64, Theme::Gold);
+        goal.Background = Kit::Circle(place, StreakGoalSize, Theme::White);
+        goal.Fill = Kit::Circle(place, StreakGoalSize, Theme::Gold);
         goal.Fill->FillMethod = FillMethod::Radial;
-        goal.Label = Kit::Text(place, {}, Theme::Small.Sized(34).In(Theme::Quiet));
+        goal.Label = Kit::Text(place, {}, Theme::Small.In(Theme::Quiet));
         goal.Label->SetText(std::to_string(i + 1));
-        goal.Checkmark = Kit::Icon(place, "glyph/check-bold", 40);
+        goal.Checkmark = Kit::Icon(place, "glyph/check-bold", 38);
         _goals.Add(goal);
     }
-    const auto reward = Kit::Group(bar, "Reward").Size(96);
-    reward.Root->SetAnchor({1, 0.5f}).SetAnchoredPosition({-40, 0}).SetPivot({0.5f, 0.5f});
+    const auto reward = Kit::Group(row, "Reward").Size(StreakGiftSize);
+    reward.Root->SetAnchor({StreakDayAnchor(TotalProgress), 0.5f}).SetAnchoredPosition({0, 0}).SetPivot({0.5f, 0.5f});
     _reward = reward;
-    Kit::Icon(reward, "emoji/wrapped-gift", 96);
-    const auto check = Kit::Circle(reward, 44, Theme::Green).At(30, -28);
-    Kit::Icon(check, "glyph/check-bold", 28);
+    Kit::Icon(reward, "emoji/wrapped-gift", StreakGiftSize);
+    const auto check = Kit::Circle(reward, 40, Theme::Green).At(28, -26);
+    Kit::Icon(check, "glyph/check-bold", 26);
     _rewardCheckmark = check;
 }
 
 float DailyStreakProgressBarView::GetFillAmount(int progress) const {
     if (progress < 1) return 0;
     if (progress >= TotalProgress) return 1;
-    const float goal = static_cast<float>(std::min(progress, _goals.Count()));
-    return std::clamp(goal / static_cast<float>(TotalProgress + 1), 0.0f, 1.0f);
+    return std::clamp(StreakDayAnchor(std::min(progress, _goals.Count())), 0.0f, 1.0f);
 }
 
 void DailyStreakProgressBarView::SetGoal(int index, bool completed) {
@@ -277,7 +291,7 @@ void DailyQuestsView::Build() {
     _completedStreakHintGo = hint;
     _completeAllStreakHintText = Kit::Text(hint, {}, Theme::Body.In(Theme::White)).Fill().TextAligned(TextAlign::Left);
 
-    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(70).Bottom(22);
+    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(40).Bottom(18);
     _secretLevelGo->SetActive(false);
     _completedStreakGo->SetActive(false);
 }
