@@ -1,4 +1,8 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/localization.h"
 #include "support/ui_test.h"
+#include "views/events/tiles_rush/tile_rush_anim_view.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 
@@ -44,6 +48,25 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
     EXPECT_FALSE(step->RewardView->Self().ActiveSelf());
     EXPECT_NEAR(check->WorldRect().Center().x, middle, 1);
     EXPECT_FALSE(card->Face->Color == waiting);
+}
+
+// The counted-tiles window's line speaks of what it shows: the tiles alone, or the tiles and the level's coins.
+TEST_F(TilesRushViewsTest, TheGatheredLineTellsOfTheCoinsOnlyWhenTheyShow) {
+    Localization::AddTerms("en", {{"tiles_rush.gathered_description", "Tiles only"},
+                                  {"tiles_rush.gathered_description_coins", "Tiles and coins"}});
+    TileRushAnimView& view = Template<TileRushAnimView>::Default().Instantiate(Root);
+    const auto shownLines = [&] {
+        std::vector<std::string> lines;
+        for (const Handle<Label>& label : view.Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() && label->Wraps) lines.push_back(label->Text());
+        }
+        return lines;
+    };
+    for (const auto& [coins, line] : {std::pair{17, "Tiles and coins"}, {0, "Tiles only"}, {5, "Tiles and coins"}}) {
+        view.Setup(7, coins);
+        EXPECT_EQ(view.CoinsRect->ActiveInHierarchy(), coins > 0);
+        EXPECT_THAT(shownLines(), testing::ElementsAre(line)) << coins << " coins";
+    }
 }
 
 }  // namespace

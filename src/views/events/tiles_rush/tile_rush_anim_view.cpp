@@ -33,7 +33,7 @@ void TileRushAnimView::Build() {
     _coinsRays = Kit::Rays(coins, 420, Theme::Gold.WithAlpha(0.45f));
     Kit::Icon(coins, "emoji/coin", 200).AtY(20);
     _coinsText = Kit::OutlinedText(coins, {}, 88, Theme::Gold.Lip).Width(300).AtY(-130);
-    Kit::Paragraph(popup, "tiles_rush.gathered_description");
+    _description = Kit::Paragraph(popup, "tiles_rush.gathered_description");
 }
 
 void TileRushAnimView::Setup(int tilesAmount, int coinsAmount) {
@@ -44,6 +44,8 @@ void TileRushAnimView::Setup(int tilesAmount, int coinsAmount) {
     _coinsSpin.Kill();
     TileRect->SetAnchoredX(hasCoins ? -200 : 0);
     _coinsGo->SetActive(hasCoins);
+    // The line tells where each good shown goes: the tiles to the next reward, the coins to the player at once.
+    _description->SetTerm(hasCoins ? "tiles_rush.gathered_description_coins" : "tiles_rush.gathered_description");
     if (!hasCoins) return;
     _coinsText->SetText(ToString(coinsAmount));
     _coinsSpin = Spin(_coinsRays);

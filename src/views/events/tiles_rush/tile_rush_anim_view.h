@@ -23,6 +23,7 @@ private:
     Handle<Node> _coinsGo;
     Handle<Label> _coinsText;
     Handle<Node> _coinsRays;
+    Handle<Label> _description;
     Tween _tileSpin;
     Tween _coinsSpin;
 };
