@@ -10,8 +10,10 @@
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
@@ -23,9 +25,13 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/level_restart_controller.h"
+#include "ui/bars/coins_bar_view.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
+#include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/energy_restore_view.h"
+#include "views/level/lose/game_lost_view.h"
 
 namespace Code {
 namespace {
@@ -263,6 +269,34 @@ TEST_F(LoseTest, ARestartWithoutHeartsWaitsForTheRefillOrLeaves) {
     Press("EnergyRestoreView/Close");
     Driver().Wait(5);
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScreens) {
+    Play();
+    Model().Energy = 0;
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    const std::vector<std::string> texts = Do("screen")["texts"];
+    for (const char* behind : {"restart.title", "lose.hearts.title"}) {
+        EXPECT_EQ(std::ranges::count(texts, Localization::Translate(behind)), 0) << behind << " still shows behind";
+    }
+
+    const auto shown = [](auto views) {
+        const auto view = std::ranges::find_if(views, [](const auto& each) { return each->IsEnabled(); });
+        return view == views.end() ? nullptr : *view;
+    };
+    const auto refill = shown(Node::World().GetAllInChildren<EnergyRestoreView>());
+    const auto lost = shown(Node::World().GetAllInChildren<GameLostView>());
+    ASSERT_TRUE(refill && lost);
+    using Counters = std::pair<const Node*, const Node*>;
+    for (const auto& [own, covered] : {Counters{&refill->EnergyPanelView->Self(), &lost->EnergyPanelView->Self()},
+                                       Counters{&refill->CoinsBarView->Self(), &lost->CoinsView->Self()}}) {
+        const Vector2 offset = ScreenSpace::CenterOf(*own) - ScreenSpace::CenterOf(*covered);
+        EXPECT_LT(glm::length(offset), 1) << "a counter of the refill stands beside the lose screen's";
+        EXPECT_EQ(own->Size(), covered->Size());
+    }
 }
 
 TEST_F(LoseTest, GivingUpAPremiumLevelIsNotUndoneByTheNextLaunch) {

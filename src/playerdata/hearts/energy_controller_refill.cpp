@@ -50,6 +50,17 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     _restoreView = view;
     _showing.Renew();
     view->Enable();
+    // The window's bar takes the places of the counters of the screen it opens on: the lose screen's, which differ
+    // from the menu's, or else the menu's.
+    const auto cover = [&](EnergyViewPosition hearts, CoinsViewPosition coins) {
+        const Handle<EnergyPanelView> heartsView = _views[static_cast<int>(hearts)];
+        const Handle<CoinsBarView> coinsView = _coins.CoinViews[static_cast<int>(coins)];
+        if (heartsView && coinsView) view->CoverBar(heartsView->Self(), coinsView->Self());
+        return heartsView && coinsView;
+    };
+    if (!cover(EnergyViewPosition::Lose, CoinsViewPosition::LoseScreen)) {
+        cover(EnergyViewPosition::MainMenu, CoinsViewPosition::MainMenu);
+    }
     view->Show();
     SetView(EnergyViewPosition::Refill, view->EnergyPanelView);
     _coins.SetView(CoinsViewPosition::EnergyRefill, view->CoinsBarView);

@@ -107,6 +107,10 @@ void GameLostScreen::SlideOfferBack() {
     if (StateData.Offer) SlideOffer(StateData.OfferAnchoredPos.y);
 }
 
+void GameLostScreen::StepAside() {
+    if (_view) _view->StepAside();
+}
+
 float GameLostScreen::PanelYAboveOffer(const Node& panel) const {
     return (StateData.ContainerRect->Height() - panel.Height()) / 2 - TopMarginWithOffer;
 }

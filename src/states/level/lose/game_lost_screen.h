@@ -42,6 +42,8 @@ public:
     /// Places the restart panel, and slides the offer to below it.
     void PlaceRestartView(const LosePanel& restartView, float heightOffset);
     void SlideOfferBack();
+    /// Clears the way for a window that opens over the lose screen.
+    void StepAside();
 
 private:
     void AttachCounters(bool showsEnergy);

@@ -99,6 +99,7 @@ Promise<> RestartOrExitState::OnRestart() {
 
     const auto refill = Promise<bool>::Pending();
     const bool isAsked = CostsEnergy() && _energy.TryShowRestartRestorePanel(refill);
+    if (isAsked) _screen.StepAside();
     const bool canAfford = !isAsked || co_await refill.While(_visit);
     _levels.RemoveLevelProgress(DataUtils::RunningLevel(_level), true);
     if (!canAfford) co_return _levelStart.ProcessExit();

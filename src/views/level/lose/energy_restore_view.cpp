@@ -59,4 +59,13 @@ void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount) {
         amount);
 }
 
+void EnergyRestoreView::CoverBar(const Node& hearts, const Node& coins) {
+    Layout::Refresh(Self());
+    for (const auto& [own, covered] : {std::pair<Node&, const Node&>{EnergyPanelView->Self(), hearts},
+                                       std::pair<Node&, const Node&>{CoinsBarView->Self(), coins}}) {
+        own.SetPivot(covered.Pivot()).SetSize(covered.Size()).SetPosition(covered.Position());
+        Layout::Refresh(own);
+    }
+}
+
 }  // namespace Code

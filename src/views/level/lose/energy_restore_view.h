@@ -41,6 +41,8 @@ public:
     void SetAdOffer(bool hasTickets, int amount);
     /// Without a price it is free.
     void SetCoinOffer(std::optional<int> price, int amount);
+    /// Lays the window's hearts and coins exactly over those of the screen it opens on, so that one bar shows.
+    void CoverBar(const Node& hearts, const Node& coins);
 
 private:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/ui_windows_utils.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/energy_panel_view.h"
 
@@ -39,6 +40,7 @@ void GameLostView::Awake() {
 }
 
 Promise<> GameLostView::Show() {
+    Panel->SetActive(true);
     FadeWidgets(1, ShowDuration);
     return UiWindow::Show(_bg, Panel);
 }
@@ -49,6 +51,11 @@ Promise<> GameLostView::Hide() {
     Tweens::Kill(_bg);
     Tweens::Kill(Panel);
     return UiWindow::Hide(_bg, Panel);
+}
+
+void GameLostView::StepAside() {
+    Tweens::Kill(Panel);
+    UiWindowsUtils::HidePromise(Panel, HideDuration).Then(Panel, [panel = Panel] { panel->SetActive(false); });
 }
 
 void GameLostView::FadeWidgets(float alpha, float duration) {

@@ -24,6 +24,9 @@ public:
     Promise<> Show();
     /// Its buttons stop working at once.
     Promise<> Hide();
+    /// Pops the panels and the offer away while a window that the lose screen opened stands in front, its counters
+    /// staying under that window's own.
+    void StepAside();
 
 private:
     void Awake() override;
