@@ -7,6 +7,7 @@
 #include "content/configs/premium_levels_config.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
+#include "engine/input/input.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
@@ -322,6 +323,39 @@ TEST_F(GalleryTest, TheCarouselShowsItsCardsInOrderAndGoesRound) {
 
     Do("press TopPanelView/Settings");
     EXPECT_FALSE(Driver().WaitUntil([] { return View().WidgetContent->AnchoredPosition().x != 0; }, 3));
+}
+
+TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
+    Config().CardsOrder = {CardViewType::InAppCollections};
+    Config().IsCardMoveEnabled = true;
+    Config().CardMoveDelay = Config().FirstCardDelay = 1;
+    Config().CardMoveDuration = 0.4f;
+    Reenter();
+    for (const float width : {600.f, 900.f, 900.f}) {
+        View().AddTopScrollView(
+            Handle(AddView<PlainCard>(*View().WidgetContent, CardViewType::InAppCollections, width)));
+    }
+    const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
+    const Vector2 card = View().GetWidgetByIndex(0)->Self().WorldRect().Center();
+    constexpr int Finger = 3;
+
+    // A press that rests on a card, as on its button, outlasts the wait before a move.
+    Input::ReportFingerDown(Finger, card);
+    Do("wait 3");
+    EXPECT_EQ(x(), 0);
+    Input::ReportFingerUp(Finger, card);
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 2));
+
+    // A press that meets a move on its way stops it there, and the carousel comes to rest on a card once it lifts.
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() < -700; }, 2));
+    Input::ReportFingerDown(Finger, card);
+    Do("wait 0.1");
+    const float stopped = x();
+    Do("wait 2");
+    EXPECT_EQ(x(), stopped);
+    Input::ReportFingerUp(Finger, card);
+    Do("wait 0.5");
+    EXPECT_THAT((std::vector{-632.f, View().GetMinContentPosition()}), Contains(x()));
 }
 
 TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {

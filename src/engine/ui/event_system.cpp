@@ -81,6 +81,7 @@ public:
         _touched = Raycast(_pointer.Position);
         _pressed = NearestWith<PointerHandler>(_touched);
         for (Handle<Node> node = _touched; node; node = node ? node->Parent() : nullptr) {
+            _held.push_back(node);
             Send(node, &DragHandler::OnPotentialDrag, _pointer);
         }
         Hover(_pressed);
@@ -101,6 +102,7 @@ public:
         Send(_pressed, &PointerHandler::OnPointerUp, _pointer);
         if (clicks) Send(_pressed, &PointerHandler::OnPointerClick, _pointer);
         Send(_dragged, &DragHandler::OnEndDrag, _pointer);
+        for (const Handle<Node>& node : _held) Send(node, &DragHandler::OnPressEnded, _pointer);
         Hover(nullptr);
     }
 
@@ -127,6 +129,8 @@ private:
     Handle<Node> _pressed;
     Handle<Node> _hovered;
     Handle<Node> _dragged;
+    /// What heard of the press, to hear of its end.
+    std::vector<Handle<Node>> _held;
 };
 
 // The interface follows one finger at a time, so that two buttons are never pressed together.
@@ -135,6 +139,8 @@ Static<std::optional<Gesture>> Current;
 void Follow(const Touch& touch) {
     std::optional<Gesture>& gesture = *Current;
     if (touch.Phase == TouchPhase::Began && (!gesture || gesture->FingerId() == touch.FingerId)) {
+        // A finger that comes down again without having been seen to lift ends its last gesture first.
+        if (gesture) std::exchange(gesture, std::nullopt)->Release(true);
         gesture.emplace(touch).Press();
     } else if (gesture && gesture->FingerId() == touch.FingerId) {
         gesture->Move(touch.Position);

@@ -32,6 +32,8 @@ public:
     virtual bool WantsDrag(const PointerEvent&) const { return true; }
     /// A finger came down that may yet drag.
     virtual void OnPotentialDrag(const PointerEvent&) {}
+    /// That finger has lifted, whether it dragged or not.
+    virtual void OnPressEnded(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}

@@ -55,7 +55,12 @@ bool ScrollRect::WantsDrag(const PointerEvent& pointer) const {
 }
 
 void ScrollRect::OnPotentialDrag(const PointerEvent&) {
+    _held = true;
     StopMovement();
+}
+
+void ScrollRect::OnPressEnded(const PointerEvent&) {
+    _held = false;
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& pointer) {
@@ -103,7 +108,7 @@ void ScrollRect::LateUpdate() {
 }
 
 void ScrollRect::OnDisable() {
-    _dragging = false;
+    _dragging = _held = false;
     StopMovement();
 }
 

@@ -24,6 +24,8 @@ public:
     Event<> OnValueChanged;
 
     bool IsDragging() const { return _dragging; }
+    /// A finger is on it, whether it drags or only presses something inside.
+    bool IsHeld() const { return _held; }
     void StopMovement() { Velocity = {0, 0}; }
 
     /// 1 at the top and 0 at the bottom.
@@ -38,6 +40,7 @@ public:
     bool Catches(Vector2 point) const override;
     bool WantsDrag(const PointerEvent& pointer) const override;
     void OnPotentialDrag(const PointerEvent& pointer) override;
+    void OnPressEnded(const PointerEvent& pointer) override;
     void OnBeginDrag(const PointerEvent& pointer) override;
     void OnDrag(const PointerEvent& pointer) override;
     void OnEndDrag(const PointerEvent& pointer) override;
@@ -59,6 +62,7 @@ private:
     float Coast(int axis, float position, float seconds);
 
     bool _dragging = false;
+    bool _held = false;
     Vector2 _dragOrigin{0, 0};
     Vector2 _contentOrigin{0, 0};
     Vector2 _lastPosition{0, 0};

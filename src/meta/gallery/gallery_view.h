@@ -124,6 +124,8 @@ private:
     bool _scrolling = false;
     /// The last move went back to the first card.
     bool _isScrollCompleted = false;
+    /// A finger stopped a move on its way.
+    bool _isMoveHeld = false;
     Tween _cardSequence;
     Tween _cardMove;
 };

@@ -177,10 +177,15 @@ void GalleryView::ZoomToTilesRushView() {
     if (index >= 0) WidgetContent->SetAnchoredX(PositionOfCard(index));
 }
 
-/// The carousel moves on only while it is on show and left alone.
+/// The carousel moves on only while it is on show and left alone: a finger on it, even one that only presses a card's
+/// button, holds it where it is, so that the card does not slide away under the press.
 void GalleryView::Update() {
     const float speed = std::abs(_topScrollRect->Velocity.x);
-    if (!Visible || AutoScrollBlocked || speed != 0 || _topScrollRect->IsDragging()) {
+    const bool isHeld = _topScrollRect->IsDragging() || _topScrollRect->IsHeld();
+    if (isHeld && _cardMove.IsActive()) _isMoveHeld = true;
+    // A move that a press stopped half-way comes to rest on the nearer card once the finger lifts.
+    if (!isHeld && std::exchange(_isMoveHeld, false)) _scrollSnap->SnapToClosest();
+    if (!Visible || AutoScrollBlocked || speed != 0 || isHeld) {
         if (speed < RestingSpeed) _topScrollRect->StopMovement();
         StopCardAnim();
     } else if (!_scrolling) {

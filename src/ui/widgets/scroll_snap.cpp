@@ -27,11 +27,23 @@ void ScrollSnap::BeginDrag() {
 }
 
 void ScrollSnap::EndDrag() {
+    if (HasViews()) SnapTo(TargetItem());
+}
+
+void ScrollSnap::SnapToClosest() {
+    if (HasViews()) SnapTo(ClosestItem(Position()));
+}
+
+bool ScrollSnap::HasViews() {
     _snapViews.RemoveAll([](const Handle<Node>& item) { return !item; });
-    if (_snapViews.IsEmpty()) return;
+    return !_snapViews.IsEmpty();
+}
+
+void ScrollSnap::SnapTo(int item) {
     Vector2 target = Scroll().Content->AnchoredPosition();
-    target[AxisIndex()] = SnapPosition(*_snapViews[TargetItem()]) * (IsHorizontal() ? 1.f : -1.f);
+    target[AxisIndex()] = SnapPosition(*_snapViews[item]) * (IsHorizontal() ? 1.f : -1.f);
     Scroll().StopMovement();
+    _snap.Kill();
     _snap = Tweens::AnchorMove(Scroll().Content, target, SnapDuration).SetEase(Ease::OutCubic);
 }
 

@@ -19,11 +19,16 @@ public:
     bool IsHorizontal() const;
     /// Takes the content's children as the items. Call it after changing them.
     void RefreshViews();
+    /// Brings the content to rest on the item nearest to where it stands, as after a drag that went nowhere.
+    void SnapToClosest();
 
 private:
     void Awake() override;
     void BeginDrag();
     void EndDrag();
+    /// Forgets the items that are gone; false when none is left.
+    bool HasViews();
+    void SnapTo(int item);
 
     int AxisIndex() const { return IsHorizontal() ? 0 : 1; }
     float Position() const;
