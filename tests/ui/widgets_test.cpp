@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
@@ -144,6 +147,7 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
         const Rect screen = root->WorldRect();
         for (const auto& [x, text, scale] :
              {std::tuple{0.5f, "Win a level to jump here", 2.5f}, std::tuple{0.f, "-1", 1.5f},
+              std::tuple{0.2f, "Unlocks in 2 levels", 1.f},
               std::tuple{1.f, "Find every treasure to open the chest, and every one after it too", 1.5f}}) {
             SCOPED_TRACE(text);
             window->ShowText(x, 0.5f, text, scale);
@@ -157,6 +161,7 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
             EXPECT_TRUE(screen.Contains(plate.Min) && screen.Contains(plate.Max()));
             const Handle<Label> label = view.GetInChildren<Label>();
             EXPECT_GE(lines.Height() + 0.5f, label->PreferredHeight() * view.WorldScale().y) << "every line shows";
+            EXPECT_THAT(Inspector::CrampedLabels(36), testing::IsEmpty()) << "at the type scale, however small asked";
         }
         window->Self().Destroy();
     });

@@ -14,6 +14,9 @@ constexpr float FadeDuration = 0.4f;
 /// Around the text, on its plate.
 constexpr float PlatePaddingX = 36;
 constexpr float PlatePaddingY = 14;
+/// At scale 1, the least that callers ask for, a little above the look's smallest text; a spent ticket or heart, at
+/// 1.5, stands at the type scale's 68.
+constexpr float TextSize = 45;
 
 }  // namespace
 
@@ -25,7 +28,7 @@ void FloatingTextView::Build() {
     Self().SetAnchor({0, 0});
     // A dark plate under the text, so that it reads on a pale sheet as well as on a picture.
     _plate = Kit::Rounded(this, Theme::Dim, Theme::CardRadius).Fill(-PlatePaddingY).FillWidth(-PlatePaddingX);
-    _text = Kit::OutlinedText(this, {}, 34).Fill();
+    _text = Kit::OutlinedText(this, {}, TextSize).Fill();
     _text->Wraps = true;
 }
 
