@@ -20,6 +20,7 @@
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
 #include "views/events/lava/lava_event_presenter.h"
+#include "views/events/quests/daily_quests_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
 #include "views/events/wheel/wheel_presenter.h"
 
@@ -56,6 +57,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
+    container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();
     InstallLevelKinds(*container.Resolve<LevelKinds>());
 }

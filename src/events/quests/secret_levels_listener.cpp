@@ -9,13 +9,10 @@
 #include "events/quests/daily_quest.h"
 #include "events/quests/daily_quest_kinds.h"
 #include "events/quests/daily_quest_progress.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
 #include "foundation/utils/time_utils.h"
 #include "levels/level_utils_provider.h"
-#include "meta/gallery/gallery_view.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -23,9 +20,6 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/analytics/feature_events.h"
 #include "ui/kit/text_sprite_ids.h"
-#include "views/events/quests/daily_quests_view.h"
-#include "views/level/win/cards_scroll_win_view.h"
-#include "views/level/win/gameplay_win_view.h"
 
 namespace Code {
 
@@ -71,11 +65,8 @@ void SecretLevelsListener::CheckQuests() {
     CheckProgress();
     CheckDailyStreak();
     CheckReset();
-    if (_winScreenView) UpdateWinMenuTimer();
-    if (_dailyQuestView) {
-        _dailyQuestView->SetTimeRemaining(GetTimer());
-        _dailyQuestView->SetDailyStreakProgress(Model().DailyStreakProgress);
-    }
+    if (_screens.HasWinCard()) UpdateWinMenuTimer();
+    if (_screens.GalleryCard()) _screens.SetGalleryCardTime(GetTimer(), Model().DailyStreakProgress);
 }
 
 void SecretLevelsListener::CheckProgress() {
@@ -146,8 +137,8 @@ void SecretLevelsListener::CheckReset() {
     _levelUtils.SetNewSecretLevel();
     if (!oldLevel.empty()) model.SecretLevelProgress.Remove(oldLevel);
 
-    if (_dailyQuestView) SetQuestsInMainScreen();
-    if (_winScreenView) SetQuestsInWinScreen();
+    if (_screens.GalleryCard()) SetQuestsInMainScreen();
+    if (_screens.HasWinCard()) SetQuestsInWinScreen();
 }
 
 void SecretLevelsListener::RefreshQuests() {
@@ -222,53 +213,42 @@ void SecretLevelsListener::RefreshLastSeenValues() {
 // The gallery's card
 
 void SecretLevelsListener::SetMainScreenVisible(bool isVisible) {
-    const auto gallery = _scene.TryGetObject<GalleryView>();
-    if (!gallery) return;
     if (isVisible && !_currentQuests.IsEmpty()) {
-        if (_dailyQuestView) return;
-        _dailyQuestView = ObjectPool::CreatePoolAndSpawn<DailyQuestsView>(gallery->WidgetContent);
-        _dailyQuestView->SetStreakVisible(_configs.DailyQuestConfig->StreakEnabled);
-        gallery->AddTopScrollView(_dailyQuestView);
-    } else if (_dailyQuestView) {
-        gallery->RemoveTopScrollView(_dailyQuestView);
-        RemoveMainCard();
+        _screens.AddGalleryCard(_configs.DailyQuestConfig->StreakEnabled);
+    } else {
+        _screens.RemoveGalleryCard();
     }
 }
 
-void SecretLevelsListener::RemoveMainCard() {
-    _dailyQuestView->Clear();
-    _dailyQuestView->OnSecretClicked.Disconnect(this);
-    ObjectPool::Recycle(std::exchange(_dailyQuestView, nullptr));
+DailyQuestsCardFace SecretLevelsListener::CardFace() const {
+    const PlayerModel& model = Model();
+    return {.Quests = model.DailyQuestProgress,
+            .Config = _configs.DailyQuestConfig,
+            .QuestsCompleted = model.AllDailyCompleted,
+            .LevelCompleted = model.SecretLevelState.CurrentLevelCompleted,
+            .StreakStageCompleted = model.DailyStreakProgress > 0,
+            .StreakCompleted = model.DailyStreakProgress > TotalStreakProgress - 1,
+            .StreakProgress = model.DailyStreakProgress};
 }
 
 void SecretLevelsListener::SetQuestsInMainScreen() {
-    if (_currentQuests.IsEmpty() || !_dailyQuestView) return;
-    const PlayerModel& model = Model();
-    DailyQuestsView& card = *_dailyQuestView;
-    card.Clear();
-    card.OnSecretClicked.Disconnect(this);
-    for (const Ref<DailyQuestProgress>& quest : model.DailyQuestProgress)
-        card.AddQuest(quest, _configs.DailyQuestConfig);
-    card.SetLevelValues(model.AllDailyCompleted, model.SecretLevelState.CurrentLevelCompleted,
-                        model.DailyStreakProgress > 0, model.DailyStreakProgress > TotalStreakProgress - 1);
-    card.AddSecretLevelQuest();
-    card.SetTimeRemaining(GetTimer());
-    card.SetDailyStreakProgress(model.DailyStreakProgress);
-    card.Show();
-    SetSecretInstant(card);
-    card.Translate();
-    card.OnSecretClicked.Connect(this, &SecretLevelsListener::OnSecretLevelClick);
-    if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->SortTopViews();
+    if (_currentQuests.IsEmpty() || !_screens.GalleryCard()) return;
+    DailyQuestsCardFace face = CardFace();
+    face.Time = GetTimer();
+    SetSecretInstant(face);
+    _screens.OnSecretClick.Connect(this, &SecretLevelsListener::OnSecretLevelClick);
+    _screens.FillGalleryCard(face);
 }
 
-void SecretLevelsListener::SetSecretInstant(DailyQuestsView& card) {
+void SecretLevelsListener::SetSecretInstant(DailyQuestsCardFace& face) const {
     const PlayerModel& model = Model();
     if (!model.AllDailyCompleted) return;
     const bool levelCompleted = model.SecretLevelState.CurrentLevelCompleted;
     if (!levelCompleted || !_configs.DailyQuestConfig->StreakEnabled) {
-        card.SetSecretMainView(levelCompleted);
+        face.Secret = levelCompleted ? DailySecretView::Completed : DailySecretView::Open;
     } else {
-        card.SetDailyStrickCompletedView(TotalStreakProgress - model.DailyStreakProgress);
+        face.Secret = DailySecretView::StreakCompleted;
+        face.StreakGoalsLeft = TotalStreakProgress - model.DailyStreakProgress;
     }
 }
 
@@ -281,56 +261,35 @@ void SecretLevelsListener::SetupInWinScreen() {
 
 void SecretLevelsListener::SetWinScreenVisible(bool isVisible) {
     if (!isVisible || _currentQuests.IsEmpty()) RefreshLastSeenValues();
-    const bool wanted = isVisible && !_currentQuests.IsEmpty();
-    const auto win = _scene.TryGetObject<GameplayWinView>();
-    if (!win) return;
-
-    CardsScrollWinView& carousel = *win->CardsScrollWinView;
-    if (wanted && !_winScreenView) {
-        _winScreenView = ObjectPool::CreatePoolAndSpawn<DailyQuestsWinCard>(carousel.ContentRect);
-        _winScreenView->Quests->SetStreakVisible(_configs.DailyQuestConfig->StreakEnabled);
-        carousel.AddView(_winScreenView);
-        ++carousel.PendingViews;
-    } else if (!wanted && _winScreenView) {
-        carousel.RemoveView(_winScreenView);
-        RemoveWinCard();
+    if (isVisible && !_currentQuests.IsEmpty()) {
+        _screens.AddWinCard(_configs.DailyQuestConfig->StreakEnabled);
+    } else {
+        _screens.RemoveWinCard();
     }
-}
-
-void SecretLevelsListener::RemoveWinCard() {
-    _winScreenView->Quests->Clear();
-    _winScreenView->Quests->OnSecretClicked.Disconnect(this);
-    ObjectPool::Recycle(std::exchange(_winScreenView, nullptr));
 }
 
 void SecretLevelsListener::SetQuestsInWinScreen() {
-    if (_currentQuests.IsEmpty() || !_winScreenView) return;
+    if (_currentQuests.IsEmpty() || !_screens.HasWinCard()) return;
     const PlayerModel& model = Model();
     const SecretLevelState& secret = model.SecretLevelState;
-    DailyQuestsView& card = *_winScreenView->Quests;
-    card.Clear();
-    card.OnSecretClicked.Disconnect(this);
-    card.SetDailyStreakProgress(_dailyStreakProgressChanged ? _dailyStreakPreviousProgress : model.DailyStreakProgress);
-    _winScreenView->SetWinAnimFunc([this] { return AnimateWinCard(); });
-    card.SetLevelValues(model.AllDailyCompleted, secret.CurrentLevelCompleted, model.DailyStreakProgress > 0,
-                        model.DailyStreakProgress > TotalStreakProgress - 1);
-    card.Show();
-
-    if (!secret.SecretOpenSeen || secret.CurrentLevelCompleted) {
-        for (const Ref<DailyQuestProgress>& quest : model.DailyQuestProgress) {
-            card.AddQuest(quest, _configs.DailyQuestConfig);
-        }
-        card.AddSecretLevelQuest();
-        if (secret.CurrentLevelCompleted && secret.CurrentLevelCompleteSeen) card.SetSecretCheckmark();
+    DailyQuestsCardFace face = CardFace();
+    if (_dailyStreakProgressChanged) face.StreakProgress = _dailyStreakPreviousProgress;
+    face.Time = WinMenuTimer();
+    face.ListQuests = !secret.SecretOpenSeen || secret.CurrentLevelCompleted;
+    if (face.ListQuests) {
+        face.SecretCheckmark = secret.CurrentLevelCompleted && secret.CurrentLevelCompleteSeen;
     } else {
-        SetSecretInstant(card);
+        SetSecretInstant(face);
     }
-    card.Translate();
-    UpdateWinMenuTimer();
+    _screens.FillWinCard(face, [this] { return AnimateWinCard(); });
+}
+
+std::string SecretLevelsListener::WinMenuTimer() const {
+    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + GetTimer();
 }
 
 void SecretLevelsListener::UpdateWinMenuTimer() {
-    _winScreenView->Quests->SetTimeRemaining(TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + GetTimer());
+    _screens.SetWinCardTime(WinMenuTimer());
 }
 
 Tween SecretLevelsListener::AnimateWinCard() {
@@ -339,21 +298,20 @@ Tween SecretLevelsListener::AnimateWinCard() {
 
 Tween SecretLevelsListener::AnimateWinQuestUpdate() {
     const Tween sequence = Tweens::Sequence(this);
-    if (!_winScreenView) return sequence;
+    if (!_screens.HasWinCard()) return sequence;
     PlayerModel& model = Model();
-    DailyQuestsView& card = *_winScreenView->Quests;
     const float speed = _configs.WinScreenAnimationConfig->DailyGoalsSpeedMultiplier;
     for (int i = 0; i < model.DailyQuestProgress.Count(); ++i) {
         const DailyQuestProgress& quest = *model.DailyQuestProgress[i];
         if (quest.LastSeenCurrent != quest.Current) {
-            sequence.Append(card.AnimateProgress(i, quest.LastSeenCurrent, quest.Current, quest.Target, speed));
+            sequence.Append(_screens.AnimateWinQuest(i, quest.LastSeenCurrent, quest.Current, quest.Target, speed));
         }
     }
     if (model.SecretLevelState.IsShowCompleteProgress()) {
         model.SecretLevelState.CurrentLevelCompleteSeen = true;
-        sequence.Append(card.AnimateSecretLevelProgress(speed));
+        sequence.Append(_screens.AnimateWinSecretLevel(speed));
     }
-    sequence.Append(card.AnimateDailyStreakProgress(model.DailyStreakProgress, speed));
+    sequence.Append(_screens.AnimateWinStreak(model.DailyStreakProgress, speed));
     return sequence;
 }
 
@@ -361,14 +319,16 @@ Tween SecretLevelsListener::AnimateSecretLevelOpen() {
     CheckProgress();
     PlayerModel& model = Model();
     SecretLevelState& secret = model.SecretLevelState;
-    if (secret.CurrentLevelCompleted || !model.AllDailyCompleted || !_winScreenView) return Tweens::Sequence(this);
+    if (secret.CurrentLevelCompleted || !model.AllDailyCompleted || !_screens.HasWinCard()) {
+        return Tweens::Sequence(this);
+    }
 
-    DailyQuestsView& card = *_winScreenView->Quests;
-    card.OnSecretClicked.Connect(this, &SecretLevelsListener::OnSecretLevelClick);
+    _screens.OnSecretClick.Connect(this, &SecretLevelsListener::OnSecretLevelClick);
+    _screens.ListenToWinSecret();
     if (secret.SecretOpenSeen) return Tweens::Sequence(this);
     secret.SecretOpenSeen = true;
     _playerData.Save();
-    return card.AnimateSecretShow();
+    return _screens.AnimateWinSecretShow();
 }
 
 PlayerModel& SecretLevelsListener::Model() const {

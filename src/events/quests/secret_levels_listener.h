@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "events/quests/daily_quests_screens.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -9,22 +10,18 @@ class AnalyticsFacade;
 class ConfigsProvider;
 class CurrencyProcessor;
 class DailyQuest;
-class DailyQuestsView;
-class DailyQuestsWinCard;
 class IDailyQuest;
 class LevelUtilsProvider;
 class PlayerDataController;
-class SceneObjectContainer;
 class ScriptableEventsFactory;
 class TimeProvider;
-struct DailyQuestProgress;
 struct PlayerModel;
 
 enum class SecretLevelStatus { Locked, Open, Completed };
 
 /// Runs the daily quests: rolls them at the day's turn, opens the secret level once they are all reached, counts the
 /// days whose secret level was played as well towards the streak, and fills the quests card of the gallery and of the
-/// win screen. Every time here is on the local clock.
+/// win screen through `IDailyQuestsScreens`. Every time here is on the local clock.
 class SecretLevelsListener : public Service {
 public:
     static constexpr int TotalStreakProgress = 7;
@@ -52,7 +49,7 @@ public:
     int GetRemainingSeconds() const;
     std::string GetTimer() const;
     /// The gallery's card, while it shows one.
-    Handle<DailyQuestsView> MainScreenCard() const { return _dailyQuestView; }
+    Handle<DailyQuestsView> MainScreenCard() const { return _screens.GalleryCard(); }
 
 private:
     void LoadQuests();
@@ -65,14 +62,16 @@ private:
     Ref<DailyQuest> GetQuest(const Ref<DailyQuestProgress>& progress) const;
     void DisposeQuests();
     void SetQuestsInWinScreen();
-    void SetSecretInstant(DailyQuestsView& card);
+    /// What both cards show of the day.
+    DailyQuestsCardFace CardFace() const;
+    /// What the secret level's row shows at once, once the day's quests are reached.
+    void SetSecretInstant(DailyQuestsCardFace& face) const;
+    std::string WinMenuTimer() const;
     void UpdateWinMenuTimer();
     Tween AnimateWinCard();
     Tween AnimateWinQuestUpdate();
     Tween AnimateSecretLevelOpen();
     void OnSecretLevelClick();
-    void RemoveMainCard();
-    void RemoveWinCard();
     PlayerModel& Model() const;
 
     PlayerDataController& _playerData = Inject();
@@ -82,12 +81,10 @@ private:
     CurrencyProcessor& _currency = Inject();
     ScriptableEventsFactory& _scriptable = Inject();
     IFactory<IDailyQuest>& _questFactory = Inject();
-    SceneObjectContainer& _scene = Inject();
+    IDailyQuestsScreens& _screens = Inject();
     AnalyticsFacade& _analytics = Inject();
 
     List<Ref<DailyQuest>> _currentQuests;
-    Handle<DailyQuestsView> _dailyQuestView;
-    Handle<DailyQuestsWinCard> _winScreenView;
     bool _dailyStreakRewardPending = false;
     int _dailyStreakPreviousProgress = 0;
     bool _dailyStreakProgressChanged = false;
