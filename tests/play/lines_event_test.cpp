@@ -32,10 +32,13 @@
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/lose/game_lost_view.h"
 
 using namespace Code;
 
@@ -210,6 +213,15 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     // A board of forty arrows has blocked ones enough for two losses.
     for (int level = 0; level < 10; ++level) Event()->CompleteLevel(Event()->GetCurrentLevelId());
     EnterLevel();
+    // Without a settings button the coins take its place, as far from the right edge as the exit from the left.
+    const auto bars = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>();
+    const auto screenRect = [](const Node& node) {
+        const Rect local = node.LocalRect();
+        return Rect::Between(ScreenSpace::FromLocal(node, local.Min), ScreenSpace::FromLocal(node, local.Max()));
+    };
+    const Rect exit = screenRect(*bars->Self().Find("Exit"));
+    const Rect coins = screenRect(bars->CoinsBarView->Self());
+    EXPECT_NEAR(Engine::Screen::Size().x - coins.Max().x, exit.Min.x, 2) << "the top row is balanced";
 
     std::vector<Json> blocked = BlockedArrows();
     ASSERT_GE(blocked.size(), 3u);
@@ -222,6 +234,8 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     Tap(blocked[2]);
     Driver().WaitUntil([this] { return Screen("substate") == "LinesLoseState"; }, 10);
     ASSERT_EQ(Screen("substate"), "LinesLoseState");
+    const Rect covering = screenRect(Node::World().GetInChildren<GameLostView>()->CoinsView->Self());
+    EXPECT_NEAR(covering.Min.x, coins.Min.x, 1) << "the lose window's coins lie over the level's";
 
     Do("ads reward");
     Press("NoHeartsView/Ad");

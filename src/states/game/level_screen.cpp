@@ -51,6 +51,7 @@ void LevelScreen::SetUp(const LevelStartData& start) {
 
     _winView->ToggleWinPanel(false);
     _bars->InitMainViews(true);
+    _bars->SetSettingsBeside(true);
     _boostersView->ToggleButtons(true);
     TweenExtensions::ToggleCanvas(_gradients->CanvasGroup, true);
     _gradients->Enable();

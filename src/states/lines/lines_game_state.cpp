@@ -73,6 +73,7 @@ void LinesGameState::ShowBars() {
     bars.InitMainViews(true);
     bars.SetComboPanelState(false);
     bars.SetExitButtonActive(true);
+    bars.SetSettingsBeside(false);
     bars.HeartsBarView->SetState(true);
     bars.StoryProgressBar->SetState(false);
     bars.GlobalHintTimerView->DisableCanvasGroup(true);

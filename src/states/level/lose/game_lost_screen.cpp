@@ -11,6 +11,7 @@
 #include "playerdata/hearts/energy_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/lose/game_lost_offers.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/windows/containers.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/lose/energy_panel_view.h"
@@ -46,6 +47,9 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
 }
 
 void GameLostScreen::AttachCounters(bool showsEnergy) {
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        _view->LieOverCoinsAt(bars->CoinsBarView->Self().AnchoredPosition().x);
+    }
     _coins.SetView(CoinsViewPosition::LoseScreen, _view->CoinsView);
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
     _view->EnergyPanelView->SetActive(showsEnergy);

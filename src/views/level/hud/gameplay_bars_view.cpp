@@ -49,12 +49,20 @@ void GameplayBarsView::Build() {
 }
 
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {
-    const auto lives = Kit::Group(parent, "Lives").Size(420, 104).At(-165, 0);
+    const auto lives = Kit::Group(parent, "Lives").Size(HudMetrics::LivesWidth, 104);
+    _lives = lives;
     HeartsPanelContainer = lives;
     _livesCanvasGroup = lives.With<CanvasGroup>();
     HeartsBarView = Kit::View<Code::HeartsBarView>(lives);
     Kit::View<GameTimerView>(lives, frost).Hidden();
-    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(HudMetrics::CoinsWidth, 100).At(HudMetrics::CoinsX, 0);
+    CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(HudMetrics::CoinsWidth, 100);
+    SetSettingsBeside(true);
+}
+
+void GameplayBarsView::SetSettingsBeside(bool hasSettings) {
+    const float coins = hasSettings ? HudMetrics::CoinsX : HudMetrics::CoinsXWithoutSettings;
+    Kit::Place(CoinsBarView->Self()).At(coins, 0);
+    Kit::Place(_lives).At(HudMetrics::LivesXBeside(coins), 0);
 }
 
 void GameplayBarsView::BuildComboPanel(Kit::Box parent) {

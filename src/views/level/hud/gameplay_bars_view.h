@@ -37,6 +37,9 @@ public:
     void Build();
 
     void SetExitButtonActive(bool isActive);
+    /// A level without the settings button at the right of the top row gives its place to the coins, so that the row
+    /// stays balanced.
+    void SetSettingsBeside(bool hasSettings);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.
@@ -52,6 +55,7 @@ private:
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _livesCanvasGroup;
+    Handle<Node> _lives;
     Handle<Button> _exitButton;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;

@@ -14,6 +14,13 @@ inline constexpr float ButtonTop = TopRow - ButtonSize / 2;
 /// The coins counter of the top row, from the middle of the screen; the lose window covers it with its own.
 inline constexpr float CoinsX = 218;
 inline constexpr float CoinsWidth = 320;
+/// Where a level without the settings button puts the coins instead: in its place, at the right edge of the content.
+inline constexpr float CoinsXWithoutSettings = Theme::ContentWidth / 2 - CoinsWidth / 2;
+/// The hearts of the top row, in the middle of the room that the exit button and the coins leave.
+inline constexpr float LivesWidth = 420;
+inline constexpr float LivesXBeside(float coinsX) {
+    return (-Theme::ContentWidth / 2 + ButtonSize + coinsX - CoinsWidth / 2) / 2;
+}
 /// The row of boosters, from the bottom of the safe area, above the banner's strip.
 inline constexpr float BoosterRowBottom = 70;
 inline constexpr float BoosterRowHeight = 240;

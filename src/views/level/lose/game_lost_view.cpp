@@ -21,8 +21,9 @@ void GameLostView::Build() {
     // The coins lie exactly over the level's own, so that none of the dimmed bar peeks out beside them.
     using namespace HudMetrics;
     EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left();
-    CoinsView = Kit::View<CoinsBarView>(bar).Size(CoinsWidth, 100).At(CoinsX, 0);
-    TicketsView = Kit::View<TicketsBarView>(bar).Right(Theme::ContentWidth / 2 - CoinsX + CoinsWidth / 2 + 24);
+    CoinsView = Kit::View<CoinsBarView>(bar).Size(CoinsWidth, 100);
+    TicketsView = Kit::View<TicketsBarView>(bar);
+    LieOverCoinsAt(CoinsX);
 
     Panel = Kit::Group(safe, "Panel").Fill();
     ViewsParent = Kit::Group(Panel, "Views").Fill();
@@ -30,6 +31,12 @@ void GameLostView::Build() {
     const auto widgets = Kit::Group(safe, "LeftWidgets").Size(170).Left(16).Top(216);
     LeftWidgetsParent = widgets;
     _leftWidgetsCanvasGroup = widgets.With<CanvasGroup>();
+}
+
+void GameLostView::LieOverCoinsAt(float x) {
+    using namespace HudMetrics;
+    Kit::Place(CoinsView->Self()).At(x, 0);
+    Kit::Place(TicketsView->Self()).Right(Theme::ContentWidth / 2 - x + CoinsWidth / 2 + 24);
 }
 
 void GameLostView::Awake() {

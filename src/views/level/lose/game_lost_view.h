@@ -20,6 +20,8 @@ public:
     Handle<Node> ViewsParent;
 
     void Build();
+    /// Its coins, and the tickets beside them, go where the level's own stand: x from the middle of the top row.
+    void LieOverCoinsAt(float x);
 
     Promise<> Show();
     /// Its buttons stop working at once.
