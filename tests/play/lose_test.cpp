@@ -299,6 +299,30 @@ TEST_F(LoseTest, TheRefillOfARestartStandsAloneInFrontAndItsBarCoversTheLoseScre
     }
 }
 
+TEST_F(LoseTest, HeartsRefilledForARestartFillTheLoseScreensPillBeforeTheLevelTakesOne) {
+    Play();
+    Model().Energy = 0;
+    Model().EnergyFreeClaimed = false;
+    Lose();
+    Press("NoHeartsView/GiveUp");
+    Press("NoHeartsRestartView/Restart");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    Do("press EnergyRestoreItemView/Price");
+    const int most = Configs().EnergyConfig->MaxEnergy;
+    int landedBeforeTheStart = 0;
+    for (double waited = 0; waited < 6 && Substate() == "RestartOrExitState"; waited += 0.05) {
+        const std::vector<std::string> texts = Do("screen")["texts"];
+        for (int shown = 1; shown < most; ++shown) {
+            if (std::ranges::count(texts, Format("{0}/{1}", shown, most))) landedBeforeTheStart = shown;
+        }
+        Driver().Wait(0.05);
+    }
+    EXPECT_GE(landedBeforeTheStart, most - 2) << "the level started again while the hearts were on their way";
+    Driver().Wait(3);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_EQ(Model().Energy, most - 1);
+}
+
 TEST_F(LoseTest, GivingUpAPremiumLevelIsNotUndoneByTheNextLaunch) {
     Start->LevelId = Configs().GameConfig->Levels.Where(
         [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); })[0];

@@ -41,6 +41,12 @@ inline float AlphaAbove(const Node& node) {
     return alpha;
 }
 
+/// Whether a node is drawn: it is active, its canvas is shown, and no canvas group above it has faded it away.
+inline bool IsOnShow(const Node& node) {
+    const Handle<Canvas> canvas = Canvas::Above(node);
+    return node.ActiveInHierarchy() && canvas && canvas->IsShown() && GroupAlpha(node) * AlphaAbove(node) > 0;
+}
+
 /// Whether a switch of the canvas groups is on at a node and all the way above it.
 inline bool GroupsAllow(const Node& node, bool CanvasGroup::* flag) {
     const CanvasGroup* group = FirstEnabled<CanvasGroup>(node);

@@ -4,6 +4,7 @@
 #include "content/configs/energy_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
@@ -134,16 +135,22 @@ void EnergyController::RestoreEnergy(int amount, Vector2 from) {
     _playerData.Save();
     CloseRestoreView();
     UpdateViews();
-    FlyHearts(added, from);
-    AnswerRestart(true);
+    // A restart waiting for them goes on once they have landed, so that the level's start takes its heart from a
+    // full pill before the player's eyes.
+    FlyHearts(added, from).Then(this, [this] { AnswerRestart(true); });
 }
 
-/// Into the pill of the lose screen when it is on show, else into the menu's.
-void EnergyController::FlyHearts(int amount, Vector2 from) {
-    Handle<EnergyPanelView> pill = _views[static_cast<int>(EnergyViewPosition::Lose)];
-    if (!pill || !pill->Self().ActiveInHierarchy()) pill = _views[static_cast<int>(EnergyViewPosition::MainMenu)];
-    if (!pill || !pill->Self().ActiveInHierarchy() || amount <= 0) return;
-    _heartsFlight.AnimateHearts(amount, from, pill->Icon(), [this](int hearts) {
+/// Into the pill of the lose screen when it is on show, else into the menu's when that is; never into a pill that
+/// is not drawn, such as the menu's behind a level.
+Promise<> EnergyController::FlyHearts(int amount, Vector2 from) {
+    const auto onShow = [this](EnergyViewPosition position) {
+        const Handle<EnergyPanelView> pill = _views[static_cast<int>(position)];
+        return pill && CanvasWalk::IsOnShow(pill->Self()) ? pill : nullptr;
+    };
+    Handle<EnergyPanelView> pill = onShow(EnergyViewPosition::Lose);
+    if (!pill) pill = onShow(EnergyViewPosition::MainMenu);
+    if (!pill || amount <= 0) return Promise<>::Resolved();
+    return _heartsFlight.AnimateHearts(amount, from, pill->Icon(), [this](int hearts) {
         _heartsInFlight = std::max(0, _heartsInFlight + hearts);
         UpdateViews();
     });

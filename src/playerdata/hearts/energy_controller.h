@@ -61,7 +61,8 @@ private:
     /// Adds hearts and flies them from a screen position into the pill on show.
     void RestoreEnergy(int amount, Vector2 from);
     void AnswerRestart(bool isRefilled);
-    void FlyHearts(int amount, Vector2 from);
+    /// Resolves as the last heart lands, at once when none flies.
+    Promise<> FlyHearts(int amount, Vector2 from);
     void UpdateViews();
     void OnPanelClick();
 
