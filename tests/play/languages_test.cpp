@@ -8,10 +8,14 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/event_play_test.h"
+#include "ui/bars/tab_main_button.h"
+#include "ui/kit/theme.h"
 
 namespace {
 
@@ -129,6 +133,41 @@ TEST_F(LanguagesTest, EveryLabelOfTheMenuFitsAtAReadableSizeInEveryLanguage) {
         Driver().Wait(1);
         EXPECT_THAT(Do("cramped")["cramped"], IsEmpty()) << "settings";
         Press("SettingsView/Close");
+    }
+}
+
+// A tab's caption is the title of the screen it opens, whichever of its sub-tabs shows, in every language.
+TEST_F(LanguagesTest, EveryTabsCaptionIsTheTitleOfItsScreen) {
+    const std::vector<std::vector<std::string>> screens = {
+        {"TabMainButton/Calendar"},
+        {"TabMainButton/Stories", "BadgesButtonView/Stories"},
+        {"TabMainButton/Stories", "BadgesButtonView/Collections"},
+        {"TabMainButton/MyWorks"},
+        {"TabMainButton/Rewards"},
+    };
+    for (const std::string& language : Engine::Localization::Languages()) {
+        Engine::Localization::SetLanguage(language);
+        for (const std::vector<std::string>& presses : screens) {
+            Visit(presses);
+            const std::string name = presses.front().substr(presses.front().find('/') + 1);
+            std::vector<std::string> captions;
+            std::vector<std::string> titles;
+            for (const auto& label : Engine::Node::World().GetAllInChildren<Engine::Label>()) {
+                const Engine::Handle<Engine::Canvas> canvas = Engine::Canvas::Above(label->Self());
+                if (!label->Self().ActiveInHierarchy() || !label->Enabled() || !canvas || !canvas->Enabled()) continue;
+                if (Engine::CanvasWalk::AlphaAbove(label->Self()) <= 0) continue;
+                bool onTheTab = false;
+                for (Engine::Handle<Engine::Node> up = label->Self().Parent(); up && !onTheTab; up = up->Parent()) {
+                    onTheTab = up->Name == name && up->Parent() && up->Parent()->Get<Code::TabMainButton>();
+                }
+                if (onTheTab && label->FontSize == Code::Theme::Caption.Size) captions.push_back(label->Text());
+                if (label->FontSize == Code::Theme::Title.Size && !label->Text().empty())
+                    titles.push_back(label->Text());
+            }
+            ASSERT_EQ(captions.size(), 1u) << presses.front();
+            const std::string& caption = captions.front();
+            EXPECT_THAT(titles, testing::Contains(caption)) << language << ": " << presses.back();
+        }
     }
 }
 
