@@ -16,6 +16,7 @@
 #include "meta/stories/stories_win_follower.h"
 #include "scripted/condition.h"
 #include "sdks/analytics/analytics_facade.h"
+#include "sdks/services/firebase_initializer.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
@@ -54,6 +55,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
     container.BindImplementation<IDownloadPrompts, DownloadPrompts>();
     container.BindImplementation<IBoosterEvents, AnalyticsFacade>();
+    container.BindImplementation<IAnalyticsReadiness, FirebaseInitializer>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();

@@ -6,8 +6,8 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_extensions.h"
-#include "sdks/analytics/analytics_sink.h"
-#include "sdks/services/firebase_initializer.h"
+#include "sdks/analytics/economy_events.h"
+#include "sdks/services/analytics_readiness.h"
 
 namespace Code {
 
@@ -20,11 +20,11 @@ void CoinsConfigFlagChecker::Init() {
 
 void CoinsConfigFlagChecker::Check() {
     const SetCoinsFlagConfig& config = *_configs.SetCoinsFlagConfig;
-    if (!config.Enabled || !_productAnalytics.IsInitialized) return;
+    if (!config.Enabled || !_productAnalytics.IsAnalyticsReady()) return;
     if (!ScriptableEventsExtensions::CheckConditions(config.Conditions, _conditions)) return;
 
     _playerData.Model().CoinsConfigFlagSet = true;
-    AnalyticsSink::SetProperty("life_for_money_balance", true);
+    EconomyEvents::SetLifeForMoneyBalance();
     _playerData.Save();
     _timeProvider.OnEverySecond.Disconnect(this);
 }

@@ -5,7 +5,7 @@
 namespace Code {
 
 class ConfigsProvider;
-class FirebaseInitializer;
+class IAnalyticsReadiness;
 class PlayerDataController;
 class ScriptableEventsFactory;
 class TimeProvider;
@@ -22,7 +22,7 @@ private:
     ConfigsProvider& _configs = Inject();
     TimeProvider& _timeProvider = Inject();
     ScriptableEventsFactory& _conditions = Inject();
-    FirebaseInitializer& _productAnalytics = Inject();
+    IAnalyticsReadiness& _productAnalytics = Inject();
 };
 
 }  // namespace Code

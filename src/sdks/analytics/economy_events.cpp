@@ -66,6 +66,10 @@ void EconomyEvents::SendBoosterGain(BoosterType boosterType, int value, std::str
     Send("booster_gain", {{"booster_name", AnalyticsName(boosterType)}, {"value", value}, {"reason", reason}});
 }
 
+void EconomyEvents::SetLifeForMoneyBalance() {
+    AnalyticsSink::SetProperty("life_for_money_balance", true);
+}
+
 void EconomyEvents::SendPickaxeConsumables(std::string_view source, int value, int balance) {
     TrackConsumable("pickaxe", source, value, balance);
 }

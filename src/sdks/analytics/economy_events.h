@@ -41,6 +41,8 @@ public:
     static void SendVirtualResourceTransaction(int amount);
     static void SendTicketUsed(std::string_view place);
     static void SendBoosterGain(BoosterType boosterType, int value, std::string_view reason);
+    /// Marks the player, once, as one who met the configured conditions on the coin economy.
+    static void SetLifeForMoneyBalance();
     static void SendPickaxeConsumables(std::string_view source, int value, int balance);
     static void SendPassEventPointsConsumables(std::string_view source, int value, int balance);
 

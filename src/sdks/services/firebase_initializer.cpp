@@ -16,7 +16,7 @@ namespace Code {
 
 using namespace Platform;
 
-REGISTER_SERVICE(FirebaseInitializer);
+REGISTER_SERVICE(FirebaseInitializer, IAnalyticsReadiness);
 
 namespace {
 

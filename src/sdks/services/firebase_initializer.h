@@ -2,6 +2,7 @@
 
 #include "foundation/injection/service.h"
 #include "sdks/analytics/analytic_service.h"
+#include "sdks/services/analytics_readiness.h"
 
 namespace Code {
 
@@ -11,7 +12,7 @@ struct RemoteRewardPackage;
 
 /// The game's one door to crash reporting, the product analytics, and its own servers: the backup of the save and
 /// the rewards that wait there.
-class FirebaseInitializer : public Service, public IAnalyticService {
+class FirebaseInitializer : public Service, public IAnalyticService, public IAnalyticsReadiness {
 public:
     /// Keeps the errors logged from now on, to be reported once the services are up.
     static void InitCrashlogs();
@@ -36,6 +37,8 @@ public:
     Promise<> WriteRemoteSave(std::string json, bool sendCorrupted);
     /// Another player's backup, or null.
     Promise<Ref<PlayerModel>> GetSaveForID(std::string userId);
+
+    bool IsAnalyticsReady() const override { return IsInitialized; }
 
     bool IsInitialized = false;
     /// The last step of the start is done.
