@@ -60,18 +60,33 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
 }
 
 // Golden tiles count up in their own row and then pour into the coins: the emptied row leaves, title and all, instead
-// of showing 0, while the coins' row keeps its title over the total.
+// of showing 0, while the coins' row keeps its title over the total. The card holds its width all the while, and rows
+// that name themselves need no caption over them.
 TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
-    const auto run = [](float seconds) {
-        for (int frame = 0; frame < seconds * 60; ++frame) Loop::Frame();
+    List<float> widths, coinsAt;
+    const auto run = [&](float seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            Loop::Frame();
+            Layout::Refresh(*Root);
+            widths.Add(std::round(panel->Self().WorldRect().Width()));
+            coinsAt.Add(panel->Self().GetInChildren<GameplayWinRewardView>()->Self().WorldRect().Center().x);
+        }
     };
     panel->AnimateShow();
     run(2);
+    const std::vector<std::string> before = Inspector::VisibleTexts();
+    EXPECT_EQ(std::ranges::count(before, Localization::Translate("win.rewards")), 0) << "no caption over named rows";
     panel->AnimateItems();
     run(4);
+    EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
+    float jump = 0;
+    for (int i = 1; i < coinsAt.Count(); ++i) jump = std::max(jump, std::abs(coinsAt[i] - coinsAt[i - 1]));
+    const auto [left, right] = std::ranges::minmax(coinsAt);
+    EXPECT_GT(right - left, 0) << "the coins move to the middle";
+    EXPECT_LT(jump, (right - left) / 4) << "the coins close up on the emptied place, not jump there";
 
     List<std::string> shown;
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);

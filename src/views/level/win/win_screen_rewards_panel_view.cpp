@@ -7,6 +7,8 @@ namespace Code {
 namespace {
 
 constexpr float RowHeight = 112;
+/// Between two rows. Each row holds its share of it on both sides, so that a row that narrows away takes its gap along.
+constexpr float RowGap = 44;
 constexpr float TitleHeight = 40;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
@@ -47,7 +49,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
 void GameplayWinRewardView::Rebuild() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    Kit::Place(this).Size(std::max(_text->PreferredWidth(), TitleWidth()), RowHeight);
+    Kit::Place(this).Size(std::max(_text->PreferredWidth(), TitleWidth()) + RowGap, RowHeight);
     _text->SetText(shown);
 }
 
@@ -79,11 +81,14 @@ Tween GameplayWinRewardView::AnimateViewCount() {
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
     // A row that has poured its amount into another one leaves, rather than stay on the screen as a zero.
+    // It narrows as it goes, so that the rows beside it close up on its place instead of jumping there.
     if (_upAmount == 0 && _countDown) {
+        const Handle<Node> row(Self());
         counts.Append(Tweens::Fade(_text, 0, LeaveDuration))
             .Join(Tweens::Scale(_text->Self(), 0, LeaveDuration))
             .Join(Tweens::Fade(_title, 0, LeaveDuration))
-            .AppendCallback([row = Handle<Node>(Self())] { row->SetActive(false); });
+            .Join(Tweens::Value(this, row->Width(), 0.0f, LeaveDuration, [row](float width) { row->SetWidth(width); }))
+            .AppendCallback([row] { row->SetActive(false); });
     }
     return counts;
 }
@@ -102,7 +107,8 @@ void WinScreenRewardsPanelView::Build() {
     const auto panel = Kit::Place(this).Size(MinWidth, 150).Bottom(EndPosition);
     _canvasGroup = panel.With<CanvasGroup>();
     Kit::Card(panel).Fill();
-    _layout = Kit::Group(panel, "Rows").Height(RowHeight).AsRow(44).Padding(50, 0).HugWidth().AtY(Theme::Lip / 2);
+    _layout =
+        Kit::Group(panel, "Rows").Height(RowHeight).AsRow(0).Padding(50 - RowGap / 2, 0).HugWidth().AtY(Theme::Lip / 2);
     _rewardsText = Kit::Text(_layout, "win.rewards", Theme::Body);
 }
 
@@ -121,7 +127,9 @@ void WinScreenRewardsPanelView::HideCanvas() {
 
 void WinScreenRewardsPanelView::Rebuild() {
     for (const auto& row : _views) row->Rebuild();
-    _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption);
+    // Rows that carry titles of their own say what they are; the caption stands over bare numbers only.
+    const bool rowsNamed = _views.All([](const auto& row) { return row->HasTitle(); });
+    _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption && !rowsNamed);
     Layout::Refresh(*_layout);
     // The caption is the first to go when the rows need its room, before the card is drawn any smaller.
     if (_rewardsText->Self().ActiveSelf() && _layout->Width() > Theme::ContentWidth) {

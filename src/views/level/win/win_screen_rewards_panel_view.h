@@ -19,6 +19,7 @@ public:
     /// Brings the row into view.
     Tween FadeOut(float duration, float startDelay);
     Tween AnimateViewCount();
+    bool HasTitle() const { return !_titleTerm.empty(); }
 
 private:
     void ShowCount(int value);
