@@ -1,4 +1,5 @@
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "foundation/pools/object_pool.h"
 #include "shop/offers/offers_container_view.h"
@@ -44,6 +45,12 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto win = Kit::View<GameplayWinView>(root);
         win->Self().Stretch();
+        // A book's button, whose page badge stands over its top, above a pass's, whose caption hangs under it.
+        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+        buttons.BookEventWinButtonView = Kit::View<BookEventWinButtonView>(buttons.GroupRt());
+        buttons.BookEventWinButtonView->SetPage(1);
+        buttons.PassEventWinButtonView = Kit::View<PassEventWinButtonView>(buttons.GroupRt());
+        buttons.Refresh();
         Loop::Frame();
         Layout::Refresh(*root);
         const float side = window.y * 0.296f;
@@ -56,6 +63,22 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
             EXPECT_GE(place.Min.x, 0);
             EXPECT_LE(place.Max().x, window.x);
         }
+        // What each button draws, badges and all, keeps a margin from the next one's.
+        const auto drawn = [](const Node& button) {
+            Rect all = button.WorldRect();
+            for (const auto& image : button.GetAllInChildren<Image>()) {
+                const Rect part = image->Self().WorldRect();
+                if (image->Self().ActiveInHierarchy())
+                    all = Rect::Between(glm::min(all.Min, part.Min), glm::max(all.Max(), part.Max()));
+            }
+            return all;
+        };
+        const Rect book = drawn(buttons.BookEventWinButtonView->Self());
+        const Rect pass = drawn(buttons.PassEventWinButtonView->Self());
+        const float unit = root->WorldRect().Width() / root->Width();
+        const float apart = std::max({book.Min.y - pass.Max().y, pass.Min.y - book.Max().y, book.Min.x - pass.Max().x,
+                                      pass.Min.x - book.Max().x});
+        EXPECT_GE(apart, Theme::Gap / 2 * unit) << "the book's page badge and the pass's caption";
     });
 }
 

@@ -1,6 +1,7 @@
 #include "views/events/book/book_event_win_button_view.h"
 
 #include "ui/kit/kit.h"
+#include "views/level/win/widget_column_view.h"
 
 namespace Code {
 
@@ -8,7 +9,7 @@ REGISTER_TEMPLATE(BookEventWinButtonView);
 
 void BookEventWinButtonView::Build() {
     IEventWinButtonView::Build();
-    _page = Kit::Badge(this, {}, Theme::Blue, 48).Top(-16)->Caption;
+    _page = Kit::Badge(this, {}, Theme::Blue, 48).Top(-WidgetColumnView::BadgeAbove)->Caption;
 }
 
 void BookEventWinButtonView::SetPage(int pageNumber) {

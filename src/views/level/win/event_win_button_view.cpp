@@ -10,7 +10,7 @@ void IEventWinButtonView::Build() {
     const auto button = Kit::CardButton(widget, "Open", Theme::Paper, 44).Fill();
     button->OnClick.Connect(this, OnClick);
     _icon = Kit::Icon(button, {}, 108).At(0, 12);
-    _caption = Kit::Badge(button, "common.play", Theme::Green, 54).Bottom(-26)->Caption;
+    _caption = Kit::Badge(button, "common.play", Theme::Green, 54).Bottom(-WidgetColumnView::CaptionBelow)->Caption;
 }
 
 void IEventWinButtonView::SetIcon(const Sprite& icon) {

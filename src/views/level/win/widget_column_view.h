@@ -9,7 +9,11 @@ namespace Code {
 class WidgetColumnView : public Behaviour {
 public:
     static constexpr float WidgetSize = 170;
-    static constexpr float RowStep = 206;
+    /// How far a widget's badges stand out: a caption below its bottom edge, a badge such as a book's page above its
+    /// top. Rows keep a margin between them beside that.
+    static constexpr float CaptionBelow = 26;
+    static constexpr float BadgeAbove = 16;
+    static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 24;
     /// Across, the countdowns under the widgets, which are wider, set the step.
     static constexpr float AcrossStep = 250;
 
