@@ -24,6 +24,7 @@
 #include "scripted/conditions/any_levels_completed.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
+#include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -62,19 +63,26 @@ protected:
         Driver().Wait(4);
     }
 
-    /// Taps an arrow that points up at another until the lives are gone.
-    void Lose() {
+    /// An arrow that points up at another.
+    Json BlockedCell() {
         const Json cells = Do("board")["cells"];
         const auto blocked = std::ranges::find_if(cells, [&](const Json& cell) {
             return cell["direction"] == "Up" && std::ranges::any_of(cells, [&](const Json& other) {
                        return other["x"] == cell["x"] && other["y"] > cell["y"];
                    });
         });
-        ASSERT_NE(blocked, cells.end());
-        for (int left = Level().HeartsRemaining(); left > 0; --left) {
-            Do(Format("cell {0} {1}", (*blocked)["x"].get<int>(), (*blocked)["y"].get<int>()));
+        return blocked == cells.end() ? Json() : *blocked;
+    }
+
+    /// Taps a blocked arrow until the lives are gone, or all but the last `spared` of them.
+    void Lose(int spared = 0) {
+        const Json blocked = BlockedCell();
+        ASSERT_FALSE(blocked.is_null());
+        for (int left = Level().HeartsRemaining(); left > spared; --left) {
+            Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
             Driver().Wait(1.5);
         }
+        if (spared > 0) return;
         Driver().Wait(1);
         ASSERT_EQ(Substate(), "NoHeartsState");
     }
@@ -164,6 +172,30 @@ TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
     EXPECT_EQ(Model().OfferPurchaseCounts.At(Configs().BankConfig->NoHeartsOffers.First()), 1);
     EXPECT_EQ(Level().LevelProgress()->OfferHeartRestoreUsed, 1);
     EXPECT_EQ(ShownCoins(), Balance());
+}
+
+TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
+    Play();
+    Lose(1);
+    const Json blocked = BlockedCell();
+    Do(Format("tap {0} {1}", blocked["px"].get<int>(), blocked["py"].get<int>()));
+    const GameLostStateData& placed = Get<GameLostScreen>().StateData;
+    std::vector<std::pair<float, float>> scales;  // of the panel and of the offer, frame by frame
+    for (double waited = 0; waited < 3; waited += 1 / 60.0) {
+        if (placed.Offer) {
+            scales.emplace_back(placed.MainView ? placed.MainView->WorldScale().x : 0, placed.Offer->WorldScale().x);
+        }
+        Driver().Wait(1 / 60.0);
+    }
+    ASSERT_EQ(Substate(), "NoHeartsState");
+    ASSERT_TRUE(placed.Offer && placed.MainView);
+    const float grown = placed.MainView->WorldScale().x;
+    float ahead = 0;
+    for (const auto& [panel, offer] : scales) {
+        if (panel < grown * 0.99f) ahead = std::max(ahead, offer - panel);
+    }
+    EXPECT_LT(ahead, 0.01f) << "the offer stood larger than the panel it belongs under while that was growing";
+    EXPECT_FLOAT_EQ(placed.Offer->WorldScale().x, grown) << "and it ends as large";
 }
 
 TEST_F(LoseTest, AnOfferIsReportedByTheNameOfItsAsset) {

@@ -24,6 +24,8 @@ namespace {
 constexpr float TopMarginWithOffer = 401;
 constexpr float OfferGap = 46;
 constexpr float OfferSlideDuration = 0.3f;
+/// The offer pops in under the panel once the panel has mostly grown, so that the two never grow out of step.
+constexpr float OfferEntryDelay = 0.2f;
 
 }  // namespace
 
@@ -70,6 +72,14 @@ Promise<> GameLostScreen::SpawnOffer() {
     if (!_shownOffer) co_return;
 
     StateData.Offer = co_await _shownOffer->CreateViewFunction(_shownOffer, _view->Panel).While(_showing);
+    // It waits, unseen, for the first panel to come up above it.
+    StateData.Offer->SetLocalScale(0);
+    _isOfferIn = false;
+}
+
+void GameLostScreen::EnterOffer() {
+    if (!StateData.Offer || std::exchange(_isOfferIn, true)) return;
+    Tweens::Scale(StateData.Offer, 1, UiWindow::ShowDuration).SetEase(Ease::OutBack).SetDelay(OfferEntryDelay);
 }
 
 void GameLostScreen::Close() {
@@ -99,12 +109,14 @@ void GameLostScreen::ApplyGameLostView(const LosePanel& mainView) {
         StateData.Offer->SetAnchoredPosition(StateData.OfferAnchoredPos);
     }
     panel.SetAnchoredPosition(StateData.MainViewAnchoredPos);
+    EnterOffer();
 }
 
 void GameLostScreen::PlaceRestartView(const LosePanel& restartView, float heightOffset) {
     Node& panel = restartView.Self();
     panel.SetAnchoredPosition({0, StateData.Offer ? heightOffset + PanelYAboveOffer(panel) : 0});
     if (StateData.Offer) SlideOffer(OfferYBelow(panel));
+    EnterOffer();
 }
 
 void GameLostScreen::SlideOfferBack() {
@@ -125,6 +137,8 @@ float GameLostScreen::OfferYBelow(const Node& panel) const {
 
 void GameLostScreen::SlideOffer(float y) {
     Tweens::Kill(StateData.Offer);
+    // An entry that was still running ends grown.
+    if (_isOfferIn) StateData.Offer->SetLocalScale(1);
     Tweens::AnchorMoveY(StateData.Offer, y, OfferSlideDuration);
 }
 

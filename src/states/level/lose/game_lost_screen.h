@@ -49,6 +49,8 @@ private:
     void AttachCounters(bool showsEnergy);
     void ToggleLevelLives(bool isShown);
     Promise<> SpawnOffer();
+    /// Pops the offer in with the first panel placed above it.
+    void EnterOffer();
     float PanelYAboveOffer(const Node& panel) const;
     float OfferYBelow(const Node& panel) const;
     void SlideOffer(float y);
@@ -64,6 +66,7 @@ private:
 
     Handle<GameLostView> _view;
     Ref<GameLostOffer> _shownOffer;
+    bool _isOfferIn = false;
     Lifetime _showing;
 };
 
