@@ -139,7 +139,9 @@ public:
         return [handlers = Kept(Shared())](const Args&... args) { RaiseOn(handlers.Get(), args...); };
     }
 
-    void Raise(Args... args) const { RaiseOn(List(), args...); }
+    // The arguments are copies on purpose: a handler may change or destroy what was passed, and the ones after it
+    // still get what was raised.
+    void Raise(Args... args) const { RaiseOn(List(), args...); }  // NOLINT(performance-unnecessary-value-param)
 
 private:
     using Handler = Action<const Args&...>;
