@@ -289,7 +289,7 @@ TEST_F(BookEventTest, ABookShortOfItsLevelsOpensFromItsCardButCountsNoWinsUntilI
     StartAt(18, Monday);
     DismissPopups();
     const Ref<BookEvent> book = Book();
-    ASSERT_EQ(book->Status, BookEventStatus::Locked);
+    ASSERT_EQ(book->Status(), BookEventStatus::Locked);
     EXPECT_GT(book->LevelsToUnlock(), 0);
     OpenCard(ThisWeeksBook);
     Do("wait 2");

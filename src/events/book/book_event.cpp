@@ -10,7 +10,6 @@
 #include "foundation/time/time_provider.h"
 #include "levels/level_type.h"
 #include "levels/level_utils_provider.h"
-#include "meta/gallery/gallery_view.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
 #include "scripted/conditions/levels_completed.h"
@@ -82,7 +81,7 @@ List<Ref<ICurrency>> BookEvent::ClaimDueRewards() {
 }
 
 void BookEvent::CountRegularLevelCompleted() {
-    if (!HasProgress() || Status != BookEventStatus::Playable) return;
+    if (!HasProgress() || _status != BookEventStatus::Playable) return;
     if (Data->IsEarlyAccess && !CanAccessEarlyContent()) return;
     ++Progress()->RegularLevelsCompleted;
 }
@@ -130,7 +129,7 @@ bool BookEvent::CreateProgress() {
 }
 
 void BookEvent::OnStarted() {
-    Status = BookEventStatus::Locked;
+    _status = BookEventStatus::Locked;
     CheckStatus();
     _levelUtils.OnNotRestartComplete.Connect(_run, [this](LevelType type) {
         if (type != LevelType::BookEvent) CountRegularLevelCompleted();
@@ -143,13 +142,13 @@ void BookEvent::OnStarted() {
 
 void BookEvent::OnStopped() {
     RemoveWinButton();
-    AfterLevelMetaStatePayload = nullptr;
+    _afterLevelMetaStatePayload = nullptr;
 }
 
 void BookEvent::CheckStatus() {
-    if (Status == BookEventStatus::Playable || !HasProgress()) return;
+    if (_status == BookEventStatus::Playable || !HasProgress()) return;
     if (!ScriptableEventsExtensions::CheckCondition(Data->Condition, _factory)) return;
-    Status = BookEventStatus::Playable;
+    _status = BookEventStatus::Playable;
     if (Data->IsEarlyAccess && !CanAccessEarlyContent()) {
         Progress()->IsEarlyAccessStarted = true;
         _playerData.Save();
@@ -158,13 +157,13 @@ void BookEvent::CheckStatus() {
 
 void BookEvent::OnEverySecond() {
     if (!HasProgress()) return;
-    const BookEventStatus before = Status;
+    const BookEventStatus before = _status;
     CheckStatus();
-    if (_card && (before != Status || IsEarlyAccessLocked() != _card->Data->IsEarlyAccess)) FillCard(*_card);
+    if (_card && (before != _status || IsEarlyAccessLocked() != _card->Data->IsEarlyAccess)) FillCard(*_card);
     if (_isLockedPopupOpen && !IsEarlyAccessLocked()) ClosePopup();
     if (!_card) return;
     auto& card = dynamic_cast<BookEventCardView&>(*_card);
-    if (Status == BookEventStatus::Locked) card.SetLockedText(LevelsToUnlock());
+    if (_status == BookEventStatus::Locked) card.SetLockedText(LevelsToUnlock());
     card.SetPages(PagesCompleted(), PageCount());
 }
 
@@ -179,8 +178,8 @@ void BookEvent::FillCard(EventCardView& card) {
         return earlyLocked ? book.GetEarlyAccessEndTimestamp() : book.EndTimestamp();
     };
     card.SetButtonTerm(earlyLocked || IsMarkedCompleted() ? Data->BannerShowTerm : "");
-    bookCard.SetLockedState(Status == BookEventStatus::Locked, earlyLocked);
-    if (Status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
+    bookCard.SetLockedState(_status == BookEventStatus::Locked, earlyLocked);
+    if (_status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
     bookCard.SetPages(PagesCompleted(), PageCount());
     card.UpdateTimer(_timeProvider.GetTimeStamp());
 }
@@ -203,7 +202,7 @@ void BookEvent::OpenWindow(const std::string&) {
 void BookEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered) return;
     if (NeedToCleanup || !HasProgress()) return TimedEvent::OnPopupPosition(position);
-    if (Status != BookEventStatus::Playable) return;
+    if (_status != BookEventStatus::Playable) return;
     if (IsStartDue()) {
         TimedEvent::OnPopupPosition(position);
     } else if (IsPushDue()) {
@@ -287,7 +286,7 @@ void BookEvent::AddWinButton() {
         SetCompletedState();
         return;
     }
-    if (Status != BookEventStatus::Playable || (Data->IsEarlyAccess && !CanAccessEarlyContent())) return;
+    if (_status != BookEventStatus::Playable || (Data->IsEarlyAccess && !CanAccessEarlyContent())) return;
 
     if (!_winButton) {
         _winButton = ObjectPool::CreatePoolAndSpawn(_winButtonTemplate, buttons.GroupRt());

@@ -22,9 +22,13 @@ NAMED_ENUM(BookEventStatus, Locked, Playable);
 /// unless the player pays.
 class BookEvent : public EventKind<BookEventData, BookEventProgress, &PlayerModel::BookEventsProgress> {
 public:
-    /// Where the menu goes when the window, opened from the win screen, closes.
-    Ref<MetaStatePayload> AfterLevelMetaStatePayload;
-    BookEventStatus Status = BookEventStatus::Locked;
+    /// Where the menu goes when the window, opened from the win screen, closes; the win screen sets it, and the
+    /// window clears it as it goes.
+    const Ref<MetaStatePayload>& AfterLevelMetaStatePayload() const { return _afterLevelMetaStatePayload; }
+    void SetAfterLevelMetaStatePayload(Ref<MetaStatePayload> payload) {
+        _afterLevelMetaStatePayload = std::move(payload);
+    }
+    BookEventStatus Status() const { return _status; }
 
     List<std::string> LevelIds() const override;
     int CompletedLevelCount() const override { return PagesCompleted(); }
@@ -52,7 +56,7 @@ public:
     int GetEarlyAccessEndTimestamp() const;
     /// The book is playable, but its content is not open yet.
     bool IsEarlyAccessLocked() {
-        return Status == BookEventStatus::Playable && Data->IsEarlyAccess && !CanAccessEarlyContent();
+        return _status == BookEventStatus::Playable && Data->IsEarlyAccess && !CanAccessEarlyContent();
     }
     /// Marks the card finished.
     void SetCompletedState() { RefreshCard(); }
@@ -88,6 +92,8 @@ private:
     BankController& _bank = Inject();
     ConfigsProvider& _configs = Inject();
 
+    Ref<MetaStatePayload> _afterLevelMetaStatePayload;
+    BookEventStatus _status = BookEventStatus::Locked;
     Template<BookEventWinButtonView> _winButtonTemplate;
     Handle<BookEventWinButtonView> _winButton;
     /// Set by a won level, and cleared by the next gallery visit: reminders follow wins only.

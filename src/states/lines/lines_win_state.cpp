@@ -259,7 +259,7 @@ void LinesWinState::BindEventButtons(const WinScreenEventButtonsContainer& event
     if (const auto book = events.BookEventWinButtonView) {
         book->OnClick.Connect(this, "click", [this, exit, event = book->BookEvent] {
             if (!event) return;
-            event->AfterLevelMetaStatePayload = exit;
+            event->SetAfterLevelMetaStatePayload(exit);
             LeaveForEvent(
                 New<MetaStatePayload>(MetaStatePayload{.Type = MetaStateType::BookEvent, .BookEvent = event}));
         });

@@ -147,7 +147,7 @@ Action<bool> LevelEndState::StartCallback(std::optional<ResultWindowAction> acti
 
 void LevelEndState::OnWinWidgetClick() {
     LeaveForEvent([book = _gameplayWinView->WinScreenEventButtons->BookEventWinButtonView->BookEvent](auto& payload) {
-        book->AfterLevelMetaStatePayload = payload;
+        book->SetAfterLevelMetaStatePayload(payload);
         payload->Type = MetaStateType::BookEvent;
         payload->BookEvent = book;
     });

@@ -235,8 +235,11 @@ void BookEventMainState::StartPageLevel() {
 }
 
 void BookEventMainState::CloseWindow() {
-    const Ref<MetaStatePayload> back =
-        _payload.Event ? std::exchange(_payload.Event->AfterLevelMetaStatePayload, nullptr) : nullptr;
+    Ref<MetaStatePayload> back;
+    if (_payload.Event) {
+        back = _payload.Event->AfterLevelMetaStatePayload();
+        _payload.Event->SetAfterLevelMetaStatePayload(nullptr);
+    }
     if (back && back->Type != MetaStateType::BookEvent) {
         _game.Enter<MetaGameState>(back);
     } else {
@@ -250,7 +253,7 @@ void BookEventMainState::OnWindowClosing() {
 }
 
 void BookEventMainState::Exit() {
-    if (_payload.Event) _payload.Event->AfterLevelMetaStatePayload = nullptr;
+    if (_payload.Event) _payload.Event->SetAfterLevelMetaStatePayload(nullptr);
     EventMainState::Exit();
     _payload = {};
 }
