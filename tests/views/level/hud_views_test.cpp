@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
+#include "views/level/boosters/booster_button_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hud_metrics.h"
@@ -30,6 +31,27 @@ TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWi
         EXPECT_NEAR(bars->Self().Find("Exit")->WorldRect().Min.x, row.Min.x, 1) << window.x;
         EXPECT_NEAR(overlay.Find("Settings")->WorldRect().Max().x, row.Max().x, 1) << window.x;
     });
+}
+
+// A locked booster is told apart from an empty slot by its own picture, in grey, which comes back when it unlocks.
+TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
+    const auto booster = Kit::View<BoosterButtonView>(Root);
+    const Sprite hammer("emoji/hammer");
+    booster->SetIcon(hammer);
+    const auto drawn = [&](bool grey) {
+        int count = 0;
+        for (const Handle<Image>& image : booster->Self().GetAllInChildren<Image>()) {
+            const bool isGrey = image->Material.Shader == Material::Grey().Shader;
+            if (image->Sprite == hammer && image->Self().ActiveInHierarchy() && isGrey == grey) ++count;
+        }
+        return count;
+    };
+    booster->ToggleLocked(true);
+    EXPECT_EQ(drawn(true), 1);
+    EXPECT_EQ(drawn(false), 0);
+    booster->ToggleLocked(false);
+    EXPECT_EQ(drawn(true), 0);
+    EXPECT_EQ(drawn(false), 1);
 }
 
 // Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.

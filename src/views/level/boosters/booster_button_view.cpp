@@ -11,6 +11,7 @@ constexpr float Radius = 56;
 constexpr float RefusalShake = 14;
 constexpr float RefusalDuration = 0.4f;
 constexpr int RefusalJolts = 7;
+constexpr float LockedPictureAlpha = 0.9f;
 
 /// A strip across the button's lower edge.
 Kit::Item<> Strip(Kit::Box parent, std::string_view name, float width) {
@@ -31,7 +32,14 @@ void BoosterButtonView::Build() {
     _remainingBooster = Kit::Circle(button, Side - 20, Theme::Blue.WithAlpha(0.3f)).At(0, 0);
     _remainingBooster->FillMethod = FillMethod::Radial;
     _icon = Kit::Icon(button, {}, 116).At(0, 2);
-    _lockedIcon = Kit::Icon(button, "glyph/lock-fill", 84, Theme::Muted).At(0, 0);
+    // A locked booster shows what is to come: its own picture in grey, with a small lock on its corner.
+    const auto locked = Kit::Group(button, "Locked").Fill();
+    _lockedIcon = locked;
+    _lockedPicture = Kit::Icon(locked, {}, 104).At(0, 2);
+    _lockedPicture->Material = Material::Grey();
+    _lockedPicture->Color.A = LockedPictureAlpha;
+    const auto lock = Kit::Circle(locked, 60, Theme::Muted.Lip).At(54, -50);
+    Kit::Icon(lock, "glyph/lock-fill", 34, Theme::White);
 
     const auto badge = Kit::Fader(button, "Amount").Size(76).At(66, 70);
     _amount.Group = badge;
@@ -79,7 +87,7 @@ void BoosterButtonView::SetBoosterType(Code::BoosterType type) {
 }
 
 void BoosterButtonView::SetIcon(const Sprite& sprite) {
-    _icon->Sprite = sprite;
+    _icon->Sprite = _lockedPicture->Sprite = sprite;
 }
 
 void BoosterButtonView::SetAmount(int amount) {

@@ -60,7 +60,7 @@ private:
     void BuildPrice(Kit::Box parent);
 
     Fader _whole, _amount, _price, _auto;
-    Handle<Image> _icon, _currency, _adPlate, _remainingBooster;
+    Handle<Image> _icon, _lockedPicture, _currency, _adPlate, _remainingBooster;
     Handle<Label> _amountText, _energyAmountText, _timerText;
     Handle<Node> _lockedIcon, _priceGo, _rewardedAdGo, _adGo, _ticketGo, _timerGo;
     Tween _punch;
