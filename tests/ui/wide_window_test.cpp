@@ -4,6 +4,7 @@
 #include "support/ui_test.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/keys/common_keys_event_main_view.h"
 #include "views/events/lava/lava_event_main_view.h"
@@ -16,16 +17,24 @@ namespace {
 
 using WideWindowTest = UiTest;
 
-/// What a touch or an eye finds of a node: its own rectangle, or the clip it is drawn through.
+/// What an eye finds of a node: its own rectangle, or the clip it is drawn through, less the sides over which the clip
+/// fades what runs on past them into the ground.
 Rect ShownRect(Handle<Node> node) {
     for (Handle<Node> up = node; up; up = up->Parent()) {
-        if (up->Get<RectMask>()) return up->WorldRect();
+        if (!up->Get<RectMask>()) continue;
+        Vector2 min = up->WorldRect().Min, max = up->WorldRect().Max();
+        for (const auto& fades : up->GetAllInChildren<ScrollEdgeFade>()) {
+            if (fades->Left && fades->Left->Self().Parent() == up) min.x = fades->Left->Self().WorldRect().Max().x;
+            if (fades->Right && fades->Right->Self().Parent() == up) max.x = fades->Right->Self().WorldRect().Min.x;
+        }
+        return Rect::Between(min, max);
     }
     return node->WorldRect();
 }
 
 // A window wider than the narrowest shows its ground beside the content: buttons, counters and texts keep to the
-// column, and a carousel's next card is cut at the column's edge, not at the window's. So do the level's bars and the
+// column, and a carousel's next card is cut at the column's edge, or fades out into the ground past it, not cut at the
+// window's. So do the level's bars and the
 // icons of the offers beside its board.
 TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStaysInTheColumn) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {

@@ -60,6 +60,28 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
     EXPECT_NEAR(shade.B, expected.B, 0.002f);
 }
 
+// A row seen through a clip wider than itself fades out at the clip's sides, only where it runs on past them.
+TEST_F(WidgetsTest, ARowShadesTheSidesOfItsClipThatItRunsOnPast) {
+    const auto clip = Kit::Clip(Root).Width(1400).Height(400);
+    const auto strip = Kit::ScrollStrip(clip, 0).Width(1000).Padding(0, 0);
+    for (int i = 0; i < 4; ++i) Kit::Group(strip).Width(1000);
+    const Handle<ScrollEdgeFade> fades = Kit::SideFades(strip, clip, Theme::Ground, 200);
+    Loop::Frame();
+    EXPECT_NEAR(fades->Left->Self().WorldRect().Min.x, clip.Root->WorldRect().Min.x, 0.01f);
+    const struct {
+        float Scrolled, Left, Right;
+    } places[] = {{0, 0, 1}, {-300, 0.5f, 1}, {-2700, 1, 0.5f}, {-3000, 1, 0}};
+    for (const auto& place : places) {
+        strip.Content->SetAnchoredX(place.Scrolled);
+        Loop::Frame();
+        EXPECT_NEAR(fades->Left->Gradient->TopLeft.A, place.Left, 0.01f) << place.Scrolled;
+        EXPECT_NEAR(fades->Right->Gradient->TopRight.A, place.Right, 0.01f) << place.Scrolled;
+        EXPECT_EQ(fades->Left->Gradient->TopRight.A, 0);
+        EXPECT_EQ(fades->Right->Gradient->BottomLeft.A, 0);
+    }
+    EXPECT_EQ(fades->Left->Gradient->BottomLeft.WithAlpha(1), Theme::Ground.WithAlpha(1));
+}
+
 TEST_F(WidgetsTest, WhatIsPlacedPastTheEndOfAListsContentShadesThatEnd) {
     const auto area = Kit::ScrollArea(Root).FillHeight(600, 600);
     Kit::Group(area.Content).Size(200, 200).Top(-150);

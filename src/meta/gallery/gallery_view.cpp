@@ -15,6 +15,8 @@ constexpr float CarouselTop = Theme::TopBarHeight + 24;
 constexpr float CirclesTop = CarouselTop + ITopPanelGalleryView::CardHeight + 26;
 constexpr float GridTop = CirclesTop + 38;
 constexpr int PooledItems = 30;
+/// How far the cards beside the one on show run on past the column, fading out into the ground of a wide window.
+constexpr float CarouselRunOn = 300;
 
 }  // namespace
 
@@ -47,9 +49,10 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
 }
 
-/// The carousel is as wide as the grid, and its cards run on into the margins of a wide screen.
-void GalleryView::BuildCarousel(Kit::Box page) {
-    const auto band = Kit::Clip(page).Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
+/// The carousel is as wide as the grid; its cards run on into the margins, and on a wide window past the column.
+void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
+    const auto band =
+        Kit::Clip(page).FillWidth(-CarouselRunOn).Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
     const auto scroll = Kit::Add<ScrollRect>(band).FillHeight().Width(Theme::ContentWidth + 2 * TopPanelLayoutSpacing);
     const auto content = Kit::Group(scroll, "Cards").FillHeight().Left();
     content.AsRow(TopPanelLayoutSpacing).Padding(TopPanelLayoutSpacing, 0).Aligned(Kit::Align::Left);
@@ -61,6 +64,8 @@ void GalleryView::BuildCarousel(Kit::Box page) {
     scroll->Vertical = false;
     scroll->Content = content;
     _scrollSnap = scroll.With<ScrollSnap>();
+    // On a window wider than the column, the cards beside the one on show fade out beside it; a phone's edges cut them.
+    Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
     _circleParent = Kit::Row(page, 22).Top(CirclesTop);
 }
 

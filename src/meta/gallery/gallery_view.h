@@ -90,7 +90,7 @@ public:
 
 private:
     void BuildGrid(const Kit::PageFrame& page);
-    void BuildCarousel(Kit::Box page);
+    void BuildCarousel(const Kit::PageFrame& page);
     void Awake() override;
     void Update() override;
     void ApplyContentHeight();

@@ -149,6 +149,21 @@ Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Color ground, float to
     return fades;
 }
 
+Handle<ScrollEdgeFade> SideFades(Item<ScrollRect> scroll, Box edges, Handle<Image> ground, float width) {
+    const Handle<ScrollEdgeFade> fades = scroll.With<ScrollEdgeFade>();
+    fades->Scroll = scroll;
+    fades->Ground = ground;
+    fades->Left = Solid(edges, Color::Clear()).Named("LeftFade").FillHeight().Width(width).Left();
+    fades->Right = Solid(edges, Color::Clear()).Named("RightFade").FillHeight().Width(width).Right();
+    return fades;
+}
+
+Handle<ScrollEdgeFade> SideFades(Item<ScrollRect> scroll, Box edges, Color ground, float width) {
+    const Handle<ScrollEdgeFade> fades = SideFades(scroll, edges, Handle<Image>(), width);
+    fades->PlainGround = ground;
+    return fades;
+}
+
 Item<ScrollRect> ScrollList(Box parent, float spacing) {
     const Item<ScrollRect> list = ScrollArea(parent).AsColumn(spacing).Padding(0, 0, 0, spacing).Aligned(Align::Top);
     Place(list.Content).HugHeight();

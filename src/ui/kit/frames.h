@@ -98,5 +98,10 @@ Item<ScrollRect> ScrollArea(Box parent, Axis axis = Axis::Vertical);
 Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, float top, float bottom = 0);
 /// The same for a list on a plain colour.
 Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Color ground, float top, float bottom = 0);
+/// Shades a row's sides, over this width, into `ground` wherever the row runs on past them. The shades stand at the
+/// sides of `edges`, such as the clip through which the row is seen.
+Handle<ScrollEdgeFade> SideFades(Item<ScrollRect> scroll, Box edges, Handle<Image> ground, float width);
+/// The same for a row on a plain colour.
+Handle<ScrollEdgeFade> SideFades(Item<ScrollRect> scroll, Box edges, Color ground, float width);
 
 }  // namespace Code::Kit

@@ -14,16 +14,21 @@ Color ScrollEdgeFade::GroundAt(float y) const {
 void ScrollEdgeFade::LateUpdate() {
     if (!Scroll || !Scroll->Content) return;
     // What is placed past the content's own ends runs on past the view as well.
-    float top = Scroll->Content->WorldRect().Max().y, bottom = Scroll->Content->WorldRect().Min.y;
+    const Rect content = Scroll->Content->WorldRect();
+    float top = content.Max().y, bottom = content.Min.y, left = content.Min.x, right = content.Max().x;
     for (const Node* child : Scroll->Content->Children()) {
         if (!child->ActiveSelf()) continue;
         const Rect area = child->WorldRect();
         top = std::max(top, area.Max().y);
         bottom = std::min(bottom, area.Min.y);
+        left = std::min(left, area.Min.x);
+        right = std::max(right, area.Max().x);
     }
     const Rect view = Scroll->Self().WorldRect();
     if (Top) Shade(*Top, top - view.Max().y, true);
     if (Bottom) Shade(*Bottom, view.Min.y - bottom, false);
+    if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
+    if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }
 
 void ScrollEdgeFade::Shade(Image& fade, float hidden, bool fromTop) const {
@@ -33,6 +38,17 @@ void ScrollEdgeFade::Shade(Image& fade, float hidden, bool fromTop) const {
     const Color inner = GroundAt(fromTop ? area.Min.y : area.Max().y).WithAlpha(0);
     fade.Color = Color::White();
     fade.Gradient = fromTop ? CornerColors::Vertical(edge, inner) : CornerColors::Vertical(inner, edge);
+}
+
+void ScrollEdgeFade::ShadeSide(Image& fade, float hidden, bool fromLeft) const {
+    const Rect area = fade.Self().WorldRect();
+    const float strength = area.Width() > 0 ? std::clamp(hidden / area.Width(), 0.f, 1.f) : 0;
+    const Color top = GroundAt(area.Max().y), bottom = GroundAt(area.Min.y);
+    const Color outerTop = top.WithAlpha(strength), outerBottom = bottom.WithAlpha(strength);
+    const Color innerTop = top.WithAlpha(0), innerBottom = bottom.WithAlpha(0);
+    fade.Color = Color::White();
+    fade.Gradient = fromLeft ? CornerColors{outerTop, outerBottom, innerTop, innerBottom}
+                             : CornerColors{innerTop, innerBottom, outerTop, outerBottom};
 }
 
 }  // namespace Code

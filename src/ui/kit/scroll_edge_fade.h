@@ -9,7 +9,8 @@ namespace Code {
 
 /// Shades the ends of a scrolled list into the ground behind it, so that what runs on past an end does not stop on a
 /// cut. A shade shows only as far as the list runs on past its end, and it takes the ground's colour where it lies,
-/// so that it leaves no band on a gradient.
+/// so that it leaves no band on a gradient. A row's side shades may stand at the edges of a clip wider than the list;
+/// each shows as far as the row runs on past its outer edge.
 class ScrollEdgeFade : public UiBehaviour {
 public:
     Handle<ScrollRect> Scroll;
@@ -18,6 +19,8 @@ public:
     Color PlainGround;
     Handle<Image> Top;
     Handle<Image> Bottom;
+    Handle<Image> Left;
+    Handle<Image> Right;
 
     /// The ground's colour at a height of the world.
     Color GroundAt(float y) const;
@@ -27,6 +30,7 @@ protected:
 
 private:
     void Shade(Image& fade, float hidden, bool fromTop) const;
+    void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
 };
 
 }  // namespace Code
