@@ -24,6 +24,14 @@ protected:
 TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
+    // A link opens its page and says where, since a device may have no browser to come up.
+    for (const std::string link : {"Terms", "Privacy"}) {
+        Do("press " + link);
+        const std::string url = Do("desktop")["link"];
+        ASSERT_TRUE(url.starts_with("https://")) << link;
+        EXPECT_THAT(Do("screen")["texts"], testing::Contains(url.substr(8))) << link;
+    }
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     Do("press Accept");
     Do("wait 5");
     EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "First_login", "init_finish"}));

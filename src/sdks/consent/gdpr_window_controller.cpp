@@ -52,8 +52,13 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
     SetTexts(content);
 
     _acceptButton->OnClick.Connect(this, &GDPRWindowController::Accept);
-    _termsButton->OnClick.Connect(this, "click", [link = content.LinkTerms] { Platform::Desktop::OpenUrl(link); });
-    _privacyButton->OnClick.Connect(this, "click", [link = content.LinkPrivacy] { Platform::Desktop::OpenUrl(link); });
+    for (const auto& [button, link] :
+         {std::pair{_termsButton, content.LinkTerms}, {_privacyButton, content.LinkPrivacy}}) {
+        button->OnClick.Connect(this, "click", [button, link] {
+            Platform::Desktop::OpenUrl(link);
+            Kit::ShowOpenedLink(*button, link);
+        });
+    }
 
     _canvasGroup->Alpha = 0;
     _setUp.Renew();

@@ -122,6 +122,22 @@ Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view 
     return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
 }
 
+void ShowOpenedLink(PushButton& link, std::string_view url) {
+    constexpr float AddressHeight = 48;
+    std::string_view address = url;
+    for (const std::string_view scheme : {"https://", "http://", "mailto:"}) {
+        if (address.starts_with(scheme)) address.remove_prefix(scheme.size());
+    }
+    Handle<Node> shown = link.Body->Find("Address");
+    if (!shown) {
+        const float height = link.Self().Height();
+        Place(link.Self()).Height(height + AddressHeight);
+        if (link.Caption) Place(link.Caption->Self()).FillWidth().Height(height).Top(0);
+        shown = Text(Box(link.Body), {}, Theme::Caption).Named("Address").FillWidth().Height(AddressHeight).Bottom(0);
+    }
+    shown->Get<Label>()->SetText(address);
+}
+
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size, const Theme::Tone& tone) {
     const Item<PushButton> button = RaisedButton(parent, name, tone, size * 0.32f, 10).Size(size, size + 6);
     button->Icon = Icon(button, picture, size * (IsGlyph(picture) ? 0.58f : 0.68f)).Floating();

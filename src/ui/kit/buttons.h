@@ -62,6 +62,9 @@ Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID cur
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term = {});
 /// Bare blue words, for the lesser choice.
 Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term = {}, Color color = Theme::Blue);
+/// Once a link button has opened its page: the page's address stands small under its words, so that the tap shows,
+/// and the page can be found where no browser comes up.
+void ShowOpenedLink(PushButton& link, std::string_view url);
 /// A rounded square with a picture. A "glyph/" picture is tinted to suit the tone.
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size = 124,
                             const Theme::Tone& tone = Theme::Paper);

@@ -16,8 +16,11 @@ void TermsView::Build() {
 
     const auto links = Kit::Row(popup);
     const auto link = [&](std::string_view name, std::string_view term, const char* setting) {
-        Kit::LinkButton(links, name, term)->OnClick.Connect(this, [setting] {
-            Platform::Desktop::OpenUrl(Platform::BuildSettings::Get(setting));
+        const Handle<Kit::PushButton> button = Kit::LinkButton(links, name, term);
+        button->OnClick.Connect(this, [button, setting] {
+            const std::string url = Platform::BuildSettings::Get(setting);
+            Platform::Desktop::OpenUrl(url);
+            Kit::ShowOpenedLink(*button, url);
         });
     };
     link("Terms", "settings.terms", "termsOfUseUrl");
