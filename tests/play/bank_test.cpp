@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
 #include "content/configs/game_config.h"
@@ -69,6 +71,34 @@ TEST_F(BankTest, EveryGoodOfABundleTakesACellOfOneSize) {
         }
     }
     EXPECT_EQ(bundles, 2);
+}
+
+// A good's amount reads one way on every card: coins as a sum, anything else as a count.
+TEST_F(BankTest, EveryAmountIsASumOfCoinsOrACount) {
+    Press("CoinsBarView/Coins");
+    const std::regex sum("[0-9][0-9,]*");
+    const std::regex count("x[0-9]+");
+    for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+        const Ref<BankBundle> data = Get<GameAssets>().Bundles.At(bundle->BundleId);
+        std::vector<std::string> amounts;
+        for (const auto& cell : bundle->Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (cell->Self().ActiveInHierarchy()) amounts.push_back(cell->Amount->Text());
+        }
+        ASSERT_EQ(amounts.size(), 2u + data->Boosters.Count()) << bundle->BundleId;
+        const Ref<ICurrency> goods[] = {data->LeftItem.Item, data->RightItem.Item};
+        for (size_t i = 0; i < amounts.size(); ++i) {
+            const bool isCoins = i < 2 && goods[i].Is<Coins>();
+            EXPECT_TRUE(std::regex_match(amounts[i], isCoins ? sum : count)) << bundle->BundleId << ": " << amounts[i];
+        }
+    }
+    for (const auto& item : Engine::Node::World().GetAllInChildren<BankItemView>()) {
+        const bool isCoins = item->ItemData.Reward.Is<Coins>();
+        bool matches = false;
+        for (const auto& label : item->Self().GetAllInChildren<Label>()) {
+            matches |= std::regex_match(label->Text(), isCoins ? sum : count);
+        }
+        EXPECT_TRUE(matches) << item->ItemData.Price;
+    }
 }
 
 bool ShowsText(const Node& card, const std::string& text) {

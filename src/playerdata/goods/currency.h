@@ -58,4 +58,10 @@ private:
 
 inline ICurrency::~ICurrency() = default;
 
+/// How an amount of a good reads beside its picture, on every screen: coins as a sum, "1,250", any other good as a
+/// count, "x3".
+inline std::string AmountText(Code::RewardType type, int amount) {
+    return Format(type == Code::RewardType::Coins ? "{0:N0}" : "x{0}", amount);
+}
+
 }  // namespace Code

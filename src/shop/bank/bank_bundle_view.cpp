@@ -60,8 +60,8 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
 
 void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item,
                               CurrencyProcessor& currencies) {
-    slot->Show(item.Icon, Format(item.Item.Is<Coins>() ? "{0:N0}" : "{0}", item.Item->Amount()));
-    if (item.Item.Is<BoosterCurrency>()) LoadPicture(slot, item.Item, currencies, "{0}");
+    slot->Show(item.Icon, AmountText(item.Item->RewardType(), item.Item->Amount()));
+    if (item.Item.Is<BoosterCurrency>()) LoadPicture(slot, item.Item, currencies);
 }
 
 void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, CurrencyProcessor& currencies) {
@@ -73,15 +73,15 @@ void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, Currency
     for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize({size, size});
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         _boosters[i]->SetActive(i < shown);
-        if (i < shown) LoadPicture(_boosters[i], boosters[i], currencies, "x{0}");
+        if (i < shown) LoadPicture(_boosters[i], boosters[i], currencies);
     }
 }
 
 void BankBundleView::LoadPicture(Handle<Kit::RewardIcon> slot, const Ref<ICurrency>& good,
-                                 CurrencyProcessor& currencies, const char* amountFormat) {
-    currencies.GetViewData(good).Then(CurrentUse(), [=](const CurrencyViewData& data) {
-        slot->Show(data.Sprite, Format(amountFormat, data.Amount));
-    });
+                                 CurrencyProcessor& currencies) {
+    const RewardType type = good->RewardType();
+    currencies.GetViewData(good).Then(
+        CurrentUse(), [=](const CurrencyViewData& data) { slot->Show(data.Sprite, AmountText(type, data.Amount)); });
 }
 
 }  // namespace Code

@@ -27,8 +27,7 @@ public:
 private:
     void ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item, CurrencyProcessor& currencies);
     void ShowBoosters(const List<Ref<ICurrency>>& boosters, CurrencyProcessor& currencies);
-    void LoadPicture(Handle<Kit::RewardIcon> slot, const Ref<ICurrency>& good, CurrencyProcessor& currencies,
-                     const char* amountFormat);
+    void LoadPicture(Handle<Kit::RewardIcon> slot, const Ref<ICurrency>& good, CurrencyProcessor& currencies);
 
     Handle<Image> _topGradient;
     Handle<Image> _mainGradient;

@@ -25,7 +25,7 @@ void BankItemView::Setup(const BankItemData& item) {
     ItemData = item;
     _icon->Sprite = item.Icon;
     _title->SetTerm(item.Title);
-    _amount->SetText(Format(item.Reward.Is<Coins>() ? "{0}" : "x{0}", item.Reward->Amount()));
+    _amount->SetText(AmountText(item.Reward->RewardType(), item.Reward->Amount()));
     _topImage->Color = item.TopColor;
     BankCardKit::Paint(*_gradient, item.CenterGradient);
     BankCardKit::ShowPrice(*_plate, item.Price);

@@ -70,15 +70,15 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
     _title->SetTerm(offerData.Title);
     BankCardKit::Paint(*_topGradient, offerData.TopColors);
     BankCardKit::Paint(*_mainGradient, offerData.MainColors);
-    const bool isTickets = offerData.Currency->RewardType() == RewardType::Ticket;
-    _currency->Show(offerData.CurrencyIcon, Format(isTickets ? "x{0}" : "{0}", offerData.Currency->Amount()));
+    _currency->Show(offerData.CurrencyIcon, AmountText(offerData.Currency->RewardType(), offerData.Currency->Amount()));
     _bottomInfo->Setup(restoreHearts, isHearts);
     BankCardKit::ShowPrice(*_plate, offerData.Price);
     const int shown = BankCardKit::ShownBoosters(offerData.Boosters.Count());
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         const bool isUsed = i < shown;
         _boosters[i]->SetActive(isUsed);
-        if (isUsed) _boosters[i]->Show(boosterIcons[i], Format("x{0}", offerData.Boosters[i]->Amount()));
+        if (isUsed)
+            _boosters[i]->Show(boosterIcons[i], AmountText(RewardType::Booster, offerData.Boosters[i]->Amount()));
     }
 }
 

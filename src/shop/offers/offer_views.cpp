@@ -21,10 +21,10 @@ List<int> BoostersShown(RewardsType layout) {
     }
 }
 
-/// A pack's main good: a booster shows itself with its bare amount, anything else the offer picture of its kind.
+/// A pack's main good: a booster shows its own picture, anything else the offer picture of its kind.
 OfferGoodCell PackItem(const Ref<ICurrency>& item, const OffersArtConfig& art) {
     if (!item) return {};
-    if (item.Is<BoosterCurrency>()) return {.Good = item, .UseX = false};
+    if (item.Is<BoosterCurrency>()) return {.Good = item};
     return {.Good = item, .CustomSprite = art.RewardSprites.GetOr(item->RewardType()), .UseX = !item.Is<Coins>()};
 }
 
