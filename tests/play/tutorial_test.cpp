@@ -10,6 +10,8 @@
 #include "play/play_test.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
+#include "states/level/level_initializer.h"
+#include "views/level/board/meta_camera_view.h"
 
 namespace {
 
@@ -26,6 +28,26 @@ bool Shows(const Drive::Json& screen, const char* window) {
 
 bool ShowsBoosterWindow(const Drive::Json& screen) {
     return Shows(screen, "TutorialBoosterView");
+}
+
+// The zoom tutorial shows the whole board and then gives it back at the size play began at, where a cell can be
+// touched, instead of leaving the player a board of tiles too small to tap.
+TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackWhereACellCanBeTouched) {
+    // A phone's window, on which the whole board is smaller than a touch wants.
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 2");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    auto& container = *Code::Container::Current();
+    const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
+    ASSERT_TRUE(camera);
+    const float start = container.Resolve<Code::LevelInitializer>()->StartCameraSize();
+    EXPECT_GT(camera->CameraSize(), start) << "the tutorial shows more of the board than play began with";
+    Do("press TutorialView/Blocker");
+    Do("wait 2");
+    EXPECT_NEAR(camera->CameraSize(), start, 1e-3f);
+    EXPECT_LE(camera->CameraSize(), camera->PictureMaxScale() + 1e-3f);
 }
 
 // A step is on record only once it has ended, and nothing it gave is saved before that. A step cut off by the end of

@@ -34,26 +34,58 @@ std::optional<Vector2> PlaceOf(Handle<EasterBasketsEntity> basket) {
 
 }  // namespace
 
+/// Glides the board's camera, when the level has one, to a place and a size; a new glide completes the one before.
+template <class T>
+class CameraGlideAction : public TutorialAction<T> {
+protected:
+    struct Pose {
+        Vector2 Position;
+        float Size;
+    };
+
+private:
+    virtual Pose Target() = 0;
+
+    Promise<> Execute() override {
+        const auto camera = this->_scene.template TryGetObject<MetaCameraView>();
+        if (!camera) return Promise<>::Resolved();
+        const Pose pose = Target();
+        _tween.Kill(true);
+        return _tween = Glide(*camera, pose.Position, pose.Size, this->Data.Duration);
+    }
+
+    Tween _tween;
+};
+
 struct ZoomOut : LoggedActionData {
     float Duration = 1.5f;
     RECORD(Duration);
 };
 
-class ZoomOutAction : public TutorialAction<ZoomOut> {
-    Promise<> Execute() override {
-        const auto camera = _scene.TryGetObject<MetaCameraView>();
-        if (!camera) return Promise<>::Resolved();
+class ZoomOutAction : public CameraGlideAction<ZoomOut> {
+    Pose Target() override {
         const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(_variables);
-        _tween.Kill(true);
-        const Vector2 target(CameraExtensions::ClearOfColumn(_variables, whole.CameraSize, whole.CenterPosition.x),
-                             whole.CenterPosition.y + whole.YDelta);
-        return _tween = Glide(*camera, target, whole.CameraSize, Data.Duration);
+        return {{CameraExtensions::ClearOfColumn(_variables, whole.CameraSize, whole.CenterPosition.x),
+                 whole.CenterPosition.y + whole.YDelta},
+                whole.CameraSize};
     }
 
     GameVariables& _variables = Inject();
-    Tween _tween;
 };
 REGISTER_SCRIPTED_KIND(ZoomOutAction);
+
+/// Brings the board back from a zoomed-out view to where play began, where a cell can be touched again.
+struct ZoomBack : LoggedActionData {
+    float Duration = 0.8f;
+    RECORD(Duration);
+};
+
+class ZoomBackAction : public CameraGlideAction<ZoomBack> {
+    Pose Target() override { return {_levelInitializer.StartCameraPosition(), _levelInitializer.StartCameraSize()}; }
+
+    LevelInitializer& _levelInitializer = Inject();
+};
+REGISTER_SCRIPTED_KIND(ZoomBackAction);
 
 class FocusOnArrowAction : public TutorialAction<FocusOnArrow> {
     Promise<> Execute() override { return Focus(*_scene.TryGetObject<MetaCameraView>(), _variables, Data.Position); }

@@ -41,6 +41,9 @@ public:
     void InvokeLevelStart();
     /// Picks a free arrow to focus on, and gives the camera position that shows it.
     Vector2 InitStartPoint(Vector2 cameraPosition);
+    /// Where play began, no farther out than a cell can still be touched.
+    Vector2 StartCameraPosition() const { return _cameraStart.Position; }
+    float StartCameraSize() const { return _cameraStart.Size; }
 
 private:
     /// What the kind of level switches on.
