@@ -36,6 +36,7 @@
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
+#include "views/events/lines/lines_event_main_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/lose/game_lost_view.h"
@@ -347,6 +348,19 @@ TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {
     EXPECT_EQ(info->StepIcon(1).Sprite, data->InfoViewHint2);
     EXPECT_EQ(info->StepIcon(2).Sprite, data->InfoViewHint3);
     EXPECT_EQ(info->StepIcon(0).Sprite, Sprite("emoji/backhand-index-pointing-up")) << "the first hint is the window's";
+
+    // The steps stand on a card under the window's own hero, and the prompt below it keeps off the Play button.
+    Do("wait 3");
+    const auto main = Node::World().GetInChildren<LinesEventMainView>();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(info->Hero().Self().ActiveInHierarchy());
+    EXPECT_EQ(info->Hero().Sprite, main->Hero());
+    const Rect card = info->Self().Find("Panel")->WorldRect();
+    const Rect prompt = info->Prompt().Self().WorldRect();
+    EXPECT_LT(prompt.Max().y, card.Min.y) << "the prompt is under the card";
+    const Handle<Node> play = main->Self().Find("Play");
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(prompt.Overlaps(play->WorldRect())) << "the prompt keeps off the Play button";
 }
 
 TEST_F(LinesEventTest, ASavedPlaceOutsideItsStageIsHeldInsideIt) {

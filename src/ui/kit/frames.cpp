@@ -17,12 +17,11 @@ Item<Image> Opaque(Item<Image> image) {
 }
 
 void AddInfoStep(InfoFrame& frame, const InfoStep& step) {
-    const auto row = Row(frame, 48).Width(930).Named("Step");
+    const auto row = Row(frame, 40).Width(Theme::ContentWidth - 2 * PopupPadding).Named("Step");
     row.With<HorizontalLayoutGroup>()->ReverseArrangement = frame.Steps.Count() % 2 == 1;
     frame.Steps.Add(row);
-    frame.StepIcons.Add(Hero(row, step.Picture, Theme::White, 290));
-    frame.StepTexts.Add(
-        Paragraph(row, step.Term, Theme::Strong.Sized(54).In(Theme::White)).TextAligned(TextAlign::Center));
+    frame.StepIcons.Add(Hero(row, step.Picture, Theme::Blue, 180));
+    frame.StepTexts.Add(Paragraph(row, step.Term, Theme::Strong.Sized(46)).TextAligned(TextAlign::Center));
 }
 
 }  // namespace
@@ -110,14 +109,22 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
 InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,
                       std::string_view promptTerm) {
     const Item<Image> back = Backdrop(Window(view), Theme::Dim.WithAlpha(0.93f));
-    const Item<LayoutGroup> panel = Column(view, 24).Width(Theme::ContentWidth).Named("Panel");
-    InfoFrame frame{{panel.Root}, back, panel, Title(panel, titleTerm, Theme::White)};
-    Space(panel, 30);
+    // A card in the middle, the event's picture at its top, and the prompt under it rather than over the buttons of
+    // the window beneath.
+    // A little above the middle, as the buttons of a window stand at its foot.
+    const Item<LayoutGroup> column = Column(view, 28).Width(Theme::ContentWidth).AtY(80).Named("Info");
+    const Item<Plate> card = Card(column, Theme::Paper, Theme::CardRadius).Named("Panel").FillWidth().HugHeight();
+    card.AsColumn(12).Padding(PopupPadding, PopupPadding, 44, 44 + Theme::Lip);
+    const Item<Image> hero = Hero(card, {}, Theme::Gold, 170);
+    hero.Root->SetActive(false);
+    InfoFrame frame{{card.Root}, back, card, Title(card, titleTerm)};
+    frame.Hero = hero;
+    frame.HeroDisc = hero.Root;
     for (const InfoStep& step : steps) {
-        if (!frame.Steps.IsEmpty()) Icon(panel, "glyph/arrow-fat-down-fill", 80, Theme::Gold);
+        if (!frame.Steps.IsEmpty()) Icon(card, "glyph/arrow-fat-down-fill", 48, Theme::Gold);
         AddInfoStep(frame, step);
     }
-    frame.Prompt = Text(panel, promptTerm, Theme::Body.In(Theme::Line)).Bottom(-170);
+    frame.Prompt = Text(column, promptTerm, Theme::Body.In(Theme::White));
     frame.Button = TapArea(back, "Continue");
     return frame;
 }

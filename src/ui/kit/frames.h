@@ -82,6 +82,9 @@ struct InfoFrame : Box {
     List<Handle<Label>> StepTexts;
     Handle<Label> Prompt;
     Handle<Engine::Button> Button;
+    /// The event's picture at the top of the card, hidden until one is given.
+    Handle<Image> Hero;
+    Handle<Node> HeroDisc;
 };
 InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,
                       std::string_view promptTerm = "common.tap_to_continue");

@@ -5,6 +5,10 @@
 
 namespace Code {
 
+Sprite EventArt::Picture() const {
+    return _hero ? _hero->Sprite : Sprite();
+}
+
 void EventArt::Build(Handle<Image> hero, float discSize) {
     _hero = hero;
     _fillMin = hero->Self().OffsetMin();

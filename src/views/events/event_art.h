@@ -19,6 +19,7 @@ public:
     static float CoverScale(Vector2 art, Vector2 mask, const EventArtPositionSettings& settings);
     /// Gives the picture a size of its own; a size of zero lets it fill its disc again.
     void SizePicture(Vector2 size) const;
+    Sprite Picture() const;
 
 private:
     Handle<Image> _hero;

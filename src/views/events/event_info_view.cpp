@@ -17,6 +17,7 @@ void EventInfoView::Build(std::string_view titleTerm, std::initializer_list<Kit:
     _mainCanvasGroup = Kit::Place(this).With<CanvasGroup>();
     _bg = frame.Back;
     _title = frame.Title;
+    _hero = frame.Hero;
     _stepIcons = frame.StepIcons;
     _stepTexts = frame.StepTexts;
     _tapText = frame.Prompt;
@@ -25,6 +26,11 @@ void EventInfoView::Build(std::string_view titleTerm, std::initializer_list<Kit:
         auto& groups = _stepGroups.Add({step->Add<CanvasGroup>()});
         if (step != frame.Steps.Last()) groups.Add(frame.Panel->Child(step->SiblingIndex() + 1).Add<CanvasGroup>());
     }
+}
+
+void EventInfoView::SetHero(const Sprite& hero) {
+    _hero->Sprite = hero;
+    _hero->Self().Parent()->SetActive(static_cast<bool>(hero));
 }
 
 void EventInfoView::Awake() {

@@ -12,8 +12,12 @@ public:
     void Build(std::string_view titleTerm, std::initializer_list<Kit::InfoStep> steps);
 
     void SetTitle(std::string_view term) { _title->SetTerm(term); }
+    /// The event's own picture, at the top of the card.
+    void SetHero(const Sprite& hero);
     Image& StepIcon(int step) const { return *_stepIcons[step]; }
     Label& StepText(int step) const { return *_stepTexts[step]; }
+    Image& Hero() const { return *_hero; }
+    Label& Prompt() const { return *_tapText; }
 
     /// Resolves when it has faded out again.
     Promise<> Animate();
@@ -27,6 +31,7 @@ private:
     Handle<CanvasGroup> _mainCanvasGroup;
     Handle<Image> _bg;
     Handle<Label> _title;
+    Handle<Image> _hero;
     List<Handle<Image>> _stepIcons;
     List<Handle<Label>> _stepTexts;
     /// Each step's row, and the arrow under it.

@@ -5,6 +5,10 @@
 
 namespace Code {
 
+Sprite EventMainView::Hero() const {
+    return _art.Picture();
+}
+
 Kit::Box EventMainView::BuildEventWindow(float headerHeight) {
     const Kit::EventFrame frame = Kit::EventWindow(this, Theme::Sky, {}, {}, headerHeight);
     _page = Self().GetInChildren<Image>();

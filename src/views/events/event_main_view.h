@@ -18,6 +18,8 @@ public:
     void Setup(const ThemedEventData& data);
     void SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings);
     void UpdateTime(std::string_view timer);
+    /// The event's hero, as its header shows it.
+    Sprite Hero() const;
     /// Words before the time that say what it counts down to, such as "Next run in"; an empty term shows none.
     void SetTimerLead(std::string_view term);
 

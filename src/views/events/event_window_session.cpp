@@ -6,6 +6,7 @@
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
+#include "views/events/event_main_view.h"
 
 namespace Code {
 
@@ -52,6 +53,12 @@ Promise<> EventWindowSession::ShowInfo(const std::string& key, Action<EventInfoV
 
 Promise<> EventWindowSession::RunInfo(std::string key, Action<EventInfoView&> setup) {
     const Handle<EventInfoView> view = co_await SpawnOverlay<EventInfoView>(key);
+    // The card shows the hero of the window it explains, the one open beneath it.
+    Sprite hero;
+    for (const auto& window : Node::World().GetAllInChildren<EventMainView>()) {
+        if (window->Self().ActiveInHierarchy()) hero = window->Hero();
+    }
+    view->SetHero(hero);
     if (setup) setup(*view);
     GiveBackKey(view, [view] { view->OnBackKey(); });
     co_await view->Animate().While(_visit);
