@@ -72,9 +72,11 @@ Promise<> GameLostScreen::SpawnOffer() {
     if (!_shownOffer) co_return;
 
     StateData.Offer = co_await _shownOffer->CreateViewFunction(_shownOffer, _view->Panel).While(_showing);
+    _isOfferIn = false;
+    // An offer that has nothing left to sell makes no view.
+    if (!StateData.Offer) co_return;
     // It waits, unseen, for the first panel to come up above it.
     StateData.Offer->SetLocalScale(0);
-    _isOfferIn = false;
 }
 
 void GameLostScreen::EnterOffer() {
