@@ -1,8 +1,10 @@
 #include "events/book/book_event.h"
 
+#include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "engine/core/serialize.h"
+#include "events/book/book_event_screens.h"
 #include "events/event_kinds.h"
 #include "events/events_utils.h"
 #include "foundation/injection/scene_object_container.h"
@@ -18,7 +20,6 @@
 #include "shop/bank/bank_controller.h"
 #include "states/level/win/level_end_controller.h"
 #include "views/events/book/book_event_card_view.h"
-#include "views/events/book/book_event_main_state.h"
 #include "views/events/book/book_event_popup_view.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -195,8 +196,7 @@ void BookEvent::OnCardClick() {
 }
 
 void BookEvent::OpenWindow(const std::string&) {
-    if (_menu.IsIn<BookEventMainState>()) return;
-    _menu.Enter<BookEventMainState>(BookEventPayload{.Event = RefTo(this), .Progress = Progress()});
+    _screens.OpenWindow(RefTo(this), Progress());
 }
 
 void BookEvent::OnPopupPosition(WindowShowPosition position) {

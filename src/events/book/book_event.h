@@ -9,6 +9,7 @@ namespace Code {
 class BankController;
 class ConfigsProvider;
 class BookEventWinButtonView;
+struct IBookEventScreens;
 class LevelEndController;
 class LevelUtilsProvider;
 class ScriptableEventsFactory;
@@ -91,6 +92,7 @@ private:
     LevelEndController& _levelEnd = Inject();
     BankController& _bank = Inject();
     ConfigsProvider& _configs = Inject();
+    IBookEventScreens& _screens = Inject();
 
     Ref<MetaStatePayload> _afterLevelMetaStatePayload;
     BookEventStatus _status = BookEventStatus::Locked;
