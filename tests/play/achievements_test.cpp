@@ -22,8 +22,6 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "ui/bars/bottom_panel_view.h"
-#include "ui/bars/coins_bar_view.h"
-#include "ui/bars/top_panel_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
 using namespace Code;
@@ -230,12 +228,6 @@ TEST_F(AchievementsTest, PlatesLandInAColumnAndALaterOneComesOutFromUnderTheOnes
         EXPECT_GE(gap, AchievementPlateView::Height) << "landed plates do not overlap";
         EXPECT_GT(shown[i - 1]->Self().SiblingIndex(), shown[i]->Self().SiblingIndex())
             << "a plate falling further passes beneath the ones that landed above it";
-    }
-    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
-    ASSERT_TRUE(top && top->CoinsView);
-    for (const auto& plate : shown) {
-        EXPECT_FALSE(plate->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect()))
-            << "the coins counter stays in sight while coins fly to it";
     }
 }
 

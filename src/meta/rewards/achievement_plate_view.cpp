@@ -153,8 +153,6 @@ void AchievementPlateView::DisposeTweens() {
 
 void AchievementPlateViewsContainer::Build() {
     _parent = Kit::Safe(Kit::Layer(this, Layers::Bubbles).Fill());
-    // Below the top bar, so that its counters stay in sight while goods fly to them.
-    _initialTopOffset = Theme::TopBarHeight + Theme::Gap;
 }
 
 void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achievementData,
