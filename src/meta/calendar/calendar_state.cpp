@@ -26,8 +26,6 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
-#include "states/game/meta_game_state.h"
-#include "states/level/level_start_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
 #include "ui/kit/buttons.h"
