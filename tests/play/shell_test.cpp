@@ -146,6 +146,33 @@ TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
     EXPECT_THAT(OnScreen("windows"), Not(Contains("SettingsView")));
 }
 
+// A tap on support, on the id or on sign-in says in the window what it set going, and a sign-in that fails says so.
+TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
+    const auto notice = [this] {
+        const std::vector<std::string> texts = OnScreen("texts");
+        const auto said = std::ranges::find_if(texts, [](const std::string& text) { return text.ends_with('.'); });
+        return said == texts.end() ? std::string() : *said;
+    };
+    OpenSettings();
+    EXPECT_EQ(notice(), "");
+    Press("SettingsView/Support");
+    EXPECT_EQ(notice(), "Your mail app opens with a letter to us.");
+    Press("SettingsView/UserId");
+    EXPECT_EQ(notice(), "Your ID is copied.");
+
+    Do("network off");
+    Press("SettingsView/SignIn");
+    EXPECT_EQ(notice(), "Couldn't sign in. Check your connection and try again.");
+    EXPECT_THAT(OnScreen("texts"), Contains("Sign in"));
+    Do("network on");
+    Press("SettingsView/SignIn");
+    EXPECT_EQ(notice(), "You're signed in: your progress is kept in your account.");
+
+    Press("SettingsView/Close");
+    OpenSettings();
+    EXPECT_EQ(notice(), "") << "a new opening starts quiet";
+}
+
 TEST_F(ShellTest, SettingsReopenedWhileLeavingStayOpenAndTheCloseStillFinishes) {
     auto& settings = Get<SettingsViewController>();
     OpenSettings();

@@ -15,6 +15,13 @@ Item<Plate> NewPlate(Box parent, std::string_view name, const Theme::Tone& tone,
     return plate;
 }
 
+// A picture before a line that takes two lines where a language needs them, on a strip of `height`.
+Item<Label> NoticeLine(Item<> strip, Picture picture, std::string_view term, float height) {
+    strip.AsRow(20).Padding(36, 36, 0, 0);
+    Icon(strip, picture, 64).Named("Picture");
+    return Paragraph(strip, term, Theme::Strong.In(Theme::Quiet)).Grow().Height(height - 16);
+}
+
 }  // namespace
 
 void Plate::SetTone(const Theme::Tone& tone) {
@@ -63,11 +70,15 @@ Item<Plate> Bubble(Box parent, const Theme::Tone& tone, bool pointsUp) {
     return bubble;
 }
 
+Item<Label> Notice(Box parent, Picture picture, std::string_view term, Color ground, float height) {
+    const Item<> notice = Group(parent, "Notice").Height(height).FillWidth();
+    Rounded(notice, ground);
+    return NoticeLine(notice, picture, term, height);
+}
+
 Item<Label> LockNotice(Box parent, std::string_view term, float height) {
     const Item<Image> notice = Rounded(parent, Theme::White).Size(Theme::ContentWidth, height).Named("Locked");
-    notice.AsRow(20).Padding(36, 36, 0, 0);
-    Icon(notice, "emoji/locked", 64);
-    return Paragraph(notice, term, Theme::Strong.In(Theme::Quiet)).Grow().Height(height - 16);
+    return NoticeLine({notice, notice}, "emoji/locked", term, height);
 }
 
 Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {

@@ -44,6 +44,9 @@ Item<Plate> ListRow(Box parent, const Theme::Tone& tone = Theme::Paper);
 /// A speech bubble of 600: a padded column, as tall as its children. Its `Icon` is the tail.
 Item<Plate> Bubble(Box parent, const Theme::Tone& tone = Theme::Paper, bool pointsUp = false);
 
+/// A strip of `height`, as wide as its parent, with a picture of 64 (named "Picture") before a line, in two lines
+/// where a language needs them: what has just happened, say. Returns the line; its parent is the strip.
+Item<Label> Notice(Box parent, Picture picture, std::string_view term, Color ground, float height = 110);
 /// What stands in the place of something still locked: a white strip of `height` with a lock before a line that says
 /// what opens it, in two lines where a language needs them. Returns the line; its parent is the strip.
 Item<Label> LockNotice(Box parent, std::string_view term = {}, float height = 110);

@@ -62,6 +62,26 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     const auto extras = newRow();
     _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Violet);
     _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
+
+    _notice = Kit::Notice(parent, {}, {}, Theme::Ground, 124);
+    _notice->Self().Parent()->SetActive(false);
+}
+
+void SettingsView::ShowNotice(std::string_view picture, std::string_view text, bool isProblem) {
+    const Handle<Node> strip = _notice->Self().Parent();
+    strip->Find("Picture")->Get<Image>()->Sprite = Sprite(picture);
+    strip->Find("Picture")->Get<Image>()->Color = isProblem ? Theme::Red.Face : Theme::Blue.Face;
+    _notice->SetText(text);
+    _notice->Color = isProblem ? Theme::Red.Lip : Theme::Ink;
+    const bool wasShown = strip->ActiveSelf();
+    strip->SetActive(true);
+    Rebuild();
+    if (!wasShown) Tweens::PunchScale(strip, 0.06f, 0.3f, 4);
+}
+
+void SettingsView::HideNotice() {
+    _notice->Self().Parent()->SetActive(false);
+    Rebuild();
 }
 
 void SettingsView::BuildFooter(Kit::Box parent) {
@@ -73,6 +93,8 @@ void SettingsView::BuildFooter(Kit::Box parent) {
 
 void SettingsView::Awake() {
     Localization::OnLanguageChanged().Connect(this, &SettingsView::WriteUserId);
+    // What a notice said was said in the language of its moment.
+    Localization::OnLanguageChanged().Connect(this, &SettingsView::HideNotice);
     Disable();
 }
 

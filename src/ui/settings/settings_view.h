@@ -38,6 +38,11 @@ public:
     void TogglePlayGames(bool isVisible) { _playGamesGo->SetActive(isVisible); }
     void ToggleRowRemoveSlider(bool isVisible) { RowRemoveRectTransform->SetActive(isVisible); }
 
+    /// Says what a tap has just set going, or how it ended, in a strip under the buttons until the window closes or
+    /// says something else. A problem is drawn in red.
+    void ShowNotice(std::string_view picture, std::string_view text, bool isProblem = false);
+    void HideNotice();
+
     void SetUserId(std::string_view id);
     void SetBuildNumber(std::string_view version, int build);
     /// Settles the layout at once, for whoever wants to measure it.
@@ -55,6 +60,7 @@ private:
     Handle<Node> _termsGo;
     Handle<Node> _skinsButtonGo;
     Handle<Node> _playGamesGo;
+    Handle<Label> _notice;
     Handle<Label> _userIdText;
     Handle<Label> _versionText;
     std::string _userId;

@@ -3,6 +3,7 @@
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/gallery_rows_config.h"
+#include "engine/text/localization.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/build_info.h"
 #include "foundation/utils/promise_extensions.h"
@@ -39,6 +40,7 @@ void SettingsViewController::ShowView(SettingsEnterType enterType) {
 
     RefreshSwitches();
     RefreshButtons();
+    _settingsView->HideNotice();
     _settingsView->Rebuild();
     _settingsView->SetUserId(PlayerDataController::GetPlayerID());
     _settingsView->SetBuildNumber(Platform::BuildSettings::Get("version"),
@@ -122,8 +124,10 @@ void SettingsViewController::BindButtons() {
     view.OnCloseClick.Connect(_opening, [this] { OnCloseClick(); });
     view.OnLanguageClick.Connect(_opening, [this] { _languages.Show(); });
     view.OnSupportClick.Connect(_opening, [this] { WriteToSupport(); });
-    view.OnUserIdClick.Connect(_opening,
-                               [] { Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID()); });
+    view.OnUserIdClick.Connect(_opening, [this] {
+        Platform::Desktop::SetClipboardText(PlayerDataController::GetPlayerID());
+        _settingsView->ShowNotice("glyph/copy-fill", Localization::Translate("settings.id_copied"));
+    });
     view.OnTermsClick.Connect(_opening,
                               [] { Platform::Desktop::OpenUrl(Platform::BuildSettings::Get("termsOfUseUrl")); });
     view.OnPlayGamesClick.Connect(
@@ -186,17 +190,29 @@ Promise<> SettingsViewController::RunErrand(SettingsWindowBlockedFlags flag, Fun
 
 Promise<> SettingsViewController::SignIn() {
     if (RemoteSaveController::IsLoggedIn()) co_return;
+    _settingsView->ShowNotice("glyph/user-circle-fill", Localization::Translate("settings.signing_in"));
     co_await RemoteSaveController::Login();
     if (_settingsView) {
         RefreshButtons();
-        _settingsView->Rebuild();
+        if (RemoteSaveController::IsLoggedIn()) {
+            _settingsView->ShowNotice("glyph/check-circle-fill", Localization::Translate("settings.signed_in"));
+        } else {
+            _settingsView->ShowNotice("glyph/warning-circle-fill", Localization::Translate("settings.sign_in_failed"),
+                                      true);
+        }
     }
     if (RemoteSaveController::IsLoggedIn()) _playerData.RefetchRemoteSaveAfterLogin();
     if (!_social.IsAuthenticated()) _social.SilentSignInAsync();
 }
 
 void SettingsViewController::WriteToSupport() const {
-    if (FlagsAreClear()) Platform::Desktop::OpenUrl(SupportMail::Link());
+    if (!FlagsAreClear()) return;
+    Platform::Desktop::OpenUrl(SupportMail::Link());
+    // Nothing tells whether a mail program took the letter, so the address is given too, where there is one.
+    std::string notice = Localization::Translate("settings.support_opening");
+    if (const std::string address = Platform::BuildSettings::Get("supportEmail"); !address.empty())
+        notice += " " + Format(Localization::Translate("settings.support_write_to"), address);
+    _settingsView->ShowNotice("glyph/envelope-simple-fill", notice);
 }
 
 void SettingsViewController::SubscribeSkinsButton() {
