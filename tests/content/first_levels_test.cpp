@@ -60,4 +60,22 @@ TEST_F(FirstLevelsTest, EachNewThingOfTheFirstLevelsComesAlone) {
     for (const auto& [wins, what] : met) EXPECT_EQ(met.count(wins), 1u) << what << " comes with another after " << wins;
 }
 
+int CellsOf(const std::string& level) {
+    const Json data = ReadJson(level);
+    return data.at("Width").get<int>() * data.at("Height").get<int>();
+}
+
+// The first day's quests open the first secret picture a few wins in: its board is one of the sizes the player has met
+// in the gallery by then, not a wall of hidden arrows.
+TEST_F(FirstLevelsTest, TheFirstSecretPictureIsNoBiggerThanTheGalleryAroundIt) {
+    const Json secret = ReadJson("DailyQuestConfig").at("Levels");
+    const Json gallery = ReadJson("GameConfig").at("Levels");
+    ASSERT_FALSE(secret.empty());
+    ASSERT_GE(gallery.size(), 6u);
+    int largest = 0;
+    for (int i = 0; i < 6; ++i) largest = std::max(largest, CellsOf(gallery.at(i).get<std::string>()));
+    const std::string first = secret.at(0).get<std::string>();
+    EXPECT_LE(CellsOf(first), largest) << first;
+}
+
 }  // namespace

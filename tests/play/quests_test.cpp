@@ -1,6 +1,8 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/daily_quest_config.h"
 #include "content/configs/new_start_config.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
@@ -49,6 +51,14 @@ protected:
         DismissPopups();
     }
 
+    /// Whether the gallery's quests card says, over its streak, what a secret picture is.
+    bool ExplainsSecret() {
+        DismissPopups();
+        ShowInCarousel(Quests().MainScreenCard()->Self());
+        const std::vector<std::string> texts = Inspector::VisibleTexts();
+        return std::ranges::find(texts, Localization::Translate("daily_quests.secret_explained")) != texts.end();
+    }
+
     /// To the first second of the next day.
     void SleepUntilTomorrow() {
         Do(Format("skip {0}", Quests().GetRemainingSeconds() + 1));
@@ -60,10 +70,12 @@ TEST_F(QuestsTest, WinningTheDaysQuestsOpensTheSecretLevelAndSevenSuchDaysPayThe
     ASSERT_FALSE(Model().DailyQuestProgress.IsEmpty());
     EXPECT_EQ(Model().DailyQuestIndex, 1);
     EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Locked);
+    EXPECT_FALSE(ExplainsSecret()) << "the streak's line, while there is no secret picture to offer";
 
     Do("advance 2");
     EXPECT_TRUE(Model().DailyQuestProgress.All([](const auto& quest) { return quest->Current >= quest->Target; }));
     EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Open);
+    EXPECT_TRUE(ExplainsSecret()) << "the first secret picture on offer says what it is";
 
     PlaySecretLevel();
     EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Completed);
@@ -74,6 +86,7 @@ TEST_F(QuestsTest, WinningTheDaysQuestsOpensTheSecretLevelAndSevenSuchDaysPayThe
     EXPECT_EQ(Quests().GetSecretLevelState(), SecretLevelStatus::Locked);
     ReachAllQuests();
     EXPECT_EQ(Model().DailyStreakProgress, 1);
+    EXPECT_FALSE(ExplainsSecret()) << "a player who has won one knows";
 
     const int ticketsBefore = Model().Tickets;
     for (int day = 2; day <= 7; ++day) {

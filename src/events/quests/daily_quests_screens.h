@@ -29,6 +29,8 @@ struct DailyQuestsCardFace {
     /// `SecretCheckmark`, and otherwise shows `Secret` alone.
     bool ListQuests = true;
     bool SecretCheckmark = false;
+    /// No secret level has been won yet, so the card says what one is while it offers today's.
+    bool ExplainSecret = false;
 };
 
 /// The daily quests' cards, as their listener asks for them: one in the gallery's carousel and one in the win

@@ -228,7 +228,8 @@ DailyQuestsCardFace SecretLevelsListener::CardFace() const {
             .LevelCompleted = model.SecretLevelState.CurrentLevelCompleted,
             .StreakStageCompleted = model.DailyStreakProgress > 0,
             .StreakCompleted = model.DailyStreakProgress > TotalStreakProgress - 1,
-            .StreakProgress = model.DailyStreakProgress};
+            .StreakProgress = model.DailyStreakProgress,
+            .ExplainSecret = model.CompletedSecretLevels.IsEmpty()};
 }
 
 void SecretLevelsListener::SetQuestsInMainScreen() {

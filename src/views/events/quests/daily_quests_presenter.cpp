@@ -49,6 +49,7 @@ void DailyQuestsPresenter::FillGalleryCard(const DailyQuestsCardFace& face) {
     card.AddSecretLevelQuest();
     card.SetTimeRemaining(face.Time);
     card.SetDailyStreakProgress(face.StreakProgress);
+    card.ExplainSecret(face.ExplainSecret);
     card.Show();
     ShowSecret(card, face);
     card.Translate();
@@ -89,6 +90,7 @@ void DailyQuestsPresenter::FillWinCard(const DailyQuestsCardFace& face, Function
     card.Clear();
     card.OnSecretClicked.Disconnect(this);
     card.SetDailyStreakProgress(face.StreakProgress);
+    card.ExplainSecret(face.ExplainSecret);
     _winCard->SetWinAnimFunc(std::move(animation));
     card.SetLevelValues(face.QuestsCompleted, face.LevelCompleted, face.StreakStageCompleted, face.StreakCompleted);
     card.Show();

@@ -139,10 +139,10 @@ REGISTER_TEMPLATE(DailyStreakProgressBarView);
 
 void DailyStreakProgressBarView::Build() {
     const auto bar = Kit::Place(this).Height(StreakCaptionHeight + StreakTrackHeight);
-    Kit::Text(bar, "daily_quests.streak_caption", Theme::Caption.In(Theme::White))
-        .FillWidth()
-        .Height(StreakCaptionHeight)
-        .Top(0);
+    _caption = Kit::Text(bar, "daily_quests.streak_caption", Theme::Caption.In(Theme::White))
+                   .FillWidth()
+                   .Height(StreakCaptionHeight)
+                   .Top(0);
     const auto row = Kit::Group(bar, "Track").FillWidth().Height(StreakTrackHeight).Bottom(0);
     const auto track = Kit::Bar(row, Theme::Gold, 22).FillWidth().AtY(0);
     _fill = track->Fill;
@@ -168,6 +168,10 @@ void DailyStreakProgressBarView::Build() {
     const auto check = Kit::Circle(reward, 40, Theme::Green).At(28, -26);
     Kit::Icon(check, "glyph/check-bold", 26);
     _rewardCheckmark = check;
+}
+
+void DailyStreakProgressBarView::SetCaption(std::string_view term) {
+    _caption->SetTerm(term);
 }
 
 float DailyStreakProgressBarView::GetFillAmount(int progress) const {
@@ -359,6 +363,17 @@ void DailyQuestsView::Clear() {
     _secretLevelGo->SetActive(false);
     _secretLevelButton->Interactable = false;
     _completedStreakGo->SetActive(false);
+    RefreshCaption();
+}
+
+void DailyQuestsView::ExplainSecret(bool explain) {
+    _explainSecret = explain;
+    RefreshCaption();
+}
+
+void DailyQuestsView::RefreshCaption() {
+    const bool offered = _explainSecret && _secretLevelGo->ActiveSelf();
+    _streakProgressBar->SetCaption(offered ? "daily_quests.secret_explained" : "daily_quests.streak_caption");
 }
 
 void DailyQuestsView::SetLevelValues(bool questsCompleted, bool levelCompleted, bool streakStageCompleted,
@@ -424,6 +439,7 @@ void DailyQuestsView::SetSecretMainView(bool levelCompleted) {
     _secretLevelGo->SetLocalScale(1);
     ClearQuests();
     RecycleSecretItem();
+    RefreshCaption();
 }
 
 void DailyQuestsView::SetDailyStrickCompletedView(int remainStreakGoals) {
@@ -434,6 +450,7 @@ void DailyQuestsView::SetDailyStrickCompletedView(int remainStreakGoals) {
     _secretLevelGo->SetActive(false);
     _secretLevelButton->Interactable = false;
     _completedStreakGo->SetActive(true);
+    RefreshCaption();
     RefreshCompletedStreakView(remainStreakGoals);
 }
 
@@ -473,6 +490,7 @@ Tween DailyQuestsView::AnimateProgress(DailyQuestItemView& item, int lastSeen, i
 Tween DailyQuestsView::AnimateSecretShow() {
     _secretLevelGo->SetActive(true);
     _secretLevelGo->SetLocalScale(0);
+    RefreshCaption();
     const Tween sequence = Tweens::Sequence(this);
     float delay = 0;
     for (const Handle<DailyQuestItemView>& item : _views) {

@@ -51,6 +51,8 @@ public:
 
     void Build();
     void SetProgress(int progress);
+    /// The line over the track: what its days are, unless the card has something more pressing to say.
+    void SetCaption(std::string_view term);
     Tween AnimateProgress(int progress, float speed);
     float GetFillAmount(int progress) const;
 
@@ -69,6 +71,7 @@ private:
     void ShowRewardCheckmark();
     void OnDestroy() override;
 
+    Handle<Label> _caption;
     Handle<Image> _fill;
     List<Goal> _goals;
     Handle<Node> _reward;
@@ -111,6 +114,9 @@ public:
     /// The day is done; `remainStreakGoals` more such days earn the streak's gift.
     void SetDailyStrickCompletedView(int remainStreakGoals);
     void SetSecretCheckmark();
+    /// For a player who has yet to win a secret level: while its row offers it, the line over the streak says what
+    /// one is.
+    void ExplainSecret(bool explain);
     void HideTimerIcon();
 
     Tween AnimateProgress(int index, int lastSeen, int current, int target, float speed);
@@ -127,6 +133,7 @@ private:
     void RecycleSecretItem();
     void RefreshBottomFonts();
     void RefreshCompletedStreakView(int remain);
+    void RefreshCaption();
 
     Handle<Node> _transform;
     Handle<Node> _secretLevelGo;
@@ -148,6 +155,7 @@ private:
     bool _streakStageCompleted = false;
     bool _streakCompleted = false;
     bool _isStreakActive = false;
+    bool _explainSecret = false;
     int _remainStreakGoals = 0;
 };
 
