@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include "content/assets/game_assets.h"
@@ -23,6 +24,7 @@
 #include "engine/assets/catalog.h"
 #include "engine/text/localization.h"
 #include "scripted/tutorials/tutorial_hand_config.h"
+#include "ui/kit/theme.h"
 
 using namespace Code;
 
@@ -191,6 +193,42 @@ TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
         EXPECT_TRUE(added) << key << " shows the hero of " << owner->second << ": " << hero.String();
     }
     EXPECT_GT(owners.size(), 10u);
+}
+
+// Events that run side by side are told apart by their colours as well as by their heroes, on their cards, popups
+// and windows. A book event wears one of several looks at a time, so its looks need only stand apart from the others.
+TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
+    struct Look {
+        std::string Owner;
+        Color Top;
+        Color Bottom;
+        bool Book = false;
+    };
+    List<Look> looks{{"the lava run", Theme::Lava.Top, Theme::Lava.Bottom},
+                     {"the tile rush", Theme::TileRush.Top, Theme::TileRush.Bottom}};
+    const auto colour = [](const JsonReader& hex) {
+        return Color::Hex(std::stoi(hex.String().substr(1), nullptr, 16));
+    };
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument event(AssetFiles::Read(key));
+        const JsonReader theme = event.Root().Member("Theme");
+        if (!theme.Member("TopGradient").IsString()) continue;
+        looks.Add({key, colour(theme.Member("TopGradient")), colour(theme.Member("BottomGradient")),
+                   event.Root().Member("$type").String() == "BookEventData"});
+    }
+    // How far apart two gradients lie: the distances of their tops and of their bottoms, in steps of 1/255.
+    const auto apart = [](const Look& a, const Look& b) {
+        const auto distance = [](Color x, Color y) {
+            const Color d = x - y;
+            return 255 * std::sqrt(d.R * d.R + d.G * d.G + d.B * d.B);
+        };
+        return distance(a.Top, b.Top) + distance(a.Bottom, b.Bottom);
+    };
+    for (int i = 0; i < looks.Count(); ++i)
+        for (int j = i + 1; j < looks.Count(); ++j)
+            if (!looks[i].Book || !looks[j].Book)
+                EXPECT_GE(apart(looks[i], looks[j]), 100) << looks[i].Owner << " looks like " << looks[j].Owner;
+    EXPECT_GT(looks.Count(), 10);
 }
 
 // A league still to be reached shows, greyed, a badge of its own: in its window's strip and among the badges to come.

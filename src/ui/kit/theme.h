@@ -47,8 +47,10 @@ inline constexpr Gradient Dusk{Color::Hex(0x9B6BFF), Color::Hex(0x5B5BFF)};
 inline constexpr Gradient Sunset{Color::Hex(0xFFB347), Color::Hex(0xFF7A59)};
 inline constexpr Gradient Meadow{Color::Hex(0x5FD68A), Color::Hex(0x14A38B)};
 inline constexpr Gradient Berry{Color::Hex(0xFF7EB3), Color::Hex(0xB44CE0)};
-inline constexpr Gradient Ember{Color::Hex(0xFF8A3D), Color::Hex(0xC9304F)};
 inline constexpr Gradient Night{Color::Hex(0x3A4A9F), Color::Hex(0x1C2352)};
+/// The events whose assets carry no theme wear these, alike on their cards, windows and popups.
+inline constexpr Gradient Lava{Color::Hex(0xFF5B3A), Color::Hex(0x8C1C47)};
+inline constexpr Gradient TileRush{Color::Hex(0xB65CFF), Color::Hex(0x5B1FA8)};
 
 struct TextStyle {
     float Size;

@@ -5,16 +5,10 @@
 #include "ui/kit/kit.h"
 
 namespace Code {
-namespace {
-
-constexpr Theme::Gradient LavaColors{Color::Hex(0xFF8A3D), Color::Hex(0xC9304F)};
-
-}  // namespace
-
 REGISTER_TEMPLATE(LavaCardView);
 
 void LavaCardView::Build() {
-    const auto card = BuildCard(LavaColors, Sprite("emoji/volcano"), "lava.title", "common.play");
+    const auto card = BuildCard(Theme::Lava, Sprite("emoji/volcano"), "lava.title", "common.play");
     const auto prize = Kit::Pill(_heroDisc, "emoji/coin", {}, Theme::Gold).At(0, -140);
     _prizeStandGo = prize;
     _prizeText = prize->Caption;
@@ -48,7 +42,7 @@ void LavaCardView::Setup(LavaCardState state) {
     _button->SetActive(false);
     _lockedGo->SetActive(false);
     _restartTextGo->SetActive(false);
-    SetColors(LavaColors);
+    SetColors(Theme::Lava);
     switch (state) {
         case LavaCardState::Start:
             _prizeStandGo->SetActive(true);

@@ -21,7 +21,7 @@ void LavaEventFindPlayersView::Build() {
     const auto back = Kit::Fader(this, "Back").Fill();
     _bg = back;
     // The lava's own gradient, so that the rays shine on it rather than over the gallery.
-    const auto ground = Kit::Gradient(back, Theme::Ember);
+    const auto ground = Kit::Gradient(back, Theme::Lava);
     ground->RaycastTarget = true;
     _button = Kit::TapArea(this, "TapToContinue").Fill();
 

@@ -16,8 +16,6 @@
 namespace Code {
 namespace {
 
-constexpr Color LavaTop = Color::Hex(0xFF8A3D);
-constexpr Color LavaBottom = Color::Hex(0xC9304F);
 constexpr Color LavaSea = Color::Hex(0xFF7A3D);
 constexpr float CounterDuration = 0.4f;
 constexpr float PulseDuration = 0.2f;
@@ -25,8 +23,8 @@ constexpr float LateBotsSpread = 0.5f;
 
 EventTheme LavaTheme() {
     EventTheme theme;
-    theme.TopGradient = LavaTop;
-    theme.BottomGradient = LavaBottom;
+    theme.TopGradient = Theme::Lava.Top;
+    theme.BottomGradient = Theme::Lava.Bottom;
     theme.Hero = Sprite("emoji/volcano");
     return theme;
 }

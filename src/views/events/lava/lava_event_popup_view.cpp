@@ -8,7 +8,7 @@ REGISTER_TEMPLATE(LavaEventPopupView);
 
 void LavaEventPopupView::Build() {
     const auto extras = BuildEventPopup("Play", "common.play");
-    _stage->Gradient = CornerColors::Vertical(Color::Hex(0xFF8A3D), Color::Hex(0xC9304F));
+    _stage->Gradient = CornerColors::Vertical(Theme::Lava.Top, Theme::Lava.Bottom);
     Kit::Icon(_heroDisc, "emoji/volcano", 330);
     _timer->SetActive(false);
     const auto prize = Kit::Row(extras, 16).Height(110);

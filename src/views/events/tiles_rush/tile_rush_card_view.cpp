@@ -14,7 +14,7 @@ constexpr float BarWidth = 300;
 REGISTER_TEMPLATE(TileRushCardView);
 
 void TileRushCardView::Build() {
-    const auto card = BuildCard(Theme::Sunset, {}, "tiles_rush.title", "tiles_rush.open");
+    const auto card = BuildCard(Theme::TileRush, {}, "tiles_rush.title", "tiles_rush.open");
     _hero->Self().SetActive(false);
     Kit::Rays(_heroDisc, 380, Theme::Gold.WithAlpha(0.5f), -24);
     const auto rewardParent = Kit::Group(_heroDisc, "Reward").Size(200).AtY(24);

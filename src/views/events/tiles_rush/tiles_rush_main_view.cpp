@@ -77,7 +77,7 @@ void TilesRushMainView::Build() {
 /// the time left.
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
-    Kit::Gradient(stage, Theme::Sunset, Theme::CardRadius);
+    Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
     Kit::Title(stage, "tiles_rush.title", Theme::White).Width(640).Top(36);
     _infoButton = Kit::InfoButton(stage).Left(30).Top(36);
 
