@@ -22,6 +22,9 @@
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/top_panel_view.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
 using namespace Code;
@@ -44,6 +47,30 @@ protected:
         for (const auto& [id, progress] : Model().AchievementsProgress) {
             progress->LastClaimedRewards = progress->CompletedStages - 1;
         }
+    }
+
+    static AchievementsPlatesController& Plates() {
+        return *Container::Current()->Resolve<AchievementsPlatesController>();
+    }
+
+    /// Once the plates of the start have gone, only this achievement waits for a plate.
+    void PendOnly(const std::string& id) {
+        Do("wait 8");
+        Plates().DisposePlateViews();
+        Controller().PendingAchievements.Clear();
+        Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
+        Controller().AddPending(id);
+    }
+
+    static List<Handle<AchievementPlateView>> ShownPlates() {
+        const auto container =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
+        List<Handle<AchievementPlateView>> shown;
+        if (!container) return shown;
+        for (const auto& plate : container->Self().GetAllInChildren<AchievementPlateView>()) {
+            if (plate->Self().ActiveInHierarchy()) shown.Add(plate);
+        }
+        return shown;
     }
 
     std::vector<Json> Received() {
@@ -213,13 +240,7 @@ TEST_F(AchievementsTest, PlatesLandInAColumnAndALaterOneComesOutFromUnderTheOnes
     plates.ShowAchievementPlates();
     Do("wait 2");
 
-    const auto container =
-        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
-    ASSERT_TRUE(container);
-    List<Handle<AchievementPlateView>> shown;
-    for (const auto& plate : container->Self().GetAllInChildren<AchievementPlateView>()) {
-        if (plate->Self().ActiveInHierarchy()) shown.Add(plate);
-    }
+    List<Handle<AchievementPlateView>> shown = ShownPlates();
     ASSERT_EQ(shown.Count(), 3);
     shown.Sort(
         [](const auto& a, const auto& b) { return a->Self().AnchoredPosition().y > b->Self().AnchoredPosition().y; });
@@ -231,24 +252,40 @@ TEST_F(AchievementsTest, PlatesLandInAColumnAndALaterOneComesOutFromUnderTheOnes
     }
 }
 
-TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScreen) {
-    auto& plates = *Container::Current()->Resolve<AchievementsPlatesController>();
-    Do("wait 8");
-    plates.DisposePlateViews();
-    Controller().PendingAchievements.Clear();
-    const std::string id = "achievement_golden_tiles";
-    Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
-    Controller().AddPending(id);
-    plates.ShowAchievementPlates();
+TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLanded) {
+    PendOnly("achievement_golden_tiles");
+    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(top && top->CoinsView);
+    const Vector2 middle = Screen::Size() * 0.5f;
+    const Promise<> flight =
+        Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(30, middle, true, false, true);
+    Plates().ShowAchievementPlates();
 
-    const auto container =
-        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AchievementPlateViewsContainer>();
-    ASSERT_TRUE(container);
-    Handle<AchievementPlateView> plate;
-    for (const auto& each : container->Self().GetAllInChildren<AchievementPlateView>()) {
-        if (each->Self().ActiveInHierarchy()) plate = each;
+    ASSERT_EQ(ShownPlates().Count(), 1);
+    int frames = 0;
+    for (; frames < 600 && !flight.IsResolved(); ++frames) {
+        Do("wait 0.0167");
+        for (const auto& plate : ShownPlates()) {
+            ASSERT_FALSE(plate->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect()))
+                << "a plate covers the coins counter while coins fly to it, after " << frames << " frames";
+        }
     }
-    ASSERT_TRUE(plate);
+    ASSERT_TRUE(flight.IsResolved());
+    EXPECT_GT(frames, 30) << "the flight was long enough to be overtaken by a plate";
+
+    Do("wait 1");
+    const auto landed = ShownPlates();
+    ASSERT_EQ(landed.Count(), 1) << "the plate comes down once the coins are in";
+    EXPECT_TRUE(landed[0]->Self().WorldRect().Overlaps(top->Self().WorldRect()))
+        << "over the top bar, clear of the tab";
+}
+
+TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScreen) {
+    PendOnly("achievement_golden_tiles");
+    Plates().ShowAchievementPlates();
+    const auto shown = ShownPlates();
+    ASSERT_EQ(shown.Count(), 1);
+    const Handle<AchievementPlateView> plate = shown[0];
     const auto group = plate->Self().Get<CanvasGroup>();
     constexpr float Height = AchievementPlateView::Height;
     int faded = 0;

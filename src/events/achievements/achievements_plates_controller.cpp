@@ -10,6 +10,9 @@
 #include "meta/rewards/achievement_plate_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/rewards/coins_animation_controller.h"
+#include "ui/rewards/hearts_animation_controller.h"
+#include "ui/rewards/tickets_animation_controller.h"
 
 namespace Code {
 
@@ -23,7 +26,8 @@ bool AchievementsPlatesController::TryGetAchievementStageIndex(const Achievement
     return true;
 }
 
-/// Plates of an earlier entry still on screen hold the new ones back until the next entry.
+/// Plates of an earlier entry still on screen hold the new ones back until the next entry. They drop over the top
+/// bar, so they wait until what the tab flies into the bar has landed there and the player has seen it counted.
 void AchievementsPlatesController::ShowAchievementPlates() {
     const AchievementsConfig& config = *_configsProvider.AchievementsConfig;
     auto& pending = _achievementsController.PendingAchievements;
@@ -45,13 +49,26 @@ void AchievementsPlatesController::ShowAchievementPlates() {
         if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
         progress->SeenProgress = progress->Progress;
     }
-    container->AnimateDrop().Then(this, [this] { DisposePlateViews(); });
+    const int round = ++_round;
+    FlightsLanded().Then(this, [this, round, container] {
+        if (round != _round || !container) return;
+        container->AnimateDrop().Then(this, [this, round] {
+            if (round == _round) DisposePlateViews();
+        });
+    });
     _playerDataController.Save(false);
     container->OnAchievementClick.Disconnect(this);
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
+/// A tab may set its flights off just after its plates, so they are asked a frame later.
+Promise<> AchievementsPlatesController::FlightsLanded() {
+    co_await Tweens::DelayedCall(this, 0);
+    co_await Promises::All(List<Promise<>>{_coinsFlight.Landed(), _ticketsFlight.Landed(), _heartsFlight.Landed()});
+}
+
 void AchievementsPlatesController::DisposePlateViews() {
+    ++_round;
     if (!_configsProvider.AchievementsConfig->PlatesEnabled) return;
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) {
         container->DisposeViews();

@@ -5,6 +5,9 @@
 namespace Code {
 
 class AchievementsController;
+class CoinsAnimationController;
+class HeartsAnimationController;
+class TicketsAnimationController;
 class ConfigsProvider;
 class GameAssets;
 class PlayerDataController;
@@ -26,15 +29,21 @@ public:
 
 private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
+    Promise<> FlightsLanded();
 
     SceneObjectContainer& _scene = Inject();
     AchievementsController& _achievementsController = Inject();
     PlayerDataController& _playerDataController = Inject();
     ConfigsProvider& _configsProvider = Inject();
     GameAssets& _gameAssets = Inject();
+    CoinsAnimationController& _coinsFlight = Inject();
+    TicketsAnimationController& _ticketsFlight = Inject();
+    HeartsAnimationController& _heartsFlight = Inject();
 
     /// The plates on screen.
     List<std::string> _achievementsToShow;
+    /// Counts the shows and disposals, so that a drop still waiting for its turn knows when its plates are gone.
+    int _round = 0;
 };
 
 }  // namespace Code

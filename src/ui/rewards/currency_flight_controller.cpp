@@ -5,6 +5,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/bezier.h"
+#include "foundation/utils/promise_extensions.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/ui_utils.h"
@@ -40,8 +41,16 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
     }
     _storedAmount = 0;
 
+    ++_flying;
     co_await Promises::All(flights);
     UpdateReserved(-std::max(0, uncarried));
+    if (--_flying == 0) PromiseExtensions::ResolveAndClear(_landed);
+}
+
+Promise<> CurrencyFlightController::Landed() {
+    if (_flying == 0) return Promise<>::Resolved();
+    if (!_landed) _landed = Promise<>::Pending();
+    return _landed;
 }
 
 Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target,

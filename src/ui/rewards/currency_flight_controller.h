@@ -21,6 +21,8 @@ public:
     /// What has been collected for a later flight into the menu's bar.
     int StoredAmount() const { return _storedAmount; }
     void ResetStoredAmount() { _storedAmount = 0; }
+    /// Resolves once every flight under way has landed in the bar; at once when none is under way.
+    Promise<> Landed();
 
 protected:
     Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
@@ -33,6 +35,9 @@ protected:
     int _storedAmount = 0;
 
 private:
+    int _flying = 0;
+    Promise<> _landed;
+
     Promise<> FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target, float extraDuration, int carried);
 
     SceneObjectContainer& _sceneObjects = Inject();
