@@ -8,10 +8,19 @@
 namespace Code {
 namespace {
 
-Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term) {
+// A switch with its name, and under the name what it does where the name alone would not say.
+Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
+                                std::string_view hint = {}) {
     const auto row = Kit::Group(parent, name).Height(Theme::TouchSize).FillWidth().AsRow(Theme::Gap).Padding(12, 0);
     Kit::Icon(row, glyph, 72, Theme::Blue);
-    Kit::Text(row, term).Grow();
+    if (hint.empty()) {
+        Kit::Text(row, term).Grow();
+    } else {
+        row.HugHeight().Padding(12, 12, 16, 16);
+        const auto words = Kit::Column(row, 4).Aligned({0, 0.5f}).Grow();
+        Kit::Text(words, term);
+        Kit::Paragraph(words, hint, Theme::Caption);
+    }
     return Kit::View<SliderView>(row, name);
 }
 
@@ -34,7 +43,8 @@ void SettingsView::BuildSwitches(Kit::Box parent) {
     MusicSlider = SwitchRow(parent, "Music", "glyph/music-notes-fill", "settings.music");
     VibrationSlider = SwitchRow(parent, "Vibration", "glyph/vibrate-fill", "settings.vibration");
     NotifSlider = SwitchRow(parent, "Notifications", "glyph/bell-fill", "settings.notifications");
-    RowRemoveSlider = SwitchRow(parent, "RowRemove", "glyph/broom-fill", "settings.row_remove");
+    RowRemoveSlider =
+        SwitchRow(parent, "RowRemove", "glyph/broom-fill", "settings.row_remove", "settings.row_remove_hint");
     RowRemoveRectTransform = RowRemoveSlider->Self().Parent();
 }
 
