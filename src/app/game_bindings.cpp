@@ -21,6 +21,7 @@
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
 #include "views/events/book/book_event_presenter.h"
+#include "views/events/common/common_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
@@ -60,6 +61,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
+    container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
     container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();

@@ -1,11 +1,10 @@
 #include "events/common/common_event.h"
 
 #include "engine/core/serialize.h"
+#include "events/common/common_event_screens.h"
 #include "events/event_kinds.h"
 #include "events/events_utils.h"
 #include "playerdata/goods/currency.h"
-#include "views/events/common/common_event_card_view.h"
-#include "views/events/common/common_event_main_state.h"
 
 namespace Code {
 
@@ -94,12 +93,11 @@ void CommonEvent::OnStarted() {
 }
 
 void CommonEvent::OpenWindow(const std::string& enterType) {
-    if (_menu.IsIn<CommonEventMainState>()) return;
-    _menu.Enter<CommonEventMainState>(CommonEventPayload{RefTo(this), Progress(), enterType});
+    _screens.OpenWindow(RefTo(this), Progress(), enterType);
 }
 
 void CommonEvent::FillCard(EventCardView& card) {
-    dynamic_cast<CommonEventCardView&>(card).SetLevelsCount(GetLevelCount());
+    _screens.FillCard(card, GetLevelCount());
 }
 
 }  // namespace Code

@@ -7,6 +7,8 @@
 
 namespace Code {
 
+struct ICommonEventScreens;
+
 /// A themed set of levels with three gifts. Gifts go by tier: 0 small, 1 medium, 2 big.
 class CommonEvent : public EventKind<CommonEventData, CommonEventProgress, &PlayerModel::CommonEventProgress> {
 public:
@@ -44,6 +46,7 @@ private:
     void ClaimTier(int tier);
     List<std::string> ListedLevels() const;
 
+    ICommonEventScreens& _screens = Inject();
     PremiumLevelsHelper& _premiumHelper = Inject();
     EventPremiumLevels _premiumLevels{_premiumHelper};
 };
