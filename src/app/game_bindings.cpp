@@ -20,6 +20,7 @@
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
+#include "ui/rewards/hearts_animation_controller.h"
 #include "views/events/book/book_event_presenter.h"
 #include "views/events/common/common_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
@@ -59,6 +60,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IBoosterEvents, AnalyticsFacade>();
     container.BindImplementation<IAnalyticsReadiness, FirebaseInitializer>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
+    container.BindImplementation<IHeartsFlight, HeartsAnimationController>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
     container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();
