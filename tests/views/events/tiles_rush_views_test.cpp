@@ -3,6 +3,7 @@
 #include "engine/text/localization.h"
 #include "support/ui_test.h"
 #include "views/events/tiles_rush/tile_rush_anim_view.h"
+#include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 
@@ -29,6 +30,30 @@ TEST_F(TilesRushViewsTest, TheDescriptionShrinksIntoTheRoomAboveItsBarHoweverLon
         EXPECT_GT(description->Self().WorldRect().Min.y, bar->Self().WorldRect().Max().y) << words << " words";
         EXPECT_EQ(description->FittedFontSize() < description->FontSize, (words > 3)) << words << " words";
     }
+}
+
+// The card and the road's header show the rush's own picture; the reward being played for stands at the end of the
+// bar that the tiles fill, beside the picture rather than on it.
+template <class View>
+void ExpectOwnPictureAndRewardAtTheBarsEnd(const Handle<Node>& root) {
+    SCOPED_TRACE(typeid(View).name());
+    const auto view = Kit::View<View>(root);
+    Layout::Refresh(view->Self());
+    Handle<Image> hero;
+    for (const Handle<Image>& image : view->Self().template GetAllInChildren<Image>())
+        if (image->Sprite.Key() == "tiles_rush/hero") hero = image;
+    ASSERT_TRUE(hero);
+    EXPECT_TRUE(hero->Self().ActiveInHierarchy());
+    const Handle<Kit::ProgressBar> bar = view->Self().template GetInChildren<Kit::ProgressBar>();
+    ASSERT_TRUE(bar);
+    const Rect reward = view->RewardView->Self().WorldRect();
+    EXPECT_NEAR(reward.Center().x, bar->Self().WorldRect().Max().x, reward.Size.x / 4);
+    EXPECT_FALSE(hero->Self().WorldRect().Contains(reward.Center()));
+}
+
+TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar) {
+    ExpectOwnPictureAndRewardAtTheBarsEnd<TileRushCardView>(Root);
+    ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
 }
 
 // The road shows no reward on a step that is done: the step says that it is done, across its card, which is not one

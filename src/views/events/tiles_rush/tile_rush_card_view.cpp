@@ -7,24 +7,24 @@ namespace Code {
 namespace {
 
 constexpr float FillDuration = 0.5f;
-constexpr float BarWidth = 300;
+constexpr float BarWidth = 270;
+constexpr float RewardSize = 140;
 
 }  // namespace
 
 REGISTER_TEMPLATE(TileRushCardView);
 
+/// The rush's own picture on the disc; beneath it the bar that the tapped tiles fill, from the tile at its start to the
+/// reward it is filling towards at its end.
 void TileRushCardView::Build() {
-    const auto card = BuildCard(Theme::TileRush, {}, "tiles_rush.title", "tiles_rush.open");
-    _hero->Self().SetActive(false);
-    Kit::Rays(_heroDisc, 380, Theme::Gold.WithAlpha(0.5f), -24);
-    const auto rewardParent = Kit::Group(_heroDisc, "Reward").Size(200).AtY(24);
-    RewardParentRect = rewardParent;
-    RewardView = Kit::View<TileRushRewardItemView>(rewardParent, 200.0f);
-
-    _fill = Kit::Bar(_heroDisc, Theme::Gold, 56).Width(BarWidth).At(16, -138);
+    const auto card = BuildCard(Theme::TileRush, Sprite("tiles_rush/hero"), "tiles_rush.title", "tiles_rush.open");
+    _fill = Kit::Bar(_heroDisc, Theme::Gold, 56).Width(BarWidth).At(-40, -140);
     _fill->Track->Color = Theme::Shade;
     _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", 92).Left(-46).AtY(0).Pivot(0.5f, 0.5f);
+    const auto rewardParent = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(6);
+    RewardParentRect = rewardParent;
+    RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
     _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(300).Top(164);
 }
 

@@ -12,7 +12,8 @@ constexpr float RowWidth = 780;
 constexpr float BubbleSize = 116;
 constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
-constexpr float HeroSize = 330;
+constexpr float HeroSize = 320;
+constexpr float RewardSize = 160;
 constexpr Color DoneColor = Theme::Green.Lip;
 constexpr Theme::Tone DoneTone{Color::Hex(0xE6F8ED), Color::Hex(0xBCE8CD)};
 
@@ -73,29 +74,30 @@ void TilesRushMainView::Build() {
     _closeButton = Kit::CloseButton(popup);
 }
 
-/// The card's gradient and its hero, the reward being played for, with the title, the tiles gathered towards it and
-/// the time left.
+/// The card's gradient and the rush's own picture, with the title, what to do, the bar of the tiles gathered towards
+/// the reward at its end, and the time left.
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
     Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
     Kit::Title(stage, "tiles_rush.title", Theme::White).Width(640).Top(36);
     _infoButton = Kit::InfoButton(stage).Left(30).Top(36);
 
-    // The description has the room above the bar, and shrinks to fit it rather than running under the bar.
-    constexpr float TextTop = 170, BarBottom = 110, BarHeight = 56, Gap = 16, TextWidth = 500;
+    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(24).Top(110);
+    Kit::Rays(hero, HeroSize + 60, Theme::Gold.WithAlpha(0.45f), -24);
+    Kit::Hero(hero, "tiles_rush/hero", Theme::White, HeroSize);
+
+    // The description has the room beside the picture and above the bar, and shrinks to fit it.
+    constexpr float TextTop = 170, BarBottom = 104, BarHeight = 56, Gap = 16, TextWidth = 500;
     Kit::Paragraph(stage, "tiles_rush.description", Theme::Strong.Sized(40).In(Theme::White))
         .Size(TextWidth, HeaderHeight - TextTop - BarBottom - BarHeight - Gap)
         .Left(50)
         .Top(TextTop);
-    _fill = Kit::Bar(stage, Theme::Gold, BarHeight).Width(TextWidth - 40).Left(90).Bottom(BarBottom);
+    _fill = Kit::Bar(stage, Theme::Gold, BarHeight).FillWidth(100, 150).Bottom(BarBottom);
     _fill->Track->Color = Theme::Shade;
     _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     Kit::Icon(_fill->Self(), "ui/golden_tile", 90).Left(-45).AtY(0);
-
-    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(40).AtY(-10);
-    Kit::Rays(hero, HeroSize + 80, Theme::Gold.WithAlpha(0.5f), -24);
-    Kit::Circle(hero, HeroSize, Theme::White.WithAlpha(0.22f));
-    RewardView = Kit::View<TileRushRewardItemView>(Kit::Group(hero, "Reward").Size(220), 220.0f);
+    const auto reward = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(8);
+    RewardView = Kit::View<TileRushRewardItemView>(reward, RewardSize);
     _timerText = Kit::TimerPlate(stage, Theme::Mist).Bottom(-40)->Caption;
 }
 
