@@ -2,7 +2,10 @@
 #include "content/configs/new_start_config.h"
 #include "content/configs/win_rates_config.h"
 #include "content/data/story.h"
+#include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
@@ -16,6 +19,9 @@
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
+#include "views/level/board/level_bg_image.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_next_level_select_panel.h"
 #include "views/level/win/win_screen_buttons_view.h"
@@ -93,6 +99,47 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     EXPECT_EQ(StateAfter(8), "MetaGameState");
     EXPECT_EQ(coins.GetShownCoins(), Coins());
     EXPECT_FALSE(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)]);
+}
+
+// The won picture stands whole between the headline and the cards under it, whatever its shape: the part of its square
+// that reaches past the board, as a strawberry's leaves stand over its top row, included.
+TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
+    const struct {
+        const char* Shape;
+        List<std::string> Rows;
+        std::array<int, 4> Offsets;  // above, below, left, right
+    } pictures[] = {
+        {"wide", {"<....>"}, {0, 0, 0, 0}},
+        {"tall, with leaves over it", {"^", "o", "o", "o", "v"}, {2, 0, 0, 0}},
+        {"square, with edges past it", {"<oo>", "oooo", "<oo>"}, {1, 0, 1, 1}},
+    };
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const auto bottom = [](const Node& node) { return ScreenSpace::FromLocal(node, node.LocalRect().Min).y; };
+    const auto top = [](const Node& node) { return ScreenSpace::FromLocal(node, node.LocalRect().Max()).y; };
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(450, 1100)}) {
+        Screen::SetWindowSize(size.x, size.y);
+        for (const auto& picture : pictures) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << picture.Shape);
+            Data->AlphaOffsets = picture.Offsets;
+            Play(picture.Rows);
+            Do("solve");
+            WaitForChoice();
+            const LevelBgImage& image = *Level().LevelBgImage();
+            const Rect world = Rect::Around(image.Self().Position(), {image.GetWorldWidth(), image.GetWorldHeight()});
+            const Camera& camera = scene->TryGetObject<MetaCameraView>()->PictureCamera();
+            const Rect shown =
+                Rect::Between(camera.WorldToScreenPoint(world.Min), camera.WorldToScreenPoint(world.Max()));
+            const Node& headline = View().Self().Find("Headline")->GetInChildren<Label>()->Self();
+            EXPECT_LT(shown.Max().y, bottom(headline)) << "the picture runs under the headline";
+            EXPECT_GT(shown.Min.y, top(View().CardsScrollWinView->Self())) << "the picture runs under the cards";
+            EXPECT_GE(shown.Min.x, 0);
+            EXPECT_LE(shown.Max().x, Screen::Size().x);
+            for (const char* leave : {"Claim", "Continue"}) {
+                if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;
+            }
+            Driver().Wait(6);
+        }
+    }
 }
 
 TEST_F(WinTest, ASkippedAdLeavesWithThePlainReward) {

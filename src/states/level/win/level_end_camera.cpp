@@ -84,13 +84,21 @@ Promise<> LevelEndController::ZoomOut() {
     }
 }
 
+Rect LevelEndController::DrawnPicture() const {
+    const Rect board = Rect::Between(Vector2(_variables.PlayAreaMin) - 0.5f, Vector2(_variables.PlayAreaMax) - 0.5f);
+    const Handle<LevelBgImage> picture = _level.hasLevelBgImage() ? _level.LevelBgImage() : nullptr;
+    const Vector2 size = picture ? Vector2(picture->GetWorldWidth(), picture->GetWorldHeight()) : Vector2(0, 0);
+    return size.x > 0 && size.y > 0 ? Rect::Around(picture->Self().Position(), size) : board;
+}
+
+// The whole picture is framed, not only its board: the leaves over a strawberry stand above the board's top row, and
+// a frame of the board alone would lift them into the headline.
 Promise<> LevelEndController::ZoomOutPlayArea(float scale, float yModifier) {
-    const Vector2 span(_variables.PlayAreaMax - _variables.PlayAreaMin);
-    const float size = LongerSide(span) * CameraScaleIncrease * scale;
+    const Rect picture = DrawnPicture();
+    const float size = LongerSide(picture.Size) * CameraScaleIncrease * scale;
     const LevelData& level = *_level.LevelData();
     const float customLift = level.CustomSpritePosition ? level.CustomSpriteScale * level.CustomSpriteYWinMult : 1;
-    const Vector2 center = Vector2(_variables.PlayAreaMin) + (span - 1.0f) / 2.0f;
-    return ZoomOutTo(center - Vector2(0, size * yModifier * customLift), size);
+    return ZoomOutTo(picture.Center() - Vector2(0, size * yModifier * customLift), size);
 }
 
 Promise<> LevelEndController::ZoomOutCollections() {

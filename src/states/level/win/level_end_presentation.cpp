@@ -257,10 +257,9 @@ void LevelEndController::StopVideoLoop() {
 }
 
 Rect LevelEndController::PictureOnScreen() const {
-    const LevelData& level = *_level.LevelData();
+    const Rect picture = DrawnPicture();
     const Camera& camera = CameraView().PictureCamera();
-    return Rect::Between(camera.WorldToScreenPoint({-0.5f, -0.5f}),
-                         camera.WorldToScreenPoint({level.Width - 0.5f, level.Height - 0.5f}));
+    return Rect::Between(camera.WorldToScreenPoint(picture.Min), camera.WorldToScreenPoint(picture.Max()));
 }
 
 Promise<> LevelEndController::ShowDefaultEndAnimations() {
