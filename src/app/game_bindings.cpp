@@ -24,6 +24,7 @@
 #include "views/events/book/book_event_presenter.h"
 #include "views/events/common/common_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
+#include "views/events/pass/pass_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
 #include "views/events/wheel/wheel_presenter.h"
@@ -62,6 +63,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<IHeartsFlight, HeartsAnimationController>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
+    container.BindImplementation<IPassEventScreens, PassEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
     container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();

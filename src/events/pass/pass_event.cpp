@@ -3,19 +3,11 @@
 #include "engine/core/serialize.h"
 #include "events/event_kinds.h"
 #include "events/events_utils.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
-#include "meta/gallery/gallery_view.h"
+#include "events/pass/pass_event_screens.h"
 #include "playerdata/goods/currency.h"
 #include "sdks/analytics/economy_events.h"
 #include "states/level/golden_tile_skin_controller.h"
 #include "states/level/win/level_end_controller.h"
-#include "views/events/pass/pass_event_card_view.h"
-#include "views/events/pass/pass_event_main_state.h"
-#include "views/events/pass/pass_event_popup_view.h"
-#include "views/events/pass/pass_event_win_button_view.h"
-#include "views/level/win/gameplay_win_view.h"
-#include "views/level/win/win_screen_event_buttons_container.h"
 
 namespace Code {
 
@@ -26,7 +18,7 @@ void PassEvent::Initialize() {
     EventKind::Initialize();
     if (!Data->GoldenTileSkinID.empty()) _goldenTileSkin.SetSkin(Data->GoldenTileSkinID, RemoteID);
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { SetupWinWidget(); });
-    _assets.LoadTemplate<PassEventWinButtonView>().Then(_run, [this](const auto&) { _hasWinButtonTemplate = true; });
+    _screens.LoadWinButton().Then(_run, [this] { _hasWinButtonTemplate = true; });
 }
 
 void PassEvent::BeginCleanup() {
@@ -135,60 +127,34 @@ PassEventAnalyticsData PassEvent::AnalyticsData(const std::string& enterType) co
 }
 
 void PassEvent::OpenWindow(const std::string& enterType) {
-    if (_menu.IsIn<PassEventMainState>()) return;
-    _menu.Enter<PassEventMainState>(PassEventPayload{RefTo(this), Progress(), enterType});
+    _screens.OpenWindow(RefTo(this), Progress(), enterType);
 }
 
 void PassEvent::FillCard(EventCardView& card) {
-    auto& passCard = dynamic_cast<PassEventCardView&>(card);
-    const bool hasClaims = GetStagesToOpen() > 0;
-    passCard.SetStage(Progress()->Stage);
-    passCard.SetupButton(!hasClaims, Data->CardButtonTerm);
-    passCard.SetInFocus(hasClaims);
+    _screens.FillCard(
+        card, {.Stage = Progress()->Stage, .HasClaims = GetStagesToOpen() > 0, .ButtonTerm = Data->CardButtonTerm});
 }
 
 void PassEvent::FillPopup(EventPopupView& popup) {
-    auto& passPopup = dynamic_cast<PassEventPopupView&>(popup);
-    if (passPopup.State() == PassPopupState::Start) {
-        passPopup.SetTexts(Data->TitleTerm, Data->CardButtonTerm, Data->StartDescriptionTerm);
-    } else {
-        passPopup.SetTexts(Data->TitleTerm, Data->ClaimTerm, Data->EndDescriptionTerm);
-    }
+    _screens.FillPopup(popup, *Data);
 }
 
 void PassEvent::SetupWinWidget() {
     if (!_hasWinButtonTemplate || !HasProgress()) return;
     if (IsEventCompleted()) {
         RemoveWinButton();
-        if (_card) {
-            _card->SetCompleted(Look()->BannerShowTerm);
-            if (const auto gallery = _scene.TryGetObject<GalleryView>()) gallery->SortTopViews();
-        }
+        if (_card) _screens.ShowCardCompleted(*_card, Look()->BannerShowTerm);
         return;
     }
-    const auto win = _scene.TryGetObject<GameplayWinView>();
-    if (!win || !win->WinScreenEventButtons) return;
-    WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!buttons.PassEventWinButtonView) {
-        buttons.PassEventWinButtonView = ObjectPool::CreatePoolAndSpawn(
-            Template<PassEventWinButtonView>(NameOf<PassEventWinButtonView>()), buttons.GroupRt());
-    }
-    PassEventWinButtonView& button = *buttons.PassEventWinButtonView;
-    button.SetEvent(RefTo(this));
     const bool hasClaims = HasUnclaimedRewards();
-    const std::string& term = hasClaims ? Data->GetTerm : Data->PassTerm;
-    button.Setup(hasClaims ? Data->WinIconActive : Data->WinIcon, term, term);
+    _screens.ShowWinButton(RefTo(this), hasClaims ? Data->WinIconActive : Data->WinIcon,
+                           hasClaims ? Data->GetTerm : Data->PassTerm);
 }
 
 // The template is dropped with the button, so that no later win shows it again.
 void PassEvent::RemoveWinButton() {
     _hasWinButtonTemplate = false;
-    const auto win = _scene.TryGetObject<GameplayWinView>();
-    if (!win || !win->WinScreenEventButtons) return;
-    WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!buttons.PassEventWinButtonView || buttons.PassEventWinButtonView->PassEvent.Get() != this) return;
-    ObjectPool::Recycle(std::exchange(buttons.PassEventWinButtonView, nullptr)->Self());
-    buttons.OnRemoveButton();
+    _screens.RemoveWinButton(*this);
 }
 
 }  // namespace Code

@@ -9,7 +9,7 @@ namespace Code {
 
 class GoldenTileSkinController;
 class LevelEndController;
-class PassEventWinButtonView;
+struct IPassEventScreens;
 
 /// A track of stages, opened by points that golden tiles bring. Each reached stage has a reward to claim, and some
 /// offer one more for an advert or a ticket.
@@ -58,6 +58,7 @@ private:
 
     GoldenTileSkinController& _goldenTileSkin = Inject();
     LevelEndController& _levelEnd = Inject();
+    IPassEventScreens& _screens = Inject();
 
     bool _hasWinButtonTemplate = false;
 };
