@@ -113,6 +113,7 @@ TEST_F(CalendarTest, TodayAndAPastDayAreWonAndTheMonthsFirstGiftIsClaimed) {
     WinAndReturn();
     EXPECT_TRUE(IsDone(Month.AddDays(9)));
 
+    Do("wait 3");  // the medal plates of the wins drop over the top once their coins have landed
     const int coins = Model().Coins;
     Press("CalendarRewardsProgressView/Gift1");
     DismissPopups();
