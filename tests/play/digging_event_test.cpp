@@ -14,6 +14,7 @@
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_main_view_controller.h"
 #include "views/events/digging/digging_event_progress_view.h"
+#include "views/events/digging/digging_field_views.h"
 
 using namespace Code;
 
@@ -177,6 +178,54 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
     EXPECT_TRUE(Model().CompletedEvents.Contains(Cove));
     EXPECT_EQ(Do("screen")["substate"], "GalleryState");
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+// What is dug reads at a glance: a broken cell leaves its pit in the sand, and a found treasure its print in its pits,
+// also when the window opens again.
+TEST_F(DiggingEventTest, DugCellsLeaveTheirPitsAndFoundTreasuresTheirPrints) {
+    const auto shown = [](const auto& matches) {
+        int count = 0;
+        for (const Handle<Image>& image : Node::World().GetAllInChildren<Image>())
+            count += image->Self().ActiveInHierarchy() && matches(*image);
+        return count;
+    };
+    const auto pits = [&] { return shown([](const Image& image) { return image.Sprite.Key() == "digging/hole"; }); };
+    const auto prints = [&] { return shown([](const Image& image) { return image.Self().Name == "Print"; }); };
+    const auto found = [] {
+        int count = 0;
+        for (const Handle<FoundTreasureView>& counter : Node::World().GetAllInChildren<FoundTreasureView>())
+            count += counter->Count;
+        return count;
+    };
+
+    StartInTheGallery();
+    OpenCard(Cove);
+    Do("wait 2");
+    const Vector2Int size = Digging()->Data->DiggingFieldsData[0].FieldSize;
+    EXPECT_EQ(pits(), size.x * size.y) << "a pit lies under every cell";
+    EXPECT_EQ(prints(), 0);
+    Digging()->AddPickaxes(20, "");
+    for (int tries = 0; tries < 40 && found() == 0; ++tries) {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"].get<std::string>() != "DiggingEventCellView/Cell") continue;
+            Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
+            break;
+        }
+        Do("wait 2");
+    }
+    const int treasures = found();
+    ASSERT_GT(treasures, 0);
+    EXPECT_EQ(prints(), treasures);
+
+    Do("back");
+    Do("wait 1");
+    DismissPopups();
+    OpenCard(Cove);
+    Do("wait 2");
+    EXPECT_EQ(found(), treasures);
+    EXPECT_EQ(prints(), treasures) << "the prints are there again when the window opens again";
+    EXPECT_EQ(pits(), size.x * size.y);
 }
 
 TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndAsksBeforeLeaving) {

@@ -7,6 +7,12 @@
 #include "views/events/digging/digging_field_views.h"
 
 namespace Code {
+namespace {
+
+/// A found treasure's print in the sand it lay in.
+constexpr Color PrintColor = Color::Hex(0x7A4A22, 0.45f);
+
+}  // namespace
 
 REGISTER_TEMPLATE(DiggingEventMainView);
 
@@ -49,6 +55,7 @@ void DiggingEventMainView::Build() {
     _fieldCanvasGroup = field->Add<CanvasGroup>();
     Kit::Rounded(field, Color::Hex(0x7A5230), 40).Fill(-14);
     Kit::Rounded(field, Color::Hex(0xE9C99A), 32).Fill();
+    _holesRt = Kit::Group(field, "Holes").Fill();
     _fieldTreasuresContainer = Kit::Group(field, "Treasures").Fill();
     _fieldTreasuresCanvasGroup = _fieldTreasuresContainer->Add<CanvasGroup>();
     _shadowsRt = Kit::Group(field, "Shadows").Fill();
@@ -134,6 +141,30 @@ Handle<DiggingCellShadowView> DiggingEventMainView::AddCellShadowView() {
 
 Handle<DiggingEventParticleView> DiggingEventMainView::AddParticleView() {
     return ObjectPool::CreatePoolAndSpawn<DiggingEventParticleView>(FieldRt);
+}
+
+void DiggingEventMainView::LayHoles(Vector2Int cells, float side, float inset) {
+    const int count = std::max(0, cells.x) * std::max(0, cells.y);
+    while (_holes.Count() < count) _holes.Add(Kit::Icon(_holesRt, "digging/hole", side));
+    for (int i = 0; i < _holes.Count(); ++i) {
+        Node& hole = _holes[i]->Self();
+        hole.SetActive(i < count);
+        if (i >= count) continue;
+        const Vector2 cell(static_cast<float>(i % cells.x), static_cast<float>(i / cells.x));
+        hole.SetAnchor({0, 0}).SetSize({side, side}).SetAnchoredPosition(cell * side + Vector2((side + inset) / 2));
+    }
+    for (const Handle<Image>& print : _prints) print->Self().SetActive(false);
+}
+
+void DiggingEventMainView::MarkFound(const Sprite& treasure, Vector2 centre, Vector2 size) {
+    Handle<Image> print;
+    for (const Handle<Image>& spare : _prints)
+        if (!spare->Self().ActiveSelf()) print = spare;
+    if (!print) print = _prints.Add(Kit::Icon(_holesRt, {}, 100, PrintColor).Named("Print"));
+    print->Sprite = treasure;
+    print->PreserveAspect = true;
+    print->Self().SetActive(true);
+    print->Self().SetAnchor({0.5f, 0.5f}).SetSize(size * 0.8f).SetAnchoredPosition(centre).SetAsLastSibling();
 }
 
 void DiggingEventMainView::SetActiveTimerFinished(bool isFinished) {

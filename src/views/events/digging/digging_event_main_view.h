@@ -59,6 +59,12 @@ public:
     Handle<DiggingEventCellView> AddDiggingEventCellView();
     Handle<DiggingCellShadowView> AddCellShadowView();
     Handle<DiggingEventParticleView> AddParticleView();
+    /// Lays the ground under a field of that many cells of that side, their first one that far inside the field's
+    /// corner: a dug pit under every cell, which shows once its cell is broken.
+    void LayHoles(Vector2Int cells, float side, float inset);
+    /// Leaves the print of a found treasure in its pits, its centre that far from the field's, until the holes are
+    /// laid again.
+    void MarkFound(const Sprite& treasure, Vector2 centre, Vector2 size);
     void SetActiveTimerFinished(bool isFinished);
     void SetFieldInteractable(bool isInteractable);
     /// Treasures under the cells vanish first and appear last.
@@ -78,6 +84,9 @@ private:
     Handle<Label> _pickaxesText;
     Handle<Node> _pickaxesBgRt;
     Handle<Node> _shadowsRt;
+    Handle<Node> _holesRt;
+    List<Handle<Image>> _holes;
+    List<Handle<Image>> _prints;
     Handle<Node> _fieldZoom;
     Handle<Node> _found;
     Handle<Node> _fieldTreasuresContainer;

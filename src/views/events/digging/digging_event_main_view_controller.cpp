@@ -131,6 +131,8 @@ Promise<> DiggingEventMainViewController::RevealTreasure(Handle<DiggingTreasureV
     PlatformAchievements::SendAchievement(PlatformAchievementType::CompleteDigging, 1, _playerData);
     DiggingEvent::OnTreasureRevealed().Raise();
     _revealed.Add(treasure);
+    if (const Ref<DiggingTreasureData> data = _event->Treasures.GetOr(treasure->Treasure))
+        _view->MarkFound(data->TreasureImage, treasure->Self().AnchoredPosition(), treasure->Self().Size());
     const Handle<FoundTreasureView> counter = _counters.GetOr(treasure->Treasure);
     if (counter) {
         co_await treasure

@@ -25,6 +25,7 @@ void DiggingEventMainViewController::CreateField() {
     }
     const float side = _cellSide;
     _view->FieldRt->SetSize({static_cast<float>(w) * side + FieldOffset, static_cast<float>(h) * side + FieldOffset});
+    _view->LayHoles(_field.FieldSize, side, FieldOffset);
 
     for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) {
@@ -145,10 +146,12 @@ void DiggingEventMainViewController::CreateRewards(const List<TreasurePlaceData>
             isCovered = true;
         }
         mean /= static_cast<float>(place.Cells.Count());
+        const Vector2 centre{mean.x * _cellSide + _cellSide / 2 - fieldSize.x / 2 + FieldOffset / 2,
+                             mean.y * _cellSide + _cellSide / 2 - fieldSize.y / 2 + FieldOffset / 2};
         if (isCovered) {
-            view->Self().SetAnchoredPosition({mean.x * _cellSide + _cellSide / 2 - fieldSize.x / 2 + FieldOffset / 2,
-                                              mean.y * _cellSide + _cellSide / 2 - fieldSize.y / 2 + FieldOffset / 2});
+            view->Self().SetAnchoredPosition(centre);
         } else if (const auto counter = _counters.GetOr(place.TreasureId)) {
+            _view->MarkFound(data->TreasureImage, centre, view->Self().Size());
             _revealed.Add(view);
             view->SetToTargetFast(counter->TreasureImageRt);
             ++counter->Count;
