@@ -440,6 +440,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         playNew(8, 11);
         const float column = offers.ScreenReach();
         EXPECT_GT(column, 0);
+        const Vector2 middle = Screen::Size() / 2.0f;
         const auto edges = [&] {
             return std::pair{camera.WorldToScreenPoint({-0.5f, 0}).x, camera.WorldToScreenPoint({7.5f, 0}).x};
         };
@@ -463,22 +464,40 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         EXPECT_GE(edges().first, -0.5f) << "the board starts whole";
         EXPECT_LE(edges().second, Screen::Size().x + 0.5f);
         playNew(8, 11);
-        const Vector2 middle = Screen::Size() / 2.0f;
         for (int drag = 0; drag < 6; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
         EXPECT_GT(edges().first, column) << "the left edge comes clear of the column";
         for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
         EXPECT_LT(edges().second, Screen::Size().x) << "and the right edge into the window";
 
-        // A board that cannot fit shows a whole tile at the column and half of one at the right, so that it plainly
-        // goes on.
-        fitZoom(15);
-        playNew(15, 15);
-        const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
-        const float atColumn = (column - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
-        const float atRight = (Screen::Size().x - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
-        EXPECT_NEAR(atColumn, std::round(atColumn), 0.05f) << "the column's edge falls between two tiles";
-        EXPECT_NEAR(atRight - std::floor(atRight), 0.5f, 0.05f) << "the window's edge halves a tile";
-        EXPECT_LE(Board().CameraView().CameraSize(), Board().CameraView().PictureMaxScale());
+        // A board bigger than the window stays on its middle and cuts a tile alike at each side, a quarter to three
+        // quarters of it in view, so that it plainly goes on both ways. One that only the column keeps from fitting,
+        // and that would reach under the icons on its middle, starts beside the column, whole at its left and with
+        // half a tile at the right. Dragged, every edge comes clear of the column and into the window.
+        for (const int columns : {11, 12, 15}) {
+            SCOPED_TRACE(testing::Message() << columns << " columns");
+            fitZoom(columns);
+            playNew(columns, 15);
+            const float size = Board().CameraView().CameraSize();
+            EXPECT_LE(size, Board().CameraView().PictureMaxScale());
+            const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+            const float hiddenLeft = (column - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
+            const float hiddenRight = (camera.WorldToScreenPoint({columns - 0.5f, 0}).x - Screen::Size().x) / cell;
+            const bool fitsTheWindow = columns + 0.4f <= Screen::Size().x / cell;
+            if (fitsTheWindow) {
+                EXPECT_TRUE(noTileUnderAnIcon());
+                EXPECT_NEAR(hiddenRight - std::floor(hiddenRight), 0.5f, 0.05f) << "the window's edge halves a tile";
+            } else {
+                EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
+                const float part = hiddenLeft - std::floor(hiddenLeft);
+                EXPECT_GE(part, 0.24f) << "a part of the edge tile shows";
+                EXPECT_LE(part, 0.76f);
+            }
+            for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
+            EXPECT_GT(camera.WorldToScreenPoint({-0.5f, 0}).x, column) << "the left edge comes clear of the column";
+            for (int drag = 0; drag < 24; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
+            EXPECT_LT(camera.WorldToScreenPoint({columns - 0.5f, 0}).x, Screen::Size().x)
+                << "and the right edge into the window";
+        }
         offers.RemoveOfferView(icon);
         Do("wait 0.5");
 

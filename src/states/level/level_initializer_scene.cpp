@@ -141,12 +141,15 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
     if (!resumed) {
         const CameraPlacement start{_cameraStart.Position, _cameraStart.Size};
-        CameraPlacement across = CameraExtensions::StartAcross(_variables, start, data.Width, camera.PictureMaxScale());
-        // The icons stand at the top of the column: a board whose tiles all pass below them needs no room beside it.
+        const float farthest = camera.PictureMaxScale();
+        CameraPlacement across = CameraExtensions::StartAcross(_variables, start, data.Width, farthest, true);
+        // The icons stand at the top of the column: a board whose tiles all pass below them needs no room beside it,
+        // and one whose middle leaves them clear stays on its middle.
         if (_variables.SafeAreaLeft > 0) {
+            const CameraPlacement centred = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
+            if (!AnyTileUnderTheOffers(data, centred, _variables)) across = centred;
             const float column = std::exchange(_variables.SafeAreaLeft, 0.0f);
-            const CameraPlacement open =
-                CameraExtensions::StartAcross(_variables, start, data.Width, camera.PictureMaxScale());
+            const CameraPlacement open = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
             _variables.SafeAreaLeft = column;
             if (!AnyTileUnderTheOffers(data, open, _variables)) across = open;
         }

@@ -56,7 +56,8 @@ float ClearOfColumn(const GameVariables& variables, float size, float x, std::op
     return std::max(x - covered, std::min(x, edge + size * Aspect() - 2 * covered));
 }
 
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize) {
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize,
+                            bool clearOfColumn) {
     // A little room beside the outer tiles, so that their arrows stand clear of the edge.
     constexpr float Room = 0.4f;
     const float clearShare = 1 - variables.SafeAreaLeft;
@@ -70,18 +71,24 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
     const float fittingSize = needed / (2 * Aspect() * clearShare);
     if (needed <= 2 * start.Size * Aspect() && start.Size < fittingSize) resize(std::min(fittingSize, maxSize));
 
-    float clear = 2 * start.Size * Aspect() * clearShare;
-    // Where play's farthest zoom is what cuts the board, the view would halve a tile at each side. Its left edge
-    // falls between two tiles instead, and it draws in until its right edge halves one. A level's own close start
-    // stays on the middle.
-    if (static_cast<float>(columns) > clear && start.Size >= maxSize) {
-        // A board that only the column keeps from fitting starts at its own left edge.
-        const bool onlyTheColumn = needed <= 2 * start.Size * Aspect();
-        clear = std::floor(clear - 0.5f) + 0.5f;
-        resize(clear / (2 * Aspect() * clearShare));
-        const float leftEdge = start.Position.x - static_cast<float>(columns) / 2;
-        const float left = onlyTheColumn ? leftEdge : std::round(start.Position.x - clear / 2 - leftEdge) + leftEdge;
-        start.Position.x = left + clear / 2;
+    const float clear = 2 * start.Size * Aspect() * clearShare;
+    const float across = static_cast<float>(columns);
+    if (across > clear && start.Size >= maxSize) {
+        if (clearOfColumn && needed <= 2 * start.Size * Aspect()) {
+            // A board that only the column keeps from fitting starts at its own left edge, beside the column, and
+            // draws in until its right edge halves a tile, so that it plainly goes on.
+            const float shown = std::floor(clear - 0.5f) + 0.5f;
+            resize(shown / (2 * Aspect() * clearShare));
+            start.Position.x += (shown - across) / 2;
+        } else {
+            // Otherwise the view stays on the board's middle, where the whole board stood a moment before, and each
+            // side cuts a tile alike, leaving a quarter to three quarters of it in view: the picture plainly goes on
+            // both ways, and the view draws in by less than a tile for it.
+            const float cut = (across - clear) / 2;
+            const float part = cut - std::floor(cut);
+            const float deeper = part < 0.25f ? 0.25f - part : part > 0.75f ? 1.25f - part : 0.0f;
+            if (deeper > 0) resize((clear - 2 * deeper) / (2 * Aspect() * clearShare));
+        }
     }
     // The middle of what the column leaves clear.
     start.Position.x -= start.Size * Aspect() * variables.SafeAreaLeft;

@@ -53,9 +53,11 @@ float ClearOfColumn(const GameVariables& variables, float size, float x, std::op
 
 /// Where play starts across a board of that many columns whose middle the start view is on. The board stands in the
 /// middle of what the offer column leaves clear, drawn out as far as play allows to fit. One that play's farthest zoom
-/// still cuts shows a whole tile at the left edge of the view and half of one at the right, so that the picture
-/// plainly goes on.
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize);
+/// still cuts stays on its middle and shows part of a tile at each side, so that the picture plainly goes on both ways;
+/// but one that only the column keeps from fitting starts beside it when asked to keep clear of the column, its left
+/// edge whole and half a tile at the right.
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize,
+                            bool clearOfColumn = false);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);

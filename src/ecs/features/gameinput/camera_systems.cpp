@@ -129,15 +129,17 @@ bool ZoomFieldSystem::CanZoom() const {
 void ZoomFieldSystem::Fit() {
     MetaCameraView& camera = *_input.CameraView();
     const Rect view = ScreenRectOf(_variables);
-    if (RectangleExtensions::RectInsideRectangle(_variables.ImageRect, view)) {
+    // The same limits as a drag's, or a drag that stopped at the room left of the board would be pulled back.
+    const Rect bounds = CameraRules::PanBounds(_variables);
+    if (RectangleExtensions::RectInsideRectangle(bounds, view)) {
         _variables.ScreenRect = view;
         return;
     }
-    const auto [offset, size] = CameraUtils::GetPositionAndSize(_variables.ImageRect, view, camera.CameraSize());
+    const auto [offset, size] = CameraUtils::GetPositionAndSize(bounds, view, camera.CameraSize());
     if (size != 0) camera.SetCameraSize(size);
     MoveCamera(camera, offset);
     // That is only close for the small steps of a pinch; a spin of the wheel can leave the view far outside.
-    MoveCamera(camera, WayBack(_variables.ImageRect, ScreenRectOf(_variables)));
+    MoveCamera(camera, WayBack(bounds, ScreenRectOf(_variables)));
 }
 
 void MoveFieldOnTouchSystem::Execute() {
