@@ -1,0 +1,52 @@
+// What tools/lint refuses of a kept callback that captures by reference, and what it lets through. It is not built:
+// lint checks that it finds exactly the lines marked "refused".
+#include <functional>
+#include <utility>
+
+struct Owner {};
+template <class... Args>
+using Action = std::function<void(Args...)>;
+
+struct Button {
+    template <class F>
+    void Connect(const Owner& owner, F handler);
+    template <class F>
+    void OnComplete(const Owner& owner, F handler);
+};
+
+Owner Visit();
+template <class F>
+int Count(F matches);
+
+struct Screen {
+    Button* _button = nullptr;
+    Action<> _later;
+    int _taps = 0;
+
+    void Taps();
+    void Tap() { ++_taps; }
+};
+
+void Screen::Taps() {
+    int taps = 0;
+    // Passed to what keeps it, after arguments of any kind.
+    _button->Connect(Owner(), [&] { ++taps; });                      // refused
+    _button->Connect(Visit(), [&taps] { ++taps; });                  // refused
+    _button->OnComplete(Owner{}, [this, &taps] { taps += _taps; });  // refused
+    // Kept in a member or an action.
+    _later = [&] { ++taps; };                     // refused
+    const Action<> action = [&taps] { ++taps; };  // refused
+    // Named first and passed on, as it is or moved.
+    const auto count = [&] { ++taps; };  // refused
+    _button->Connect(Owner(), count);
+    auto moved = [&taps] { ++taps; };  // refused
+    _button->OnComplete(Visit(), std::move(moved));
+
+    // Captures of this and of values, and references in a call that does not keep them.
+    _button->Connect(Owner(), [this] { Tap(); });
+    _button->Connect(Visit(), [this, taps] { _taps += taps; });
+    const auto tap = [this] { Tap(); };
+    _button->Connect(Owner(), tap);
+    const auto odd = [&](int value) { return value % 2 == taps; };
+    taps += Count(odd) + Count([&](int value) { return value > taps; });
+}
