@@ -211,6 +211,51 @@ TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
     EXPECT_EQ(popups, 1);
 }
 
+// The universal offer reads as one offer everywhere: its gallery card and its lose screen's banner show its picture
+// too, beside the price and clear of the title, the countdown, the button and the goods.
+TEST_F(OffersTest, TheUniversalOffersCardAndBannerShowItsPictureClearOfTheRest) {
+    KeepOnly({"UniversalTreasureChest"});
+    StartAt(30, Monday);
+    DismissPopups();
+    // The banner is the one with the bubble that says what a purchase on the lose screen gives back.
+    const auto check = [](const char* where, bool banner) {
+        SCOPED_TRACE(where);
+        int shown = 0;
+        for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+            const Handle<Node> art = view->Self().Find("Hero");
+            const auto bubble = view->Self().GetInChildren<NoHeartsBubbleOfferView>();
+            if (!view->Self().ActiveInHierarchy() || view->Self().Find("Head")) continue;
+            if ((bubble && bubble->Self().ActiveInHierarchy()) != banner) continue;
+            ++shown;
+            ASSERT_TRUE(art && art->ActiveInHierarchy()) << "the picture is on show";
+            const Rect picture = art->WorldRect();
+            const Rect card = view->Self().WorldRect();
+            EXPECT_TRUE(card.Contains(picture.Min) && card.Contains(picture.Max()));
+            for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+                if (label->Self().ActiveInHierarchy() && !label->Text().empty())
+                    EXPECT_FALSE(label->Self().WorldRect().Overlaps(picture)) << label->Text();
+            }
+            for (const auto& cell : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
+                Handle<Node> plate = cell->Self().Parent();
+                while (plate && !plate->Get<Image>()) plate = plate->Parent();
+                if (cell->Self().ActiveInHierarchy() && plate) EXPECT_FALSE(plate->WorldRect().Overlaps(picture));
+            }
+            EXPECT_FALSE(view->Self().Find("Buy")->WorldRect().Overlaps(picture));
+        }
+        EXPECT_EQ(shown, 1);
+    };
+    for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+        if (view->Self().ActiveInHierarchy()) ShowInCarousel(view->Self());
+    }
+    check("on the gallery's card", false);
+
+    ReadyToLose();
+    PlayALevel();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    Lose();
+    check("on the lose screen's banner", true);
+}
+
 TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {
     KeepOnly({"StarterPackWelcome"});
     StartAt(14, Monday);

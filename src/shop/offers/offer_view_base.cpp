@@ -25,6 +25,12 @@ constexpr float GoodsSpacing = 16;
 constexpr float HeadHeight = 600;
 constexpr float ArtSize = 280;
 constexpr float ArtTop = 150;
+/// On the card and the banner the price stands at the left under the title and the countdown, the picture beside it,
+/// and the goods' plate gives up some of its width to make the picture room.
+constexpr float PricesWidth = 220;
+constexpr float SideArtSize = 160;
+constexpr float SideArtLeft = 44 + PricesWidth + 20;
+constexpr float SideArtRoom = 44;
 
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
@@ -71,10 +77,14 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         });
         _gradientHolder = card->Face;
         frame = card;
-        _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(30).AtY(10).Hidden();
+        _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), SideArtSize)
+                       .Left(SideArtLeft)
+                       .AtY(isCard ? -45 : -40)
+                       .Hidden();
         // The title ends short of the goods; on the lose screen the discount sits at the goods' top left, where a
         // long title would reach.
         const float goodsWidth = isCard ? 450 : 480;
+        _goodsWidth = goodsWidth;
         _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White))
                          .Left(44)
                          .Top(32)
@@ -114,11 +124,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
     } else {
         const auto timer = Kit::TimerPlate(frame, Theme::Shade, 68).Left(44).Top(132);
         _timerText = timer->Caption;
-        const auto prices = Kit::Group(frame, "Prices").Size(310, 170).Left(44).Bottom(30);
+        const auto prices = Kit::Group(frame, "Prices").Size(PricesWidth, 170).Left(44).Bottom(30);
         const auto fullPrice = Kit::Text(prices, {}, Theme::Small.In(Theme::White)).Top(0);
         _fullPriceText = fullPrice;
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).At(0, 0);
-        _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).Bottom(0);
+        _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).FillWidth().Bottom(0);
         if (use == OfferViewType::LivesLost) _bubbleView = Kit::View<NoHeartsBubbleOfferView>(frame).Top(36).Right(36);
     }
 }
@@ -220,10 +230,14 @@ void OfferViewBase::SetGradient(Color top, Color bottom) {
 void OfferViewBase::SetMainArt(const Sprite& sprite) {
     const bool isShown = static_cast<bool>(sprite);
     _mainArt->Sprite = sprite;
-    if (!_head) return _mainArt->SetActive(isShown);
-    // The popup's head grows to hold the picture between the title and the goods.
+    // The picture stands on a disc of its own, which shows or hides it.
     _mainArt->Self().Parent()->SetActive(isShown);
-    _head->SetHeight(isShown ? HeadHeight + ArtSize : HeadHeight);
+    if (_head) {
+        // The popup's head grows to hold the picture between the title and the goods.
+        _head->SetHeight(isShown ? HeadHeight + ArtSize : HeadHeight);
+    } else {
+        _goodsArea->SetWidth(isShown ? _goodsWidth - SideArtRoom : _goodsWidth);
+    }
 }
 
 void OfferViewBase::SetTimer(int seconds) {

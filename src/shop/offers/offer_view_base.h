@@ -67,6 +67,8 @@ protected:
 
     OfferViewType _viewType = OfferViewType::Gallery;
     bool _fullTimer = false;
+    /// The goods' plate of the card or the banner, before it makes room for a picture.
+    float _goodsWidth = 0;
 
 private:
     void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, float scale, CurrencyProcessor& currency);
