@@ -23,6 +23,7 @@
 #include "ui/rewards/hearts_animation_controller.h"
 #include "views/events/book/book_event_presenter.h"
 #include "views/events/common/common_event_presenter.h"
+#include "views/events/digging/digging_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/pass/pass_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
@@ -66,6 +67,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IPassEventScreens, PassEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
     container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();
+    container.BindImplementation<IDiggingEventScreens, DiggingEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
     container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();

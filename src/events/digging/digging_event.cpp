@@ -2,24 +2,17 @@
 
 #include "content/assets/asset_provider.h"
 #include "engine/core/serialize.h"
+#include "events/digging/digging_event_screens.h"
 #include "events/event_kinds.h"
 #include "events/events_observer.h"
-#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "meta/gallery/gallery_state.h"
-#include "meta/gallery/gallery_view.h"
 #include "meta/popup_state_machine.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "sdks/analytics/economy_events.h"
 #include "states/level/win/level_end_controller.h"
 #include "ui/settings/exit_view_mediator.h"
-#include "views/events/digging/digging_event_card_view.h"
-#include "views/events/digging/digging_event_state.h"
-#include "views/events/digging/digging_event_win_button_view.h"
-#include "views/level/win/gameplay_win_view.h"
-#include "views/level/win/win_screen_event_buttons_container.h"
 
 namespace Code {
 
@@ -41,7 +34,8 @@ void DiggingEvent::Initialize() {
 Promise<> DiggingEvent::Load() {
     const Owner loads = _loads;
     try {
-        _winButtonTemplate = co_await _assets.LoadTemplate<DiggingEventWinButtonView>().While(loads);
+        co_await _screens.LoadWinButton().While(loads);
+        _hasWinButtonTemplate = true;
         for (const DiggingFieldData& field : Data->DiggingFieldsData) {
             for (const DiggingTreasureOnFieldCount& entry : field.Treasures) {
                 if (Treasures.ContainsKey(entry.DiggingTreasure)) continue;
@@ -144,9 +138,8 @@ void DiggingEvent::ReservePickaxes(int value) {
 }
 
 void DiggingEvent::EnterMainEventState(const std::string& source, bool isLastTimeShow) {
-    if (!HasProgress() || _menu.IsIn<DiggingEventState>()) return;
-    ExitViewMediator::SetPopupActive(false);
-    _menu.Enter<DiggingEventState>(DiggingEventPayload{RefTo(this), Progress(), source, isLastTimeShow});
+    if (!HasProgress()) return;
+    _screens.OpenWindow(RefTo(this), Progress(), source, isLastTimeShow);
 }
 
 void DiggingEvent::CompleteEvent() {
@@ -211,51 +204,29 @@ void DiggingEvent::FillCard(EventCardView&) {
 
 void DiggingEvent::RefreshReadyLook() {
     if (!_card || !HasProgress()) return;
-    auto& card = dynamic_cast<DiggingEventCardView&>(*_card);
-    card.SetPickaxes(Progress()->PickaxesCount);
+    _screens.SetCardPickaxes(*_card, Progress()->PickaxesCount);
     if (IsCompleted()) return;
-    const auto gallery = _scene.TryGetObject<GalleryView>();
     if (Progress()->PickaxesCount > 0 && _cardCooldown < 1) {
-        card.SetActiveReadyState(true);
-        card.SetInFocus(true);
         _isCardInFirstPlace = true;
-        if (gallery) gallery->SortTopViews();
+        _screens.SetCardReady(*_card, true);
     } else if (std::exchange(_isCardInFirstPlace, false)) {
         _cardCooldown = Data->CardPumpingCooldownSec;
-        card.SetActiveReadyState(false);
-        card.SetInFocus(false);
-        if (gallery) gallery->SortTopViews();
+        _screens.SetCardReady(*_card, false);
     }
 }
 
 void DiggingEvent::AddWinButton() {
-    if (!HasProgress() || !_winButtonTemplate) return;
+    if (!HasProgress() || !_hasWinButtonTemplate) return;
     if (IsCompleted()) return RemoveWinButton(true);
-    const auto win = _scene.TryGetObject<GameplayWinView>();
-    if (!win) return;
-    WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!_winButton) {
-        _winButton = ObjectPool::CreatePoolAndSpawn(_winButtonTemplate, buttons.GroupRt());
-        buttons.DiggingEventWinButtonView = _winButton;
-        buttons.Refresh();
-    }
-    _winButton->DiggingEvent = RefTo(this);
     const DiggingEventProgress& progress = *Progress();
-    _winButton->Setup(progress.PickaxesCount < progress.PickaxesToOpenAll ? Data->WinIcon : Data->WinIconActive,
-                      Data->DigTerm);
+    _winButton = _screens.ShowWinButton(
+        _winButton, RefTo(this),
+        progress.PickaxesCount < progress.PickaxesToOpenAll ? Data->WinIcon : Data->WinIconActive, Data->DigTerm);
 }
 
 void DiggingEvent::RemoveWinButton(bool forGood) {
-    if (forGood) _winButtonTemplate = {};
-    const Handle<DiggingEventWinButtonView> button = std::exchange(_winButton, nullptr);
-    if (!button) return;
-    button->DiggingEvent = nullptr;
-    if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
-        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-        if (buttons.DiggingEventWinButtonView == button) buttons.DiggingEventWinButtonView = nullptr;
-        buttons.OnRemoveButton();
-    }
-    ObjectPool::Recycle(button->Self());
+    if (forGood) _hasWinButtonTemplate = false;
+    _screens.RemoveWinButton(std::exchange(_winButton, nullptr));
 }
 
 }  // namespace Code

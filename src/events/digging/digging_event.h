@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/template.h"
 #include "events/digging/digging_event_data.h"
 #include "events/digging/digging_event_progress.h"
 #include "events/timed_event.h"
@@ -9,6 +8,7 @@ namespace Code {
 
 class DiggingEventWinButtonView;
 class GalleryState;
+struct IDiggingEventScreens;
 class LevelEndController;
 class PopupStateMachine;
 class TutorialController;
@@ -71,6 +71,7 @@ private:
     GalleryState& _gallery = Inject();
     PopupStateMachine& _popupStates = Inject();
     TutorialController& _tutorials = Inject();
+    IDiggingEventScreens& _screens = Inject();
 
     /// From `Initialize` until `Dispose`: the loads land only while it lives.
     Lifetime _loads;
@@ -80,7 +81,7 @@ private:
     bool _isLastShowDue = false;
     bool _isCardInFirstPlace = false;
     int _cardCooldown = 0;
-    Template<DiggingEventWinButtonView> _winButtonTemplate;
+    bool _hasWinButtonTemplate = false;
     Handle<DiggingEventWinButtonView> _winButton;
 };
 
