@@ -1,6 +1,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/lava/lava_event_progress.h"
@@ -12,6 +13,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "states/game/meta_state_payload.h"
+#include "views/events/lava/lava_card_view.h"
 
 using namespace Code;
 
@@ -179,6 +181,16 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     Press("NoHeartsView/GiveUp");
     Press("LavaEventMainView/TapToContinue", 30);
     ASSERT_TRUE(Run().IsFailed);
+
+    // The card says the same: its timer, led by what it counts down to.
+    DismissPopups();
+    const auto card = Node::World().GetInChildren<LavaCardView>();
+    ASSERT_TRUE(card);
+    List<std::string> texts;
+    for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
+        if (label->Self().ActiveInHierarchy() && !label->Text().empty()) texts.Add(std::string(label->Text()));
+    EXPECT_TRUE(texts.Contains(Localization::Translate("lava.next_run_in"))) << "the card leads its timer";
+    EXPECT_TRUE(texts.Contains(Lava().GetRemainingTime())) << "the card counts down to the next run";
 
     OpenLavaCard();
     EXPECT_TRUE(Shows("LavaEventMainView"));

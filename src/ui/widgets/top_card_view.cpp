@@ -30,7 +30,7 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     _hero = picture;
     _title =
         Kit::Text(card, titleTerm, Theme::Heading.Sized(74).In(Theme::White)).Left(Inset).Top(36).MaxWidth(TitleWidth);
-    _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(146);
+    _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(TimerTop);
     _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
 
     _bgButton->OnClick.Connect(this, OnClick);

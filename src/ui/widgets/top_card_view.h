@@ -45,6 +45,9 @@ public:
     void SetColors(Theme::Gradient colors);
 
 protected:
+    /// Where the timer stands below the card's top, under the title.
+    static constexpr float TimerTop = 146;
+
     /// Gives the card's face, on which more can be placed. What does not suit a card is hidden or moved.
     /// The title gives up what the card does, so that it keeps clear of the picture.
     void SetCardWidth(float width) override;

@@ -4,6 +4,7 @@
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_event_find_players_view.h"
 #include "views/events/lava/lava_event_main_view.h"
+#include "views/events/lava/lava_player_icon.h"
 
 namespace Code {
 namespace {
@@ -69,6 +70,17 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
             for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
                 EXPECT_FALSE(label.Name.starts_with("LavaPlayerIcon")) << label.Text << " at " << label.FontSize;
             }
+            // The group stands as a crowd, not a pile: no badge lies mostly under another.
+            List<Rect> badges;
+            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
+                badges.Add(icon->Rect->WorldRect());
+            ASSERT_EQ(badges.Count(), icons.Count());
+            for (int i = 0; i < badges.Count(); ++i)
+                for (int j = i + 1; j < badges.Count(); ++j) {
+                    const Vector2 apart = badges[i].Center() - badges[j].Center();
+                    const float side = std::min(badges[i].Size.x, badges[j].Size.x);
+                    EXPECT_GT(std::hypot(apart.x, apart.y), 0.6f * side) << "badges " << i << " and " << j;
+                }
             lava->Clear();
             lava->Self().Destroy();
         }

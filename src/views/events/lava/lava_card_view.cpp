@@ -5,6 +5,12 @@
 #include "ui/kit/kit.h"
 
 namespace Code {
+namespace {
+
+constexpr float RestartTop = 150;
+
+}  // namespace
+
 REGISTER_TEMPLATE(LavaCardView);
 
 void LavaCardView::Build() {
@@ -24,7 +30,8 @@ void LavaCardView::Build() {
     const auto lockedRow = Kit::Row(locked, 16).Fill();
     Kit::Icon(lockedRow, "glyph/lock-simple-fill", 64, Theme::White);
     _lockedText = Kit::Text(lockedRow, {}, Theme::Small.In(Theme::White)).Grow();
-    _restartTextGo = Kit::Text(card, "lava.restart", Theme::Small.In(Theme::White)).Left(50).Bottom(60);
+    // A run lost: the card counts down to the next one, its timer led by what it counts to.
+    _restartTextGo = Kit::Text(card, "lava.next_run_in", Theme::Small.In(Theme::White)).Left(50).Top(RestartTop);
 }
 
 void LavaCardView::Awake() {
@@ -42,6 +49,7 @@ void LavaCardView::Setup(LavaCardState state) {
     _button->SetActive(false);
     _lockedGo->SetActive(false);
     _restartTextGo->SetActive(false);
+    Kit::Place(_timer->Self()).Top(state == LavaCardState::Restart ? RestartTop + 60 : TimerTop);
     SetColors(Theme::Lava);
     switch (state) {
         case LavaCardState::Start:

@@ -21,7 +21,8 @@ void LavaClaimRewardView::Build() {
     Kit::Window(this);
     const auto back = Kit::Fader(this, "Back").Fill();
     _bg = back;
-    Kit::Backdrop(back);
+    // The run's own ground, as in its search for players: the prize stands clear of the window's figures.
+    Kit::Gradient(back, Theme::Lava)->RaycastTarget = true;
     const auto content = Kit::Fader(this, "Content").Fill();
     _fadeCanvas = content;
     const auto column = Kit::Column(Kit::Safe(content), 36).Fill();

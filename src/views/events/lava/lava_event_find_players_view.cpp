@@ -11,6 +11,11 @@ namespace {
 
 constexpr int CrowdColumns = 4;
 constexpr float CrowdGap = 190;
+/// Below the window's top, where the title stands.
+constexpr float PanelTop = 180;
+/// The bag with its prize, below the title.
+constexpr float GoldTop = 220;
+constexpr float GoldHeight = 440;
 
 }  // namespace
 
@@ -25,17 +30,20 @@ void LavaEventFindPlayersView::Build() {
     ground->RaycastTarget = true;
     _button = Kit::TapArea(this, "TapToContinue").Fill();
 
-    // A little above the middle, so that its prompt at the bottom keeps clear of the gallery's play button.
-    const auto panel = Kit::Group(this, "Panel").Size(1000, 1700).AtY(100).Pivot(0.5f, 0.5f);
+    // As tall as the window, so that the crowd takes the room below the prize; the prompt at its foot keeps above
+    // where the menu's bottom bar stands.
+    const auto panel =
+        Kit::Group(this, "Panel").Width(1000).FillHeight(PanelTop, Theme::BottomBarHeight).Pivot(0.5f, 0.5f);
     _panel = panel;
-    _raysRect = Kit::Rays(panel, 1500, Theme::Gold.WithAlpha(0.25f)).AtY(200);
+    _raysRect =
+        Kit::Rays(panel, 1500, Theme::Gold.WithAlpha(0.25f)).Top(GoldTop + GoldHeight / 2 - 750).Pivot(0.5f, 0.5f);
 
     const auto title = Kit::Group(panel, "Title").Size(1000, 200).Top(0).Pivot(0.5f, 0.5f);
     _titleRect = title;
     _titleText = Kit::OutlinedText(title, "lava.find_title", 100).Fill();
 
     // The bag, and below it what it holds: nothing stands over the picture.
-    const auto gold = Kit::Group(panel, "Gold").Size(700, 440).Top(220).Pivot(0.5f, 0.5f);
+    const auto gold = Kit::Group(panel, "Gold").Size(700, GoldHeight).Top(GoldTop).Pivot(0.5f, 0.5f);
     _goldRect = gold;
     Kit::Glow(gold, 380, Theme::Gold.Face.WithAlpha(0.5f)).AtY(100);
     Kit::Icon(gold, "emoji/money-bag", 240).Top(0).Named("Bag");
@@ -43,8 +51,11 @@ void LavaEventFindPlayersView::Build() {
     const auto amount = Kit::Pill(gold, "emoji/coin", {}, Theme::Gold).Bottom(0);
     _prizeAmountText = amount->Caption;
 
-    const auto players = Kit::Group(panel, "Players").Size(900, 860).Bottom(130).Pivot(0.5f, 0.5f);
-    _playersRect = players;
+    // The players stand in the middle of the room between the prize and the prompt.
+    const auto room =
+        Kit::Group(panel, "Players").Width(900).FillHeight(GoldTop + GoldHeight + 40, 130).Pivot(0.5f, 0.5f);
+    _playersRect = room;
+    const auto players = Kit::Group(room, "Standing").Size(900, 860);
     Kit::OutlinedText(players, "lava.players", 56).Width(800).Top(0);
     const auto counter = Kit::Group(players, "Counter").Size(500, 120).Top(70).Pivot(0.5f, 0.5f);
     _playersTextRect = counter;

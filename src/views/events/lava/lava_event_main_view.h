@@ -81,10 +81,12 @@ private:
 
     float _playerScale = 0.6f;
     float _botScale = 0.52f;
-    Vector2 _doubleRowStart{72, 10};
-    Vector2 _doubleRowPadding{28, 22};
-    Vector2 _singleRowStart{0, 36};
-    Vector2 _singleRowPadding{0, 22};
+    // The group stands as a crowd that widens behind the player, each badge far enough from the others that its
+    // letter still shows.
+    Vector2 _doubleRowStart{72, 18};
+    Vector2 _doubleRowPadding{50, 36};
+    Vector2 _singleRowStart{0, 60};
+    Vector2 _singleRowPadding{0, 50};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;
