@@ -115,6 +115,8 @@ TEST_F(CalendarTest, TodayAndAPastDayAreWonAndTheMonthsFirstGiftIsClaimed) {
 
     Do("wait 3");  // the medal plates of the wins drop over the top once their coins have landed
     const int coins = Model().Coins;
+    // The medals' plates may still be dropping over the gifts.
+    Do("await CalendarRewardsProgressView/Gift1");
     Press("CalendarRewardsProgressView/Gift1");
     DismissPopups();
     const std::string monthId = Calendar().GetMonth(Month)->MonthAsset;

@@ -122,7 +122,7 @@ TEST_F(LanguagesTest, EveryLabelOfTheMenuFitsAtAReadableSizeInEveryLanguage) {
         Engine::Localization::SetLanguage(language);
         for (const char* tab : {"Gallery", "Calendar", "Stories", "MyWorks", "Rewards"}) {
             TextsOf(tab);
-            EXPECT_THAT(Do("cramped")["cramped"], IsEmpty()) << tab;
+            EXPECT_THAT(Do("cramped 34.5")["cramped"], IsEmpty()) << tab;
         }
         // The last medals lie below the fold.
         Do("drag 225 800 225 200");
@@ -160,7 +160,9 @@ TEST_F(LanguagesTest, EveryTabsCaptionIsTheTitleOfItsScreen) {
                 for (Engine::Handle<Engine::Node> up = label->Self().Parent(); up && !onTheTab; up = up->Parent()) {
                     onTheTab = up->Name == name && up->Parent() && up->Parent()->Get<Code::TabMainButton>();
                 }
-                if (onTheTab && label->FontSize == Code::Theme::Caption.Size) captions.push_back(label->Text());
+                // The calendar's page carries its month in the caption's size.
+                if (onTheTab && label->FontSize == Code::Theme::Caption.Size && label->Self().Name != "Month")
+                    captions.push_back(label->Text());
                 if (label->FontSize == Code::Theme::Title.Size && !label->Text().empty())
                     titles.push_back(label->Text());
             }

@@ -9,6 +9,7 @@
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
+#include "ui/kit/theme.h"
 #include "views/events/quests/daily_quests_view.h"
 
 using namespace Code;
@@ -132,6 +133,16 @@ TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem)
         [](const Handle<DailyQuestsWinCard>& card) { return card->Self().ActiveInHierarchy(); });
     ASSERT_EQ(shown.Count(), 1);
     checkCard(shown[0]->Self(), "on the win screen");
+}
+
+// Each quest's caption keeps to the look's smallest text in every language, on its two lines.
+TEST_F(QuestsTest, TheQuestsCaptionsAreReadableInEveryLanguage) {
+    DismissPopups();
+    ShowInCarousel(Quests().MainScreenCard()->Self());
+    const Json cramped = Do(Format("cramped {0}", Theme::LeastTextSize - 0.5f))["cramped"];
+    for (const Json& label : cramped) {
+        EXPECT_FALSE(label["name"].get<std::string>().starts_with("DailyQuest")) << label.dump();
+    }
 }
 
 TEST_F(QuestsTest, TheDayTurnsAtTheFirstSecondPastTheRefreshTime) {

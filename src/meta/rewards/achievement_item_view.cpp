@@ -44,14 +44,15 @@ void AchievementItemView::Build() {
     const auto place = Kit::Place(this).Size(Width, Height).Pivot(0.5f, 0.5f);
     _rect = place;
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
-    _icon = Kit::Icon(card, {}, 210).Top(34);
-    _nameText = Kit::Text(card, {}, Theme::Small.Sized(38)).FillWidth(20).Height(56).Top(252);
+    // The medal stands below the corners' buttons, clear of them, and a long name takes a second line.
+    _icon = Kit::Icon(card, {}, 170).Top(70);
+    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(90).Top(244);
 
     _infoButton = Kit::InfoButton(card).Left(14).Top(14);
-    const auto gift = Kit::BareButton(card, "Gift").Size(110).Right(10).Top(10);
+    const auto gift = Kit::BareButton(card, "Gift").Size(120).Right(0).Top(0);
     _giftButton = gift;
     _giftGo = gift;
-    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 90);
+    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 80);
 
     const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(110).Bottom(26);
     _claimButton = Kit::SmallButton(bottom, "Claim", "achievements.claim").Width(280);

@@ -13,8 +13,8 @@ constexpr Color PlateColor = Color::Hex(0xE2E8FF, 0);
 /// Where the page's band and body lie on the icon, from its centre.
 constexpr float PageBandY = 24;
 constexpr float PageBodyY = -18;
-/// The month is as small as text may be and still be read, in the band.
-constexpr float MonthSize = 32;
+/// The month fills the band with the look's smallest text.
+constexpr float MonthSize = Theme::LeastTextSize;
 
 Color CaptionColor(TabButtonState state) {
     switch (state) {
@@ -48,7 +48,8 @@ void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
     if (!_pageMonth) {
         _pageMonth = Kit::Text(_image->Self(), {}, Theme::Small.Sized(MonthSize).In(Theme::White))
                          .Size(88, MonthSize + 2)
-                         .AtY(PageBandY);
+                         .AtY(PageBandY)
+                         .Named("Month");
         _pageDay = Kit::Text(_image->Self(), {}, Theme::Heading.Sized(50)).Size(84, 52).AtY(PageBodyY);
     }
     _pageMonth->SetTerm(monthTerm);

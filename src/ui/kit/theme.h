@@ -68,9 +68,9 @@ inline constexpr TextStyle Strong{50, FontWeight::Black, Ink};
 inline constexpr TextStyle Body{50, FontWeight::Bold, Quiet};
 inline constexpr TextStyle Small{36, FontWeight::Black, Ink};
 inline constexpr TextStyle Caption{36, FontWeight::Bold, Quiet};
-/// The least size that a piece sized by its height gives its text, where the look's smallest would not fit: a
-/// little below `Small`, and still read at a glance.
-inline constexpr float LeastTextSize = 32;
+/// The least size that a piece sized by its height gives its text: the look's smallest, which a small badge or plate
+/// still holds.
+inline constexpr float LeastTextSize = Small.Size;
 
 inline constexpr float Margin = 40;
 inline constexpr float ContentWidth = 1045;

@@ -11,7 +11,7 @@ namespace {
 constexpr float ItemHeight = 156;
 constexpr float BodyTopWithStreak = 106;
 constexpr float BodyTopDefault = 140;
-constexpr float CaptionSize = 34;
+constexpr float CaptionSize = Theme::LeastTextSize;
 /// The streak's own row under the quests: a line that says what its days are, and the track with the gift.
 constexpr float StreakCaptionHeight = 40;
 constexpr float StreakTrackHeight = 76;
@@ -37,12 +37,12 @@ REGISTER_TEMPLATE(DailyQuestsWinCard);
 
 void DailyQuestItemView::Build() {
     const auto card = Kit::Card(Kit::Place(this).Size(240, ItemHeight), Theme::Paper, 40).Fill();
-    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(66).Top(8);
-    _topText = Kit::Text(top, {}, Theme::Heading.Sized(56)).Fill();
-    _checkmarkGo = Kit::Circle(top, 66, Theme::Green);
-    Kit::Icon(_checkmarkGo, "glyph/check-bold", 42);
-    _lockGo = Kit::Icon(top, "emoji/locked", 66);
-    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize)).FillWidth(14).Height(72).Bottom(10);
+    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(56).Top(6);
+    _topText = Kit::Text(top, {}, Theme::Heading.Sized(50)).Fill();
+    _checkmarkGo = Kit::Circle(top, 56, Theme::Green);
+    Kit::Icon(_checkmarkGo, "glyph/check-bold", 36);
+    _lockGo = Kit::Icon(top, "emoji/locked", 56);
+    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize)).FillWidth(10).Height(88).Bottom(6);
     FontSizeMax = _bottomText->FontSize;
 }
 

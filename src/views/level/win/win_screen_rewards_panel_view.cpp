@@ -8,7 +8,7 @@ namespace {
 
 constexpr float RowHeight = 112;
 /// Between two rows. Each row holds its share of it on both sides, so that a row that narrows away takes its gap along.
-constexpr float RowGap = 44;
+constexpr float RowGap = 20;
 constexpr float TitleHeight = 40;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
@@ -108,7 +108,7 @@ void WinScreenRewardsPanelView::Build() {
     _canvasGroup = panel.With<CanvasGroup>();
     Kit::Card(panel).Fill();
     _layout =
-        Kit::Group(panel, "Rows").Height(RowHeight).AsRow(0).Padding(50 - RowGap / 2, 0).HugWidth().AtY(Theme::Lip / 2);
+        Kit::Group(panel, "Rows").Height(RowHeight).AsRow(0).Padding(30 - RowGap / 2, 0).HugWidth().AtY(Theme::Lip / 2);
     _rewardsText = Kit::Text(_layout, "win.rewards", Theme::Body);
 }
 
