@@ -225,6 +225,19 @@ TEST_F(WinTest, TheCarouselToursItsCardsAndASuggestionStartsItsLevel) {
     EXPECT_FLOAT_EQ(carousel.ContentRect->AnchoredPosition().x,
                     carousel.Self().Width() - carousel.ContentRect->Width());
 
+    // A drag that the player leaves between two cards comes to rest on one of them, neither cut at an edge.
+    const Rect place = carousel.Self().LocalRect();
+    const auto [x, y] = ScreenSpace::FromLocal(carousel.Self(), place.Center());
+    const float reach = (ScreenSpace::FromLocal(carousel.Self(), place.Max()).x - x) * 0.6f;
+    for (const float by : {reach, -reach / 2, -2 * reach}) {
+        Do(Format("drag {0} {1} {2} {1}", static_cast<int>(x), static_cast<int>(Screen::Size().y - y),
+                  static_cast<int>(x + by)));
+        Do("wait 1");
+        const float step = CardsScrollWinView::CardSize.x + CardsScrollWinView::Padding;
+        const float card = -carousel.ContentRect->AnchoredPosition().x / step;
+        EXPECT_NEAR(card, std::round(card), 0.01f) << "resting between cards, after a drag by " << by;
+    }
+
     const List<std::string> offered = suggestions.SuggestionLevels;
     Do("press WinNextLevelItemView/Play");
     EXPECT_EQ(StateAfter(6), "MainGameState");

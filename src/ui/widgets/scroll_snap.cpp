@@ -35,7 +35,9 @@ void ScrollSnap::SnapToClosest() {
 }
 
 bool ScrollSnap::HasViews() {
-    _snapViews.RemoveAll([](const Handle<Node>& item) { return !item; });
+    const Handle<Node> content = Scroll().Content;
+    _snapViews.RemoveAll(
+        [&](const Handle<Node>& item) { return !item || !item->ActiveSelf() || item->Parent() != content; });
     return !_snapViews.IsEmpty();
 }
 

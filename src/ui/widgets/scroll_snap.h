@@ -26,7 +26,7 @@ private:
     void Awake() override;
     void BeginDrag();
     void EndDrag();
-    /// Forgets the items that are gone; false when none is left.
+    /// Forgets the items that are gone, hidden or moved out of the content; false when none is left.
     bool HasViews();
     void SnapTo(int item);
 

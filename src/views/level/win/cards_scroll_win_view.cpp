@@ -3,6 +3,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/tween_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/scroll_snap.h"
 
 namespace Code {
 namespace {
@@ -35,7 +36,10 @@ void WinScrollCircleView::SetState(bool isActive) {
 void CardsScrollWinView::Build() {
     const auto carousel = Kit::Place(this).Size(CardX(1), CardSize.y).Bottom(EndPosY);
     CanvasGroup = carousel.With<Engine::CanvasGroup>();
-    ContentRect = Kit::ScrollArea(carousel, Axis::Horizontal)->Content;
+    const auto scroll = Kit::ScrollArea(carousel, Axis::Horizontal);
+    ContentRect = scroll->Content;
+    _snap = scroll.With<ScrollSnap>();
+    _snap->SnapOffset = Padding;
     _circleCanvasGroup = Kit::Row(carousel, 16).Height(20).Bottom(-34).With<Engine::CanvasGroup>();
 }
 
@@ -51,9 +55,16 @@ void CardsScrollWinView::SetViewToFirst(Handle<ICardWinView> view) {
     UpdateViewPositions();
 }
 
+void CardsScrollWinView::RemoveView(Handle<ICardWinView> view) {
+    _views.Remove(view);
+    _snap->RefreshViews();
+}
+
 void CardsScrollWinView::UpdateViewPositions() {
-    for (int i = 0; i < _views.Count(); ++i) _views[i]->Self().SetAnchoredPosition({CardX(i), 0});
+    // The snap takes the cards in the content's order, which follows the carousel's.
+    for (int i = 0; i < _views.Count(); ++i) _views[i]->Self().SetAnchoredPosition({CardX(i), 0}).SetAsLastSibling();
     ContentRect->SetWidth(CardX(_views.Count())).SetAnchoredPosition({0, 0});
+    _snap->RefreshViews();
 }
 
 Promise<> CardsScrollWinView::AnimateShow() {

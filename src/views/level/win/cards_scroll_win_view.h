@@ -5,6 +5,8 @@
 
 namespace Code {
 
+class ScrollSnap;
+
 /// A card of the win screen's carousel. It should be `CardsScrollWinView::CardSize` large.
 class ICardWinView : public Behaviour {
 public:
@@ -43,7 +45,7 @@ public:
     void AddView(Handle<ICardWinView> view);
     void SetViewToFirst(Handle<ICardWinView> view);
     /// Leaves the others where they are.
-    void RemoveView(Handle<ICardWinView> view) { _views.Remove(view); }
+    void RemoveView(Handle<ICardWinView> view);
     void UpdateViewPositions();
 
     Promise<> AnimateShow();
@@ -63,6 +65,8 @@ private:
     Tween NewSequence();
 
     Handle<Engine::CanvasGroup> _circleCanvasGroup;
+    /// A drag of the player's comes to rest on a whole card, never between two.
+    Handle<ScrollSnap> _snap;
     List<Handle<WinScrollCircleView>> _circleViews;
     List<Handle<ICardWinView>> _views;
     Tween _sequence;
