@@ -171,6 +171,8 @@ void WinWave(Bench::Report& report) {
     const FrameCost wave = MeasureFrames(driver, photographer, INT_MAX, IsWaveRunning);
     report.push_back({"frame", wave.Frame, "ms"});
     report.push_back({"replay", wave.Replay, "ms"});
+    report.push_back({"update", wave.Update, "ms"});
+    report.push_back({"draw list", wave.Listing, "ms"});
     report.push_back({"draw calls", wave.DrawCalls});
     report.push_back({.Name = "frame over replay", .Value = wave.Ratio, .Unit = "times", .Key = "frame_over_replay"});
 }

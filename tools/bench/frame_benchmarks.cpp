@@ -59,7 +59,7 @@ void MovingSprites(Bench::Report& report) {
         photographer.Renderer().Finish();
     };
 
-    std::vector<double> frames, replays, ratios;
+    std::vector<double> buildings, frames, replays, ratios;
     for (int sample = 0; sample < Samples; ++sample) {
         const Vector2 step = Rotated({0.05f, 0}, sample * 12.0f);
         const double building = Bench::Milliseconds([&] {
@@ -67,12 +67,14 @@ void MovingSprites(Bench::Report& report) {
             Loop::Frame();
             finished = &stage.Application.Draw();
         });
+        buildings.push_back(building);
         frames.push_back(building + Bench::Milliseconds(replay));
         replays.push_back(Bench::Milliseconds(replay));
         ratios.push_back(frames.back() / replays.back());
     }
     report.push_back({"frame", Bench::Median(frames), "ms"});
     report.push_back({"replay", Bench::Median(replays), "ms"});
+    report.push_back({"update and draw list", Bench::Median(buildings), "ms"});
     report.push_back({"draw calls", static_cast<double>(finished->Calls().size())});
     report.push_back({"frame over replay", Bench::Median(ratios), "times", 1.25});
 }

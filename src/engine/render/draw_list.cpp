@@ -144,7 +144,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& 
                            [this](auto& corner) { return _toScreen.Point(corner.Position); });
     const float texelsPerPixel = TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]},
                                                   {corners[0].Uv, corners[1].Uv, corners[3].Uv});
-    if (!Cull(texture, onScreen, texelsPerPixel)) AddMesh(texture, corners, indices);
+    if (!Cull(texture, onScreen, texelsPerPixel)) AppendMesh(texture, corners, onScreen, indices);
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
@@ -152,13 +152,25 @@ void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> verti
     if (indices.empty()) return;
     if (indices.size() % 3 != 0 || std::ranges::max(indices) >= vertices.size())
         throw std::out_of_range("The mesh's indices are not triangles of its vertices");
+    AppendMesh(texture, vertices, {}, indices);
+}
+
+void DrawList::AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices,
+                          std::span<const Vector2> onScreen, std::span<const std::uint16_t> indices) {
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    for (const MeshVertex& vertex : vertices) {
-        _vertices.push_back(
-            {_toScreen.Point(vertex.Position), vertex.Uv, PlaceInBounds(vertex.Position), Pack(vertex.Color), slot, 0});
+    Vertex* added = GrowVertices(vertices.size());
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const MeshVertex& vertex = vertices[index];
+        Vertex& drawn = added[index];
+        drawn.Position = onScreen.empty() ? _toScreen.Point(vertex.Position) : onScreen[index];
+        drawn.Uv = vertex.Uv;
+        drawn.Detail = PlaceInBounds(vertex.Position);
+        drawn.Color = Pack(vertex.Color);
+        drawn.TextureSlot = slot;
     }
-    for (const std::uint16_t index : indices) _indices.push_back(first + index);
+    std::uint32_t* listed = GrowIndices(indices.size());
+    for (std::size_t index = 0; index < indices.size(); ++index) listed[index] = first + indices[index];
     _calls.back().IndexCount += static_cast<std::uint32_t>(indices.size());
     if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
     for (std::size_t index = 0; index < indices.size(); index += 3) {
@@ -167,6 +179,20 @@ void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> verti
         NoteDetail(slot, TexelsPerPixelOf(texture, {corner[0]->Position, corner[1]->Position, corner[2]->Position},
                                           {corner[0]->Uv, corner[1]->Uv, corner[2]->Uv}));
     }
+}
+
+// Vertices are filled where they lie: one made aside and copied in would be read back before its bytes had all been
+// stored, which stalls the processor at every vertex.
+DrawList::Vertex* DrawList::GrowVertices(std::size_t count) {
+    const std::size_t first = _vertices.size();
+    _vertices.resize(first + count);
+    return _vertices.data() + first;
+}
+
+std::uint32_t* DrawList::GrowIndices(std::size_t count) {
+    const std::size_t first = _indices.size();
+    _indices.resize(first + count);
+    return _indices.data() + first;
 }
 
 void DrawList::PushClip(const Rect& area) {
@@ -319,13 +345,26 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     const Vector2 low = PlaceInBounds(area.Min);
     const Vector2 high = PlaceInBounds(area.Max());
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    _vertices.push_back({corners[0], {uv.Left, uv.Bottom}, low, packed, slot, 0});
-    _vertices.push_back({corners[1], {uv.Right, uv.Bottom}, {high.x, low.y}, packed, slot, 0});
-    _vertices.push_back({corners[2], {uv.Right, uv.Top}, high, packed, slot, 0});
-    _vertices.push_back({corners[3], {uv.Left, uv.Top}, {low.x, high.y}, packed, slot, 0});
-    _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    Vertex* quad = GrowVertices(4);
+    const Vector2 places[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+    const Vector2 uvs[] = {{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}};
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        Vertex& vertex = quad[corner];
+        vertex.Position = corners[corner];
+        vertex.Uv = uvs[corner];
+        vertex.Detail = places[corner];
+        vertex.Color = packed;
+        vertex.TextureSlot = slot;
+    }
+    std::uint32_t* index = GrowIndices(6);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
     _calls.back().IndexCount += 6;
-    return &_vertices[first];
+    return quad;
 }
 
 }  // namespace Engine

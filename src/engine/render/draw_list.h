@@ -136,6 +136,11 @@ private:
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    /// With `onScreen` empty, the vertices' positions are taken to the screen here.
+    void AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const Vector2> onScreen,
+                    std::span<const std::uint16_t> indices);
+    Vertex* GrowVertices(std::size_t count);
+    std::uint32_t* GrowIndices(std::size_t count);
     void AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Color* color, Vector2 offset,
                        float edge);
     std::uint8_t InnermostMaskBit() const;

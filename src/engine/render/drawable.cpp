@@ -27,6 +27,7 @@ Drawable::Drawable() : _sequence(++*madeSoFar) {}
 void Drawable::DrawAll(DrawList& list) {
     const Handle<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->WorldToScreen() : Affine();
+    const Affine screenView;
     list.Reset(Screen::Width(), Screen::Height());
     list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
 
@@ -35,7 +36,8 @@ void Drawable::DrawAll(DrawList& list) {
     if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
     for (std::size_t index = 0; index < entries->size(); ++index) {
         const Entry entry = (*entries)[index];
-        list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : Affine());
+        // Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
+        list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : screenView);
         Guarded([&] { entry.Shown->Draw(list); });
     }
 }

@@ -13,18 +13,35 @@ namespace {
 // Canvases take themselves off as they are disabled or destroyed.
 std::vector<Canvas*> enabledCanvases;
 
-void DrawTree(const Node& node, DrawList& list, float alpha) {
-    alpha *= CanvasWalk::GroupAlpha(node);
-    const Vector2 scale = node.LocalScale();
-    if (alpha <= 0 || scale.x == 0 || scale.y == 0) return;
+// The enabled parts of the nodes being drawn, each node's above those of its parent. They are found in one look at a
+// node's behaviours, which serves its group's alpha and all three passes: a cast that fails costs as much as a part
+// draws.
+std::vector<UiBehaviour*> drawnParts;
 
-    CanvasWalk::ForEach<UiBehaviour>(node, [&](UiBehaviour& part) { part.Draw(list, alpha); });
-    if (node.Children().IsEmpty()) return;
-    CanvasWalk::ForEach<UiBehaviour>(node, [&](UiBehaviour& part) { part.BeforeChildren(list); });
-    for (Node* child : node.Children()) {
-        if (CanvasWalk::IsInline(*child)) DrawTree(*child, list, alpha);
+void DrawTree(const Node& node, DrawList& list, float alpha) {
+    const std::size_t first = drawnParts.size();
+    const CanvasGroup* group = nullptr;
+    for (Behaviour* behaviour : node.Behaviours()) {
+        if (!behaviour->Enabled()) continue;
+        UiBehaviour* part = dynamic_cast<UiBehaviour*>(behaviour);
+        if (!part) continue;
+        if (!group) group = dynamic_cast<const CanvasGroup*>(part);
+        drawnParts.push_back(part);
     }
-    CanvasWalk::ForEach<UiBehaviour>(node, [&](UiBehaviour& part) { part.AfterChildren(list); });
+    const std::size_t end = drawnParts.size();
+    alpha *= group ? group->Alpha : 1;
+    const Vector2 scale = node.LocalScale();
+    if (alpha > 0 && scale.x != 0 && scale.y != 0) {
+        for (std::size_t index = first; index < end; ++index) drawnParts[index]->Draw(list, alpha);
+        if (!node.Children().IsEmpty()) {
+            for (std::size_t index = first; index < end; ++index) drawnParts[index]->BeforeChildren(list);
+            for (Node* child : node.Children()) {
+                if (CanvasWalk::IsInline(*child)) DrawTree(*child, list, alpha);
+            }
+            for (std::size_t index = first; index < end; ++index) drawnParts[index]->AfterChildren(list);
+        }
+    }
+    drawnParts.resize(first);
 }
 
 Handle<Canvas> ParentCanvas(const Canvas& canvas) {
@@ -74,6 +91,8 @@ DrawLayer Canvas::Layer() const {
 }
 
 void Canvas::Draw(DrawList& list) {
+    // What a part that threw left behind.
+    drawnParts.clear();
     if (HasOwnPlace()) DrawTree(Self(), list, CanvasWalk::AlphaAbove(Self()));
 }
 
