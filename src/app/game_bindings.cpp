@@ -24,10 +24,12 @@
 #include "views/events/book/book_event_presenter.h"
 #include "views/events/common/common_event_presenter.h"
 #include "views/events/digging/digging_event_presenter.h"
+#include "views/events/keys/common_keys_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/pass/pass_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
+#include "views/events/travel/travel_event_presenter.h"
 #include "views/events/wheel/wheel_presenter.h"
 
 namespace Code {
@@ -68,7 +70,9 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
     container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();
     container.BindImplementation<IDiggingEventScreens, DiggingEventPresenter>();
+    container.BindImplementation<ICommonKeysEventScreens, CommonKeysEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
+    container.BindImplementation<ITravelEventScreens, TravelEventPresenter>();
     container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();
     InstallLevelKinds(*container.Resolve<LevelKinds>());

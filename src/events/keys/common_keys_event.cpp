@@ -2,9 +2,8 @@
 
 #include "engine/core/serialize.h"
 #include "events/event_kinds.h"
+#include "events/keys/common_keys_event_screens.h"
 #include "playerdata/goods/currency.h"
-#include "views/events/keys/common_keys_event_card_view.h"
-#include "views/events/keys/common_keys_event_main_state.h"
 
 namespace Code {
 
@@ -73,14 +72,11 @@ void CommonKeysEvent::OnStarted() {
 }
 
 void CommonKeysEvent::OpenWindow(const std::string& enterType) {
-    if (_menu.IsIn<CommonKeysEventMainState>()) return;
-    _menu.Enter<CommonKeysEventMainState>(CommonKeysEventPayload{RefTo(this), Progress(), enterType});
+    _screens.OpenWindow(RefTo(this), Progress(), enterType);
 }
 
 void CommonKeysEvent::FillCard(EventCardView& card) {
-    auto& keysCard = dynamic_cast<CommonKeysEventCardView&>(card);
-    keysCard.SetLevelsCount(GetLevelCount());
-    keysCard.SetKeys(GetRemainKeys());
+    _screens.FillCard(card, GetLevelCount(), GetRemainKeys());
 }
 
 }  // namespace Code

@@ -7,6 +7,8 @@
 
 namespace Code {
 
+struct ICommonKeysEventScreens;
+
 /// Stages of levels whose hearts are keys. The keys left at each win are spent on the locks between the stages.
 class CommonKeysEvent
     : public EventKind<CommonKeysEventData, CommonKeysEventProgress, &PlayerModel::CommonKeysEventProgress> {
@@ -40,6 +42,7 @@ private:
     List<std::string> LevelsUpTo(int lastStage) const;
     int EarnedKeys() const;
 
+    ICommonKeysEventScreens& _screens = Inject();
     PremiumLevelsHelper& _premiumHelper = Inject();
     EventPremiumLevels _premiumLevels{_premiumHelper};
 };

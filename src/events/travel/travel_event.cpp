@@ -4,11 +4,10 @@
 #include "content/configs/travel_energy_config.h"
 #include "engine/core/serialize.h"
 #include "events/event_kinds.h"
+#include "events/travel/travel_event_screens.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/currency.h"
-#include "views/events/travel/travel_event_card_view.h"
-#include "views/events/travel/travel_event_main_state.h"
 
 namespace Code {
 
@@ -104,13 +103,11 @@ void TravelEvent::CompleteEvent() {
 }
 
 void TravelEvent::OpenWindow(const std::string& enterType) {
-    if (_menu.IsIn<TravelEventMainState>()) return;
-    _menu.Enter<TravelEventMainState>(TravelEventPayload{RefTo(this), Progress(), enterType});
+    _screens.OpenWindow(RefTo(this), Progress(), enterType);
 }
 
 void TravelEvent::FillCard(EventCardView& card) {
-    auto& travelCard = dynamic_cast<TravelEventCardView&>(card);
-    travelCard.SetEnergyData(GetEnergy().first, IsEventEnergyEnabled());
+    _screens.FillCard(card, GetEnergy().first, IsEventEnergyEnabled());
 }
 
 // There is no end popup: rewards of completed stages are paid in the window, and once they are the event may go.

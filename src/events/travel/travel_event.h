@@ -6,6 +6,7 @@
 
 namespace Code {
 
+struct ITravelEventScreens;
 struct TravelEnergyConfig;
 
 /// A journey through stages of levels. It may run on an energy of its own, which a wrong move spends and time brings
@@ -67,6 +68,7 @@ private:
     void EnergyRestore();
 
     ConfigsProvider& _configs = Inject();
+    ITravelEventScreens& _screens = Inject();
     Lifetime _restore;
 };
 
