@@ -23,6 +23,7 @@
 #include "content/content_test.h"
 #include "engine/assets/catalog.h"
 #include "engine/text/localization.h"
+#include "levels/data_utils.h"
 #include "scripted/tutorials/tutorial_hand_config.h"
 #include "ui/kit/theme.h"
 
@@ -229,6 +230,33 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
             if (!looks[i].Book || !looks[j].Book)
                 EXPECT_GE(apart(looks[i], looks[j]), 100) << looks[i].Owner << " looks like " << looks[j].Owner;
     EXPECT_GT(looks.Count(), 10);
+}
+
+// A sequential event's road climbs: no stop is smaller or gives more time than the one before, and no two stops in a
+// row read alike, by their size's label and their clock's tag together.
+TEST_F(ShippedConfigsTest, ASequentialRoadClimbsWithItsLevelsSizesAndClocks) {
+    const std::map<std::string, int> clocks{{"Normal", 0}, {"Hard", 1}, {"SuperHard", 2}};
+    int roads = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument event(AssetFiles::Read(key));
+        if (!event.Root().Member("EventType").IsString() || event.Root().Member("EventType").String() != "Sequential")
+            continue;
+        ++roads;
+        std::pair<int, int> before{-1, -1};
+        int stop = 0;
+        event.Root().Member("EventLevels").ForEachElement([&](const JsonReader& level) {
+            const std::string id = level.Member("Level").String();
+            const JsonReader clock = level.Member("TimerModeDifficulty");
+            const std::pair<int, int> now{DataUtils::GetLevelDifficultyIndex(id, *Configs.GameDifficultyConfig),
+                                          clock.IsString() ? clocks.at(clock.String()) : 0};
+            ++stop;
+            EXPECT_GE(now.first, before.first) << key << ": stop " << stop << ", " << id << ", is smaller";
+            EXPECT_GE(now.second, before.second) << key << ": stop " << stop << ", " << id << ", gives more time";
+            EXPECT_NE(now, before) << key << ": stop " << stop << ", " << id << ", reads as the one before";
+            before = now;
+        });
+    }
+    EXPECT_GT(roads, 0);
 }
 
 // A league still to be reached shows, greyed, a badge of its own: in its window's strip and among the badges to come.
