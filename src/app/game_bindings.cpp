@@ -26,6 +26,7 @@
 #include "views/events/digging/digging_event_presenter.h"
 #include "views/events/keys/common_keys_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
+#include "views/events/lines/lines_event_presenter.h"
 #include "views/events/pass/pass_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
@@ -66,6 +67,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<IHeartsFlight, HeartsAnimationController>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
+    container.BindImplementation<ILinesEventScreens, LinesEventPresenter>();
     container.BindImplementation<IPassEventScreens, PassEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
     container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/serialize.h"
 #include "events/event_kinds.h"
+#include "events/lines/lines_event_screens.h"
 #include "levels/lines/lines_level_progress.h"
 #include "playerdata/goods/currency.h"
 #include "sdks/analytics/feature_events.h"
@@ -9,7 +10,6 @@
 #include "states/game/game_state_machine.h"
 #include "states/game/lines_level_payload.h"
 #include "states/lines/lines_game_state.h"
-#include "views/events/lines/lines_event_main_state.h"
 
 namespace Code {
 
@@ -153,8 +153,7 @@ void LinesEvent::FillAnalyticsData(LinesLevelAnalyticsData& data) const {
 
 void LinesEvent::OpenWindow(const std::string& enterType) {
     FeatureEvents::SendCommonEventEnter(enterType, GetCommonAnalyticsData());
-    if (_menu.IsIn<LinesEventMainState>()) return;
-    _menu.Enter<LinesEventMainState>(LinesEventPayload{RefTo(this), Progress()});
+    _screens.OpenWindow(RefTo(this), Progress());
 }
 
 }  // namespace Code

@@ -7,6 +7,7 @@
 namespace Code {
 
 class GameStateMachine;
+struct ILinesEventScreens;
 struct LinesLevelAnalyticsData;
 
 /// Stages of Lines levels, played strictly in order. The last level of a stage makes its rewards due, and the last
@@ -42,6 +43,7 @@ private:
     void EnterLevel(const std::string& levelId, int levelNumber, Ref<LinesLevelProgress> progress, bool isReplay);
 
     GameStateMachine& _game = Inject();
+    ILinesEventScreens& _screens = Inject();
 };
 
 }  // namespace Code
