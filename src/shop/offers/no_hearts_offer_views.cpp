@@ -9,7 +9,7 @@ namespace Code {
 namespace {
 
 Sprite LivesIcon(bool isHeart, bool isKey) {
-    return Sprite(isKey ? "emoji/key" : isHeart ? "emoji/red-heart" : "emoji/high-voltage");
+    return Sprite(isKey ? "emoji/key" : isHeart ? Theme::LifeSprite : "emoji/high-voltage");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/in_game_overlay_top_panel_view.h"
 #include "views/level/hud/story_progress_bar.h"
+#include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/no_hearts_view.h"
 
 namespace Code {
 namespace {
@@ -52,6 +55,33 @@ TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
     booster->ToggleLocked(false);
     EXPECT_EQ(drawn(true), 0);
     EXPECT_EQ(drawn(false), 1);
+}
+
+// A level's lives, the mistakes it allows, are pictured apart from the hearts of the top bar that a level takes to
+// begin, on the board's bar and where the lose screen refills them; one that is spent looks apart from one left.
+TEST_F(HudViewsTest, ALevelsLivesDoNotLookLikeTheTopBarsHearts) {
+    // The pictures, not the shapes of the kit that every bar and button is drawn with.
+    const auto sprites = [](const Node& node) {
+        HashSet<std::string> found;
+        for (const Handle<Image>& image : node.GetAllInChildren<Image>()) {
+            const bool isPicture = image->Sprite && !image->Sprite.Key().starts_with("ui/");
+            if (isPicture && image->Self().ActiveInHierarchy()) found.Add(image->Sprite.Key());
+        }
+        return found;
+    };
+    const auto panel = Kit::View<EnergyPanelView>(Root);
+    const auto hearts = sprites(panel->Self());
+    ASSERT_FALSE(hearts.IsEmpty());
+
+    const auto bar = Kit::View<HeartsBarView>(Root);
+    bar->SpawnHearts(2, 3);
+    const auto lose = Kit::View<NoHeartsView>(Root);
+    Loop::Frame();
+    for (const auto& lives : {sprites(bar->Self()), sprites(lose->Self())}) {
+        EXPECT_FALSE(lives.IsEmpty());
+        for (const std::string& key : lives) EXPECT_FALSE(hearts.Contains(key)) << key << " reads as the top bar's";
+    }
+    EXPECT_GE(sprites(bar->Self()).Count(), 2) << "a spent life and one left look apart";
 }
 
 // Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.

@@ -18,7 +18,7 @@ const Vector2 ShieldHeartSize{62, 62};
 void HeartView::Build() {
     Kit::Place(this).Size(Side);
     _shieldFull = Kit::Icon(this, "ui/hud/shield", ShieldSide);
-    _mainImage = Kit::Icon(this, "emoji/red-heart", DefaultHeartSize.x);
+    _mainImage = Kit::Icon(this, Theme::LifeSprite, DefaultHeartSize.x);
 }
 
 void HeartView::Init() {
@@ -28,8 +28,8 @@ void HeartView::Init() {
 
 void HeartView::SetHeartSprite(HeartState heartState) {
     const bool isFull = heartState == HeartState::Regular;
-    _mainImage->Sprite = Sprite(isFull ? "emoji/red-heart" : "emoji/grey-heart");
-    _mainImage->Color = Theme::White.WithAlpha(isFull ? 1 : 0.5f);
+    _mainImage->Sprite = Sprite(isFull ? Theme::LifeSprite : Theme::LostLifeSprite);
+    _mainImage->Color = isFull ? Theme::White : Color(Theme::Muted);
 }
 
 void HeartView::SetShieldSpriteInstant(bool shieldActive) {

@@ -13,7 +13,7 @@ void InfiniteHeartView::Build() {
     const auto button = Kit::TapArea(this, "InfiniteHeart");
     _button = button;
 
-    const auto icon = Kit::Icon(button, "emoji/red-heart", 116);
+    const auto icon = Kit::Icon(button, Theme::LifeSprite, 116);
     Kit::Icon(icon, "glyph/infinity-bold", 66).At(0, 6);
     _iconRect = icon;
 

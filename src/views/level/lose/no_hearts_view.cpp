@@ -7,11 +7,11 @@ namespace Code {
 REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
-    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
+    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", Theme::LifeSprite, Theme::Red});
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
-    _watchAmountText = AddAmountTag(ADButton->Body, Sprite("emoji/red-heart"));
-    _coinAmountText = AddAmountTag(_priceButton->Body, Sprite("emoji/red-heart"));
+    _watchAmountText = AddAmountTag(ADButton->Body, Sprite(Theme::LifeSprite));
+    _coinAmountText = AddAmountTag(_priceButton->Body, Sprite(Theme::LifeSprite));
 }
 
 void NoHeartsView::SetButtonStates(bool priceActive, bool adActive) {
