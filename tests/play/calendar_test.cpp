@@ -2,9 +2,12 @@
 
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/configs_provider.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "foundation/time/time_provider.h"
+#include "meta/calendar/bot_calendar_view.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_state.h"
 #include "meta/calendar/day_cell_view.h"
@@ -14,6 +17,7 @@
 #include "playerdata/model/player_model.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 
 using namespace Code;
 
@@ -87,6 +91,35 @@ protected:
     DateTime Month;
     DateTime Today;
 };
+
+// A month of five weeks fills its card to the foot, and a gift's bubble opens clear of the month below it.
+TEST_F(CalendarTest, TheWeeksFillTheMonthsCardAndAGiftsBubbleLeavesTheMonthClear) {
+    OpenCalendar();
+    Handle<BotCalendarView> month;
+    for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
+        const float x = shown->Self().WorldRect().Center().x;
+        if (shown->Self().ActiveInHierarchy() && x > 0 && x < 450) month = shown;
+    }
+    ASSERT_TRUE(month);
+    const Rect card = month->Self().WorldRect();
+    float lowest = card.Max().y;
+    float cell = 0;
+    for (const Handle<DayCellView>& day : month->DayCells) {
+        const Handle<Label> date = day->Self().GetInChildren<Label>();
+        if (!date || date->Text().empty() || !date->Self().ActiveInHierarchy()) continue;
+        lowest = std::min(lowest, day->Self().WorldRect().Min.y);
+        cell = day->Self().WorldRect().Width();
+    }
+    EXPECT_LT(lowest - card.Min.y, cell / 2) << "no empty week at the card's foot";
+
+    Press("CalendarRewardsProgressView/Gift2");
+    const auto bubbles = Node::World().GetAllInChildren<CalendarGiftInfoView>().Where(
+        [](const Handle<CalendarGiftInfoView>& bubble) { return bubble->Opened; });
+    ASSERT_EQ(bubbles.Count(), 1);
+    for (const Handle<Image>& part : bubbles[0]->Self().GetAllInChildren<Image>()) {
+        EXPECT_FALSE(part->Self().WorldRect().Overlaps(card)) << part->Self().Name;
+    }
+}
 
 TEST_F(CalendarTest, TodayAndAPastDayAreWonAndTheMonthsFirstGiftIsClaimed) {
     for (int day = 0; day < 5; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());

@@ -32,6 +32,7 @@ void BotCalendarView::Build() {
 
     const auto grid = Kit::Grid(this, Columns, {DayCellView::Size, DayCellView::Size}, 0).FillWidth().Bottom(8);
     grid.Height(Rows * DayCellView::Size);
+    _grid = grid;
     for (int cell = 0; cell < Columns * Rows; ++cell) DayCells.Add(Kit::View<DayCellView>(grid));
 }
 
@@ -43,6 +44,13 @@ void BotCalendarView::SetFirstWeekDay(DayOfWeek first) {
     _firstWeekDay = first;
     for (int column = 0; column < Columns; ++column)
         _weekDayNames[column]->SetTerm(WeekDayTerms[(static_cast<int>(first) + column) % Columns]);
+}
+
+void BotCalendarView::SetWeeks(int weeks) {
+    constexpr float MostStretch = 1.25f;
+    const float rowHeight = DayCellView::Size * std::min(static_cast<float>(Rows) / std::max(weeks, 1), MostStretch);
+    _grid->CellSize.y = rowHeight;
+    _grid->Padding.Top = (Rows * DayCellView::Size - static_cast<float>(weeks) * rowHeight) / 2;
 }
 
 void BotCalendarView::SetMonthProgress(int current, int total) {

@@ -25,10 +25,13 @@ public:
     void SetFirstWeekDay(DayOfWeek first);
     DayOfWeek FirstWeekDay() const { return _firstWeekDay; }
     void SetMonthProgress(int current, int total);
+    /// A month of fewer weeks than the grid holds spreads them over its height, rather than leave its foot empty.
+    void SetWeeks(int weeks);
 
 private:
     Handle<Label> _dateText;
     Handle<Label> _progressText;
+    Handle<GridLayoutGroup> _grid;
     List<Handle<Label>> _weekDayNames;
     DayOfWeek _firstWeekDay = DayOfWeek::Sunday;
 };

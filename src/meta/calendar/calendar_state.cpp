@@ -289,6 +289,7 @@ void CalendarState::InitMonthView(CalendarMonthInfo& info) {
                                             CalendarLevelsProvider::MediumGiftDays);
     const int completed = _calendar.CountCompletedDays(days, info.Date);
     bot.SetMonthProgress(completed, days);
+    bot.SetWeeks((first + days + BotCalendarView::Columns - 1) / BotCalendarView::Columns);
     top.SetCupView({});
     top.SetCupFill(completed, days);
 

@@ -35,7 +35,8 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
-    gift.Info = Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
+    // Above the gift, over the header's picture, where it hides neither the gift's count nor the month below.
+    gift.Info = Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6);
 }
 
 void CalendarRewardsProgressView::SetCompletionSizes(int small, int medium) {
