@@ -1,14 +1,11 @@
 #include "events/book/book_event.h"
 
-#include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "engine/core/serialize.h"
 #include "events/book/book_event_screens.h"
 #include "events/event_kinds.h"
 #include "events/events_utils.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_type.h"
 #include "levels/level_utils_provider.h"
@@ -20,10 +17,6 @@
 #include "shop/bank/bank_controller.h"
 #include "states/level/win/level_end_controller.h"
 #include "views/events/book/book_event_card_view.h"
-#include "views/events/book/book_event_popup_view.h"
-#include "views/events/book/book_event_win_button_view.h"
-#include "views/level/win/gameplay_win_view.h"
-#include "views/level/win/win_screen_event_buttons_container.h"
 
 namespace Code {
 
@@ -137,8 +130,7 @@ void BookEvent::OnStarted() {
     });
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { AddWinButton(); });
     _levelEnd.OnCleanUp.Connect(_run, [this] { RemoveWinButton(); });
-    _assets.LoadTemplate<BookEventWinButtonView>().Then(
-        _run, [this](const Template<BookEventWinButtonView>& original) { _winButtonTemplate = original; });
+    _screens.LoadWinButton().Then(_run, [this] { _hasWinButtonTemplate = true; });
 }
 
 void BookEvent::OnStopped() {
@@ -226,7 +218,7 @@ Promise<PopupShowResult> BookEvent::ShowEventStart() {
 Promise<PopupShowResult> BookEvent::ShowPushPopup() {
     if (!HasProgress() || (Data->IsEarlyAccess && !CanAccessEarlyContent())) co_return PopupShowResult::Continue;
     const Handle<EventPopupView> view = co_await SpawnPopup("BookEventPopupView");
-    dynamic_cast<BookEventPopupView&>(*view).SetPush(*Data);
+    _screens.SetPushPopup(*view, *Data);
     const bool plays = co_await Present(view, [this] {
         if (!HasProgress()) return;
         Progress()->PushPopupSeenTimestamp = _timeProvider.GetTimeStamp();
@@ -240,10 +232,11 @@ Promise<PopupShowResult> BookEvent::ShowPushPopup() {
 Promise<> BookEvent::ShowEarlyAccessPopup() {
     const Handle<EventPopupView> view = co_await SpawnPopup("BookEventPopupView");
     const Handle<ScheduledEvent> self = this;
-    auto& locked = dynamic_cast<BookEventPopupView&>(*view);
-    locked.SetLocked([self] { return self ? static_cast<const BookEvent&>(*self).GetEarlyAccessEndTimestamp() : 0; });
+    _screens.SetLockedPopup(
+        *view, [self] { return self ? static_cast<const BookEvent&>(*self).GetEarlyAccessEndTimestamp() : 0; });
     if (Data->EarlyAccessUnlockPrice) {
-        locked.SetPrice((co_await _currency.GetViewData(Data->EarlyAccessUnlockPrice).While(_run)).Label);
+        const std::string label = (co_await _currency.GetViewData(Data->EarlyAccessUnlockPrice).While(_run)).Label;
+        _screens.SetPopupPrice(*view, label);
     }
     _playerData.Save();
     _isLockedPopupOpen = true;
@@ -272,15 +265,12 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
     UnlockEarlyAccess();
 
     const Handle<EventPopupView> opened = co_await SpawnPopup("BookEventPopupView");
-    dynamic_cast<BookEventPopupView&>(*opened).SetUnlocked();
+    _screens.SetUnlockedPopup(*opened);
     if (co_await Present(opened)) ShowMainView("pop_up");
 }
 
 void BookEvent::AddWinButton() {
-    if (!HasProgress() || !_winButtonTemplate) return;
-    const auto win = _scene.TryGetObject<GameplayWinView>();
-    if (!win) return;
-    WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
+    if (!HasProgress() || !_hasWinButtonTemplate || !_screens.IsWinScreenShown()) return;
     if (IsEventCompleted()) {
         RemoveWinButton();
         SetCompletedState();
@@ -288,34 +278,18 @@ void BookEvent::AddWinButton() {
     }
     if (_status != BookEventStatus::Playable || (Data->IsEarlyAccess && !CanAccessEarlyContent())) return;
 
-    if (!_winButton) {
-        _winButton = ObjectPool::CreatePoolAndSpawn(_winButtonTemplate, buttons.GroupRt());
-        buttons.BookEventWinButtonView = _winButton;
-        buttons.Refresh();
-    }
     _levelWon = true;
-    _winButton->BookEvent = RefTo(this);
     const int page = PagesCompleted();
-    _winButton->SetPage(page + 1);
-    if (HasUncompletedPages()) {
-        _winButton->SetIcon(Data->WinIconPlay);
-        _winButton->SetPlayState();
-    } else {
-        _winButton->SetIcon(Data->WinIcon);
-        _winButton->SetProgress(Format("{0}/{1}", LevelsOnPage(page), Quota(page)));
-    }
+    const bool plays = HasUncompletedPages();
+    _winButton = _screens.ShowWinButton(
+        _winButton, RefTo(this),
+        {.Page = page + 1,
+         .Icon = plays ? Data->WinIconPlay : Data->WinIcon,
+         .Progress = plays ? std::nullopt : std::optional(Format("{0}/{1}", LevelsOnPage(page), Quota(page)))});
 }
 
 void BookEvent::RemoveWinButton() {
-    const Handle<BookEventWinButtonView> button = std::exchange(_winButton, nullptr);
-    if (!button) return;
-    button->BookEvent = nullptr;
-    if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
-        WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-        if (buttons.BookEventWinButtonView == button) buttons.BookEventWinButtonView = nullptr;
-        buttons.OnRemoveButton();
-    }
-    ObjectPool::Recycle(button->Self());
+    _screens.RemoveWinButton(std::exchange(_winButton, nullptr));
 }
 
 }  // namespace Code

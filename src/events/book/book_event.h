@@ -96,7 +96,7 @@ private:
 
     Ref<MetaStatePayload> _afterLevelMetaStatePayload;
     BookEventStatus _status = BookEventStatus::Locked;
-    Template<BookEventWinButtonView> _winButtonTemplate;
+    bool _hasWinButtonTemplate = false;
     Handle<BookEventWinButtonView> _winButton;
     /// Set by a won level, and cleared by the next gallery visit: reminders follow wins only.
     bool _levelWon = false;

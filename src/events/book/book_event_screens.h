@@ -1,18 +1,48 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "foundation/prelude.h"
 
 namespace Code {
 
 class BookEvent;
+class BookEventWinButtonView;
+class EventPopupView;
+struct BookEventData;
 struct BookEventProgress;
 
-/// The book event's screens, as the event asks for them. The views implement it.
+/// What the book's button on the win screen shows: the page to play, its icon, and either a call to play or, once
+/// every page is played, how far the last one has got.
+struct BookWinButtonFace {
+    int Page = 1;
+    Sprite Icon;
+    std::optional<std::string> Progress;
+};
+
+/// The book event's screens, as the event asks for them: its window, what its popups say, and its button on the win
+/// screen. The views implement it.
 struct IBookEventScreens {
     virtual ~IBookEventScreens() = default;
 
     /// Opens the book's window on the menu, unless it is open already.
     virtual void OpenWindow(Ref<BookEvent> book, Ref<BookEventProgress> progress) = 0;
+
+    /// These fill a popup of the book that its base has spawned: the reminder to play, the early access's lock with
+    /// the time it lifts by itself and what lifting it now costs, and the news that it has lifted.
+    virtual void SetPushPopup(EventPopupView& popup, const BookEventData& data) = 0;
+    virtual void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) = 0;
+    virtual void SetPopupPrice(EventPopupView& popup, const std::string& label) = 0;
+    virtual void SetUnlockedPopup(EventPopupView& popup) = 0;
+
+    /// Resolves once the win screen's button can be made.
+    virtual Promise<> LoadWinButton() = 0;
+    virtual bool IsWinScreenShown() const = 0;
+    /// Sets the book's button on the win screen, made there if it is not given, and hands it back; none while no win
+    /// screen stands.
+    virtual Handle<BookEventWinButtonView> ShowWinButton(Handle<BookEventWinButtonView> button, Ref<BookEvent> book,
+                                                         const BookWinButtonFace& face) = 0;
+    /// Takes the button off the win screen, and lets it go.
+    virtual void RemoveWinButton(Handle<BookEventWinButtonView> button) = 0;
 };
 
 }  // namespace Code

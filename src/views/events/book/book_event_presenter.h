@@ -5,15 +5,30 @@
 
 namespace Code {
 
+class AssetProvider;
 class MetaStateMachine;
+class SceneObjectContainer;
 
-/// Puts the book event's window on the menu, as the event asks.
+/// Puts the book event on screen as the event asks: its window, its popups' texts, and its button on the win screen.
 class BookEventPresenter : public Service, public IBookEventScreens {
 public:
     void OpenWindow(Ref<BookEvent> book, Ref<BookEventProgress> progress) override;
 
+    void SetPushPopup(EventPopupView& popup, const BookEventData& data) override;
+    void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) override;
+    void SetPopupPrice(EventPopupView& popup, const std::string& label) override;
+    void SetUnlockedPopup(EventPopupView& popup) override;
+
+    Promise<> LoadWinButton() override;
+    bool IsWinScreenShown() const override;
+    Handle<BookEventWinButtonView> ShowWinButton(Handle<BookEventWinButtonView> button, Ref<BookEvent> book,
+                                                 const BookWinButtonFace& face) override;
+    void RemoveWinButton(Handle<BookEventWinButtonView> button) override;
+
 private:
     MetaStateMachine& _menu = Inject();
+    SceneObjectContainer& _scene = Inject();
+    AssetProvider& _assets = Inject();
 };
 
 }  // namespace Code
