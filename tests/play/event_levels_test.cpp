@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/piggy_bank_config.h"
 #include "ecs/level_context.h"
+#include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
 #include "events/digging/digging_event.h"
@@ -89,6 +92,18 @@ protected:
     }
 
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
+
+    /// The lose screen of an event's level counts the event's lives that ran out where the hearts would stand, and
+    /// neither shows the hearts nor leads to them.
+    void ExpectTheBarShowsTheLivesRunOut() {
+        const Json screen = Do("screen");
+        const int most = Container::Current()->Resolve<LevelContext>()->HeartsMax();
+        const std::vector<std::string> texts = screen["texts"];
+        const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
+        EXPECT_TRUE(shows(Format("0/{0}", most))) << screen.dump();
+        EXPECT_FALSE(shows(Localization::Translate("hearts.full"))) << screen.dump();
+        for (const Json& button : screen["buttons"]) EXPECT_NE(button["name"], "EnergyPanelView/Hearts");
+    }
 
     /// Where the win screen's buttons stand: the name and height of each, from the top down.
     std::map<std::string, int> WinButtonHeights() {
@@ -302,6 +317,7 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(LoseTheLevel(), "NoKeysState");
     EXPECT_TRUE(Shows("NoKeysView"));
     EXPECT_FALSE(Shows("NoHeartsView"));
+    ExpectTheBarShowsTheLivesRunOut();
     Do("ads reward");
     Press("NoKeysView/Ad");
     Do("wait 5");
@@ -326,6 +342,7 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
     EXPECT_TRUE(Shows("NoEnergyView"));
     EXPECT_EQ(travel->GetEnergy().first, 0);
+    ExpectTheBarShowsTheLivesRunOut();
 
     // An advert buys the journey's energy back, and play goes on with it.
     Do("ads reward");

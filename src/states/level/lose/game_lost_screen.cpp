@@ -56,6 +56,7 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
     _view->EnergyPanelView->SetActive(showsEnergy);
     if (!showsEnergy) return;
+    _view->EnergyPanelView->ShowHearts();
     _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
     ToggleLevelLives(false);
 }

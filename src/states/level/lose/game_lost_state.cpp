@@ -15,7 +15,9 @@
 #include "states/level/lose/no_lives_states.h"
 #include "states/level/lose/timer_ended_state.h"
 #include "views/level/hud/game_timer_view.h"
+#include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/game_lost_view.h"
+#include "views/level/lose/no_event_lives_views.h"
 
 namespace Code {
 
@@ -26,7 +28,9 @@ void GameLostState::Enter() {
     _variables.OfferHeartsRestore =
         _restorer.GetRestoreAmount(_configs.GameDifficultyConfig->NoHeartsOfferHeartRestore);
     _playerData.Save(true);
-    _screen.Open(_energy.IsEnabled()).Then(this, &GameLostState::ShowFirstPanel);
+    // An event's level is played on the event's own lives, which the bar shows in place of the hearts.
+    const bool onEventLives = EcsExtensions::IsCommonKeysEvent(_level) || EcsExtensions::IsEventEnergy(_level);
+    _screen.Open(_energy.IsEnabled() && !onEventLives).Then(this, &GameLostState::ShowFirstPanel);
 }
 
 void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
@@ -35,8 +39,10 @@ void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
         UpdateLevelTimerSystem::ShowTime(*_scene.TryGetObject<GameTimerView>(), 0, _input, _configs);
         _panels.Enter<TimerEndedState>(payload);
     } else if (EcsExtensions::IsCommonKeysEvent(_level)) {
+        view->EnergyPanelView->ShowRunOut(Sprite(NoKeysView::Picture), _level.HeartsMax());
         _panels.Enter<NoKeysState>(payload);
     } else if (EcsExtensions::IsEventEnergy(_level)) {
+        view->EnergyPanelView->ShowRunOut(Sprite(NoEnergyView::Picture), _level.HeartsMax());
         _panels.Enter<NoEnergyState>(payload);
     } else {
         _panels.Enter<NoHeartsState>(payload);

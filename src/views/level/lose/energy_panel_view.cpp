@@ -23,6 +23,7 @@ constexpr float TimerLeft = HeartLeft + HeartSize;
 constexpr float TimerHeight = 40;
 /// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
 constexpr float CountRaised = 15;
+constexpr const char* HeartSprite = "emoji/red-heart";
 constexpr float TimerLowered = -27;
 
 }  // namespace
@@ -31,7 +32,7 @@ void EnergyPanelView::Build() {
     Kit::Place(this).Size(Width, Height);
     const auto button = Kit::BareButton(this, "Hearts").Fill();
     _button = button;
-    const auto pill = Kit::Pill(button, "emoji/red-heart").Fill();
+    const auto pill = Kit::Pill(button, HeartSprite).Fill();
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
@@ -85,6 +86,21 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
 
 void EnergyPanelView::SetTimer(std::string_view text) {
     _timerText->SetText(text);
+}
+
+void EnergyPanelView::ShowRunOut(const Sprite& picture, int total) {
+    SetActive(true);
+    _button->Interactable = false;
+    _energyIcon->Sprite = picture;
+    SetProgress(0, total, false);
+    _timerText->SetActive(false);
+    _plus->SetActive(false);
+    Kit::Place(_progressText->Self()).FillWidth(TextLeft, 24).Height(Height - 16).AtY(4);
+}
+
+void EnergyPanelView::ShowHearts() {
+    _button->Interactable = true;
+    _energyIcon->Sprite = Sprite(HeartSprite);
 }
 
 }  // namespace Code

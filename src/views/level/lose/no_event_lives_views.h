@@ -22,12 +22,14 @@ private:
 
 class NoEnergyView : public NoEventLivesView {
 public:
-    void Build() { BuildFor("lose.energy.title", "emoji/high-voltage"); }
+    static constexpr const char* Picture = "emoji/high-voltage";
+    void Build() { BuildFor("lose.energy.title", Picture); }
 };
 
 class NoKeysView : public NoEventLivesView {
 public:
-    void Build() { BuildFor("lose.keys.title", "emoji/key"); }
+    static constexpr const char* Picture = "emoji/key";
+    void Build() { BuildFor("lose.keys.title", Picture); }
 };
 
 }  // namespace Code
