@@ -9,6 +9,8 @@
 #include "views/events/keys/common_keys_event_main_view.h"
 #include "views/events/lava/lava_event_main_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
+#include "views/events/pass/pass_event_main_view.h"
+#include "views/events/tournament/tournament_event_main_view.h"
 #include "views/events/travel/travel_event_main_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 
@@ -70,6 +72,39 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
                 EXPECT_GE(rect.Min.x, left - 1) << node->Name;
                 EXPECT_LE(rect.Max().x, right + 1) << node->Name;
             }
+        }
+        for (const Handle<Behaviour>& view : views) view->Self().Destroy();
+    });
+}
+
+// An event window's own picture is its hero: on every window it takes most of the room between the title and the
+// sheet below, and keeps clear of the title.
+TEST_F(WideWindowTest, AnEventWindowsPictureTakesTheRoomBetweenItsTitleAndItsSheet) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const List<Handle<Behaviour>> views{
+            Kit::View<TournamentEventMainView>(root),
+            Kit::View<PassEventMainView>(root),
+            Kit::View<LavaEventMainView>(root),
+            Kit::View<DiggingEventMainView>(root),
+        };
+        for (const Handle<Behaviour>& view : views) view->Self().SetActive(true);
+        Loop::Frame();
+        Layout::Refresh(*root);
+        for (const Handle<Behaviour>& view : views) {
+            SCOPED_TRACE(view->Self().Name);
+            const Handle<Node> header = view->Self().Find("Header");
+            ASSERT_TRUE(header);
+            const Rect title = header->GetInChildren<Label>()->Self().WorldRect();
+            const Handle<Node> disc = header->Find("Hero");
+            ASSERT_TRUE(disc);
+            Handle<Image> picture;
+            for (const Handle<Image>& image : disc->GetAllInChildren<Image>())
+                if (!picture && &image->Self() != &*disc) picture = image;
+            ASSERT_TRUE(picture);
+            const Rect shown = picture->Self().WorldRect();
+            const float room = title.Min.y - header->WorldRect().Min.y;
+            EXPECT_GE(shown.Size.y, 0.85f * room);
+            EXPECT_LE(shown.Max().y, title.Min.y + 1);
         }
         for (const Handle<Behaviour>& view : views) view->Self().Destroy();
     });

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float PopupPadding = 48;
 constexpr float SheetRadius = 72;
+/// How far inside its disc an event window's picture stands, as a share of the disc.
+constexpr float HeroInset = 0.03f;
 
 Item<Image> Opaque(Item<Image> image) {
     image->RaycastTarget = true;
@@ -99,6 +101,9 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
     const Item<> header = Group(page, "Header").FillWidth().Height(headerHeight).Top();
     const float heroSize = headerHeight - 370;
     const Item<Image> picture = Hero(header, hero, Theme::White, heroSize).Bottom(0).Pivot(0.5f, 0.5f);
+    // The event's own picture is the window's hero: it takes nearly all of its disc, as tall as the room between the
+    // title and the sheet allows, and stands a little high on it, over the timer on the disc's lower edge.
+    Place(picture->Self()).Fill(heroSize * HeroInset).FillHeight(0, heroSize * HeroInset * 3);
     const Item<Label> title = Title(header, titleTerm, Theme::White).Width(780).Top(260);
 
     const Item<> content = Group(page, "Content").Width(Theme::ContentWidth).FillHeight(headerHeight, 0);
