@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/application.h"
+#include "engine/assets/asset_system.h"
 #include "engine/assets/baked_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
@@ -45,6 +46,7 @@ void Play(const LaunchOptions& options) {
     const Platform::AudioDevice speaker;
     Platform::UseSystemClock();
     Platform::StandIn::AnswerAtOnce(true);
+    Engine::AssetSystem::CompleteWithinTheCall(true);
     Engine::BakedPictures::DecodeInBackground();
     application.Start();
 

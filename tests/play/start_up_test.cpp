@@ -43,9 +43,11 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
                 testing::AllOf(testing::Contains("init_finish"), testing::Not(testing::Contains("First_login"))));
 }
 
-// In a window the stand-ins answer within the call, so nothing of the start-up may rely on their answer coming later.
+// In a window the stand-ins answer and the assets load within the call, so nothing of the start-up may rely on their
+// answer coming later.
 TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
     Options.StandInsAnswerAtOnce = true;
+    Options.AssetsLoadAtOnce = true;
     Do("wait 1");
     Do("press Accept");
     Do("advance 3");

@@ -73,6 +73,7 @@ void LaunchToGallery(const std::string& folder) {
     Engine::BakedPictures::DecodeInBackground();
     Drive::DriverOptions options = Player(folder);
     options.StandInsAnswerAtOnce = true;
+    options.AssetsLoadAtOnce = true;
     Drive::Driver driver(options);
     if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
     Drive::Photographer photographer;

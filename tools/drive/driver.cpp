@@ -4,6 +4,7 @@
 #include "drive/driven_clock.h"
 #include "drive/photographer.h"
 #include "drive/png.h"
+#include "engine/assets/asset_system.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
@@ -40,6 +41,7 @@ Driver::Driver(const DriverOptions& options)
     // Whether the consent form shows must not depend on the locale of whoever runs the script.
     if (Platform::BuildSettings::Get("region").empty()) Platform::BuildSettings::Set("region", "US");
     Platform::StandIn::AnswerAtOnce(options.StandInsAnswerAtOnce);
+    Engine::AssetSystem::CompleteWithinTheCall(options.AssetsLoadAtOnce);
     if (_keepsTranscript) {
         Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
             _events.emplace_back(name, parameters.ToJson());

@@ -21,6 +21,9 @@ struct DriverOptions : Code::LaunchOptions {
     /// Whether the stand-ins of outside services answer within the call, as in the game's window, rather than a few
     /// frames later.
     bool StandInsAnswerAtOnce = false;
+    /// Whether an asset that needs no download is loaded within the call, as in the game's window, rather than a frame
+    /// later.
+    bool AssetsLoadAtOnce = false;
 };
 
 /// The real game under a script. Time moves only when it is told to, and input goes through the ordinary hit test.

@@ -27,9 +27,10 @@ struct BundleDownload {
 
 Static<Dictionary<std::string, BundleDownload>> DownloadsByFile;
 Static<Function<std::int64_t(const Keys&)>> DownloadSizeOverride;
+Static<bool> CompletesWithinTheCall(false);
 
 Promise<> Run(Ref<Operation> operation, Function<Promise<>()> work) {
-    co_await NextFrame();
+    if (!*CompletesWithinTheCall) co_await NextFrame();
     Error failure;
     try {
         co_await work();
@@ -134,6 +135,10 @@ Promise<Keys> FetchCatalog() {
 }
 
 }  // namespace
+
+void CompleteWithinTheCall(bool value) {
+    *CompletesWithinTheCall = value;
+}
 
 Ref<OperationOf<Keys>> Initialize() {
     return StartComputing([] {

@@ -31,6 +31,10 @@ public:
 /// Every operation completes in a later frame, in the order of asking unless it waits for a download.
 namespace AssetSystem {
 
+/// The game in a window reads its own files at once, so an operation that needs no download completes within the
+/// call that starts it. Left off, as under the driver, each completes a frame later, as the scripts expect.
+void CompleteWithinTheCall(bool value);
+
 /// Gives every key: those of the catalogue, and the registered templates and scenes.
 Ref<OperationOf<List<std::string>>> Initialize();
 /// Gives the ids of the catalogues that the content server has a newer version of.

@@ -58,6 +58,23 @@ TEST_F(Assets, LoadsByKeyAndByLabelShareTheirObjects) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Amuont")));
 }
 
+// As in the game's window: what lies in the game's own files is read within the call, and a download still takes
+// its frames, failing in one of them when there is no network.
+TEST_F(Assets, LoadsWithinTheCallWhenAskedAndDownloadsStillWait) {
+    AssetSystem::CompleteWithinTheCall(true);
+    const auto prize = AssetSystem::LoadAsset<Prize>("big");
+    ASSERT_TRUE(prize->IsDone());
+    EXPECT_EQ(prize->Result->Amount, 50);
+    EXPECT_TRUE(AssetSystem::Initialize()->IsDone());
+
+    Platform::StandIn::SetFailing(true);
+    const auto far = AssetSystem::LoadAsset<LevelData>("far");
+    EXPECT_FALSE(far->IsDone());
+    Loop::Run(10);
+    EXPECT_EQ(far->Status, OperationStatus::Failed);
+    AssetSystem::CompleteWithinTheCall(false);
+}
+
 TEST_F(Assets, ABundleIsDownloadedOnceAndThenLoadsOffline) {
     EXPECT_GT(MissingBytes(), 0);
     Platform::StandIn::SetFailing(true);
