@@ -34,6 +34,7 @@
 #include "playerdata/model/player_model.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "scripted/conditions/levels_completed.h"
+#include "shop/skins/skin_shop_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 
@@ -614,6 +615,29 @@ TEST_F(CollectionsWindowsTest, ALockedStoryWithoutACountShowsNoLeftoverLabel) {
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(std::ranges::count(texts, Json("1 more story to finish")), 1) << texts.dump();
     EXPECT_EQ(std::ranges::count(texts, Json("2 more stories to finish")), 0) << "the garden's old label";
+}
+
+// The shop's few cards are large enough to fill the screen below its title, across the whole content column, rather
+// than leave half of it empty.
+TEST_F(CollectionsWindowsTest, TheSkinShopsCardsFillTheScreen) {
+    Get<ConfigsProvider>().AchievementsConfig->Enabled = true;
+    Press("TopPanelView/Settings");
+    Do("wait 1");
+    Press("SettingsView/Skins");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("SkinShopView"));
+    const Rect window = Node::World().GetInChildren<SkinShopView>()->Self().WorldRect();
+    float left = window.Max().x, right = window.Min.x, top = window.Min.y, covered = 0;
+    for (const Handle<SkinShopItemView>& card : Node::World().GetAllInChildren<SkinShopItemView>()) {
+        if (!card->Self().ActiveInHierarchy()) continue;
+        const Rect rect = card->Self().WorldRect();
+        left = std::min(left, rect.Min.x);
+        right = std::max(right, rect.Max().x);
+        top = std::max(top, rect.Max().y);
+        covered += rect.Width() * rect.Height();
+    }
+    EXPECT_GE(right - left, window.Width() * Theme::ContentWidth / Theme::ColumnWidth - 2);
+    EXPECT_GE(covered, 0.5f * window.Width() * (top - window.Min.y));
 }
 
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {

@@ -80,6 +80,10 @@ void MyWorkView::Build() {
     // As tall as what it holds, so that the button keeps its margin in every language.
     const auto gotoCard = Kit::EmptyCard(scroll.Root, "emoji/artist-palette").Top(140);
     _gotoObj = gotoCard;
+    _goToPicture = gotoCard->Icon;
+    Kit::Text(gotoCard, "my_works.empty_title", Theme::Heading)
+        ->Self()
+        .SetSiblingIndex(_goToPicture->Self().SiblingIndex() + 1);
     _goToText = gotoCard->Caption;
     Kit::Place(_goToText->Self()).Height(130);
     _goToButton = Kit::TextButton(gotoCard, "GoTo", "my_works.go").Width(520);
@@ -141,13 +145,21 @@ void MyWorkView::ToggleGoToView(bool active, MyWorksTabState state) {
 }
 
 void MyWorkView::SetGotoText(MyWorksTabState state) {
-    static const Dictionary<MyWorksTabState, std::string> Terms{
-        {MyWorksTabState::Common, "my_works.go_gallery"},
-        {MyWorksTabState::Daily, "my_works.go_daily"},
-        {MyWorksTabState::Secret, "my_works.go_secret"},
-        {MyWorksTabState::Collections, "my_works.go_collections"},
-        {MyWorksTabState::Stories, "my_works.go_stories"}};
-    if (const std::string* term = Terms.Find(state)) _goToText->SetTerm(*term);
+    struct Empty {
+        const char* Term;
+        const char* Picture;
+    };
+    // Each kind shows what it will hold, and says where it comes from.
+    static const Dictionary<MyWorksTabState, Empty> Kinds{
+        {MyWorksTabState::Common, {"my_works.go_gallery", "emoji/framed-picture"}},
+        {MyWorksTabState::Daily, {"my_works.go_daily", "emoji/spiral-calendar"}},
+        {MyWorksTabState::Secret, {"my_works.go_secret", "emoji/crystal-ball"}},
+        {MyWorksTabState::Collections, {"my_works.go_collections", "emoji/books"}},
+        {MyWorksTabState::Stories, {"my_works.go_stories", "emoji/open-book"}}};
+    if (const Empty* kind = Kinds.Find(state)) {
+        _goToText->SetTerm(kind->Term);
+        _goToPicture->Sprite = Sprite(kind->Picture);
+    }
 }
 
 void MyWorkView::SetButtonsTextAndPositions() {

@@ -67,6 +67,7 @@ private:
     Handle<Node> _gotoObj;
     Handle<Kit::PushButton> _goToButton;
     Handle<Label> _goToText;
+    Handle<Image> _goToPicture;
     Handle<Node> _scrollView;
     Handle<Node> _safeArea;
     Handle<Node> _completeLevelsCountRt;

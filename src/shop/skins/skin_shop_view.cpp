@@ -22,7 +22,7 @@ REGISTER_TAB_VIEW(SkinShopView, MetaStateType::SkinShop);
 REGISTER_SCENE_VIEW(SkinShopViewContainer, SceneRoot::Master, Layers::Menu);
 
 void SkinPurchaseButtonView::Build() {
-    const auto button = Kit::SmallButton(Kit::Place(this).Size(280, 112), "Buy").Fill();
+    const auto button = Kit::SmallButton(Kit::Place(this).Size(360, 120), "Buy").Fill();
     ButtonBuy = button;
     _priceText = button->Caption;
     _coinInsertGo = _priceText->Self();
@@ -62,18 +62,18 @@ void SkinShopItemView::Build() {
     _background = card->Face;
     _selectedBackColor = Color::Hex(0xE4EAFF);
     _selectedGo = Kit::Outline(card, Theme::Blue).Hidden();
-    _icon = Kit::Icon(card, {}, 220).Top(36);
+    _icon = Kit::Icon(card, {}, 300).Top(50);
 
-    _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(30);
+    _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(40);
     _buyButtonGo = _purchaseButton->Self();
     // The lock stands on the skin's corner, so that the words of what is left to do have the pill to themselves.
     _lockedGo = Kit::Group(card, "Locked").Fill().Hidden();
     Kit::Icon(_lockedGo, "emoji/locked", 64).Top(24).Right(36);
-    const auto pill = Kit::Rounded(_lockedGo, Theme::Ground, 36).FillWidth(16).Height(112).Bottom(28);
+    const auto pill = Kit::Rounded(_lockedGo, Theme::Ground, 36).FillWidth(24).Height(120).Bottom(40);
     _lockedText = Kit::Paragraph(pill, {}, Theme::Small.In(Theme::Quiet)).AtY(0);
-    const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 72).Bottom(48);
+    const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 80).Bottom(60);
     selected->Self().SetParent(_selectedGo);
-    _newGo = Kit::Badge(card, "common.new", Theme::Red, 60).Top(18).Left(18).Hidden();
+    _newGo = Kit::Badge(card, "common.new", Theme::Red, 64).Top(20).Left(20).Hidden();
 }
 
 void SkinShopItemView::Awake() {
@@ -153,7 +153,7 @@ void SkinShopView::Build() {
     _scrollView = scroll.Root;
     Content = scroll.Content;
     _layoutGroup = Kit::Box(Content).With<GridLayoutGroup>();
-    _layoutGroup->ConstraintCount = 3;
+    _layoutGroup->ConstraintCount = SkinShopItemView::Columns;
     _layoutGroup->CellSize = {SkinShopItemView::Width, SkinShopItemView::Height};
     _layoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     _layoutGroup->ChildAlignment = Kit::Align::Top;

@@ -27,8 +27,10 @@ private:
 /// One skin in the shop.
 class SkinShopItemView : public Behaviour {
 public:
-    static constexpr float Width = 330;
-    static constexpr float Height = 430;
+    /// Two to a row, across the content with a gap between.
+    static constexpr int Columns = 2;
+    static constexpr float Width = 508;
+    static constexpr float Height = 560;
 
     Event<Handle<SkinShopItemView>> OnBuy;
     Event<Handle<SkinShopItemView>> OnSelect;
