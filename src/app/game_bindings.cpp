@@ -30,6 +30,7 @@
 #include "views/events/pass/pass_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
 #include "views/events/tiles_rush/tiles_rush_presenter.h"
+#include "views/events/tournament/tournament_event_presenter.h"
 #include "views/events/travel/travel_event_presenter.h"
 #include "views/events/wheel/wheel_presenter.h"
 
@@ -74,6 +75,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IDiggingEventScreens, DiggingEventPresenter>();
     container.BindImplementation<ICommonKeysEventScreens, CommonKeysEventPresenter>();
     container.BindImplementation<ITilesRushScreens, TilesRushPresenter>();
+    container.BindImplementation<ITournamentEventScreens, TournamentEventPresenter>();
     container.BindImplementation<ITravelEventScreens, TravelEventPresenter>();
     container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "events/event_kinds.h"
 #include "events/tournament/tournament_bots_controller.h"
+#include "events/tournament/tournament_event_screens.h"
 #include "events/tournament/tournament_win_view_controller.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
@@ -17,11 +18,6 @@
 #include "sdks/analytics/feature_events.h"
 #include "states/level/win/level_end_controller.h"
 #include "ui/rewards/claim_reward_view_controller.h"
-#include "views/events/event_popup_presenter.h"
-#include "views/events/tournament/tournament_claim_reward_pre_view.h"
-#include "views/events/tournament/tournament_event_card_view.h"
-#include "views/events/tournament/tournament_event_main_state.h"
-#include "views/events/tournament/tournament_event_popup_view.h"
 
 namespace Code {
 
@@ -130,9 +126,7 @@ Promise<> TournamentEvent::ShowCompleteView() {
     const GiftReward* gift = GiftOf(Progress()->Place);
     if (!gift) return FinishShowing(ShowEnd());
 
-    const auto preview =
-        _claimRewardView.SpawnPreView(Template<TournamentClaimRewardPreView>("TournamentClaimRewardPreView"));
-    preview->Setup(Progress()->Place);
+    _screens.ShowPrizePlace(Progress()->Place);
     ClaimRewards(gift->Rewards);
     // Completed with the grant, so that quitting under the reward screen cannot pay twice.
     CompleteEvent();
@@ -141,10 +135,9 @@ Promise<> TournamentEvent::ShowCompleteView() {
 }
 
 Promise<> TournamentEvent::ShowEnd() {
-    const Handle<EventPopupView> view = co_await _popups.Spawn(StartPopupTemplate(), _run);
+    const Handle<EventPopupView> view = co_await _screens.SpawnEndPopup(StartPopupTemplate(), _run);
     if (HasProgress()) {
-        view->Setup(*Data, {});
-        view.As<TournamentEventPopupView>()->SetupEndState(Progress()->Place);
+        _screens.SetEndPopup(*view, *Data, Progress()->Place);
         co_await Present(view);
     }
     CompleteEvent();
@@ -176,21 +169,18 @@ void TournamentEvent::OpenWindow(const std::string& enterType) {
     _playerData.Save();
     Send(TournamentAction::enter_tournament, [&](TournamentAnalyticsData& data) { data.Source = enterType; });
     ++progress.AnalyticsEnterNumber;
-    if (!_menu.IsIn<TournamentEventMainState>()) {
-        _menu.Enter<TournamentEventMainState>(TournamentEventPayload{RefTo(this), Progress(), _bots, enterType});
-    }
+    _screens.OpenWindow(RefTo(this), Progress(), _bots, enterType);
     RefreshCard();
 }
 
 void TournamentEvent::FillCard(EventCardView& card) {
-    auto& tournament = dynamic_cast<TournamentEventCardView&>(card);
-    tournament.SetButtonTerm(Data->CardButtonTerm);
-    tournament.SetStars(Progress()->EventPoints);
-    tournament.SetFocusState(!Progress()->SeenPlaceChange);
+    _screens.FillCard(card, {.ButtonTerm = Data->CardButtonTerm,
+                             .Stars = Progress()->EventPoints,
+                             .InFocus = !Progress()->SeenPlaceChange});
 }
 
 void TournamentEvent::FillPopup(EventPopupView& popup) {
-    dynamic_cast<TournamentEventPopupView&>(popup).SetupStartState();
+    _screens.SetStartPopup(popup);
 }
 
 Promise<PopupShowResult> TournamentEvent::ShowEventStart() {

@@ -8,6 +8,7 @@ namespace Code {
 
 class LevelEndController;
 class TournamentBotsController;
+struct ITournamentEventScreens;
 class TournamentWinViewController;
 enum class TournamentAction;
 struct TournamentAnalyticsData;
@@ -66,6 +67,7 @@ private:
     IFactory<Service>& _services = Inject();
     LevelEndController& _levelEnd = Inject();
     TournamentWinViewController& _winView = Inject();
+    ITournamentEventScreens& _screens = Inject();
 
     Ref<TournamentBotsController> _bots;
     bool _loading = false;
