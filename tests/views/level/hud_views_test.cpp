@@ -36,6 +36,37 @@ TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWi
     });
 }
 
+// A level with no way out, as the first tutorial's, has no exit button at the left of its top row: its lives take the
+// exit's place there, facing the coins and the settings at the right, instead of leaving the left edge empty.
+TEST_F(HudViewsTest, WithoutTheExitTheLivesStandWhereItWould) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        // The left edge of what the lives show.
+        const auto livesLeft = [&] {
+            Layout::Refresh(*root);
+            float left = std::numeric_limits<float>::infinity();
+            for (const Handle<Image>& image : bars->HeartsBarView->Self().GetAllInChildren<Image>()) {
+                if (image->Self().ActiveInHierarchy()) left = std::min(left, image->Self().WorldRect().Min.x);
+            }
+            return left;
+        };
+        Layout::Refresh(*root);
+        const float exitRight = bars->Self().Find("Exit")->WorldRect().Max().x;
+        const float rowLeft = bars->Self().Find("TopRow")->WorldRect().Min.x;
+        for (const bool infinite : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.x << (infinite ? " endless" : " three lives"));
+            bars->HeartsBarView->Dispose();
+            bars->HeartsBarView->SpawnHearts(3, 3);
+            bars->HeartsBarView->SetIsInfinite(infinite, true);
+            bars->SetExitButtonActive(true);
+            EXPECT_GT(livesLeft(), exitRight) << "beside the exit";
+            bars->SetExitButtonActive(false);
+            EXPECT_NEAR(livesLeft(), rowLeft, 12) << "at the left edge of the row, where the exit stood";
+        }
+    });
+}
+
 // A locked booster is told apart from an empty slot by its own picture, in grey, which comes back when it unlocks.
 TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
     const auto booster = Kit::View<BoosterButtonView>(Root);

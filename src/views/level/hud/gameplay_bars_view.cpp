@@ -60,9 +60,18 @@ void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> fro
 }
 
 void GameplayBarsView::SetSettingsBeside(bool hasSettings) {
-    const float coins = hasSettings ? HudMetrics::CoinsX : HudMetrics::CoinsXWithoutSettings;
-    Kit::Place(CoinsBarView->Self()).At(coins, 0);
-    Kit::Place(_lives).At(HudMetrics::LivesXBeside(coins), 0);
+    _coinsX = hasSettings ? HudMetrics::CoinsX : HudMetrics::CoinsXWithoutSettings;
+    Kit::Place(CoinsBarView->Self()).At(_coinsX, 0);
+    PlaceLives();
+}
+
+/// Beside the exit button, in the middle of the room that it and the coins leave; where a level has no way out, the
+/// lives take the exit's place at the left edge, facing the coins and the settings at the right.
+void GameplayBarsView::PlaceLives() {
+    const bool hasExit = _exitButton->Self().ActiveSelf();
+    HeartsBarView->SetAlignedLeft(!hasExit);
+    const float x = hasExit ? HudMetrics::LivesXBeside(_coinsX) : (HudMetrics::LivesWidth - Theme::ContentWidth) / 2;
+    Kit::Place(_lives).At(x, 0);
 }
 
 void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
@@ -81,6 +90,7 @@ void GameplayBarsView::Awake() {
 
 void GameplayBarsView::SetExitButtonActive(bool isActive) {
     _exitButton->SetActive(isActive);
+    PlaceLives();
 }
 
 void GameplayBarsView::FadeOut(float duration) {

@@ -49,6 +49,7 @@ public:
                         Color premiumComboOutlineColor);
 
 private:
+    void PlaceLives();
     void Awake() override;
     void BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost);
     void BuildComboPanel(Kit::Box parent);
@@ -56,6 +57,7 @@ private:
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _livesCanvasGroup;
     Handle<Node> _lives;
+    float _coinsX = 0;
     Handle<Button> _exitButton;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;

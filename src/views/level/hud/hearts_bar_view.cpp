@@ -42,12 +42,20 @@ void HeartsBarView::SetIsInfinite(bool infinite, bool isTutorialInfinite) {
 
 void HeartsBarView::Rebuild() {
     const float rowWidth = HeartView::Side * static_cast<float>(_views.Count());
-    float x = (HeartView::Side - rowWidth) / 2;
+    const float scale = BarWidth / std::max(BarWidth, rowWidth);
+    // Lined up from the left, the row starts at the bar's edge, in the group's units before it is scaled down.
+    float x = _isAlignedLeft ? (HeartView::Side - BarWidth / scale) / 2 : (HeartView::Side - rowWidth) / 2;
     for (const Handle<HeartView>& heart : _views) {
         heart->Self().SetAnchoredPosition({x, 0});
         x += HeartView::Side;
     }
-    _heartsGroup->SetLocalScale(BarWidth / std::max(BarWidth, rowWidth));
+    _heartsGroup->SetLocalScale(scale);
+    _infiniteHeartView->Self().SetAnchoredX(_isAlignedLeft ? (Theme::TouchSize - BarWidth) / 2 : 0);
+}
+
+void HeartsBarView::SetAlignedLeft(bool alignedLeft) {
+    _isAlignedLeft = alignedLeft;
+    Rebuild();
 }
 
 Promise<> HeartsBarView::Take(int heartIndex) {

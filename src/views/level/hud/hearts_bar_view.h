@@ -18,6 +18,8 @@ public:
     void SetState(bool isActive) { SetActive(isActive); }
     void SetIsInfinite(bool infinite, bool isTutorialInfinite);
     void Rebuild();
+    /// Lines the lives up from the bar's left edge instead of around its middle.
+    void SetAlignedLeft(bool alignedLeft);
 
     Promise<> Take(int heartIndex) override;
     Promise<> AnimateShieldReturnToDefault() override;
@@ -27,6 +29,7 @@ public:
 private:
     Handle<Node> _heartsGroup;
     Handle<InfiniteHeartView> _infiniteHeartView;
+    bool _isAlignedLeft = false;
     List<Handle<HeartView>> _views;
 };
 
