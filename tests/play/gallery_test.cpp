@@ -25,6 +25,7 @@
 #include "play/play_test.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -73,6 +74,19 @@ protected:
             if (card.LevelData) heights[card.LevelData->id] = card.Self().WorldRect().Center().y;
         });
         return heights;
+    }
+
+    /// Three cards that move on by themselves after a second.
+    static void StartCarousel(float moveDuration) {
+        Config().CardsOrder = {CardViewType::InAppCollections};
+        Config().IsCardMoveEnabled = true;
+        Config().CardMoveDelay = Config().FirstCardDelay = 1;
+        Config().CardMoveDuration = moveDuration;
+        Reenter();
+        for (const float width : {600.f, 900.f, 900.f}) {
+            View().AddTopScrollView(
+                Handle(AddView<PlainCard>(*View().WidgetContent, CardViewType::InAppCollections, width)));
+        }
     }
 
     static void CompleteRow(int row) {
@@ -326,15 +340,7 @@ TEST_F(GalleryTest, TheCarouselShowsItsCardsInOrderAndGoesRound) {
 }
 
 TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
-    Config().CardsOrder = {CardViewType::InAppCollections};
-    Config().IsCardMoveEnabled = true;
-    Config().CardMoveDelay = Config().FirstCardDelay = 1;
-    Config().CardMoveDuration = 0.4f;
-    Reenter();
-    for (const float width : {600.f, 900.f, 900.f}) {
-        View().AddTopScrollView(
-            Handle(AddView<PlainCard>(*View().WidgetContent, CardViewType::InAppCollections, width)));
-    }
+    StartCarousel(0.4f);
     const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
     const Vector2 card = View().GetWidgetByIndex(0)->Self().WorldRect().Center();
     constexpr int Finger = 3;
@@ -356,6 +362,31 @@ TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
     Input::ReportFingerUp(Finger, card);
     Do("wait 0.5");
     EXPECT_THAT((std::vector{-632.f, View().GetMinContentPosition()}), Contains(x()));
+}
+
+TEST_F(GalleryTest, TheCarouselWaitsOutAPopupAndEveryTapElsewhere) {
+    StartCarousel(0.2f);
+    const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
+
+    // A popup of the gallery's chain, which the player reads while the cards behind it would slip by.
+    const Promise<PopupShowResult> answer = Promise<PopupShowResult>::Pending();
+    Get<PopupShower>().ShowOutOfTrigger(
+        {.Position = WindowShowPosition::GalleryEntered, .Function = [=](WindowShowPosition) { return answer; }});
+    ASSERT_TRUE(Get<PopupShower>().ShowingPopups);
+    Do("wait 3");
+    EXPECT_EQ(x(), 0);
+    answer.Resolve(PopupShowResult::Continue);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 2));
+
+    // A tap beside the grid, a moment before the next move was due, puts the move off by a whole wait.
+    Do("wait 0.7");
+    const Vector2 grid{2, View().GalleryScrollRect->Self().WorldRect().Center().y};
+    Input::ReportFingerDown(3, grid);
+    Do("wait 0.1");
+    Input::ReportFingerUp(3, grid);
+    Do("wait 0.6");
+    EXPECT_EQ(x(), -632);
+    EXPECT_TRUE(Driver().WaitUntil([&] { return x() != -632; }, 1));
 }
 
 TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {

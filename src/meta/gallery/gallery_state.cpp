@@ -110,7 +110,8 @@ void GalleryState::Update() {
     if (!_isInState) return;
     _grid.Tick();
     if (!_galleryView) return;
-    _galleryView->AutoScrollBlocked = _popupMachine.IsOpen() || _settings.IsSettingsOpened();
+    // Nor does it turn behind a popup, which the player reads while its cards would slip by.
+    _galleryView->AutoScrollBlocked = _popupMachine.IsOpen() || _popups.ShowingPopups || _settings.IsSettingsOpened();
     FollowCarousel();
 }
 

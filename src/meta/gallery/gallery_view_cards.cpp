@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/input/input.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/cards/daily_level_widget.h"
 #include "meta/gallery/gallery_view.h"
@@ -178,10 +179,11 @@ void GalleryView::ZoomToTilesRushView() {
 }
 
 /// The carousel moves on only while it is on show and left alone: a finger on it, even one that only presses a card's
-/// button, holds it where it is, so that the card does not slide away under the press.
+/// button, holds it where it is, so that the card does not slide away under the press. A finger anywhere else holds it
+/// too, and each lift starts the whole wait again, so that no card moves on a moment after a tap.
 void GalleryView::Update() {
     const float speed = std::abs(_topScrollRect->Velocity.x);
-    const bool isHeld = _topScrollRect->IsDragging() || _topScrollRect->IsHeld();
+    const bool isHeld = _topScrollRect->IsDragging() || _topScrollRect->IsHeld() || Input::TouchCount() > 0;
     if (isHeld && _cardMove.IsActive()) _isMoveHeld = true;
     // A move that a press stopped half-way comes to rest on the nearer card once the finger lifts.
     if (!isHeld && std::exchange(_isMoveHeld, false)) _scrollSnap->SnapToClosest();
