@@ -26,6 +26,7 @@
 #include "views/events/digging/digging_event_presenter.h"
 #include "views/events/keys/common_keys_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
+#include "views/events/leagues/leagues_event_presenter.h"
 #include "views/events/lines/lines_event_presenter.h"
 #include "views/events/pass/pass_event_presenter.h"
 #include "views/events/quests/daily_quests_presenter.h"
@@ -68,6 +69,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<IHeartsFlight, HeartsAnimationController>();
     container.BindImplementation<ILavaEventScreens, LavaEventPresenter>();
+    container.BindImplementation<ILeaguesEventScreens, LeaguesEventPresenter>();
     container.BindImplementation<ILinesEventScreens, LinesEventPresenter>();
     container.BindImplementation<IPassEventScreens, PassEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();

@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "events/event_kinds.h"
 #include "events/leagues/leagues_bots_controller.h"
+#include "events/leagues/leagues_event_screens.h"
 #include "events/leagues/leagues_utils.h"
 #include "events/leagues/leagues_win_view_controller.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -18,10 +19,6 @@
 #include "sdks/analytics/feature_events.h"
 #include "states/level/win/level_end_controller.h"
 #include "ui/rewards/claim_reward_view_controller.h"
-#include "views/events/leagues/leagues_claim_reward_pre_view.h"
-#include "views/events/leagues/leagues_event_card_view.h"
-#include "views/events/leagues/leagues_event_main_state.h"
-#include "views/events/leagues/leagues_event_popup_view.h"
 
 namespace Code {
 
@@ -223,9 +220,7 @@ Promise<> LeaguesEvent::ShowCompleteView() {
     const LeagueData& current = GetCurrentLeagueData();
     const LeagueData& result = Data->Leagues[GetLeagueIndex(GetLeagueAfterResult(place))];
     const bool congratulates = GetLeagueIndex(result.Type) >= GetLeagueIndex(current.Type);
-    const auto preview =
-        _claimRewardView.SpawnPreView(Template<LeaguesClaimRewardPreView>("LeaguesClaimRewardPreView"), congratulates);
-    preview->Setup(current, result, place);
+    _screens.ShowResult(current, result, place, congratulates);
 
     List<Ref<ICurrency>> rewards;
     GiftSize size = GiftSize::Small;
@@ -287,9 +282,7 @@ void LeaguesEvent::OpenWindow(const std::string& enterType) {
     ++progress.AnalyticsEnterNumber;
     _playerData.Save();
     Send(LeaguesAction::enter_league, [&](LeaguesAnalyticsData& data) { data.Source = enterType; });
-    if (!_menu.IsIn<LeaguesEventMainState>()) {
-        _menu.Enter<LeaguesEventMainState>(LeaguesEventPayload{RefTo(this), Progress()});
-    }
+    _screens.OpenWindow(RefTo(this), Progress());
     RefreshCard();
 }
 
@@ -313,14 +306,11 @@ Promise<PopupShowResult> LeaguesEvent::ShowEventStart() {
 }
 
 void LeaguesEvent::FillCard(EventCardView& card) {
-    auto& leagues = dynamic_cast<LeaguesEventCardView&>(card);
-    leagues.SetLeague(*Data, GetCurrentLeagueData());
-    leagues.SetStars(Progress()->EventPoints);
-    leagues.SetStatus(Progress()->Status);
+    _screens.FillCard(card, *Data, GetCurrentLeagueData(), Progress()->EventPoints, Progress()->Status);
 }
 
 void LeaguesEvent::FillPopup(EventPopupView& popup) {
-    dynamic_cast<LeaguesEventPopupView&>(popup).SetLeague(GetCurrentLeagueData());
+    _screens.SetStartPopup(popup, GetCurrentLeagueData());
 }
 
 void LeaguesEvent::OnWinAnimationsStart() {

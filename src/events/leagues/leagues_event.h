@@ -7,6 +7,7 @@
 namespace Code {
 
 class LeaguesBotsController;
+struct ILeaguesEventScreens;
 class LeaguesWinViewController;
 class LevelEndController;
 class BadgeReward;
@@ -78,6 +79,7 @@ private:
     IFactory<Service>& _services = Inject();
     LevelEndController& _levelEnd = Inject();
     LeaguesWinViewController& _winView = Inject();
+    ILeaguesEventScreens& _screens = Inject();
 
     Ref<LeaguesBotsController> _bots;
     bool _loading = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/prelude.h"
+
+namespace Code {
+
+class EventCardView;
+class EventPopupView;
+class LeaguesEvent;
+enum class LeaguesEventStatus;
+struct LeagueData;
+struct LeaguesEventData;
+struct LeaguesEventProgress;
+
+/// The leagues' own screens, as the event asks for them: the week's table, what its card and start popup show, and
+/// the week's result over the prize's window. The views implement it.
+struct ILeaguesEventScreens {
+    virtual ~ILeaguesEventScreens() = default;
+
+    /// Opens the week's table on the menu, unless it is open already.
+    virtual void OpenWindow(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress) = 0;
+    virtual void FillCard(EventCardView& card, const LeaguesEventData& data, const LeagueData& league, int stars,
+                          LeaguesEventStatus status) = 0;
+    virtual void SetStartPopup(EventPopupView& popup, const LeagueData& league) = 0;
+    /// Puts the place reached and the league it leads to over the prize's window, which is shown next; it
+    /// congratulates unless the player goes down.
+    virtual void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates) = 0;
+};
+
+}  // namespace Code
