@@ -59,6 +59,20 @@ TEST_F(BakedContent, TheGalleryClimbsThroughTheBandsAndTheTablesAgree) {
     for (int hard = 5; hard + 1 < sizes.Count(); hard += 6) EXPECT_GT(sizes[hard], sizes[hard + 1]) << gallery[hard];
 }
 
+// The Lines trail's levels show pictures of the gallery's own set, as its other levels do, each of its own.
+TEST_F(BakedContent, TheLinesTrailShowsPicturesOfTheGallerysSet) {
+    const Json trail = ReadJson("LinesTangleTrail");
+    std::set<std::string> pictures;
+    for (const Json& stage : trail.at("Stages")) {
+        for (const Json& id : stage.at("Levels")) {
+            const std::string picture = ReadAsset<LevelData>(id.get<std::string>())->MainSprite.Key();
+            EXPECT_TRUE(picture.starts_with("emoji/")) << id << " shows " << picture;
+            EXPECT_TRUE(pictures.insert(picture).second) << id << " shows " << picture << " again";
+        }
+    }
+    EXPECT_EQ(pictures.size(), 30u);
+}
+
 TEST_F(BakedContent, ACollectionsCoverClipLeavesItsCornersClearForTheLockLooks) {
     // The lock looks tint what the cover draws, so an opaque ground would lock as a plain square.
     int clips = 0;
