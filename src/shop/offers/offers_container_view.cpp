@@ -30,8 +30,8 @@ namespace {
 constexpr float BadgeHeight = 60;
 // How far the countdown reaches up over the card.
 constexpr float TimerOverlap = 24;
-// Room for the longest countdown, "23h 59m" behind its clock.
-constexpr float TimerWidth = 220;
+// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs.
+constexpr float TimerWidth = 240;
 
 }  // namespace
 
@@ -88,18 +88,41 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
         Self().SetSize({WidgetSize, WidgetSize});
         return;
     }
-    const float width = OfferIngameWidget::Width(cardScale);
-    Self().SetSize({width, OfferIngameWidget::Height(cardScale)});
-    // Small icons beside the board stand on a ground of their own, which the board passes under. It reaches past
-    // the edge of the screen.
-    const auto ground = Kit::Card(this, Theme::Mist)
-                            .Width(width + GroundPadding + GroundOverhang)
-                            .Top(-GroundPadding)
-                            .Right(-GroundPadding);
-    // It runs off the screen's edge, where a lip would show as a stray line.
-    ground->Lip->SetActive(false);
+    Self().SetSize({OfferIngameWidget::Width(cardScale), OfferIngameWidget::Height(cardScale)});
+    // Small icons beside the board stand on the ground of the bars, which comes down the column from under them as
+    // far as the icons reach and past the edge of the screen, and fades at its side and foot, behind the ends of the
+    // countdowns, as it does above the board, so that the board plainly passes under it. `SetGroundColor` colours it.
+    const auto ground = Kit::Group(this, "ColumnGround").Top(-GroundPadding).Left(-GroundOverhang);
     _ground = ground;
+    const auto part = [&](CornerColors fade) {
+        const auto image = Kit::Solid(ground, Theme::Ground);
+        image->Gradient = fade;
+        _groundParts.Add(image);
+        return image;
+    };
+    const CornerColors solid{Theme::White, Theme::White, Theme::White, Theme::White};
+    part(solid).FillWidth(0, GroundEdge).FillHeight(0, GroundEdge);
+    part({Theme::White, Theme::White, Theme::Clear, Theme::Clear}).Width(GroundEdge).FillHeight(0, GroundEdge).Right();
+    part(CornerColors::Vertical(Theme::White, Theme::Clear)).Height(GroundEdge).FillWidth(0, GroundEdge).Bottom();
+    part({Theme::White, Theme::Clear, Theme::Clear, Theme::Clear}).Size(GroundEdge).Right().Bottom();
     _ground->SetActive(false);
+}
+
+void OffersContainerView::SetGroundColor(Color color) {
+    for (const Handle<Engine::Image>& image : _groundParts) image->Color = color;
+}
+
+void OffersContainerView::FitGround() {
+    if (!_ground) return;
+    // The icons stand on the middle of the column, which has room for the longest countdown; one that a language
+    // makes longer still takes the ground further.
+    float half = OfferIngameWidget::Width(_cardScale) / 2;
+    for (const Handle<OfferIngameWidget>& view : _views) {
+        const Node& timer = *view->Text->Self().Parent();
+        if (timer.ActiveInHierarchy()) half = std::max(half, timer.LocalRect().Width() / 2);
+    }
+    const float width = GroundOverhang + Self().LocalRect().Width() / 2 + half + GroundPadding;
+    if (std::exchange(_groundWidth, width) != width) _ground->SetWidth(width);
 }
 
 float OffersContainerView::ScreenReach() const {
@@ -165,11 +188,14 @@ void OffersContainerView::RefreshPositions() {
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty());
         _ground->SetHeight(static_cast<float>(_views.Count()) * Step() - Theme::Gap + 2 * GroundPadding);
+        FitGround();
     }
     _isMoving = true;
 }
 
 void OffersContainerView::Update() {
+    // A countdown grows and shrinks as its time runs.
+    FitGround();
     if (!_isMoving) return;
     bool allArrived = true;
     const float step = Time::DeltaTime() * _moveSpeed;

@@ -57,8 +57,11 @@ private:
 /// set changes.
 class OffersContainerView : public WidgetColumnView {
 public:
-    /// Cards drawn smaller than on the win screen stand on a ground of their own.
+    /// Cards drawn smaller than on the win screen stand on the ground of the bars above them, which reaches down
+    /// beside the board as far as they do.
     void Build(bool placeToTop = true, float cardScale = 1);
+    /// The colour of the ground of the bars where the column leaves it.
+    void SetGroundColor(Color color);
 
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
     /// Changes nothing for an icon that the column does not hold.
@@ -78,8 +81,12 @@ public:
 private:
     static constexpr float GroundPadding = 18;
     static constexpr float GroundOverhang = 400;
+    /// The soft edge at the ground's side and foot, where the board comes out from under it; the padding is in it.
+    static constexpr float GroundEdge = 40;
 
     void Update() override;
+    /// As wide as the widest icon or countdown that shows, and as tall as the column.
+    void FitGround();
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
     float Step() const;
@@ -87,6 +94,8 @@ private:
     bool _placeToTop = true;
     float _cardScale = 1;
     Handle<Node> _ground;
+    List<Handle<Engine::Image>> _groundParts;
+    float _groundWidth = 0;
     List<Handle<OfferIngameWidget>> _views;
     bool _isMoving = false;
     float _moveSpeed = 546;

@@ -16,6 +16,7 @@
 #include "levels/level_start_data.h"
 #include "playerdata/goods/coins_controller.h"
 #include "sdks/ads/banner_ads_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/board/particle_view.h"
@@ -105,14 +106,18 @@ void LevelScreen::SetGameplayColors(const LevelStartData& start) {
 
     const std::optional<Color> custom = CustomGradientColor(start);
     _gradients->SetUseCustomGradients(custom.has_value());
-    if (custom) return _gradients->SetCustomGradientsColor(*custom);
-
-    Color wash = Color::White();
-    if (!start.CustomDifficultyColor && start.Premium && premium.UseCustomBgColor) {
-        wash = camera.BackgroundColor = premium.PremiumBgColor;
+    if (custom) {
+        _gradients->SetCustomGradientsColor(*custom);
+    } else {
+        Color wash = Color::White();
+        if (!start.CustomDifficultyColor && start.Premium && premium.UseCustomBgColor) {
+            wash = camera.BackgroundColor = premium.PremiumBgColor;
+        }
+        _gradients->SetTopGradientColor(start.CustomDifficultyColor ? start.TopGradientColor : wash, wash);
+        _gradients->SetBotGradientColor(wash);
     }
-    _gradients->SetTopGradientColor(start.CustomDifficultyColor ? start.TopGradientColor : wash, wash);
-    _gradients->SetBotGradientColor(wash);
+    // The offers' column comes down from the ground of the bars, in its colour.
+    if (const auto offers = OfferColumns::Level(_scene)) offers->SetGroundColor(_gradients->TopEdgeColor());
 }
 
 std::optional<Color> LevelScreen::CustomGradientColor(const LevelStartData& start) const {

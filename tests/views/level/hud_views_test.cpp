@@ -138,28 +138,55 @@ float DrawnSize(const Label& label, const Node& root) {
     return label.FontSize * scale / (root.WorldRect().Height() / root.Height());
 }
 
-TEST_F(HudViewsTest, TheOffersBesideTheBoardReadAtTheLooksSmallestSizeAndStandOnTheirOwnGround) {
+TEST_F(HudViewsTest, TheOffersBesideTheBoardReadAtTheLooksSmallestSizeAndStandOnTheGroundOfTheBars) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto bars = Kit::View<GameplayBarsView>(root);
+        const auto grounds = Kit::View<GameplayGradientsView>(root);
         bars->Self().Stretch();
+        grounds->Self().Stretch();
         List<Handle<OfferIngameWidget>> icons;
         for (int priority = 0; priority < 4; ++priority) {
             icons.Add(bars->OffersParent->AddOfferView({}, priority));
-            icons.Last()->Text->SetText("23h 59m");
+            icons.Last()->Text->SetText(priority == 1 ? "23h 59m" : "2d 3h");
             icons.Last()->SetDiscount(0.4f);
         }
         for (int frame = 0; frame < 60; ++frame) Engine::Loop::Frame();
         Layout::Refresh(*root);
+        const auto widest = [&] {
+            float right = 0;
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                right = std::max({right, icon->Button->Self().WorldRect().Max().x,
+                                  icon->Text->Self().Parent()->WorldRect().Max().x});
+            }
+            return right;
+        };
 
-        const Rect ground = bars->OffersParent->Self().Find("Card")->WorldRect();
+        const Node& column = *bars->OffersParent->Self().Find("ColumnGround");
+        const Rect ground = column.WorldRect();
+        const float unit = root->WorldRect().Height() / root->Height();
         for (const Handle<OfferIngameWidget>& icon : icons) {
             EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
             EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
-            const Rect place = icon->Self().WorldRect();
-            EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
-                << "every icon stands on the ground";
+            for (const Handle<Node> shown : {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent()}) {
+                const Rect place = shown->WorldRect();
+                EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
+                    << "every icon and countdown stands on the ground";
+            }
         }
+        EXPECT_LE(ground.Min.x, 0.5f) << "from the window's edge";
+        // As far as the room of the longest countdown, "23h 59m", and a margin.
+        EXPECT_LE(ground.Max().x, std::max(widest(), bars->OffersParent->Self().WorldRect().Max().x) + 20 * unit)
+            << "and no further than the longest countdown needs";
         EXPECT_GT(icons.Last()->Self().WorldRect().Min.y, root->WorldRect().Height() / 3) << "well above the boosters";
+        // It fades into the board as the ground of the bars above does, and is of its colour.
+        const Rect top = grounds->Self().Find("TopEdge")->WorldRect();
+        EXPECT_GE(ground.Max().y, top.Max().y) << "it comes down from under the bars' ground";
+        bool fades = false;
+        for (const Handle<Image>& part : column.GetAllInChildren<Image>()) {
+            EXPECT_EQ(part->Color, Theme::Ground);
+            fades = fades || (part->Gradient && part->Gradient->TopRight.A == 0);
+        }
+        EXPECT_TRUE(fades) << "its side is soft, where the board comes out from under it";
     });
 }
 

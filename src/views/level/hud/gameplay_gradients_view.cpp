@@ -121,6 +121,10 @@ void GameplayGradientsView::SetTopGradientColor(Color top, Color bottom) {
     _topEdge->Color = edge;
 }
 
+Color GameplayGradientsView::TopEdgeColor() const {
+    return (_customGo->ActiveSelf() ? _customTopEdge : _topEdge)->Color;
+}
+
 void GameplayGradientsView::SetBotGradientColor(Color color) {
     _botGradientImage->Color = _botEdge->Color = OrIfWhite(color, Theme::Ground);
 }

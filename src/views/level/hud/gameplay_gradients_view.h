@@ -20,6 +20,8 @@ public:
     /// White stands for the game's ordinary look.
     void SetTopGradientColor(Color top, Color bottom);
     void SetBotGradientColor(Color color);
+    /// The colour of the ground under the top bars where the board comes out from under it.
+    Color TopEdgeColor() const;
 
 private:
     void Awake() override;
