@@ -98,6 +98,26 @@ TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers)
     }
 }
 
+// A page still closed fills its spread: the blank pieces of its picture on the left, and on the right, under its
+// circles and clear of them, what opens it.
+TEST_F(BookPageViewTest, AClosedPageShowsItsBlankPiecesAndWhatOpensItOnTheRight) {
+    const auto page = Kit::View<BookEventPageView>(Root);
+    int viewed = -1;
+    page->SetupPage({.Index = 1, .PageCount = 3, .PagesCompleted = 0, .Thresholds = {1, 2, 3}}, viewed, false,
+                    "book.closed");
+    Layout::Refresh(page->Self());
+    int pieces = 0;
+    for (const Handle<BookPagePartView>& piece : page->Self().GetAllInChildren<BookPagePartView>()) {
+        if (piece->Self().ActiveInHierarchy()) ++pieces;
+    }
+    EXPECT_EQ(pieces, 3);
+    const Rect right = page->Self().Find("RightPage")->WorldRect();
+    const Rect closed = page->Self().Find("Closed")->WorldRect();
+    EXPECT_TRUE(right.Contains(closed.Min) && right.Contains(closed.Max()));
+    EXPECT_FALSE(closed.Overlaps(page->Self().Find("Levels")->WorldRect()));
+    EXPECT_FALSE(closed.Overlaps(page->Self().Find("Line")->WorldRect()));
+}
+
 TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;

@@ -134,11 +134,14 @@ void BookEventPageView::Build() {
     _grayMask->SetActive(false);
 
     for (int i = 0; i < MaxParts; ++i) _parts.Add(Kit::View<BookPagePartView>(holder));
+    _mystery = Kit::Icon(holder, "glyph/question-bold", 180, Theme::Quiet.WithAlpha(0.6f)).Named("Mystery");
 
-    _closed = Kit::Group(holder, "Closed").Size(PictureSide);
+    // A page still closed shows its picture's pieces blank, and says what opens it where the gift of an open page
+    // stands, on the lower half of the right page.
+    _closed = Kit::Group(page, "Closed").Size(Width / 2 - 80, 320).At(Width / 4, -Height / 2 + 230);
     const auto closedColumn = Kit::Column(_closed, 16).Fill();
-    Kit::Icon(closedColumn, "emoji/locked", 150);
-    _closedText = Kit::Paragraph(closedColumn).Width(PictureSide - 40);
+    Kit::Icon(closedColumn, "emoji/locked", 110);
+    _closedText = Kit::Paragraph(closedColumn).Width(Width / 2 - 100);
 
     const auto number = Kit::TimerPlate(page, Theme::Mist, 80).At(Width / 4, Height / 2 - 70);
     number->Icon->Self().SetActive(false);
@@ -200,6 +203,7 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     const bool isReady = i == c && c < page.PageCount && levels >= quota;
 
     _closed->SetActive(isLocked);
+    _mystery->SetActive(isLocked);
     _ornament->SetActive(isCompleted);
     _description->SetActive(isCompleted);
     _line->SetActive(!isCompleted);
@@ -226,7 +230,7 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     }
 
     // The pieces over the picture.
-    const int parts = isLocked ? 0 : std::min(page.Thresholds.Count(), MaxParts);
+    const int parts = std::min(page.Thresholds.Count(), MaxParts);
     PlaceParts(parts);
     for (int k = 0; k < parts; ++k) {
         BookPagePartView& part = *_parts[k];

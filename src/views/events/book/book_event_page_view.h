@@ -98,6 +98,8 @@ private:
     Handle<Image> _lineOrnament;
     Handle<Node> _description;
     Handle<Node> _closed;
+    /// Stands over the blank pieces of a page still closed.
+    Handle<Node> _mystery;
     Handle<Node> _levelsParent;
     Handle<Node> _grayMask;
     Handle<Image> _grayMaskImage;
