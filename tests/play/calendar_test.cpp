@@ -17,6 +17,7 @@
 #include "playerdata/model/player_model.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
+#include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
 using namespace Code;
@@ -300,6 +301,32 @@ TEST_F(CalendarTest, ADragAcrossTurnsToTheMonthBeforeButNeverPastToday) {
 
 // Left open across midnight, the calendar opens the new day, free, and the day just ended goes on sale; a past day
 // that the player chose stays chosen, and today chosen follows today.
+// Each day that can be played, won or not, stands on a tile of its own with a gap to the next one's; a day to come is
+// its number alone.
+TEST_F(CalendarTest, EachPlayableDayStandsOnATileOfItsOwn) {
+    DismissPopups();
+    OpenCalendar();
+    std::vector<Rect> tiles;
+    int future = 0;
+    for (const auto& cell : Node::World().GetAllInChildren<DayCellView>()) {
+        if (!cell->Self().ActiveInHierarchy() || cell->LevelDate == DateTime{}) continue;
+        const Handle<Node> tile = cell->Self().Find("Tile");
+        ASSERT_TRUE(tile);
+        const bool playable = cell->LevelDate.DayNumber() <= Today.DayNumber();
+        EXPECT_EQ(tile->ActiveInHierarchy(), playable) << cell->LevelDate.Day();
+        if (playable) tiles.push_back(tile->WorldRect());
+        future += playable ? 0 : 1;
+    }
+    ASSERT_GE(tiles.size() + future, 28u);
+    const float unit = tiles.front().Width() / (DayCellView::Size - 16);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+            const Rect apart = Rect::Around(tiles[i].Center(), tiles[i].Size + Theme::Gap / 2 * unit);
+            EXPECT_FALSE(apart.Overlaps(tiles[j])) << "two days' tiles run together";
+        }
+    }
+}
+
 TEST_F(CalendarTest, AtMidnightTheOpenCalendarMovesToTheNewDay) {
     Config().Price = New<Coins>(100);
     Model().Tickets = 0;

@@ -10,6 +10,10 @@ constexpr Color InactiveColor = Theme::Muted;
 constexpr Color SelectedColor = Theme::White;
 constexpr Color BoughtColor = Theme::Green.Lip;
 constexpr float IconSize = 112;
+/// A day that can be played stands on a tile of its own, which turns blue when it is chosen; one still to come is its
+/// number alone.
+constexpr float TileSize = DayCellView::Size - 16;
+constexpr float TileRadius = 36;
 
 }  // namespace
 
@@ -19,7 +23,8 @@ void DayCellView::Build() {
     Kit::Place(this).Size(Size);
     _button = Kit::BareButton(this, "Day").Fill();
     _innerGo = Kit::Group(_button->Body, "Inner").Fill();
-    _selectCircleGo = Kit::Circle(_innerGo, Size - 12, Theme::Blue).Pivot(0.5f, 0.5f);
+    _tile = Kit::Rounded(_innerGo, Theme::Ground, TileRadius).Named("Tile").Size(TileSize).Pivot(0.5f, 0.5f);
+    _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Size(TileSize).Pivot(0.5f, 0.5f);
     _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, 40).Size(Size - 8).Pivot(0.5f, 0.5f);
     _progress = Kit::Ring(_innerGo, Size - 20, Theme::Green).Pivot(0.5f, 0.5f);
 
@@ -62,6 +67,7 @@ void DayCellView::SetSelectedState(bool isSelected) {
     for (const Handle<Node> node : {_selectCircleGo, _selectRectGo, _iconsRect, Handle<Node>(_progress->Self())})
         node->SetLocalScale(1);
     PaintRing(isSelected);
+    _tile->SetActive(LevelIsPlayable || IsCompleted);
 
     Color color = InactiveColor;
     if (isSelected) {

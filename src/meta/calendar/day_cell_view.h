@@ -56,6 +56,7 @@ private:
 
     Handle<Kit::PushButton> _button;
     Handle<Node> _innerGo;
+    Handle<Node> _tile;
     Handle<Label> _text;
     Handle<Image> _icon;
     Handle<Node> _tempIconGo;
