@@ -56,6 +56,10 @@ Material Material::Grey() {
     return Material(Shader::Grey).SetColor("_Color", {0.95f, 0.97f, 1.04f, 1});
 }
 
+Material Material::GreyOnWhite() {
+    return Material(Shader::Grey).SetColor("_Color", {0.84f, 0.86f, 0.93f, 1});
+}
+
 Material Material::Silhouette() {
     return Material(Shader::Silhouette).SetColor("_Color", {0.76f, 0.79f, 0.88f, 1});
 }

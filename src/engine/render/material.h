@@ -68,6 +68,8 @@ public:
     static Material Additive() { return Material(Shader::Additive); }
     static Material Text() { return Material(Shader::Text); }
     static Material Grey();
+    /// Grey for a picture on a white card: a shade below the white even where the picture is white or pale.
+    static Material GreyOnWhite();
     static Material Silhouette();
     static Material Wipe() { return Material(Shader::Wipe); }
     static Material Frost() { return Material(Shader::Frost); }

@@ -3,6 +3,7 @@
 #include "content/configs/game_difficulty_config.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/gallery_picture_material.h"
 #include "views/events/premium_priced_event_panel_view.h"
 
 namespace Code {
@@ -11,15 +12,6 @@ namespace {
 constexpr const char* AdSprite = "glyph/play-fill";
 /// Pictures are sized for a smaller box than the card has room for.
 constexpr float PictureScale = 1.32f;
-
-Material IconMaterial(GalleryIconsType iconsType) {
-    switch (iconsType) {
-        case GalleryIconsType::Hidden: return Material::Silhouette();
-        case GalleryIconsType::Visible: return {};
-        case GalleryIconsType::Grayscale: return Material::Grey();
-    }
-    throw std::out_of_range("iconsType");
-}
 
 }  // namespace
 
@@ -66,7 +58,7 @@ void GalleryItemView::Awake() {
 
 void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {
     if (iconsType == _iconsType) return;
-    _levelIcon->Material = IconMaterial(iconsType);
+    _levelIcon->Material = GalleryPictureMaterial(iconsType);
     _iconsType = iconsType;
 }
 

@@ -161,6 +161,25 @@ TEST_F(RendererTest, EffectsFollowTheirProperties) {
     }
 }
 
+// A picture greyed on a white card stands off the white: its white and its pale parts a shade below it, so that a
+// lemon keeps its shape, and its dark parts darker still, so that its inner lines show.
+TEST_F(RendererTest, APictureGreyedOnWhiteStandsOffTheWhiteAndKeepsItsShading) {
+    List.Reset(60, 80);
+    List.SetMaterial(Material::GreyOnWhite(), Everything);
+    const Sprite shades[] = {Plain(Color::White()), Plain(Color::Hex(0xFFE066)), Plain(Color::Hex(0x6B3E26))};
+    for (int i = 0; i < 3; ++i) List.AddSprite(shades[i], {{20.0f * i, 0}, {20, 80}}, Color::White());
+    const TexturePtr picture = Photograph();
+    const auto lightness = [&](int x) {
+        const Color color = picture->GetPixel(x, 40);
+        return 0.299f * color.R + 0.587f * color.G + 0.114f * color.B;
+    };
+    const float white = lightness(10), pale = lightness(30), dark = lightness(50);
+    EXPECT_LT(white, 0.9f) << "white in the picture stays off the card's white";
+    EXPECT_LT(pale, white);
+    EXPECT_LT(dark, pale - 0.05f) << "the picture's light and dark still show";
+    EXPECT_GT(dark, 0.4f) << "grey, not black";
+}
+
 // A silhouette hides a picture's colours but keeps a faint shading of its light and dark, so that its inner lines show.
 TEST_F(RendererTest, ASilhouetteKeepsAFaintShadingOfThePicture) {
     const Sprite white = Plain(Color::White()), black = Plain(Color::Black());

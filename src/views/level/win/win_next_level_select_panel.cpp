@@ -5,20 +5,12 @@
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/gallery_picture_material.h"
 
 namespace Code {
 namespace {
 
 constexpr float ItemHeight = 270;
-
-Material IconMaterial(GalleryIconsType type) {
-    switch (type) {
-        case GalleryIconsType::Hidden: return Material::Silhouette();
-        case GalleryIconsType::Visible: return {};
-        case GalleryIconsType::Grayscale: return Material::Grey();
-    }
-    throw std::out_of_range("GalleryIconsType");
-}
 
 }  // namespace
 
@@ -53,7 +45,7 @@ void WinNextLevelItemView::Setup(Ref<Code::LevelData> level, const LevelDifficul
 }
 
 void WinNextLevelItemView::SetMaterial(GalleryIconsType type) {
-    _levelImage->Material = IconMaterial(type);
+    _levelImage->Material = GalleryPictureMaterial(type);
 }
 
 void WinNextLevelItemView::SetPremiumData(bool isPremiumLevel, const Sprite& premiumSprite) {
