@@ -56,6 +56,26 @@ TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar
     ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
 }
 
+// The card's count of rewards stands beside its timer, short of the picture's disc, and reads in every language.
+TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLanguage) {
+    const std::string language = Localization::CurrentLanguage();
+    const auto card = Kit::View<TileRushCardView>(Root);
+    card->Setup(6, 1, 8, 2);
+    for (const std::string& shown : Localization::Languages()) {
+        SCOPED_TRACE(shown);
+        Localization::SetLanguage(shown);
+        Layout::Refresh(card->Self());
+        Handle<Label> count;
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
+            if (label->Text().ends_with("1/6")) count = label;
+        ASSERT_TRUE(count);
+        const Rect disc = card->Self().Find("Hero")->WorldRect();
+        EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << count->Text();
+        EXPECT_GE(count->FittedFontSize(), 30) << count->Text();
+    }
+    Localization::SetLanguage(language);
+}
+
 // The road shows no reward on a step that is done: the step says that it is done, across its card, which is not one
 // of the steps still to come.
 TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfItsOwn) {

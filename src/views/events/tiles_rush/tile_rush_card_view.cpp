@@ -9,6 +9,7 @@ namespace {
 constexpr float FillDuration = 0.5f;
 constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
+constexpr float RewardsWidth = 215;
 
 }  // namespace
 
@@ -25,7 +26,8 @@ void TileRushCardView::Build() {
     const auto rewardParent = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(6);
     RewardParentRect = rewardParent;
     RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
-    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(300).Top(164);
+    // Beside the timer, short of the picture's disc.
+    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(300).Top(164).MaxWidth(RewardsWidth);
 }
 
 void TileRushCardView::Awake() {
