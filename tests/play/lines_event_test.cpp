@@ -349,7 +349,8 @@ TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {
     EXPECT_EQ(info->StepIcon(2).Sprite, data->InfoViewHint3);
     EXPECT_EQ(info->StepIcon(0).Sprite, Sprite("emoji/backhand-index-pointing-up")) << "the first hint is the window's";
 
-    // The steps stand on a card under the window's own hero, and the prompt below it keeps off the Play button.
+    // The steps stand on a card under the window's own hero, and the prompt at the card's foot, off the Play button
+    // and the map's levels around the card.
     Do("wait 3");
     const auto main = Node::World().GetInChildren<LinesEventMainView>();
     ASSERT_TRUE(main);
@@ -357,7 +358,8 @@ TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {
     EXPECT_EQ(info->Hero().Sprite, main->Hero());
     const Rect card = info->Self().Find("Panel")->WorldRect();
     const Rect prompt = info->Prompt().Self().WorldRect();
-    EXPECT_LT(prompt.Max().y, card.Min.y) << "the prompt is under the card";
+    // The card covers what lies under it, so that a prompt on it stands over none of the window's buttons.
+    EXPECT_TRUE(card.Contains(prompt.Min) && card.Contains(prompt.Max())) << "the prompt is on the card";
     const Handle<Node> play = main->Self().Find("Play");
     ASSERT_TRUE(play);
     EXPECT_FALSE(prompt.Overlaps(play->WorldRect())) << "the prompt keeps off the Play button";

@@ -114,8 +114,8 @@ EventFrame EventWindow(Box view, Theme::Gradient colors, Picture hero, std::stri
 InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_list<InfoStep> steps,
                       std::string_view promptTerm) {
     const Item<Image> back = Backdrop(Window(view), Theme::Dim.WithAlpha(0.93f));
-    // A card in the middle, the event's picture at its top, and the prompt under it rather than over the buttons of
-    // the window beneath.
+    // A card in the middle, the event's picture at its top and the prompt at its foot, where it stands over nothing
+    // of the window beneath, whose buttons and map may lie anywhere around the card.
     // A little above the middle, as the buttons of a window stand at its foot.
     const Item<LayoutGroup> column = Column(view, 28).Width(Theme::ContentWidth).AtY(80).Named("Info");
     const Item<Plate> card = Card(column, Theme::Paper, Theme::CardRadius).Named("Panel").FillWidth().HugHeight();
@@ -129,7 +129,7 @@ InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_lis
         if (!frame.Steps.IsEmpty()) Icon(card, "glyph/arrow-fat-down-fill", 48, Theme::Gold);
         AddInfoStep(frame, step);
     }
-    frame.Prompt = Text(column, promptTerm, Theme::Body.In(Theme::White));
+    frame.Prompt = Text(card, promptTerm, Theme::Body).Height(96);
     frame.Button = TapArea(back, "Continue");
     return frame;
 }
