@@ -83,7 +83,8 @@ TEST_F(WinTest, AnAdDoublesTheRewardAndThePictureLandsInTheGallery) {
 }
 
 // The win screen's rows count what the level paid on top of the balance that its coin bar keeps showing, a doubled
-// reward included; once the screen has closed, the bars show every coin.
+// reward included; once the screen has closed, the coins fly into the gallery's bar, which only ever counts up to the
+// balance as they land, without showing them before or dropping back below what it showed.
 TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     CoinsController& coins = Get<CoinsController>();
     const int before = Coins();
@@ -96,8 +97,17 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     Do("press WinScreenButtonsView/Multiply");
     Driver().Wait(1);
     EXPECT_EQ(coins.GetShownCoins(), before);
-    EXPECT_EQ(StateAfter(8), "MetaGameState");
-    EXPECT_EQ(coins.GetShownCoins(), Coins());
+    std::vector<int> shown{before};
+    Driver().WaitUntil(
+        [&] {
+            if (coins.GetShownCoins() != shown.back()) shown.push_back(coins.GetShownCoins());
+            return false;
+        },
+        8);
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_GT(shown.size(), 2u) << "the coins count up as they land";
+    EXPECT_EQ(shown.back(), Coins());
     EXPECT_FALSE(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)]);
 }
 

@@ -14,7 +14,7 @@ public:
     }
 
     /// Coins won in a level fly into the menu's bar once the player is back there.
-    void IncreaseAmountForNextAnimation(int amount) { _storedAmount += amount; }
+    void IncreaseAmountForNextAnimation(int amount) { StoreForNextFlight(amount); }
     Promise<> AnimateReservedCoins(Vector2 position) { return AnimateCoins(0, position, true, true, false); }
 
 private:

@@ -26,7 +26,14 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
     if (useStoredAmount) amount = _storedAmount;
     if (!window || amount == 0) co_return;
 
-    UpdateReserved(amount);
+    // The stored amount has been held back since it was stored. A flight of another amount drops it, and lets it
+    // show at once.
+    if (useStoredAmount) {
+        _storedAmount = 0;
+    } else {
+        ResetStoredAmount();
+        UpdateReserved(amount);
+    }
     const Handle<Node> icon = TargetIcon(isMainMenu);
     const Vector2 target = icon ? ScreenSpace::CenterOf(*icon) : Vector2{0, 0};
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
@@ -39,7 +46,6 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
         flights.Add(FlyIcon(window, start, target, useExtraDuration ? ExtraDuration : 0, amountPerView));
         uncarried -= amountPerView;
     }
-    _storedAmount = 0;
 
     ++_flying;
     co_await Promises::All(flights);

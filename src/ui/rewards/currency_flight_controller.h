@@ -18,9 +18,11 @@ public:
     static constexpr float ExtraDuration = 0.7f;
     static constexpr float SoundDelay = 0.4f;
 
-    /// What has been collected for a later flight into the menu's bar.
+    /// What has been collected for a later flight into the menu's bar. The bars show the balance without it until
+    /// it flies, so that they never show it twice over nor drop back once it has shown.
     int StoredAmount() const { return _storedAmount; }
-    void ResetStoredAmount() { _storedAmount = 0; }
+    /// Lets the bars show what was kept for a flight that will not come.
+    void ResetStoredAmount() { UpdateReserved(-std::exchange(_storedAmount, 0)); }
     /// Resolves once every flight under way has landed in the bar; at once when none is under way.
     Promise<> Landed();
 
@@ -32,9 +34,14 @@ protected:
     virtual Handle<Node> TargetIcon(bool isMainMenu) const = 0;
     virtual Handle<FlyAnimationView> TakeIcon(const AnimationWindow& window) const = 0;
 
-    int _storedAmount = 0;
+    /// Keeps an amount back from the bars for the next flight from the stored amount.
+    void StoreForNextFlight(int amount) {
+        _storedAmount += amount;
+        UpdateReserved(amount);
+    }
 
 private:
+    int _storedAmount = 0;
     int _flying = 0;
     Promise<> _landed;
 

@@ -61,7 +61,6 @@ Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
         _audio.PlayFireworksSound();
     });
     WinView().Reset();
-    HoldBackWinnings(_rewards.AddCoins + _rewards.CalculateGoldAmount());
     _coins.SetView(CoinsViewPosition::WinScreen, WinView().CoinsBarView);
     WinView().CoinsBarView->SetActiveCoinsCanvas(false);
     FadeOutHud();
@@ -153,14 +152,7 @@ Promise<> LevelEndController::HideWinAnimation() {
     return view ? view->HideWinAnimation() : Promise<>::Resolved();
 }
 
-void LevelEndController::HoldBackWinnings(int coins) {
-    if (!_isProcessing) return;
-    _heldBackCoins += coins;
-    _coins.UpdateReservedCoins(coins);
-}
-
 void LevelEndController::Cleanup() {
-    _coins.UpdateReservedCoins(-std::exchange(_heldBackCoins, 0));
     _coins.SetView(CoinsViewPosition::WinScreen, nullptr);
     _presentation.End();
     _buttons.Dispose();

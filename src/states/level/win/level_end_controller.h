@@ -56,9 +56,6 @@ public:
     void NotifyCleanUp() { OnCleanUp.Raise(); }
     /// Resolves at once when none is due.
     Promise<> ShowDailyStreakReward();
-    /// Coins won on the win screen after the level's own, such as a doubled reward: the screen's bar keeps showing
-    /// the balance the level began with, as the rows count what is added to it.
-    void HoldBackWinnings(int coins);
 
 private:
     GameplayWinView& WinView() const;
@@ -143,8 +140,6 @@ private:
     /// A replay that does not count as a new level.
     bool _countsAsCompletedLevel = false;
     bool _scaleParticlesWithCamera = false;
-    /// The winnings kept out of the bars until the screen closes; they fly into the menu's bar from there.
-    int _heldBackCoins = 0;
 };
 
 }  // namespace Code
