@@ -6,6 +6,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/data/badge.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
@@ -15,6 +16,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/calendar/calendar_levels_provider.h"
+#include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/cloud/platform_achievements.h"
@@ -318,6 +320,29 @@ TEST_F(AchievementsTest, TheTabScrollsJustFarEnoughToShowTheFirstClaimWhole) {
     }
     ASSERT_GT(tabs, 0);
     EXPECT_GT((*claim)["y"].get<int>(), tabs * 3 / 4) << "near the foot of the list: no further than needed";
+}
+
+// The info button and the gift in a card's top corners stand clear of its medal, and its name and count of it too.
+TEST_F(AchievementsTest, ACardsCornersAndTextsLeaveItsMedalClear) {
+    ClaimNothing();
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    Do("wait 1");
+    int cards = 0;
+    for (const Handle<AchievementItemView>& card : Node::World().GetAllInChildren<AchievementItemView>()) {
+        if (!card->Self().ActiveInHierarchy()) continue;
+        ++cards;
+        const Rect medal = card->Self().Find("Medal")->WorldRect();
+        for (const char* corner : {"Info", "GiftIcon"}) {
+            EXPECT_FALSE(medal.Overlaps(card->Self().Find(corner)->WorldRect())) << corner;
+        }
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() && !label->Text().empty()) {
+                EXPECT_FALSE(medal.Overlaps(label->Self().WorldRect())) << label->Text();
+            }
+        }
+    }
+    EXPECT_GT(cards, 0);
 }
 
 // A gift's bubble hangs under a gift near the top of the list, and stands above one near its foot rather than reach

@@ -45,14 +45,14 @@ void AchievementItemView::Build() {
     _rect = place;
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
     // The medal stands below the corners' buttons, clear of them, and a long name takes a second line.
-    _icon = Kit::Icon(card, {}, 170).Top(70);
-    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(90).Top(244);
+    _icon = Kit::Icon(card, {}, 190).Top(104).Named("Medal");
+    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(86).Top(296);
 
     _infoButton = Kit::InfoButton(card).Left(14).Top(14);
     const auto gift = Kit::BareButton(card, "Gift").Size(120).Right(0).Top(0);
     _giftButton = gift;
     _giftGo = gift;
-    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 80);
+    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 80).Named("GiftIcon");
 
     const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(110).Bottom(26);
     _claimButton = Kit::SmallButton(bottom, "Claim", "achievements.claim").Width(280);

@@ -22,7 +22,7 @@ class AchievementItemView : public Behaviour {
 public:
     static constexpr float MaxProgressWidth = 257;
     static constexpr float Width = 330;
-    static constexpr float Height = 470;
+    static constexpr float Height = 520;
 
     Event<Handle<AchievementItemView>> OnGiftClick;
     Event<Handle<AchievementItemView>> OnInfoClick;
