@@ -144,6 +144,39 @@ TEST_F(BoardTest, ATapOnAnArrowTheTutorialDoesNotShowShakesItAndPointsToTheOneSh
     EXPECT_TRUE(Cell(2, 0).isArrowFlying() || Cell(2, 0).isUnlockedArrow()) << "the arrow shown still flies";
 }
 
+// In the shake after a wrong move the board takes no taps. A tap on an arrow then is still answered: the arrow shakes
+// on its square, and moves nothing and costs nothing; once the shake is over, the same tap sends it off.
+TEST_F(BoardTest, ATapHeldBackByTheShakeOfAWrongMoveShakesTheArrowAndCostsNothing) {
+    Play({">>."});
+    const Node& held = *Cell(1, 0).LevelArrowView()->Self().Find("Arrows");
+    const Vector2 home = held.Position();
+    const auto tap = [&](int x) {
+        const auto board = Do("board");
+        for (const auto& cell : board["cells"]) {
+            if (cell["x"] == x && cell["y"] == 0) Do(Format("tap {0} {1}", cell["px"].dump(), cell["py"].dump()));
+        }
+    };
+    tap(0);
+    ASSERT_FALSE(Board().Input.isInputAvailable()) << "the wrong move shakes the board";
+    const int hearts = Level().HeartsRemaining();
+    tap(1);
+    float strayed = 0;
+    Driver().WaitUntil(
+        [&] {
+            strayed = std::max(strayed, std::abs(held.Position().x - home.x));
+            return false;
+        },
+        1);
+    EXPECT_GT(strayed, 0.05f);
+    EXPECT_EQ(held.Position(), home);
+    EXPECT_FALSE(Cell(1, 0).isArrowFlying() || Cell(1, 0).isUnlockedArrow());
+    EXPECT_EQ(Level().HeartsRemaining(), hearts);
+
+    ASSERT_TRUE(Board().Input.isInputAvailable());
+    tap(1);
+    EXPECT_TRUE(Cell(1, 0).isArrowFlying() || Cell(1, 0).isUnlockedArrow());
+}
+
 // The camera draws back at the win, which would keep the last arrow in sight for seconds of its flight.
 TEST_F(BoardTest, TheLastArrowHasFlownOffBeforeTheWinsHeadlineComes) {
     Play({">......."});

@@ -45,6 +45,7 @@ struct InputFeature : InjectedFeature {
         Add<CreateBlockedAreaViewsSystem>();
         Add<InitInputSystem>();
         Add<CreateInputSystem>();
+        Add<AnswerHeldTapSystem>();
         Add<SetupEasterEggsSystem>();
         Add<ProcessHammerBoosterClickedSystem>();
         Add<ProcessBombBoosterClickedSystem>();

@@ -2,12 +2,15 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/rectangle_extensions.h"
+#include "scripted/tutorials/tutorial_controller.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code {
@@ -22,6 +25,7 @@ bool IsLiveArrow(const LevelImageEntity& cell) {
 
 REGISTER_SERVICE(InitInputSystem);
 REGISTER_SERVICE(CreateInputSystem);
+REGISTER_SERVICE(AnswerHeldTapSystem);
 REGISTER_SERVICE(ProcessTouchUpSystem);
 REGISTER_SERVICE(ProcessPictureSingleTapSystem);
 REGISTER_SERVICE(ProcessPictureDoubleTapSystem);
@@ -93,6 +97,30 @@ void CreateInputSystem::EndTouch() {
     _input.RemovePreviousTouchPosition();
     _input.RemoveCurrentTouchPosition();
     if (_input.hasTwoFingerMiddlePosition()) _input.RemoveTwoFingerMiddlePosition();
+}
+
+void AnswerHeldTapSystem::Initialize() {
+    _start.reset();
+}
+
+void AnswerHeldTapSystem::Execute() {
+    // A touch that goes on once taps are taken again is the touch systems' own.
+    if (_input.isInputAvailable() || _input.isExitViewVisible() || _level.isLevelOver()) {
+        _start.reset();
+        return;
+    }
+    if (Input::TouchCount() > 0) {
+        if (!_start && Input::TouchCount() == 1 && !EventSystem::IsOverInterface(Input::GetTouch(0).Position)) {
+            _start = Input::GetTouch(0).Position;
+        }
+        return;
+    }
+    const std::optional<Vector2> start = std::exchange(_start, std::nullopt);
+    if (!start || _tutorials.HasActiveSteps() || !_input.hasCameraView()) return;
+    const MetaCameraView& camera = *_input.CameraView();
+    const auto cell =
+        _cells.GetEntityWithGridPosition(camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(*start)));
+    if (cell && IsLiveArrow(*cell) && cell->hasLevelArrowView()) cell->LevelArrowView()->AnimateRefusal();
 }
 
 bool ProcessTouchUpSystem::Filter(Handle<InputEntity>) const {

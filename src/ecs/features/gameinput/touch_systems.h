@@ -8,8 +8,10 @@ namespace Code {
 
 class ConfigsProvider;
 class GameVariables;
+class LevelContext;
 class LevelImageContext;
 class SceneObjectContainer;
+class TutorialController;
 
 /// Hands the scene's camera to the other systems.
 class InitInputSystem : public Service, public System {
@@ -49,6 +51,20 @@ private:
     InputContext& _input = Inject();
     LevelImageContext& _cells = Inject();
     GameVariables& _variables = Inject();
+};
+
+/// While the board takes no taps, as in the shake after a wrong move, a tap on an arrow shakes that arrow on its
+/// square, so that it is plainly seen and plainly held back: it moves nothing and costs nothing.
+class AnswerHeldTapSystem : public Service, public System {
+    void Initialize() override;
+    void Execute() override;
+
+    InputContext& _input = Inject();
+    LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    TutorialController& _tutorials = Inject();
+    /// Where the touch that began while taps were held back began, on the screen.
+    std::optional<Vector2> _start;
 };
 
 /// Retires a tap that no second one has followed.
