@@ -1,10 +1,10 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 
 namespace Platform::Files {
@@ -20,14 +20,23 @@ public:
         if (_number >= 0) ::close(_number);
     }
 
+    /// Read straight into room for as much as the file says it holds, and on if it has grown meanwhile: a large file
+    /// read a block at a time would be copied again each time the text outgrew its room.
     std::optional<std::string> ReadAll() const {
-        std::string bytes;
-        std::array<char, 65536> block;
+        constexpr std::size_t Block = 65536;
+        struct stat status{};
+        const bool isSized = ::fstat(_number, &status) == 0 && status.st_size > 0;
+        std::string bytes(isSized ? static_cast<std::size_t>(status.st_size) + 1 : Block, '\0');
+        std::size_t filled = 0;
         while (true) {
-            const ssize_t count = ::read(_number, block.data(), block.size());
-            if (count == 0) return bytes;
+            if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+            const ssize_t count = ::read(_number, bytes.data() + filled, bytes.size() - filled);
+            if (count == 0) {
+                bytes.resize(filled);
+                return bytes;
+            }
             if (count > 0)
-                bytes.append(block.data(), static_cast<std::size_t>(count));
+                filled += static_cast<std::size_t>(count);
             else if (errno != EINTR)
                 return std::nullopt;
         }

@@ -56,3 +56,15 @@ TEST_F(StorageTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(Files::Read(File), "old");
     EXPECT_FALSE(Files::Exists(File.string() + ".tmp"));
 }
+
+TEST_F(StorageTest, AFileIsReadWholeWhateverItsSizeOrWhetherItTellsIt) {
+    for (const std::size_t size : {0UL, 1UL, 65536UL, 65537UL, 300001UL}) {
+        std::string bytes(size, 'a');
+        for (std::size_t index = 0; index < size; index += 97) bytes[index] = static_cast<char>('b' + index % 20);
+        ASSERT_TRUE(Files::WriteAtomically(File, bytes));
+        EXPECT_EQ(Files::Read(File), bytes) << size;
+    }
+    // The system's own files say they are empty, and are read on to their end.
+    EXPECT_NE(Files::Read("/proc/self/status").value_or("").find("VmRSS:"), std::string::npos);
+    EXPECT_EQ(Files::Read(Folder.Root() / "missing"), std::nullopt);
+}
