@@ -212,7 +212,8 @@ TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
 }
 
 // The universal offer reads as one offer everywhere: its gallery card and its lose screen's banner show its picture
-// too, beside the price and clear of the title, the countdown, the button and the goods.
+// too, beside the price and clear of the title, the countdown, the button and the goods, and its discount hides none
+// of the goods.
 TEST_F(OffersTest, TheUniversalOffersCardAndBannerShowItsPictureClearOfTheRest) {
     KeepOnly({"UniversalTreasureChest"});
     StartAt(30, Monday);
@@ -235,10 +236,15 @@ TEST_F(OffersTest, TheUniversalOffersCardAndBannerShowItsPictureClearOfTheRest) 
                 if (label->Self().ActiveInHierarchy() && !label->Text().empty())
                     EXPECT_FALSE(label->Self().WorldRect().Overlaps(picture)) << label->Text();
             }
+            const Handle<Node> discount = view->Self().Find("Badge");
             for (const auto& cell : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
                 Handle<Node> plate = cell->Self().Parent();
                 while (plate && !plate->Get<Image>()) plate = plate->Parent();
-                if (cell->Self().ActiveInHierarchy() && plate) EXPECT_FALSE(plate->WorldRect().Overlaps(picture));
+                if (!cell->Self().ActiveInHierarchy() || !plate) continue;
+                EXPECT_FALSE(plate->WorldRect().Overlaps(picture));
+                if (discount && discount->ActiveInHierarchy())
+                    EXPECT_FALSE(discount->WorldRect().Overlaps(cell->Self().WorldRect()))
+                        << "the discount hides a good";
             }
             EXPECT_FALSE(view->Self().Find("Buy")->WorldRect().Overlaps(picture));
         }

@@ -108,10 +108,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
 
     const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
                                   use == OfferViewType::Popup ? 84 : 64);
-    // On the lose screen the bubble takes the top right corner.
+    // On the card and the banner the discount stands over the goods' plate, clear of the goods; on the lose screen the
+    // bubble takes the top right corner.
     _discountGo = use == OfferViewType::Popup       ? badge.Top(-30).Left(-20)
-                  : use == OfferViewType::LivesLost ? badge.Top(-24).Left(-16)
-                                                    : badge.Top(-24).Right(-16);
+                  : use == OfferViewType::LivesLost ? badge.Top(-56).Left(-16)
+                                                    : badge.Top(-56).Right(-16);
     _discountText = badge->Caption;
 
     if (use == OfferViewType::Popup) {
