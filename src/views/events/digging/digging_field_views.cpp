@@ -133,7 +133,8 @@ void FoundTreasureView::Build() {
     TreasureImageRt = slot;
     _treasureImage = Kit::Icon(slot, {}, 100).Fill();
     _treasureImage->PreserveAspect = true;
-    _treasureImage->Material = Material::Grey();
+    // On the card's white, as the gallery draws a picture still to be won, so that a coin keeps its shape.
+    _treasureImage->Material = Material::GreyOnWhite();
     const auto counter = Kit::Group(place, "Counter").Size(130, 60).Bottom(0);
     _counterRt = counter;
     _countPlate = Kit::Badge(counter, {}, Theme::Paper, 60).At(0, 0);

@@ -43,7 +43,7 @@ void LinesLevelView::Build() {
     _card = card;
     // A level not won yet shows its picture in grey, as the gallery does.
     _lockedIcon = Kit::Icon(card->Body, {}, PictureSize);
-    _lockedIcon->Material = Material::Grey();
+    _lockedIcon->Material = Material::GreyOnWhite();
     _levelIcon = Kit::Icon(card->Body, {}, PictureSize);
     _lockGo = Kit::Circle(this, 92, Theme::Muted.Lip).At(0, 0);
     Kit::Icon(_lockGo, "glyph/lock-simple-fill", 52);
