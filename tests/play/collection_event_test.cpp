@@ -72,8 +72,8 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     ASSERT_TRUE(card);
     // The asset asks for 20 levels won without a restart.
     EXPECT_EQ(event->LevelsToWin(), 6);
-    EXPECT_TRUE(Texts().contains("Win 6 more levels"));
     ShowInCarousel(card->Self());
+    EXPECT_TRUE(Texts().contains("Win 6 more levels"));
     EXPECT_FALSE(CanPress("CollectionsWidget/Play"));
     EXPECT_FALSE(CanPress("CollectionsWidget/Card"));
 
