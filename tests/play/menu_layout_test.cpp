@@ -1,4 +1,6 @@
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -68,6 +70,25 @@ TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {
     const Rect button = view.Find("GoTo")->WorldRect(), around = card->WorldRect();
     EXPECT_GT(button.Min.y, around.Min.y + Theme::Lip);
     EXPECT_LT(button.Max().y, around.Max().y);
+}
+
+// In every language each tab's caption keeps its full size and a gap to the next, however long its word.
+TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
+    const Handle<BottomPanelView> bar = Find<BottomPanelView>();
+    for (const std::string& language : Engine::Localization::Languages()) {
+        Engine::Localization::SetLanguage(language);
+        Do("wait 0.1");
+        float used = 0;
+        for (const Handle<TabMainButton>& tab : bar->Buttons()) {
+            if (!tab->Self().ActiveSelf()) continue;
+            const Label& caption = *tab->Caption();
+            used += tab->Self().Width();
+            EXPECT_EQ(caption.FittedFontSize(), caption.FontSize) << language << ": " << caption.Text();
+            EXPECT_LE(caption.PreferredWidth() + 24, tab->Self().Width()) << language << ": " << caption.Text();
+        }
+        EXPECT_NEAR(used, Theme::ColumnWidth, 0.5f) << language;
+    }
+    Engine::Localization::SetLanguage("English");
 }
 
 }  // namespace

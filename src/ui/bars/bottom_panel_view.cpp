@@ -52,6 +52,37 @@ float BottomPanelView::GetBottomHeight() const {
     return _buttonsRt->Height() + Self().Height() * _safeArea->AnchorMin().y;
 }
 
+void BottomPanelView::ShareRoom() {
+    List<Handle<TabMainButton>> shown;
+    unsigned showing = 0;
+    for (const auto& button : Buttons()) {
+        showing = showing << 1 | (button->Self().ActiveSelf() ? 1 : 0);
+        if (button->Self().ActiveSelf()) shown.Add(button);
+    }
+    const std::pair sharedFor{Localization::Revision(), showing};
+    if (std::exchange(_sharedFor, sharedFor) == sharedFor || shown.IsEmpty()) return;
+
+    std::vector<float> needs;
+    for (const auto& button : shown) needs.push_back(button->NeededWidth());
+    std::vector<bool> takesItsNeed(needs.size(), false);
+    float room = Theme::ColumnWidth;
+    int sharing = shown.Count();
+    for (bool taken = true; taken && sharing > 0;) {
+        taken = false;
+        for (std::size_t i = 0; i < needs.size(); ++i) {
+            if (takesItsNeed[i] || needs[i] <= room / sharing) continue;
+            takesItsNeed[i] = taken = true;
+            room -= needs[i];
+            --sharing;
+        }
+    }
+    // The shares are widths, which the row scales down together when even the needs alone are too wide.
+    for (int i = 0; i < shown.Count(); ++i) {
+        Kit::Place(shown[i]->Self()).Grow(takesItsNeed[i] ? needs[i] : room / sharing);
+    }
+    Rebuild();
+}
+
 void BottomPanelView::Rebuild() {
     LayoutExtensions::Rebuild(_layout);
 }

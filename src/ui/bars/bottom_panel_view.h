@@ -26,10 +26,16 @@ public:
 
 private:
     void Awake() override { Disable(); }
+    void LateUpdate() override { ShareRoom(); }
+    /// The tabs share the bar evenly, save that one whose caption needs more in some language takes it from the
+    /// others' shares, so that a long word keeps clear of its neighbours.
+    void ShareRoom();
 
     Handle<LayoutGroup> _layout;
     Handle<Node> _buttonsRt;
     Handle<Node> _safeArea;
+    /// What the shares were last worked out for: the texts' revision and which tabs showed.
+    std::pair<int, unsigned> _sharedFor{-1, 0};
 };
 
 }  // namespace Code

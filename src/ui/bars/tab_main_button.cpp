@@ -15,6 +15,8 @@ constexpr float PageBandY = 24;
 constexpr float PageBodyY = -18;
 /// The month fills the band with the look's smallest text.
 constexpr float MonthSize = Theme::LeastTextSize;
+/// Keeps a caption off its neighbour's.
+constexpr float CaptionInset = 12;
 
 Color CaptionColor(TabButtonState state) {
     switch (state) {
@@ -41,7 +43,22 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     const auto icon = Kit::Icon(button, picture, 104).AtY(IconY);
     _image = icon;
     _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
-    _text = Kit::Text(button, term, Theme::Caption).FillWidth(0).AtY(-46);
+    _text = Kit::Text(button, term, Theme::Caption).FillWidth(CaptionInset).AtY(-46);
+}
+
+/// The longest of its words in any language, so that the bar keeps one shape whatever language it speaks.
+float TabMainButton::NeededWidth() const {
+    Label& caption = *_text;
+    const std::string term = caption.Term();
+    const FontWeight weight = std::exchange(caption.Weight, FontWeight::Black);
+    float width = 0;
+    for (const std::string& language : Localization::Languages()) {
+        caption.SetText(Localization::TranslateInto(term, language));
+        width = std::max(width, caption.PreferredWidth());
+    }
+    caption.Weight = weight;
+    caption.SetTerm(term);
+    return width + 2 * CaptionInset;
 }
 
 void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
