@@ -9,7 +9,6 @@
 #include "events/leagues/leagues_bots_controller.h"
 #include "events/leagues/leagues_event_screens.h"
 #include "events/leagues/leagues_utils.h"
-#include "events/leagues/leagues_win_view_controller.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
@@ -46,7 +45,7 @@ Promise<> LeaguesEvent::Load() {
     _bots->OnPlaceChanged.Connect(_run, [this] { OnPlaceChanged(); });
     _bots->Start();
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { OnWinAnimationsStart(); });
-    _levelEnd.OnCleanUp.Connect(_run, [this] { _winView.Cleanup(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { _screens.RemoveWinCard(); });
 
     _loading = false;
     OnEverySecond();
@@ -65,7 +64,7 @@ void LeaguesEvent::Dispose(bool) {
 
 void LeaguesEvent::OnStopped() {
     if (_bots) _bots->Dispose();
-    _winView.Cleanup();
+    _screens.RemoveWinCard();
     _playerData.Save();
 }
 
@@ -316,7 +315,10 @@ void LeaguesEvent::FillPopup(EventPopupView& popup) {
 void LeaguesEvent::OnWinAnimationsStart() {
     if (!_winPointsReceived || NeedToCleanup || !HasProgress()) return;
     _winPointsReceived = false;
-    _winView.AddWinView(Progress(), RefTo(this), _prevWinPlace);
+    // The gain counts as seen once the win screen shows it.
+    LeaguesEventProgress& progress = *Progress();
+    const int prevPoints = std::exchange(progress.PrevSeenEventPoints, progress.EventPoints);
+    _screens.ShowWinCard(RefTo(this), Progress(), _prevWinPlace, prevPoints);
     RefreshCard();
 }
 

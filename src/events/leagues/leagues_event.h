@@ -8,7 +8,6 @@ namespace Code {
 
 class LeaguesBotsController;
 struct ILeaguesEventScreens;
-class LeaguesWinViewController;
 class LevelEndController;
 class BadgeReward;
 enum class LeaguesAction;
@@ -78,7 +77,6 @@ private:
 
     IFactory<Service>& _services = Inject();
     LevelEndController& _levelEnd = Inject();
-    LeaguesWinViewController& _winView = Inject();
     ILeaguesEventScreens& _screens = Inject();
 
     Ref<LeaguesBotsController> _bots;

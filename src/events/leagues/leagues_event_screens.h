@@ -12,8 +12,8 @@ struct LeagueData;
 struct LeaguesEventData;
 struct LeaguesEventProgress;
 
-/// The leagues' own screens, as the event asks for them: the week's table, what its card and start popup show, and
-/// the week's result over the prize's window. The views implement it.
+/// The leagues' own screens, as the event asks for them: the week's table, what its card and start popup show, the
+/// week's result over the prize's window, and the table's card on the win screen. The views implement it.
 struct ILeaguesEventScreens {
     virtual ~ILeaguesEventScreens() = default;
 
@@ -25,6 +25,11 @@ struct ILeaguesEventScreens {
     /// Puts the place reached and the league it leads to over the prize's window, which is shown next; it
     /// congratulates unless the player goes down.
     virtual void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates) = 0;
+    /// Puts the table around the player on the win screen, counting up the gain since `prevPoints` and the climb
+    /// from `prevWinPlace`.
+    virtual void ShowWinCard(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress, int prevWinPlace,
+                             int prevPoints) = 0;
+    virtual void RemoveWinCard() = 0;
 };
 
 }  // namespace Code

@@ -8,7 +8,6 @@
 #include "events/event_kinds.h"
 #include "events/tournament/tournament_bots_controller.h"
 #include "events/tournament/tournament_event_screens.h"
-#include "events/tournament/tournament_win_view_controller.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
@@ -51,7 +50,7 @@ Promise<> TournamentEvent::Load() {
     _bots->OnPlaceChanged.Connect(_run, [this] { OnPlaceChanged(); });
     _bots->Start();
     _levelEnd.OnAnimationsStart.Connect(_run, [this] { OnWinAnimationsStart(); });
-    _levelEnd.OnCleanUp.Connect(_run, [this] { _winView.Cleanup(); });
+    _levelEnd.OnCleanUp.Connect(_run, [this] { _screens.RemoveWinCard(); });
 
     _playerData.Save();
     _loading = false;
@@ -76,7 +75,7 @@ void TournamentEvent::Dispose(bool removeProgress) {
 void TournamentEvent::OnStopped() {
     if (_bots) _bots->Dispose();
     _playerData.Save();
-    _winView.Cleanup();
+    _screens.RemoveWinCard();
 }
 
 int TournamentEvent::GetLevelReward(int tilesCount) const {
@@ -204,7 +203,12 @@ void TournamentEvent::OnWinAnimationsStart() {
     if (!_winPointsReceived || NeedToCleanup) return;
     _winPointsReceived = false;
     if (!HasProgress()) return;
-    _winView.AddWinView(Progress(), RefTo(this), _prevWinPlace);
+    // The gain and the place count as seen once the win screen shows them.
+    TournamentEventProgress& progress = *Progress();
+    const int prevPoints = std::exchange(progress.PrevSeenEventPoints, progress.EventPoints);
+    progress.SeenPlace = progress.Place;
+    progress.SeenPlaceChange = true;
+    _screens.ShowWinCard(RefTo(this), Progress(), _prevWinPlace, prevPoints);
     RefreshCard();
 }
 

@@ -9,7 +9,6 @@ namespace Code {
 class LevelEndController;
 class TournamentBotsController;
 struct ITournamentEventScreens;
-class TournamentWinViewController;
 enum class TournamentAction;
 struct TournamentAnalyticsData;
 
@@ -66,7 +65,6 @@ private:
 
     IFactory<Service>& _services = Inject();
     LevelEndController& _levelEnd = Inject();
-    TournamentWinViewController& _winView = Inject();
     ITournamentEventScreens& _screens = Inject();
 
     Ref<TournamentBotsController> _bots;

@@ -19,8 +19,8 @@ struct TournamentCardFace {
     bool InFocus = false;
 };
 
-/// The tournament's own screens, as the event asks for them: its window, what its card and popups show, and the place
-/// reached over the prize's window. The views implement it.
+/// The tournament's own screens, as the event asks for them: its window, what its card and popups show, the place
+/// reached over the prize's window, and the table's card on the win screen. The views implement it.
 struct ITournamentEventScreens {
     virtual ~ITournamentEventScreens() = default;
 
@@ -35,6 +35,11 @@ struct ITournamentEventScreens {
     virtual void SetEndPopup(EventPopupView& popup, const ThemedEventData& data, int place) = 0;
     /// Puts the place reached over the prize's window, which is shown next.
     virtual void ShowPrizePlace(int place) = 0;
+    /// Puts the table around the player on the win screen, counting up the gain since `prevPoints` and the climb
+    /// from `prevWinPlace`.
+    virtual void ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress, int prevWinPlace,
+                             int prevPoints) = 0;
+    virtual void RemoveWinCard() = 0;
 };
 
 }  // namespace Code

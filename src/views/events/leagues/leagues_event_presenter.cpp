@@ -7,6 +7,7 @@
 #include "views/events/leagues/leagues_event_card_view.h"
 #include "views/events/leagues/leagues_event_main_state.h"
 #include "views/events/leagues/leagues_event_popup_view.h"
+#include "views/events/leagues/leagues_win_view_controller.h"
 
 namespace Code {
 
@@ -33,6 +34,15 @@ void LeaguesEventPresenter::ShowResult(const LeagueData& league, const LeagueDat
                                        bool congratulates) {
     _claimRewardView.SpawnPreView(Template<LeaguesClaimRewardPreView>("LeaguesClaimRewardPreView"), congratulates)
         ->Setup(league, result, place);
+}
+
+void LeaguesEventPresenter::ShowWinCard(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress, int prevWinPlace,
+                                        int prevPoints) {
+    _winCard.AddWinView(std::move(progress), std::move(event), prevWinPlace, prevPoints);
+}
+
+void LeaguesEventPresenter::RemoveWinCard() {
+    _winCard.Cleanup();
 }
 
 }  // namespace Code

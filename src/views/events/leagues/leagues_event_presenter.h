@@ -6,6 +6,7 @@
 namespace Code {
 
 class ClaimRewardViewController;
+class LeaguesWinViewController;
 class MetaStateMachine;
 
 /// Puts the leagues on screen as the event asks: the week's table, its card's and start popup's figures, and the
@@ -17,10 +18,14 @@ public:
                   LeaguesEventStatus status) override;
     void SetStartPopup(EventPopupView& popup, const LeagueData& league) override;
     void ShowResult(const LeagueData& league, const LeagueData& result, int place, bool congratulates) override;
+    void ShowWinCard(Ref<LeaguesEvent> event, Ref<LeaguesEventProgress> progress, int prevWinPlace,
+                     int prevPoints) override;
+    void RemoveWinCard() override;
 
 private:
     MetaStateMachine& _menu = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();
+    LeaguesWinViewController& _winCard = Inject();
 };
 
 }  // namespace Code

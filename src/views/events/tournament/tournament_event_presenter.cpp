@@ -9,6 +9,7 @@
 #include "views/events/tournament/tournament_event_card_view.h"
 #include "views/events/tournament/tournament_event_main_state.h"
 #include "views/events/tournament/tournament_event_popup_view.h"
+#include "views/events/tournament/tournament_win_view_controller.h"
 
 namespace Code {
 
@@ -43,6 +44,15 @@ void TournamentEventPresenter::SetEndPopup(EventPopupView& popup, const ThemedEv
 
 void TournamentEventPresenter::ShowPrizePlace(int place) {
     _claimRewardView.SpawnPreView(Template<TournamentClaimRewardPreView>("TournamentClaimRewardPreView"))->Setup(place);
+}
+
+void TournamentEventPresenter::ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress,
+                                           int prevWinPlace, int prevPoints) {
+    _winCard.AddWinView(std::move(progress), std::move(event), prevWinPlace, prevPoints);
+}
+
+void TournamentEventPresenter::RemoveWinCard() {
+    _winCard.Cleanup();
 }
 
 }  // namespace Code

@@ -8,6 +8,7 @@ namespace Code {
 class ClaimRewardViewController;
 class EventPopupPresenter;
 class MetaStateMachine;
+class TournamentWinViewController;
 
 /// Puts the tournament on screen as the event asks: its table, its card's and popups' figures, and the place over
 /// the prize's window.
@@ -20,11 +21,15 @@ public:
     Promise<Handle<EventPopupView>> SpawnEndPopup(const std::string& key, const Owner& owner) override;
     void SetEndPopup(EventPopupView& popup, const ThemedEventData& data, int place) override;
     void ShowPrizePlace(int place) override;
+    void ShowWinCard(Ref<TournamentEvent> event, Ref<TournamentEventProgress> progress, int prevWinPlace,
+                     int prevPoints) override;
+    void RemoveWinCard() override;
 
 private:
     MetaStateMachine& _menu = Inject();
     EventPopupPresenter& _popups = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();
+    TournamentWinViewController& _winCard = Inject();
 };
 
 }  // namespace Code

@@ -1,4 +1,4 @@
-#include "events/leagues/standings_win_view_controller.h"
+#include "views/events/leagues/standings_win_view_controller.h"
 
 #include "content/configs/gift.h"
 #include "foundation/injection/scene_object_container.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/leagues/standings_win_view_controller.h"
+#include "views/events/leagues/standings_win_view_controller.h"
 
 namespace Code {
 
@@ -11,8 +11,8 @@ struct LeaguesEventProgress;
 /// The league's card on the win screen.
 class LeaguesWinViewController : public StandingsWinViewController {
 public:
-    /// Counts the gain as seen, and builds the card.
-    void AddWinView(Ref<LeaguesEventProgress> progress, Ref<LeaguesEvent> event, int prevWinPlace);
+    /// Builds the card for the gain since `prevPoints`, seen at `prevWinPlace`.
+    void AddWinView(Ref<LeaguesEventProgress> progress, Ref<LeaguesEvent> event, int prevWinPlace, int prevPoints);
 
 private:
     std::string PanelTemplate() const override { return "LeaguesWinPanelView"; }

@@ -1,4 +1,4 @@
-#include "events/leagues/leagues_win_view_controller.h"
+#include "views/events/leagues/leagues_win_view_controller.h"
 
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_utils.h"
@@ -9,11 +9,10 @@ namespace Code {
 
 REGISTER_SERVICE(LeaguesWinViewController);
 
-void LeaguesWinViewController::AddWinView(Ref<LeaguesEventProgress> progress, Ref<LeaguesEvent> event,
-                                          int prevWinPlace) {
+void LeaguesWinViewController::AddWinView(Ref<LeaguesEventProgress> progress, Ref<LeaguesEvent> event, int prevWinPlace,
+                                          int prevPoints) {
     _progress = std::move(progress);
     _leaguesEvent = std::move(event);
-    const int prevPoints = std::exchange(_progress->PrevSeenEventPoints, _progress->EventPoints);
     Build(_progress->Place, prevWinPlace, _progress->EventPoints, prevPoints);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/leagues/standings_win_view_controller.h"
+#include "views/events/leagues/standings_win_view_controller.h"
 
 namespace Code {
 
@@ -11,8 +11,9 @@ struct TournamentEventProgress;
 /// The tournament's card on the win screen.
 class TournamentWinViewController : public StandingsWinViewController {
 public:
-    /// Counts the gain and the place as seen, and builds the card.
-    void AddWinView(Ref<TournamentEventProgress> progress, Ref<TournamentEvent> event, int prevWinPlace);
+    /// Builds the card for the gain since `prevPoints`, seen at `prevWinPlace`.
+    void AddWinView(Ref<TournamentEventProgress> progress, Ref<TournamentEvent> event, int prevWinPlace,
+                    int prevPoints);
 
 private:
     std::string PanelTemplate() const override { return "TournamentWinPanelView"; }

@@ -1,4 +1,4 @@
-#include "events/tournament/tournament_win_view_controller.h"
+#include "views/events/tournament/tournament_win_view_controller.h"
 
 #include "events/tournament/tournament_event.h"
 #include "events/tournament/tournament_utils.h"
@@ -9,12 +9,9 @@ namespace Code {
 REGISTER_SERVICE(TournamentWinViewController);
 
 void TournamentWinViewController::AddWinView(Ref<TournamentEventProgress> progress, Ref<TournamentEvent> event,
-                                             int prevWinPlace) {
+                                             int prevWinPlace, int prevPoints) {
     _progress = std::move(progress);
     _tournamentEvent = std::move(event);
-    const int prevPoints = std::exchange(_progress->PrevSeenEventPoints, _progress->EventPoints);
-    _progress->SeenPlace = _progress->Place;
-    _progress->SeenPlaceChange = true;
     Build(_progress->Place, prevWinPlace, _progress->EventPoints, prevPoints);
 }
 
