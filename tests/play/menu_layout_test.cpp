@@ -60,6 +60,21 @@ TEST_F(MenuLayoutTest, EveryTabsListEndsOnTheBottomBar) {
     EXPECT_NEAR(GapAboveTheBar(Find<BadgesView>()->ScrollRect()->Self()), 0, 0.5f);
 }
 
+// Forty works leave one on the grid's last row: two empty places complete it, side by side after it.
+TEST_F(MenuLayoutTest, MyWorksCompletesTheLastRowOfItsGridWithEmptyPlaces) {
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    List<Rect> slots;
+    for (const Node* child : Find<MyWorkView>()->ContentParent->Children()) {
+        if (child->Name == "Slot" && child->ActiveSelf()) slots.Add(child->WorldRect());
+    }
+    ASSERT_EQ(slots.Count(), 2);
+    EXPECT_FLOAT_EQ(slots[0].Min.y, slots[1].Min.y);
+    EXPECT_GT(std::abs(slots[0].Min.x - slots[1].Min.x), slots[0].Width());
+    EXPECT_GT(std::min(slots[0].Min.x, slots[1].Min.x),
+              Find<MyWorkView>()->ContentParent->WorldRect().Center().x - slots[0].Width());
+}
+
 TEST_F(MenuLayoutTest, AnEmptyListOfMyWorksHoldsItsButtonWithinItsCard) {
     Press("TabMainButton/MyWorks");
     Press("MultipleChoiceButton/Daily");

@@ -106,6 +106,21 @@ void MyWorkView::Rebuild(float bottomViewOffset) {
     UiUtils::AlignScrollView(*_scrollView, *_safeArea, ListTop, bottomViewOffset);
 }
 
+void MyWorkView::ShowSlots(const List<Vector2>& places, Vector2 size) {
+    while (_slots.Count() < places.Count()) {
+        const auto slot = Kit::Group(ContentParent, "Slot");
+        Kit::Rounded(slot, Theme::Line.WithAlpha(0.55f));
+        _slots.Add(slot.Root);
+    }
+    for (int i = 0; i < _slots.Count(); ++i) {
+        Node& slot = *_slots[i];
+        slot.SetActive(i < places.Count());
+        if (i >= places.Count()) continue;
+        slot.SetSiblingIndex(0);
+        slot.SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetSizeDelta(size).SetAnchoredPosition(places[i]);
+    }
+}
+
 float MyWorkView::PlaceHeader(Node& header, bool headerEnabled, float currentPos, float offset) {
     header.SetActive(headerEnabled);
     if (!headerEnabled) {

@@ -49,6 +49,8 @@ public:
     void SetTabState(MyWorksTabState tabState);
     /// Keeps the list clear of the bottom bar.
     void Rebuild(float bottomViewOffset);
+    /// Empty places of the grid, each of `size` with its top centre at a place, behind the works.
+    void ShowSlots(const List<Vector2>& places, Vector2 size);
     /// Places a header at `currentPos`, the offset above it first, and gives the position below it.
     float GetInProgressPosition(bool headerEnabled, float currentPos, bool useOffset);
     float GetCompletedPosition(bool headerEnabled, float currentPos, bool useOffset);
@@ -68,6 +70,7 @@ private:
     Handle<Kit::PushButton> _goToButton;
     Handle<Label> _goToText;
     Handle<Image> _goToPicture;
+    List<Handle<Node>> _slots;
     Handle<Node> _scrollView;
     Handle<Node> _safeArea;
     Handle<Node> _completeLevelsCountRt;

@@ -143,10 +143,29 @@ void MyWorkViewMediator::SetupViewForRegularLevels(const VerticalViewLayout& lay
 void MyWorkViewMediator::PlaceSections(const VerticalViewLayout& layout, int inProgress, int completed) {
     MyWorkView& view = *_myWorkView;
     float y = view.GetInProgressPosition(inProgress > 0, 0, true);
+    const float inProgressTop = y;
     if (inProgress > 0) y = FillPositionsAndGetNewY(layout, _allPositions, inProgress, y, 0);
     const int prevRows = _allPositions.IsEmpty() ? 0 : _allPositions.Last().Row + 1;
     y = view.GetCompletedPosition(completed > 0, y, inProgress == 0);
+    const float completedTop = y;
     if (completed > 0) y = FillPositionsAndGetNewY(layout, _allPositions, completed, y, prevRows);
+
+    // A short list keeps the look of a grid: empty places complete the last section's rows, down to the third row.
+    constexpr int LeastRows = 3;
+    const int perRow = std::max(layout.ElementsInRow, 1);
+    const auto rowsOf = [perRow](int count) { return (count + perRow - 1) / perRow; };
+    List<Vector2> slots;
+    if (perRow > 1 && inProgress + completed > 0) {
+        const int last = completed > 0 ? completed : inProgress;
+        const int extraRows = std::max(0, LeastRows - rowsOf(inProgress) - rowsOf(completed));
+        const int places = rowsOf(last) * perRow + extraRows * perRow;
+        List<PositionData> grid;
+        const float end = FillPositionsAndGetNewY(layout, grid, places, completed > 0 ? completedTop : inProgressTop,
+                                                  completed > 0 ? prevRows : 0);
+        for (int i = last; i < places; ++i) slots.Add(grid[i].Pos);
+        y = std::max(y, end);
+    }
+    view.ShowSlots(slots, layout.ReferenceElement);
 
     view.ContentParent->SetHeight(y + view.BottomScrollOffset);
     _hasLevels = inProgress + completed > 0;
