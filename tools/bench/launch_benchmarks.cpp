@@ -2,6 +2,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/play.h"
 #include "bench/benchmark.h"
@@ -85,7 +86,8 @@ void LaunchToGallery(const std::string& folder) {
 }
 
 // The game as a player starts it: in a window, its frames paced at 60 a second. It closes once the frame that first
-// shows the gallery has been presented.
+// shows the gallery has been presented, and tells how long that took from the start of its process: what the game
+// then does to close is no part of the wait.
 void PlayToGallery(const std::string& folder) {
     const Engine::Lifetime run;
     const auto watching = std::make_shared<bool>(false);
@@ -93,11 +95,13 @@ void PlayToGallery(const std::string& folder) {
         if (std::exchange(*watching, true)) return;
         Engine::WaitUntil(nullptr, IsGalleryShown).Then(nullptr, Engine::Loop::RequestQuit);
     });
-    const auto shown = std::make_shared<bool>(false);
-    Engine::Loop::OnQuit().Connect(run, [shown] { *shown = IsGalleryShown(); });
+    const auto shown = std::make_shared<std::optional<double>>();
+    Engine::Loop::OnQuit().Connect(run, [shown] {
+        if (IsGalleryShown()) *shown = Bench::MillisecondsSinceStarted();
+    });
     Play({.DataFolder = folder});
     if (!*shown) throw std::runtime_error("the window closed before the gallery showed");
-    Bench::Answer({{"shown", true}});
+    Bench::Answer({{"shown_ms", **shown}});
 }
 
 std::vector<std::string> TabButtons() {
@@ -145,10 +149,14 @@ void PlayCareer(const std::string& folder) {
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}, {"tabs", tabs.size()}});
 }
 
-double MedianLaunch(const std::string& stage, const std::string& folder) {
+/// The time to the stage's answer, or the time that it answers.
+double MedianLaunch(const std::string& stage, const std::string& folder, const char* answered = nullptr) {
     std::vector<double> samples;
     samples.reserve(Launches);
-    for (int launch = 0; launch < Launches; ++launch) samples.push_back(Bench::RunStage(stage, folder).Milliseconds);
+    for (int launch = 0; launch < Launches; ++launch) {
+        const Bench::StageResult result = Bench::RunStage(stage, folder);
+        samples.push_back(answered ? result.Answer.at(answered).get<double>() : result.Milliseconds);
+    }
     return Bench::Median(samples);
 }
 
@@ -165,7 +173,7 @@ void Start(Bench::Report& report) {
                       .Key = "start_over_empty_window"});
     const Drive::VirtualDisplay display;
     report.push_back({.Name = "gallery in a real window",
-                      .Value = MedianLaunch("gallery-in-window", folder.Root()) / 1000,
+                      .Value = MedianLaunch("gallery-in-window", folder.Root(), "shown_ms") / 1000,
                       .Unit = "s",
                       .Key = "real_start_seconds"});
 }

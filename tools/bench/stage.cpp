@@ -1,19 +1,25 @@
 #include "bench/stage.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace Bench {
 
 namespace {
+
+constexpr const char* StartedVariable = "PLIMSOR_BENCH_STAGE_STARTED";
 
 std::string ReadLine(int descriptor) {
     std::string line;
@@ -45,13 +51,21 @@ StageResult RunStage(const std::string& name, const std::string& folder) {
     posix_spawn_file_actions_addclose(&actions, output[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
+    // The stage may time a moment of its own from its start; the machine's steady clock is one for all processes.
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    variables.push_back(fmt::format("{}={}", StartedVariable, start.time_since_epoch().count()));
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+
     std::string program = "/proc/self/exe";
     std::string stageOption = "--stage", folderOption = "--stage-data", stageName = name, stageFolder = folder;
     char* arguments[] = {program.data(),      stageOption.data(), stageName.data(),
                          folderOption.data(), stageFolder.data(), nullptr};
-    const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    const int failure = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
     close(output[1]);
     if (failure != 0) {
@@ -67,6 +81,14 @@ StageResult RunStage(const std::string& name, const std::string& folder) {
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || line.empty())
         throw std::runtime_error("the stage " + name + " failed:\n" + Tail(log));
     return {milliseconds, nlohmann::json::parse(line)};
+}
+
+double MillisecondsSinceStarted() {
+    const char* started = std::getenv(StartedVariable);
+    if (!started) throw std::runtime_error("the stage was not started by the bench");
+    const std::chrono::steady_clock::duration since =
+        std::chrono::steady_clock::now().time_since_epoch() - std::chrono::steady_clock::duration(std::stoll(started));
+    return std::chrono::duration<double, std::milli>(since).count();
 }
 
 void Answer(const nlohmann::json& answer) {

@@ -24,6 +24,9 @@ struct StageResult {
 /// Runs the stage in a new process of this program, on that data folder, and waits until it has exited.
 StageResult RunStage(const std::string& name, const std::string& folder);
 
+/// In a stage: the time since the bench started its process.
+double MillisecondsSinceStarted();
+
 /// Prints the stage's answer. Call it once, when the stage is done.
 void Answer(const nlohmann::json& answer);
 
