@@ -76,6 +76,25 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
     Localization::SetLanguage(language);
 }
 
+// The road's title keeps a gap from the info button beside it in every language, a long one shrinking instead.
+TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguage) {
+    const std::string language = Localization::CurrentLanguage();
+    const auto view = Kit::View<TilesRushMainView>(Root);
+    const Node& stage = *view->Self().Find("Stage");
+    for (const std::string& shown : Localization::Languages()) {
+        SCOPED_TRACE(shown);
+        Localization::SetLanguage(shown);
+        Layout::Refresh(view->Self());
+        const Handle<Label> title = stage.GetInChildren<Label>();
+        const Handle<Button> info = stage.GetInChildren<Button>();
+        ASSERT_TRUE(title && info);
+        const float unit = Root->WorldRect().Width() / Root->Width();
+        EXPECT_GE(title->Self().WorldRect().Min.x - info->Self().WorldRect().Max().x, Theme::Gap * unit)
+            << title->Text();
+    }
+    Localization::SetLanguage(language);
+}
+
 // The road shows no reward on a step that is done: the step says that it is done, across its card, which is not one
 // of the steps still to come.
 TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfItsOwn) {

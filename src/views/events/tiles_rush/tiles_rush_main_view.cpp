@@ -79,7 +79,8 @@ void TilesRushMainView::Build() {
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
     Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
-    Kit::Title(stage, "tiles_rush.title", Theme::White).Width(640).Top(36);
+    // Between the info button and the same room on the right, so that a long title shrinks rather than meets it.
+    Kit::Title(stage, "tiles_rush.title", Theme::White).Width(580).Top(36);
     _infoButton = Kit::InfoButton(stage).Left(30).Top(36);
 
     const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(24).Top(110);
