@@ -8,6 +8,18 @@
 
 namespace Code {
 
+namespace {
+
+/// The pictures under the cover fan out to either side of it, the deeper the further, so that their corners and a
+/// little of their pictures show: a deck of new pictures rather than a band under the cover.
+float FanAngle(int card) {
+    constexpr float Angles[] = {-8, 8, -6, 6, -4, 4, -2, 2, 0};
+    return Angles[card % std::size(Angles)];
+}
+constexpr float FanShiftPerDegree = 8;
+
+}  // namespace
+
 REGISTER_TEMPLATE(CollectionsUnlockedCardView);
 REGISTER_SCENE_VIEW(CollectionsUnlockedView, SceneRoot::Master, Layers::Popups);
 
@@ -131,7 +143,9 @@ void CollectionsUnlockedView::CreateCardView(const Sprite& sprite, bool isMain, 
     const float end = _firstCardPosition + _yOffsetBetweenCards * static_cast<float>(_cardViews.Count());
     card->Setup(sprite, isMain, titleTerm, levelCount, posY, end);
     card->Self().SetAnchor({0.5f, 0.5f});
-    card->Self().SetAnchoredPosition({0, _cardDropTopPosition});
+    const float angle = isMain ? 0 : FanAngle(_cardViews.Count());
+    card->Self().SetAnchoredPosition({-angle * FanShiftPerDegree, _cardDropTopPosition});
+    card->Self().SetLocalRotation(angle);
     card->SetScale(_cardDropStartScale);
     card->AnimateRotationX(_cardDropStartRotationX, 0).Complete(true);
     _cardViews.Add(card);
