@@ -2,9 +2,12 @@
 
 #include "foundation/input/meta_game_input_blocker.h"
 #include "playerdata/player_data_controller.h"
+#include "shop/bank/bank_bundle_view.h"
+#include "shop/bank/bank_item_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/settings/settings_view.h"
 #include "ui/splash/splash_view.h"
 
 namespace Code {
@@ -78,6 +81,39 @@ TEST_F(ShellViewsTest, TheCoinsCountersNewsIsADotOnItsCorner) {
     for (const Handle<Label>& label : coins->Self().GetAllInChildren<Label>()) {
         if (label->Self().ActiveInHierarchy()) EXPECT_NE(label->Text(), "!");
     }
+}
+
+// What looks like a button shows a face a touch tall and wide above its lip, on every window: the settings' buttons and
+// their way out, and the price on each of the bank's cards, though the whole card takes the tap.
+TEST_F(ShellViewsTest, WhatLooksLikeAButtonShowsAFaceATouchTall) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const List<Handle<Behaviour>> views{Kit::View<SettingsView>(root), Kit::View<BankItemView>(root),
+                                            Kit::View<BankBundleView>(root)};
+        for (const Handle<Behaviour>& view : views) view->Self().SetActive(true);
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const float unit = root->WorldRect().Height() / root->Height();
+        int measured = 0;
+        for (const Handle<Behaviour>& view : views) {
+            List<Handle<Image>> faces;
+            for (const auto& button : view->Self().GetAllInChildren<Kit::PushButton>()) {
+                if (button->Face) faces.Add(button->Face);
+            }
+            for (const auto& plate : view->Self().GetAllInChildren<Kit::Plate>()) {
+                if (plate->Self().Name == "Price") faces.Add(plate->Face);
+            }
+            for (const Handle<Image>& face : faces) {
+                if (!face->Self().ActiveInHierarchy()) continue;
+                ++measured;
+                const Rect rect = face->Self().WorldRect();
+                const Node& shape = *face->Self().Parent();
+                const std::string name = shape.Name == "Body" ? shape.Parent()->Name : shape.Name;
+                EXPECT_GE(rect.Height() / unit, Theme::TouchSize - 0.5f) << view->Self().Name << "/" << name;
+                EXPECT_GE(rect.Width() / unit, Theme::TouchSize - 0.5f) << view->Self().Name << "/" << name;
+            }
+        }
+        EXPECT_GT(measured, 6);
+    });
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr float CloseItemSize = 156;
 REGISTER_TEMPLATE(BankBundleView);
 
 void BankBundleView::Build() {
-    const auto card = Kit::CardButton(Kit::Place(this).Size(Theme::ContentWidth, 520), "Bundle").Fill();
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Theme::ContentWidth, 548), "Bundle").Fill();
     card->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 
     const auto head = BankCardKit::Head(card, 104);
@@ -27,7 +27,7 @@ void BankBundleView::Build() {
     _title = Kit::Text(head, {}, Theme::Heading.Sized(60).In(Theme::White)).Left(36).MaxWidth(640);
     _sticker = Kit::Badge(head, {}, Theme::Gold).Right(22);
 
-    const auto body = BankCardKit::Body(card, 128, 140);
+    const auto body = BankCardKit::Body(card, 128, BankCardKit::PlateHeight + 36);
     _mainGradient = body;
     _pattern = Kit::Icon(body, {}, 64, Theme::White.WithAlpha(0.8f)).Right(14).Top(8);
     const auto goods = Kit::Row(body, WideSpacing).AtY(4);
@@ -36,8 +36,8 @@ void BankBundleView::Build() {
     _rightItem = Kit::RewardItem(goods, {}, {}, ItemSize);
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) _boosters.Add(Kit::RewardItem(goods, {}, {}, ItemSize));
 
-    _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(40);
-    _plate = BankCardKit::GetPlate(card, 420, 104).Bottom(24);
+    _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2);
+    _plate = BankCardKit::GetPlate(card, 420).Bottom(24);
 }
 
 void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex) {

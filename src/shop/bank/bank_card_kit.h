@@ -29,9 +29,12 @@ inline int ShownBoosters(int count) {
     return count <= BoosterSlots ? count : 0;
 }
 
+/// The price's plate: its face is as tall as a button's that a finger aims for.
+constexpr float PlateHeight = Theme::TouchSize + Theme::Lip;
+
 /// Only looks like a button: the card takes the tap. It shows the product's price as the store lists it.
-inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width, float height) {
-    const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, height);
+inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width) {
+    const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, PlateHeight).Named("Price");
     plate->Caption = Kit::Text(plate, "bank.get", Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
     return plate;
 }

@@ -14,11 +14,11 @@ void BankItemView::Build() {
     const auto head = BankCardKit::Head(card, 76);
     _topImage = head;
     _title = Kit::Text(head, {}, Theme::Strong.Sized(44).In(Theme::White)).FillWidth(16);
-    const auto body = BankCardKit::Body(card, 100, 136);
+    const auto body = BankCardKit::Body(card, 100, BankCardKit::PlateHeight + 36);
     _gradient = body;
     _icon = Kit::Icon(body, {}, 144).At(0, 34);
     _amount = Kit::Text(body, {}, Theme::Strong.Sized(58)).FillWidth(16).AtY(-78);
-    _plate = BankCardKit::GetPlate(card, 301, 100).Bottom(24);
+    _plate = BankCardKit::GetPlate(card, 301).Bottom(24);
 }
 
 void BankItemView::Setup(const BankItemData& item) {

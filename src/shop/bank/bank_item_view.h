@@ -8,7 +8,7 @@ namespace Code {
 /// The bank's card for a single good.
 class BankItemView : public Behaviour {
 public:
-    static constexpr float Height = 480;
+    static constexpr float Height = 512;
 
     Event<Handle<BankItemView>> OnClick;
     BankItemData ItemData;

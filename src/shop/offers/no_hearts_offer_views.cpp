@@ -43,7 +43,7 @@ void NoHeartsBottomInfoOfferView::Setup(int hearts, bool isHearts) {
 }
 
 void NoHeartsOfferCurrencyView::Build() {
-    const auto card = Kit::CardButton(Kit::Place(this).Size(930, 510), "Offer").Fill();
+    const auto card = Kit::CardButton(Kit::Place(this).Size(930, 534), "Offer").Fill();
     card->OnClick.Connect(this, OnClick);
 
     const auto head = BankCardKit::Head(card, 116);
@@ -51,7 +51,7 @@ void NoHeartsOfferCurrencyView::Build() {
     _title = Kit::Text(head, {}, Theme::Heading.Sized(60).In(Theme::White)).MaxWidth(520).Left(36);
     _bubble = Kit::View<NoHeartsBubbleOfferView>(head).Right(20);
 
-    const auto body = BankCardKit::Body(card, 142, 136);
+    const auto body = BankCardKit::Body(card, 142, BankCardKit::PlateHeight + 28);
     _mainGradient = body;
     // The coins and the boosters take cells of one size, as every bundle's goods do.
     const auto goods = Kit::Row(body, 40);
@@ -61,7 +61,7 @@ void NoHeartsOfferCurrencyView::Build() {
 
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
     // The bundle's store price sets it apart from the lose screen's ways back for an ad or coins.
-    _plate = BankCardKit::GetPlate(card, 280, 108).Right(18).Bottom(14);
+    _plate = BankCardKit::GetPlate(card, 280).Right(18).Bottom(14);
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,

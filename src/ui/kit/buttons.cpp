@@ -100,7 +100,7 @@ Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view 
 }
 
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
-    return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, 124);
+    return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, Theme::TouchSize + ButtonLip);
 }
 
 Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
@@ -146,10 +146,11 @@ Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, 
 }
 
 Item<PushButton> CloseButton(Box parent, std::string_view name) {
-    const Item<PushButton> button = IconButton(parent, name, "glyph/x-bold", 112, Theme::Red);
+    // Its face is a touch across, above a lip as deep as an icon button's.
+    const Item<PushButton> button = IconButton(parent, name, "glyph/x-bold", Theme::TouchSize, Theme::Red);
     SetRadius(*button->Face, Theme::FullyRound);
     SetRadius(*button->Lip, Theme::FullyRound);
-    return button.Height(122).Top(-30).Right(-24).Pivot(0.5f, 0.5f);
+    return button.Height(Theme::TouchSize + 10).Top(-30).Right(-24).Pivot(0.5f, 0.5f);
 }
 
 Item<PushButton> InfoButton(Box parent, std::string_view name) {

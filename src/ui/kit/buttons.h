@@ -52,7 +52,7 @@ public:
 /// 720 x 184; in a row, it shares the width with its neighbours until it is given one.
 Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term = {},
                             const Theme::Tone& tone = Theme::Green);
-/// 310 x 124, for cards and list rows.
+/// 310 x 134, a touch tall above its lip, for cards and list rows.
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term = {},
                              const Theme::Tone& tone = Theme::Green);
 /// A text button showing a price, in the colour of its currency.

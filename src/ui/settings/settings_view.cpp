@@ -57,7 +57,7 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     };
     const auto newRow = [&] { return Kit::Row(parent, 20); };
 
-    const auto language = Kit::CardButton(parent, "Language", Theme::Mist, 42).Height(124);
+    const auto language = Kit::CardButton(parent, "Language", Theme::Mist, 42).Height(Theme::TouchSize + Theme::Lip);
     Kit::Icon(language, "glyph/globe-bold", 64, Theme::Blue).Left(28);
     Kit::Text(language, "settings.language").Left(116);
     Kit::Text(language, SettingsLanguageView::LanguageNameTerm, Theme::Body).Right(36);
