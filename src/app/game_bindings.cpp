@@ -22,6 +22,7 @@
 #include "ui/popups/new_version_checker.h"
 #include "ui/rewards/hearts_animation_controller.h"
 #include "views/events/book/book_event_presenter.h"
+#include "views/events/collection_event_presenter.h"
 #include "views/events/common/common_event_presenter.h"
 #include "views/events/digging/digging_event_presenter.h"
 #include "views/events/keys/common_keys_event_presenter.h"
@@ -73,6 +74,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ILinesEventScreens, LinesEventPresenter>();
     container.BindImplementation<IPassEventScreens, PassEventPresenter>();
     container.BindImplementation<IBookEventScreens, BookEventPresenter>();
+    container.BindImplementation<ICollectionEventScreens, CollectionEventPresenter>();
     container.BindImplementation<ICommonEventScreens, CommonEventPresenter>();
     container.BindImplementation<IDiggingEventScreens, DiggingEventPresenter>();
     container.BindImplementation<ICommonKeysEventScreens, CommonKeysEventPresenter>();

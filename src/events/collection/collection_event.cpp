@@ -1,6 +1,7 @@
 #include "events/collection/collection_event.h"
 
 #include "content/assets/asset_provider.h"
+#include "events/collection/collection_event_screens.h"
 #include "events/event_kinds.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -17,8 +18,6 @@
 #include "playerdata/player_data_controller.h"
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/feature_events.h"
-#include "views/events/collection_event_popup_view.h"
-#include "views/events/event_popup_presenter.h"
 
 namespace Code {
 
@@ -150,8 +149,8 @@ Promise<> CollectionEvent::PresentPopup() {
         PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
         co_return;
     }
-    const Handle<EventPopupView> view = co_await _popups.Spawn(NameOf<CollectionEventPopupView>(), _run);
-    view.As<CollectionEventPopupView>()->SetCollection(*collection);
+    const Handle<EventPopupView> view = co_await _screens.SpawnPopup(_run);
+    _screens.SetPopupCollection(*view, *collection);
     const bool open = co_await Present(view);
     PromiseExtensions::ResolveAndClear(_popupPromise, PopupShowResult::Continue);
     if (open) OnCollectionsWidgetClick(collection->id);

@@ -8,6 +8,7 @@ namespace Code {
 class CollectionsController;
 class CollectionsWidget;
 class GalleryView;
+struct ICollectionEventScreens;
 class LevelCompleteListener;
 class MetaStateMachine;
 
@@ -49,6 +50,7 @@ private:
     CollectionsController& _collections = Inject();
     MetaStateMachine& _menu = Inject();
     LevelCompleteListener& _levelComplete = Inject();
+    ICollectionEventScreens& _screens = Inject();
 
     Handle<GalleryView> _gallery;
     Handle<CollectionsWidget> _card;
