@@ -16,7 +16,6 @@
 #include "sdks/analytics/economy_events.h"
 #include "shop/bank/bank_controller.h"
 #include "states/level/win/level_end_controller.h"
-#include "views/events/book/book_event_card_view.h"
 
 namespace Code {
 
@@ -152,29 +151,32 @@ void BookEvent::OnEverySecond() {
     if (!HasProgress()) return;
     const BookEventStatus before = _status;
     CheckStatus();
-    if (_card && (before != _status || IsEarlyAccessLocked() != _card->Data->IsEarlyAccess)) FillCard(*_card);
+    if (_card && (before != _status || IsEarlyAccessLocked() != _screens.CardShowsEarlyAccess(*_card)))
+        FillCard(*_card);
     if (_isLockedPopupOpen && !IsEarlyAccessLocked()) ClosePopup();
     if (!_card) return;
-    auto& card = dynamic_cast<BookEventCardView&>(*_card);
-    if (_status == BookEventStatus::Locked) card.SetLockedText(LevelsToUnlock());
-    card.SetPages(PagesCompleted(), PageCount());
+    _screens.SetCardProgress(*_card,
+                             _status == BookEventStatus::Locked ? std::optional(LevelsToUnlock()) : std::nullopt,
+                             PagesCompleted(), PageCount());
 }
 
 void BookEvent::FillCard(EventCardView& card) {
-    auto& bookCard = dynamic_cast<BookEventCardView&>(card);
     const bool earlyLocked = IsEarlyAccessLocked();
+    const bool locked = _status == BookEventStatus::Locked;
     const Handle<ScheduledEvent> self = this;
-    card.Data->IsEarlyAccess = earlyLocked;
-    card.Data->EndTimestampFunction = [self, earlyLocked] {
-        if (!self) return 0;
-        const auto& book = static_cast<const BookEvent&>(*self);
-        return earlyLocked ? book.GetEarlyAccessEndTimestamp() : book.EndTimestamp();
-    };
-    card.SetButtonTerm(earlyLocked || IsMarkedCompleted() ? Data->BannerShowTerm : "");
-    bookCard.SetLockedState(_status == BookEventStatus::Locked, earlyLocked);
-    if (_status == BookEventStatus::Locked) bookCard.SetLockedText(LevelsToUnlock());
-    bookCard.SetPages(PagesCompleted(), PageCount());
-    card.UpdateTimer(_timeProvider.GetTimeStamp());
+    _screens.FillCard(card, {.Locked = locked,
+                             .LevelsToUnlock = locked ? LevelsToUnlock() : 0,
+                             .EarlyAccessLocked = earlyLocked,
+                             .EndTimestamp =
+                                 [self, earlyLocked] {
+                                     if (!self) return 0;
+                                     const auto& book = static_cast<const BookEvent&>(*self);
+                                     return earlyLocked ? book.GetEarlyAccessEndTimestamp() : book.EndTimestamp();
+                                 },
+                             .PagesCompleted = PagesCompleted(),
+                             .PageCount = PageCount(),
+                             .ButtonTerm = earlyLocked || IsMarkedCompleted() ? Data->BannerShowTerm : "",
+                             .Now = _timeProvider.GetTimeStamp()});
 }
 
 // A book still locked by its condition opens too: its window shows the pages to come, and levels count once it is

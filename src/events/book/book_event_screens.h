@@ -7,9 +7,25 @@ namespace Code {
 
 class BookEvent;
 class BookEventWinButtonView;
+class EventCardView;
 class EventPopupView;
 struct BookEventData;
 struct BookEventProgress;
+
+/// What the book's gallery card shows.
+struct BookCardFace {
+    /// Its condition still holds the book shut; the levels to win until it opens, if it counts them.
+    bool Locked = false;
+    int LevelsToUnlock = 0;
+    /// Bought early access has not opened it yet: the card counts down to `EndTimestamp`, the lock's end.
+    bool EarlyAccessLocked = false;
+    Function<int()> EndTimestamp;
+    int PagesCompleted = 0;
+    int PageCount = 0;
+    /// Empty for the card's own word.
+    std::string ButtonTerm;
+    int Now = 0;
+};
 
 /// What the book's button on the win screen shows: the page to play, its icon, and either a call to play or, once
 /// every page is played, how far the last one has got.
@@ -19,13 +35,21 @@ struct BookWinButtonFace {
     std::optional<std::string> Progress;
 };
 
-/// The book event's screens, as the event asks for them: its window, what its popups say, and its button on the win
-/// screen. The views implement it.
+/// The book event's screens, as the event asks for them: its window, what its card and popups say, and its button on
+/// the win screen. The views implement it.
 struct IBookEventScreens {
     virtual ~IBookEventScreens() = default;
 
     /// Opens the book's window on the menu, unless it is open already.
     virtual void OpenWindow(Ref<BookEvent> book, Ref<BookEventProgress> progress) = 0;
+
+    /// Fills the card that the event's base has made.
+    virtual void FillCard(EventCardView& card, const BookCardFace& face) = 0;
+    /// Whether the card shows the early access's lock.
+    virtual bool CardShowsEarlyAccess(const EventCardView& card) const = 0;
+    /// The card's count of pages, and of the levels still to win while the book is shut.
+    virtual void SetCardProgress(EventCardView& card, std::optional<int> levelsToUnlock, int pagesCompleted,
+                                 int pageCount) = 0;
 
     /// These fill a popup of the book that its base has spawned: the reminder to play, the early access's lock with
     /// the time it lifts by itself and what lifting it now costs, and the news that it has lifted.

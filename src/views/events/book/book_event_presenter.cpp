@@ -5,6 +5,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/meta_state_machine.h"
+#include "views/events/book/book_event_card_view.h"
 #include "views/events/book/book_event_main_state.h"
 #include "views/events/book/book_event_popup_view.h"
 #include "views/events/book/book_event_win_button_view.h"
@@ -18,6 +19,28 @@ REGISTER_SERVICE(BookEventPresenter, IBookEventScreens);
 void BookEventPresenter::OpenWindow(Ref<BookEvent> book, Ref<BookEventProgress> progress) {
     if (_menu.IsIn<BookEventMainState>()) return;
     _menu.Enter<BookEventMainState>(BookEventPayload{.Event = std::move(book), .Progress = std::move(progress)});
+}
+
+void BookEventPresenter::FillCard(EventCardView& card, const BookCardFace& face) {
+    auto& bookCard = dynamic_cast<BookEventCardView&>(card);
+    card.Data->IsEarlyAccess = face.EarlyAccessLocked;
+    card.Data->EndTimestampFunction = face.EndTimestamp;
+    card.SetButtonTerm(face.ButtonTerm);
+    bookCard.SetLockedState(face.Locked, face.EarlyAccessLocked);
+    if (face.Locked) bookCard.SetLockedText(face.LevelsToUnlock);
+    bookCard.SetPages(face.PagesCompleted, face.PageCount);
+    card.UpdateTimer(face.Now);
+}
+
+bool BookEventPresenter::CardShowsEarlyAccess(const EventCardView& card) const {
+    return card.Data->IsEarlyAccess;
+}
+
+void BookEventPresenter::SetCardProgress(EventCardView& card, std::optional<int> levelsToUnlock, int pagesCompleted,
+                                         int pageCount) {
+    auto& bookCard = dynamic_cast<BookEventCardView&>(card);
+    if (levelsToUnlock) bookCard.SetLockedText(*levelsToUnlock);
+    bookCard.SetPages(pagesCompleted, pageCount);
 }
 
 void BookEventPresenter::SetPushPopup(EventPopupView& popup, const BookEventData& data) {

@@ -14,6 +14,11 @@ class BookEventPresenter : public Service, public IBookEventScreens {
 public:
     void OpenWindow(Ref<BookEvent> book, Ref<BookEventProgress> progress) override;
 
+    void FillCard(EventCardView& card, const BookCardFace& face) override;
+    bool CardShowsEarlyAccess(const EventCardView& card) const override;
+    void SetCardProgress(EventCardView& card, std::optional<int> levelsToUnlock, int pagesCompleted,
+                         int pageCount) override;
+
     void SetPushPopup(EventPopupView& popup, const BookEventData& data) override;
     void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) override;
     void SetPopupPrice(EventPopupView& popup, const std::string& label) override;
