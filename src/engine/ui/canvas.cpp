@@ -18,8 +18,18 @@ std::vector<Canvas*> enabledCanvases;
 // draws.
 std::vector<UiBehaviour*> drawnParts;
 
+// Gives back the parts of a node once it is drawn, or once a part of it has thrown.
+struct TakenParts {
+    std::size_t First = drawnParts.size();
+    TakenParts() = default;
+    TakenParts(const TakenParts&) = delete;
+    TakenParts& operator=(const TakenParts&) = delete;
+    ~TakenParts() { drawnParts.resize(First); }
+};
+
 void DrawTree(const Node& node, DrawList& list, float alpha) {
-    const std::size_t first = drawnParts.size();
+    const TakenParts taken;
+    const std::size_t first = taken.First;
     const CanvasGroup* group = nullptr;
     for (Behaviour* behaviour : node.Behaviours()) {
         if (!behaviour->Enabled()) continue;
@@ -41,7 +51,6 @@ void DrawTree(const Node& node, DrawList& list, float alpha) {
             for (std::size_t index = first; index < end; ++index) drawnParts[index]->AfterChildren(list);
         }
     }
-    drawnParts.resize(first);
 }
 
 Handle<Canvas> ParentCanvas(const Canvas& canvas) {
@@ -91,8 +100,6 @@ DrawLayer Canvas::Layer() const {
 }
 
 void Canvas::Draw(DrawList& list) {
-    // What a part that threw left behind.
-    drawnParts.clear();
     if (HasOwnPlace()) DrawTree(Self(), list, CanvasWalk::AlphaAbove(Self()));
 }
 
