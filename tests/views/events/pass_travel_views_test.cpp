@@ -2,6 +2,7 @@
 #include "events/pass/pass_event_data.h"
 #include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
+#include "views/events/pass/pass_event_card_view.h"
 #include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
@@ -47,6 +48,24 @@ TEST_F(PassTravelViewsTest, TheProgressBarCountsThroughEveryStagePassed) {
     EXPECT_TRUE(done);
     EXPECT_TRUE(ShowsText(window->Self(), "2"));
     EXPECT_TRUE(ShowsText(window->Self(), "6/30"));
+}
+
+// The gift of a stage to claim rides on the card's button, in its green, beside the caption and clear of the picture's
+// decorations around it.
+TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonBesideTheCaption) {
+    const auto card = Kit::View<PassEventCardView>(Root);
+    const Kit::PushButton& button = *card->Self().Find("Play")->Get<Kit::PushButton>();
+    for (const bool isDefault : {false, true}) {
+        card->SetupButton(isDefault, "common.open");
+        Loop::Run(0.1f);
+        const Node& gift = *card->Self().Find("Gift");
+        EXPECT_EQ(gift.ActiveSelf(), !isDefault);
+        EXPECT_EQ(button.Face->Color, Theme::Green.Face);
+        if (isDefault) continue;
+        const Rect around = button.Self().WorldRect(), giftRect = gift.WorldRect();
+        EXPECT_TRUE(around.Contains(giftRect.Min) && around.Contains(giftRect.Max())) << "the gift stays on the button";
+        EXPECT_LE(button.Caption->Self().WorldRect().Max().x, giftRect.Min.x) << "clear of the caption";
+    }
 }
 
 TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {

@@ -6,14 +6,24 @@ namespace Code {
 
 REGISTER_TEMPLATE(PassEventCardView);
 
+namespace {
+
+constexpr float GiftSize = 96;
+/// The caption keeps clear of the gift at the button's end.
+constexpr float CaptionInsetBesideGift = GiftSize + 16;
+
+}  // namespace
+
 void PassEventCardView::Build() {
     BuildEventCard();
     _stage = AddCounter("emoji/star", CounterSlot::BesideTimer);
-    const auto gift = Kit::Group(_button->Self(), "Gift").Size(120).Right(-70).Top(-50);
-    Kit::Glow(gift, 200, Theme::Gold.Face);
-    Kit::Icon(gift, "emoji/wrapped-gift", 110);
+    // The gift rides on the button's own face, clear of the picture's decorations beside it.
+    const auto gift = Kit::Group(_button->Body, "Gift").Size(GiftSize).Right(12).AtY(4);
+    Kit::Glow(gift, GiftSize * 1.5f, Theme::Gold.Face);
+    Kit::Icon(gift, "emoji/wrapped-gift", GiftSize);
     _giftGo = gift;
     _giftGo->SetActive(false);
+    _captionInset = _button->Caption->Self().OffsetMin().x;
 }
 
 void PassEventCardView::SetStage(int stage) {
@@ -24,8 +34,8 @@ void PassEventCardView::SetStage(int stage) {
 
 void PassEventCardView::SetupButton(bool isDefault, std::string buttonTerm) {
     _buttonTerm = std::move(buttonTerm);
-    _button->SetTone(isDefault ? Theme::Green : Theme::Blue);
     _giftGo->SetActive(!isDefault);
+    Kit::Place(_button->Caption->Self()).FillWidth(_captionInset, isDefault ? _captionInset : CaptionInsetBesideGift);
     RefreshButton();
 }
 

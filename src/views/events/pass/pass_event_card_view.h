@@ -11,7 +11,7 @@ public:
 
     /// 0 shows a star, any other stage its number.
     void SetStage(int stage);
-    /// The claim look, a gold button with a glowing gift, unless `isDefault`.
+    /// The claim look, a glowing gift on the button, unless `isDefault`.
     void SetupButton(bool isDefault, std::string buttonTerm);
 
 private:
@@ -20,6 +20,7 @@ private:
     Handle<Kit::Plate> _stage;
     Handle<Node> _giftGo;
     std::string _buttonTerm;
+    float _captionInset = 0;
 };
 
 }  // namespace Code
