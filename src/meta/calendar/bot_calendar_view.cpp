@@ -47,7 +47,7 @@ void BotCalendarView::SetFirstWeekDay(DayOfWeek first) {
 }
 
 void BotCalendarView::SetWeeks(int weeks) {
-    constexpr float MostStretch = 1.25f;
+    constexpr float MostStretch = 1.1f;
     const float rowHeight = DayCellView::Size * std::min(static_cast<float>(Rows) / std::max(weeks, 1), MostStretch);
     _grid->CellSize.y = rowHeight;
     _grid->Padding.Top = (Rows * DayCellView::Size - static_cast<float>(weeks) * rowHeight) / 2;
