@@ -5,6 +5,7 @@
 #include "content/configs/game_config.h"
 #include "content/configs/piggy_bank_config.h"
 #include "content/data/bank_bundle.h"
+#include "engine/text/localization.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/popup_state_machine.h"
 #include "platform/store/store.h"
@@ -71,6 +72,32 @@ TEST_F(BankTest, EveryGoodOfABundleTakesACellOfOneSize) {
         }
     }
     EXPECT_EQ(bundles, 2);
+}
+
+// A bundle does not sell a booster that cannot be used yet as if it could: the cell of each booster that is still
+// locked wears a lock, and a line on the card says that such boosters open with play. Once they have opened, neither
+// shows.
+TEST_F(BankTest, ABundlesBoostersThatAreStillLockedWearALockAndTheCardSaysWhy) {
+    const std::string note = Localization::Translate("bank.locked_boosters");
+    for (const int won : {0, 1000}) {
+        SCOPED_TRACE(testing::Message() << won << " levels won");
+        Model().NonRestartCompleteCount = won;
+        Press("CoinsBarView/Coins");
+        int locks = 0, notes = 0;
+        for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+            if (!bundle->Self().ActiveInHierarchy()) continue;
+            for (const auto& cell : bundle->Self().GetAllInChildren<Kit::RewardIcon>()) {
+                if (cell->Self().ActiveInHierarchy() && cell->Lock->ActiveInHierarchy()) ++locks;
+            }
+            for (const auto& label : bundle->Self().GetAllInChildren<Label>()) {
+                if (label->Self().ActiveInHierarchy() && label->Text() == note) ++notes;
+            }
+        }
+        EXPECT_EQ(locks > 0, won == 0);
+        EXPECT_EQ(notes, won == 0 ? 2 : 0) << "on each bundle of boosters";
+        Do("back");
+        Do("wait 1");
+    }
 }
 
 // A good's amount reads one way on every card: coins as a sum, anything else as a count.

@@ -13,6 +13,9 @@ constexpr float NarrowSpacing = 16;
 /// edges and its pattern.
 constexpr float ItemSize = BankCardKit::GoodSize;
 constexpr float CloseItemSize = 156;
+/// Where the goods stand in the body. Over the line about locked boosters, they rise and take the smaller cells.
+constexpr float GoodsY = 4;
+constexpr float GoodsYOverNote = 26;
 
 }  // namespace
 
@@ -30,7 +33,10 @@ void BankBundleView::Build() {
     const auto body = BankCardKit::Body(card, 128, BankCardKit::PlateHeight + 36);
     _mainGradient = body;
     _pattern = Kit::Icon(body, {}, 64, Theme::White.WithAlpha(0.8f)).Right(14).Top(8);
-    const auto goods = Kit::Row(body, WideSpacing).AtY(4);
+    const auto goods = Kit::Row(body, WideSpacing).AtY(GoodsY);
+    _goodsRow = goods;
+    // Boosters that the player cannot use yet wear a lock, and this line says why.
+    _lockNote = Kit::Text(body, "bank.locked_boosters", Theme::Caption).FillWidth(24).Height(44).Bottom(4).Hidden();
     _goods = goods.Root->Get<HorizontalLayoutGroup>();
     _leftItem = Kit::RewardItem(goods, {}, {}, ItemSize);
     _rightItem = Kit::RewardItem(goods, {}, {}, ItemSize);
@@ -40,8 +46,10 @@ void BankBundleView::Build() {
     _plate = BankCardKit::GetPlate(card, 420).Bottom(24);
 }
 
-void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex) {
+void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex,
+                           const LockTest& isLocked) {
     ViewIndex = viewIndex;
+    _isLocked = isLocked;
     BundleId = bundle.ID();
     _title->SetTerm(bundle.Title);
     _sale->SetActive(bundle.Sale);
@@ -56,11 +64,23 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
     ShowBoosters(bundle.Boosters, currencyProcessor);
     ShowItem(_leftItem, bundle.LeftItem, currencyProcessor);
     ShowItem(_rightItem, bundle.RightItem, currencyProcessor);
+    const auto wearsLock = [](const Handle<Kit::RewardIcon>& item) {
+        return item->Self().ActiveSelf() && item->Lock->ActiveSelf();
+    };
+    const bool anyLocked = wearsLock(_leftItem) || wearsLock(_rightItem) || _boosters.Any(wearsLock);
+    _lockNote->SetActive(anyLocked);
+    Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : GoodsY);
+    if (anyLocked) {
+        for (const Handle<Kit::RewardIcon>& item : {_leftItem, _rightItem})
+            item->Self().SetSize(Vector2(CloseItemSize));
+        for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize(Vector2(CloseItemSize));
+    }
 }
 
 void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item,
                               CurrencyProcessor& currencies) {
     slot->Show(item.Icon, AmountText(item.Item->RewardType(), item.Item->Amount()));
+    slot->SetLocked(false);
     if (item.Item.Is<BoosterCurrency>()) LoadPicture(slot, item.Item, currencies);
 }
 
@@ -80,6 +100,7 @@ void BankBundleView::ShowBoosters(const List<Ref<ICurrency>>& boosters, Currency
 void BankBundleView::LoadPicture(Handle<Kit::RewardIcon> slot, const Ref<ICurrency>& good,
                                  CurrencyProcessor& currencies) {
     const RewardType type = good->RewardType();
+    slot->SetLocked(_isLocked && _isLocked(good));
     currencies.GetViewData(good).Then(
         CurrentUse(), [=](const CurrencyViewData& data) { slot->Show(data.Sprite, AmountText(type, data.Amount)); });
 }

@@ -22,7 +22,10 @@ public:
     int ViewIndex = 0;
 
     void Build();
-    void Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex);
+    /// Tells whether a good is a booster that the player cannot use yet, which its cell marks with a lock.
+    using LockTest = std::function<bool(const Ref<ICurrency>&)>;
+
+    void Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex, const LockTest& isLocked);
 
 private:
     void ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item, CurrencyProcessor& currencies);
@@ -37,6 +40,9 @@ private:
     Handle<Kit::Plate> _sticker;
     Handle<Kit::Plate> _plate;
     Handle<LinearLayoutGroup> _goods;
+    Handle<Node> _goodsRow;
+    Handle<Label> _lockNote;
+    LockTest _isLocked;
     Handle<Kit::RewardIcon> _leftItem;
     Handle<Kit::RewardIcon> _rightItem;
     List<Handle<Kit::RewardIcon>> _boosters;

@@ -22,6 +22,7 @@
 #include "shop/bank/rewarded_coins_controller.h"
 #include "shop/offers/no_hearts_offers.h"
 #include "states/game/game_state_machine.h"
+#include "states/level/boosters/boosters_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/rewards/reward_animator.h"
 #include "ui/settings/exit_view_mediator.h"
@@ -108,7 +109,10 @@ void BankController::AddBundleCards() {
             continue;
         }
         const Handle<BankBundleView> card = _bundleViews.Add(_bankView->GetBundleView());
-        card->Setup(*bundle, _currency, index);
+        card->Setup(*bundle, _currency, index, [this](const Ref<ICurrency>& good) {
+            const auto booster = good.As<BoosterCurrency>();
+            return booster && _boosters.IsBoosterLocked(CurrencyProcessor::GetBoosterType(booster));
+        });
         card->OnClick.Connect(card->CurrentUse(), [this, card] { OnBundleClick(card); });
     }
 }

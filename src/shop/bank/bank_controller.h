@@ -10,6 +10,7 @@ class BankEmptyHorizontalView;
 class BankItemView;
 class BankView;
 class BannerAdsController;
+class BoostersController;
 class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
@@ -68,6 +69,7 @@ private:
     PlayerDataController& _playerData = Inject();
     TimeProvider& _time = Inject();
     CurrencyProcessor& _currency = Inject();
+    BoostersController& _boosters = Inject();
     CoinsController& _coins = Inject();
     TicketsController& _tickets = Inject();
     RewardedCoinsController& _rewardedCoins = Inject();

@@ -41,6 +41,10 @@ void RewardIcon::Show(const Sprite& picture, std::string_view amount) {
     Amount->SetText(amount);
 }
 
+void RewardIcon::SetLocked(bool isLocked) {
+    Lock->SetActive(isLocked);
+}
+
 RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip) {
     RaisedShape shape;
     if (lip > 0) shape.Lip = Rounded(box, tone.Lip, radius).FillHeight(lip, 0).Named("Lip");
@@ -148,6 +152,10 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Size(size);
     item->Icon = Icon(item, picture).Fill(size * 0.08f).FillHeight(0, size * 0.16f);
     item->Amount = OutlinedText(item, amount, std::max(34.f, size * 0.3f)).FillWidth().Bottom(-size * 0.04f);
+    const float lockSize = std::max(48.f, size * 0.3f);
+    const auto lock = Circle(item, lockSize, Theme::Muted.Lip).Left().Top().Named("Lock").Hidden();
+    Icon(lock, "glyph/lock-fill", lockSize * 0.56f, Theme::White);
+    item->Lock = lock;
     return item;
 }
 

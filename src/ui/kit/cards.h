@@ -32,8 +32,11 @@ class RewardIcon : public UiBehaviour {
 public:
     Handle<Image> Icon;
     Handle<Label> Amount;
+    /// A small lock on the top left corner, as a locked booster's button wears: what it gives waits until it unlocks.
+    Handle<Node> Lock;
 
     void Show(const Sprite& picture, std::string_view amount);
+    void SetLocked(bool isLocked);
 };
 
 /// As wide as its parent and 300 tall. `.AsColumn().Padding(...).HugHeight()` makes it as tall as its contents.
