@@ -150,7 +150,9 @@ void DiggingEventMainView::LayHoles(Vector2Int cells, float side, float inset) {
         Node& hole = _holes[i]->Self();
         hole.SetActive(i < count);
         if (i >= count) continue;
-        const Vector2 cell(static_cast<float>(i % cells.x), static_cast<float>(i / cells.x));
+        const int column = i % cells.x;
+        const int row = i / cells.x;
+        const Vector2 cell(static_cast<float>(column), static_cast<float>(row));
         hole.SetAnchor({0, 0}).SetSize({side, side}).SetAnchoredPosition(cell * side + Vector2((side + inset) / 2));
     }
     for (const Handle<Image>& print : _prints) print->Self().SetActive(false);
