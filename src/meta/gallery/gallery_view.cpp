@@ -15,8 +15,9 @@ constexpr float CarouselTop = Theme::TopBarHeight + 24;
 constexpr float CirclesTop = CarouselTop + ITopPanelGalleryView::CardHeight + 26;
 constexpr float GridTop = CirclesTop + 38;
 constexpr int PooledItems = 30;
-/// How far the cards beside the one on show run on past the column, fading out into the ground of a wide window.
-constexpr float CarouselRunOn = 300;
+/// How far the cards beside the one on show run on past the column, fading out into the ground of a wide window: a soft
+/// edge just past the column's, which the eye does not take for a card that stops in mid-air.
+constexpr float CarouselRunOn = 120;
 
 }  // namespace
 
