@@ -28,7 +28,8 @@ void TopCalendarView::Build() {
     _cupImage = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill->FillMethod = FillMethod::Vertical;
-    RewardsProgress = Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - 200).Bottom(16);
+    // The bubbles stand over the cup, clear of the gifts' counts and of the month below.
+    RewardsProgress = Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - 200, true).Bottom(16);
 }
 
 void TopCalendarView::SetCupView(const Sprite& picture) {

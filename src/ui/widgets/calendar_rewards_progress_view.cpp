@@ -13,16 +13,16 @@ float Share(int count, int total) {
 
 }  // namespace
 
-void CalendarRewardsProgressView::Build(float width) {
+void CalendarRewardsProgressView::Build(float width, bool bubblesAbove) {
     Kit::Place(this).Size(width, Height);
     _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(15);
     // The gifts of the game's ladder, from small to big, as they open on the claim screen.
-    BuildGift(0, "emoji/package", 116);
-    BuildGift(1, "emoji/wrapped-gift", 124);
-    BuildGift(2, "emoji/treasure-chest", 146);
+    BuildGift(0, "emoji/package", 116, bubblesAbove);
+    BuildGift(1, "emoji/wrapped-gift", 124, bubblesAbove);
+    BuildGift(2, "emoji/treasure-chest", 146, bubblesAbove);
 }
 
-void CalendarRewardsProgressView::BuildGift(int index, const char* picture, float size) {
+void CalendarRewardsProgressView::BuildGift(int index, const char* picture, float size, bool bubbleAbove) {
     Gift& gift = _gifts.at(index);
     const auto holder = Kit::Group(_bar->Self(), "Holder").Size(160);
     gift.Holder = holder;
@@ -35,8 +35,8 @@ void CalendarRewardsProgressView::BuildGift(int index, const char* picture, floa
     gift.Check = Kit::Circle(holder, 88, Theme::Green).Hidden();
     Kit::Icon(gift.Check, "glyph/check-bold", 54);
     gift.Threshold = Kit::Badge(holder, {}, Theme::Blue, 56).AtY(-92);
-    // Above the gift, over the header's picture, where it hides neither the gift's count nor the month below.
-    gift.Info = Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6);
+    gift.Info = bubbleAbove ? Kit::View<CalendarGiftInfoView>(holder, true).At(0, size / 2 + 6)
+                            : Kit::View<CalendarGiftInfoView>(holder).At(0, -80);
 }
 
 void CalendarRewardsProgressView::SetCompletionSizes(int small, int medium) {

@@ -19,7 +19,8 @@ public:
 
     Event<int> OnGiftClick;
 
-    void Build(float width = 1000);
+    /// The gifts' bubbles hang under them, or stand above them where what lies below should stay in sight.
+    void Build(float width = 1000, bool bubblesAbove = false);
 
     void SetCompletionSizes(int small, int medium);
     /// Puts the gifts where their thresholds lie.
@@ -54,7 +55,7 @@ private:
         bool IsWaiting() const { return Open && !Claimed; }
     };
 
-    void BuildGift(int index, const char* picture, float size);
+    void BuildGift(int index, const char* picture, float size, bool bubbleAbove);
     void Redraw(Gift& gift, bool withRays);
 
     Handle<Kit::ProgressBar> _bar;
