@@ -17,6 +17,7 @@
 #include "scripted/condition.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "sdks/services/firebase_initializer.h"
+#include "states/level/boosters/boosters_controller.h"
 #include "ui/notifications/android_local_notifications_scheduler.h"
 #include "ui/popups/download_prompts.h"
 #include "ui/popups/new_version_checker.h"
@@ -66,6 +67,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ILocalNotificationsScheduler, AndroidLocalNotificationsScheduler>();
     container.BindImplementation<IDownloadPrompts, DownloadPrompts>();
     container.BindImplementation<IBoosterEvents, AnalyticsFacade>();
+    container.BindImplementation<IBoosterLocks, BoostersController>();
     container.BindImplementation<IAnalyticsReadiness, FirebaseInitializer>();
     container.BindImplementation<INewVersionPrompt, NewVersionChecker>();
     container.BindImplementation<IHeartsFlight, HeartsAnimationController>();

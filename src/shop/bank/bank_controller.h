@@ -10,7 +10,7 @@ class BankEmptyHorizontalView;
 class BankItemView;
 class BankView;
 class BannerAdsController;
-class BoostersController;
+class IBoosterLocks;
 class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
@@ -69,7 +69,7 @@ private:
     PlayerDataController& _playerData = Inject();
     TimeProvider& _time = Inject();
     CurrencyProcessor& _currency = Inject();
-    BoostersController& _boosters = Inject();
+    IBoosterLocks& _boosters = Inject();
     CoinsController& _coins = Inject();
     TicketsController& _tickets = Inject();
     RewardedCoinsController& _rewardedCoins = Inject();

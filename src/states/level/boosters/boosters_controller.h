@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "foundation/injection/service.h"
+#include "playerdata/goods/booster_locks.h"
 
 namespace Engine {
 class Node;
@@ -35,7 +36,7 @@ struct BoosterConfigData;
 
 /// Runs the booster bar. A tap never changes the board: it is checked, paid for if the player owns none, and left as a
 /// request in the Input context. The system that serves the request spends the booster.
-class BoostersController : public Service {
+class BoostersController : public Service, public IBoosterLocks {
 public:
     /// A tap has raised its request, which may still be cancelled.
     Event<BoosterType> OnBoosterUsed;
@@ -74,7 +75,7 @@ public:
     void Spend(BoosterType type);
 
     bool IsBoosterUseBlockedByOtherBooster() const;
-    bool IsBoosterLocked(BoosterType type) const;
+    bool IsBoosterLocked(BoosterType type) const override;
     bool HasBooster(BoosterType type) const;
     bool IsBoosterUnlockedAndHasAmount(BoosterType type) const;
     /// A coin price may rise with each purchase in a level.
