@@ -111,6 +111,29 @@ TEST_F(WidgetsTest, ALockNoticeBreaksALongLineRatherThanShrinkingIt) {
     }
 }
 
+// "How it works" reads down one line: every step's picture stands in one column, clear of the card's edge, with its
+// words beside it starting at one margin, and an arrow under each picture but the last.
+TEST_F(WidgetsTest, AnInfoCardsStepsStandInOneColumnClearOfItsEdge) {
+    const Kit::InfoFrame frame = Kit::InfoOverlay(
+        Root, "common.ok", {{"emoji/star", "common.ok"}, {"emoji/star", "common.ok"}, {"emoji/star", "common.ok"}});
+    Layout::Refresh(*Root);
+    const Rect card = frame.Panel->WorldRect();
+    const float unit = card.Width() / frame.Panel->Width();
+    for (int i = 0; i < frame.StepIcons.Count(); ++i) {
+        const Rect icon = frame.StepIcons[i]->Self().Parent()->WorldRect(),
+                   text = frame.StepTexts[i]->Self().WorldRect();
+        EXPECT_NEAR(icon.Min.x, frame.StepIcons[0]->Self().Parent()->WorldRect().Min.x, 0.5f) << i;
+        EXPECT_GE(icon.Min.x - card.Min.x, 64 * unit) << i;
+        EXPECT_NEAR(text.Min.x, frame.StepTexts[0]->Self().WorldRect().Min.x, 0.5f) << i;
+        EXPECT_EQ(frame.StepTexts[i]->Alignment, TextAlign::Left) << i;
+        EXPECT_GE(card.Max().x - text.Max().x, 64 * unit) << i;
+        if (i == 0) continue;
+        const Rect arrow = frame.Panel->Child(frame.Steps[i]->SiblingIndex() - 1).Child(0).WorldRect();
+        EXPECT_GT(arrow.Center().x, icon.Min.x);
+        EXPECT_LT(arrow.Center().x, icon.Max().x);
+    }
+}
+
 TEST_F(WidgetsTest, ATextPanelKeepsToItsLimits) {
     const auto panel = Kit::Add<TextPanel>(Root);
     panel->Text = Kit::Text(panel);

@@ -18,12 +18,21 @@ Item<Image> Opaque(Item<Image> image) {
     return image;
 }
 
+/// The steps of "how it works" read down one line: each picture stands in a column of its own at the left, a little in
+/// from the card's edge, with its words beside it, and an arrow under each picture leads to the next.
+constexpr float InfoStepInset = 28;
+constexpr float InfoStepWidth = Theme::ContentWidth - 2 * (PopupPadding + InfoStepInset);
+constexpr float InfoIconSize = 160;
+
 void AddInfoStep(InfoFrame& frame, const InfoStep& step) {
-    const auto row = Row(frame, 40).Width(Theme::ContentWidth - 2 * PopupPadding).Named("Step");
-    row.With<HorizontalLayoutGroup>()->ReverseArrangement = frame.Steps.Count() % 2 == 1;
+    if (!frame.Steps.IsEmpty()) {
+        const auto between = Group(frame, "Next").Size(InfoStepWidth, 48);
+        Icon(between, "glyph/arrow-fat-down-fill", 48, Theme::Gold).AtX((InfoIconSize - InfoStepWidth) / 2);
+    }
+    const auto row = Row(frame, 36).Width(InfoStepWidth).Named("Step").Aligned(Align::Left);
     frame.Steps.Add(row);
-    frame.StepIcons.Add(Hero(row, step.Picture, Theme::Blue, 180));
-    frame.StepTexts.Add(Paragraph(row, step.Term, Theme::Strong.Sized(46)).TextAligned(TextAlign::Center));
+    frame.StepIcons.Add(Hero(row, step.Picture, Theme::Blue, InfoIconSize));
+    frame.StepTexts.Add(Paragraph(row, step.Term, Theme::Strong.Sized(46)).TextAligned(TextAlign::Left));
 }
 
 }  // namespace
@@ -125,10 +134,7 @@ InfoFrame InfoOverlay(Box view, std::string_view titleTerm, std::initializer_lis
     InfoFrame frame{{card.Root}, back, card, Title(card, titleTerm)};
     frame.Hero = hero;
     frame.HeroDisc = hero.Root;
-    for (const InfoStep& step : steps) {
-        if (!frame.Steps.IsEmpty()) Icon(card, "glyph/arrow-fat-down-fill", 48, Theme::Gold);
-        AddInfoStep(frame, step);
-    }
+    for (const InfoStep& step : steps) AddInfoStep(frame, step);
     frame.Prompt = Text(card, promptTerm, Theme::Body).Height(96);
     frame.Button = TapArea(back, "Continue");
     return frame;
