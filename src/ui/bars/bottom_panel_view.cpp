@@ -53,14 +53,18 @@ float BottomPanelView::GetBottomHeight() const {
 }
 
 void BottomPanelView::ShareRoom() {
-    List<Handle<TabMainButton>> shown;
+    // Asked every frame, so finding that nothing has changed takes no memory.
     unsigned showing = 0;
+    for (const Handle<TabMainButton>* button :
+         {&GalleryButton, &DailyButton, &StoriesButton, &MyWorksButton, &RewardsButton, &SkinShopButton})
+        showing = showing << 1 | ((*button)->Self().ActiveSelf() ? 1 : 0);
+    const std::pair sharedFor{Localization::Revision(), showing};
+    if (std::exchange(_sharedFor, sharedFor) == sharedFor || showing == 0) return;
+
+    List<Handle<TabMainButton>> shown;
     for (const auto& button : Buttons()) {
-        showing = showing << 1 | (button->Self().ActiveSelf() ? 1 : 0);
         if (button->Self().ActiveSelf()) shown.Add(button);
     }
-    const std::pair sharedFor{Localization::Revision(), showing};
-    if (std::exchange(_sharedFor, sharedFor) == sharedFor || shown.IsEmpty()) return;
 
     std::vector<float> needs;
     for (const auto& button : shown) needs.push_back(button->NeededWidth());
