@@ -153,7 +153,7 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     item->Icon = Icon(item, picture).Fill(size * 0.08f).FillHeight(0, size * 0.16f);
     item->Amount = OutlinedText(item, amount, std::max(34.f, size * 0.3f)).FillWidth().Bottom(-size * 0.04f);
     const float lockSize = std::max(48.f, size * 0.3f);
-    const auto lock = Circle(item, lockSize, Theme::Muted.Lip).Left().Top().Named("Lock").Hidden();
+    const auto lock = Circle(item, lockSize, Theme::Muted.Lip).Left().Top().Named("LockBadge").Hidden();
     Icon(lock, "glyph/lock-fill", lockSize * 0.56f, Theme::White);
     item->Lock = lock;
     return item;
