@@ -2,6 +2,7 @@
 
 #include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
+#include "content/configs/boosters_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/piggy_bank_config.h"
 #include "content/data/bank_bundle.h"
@@ -18,6 +19,7 @@
 #include "ui/kit/cards.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/widgets/fly_animation_view.h"
 
 namespace Code {
 namespace {
@@ -98,6 +100,31 @@ TEST_F(BankTest, ABundlesBoostersThatAreStillLockedWearALockAndTheCardSaysWhy) {
         Do("back");
         Do("wait 1");
     }
+}
+
+// A bundle bought in the menu shows what it gave: each of its boosters pops up where it was bought and flies off to the
+// gallery's tab, as its coins fly to their counter, though the menu has no booster bar to land on.
+TEST_F(BankTest, ABundlesBoostersBoughtInTheMenuAreSeenLanding) {
+    List<Sprite> boosters;
+    for (const auto& entry : Configs().BoostersConfig->SpritesForBoosters) boosters.Add(entry.Sprite);
+    Press("CoinsBarView/Coins");
+    Do("press BankBundleView/Bundle");
+    int seen = 0;
+    Driver().WaitUntil(
+        [&] {
+            int flying = 0;
+            for (const auto& view : Engine::Node::World().GetAllInChildren<FlyAnimationView>()) {
+                if (!view->Self().ActiveInHierarchy()) continue;
+                for (const auto& image : view->Self().GetAllInChildren<Image>()) {
+                    if (boosters.Contains(image->Sprite)) ++flying;
+                }
+            }
+            seen = std::max(seen, flying);
+            return false;
+        },
+        2);
+    EXPECT_GE(seen, 1);
+    EXPECT_TRUE(Shows("GalleryView"));
 }
 
 // A good's amount reads one way on every card: coins as a sum, anything else as a count.

@@ -30,7 +30,14 @@
 namespace Code {
 namespace {
 
-constexpr float IconPixelsPerSecond = 2436;
+// In canvas units, as the coins' flights are, so that a flight looks the same in a window of any size.
+constexpr float IconUnitsPerSecond = 2436;
+constexpr float MinBend = 300;
+constexpr float MaxBend = 400;
+// Bought in the menu, the boosters hang where they came from for as long as the coins of the purchase do before they
+// go, so that the player sees what was bought.
+constexpr float MenuHold = 0.7f;
+constexpr float HoldSpread = 160;
 
 // How many more levels each condition of that kind asks for.
 List<int> LevelsLeft(const BoosterConfigData& booster, const PlayerModel& model) {
@@ -211,30 +218,44 @@ Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector
     const BoosterType type = CurrencyProcessor::GetBoosterType(reward);
     const int amount = reward->Amount();
     const auto button = TryGetButton(type);
-    if (!_scene.TryGetObject<AnimationWindow>() || amount <= 0 || !button) co_return;
+    // In a level they land on their button; in the menu, which has no booster bar, on the gallery's tab, where the
+    // next level starts.
+    const auto menu = _scene.TryGetObject<BottomPanelView>();
+    const bool hasTarget = isMainMenu ? static_cast<bool>(menu) : static_cast<bool>(button);
+    if (!_scene.TryGetObject<AnimationWindow>() || amount <= 0 || !hasTarget) co_return;
 
     BoosterUtils::ReserveBooster(type, amount);
     const Vector2 target =
         isMainMenu
-            ? _scene.TryGetObject<BottomPanelView>()->GalleryButton->Self().Position()
+            ? menu->GalleryButton->Self().Position()
             : _scene.TryGetObject<MetaCameraView>()->PictureCamera().WorldToScreenPoint(button->Self().Position());
     const int icons = std::min(amount, MaxAnimations);
     const int perIcon = RoundToInt(static_cast<float>(amount) / icons);
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
 
     List<Promise<>> flights;
-    for (int i = 0; i < icons; ++i) flights.Add(FlyIcon(type, perIcon, start, target));
+    for (int i = 0; i < icons; ++i) flights.Add(FlyIcon(type, perIcon, start, target, isMainMenu ? MenuHold : 0));
     co_await Promises::All(flights);
     BoosterUtils::ReserveBooster(type, -std::max(0, amount - icons * perIcon));
 }
 
-Promise<> BoostersController::FlyIcon(BoosterType type, int amount, Vector2 start, Vector2 target) {
-    const auto icon = _scene.TryGetObject<AnimationWindow>()->GetBoosterView();
+Promise<> BoostersController::FlyIcon(BoosterType type, int amount, Vector2 start, Vector2 target, float hold) {
+    const auto window = _scene.TryGetObject<AnimationWindow>();
+    const auto icon = window->GetBoosterView();
     icon->SetImage(TryGetBoosterSprite(type));
+    const float pixelsPerUnit = window->RootScale().y;
+    // Those that pop up first stand apart, so that each of a bundle's boosters is seen.
+    if (hold > 0) start += Random::InsideUnitCircle() * HoldSpread * pixelsPerUnit;
     icon->Self().SetPosition(start);
-    const Vector2 bend = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f);
+    const Vector2 bend = start + Random::InsideUnitCircle() * Random::Range(MinBend, MaxBend) * pixelsPerUnit;
     const auto place = [=](float t) { icon->Self().SetPosition(Bezier::QuadraticLerp(start, bend, target, t)); };
-    co_await Tweens::Value(icon, 0.0f, 1.0f, Distance(start, target) / IconPixelsPerSecond, place)
+    icon->Self().SetLocalScale(hold > 0 ? 0.0f : 1.0f);
+    if (hold > 0) {
+        // It pops up where it was bought, and then flies.
+        co_await Tweens::Scale(icon->Self(), 1, hold / 2).SetEase(Ease::OutBack);
+        co_await Tweens::DelayedCall(icon, hold / 2);
+    }
+    co_await Tweens::Value(icon, 0.0f, 1.0f, Distance(start, target) / pixelsPerUnit / IconUnitsPerSecond, place)
         .SetEase(Ease::Linear);
     BoosterUtils::ReserveBooster(type, -amount);
     ObjectPool::Recycle(icon);
