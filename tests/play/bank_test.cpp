@@ -172,12 +172,12 @@ TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
     Press("CoinsBarView/Coins");
     for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
         const std::string& product = Get<GameAssets>().Bundles.At(bundle->BundleId)->Price;
-        EXPECT_GT(Dollars(Platform::Store::PriceLabel(product)), 0) << product;
-        EXPECT_TRUE(ShowsText(bundle->Self(), Platform::Store::PriceLabel(product))) << product;
+        EXPECT_GT(Dollars(Platform::Store::PriceLabel(product, "en")), 0) << product;
+        EXPECT_TRUE(ShowsText(bundle->Self(), Platform::Store::PriceLabel(product, "en"))) << product;
     }
     std::map<RewardType, std::vector<std::pair<float, int>>> packs;
     for (const auto& item : Engine::Node::World().GetAllInChildren<BankItemView>()) {
-        const std::string price = Platform::Store::PriceLabel(item->ItemData.Price);
+        const std::string price = Platform::Store::PriceLabel(item->ItemData.Price, "en");
         EXPECT_GT(Dollars(price), 0) << item->ItemData.Price;
         EXPECT_TRUE(ShowsText(item->Self(), price)) << item->ItemData.Price;
         packs[item->ItemData.Reward->RewardType()].emplace_back(Dollars(price), item->ItemData.Reward->Amount());
@@ -188,6 +188,26 @@ TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
         for (size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i].second, sizes[i - 1].second) << sizes[i].first;
     }
     EXPECT_GT(packs[RewardType::Coins].front().second, Configs().BankConfig->RewardedCoinsCount);
+}
+
+// A price is written as a store page in the player's language writes it, with its decimal mark and its sign's place.
+TEST_F(BankTest, PricesAreWrittenInTheNumbersOfThePlayersLanguage) {
+    const struct {
+        const char* Language;
+        const char* Price;
+    } languages[] = {{"German", "1,99\u00A0$"}, {"Portuguese", "US$\u00A01,99"}, {"English", "$1.99"}};
+    for (const auto& [language, price] : languages) {
+        Localization::SetLanguage(language);
+        Press("CoinsBarView/Coins");
+        bool shown = false;
+        for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+            if (Get<GameAssets>().Bundles.At(bundle->BundleId)->Price == "starter_bundle")
+                shown = ShowsText(bundle->Self(), price);
+        }
+        EXPECT_TRUE(shown) << language;
+        Do("back");
+        Do("wait 1");
+    }
 }
 
 TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {

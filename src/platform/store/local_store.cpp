@@ -6,25 +6,38 @@
 namespace Platform::Store {
 namespace {
 
-/// The store listing of the game's products, in the store's own currency: a bigger pack costs more.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 10> Prices{{
-    {"coins_pinch", "$0.99"},
-    {"coins_purse", "$1.99"},
-    {"coins_bag", "$4.99"},
-    {"ticket_single", "$0.99"},
-    {"ticket_pair", "$1.99"},
-    {"ticket_strip", "$2.99"},
-    {"starter_bundle", "$1.99"},
-    {"explorer_bundle", "$4.99"},
-    {"second_wind", "$0.99"},
-    {"rescue_kit", "$0.99"},
+/// The store listing of the game's products, in cents of the store's own currency: a bigger pack costs more.
+constexpr std::array<std::pair<std::string_view, int>, 10> Prices{{
+    {"coins_pinch", 99},
+    {"coins_purse", 199},
+    {"coins_bag", 499},
+    {"ticket_single", 99},
+    {"ticket_pair", 199},
+    {"ticket_strip", 299},
+    {"starter_bundle", 199},
+    {"explorer_bundle", 499},
+    {"second_wind", 99},
+    {"rescue_kit", 99},
 }};
+
+/// Dollars as a store page in that language writes them: its decimal mark, and the sign where its readers expect it.
+std::string Written(int cents, std::string_view languageCode) {
+    constexpr std::string_view NoBreakSpace = "\u00A0";
+    const std::string whole = std::to_string(cents / 100);
+    const std::string hundredths = (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+    if (languageCode == "de" || languageCode == "fr" || languageCode == "ru") {
+        return whole + "," + hundredths + std::string(NoBreakSpace) + "$";
+    }
+    if (languageCode == "pt") return "US$" + std::string(NoBreakSpace) + whole + "," + hundredths;
+    if (languageCode == "es") return "US$" + whole + "." + hundredths;
+    return "$" + whole + "." + hundredths;
+}
 
 }  // namespace
 
-std::string PriceLabel(std::string_view productId) {
-    for (const auto& [id, price] : Prices) {
-        if (id == productId) return std::string(price);
+std::string PriceLabel(std::string_view productId, std::string_view languageCode) {
+    for (const auto& [id, cents] : Prices) {
+        if (id == productId) return Written(cents, languageCode);
     }
     return {};
 }

@@ -41,7 +41,7 @@ inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width) {
 
 /// Writes the product's price on a plate; a product the store does not list keeps the plate's "Get".
 inline void ShowPrice(Kit::Plate& plate, std::string_view productId) {
-    const std::string price = Platform::Store::PriceLabel(productId);
+    const std::string price = Platform::Store::PriceLabel(productId, Localization::CurrentLanguageCode());
     if (!price.empty())
         plate.Caption->SetText(price);
     else

@@ -21,7 +21,7 @@ void NoHeartsBubbleOfferView::Build() {
     const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(8).Padding(16, 22, 0, 0);
     Kit::Rounded(row, Theme::Ink.WithAlpha(0.2f), Theme::FullyRound);
     _icon = Kit::Icon(row, LivesIcon(true, false), 44);
-    Kit::Text(row, "common.continue", Theme::Small.In(Theme::White));
+    Kit::Text(row, "lose.offer.saves_level", Theme::Small.In(Theme::White));
 }
 
 void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
@@ -48,8 +48,10 @@ void NoHeartsOfferCurrencyView::Build() {
 
     const auto head = BankCardKit::Head(card, 116);
     _topGradient = head;
-    _title = Kit::Text(head, {}, Theme::Heading.Sized(60).In(Theme::White)).MaxWidth(520).Left(36);
-    _bubble = Kit::View<NoHeartsBubbleOfferView>(head).Right(20);
+    // The title gives way to the tag beside it, shrinking a little in a language whose words are long.
+    const auto titleRow = Kit::Row(head, 16).Fill().Padding(36, 20, 0, 0);
+    _title = Kit::Text(titleRow, {}, Theme::Heading.Sized(60).In(Theme::White)).TextAligned(TextAlign::Left).Grow();
+    _bubble = Kit::View<NoHeartsBubbleOfferView>(titleRow);
 
     const auto body = BankCardKit::Body(card, 142, BankCardKit::PlateHeight + 28);
     _mainGradient = body;
