@@ -5,6 +5,8 @@
 #include "ecs/item_context.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_type.h"
@@ -18,6 +20,7 @@
 #include "ui/kit/buttons.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 
 using namespace Code;
@@ -335,6 +338,37 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
     EXPECT_EQ(Level().HeartsRemaining(), 1);
     EXPECT_EQ(Stock(LifeDefense), 0);
     EXPECT_FALSE(Level().isShieldDefenceActive());
+}
+
+// The shield keeps only the last heart. A wrong move that costs a heart while the player holds one says so at the
+// shield, once a level, and none says it without a shield.
+TEST_F(BoostersTest, AHeartLostWhileAShieldIsHeldIsExplainedOnceALevel) {
+    const std::string explained = Localization::Translate(BoostersView::LifeDefenseTerm);
+    const auto says = [&] {
+        bool shown = false;
+        Driver().WaitUntil(
+            [&] {
+                const auto texts = Inspector::VisibleTexts();
+                shown = shown || std::find(texts.begin(), texts.end(), explained) != texts.end();
+                return shown;
+            },
+            1);
+        return shown;
+    };
+    for (const int shields : {1, 0}) {
+        SCOPED_TRACE(testing::Message() << shields << " shields");
+        Stock(LifeDefense) = shields;
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play({"><", "><"});
+        const int hearts = Level().HeartsRemaining();
+        ASSERT_GT(hearts, 2);
+        Do("cell 0 0");
+        EXPECT_EQ(Level().HeartsRemaining(), hearts - 1) << "the shield keeps only the last heart";
+        EXPECT_EQ(says(), shields > 0);
+        Driver().Wait(3);
+        Do("cell 0 1");
+        EXPECT_FALSE(says()) << "once a level";
+    }
 }
 
 TEST_F(BoostersTest, AnAdPriceTakesATicketFirstAndPaysOnlyForAWatchedAd) {

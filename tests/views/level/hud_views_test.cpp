@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
+#include "ui/bars/coins_bar_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -129,6 +130,30 @@ TEST_F(HudViewsTest, TheRowsAboveTheBoardStandOnTheGround) {
         EXPECT_GE(bars->Self().Find("ComboRow")->WorldRect().Min.y, groundEnd());
         grounds->SetTopGroundDepth(HudMetrics::StoryGround);
         EXPECT_GE(bars->StoryProgressBar->Self().WorldRect().Min.y, groundEnd());
+    });
+}
+
+// A full row of lives, shielded, keeps a gap from the exit button and from the coins beside it.
+TEST_F(HudViewsTest, AFullRowOfShieldedLivesTouchesNeitherTheExitNorTheCoins) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        bars->HeartsBarView->SpawnHearts(5, 5);
+        bars->HeartsBarView->AnimateShieldActivate();
+        for (int frame = 0; frame < 60; ++frame) Engine::Loop::Frame();
+        Layout::Refresh(*root);
+        const float unit = root->WorldRect().Height() / root->Height();
+        float left = FLT_MAX, right = -FLT_MAX;
+        for (const auto& image : bars->HeartsBarView->Self().GetAllInChildren<Image>()) {
+            if (!image->Self().ActiveInHierarchy() || image->Color.A == 0) continue;
+            left = std::min(left, image->Self().WorldRect().Min.x);
+            right = std::max(right, image->Self().WorldRect().Max().x);
+        }
+        const float exit = bars->Self().Find("Exit")->WorldRect().Max().x;
+        const float coins = bars->CoinsBarView->Self().WorldRect().Min.x;
+        EXPECT_GE((left - exit) / unit, Theme::Gap / 2) << "from the exit";
+        EXPECT_GE((coins - right) / unit, Theme::Gap / 2) << "from the coins";
+        bars->HeartsBarView->Dispose();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "events/travel/event_energy_view_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/tween_extensions.h"
+#include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
@@ -37,6 +38,10 @@ void ProcessWrongMoveSystem::React(const List<Handle<InputEntity>>&) {
     shake.OnComplete(&_board, &BoardServices::ResumeInput);
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, shake, true);
     if (IHeartsBar* bar = GetActiveBar()) AnimateBar(*bar, isShielded);
+    // The shield keeps only the last heart, so a player who holds one and still loses a heart is told so.
+    const bool isHearts =
+        !EcsExtensions::IsCommonKeysEvent(_board.Level) && !EcsExtensions::IsEventEnergy(_board.Level);
+    if (!isShielded && isHearts && _board.Level.HeartsRemaining() > 0) _boosters.ExplainLifeDefense();
 
     _board.Audio.PlaySfxClip(isShielded ? SoundType::LifeDefense : SoundType::WrongMove);
     HapticsController::PlayHaptic(isShielded ? _board.Audio.GetLifeDefenseHaptic()

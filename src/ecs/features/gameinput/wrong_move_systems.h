@@ -8,6 +8,7 @@
 
 namespace Code {
 
+class BoostersController;
 class CommonKeysViewController;
 class EventEnergyViewController;
 class IHeartsBar;
@@ -29,6 +30,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     CommonKeysViewController& _keysView = Inject();
     EventEnergyViewController& _energyView = Inject();
+    BoostersController& _boosters = Inject();
 };
 
 /// Puts the shield on the bar.

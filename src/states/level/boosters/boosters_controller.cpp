@@ -95,6 +95,14 @@ void BoostersController::RaiseRequest(BoosterType type) {
     }
 }
 
+void BoostersController::ExplainLifeDefense() {
+    constexpr BoosterType Shield = BoosterType::LifeDefense;
+    if (_lifeDefenseExplained || !TryGetButton(Shield) || IsBoosterLocked(Shield) || !HasBooster(Shield)) return;
+    _lifeDefenseExplained = true;
+    ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm),
+             ConfigOf(Shield).LifeDefenseHintTextOffsetY, ConfigOf(Shield).LifeDefenseHintTextScale);
+}
+
 // The shield acts by itself, so a tap only explains it or buys one.
 void BoostersController::UseLifeDefense() {
     constexpr BoosterType Shield = BoosterType::LifeDefense;

@@ -76,6 +76,9 @@ public:
 
     bool IsBoosterUseBlockedByOtherBooster() const;
     bool IsBoosterLocked(BoosterType type) const override;
+    /// A wrong move has cost a heart though the player holds a shield: once a level, the shield's button says that it
+    /// keeps the last heart, which is what it does.
+    void ExplainLifeDefense();
     bool HasBooster(BoosterType type) const;
     bool IsBoosterUnlockedAndHasAmount(BoosterType type) const;
     /// A coin price may rise with each purchase in a level.
@@ -153,6 +156,7 @@ private:
     BoosterAdController& _boosterAds = Inject();
 
     bool _cancelLocked = false;
+    bool _lifeDefenseExplained = false;
     bool _addingReward = false;
     bool _lastHadAds = false;
     bool _lasSent = false;

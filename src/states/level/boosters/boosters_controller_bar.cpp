@@ -67,6 +67,7 @@ Sprite BoostersController::TryGetBoosterSprite(BoosterType type) const {
 }
 
 void BoostersController::SpawnBoosterViews(LevelGameplayType gameplayType) {
+    _lifeDefenseExplained = false;
     const auto bar = Bar();
     List<BoosterType> locked;
     for (const ActiveBoosterData& entry : _configs.BoostersConfig->ActiveBoosters) {

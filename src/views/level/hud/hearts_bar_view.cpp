@@ -3,12 +3,13 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/heart_view.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/infinite_heart_view.h"
 
 namespace Code {
 
 namespace {
-constexpr float BarWidth = 420;
+constexpr float BarWidth = HudMetrics::LivesWidth;
 }
 
 void HeartsBarView::Build() {

@@ -16,8 +16,9 @@ inline constexpr float CoinsX = 218;
 inline constexpr float CoinsWidth = 320;
 /// Where a level without the settings button puts the coins instead: in its place, at the right edge of the content.
 inline constexpr float CoinsXWithoutSettings = Theme::ContentWidth / 2 - CoinsWidth / 2;
-/// The hearts of the top row, in the middle of the room that the exit button and the coins leave.
-inline constexpr float LivesWidth = 420;
+/// The hearts of the top row, in the middle of the room that the exit button and the coins leave, with a gap on
+/// either side, so that a full row of lives, shielded, touches neither of them.
+inline constexpr float LivesWidth = 400;
 inline constexpr float LivesXBeside(float coinsX) {
     return (-Theme::ContentWidth / 2 + ButtonSize + coinsX - CoinsWidth / 2) / 2;
 }
