@@ -1,6 +1,9 @@
 #include "content/configs/banner_ads_config.h"
 #include "content/configs/interstitial_ads_config.h"
 #include "content/configs/rewarded_ads_config.h"
+#include "engine/render/screen.h"
+#include "engine/text/label.h"
+#include "engine/ui/layout.h"
 #include "foundation/utils/strings_utils.h"
 #include "platform/ads/local_ads.h"
 #include "platform/preferences.h"
@@ -11,6 +14,8 @@
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "sdks/sdk_test.h"
+#include "sdks/stand_ins/ad_placeholder_view.h"
+#include "ui/kit/theme.h"
 
 namespace Code {
 namespace {
@@ -169,6 +174,33 @@ TEST_F(AdsTest, TheBannerShowsOnceLoadedAndYieldsToPopupsAndPatches) {
     Get<ConfigsProvider>().BannerAdsConfig->IsEnabled = false;
     Loop::Run(1.1f);
     EXPECT_FALSE(LocalAds::IsBannerVisible());
+}
+
+// Until an ad loads, the banner's stand-in shows the slot of a phone banner in the middle of the strip, inside the
+// column on a wide window too, and nothing in it reads but its mark.
+TEST_F(AdsTest, TheBannerSlotKeepsAPhoneBannersSizeInTheColumn) {
+    Start();
+    Get<BannerAdsController>().SetCanShowBanner(true);
+    Loop::Run(1.5f);
+    ASSERT_TRUE(LocalAds::IsBannerVisible());
+    const Handle<AdPlaceholderView> view = Node::World().GetInChildren<AdPlaceholderView>();
+    ASSERT_TRUE(view);
+    const Handle<Node> slot = view->Self().Find("Slot");
+    ASSERT_TRUE(slot);
+    for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        Loop::Frame();
+        Layout::Refresh(view->Self());
+        ASSERT_TRUE(slot->ActiveInHierarchy());
+        const Rect shown = slot->WorldRect();
+        const float unit = window.x / view->Self().Width();
+        EXPECT_NEAR(shown.Size.x / shown.Size.y, 320.f / 50, 0.05f);
+        EXPECT_NEAR(shown.Center().x, window.x / 2, 1);
+        EXPECT_LE(shown.Size.x, Theme::ContentWidth * unit + 1);
+        EXPECT_LE(shown.Size.y, LocalAds::BannerPixels * unit);
+        for (const Handle<Label>& label : slot->GetAllInChildren<Label>()) EXPECT_EQ(label->Text(), "Ad");
+    }
 }
 
 TEST_F(AdsTest, TheShippedAdsLeaveNewPlayersAloneAndOfferEveryReward) {

@@ -20,11 +20,15 @@ void AdPlaceholderView::Build() {
 }
 
 void AdPlaceholderView::BuildBanner() {
+    // The network keeps a strip at the foot of the window; in its middle it draws a phone banner at its own size, so
+    // on a wide window the banner stands under the content, not across the ground beside it. Until one loads the slot
+    // shows only its frame and its mark.
     const auto banner = Kit::Solid(this, Theme::Clear).FillWidth().Height(LocalAds::BannerPixels).Bottom();
-    const auto strip =
-        Kit::Rounded(banner, Theme::Line, 36).FillWidth(Theme::Margin).FillHeight(12, 20).AsRow(Theme::Gap);
-    Kit::Badge(strip, "ads.mark", Theme::Violet);
-    Kit::Text(strip, "ads.banner", Theme::Body);
+    const auto slot = Kit::Rounded(banner, Theme::White, 20).Named("Slot").Size(BannerSlot.x, BannerSlot.y);
+    Kit::Outline(slot, Theme::Line, 20).Fill();
+    Kit::Badge(slot, "ads.mark", Theme::Muted, 48).Left(14).Top(14);
+    Kit::Icon(slot, "glyph/info-fill", 40, Theme::Muted.Face).Right(16).Top(16);
+    Kit::Icon(slot, "glyph/image-fill", 72, Theme::Line);
     _banner = banner;
 }
 

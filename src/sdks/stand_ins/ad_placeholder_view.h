@@ -13,6 +13,9 @@ namespace Code {
 /// Draws what the ad stand-in is showing: the plainly labelled full-screen ad, and the banner strip.
 class AdPlaceholderView : public Behaviour {
 public:
+    /// A phone banner of 320 by 50 points, in the column's units.
+    static constexpr Vector2 BannerSlot{960, 150};
+
     void Build();
 
 protected:
