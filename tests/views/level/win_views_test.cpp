@@ -119,6 +119,18 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     EXPECT_FALSE(shown.Contains(Localization::Translate("win.golden_tiles")));
 }
 
+// The card comes in with the names of its rows on it, never as an empty plate, while its numbers wait their turn.
+TEST_F(WinViewsTest, ARewardsCardComesInWithItsRowsNamed) {
+    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+    panel->AddPanel("coins", 10, 5, false, "win.level_reward");
+    panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
+    panel->AnimateShow();
+    Loop::Run(0.3f);
+    const std::vector<std::string> shown = Inspector::VisibleTexts();
+    EXPECT_EQ(std::ranges::count(shown, Localization::Translate("win.level_reward")), 1);
+    EXPECT_EQ(std::ranges::count(shown, Localization::Translate("win.golden_tiles")), 1);
+}
+
 // Every kind of reward at once, with titles as long as the languages make them, still fits the content's width.
 TEST_F(WinViewsTest, ARewardsCardOfEveryRowStaysWithinTheContent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);

@@ -41,7 +41,8 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _titleTerm = titleTerm;
     _title->SetTerm(titleTerm);
     _title->SetActive(!titleTerm.empty());
-    _title->Color.A = 0;
+    // The title comes in with the panel, so that the panel never shows empty while its numbers wait their turn.
+    _title->Color.A = 1;
     // Without a title the number takes the whole row, as it always did.
     Kit::Place(_text->Self()).FillWidth().Bottom().Height(titleTerm.empty() ? RowHeight : RowHeight - TitleHeight);
 }
@@ -70,8 +71,7 @@ Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {
     return Tweens::Sequence(this)
         .AppendInterval(startDelay)
         .Append(Tweens::Fade(_text, 1, duration))
-        .Join(Tweens::Scale(_text->Self(), 1, duration))
-        .Join(Tweens::Fade(_title, 1, duration));
+        .Join(Tweens::Scale(_text->Self(), 1, duration));
 }
 
 Tween GameplayWinRewardView::AnimateViewCount() {
