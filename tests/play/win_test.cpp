@@ -12,6 +12,7 @@
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
@@ -25,6 +26,7 @@
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_next_level_select_panel.h"
 #include "views/level/win/win_screen_buttons_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
 
 using namespace Code;
 
@@ -112,7 +114,8 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
 }
 
 // The won picture stands whole between the headline and the cards under it, whatever its shape: the part of its square
-// that reaches past the board, as a strawberry's leaves stand over its top row, included.
+// that reaches past the board, as a strawberry's leaves stand over its top row, included. The widget columns that
+// stand beside it keep off it.
 TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
     const struct {
         const char* Shape;
@@ -124,6 +127,10 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
         {"square, with edges past it", {"<oo>", "oooo", "<oo>"}, {1, 0, 1, 1}},
     };
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const auto onScreen = [](const Node& node) {
+        return Rect::Between(ScreenSpace::FromLocal(node, node.LocalRect().Min),
+                             ScreenSpace::FromLocal(node, node.LocalRect().Max()));
+    };
     const auto bottom = [](const Node& node) { return ScreenSpace::FromLocal(node, node.LocalRect().Min).y; };
     const auto top = [](const Node& node) { return ScreenSpace::FromLocal(node, node.LocalRect().Max()).y; };
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(450, 1100)}) {
@@ -144,6 +151,12 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
             EXPECT_GT(shown.Min.y, top(View().CardsScrollWinView->Self())) << "the picture runs under the cards";
             EXPECT_GE(shown.Min.x, 0);
             EXPECT_LE(shown.Max().x, Screen::Size().x);
+            const Rect left = onScreen(View().WinScreenEventButtons->Self());
+            const Rect right = onScreen(View().WinScreenOffersParent->Self());
+            if (left.Max().y > shown.Min.y && left.Min.y < shown.Max().y) {
+                EXPECT_LT(left.Max().x, shown.Min.x) << "the picture runs under the left column";
+                EXPECT_GT(right.Min.x, shown.Max().x) << "the picture runs under the right column";
+            }
             for (const char* leave : {"Claim", "Continue"}) {
                 if (Try(Format("press WinScreenButtonsView/{0}", leave))["ok"] == true) break;
             }

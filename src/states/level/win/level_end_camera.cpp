@@ -5,6 +5,7 @@
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/render/screen.h"
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
@@ -67,6 +68,14 @@ Tween LevelEndController::MoveCamera(Vector2 position, float size, float duratio
         .Join(Tweens::Move(CameraView().PictureCameraTransform(), position, duration));
 }
 
+// The picture in the middle of the screen is drawn no wider than the room that the widget columns leave beside it.
+float LevelEndController::ClearOfColumns(float size) {
+    const float room = WinView().RoomBetweenColumns();
+    if (room <= 0) return size;
+    const float wide = DrawnPicture().Width() * static_cast<float>(Screen::Size().y) / (2 * room);
+    return std::max(size, wide);
+}
+
 Promise<> LevelEndController::ZoomOutTo(Vector2 position, float size) {
     const Tween zoom = MoveCamera(position, size, _configs.WinScreenAnimationConfig->ZoomOutDuration);
     if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
@@ -95,7 +104,7 @@ Rect LevelEndController::DrawnPicture() const {
 // a frame of the board alone would lift them into the headline.
 Promise<> LevelEndController::ZoomOutPlayArea(float scale, float yModifier) {
     const Rect picture = DrawnPicture();
-    const float size = LongerSide(picture.Size) * CameraScaleIncrease * scale;
+    const float size = ClearOfColumns(LongerSide(picture.Size) * CameraScaleIncrease * scale);
     const LevelData& level = *_level.LevelData();
     const float customLift = level.CustomSpritePosition ? level.CustomSpriteScale * level.CustomSpriteYWinMult : 1;
     return ZoomOutTo(picture.Center() - Vector2(0, size * yModifier * customLift), size);
@@ -104,7 +113,7 @@ Promise<> LevelEndController::ZoomOutPlayArea(float scale, float yModifier) {
 Promise<> LevelEndController::ZoomOutCollections() {
     const LevelBgImage& picture = *_level.LevelBgImage();
     const float density = picture.Renderers.First()->Sprite.PixelsPerUnit() / CollectionsPixelsPerUnit;
-    const float size = LongerSide(picture.Self().LocalScale()) * density * CollectionsScaleAmount;
+    const float size = ClearOfColumns(LongerSide(picture.Self().LocalScale()) * density * CollectionsScaleAmount);
     return ZoomOutTo(picture.Self().Position() - Vector2(0, size * CollectionsYModifier), size);
 }
 

@@ -95,6 +95,7 @@ private:
     /// The level's picture in the world, as far as it is drawn, or its board while it has none.
     Rect DrawnPicture() const;
     Tween MoveCamera(Vector2 position, float size, float duration);
+    float ClearOfColumns(float size);
     Promise<> ZoomOutTo(Vector2 position, float size);
     Promise<> ZoomOut();
     Promise<> ZoomOutPlayArea(float scale, float yModifier);

@@ -140,6 +140,17 @@ void GameplayWinView::StandColumnsBesidePicture() {
     WinScreenOffersParent->SetRowDirection({0, 1});
 }
 
+float GameplayWinView::RoomBetweenColumns() {
+    StandColumnsBesidePicture();
+    Layout::Refresh(*_columnsLine);
+    const Rect column = OnScreen(WinScreenEventButtons->Self());
+    const float gap = Theme::Gap * column.Height() / WinScreenEventButtons->Self().Height();
+    const float middle = Screen::Size().x / 2.0f;
+    const float left = middle - Reach(WinScreenEventButtons->Self()).Max().x;
+    const float right = Reach(WinScreenOffersParent->Self()).Min.x - middle;
+    return std::max(0.0f, 2 * (std::min(left, right) - gap));
+}
+
 void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     WidgetColumnView& left = *WinScreenEventButtons;
     WidgetColumnView& right = *WinScreenOffersParent;

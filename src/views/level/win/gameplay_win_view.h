@@ -61,6 +61,9 @@ public:
     /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
     /// otherwise in one row under it, if the cards below leave room for that.
     void KeepColumnsOffPicture(Rect picture);
+    /// How wide, in screen pixels, a picture in the middle of the screen may be to keep a gap from the columns beside
+    /// it, their countdowns included.
+    float RoomBetweenColumns();
 
 private:
     /// The fraction of the screen's height at which the columns stand beside the picture that the camera places.
