@@ -1,10 +1,15 @@
 #include "engine/render/texture_cache.h"
 
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "engine/core/time.h"
 
@@ -37,6 +42,49 @@ int CoarsestNeeded(const Texture& texture, float texelsPerPixel) {
     return static_cast<int>(std::clamp(std::floor(std::log2(texelsPerPixel) - Margin), 0.0f, smallest));
 }
 
+/// Takes large blocks of pixels back to the system on a thread of its own. They have pages of their own, and taking
+/// those from the process waits until every core that runs one of its threads has forgotten them, which a frame that
+/// has just uploaded a picture should not wait for. The thread lives as long as the process, and a copy of the process
+/// made by `fork`, which has no such thread, frees its pixels itself.
+class Disposal {
+public:
+    static void Take(Texture::Bytes pixels) {
+        static Disposal* const disposal = new Disposal();  // NOLINT(cppcoreguidelines-owning-memory): kept to the end
+        if (::getpid() != disposal->_process) return;
+        {
+            const std::scoped_lock lock(disposal->_mutex);
+            disposal->_waiting.push_back(std::move(pixels));
+        }
+        disposal->_wake.notify_one();
+    }
+
+private:
+    Disposal() {
+        std::thread([this] { Run(); }).detach();
+    }
+
+    [[noreturn]] void Run() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return !_waiting.empty(); });
+            std::vector<Texture::Bytes> freed = std::exchange(_waiting, {});
+            lock.unlock();
+            freed.clear();
+            lock.lock();
+        }
+    }
+
+    const pid_t _process = ::getpid();
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::vector<Texture::Bytes> _waiting;
+};
+
+void LetGo(Texture::Bytes pixels) {
+    constexpr std::size_t LargeBytes = 1024 * 1024;
+    if (pixels.capacity() >= LargeBytes) Disposal::Take(std::move(pixels));
+}
+
 /// Uploads the levels from `finest` on, as levels from 0 on, and says how many bytes they take. The texture's pixels
 /// are let go if they can be decoded again. Smaller levels that the pixels do not carry are made here, since a
 /// software rasteriser stalls the frame for far longer to make them.
@@ -66,7 +114,10 @@ std::size_t Upload(const Texture& texture, int finest) {
         glTexImage2D(GL_TEXTURE_2D, level, isColored ? GL_RGBA8 : GL_R8, width, height, 0, isColored ? GL_RGBA : GL_RED,
                      GL_UNSIGNED_BYTE, pixels.data() + start);
         bytes += levelBytes();
-        if (texture.Filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) return bytes;
+        if (texture.Filter != TextureFilter::Mipmapped || (width == 1 && height == 1)) {
+            LetGo(std::move(pixels));
+            return bytes;
+        }
         halve();
     }
 }
