@@ -29,6 +29,8 @@
 #include "states/level/level_initializer.h"
 #include "states/level/lose/game_lost_state.h"
 #include "states/level/tap_chain_cells.h"
+#include "ui/kit/theme.h"
+#include "ui/widgets/ui_utils.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
@@ -481,7 +483,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             for (const auto& cell : Level().LevelData()->CellIndices) {
                 const Vector2 corner =
                     camera.WorldToScreenPoint({cell % Data->Width - 0.5f, cell / Data->Width + 0.5f});
-                if (corner.y > offers.ScreenColumnFoot() && corner.x < column - 0.5f) return false;
+                if (corner.y > offers.ScreenColumnFoot() && corner.x < offers.ScreenReach() - 0.5f) return false;
             }
             return true;
         };
@@ -504,21 +506,33 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 
         // A board bigger than the window stays on its middle and cuts a tile alike at each side, a quarter to three
         // quarters of it in view, so that it plainly goes on both ways. One that only the column keeps from fitting,
-        // and that would reach under the icons on its middle, starts beside the column, whole at its left and with
-        // half a tile at the right. Dragged, every edge comes clear of the column and into the window.
+        // and that would reach under the icons on its middle, starts whole and on the middle of what the column
+        // leaves clear, the icons standing out at the window's margin where the window is wider than the column;
+        // on a window as narrow as the column it starts beside them, whole at its left and with half a tile at the
+        // right. Dragged, every edge comes clear of the column and into the window.
+        const bool wide = Screen::Size().x > Theme::ColumnWidth * Screen::Size().y / UiUtils::IphoneHeight + 1;
         for (const int columns : {11, 12, 15}) {
             SCOPED_TRACE(testing::Message() << columns << " columns");
             fitZoom(columns);
             playNew(columns, 15);
+            const float reach = offers.ScreenReach();
             const float size = Board().CameraView().CameraSize();
             EXPECT_LE(size, Board().CameraView().PictureMaxScale());
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
-            const float hiddenLeft = (column - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
+            const float hiddenLeft = (reach - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
             const float hiddenRight = (camera.WorldToScreenPoint({columns - 0.5f, 0}).x - Screen::Size().x) / cell;
             const bool fitsTheWindow = columns + 0.4f <= Screen::Size().x / cell;
             if (fitsTheWindow) {
                 EXPECT_TRUE(noTileUnderAnIcon());
-                EXPECT_NEAR(hiddenRight - std::floor(hiddenRight), 0.5f, 0.05f) << "the window's edge halves a tile";
+                if (wide) {
+                    EXPECT_LT(reach, column) << "the icons stand out at the window's margin";
+                    EXPECT_LE(hiddenLeft, 0) << "the board starts whole";
+                    EXPECT_LE(hiddenRight, 0);
+                    EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the middle of what the icons leave clear";
+                } else {
+                    EXPECT_NEAR(hiddenRight - std::floor(hiddenRight), 0.5f, 0.05f)
+                        << "the window's edge halves a tile";
+                }
             } else {
                 EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
                 const float part = hiddenLeft - std::floor(hiddenLeft);
@@ -526,11 +540,15 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(part, 0.76f);
             }
             for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
-            EXPECT_GT(camera.WorldToScreenPoint({-0.5f, 0}).x, column) << "the left edge comes clear of the column";
+            EXPECT_GT(camera.WorldToScreenPoint({-0.5f, 0}).x, reach) << "the left edge comes clear of the column";
             for (int drag = 0; drag < 24; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
             EXPECT_LT(camera.WorldToScreenPoint({columns - 0.5f, 0}).x, Screen::Size().x)
                 << "and the right edge into the window";
         }
+        // The next level whose board leaves the icons room finds them back in the column.
+        fitZoom(8);
+        playNew(8, 11);
+        EXPECT_NEAR(offers.ScreenReach(), column, 0.5f);
         offers.RemoveOfferView(icon);
         Do("wait 0.5");
 

@@ -120,6 +120,8 @@ void LevelInitializer::SetUpBars() {
 }
 
 void LevelInitializer::SetUpCamera(const LevelData& data) {
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    if (bars) bars->SetOffersAtWindowEdge(false);
     CameraRules::UpdateSafeAreas(_variables, _scene);
     const float size = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
                                             : std::max(data.Width, data.Height) * OverviewSizePerCell;
@@ -142,16 +144,33 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     if (!resumed) {
         const CameraPlacement start{_cameraStart.Position, _cameraStart.Size};
         const float farthest = camera.PictureMaxScale();
-        CameraPlacement across = CameraExtensions::StartAcross(_variables, start, data.Width, farthest, true);
-        // The icons stand at the top of the column: a board whose tiles all pass below them needs no room beside it,
-        // and one whose middle leaves them clear stays on its middle.
-        if (_variables.SafeAreaLeft > 0) {
-            const CameraPlacement centred = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
-            if (!AnyTileUnderTheOffers(data, centred, _variables)) across = centred;
+        const auto startAcross = [&] {
+            CameraPlacement across = CameraExtensions::StartAcross(_variables, start, data.Width, farthest, true);
+            // The icons stand at the top of the column: a board whose tiles all pass below them needs no room beside
+            // it, and one whose middle leaves them clear stays on its middle.
+            if (_variables.SafeAreaLeft == 0) return std::pair{across, true};
+            bool centred = false;
+            const CameraPlacement middle = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
+            if (!AnyTileUnderTheOffers(data, middle, _variables)) across = middle, centred = true;
             const float column = std::exchange(_variables.SafeAreaLeft, 0.0f);
             const CameraPlacement open = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
             _variables.SafeAreaLeft = column;
-            if (!AnyTileUnderTheOffers(data, open, _variables)) across = open;
+            if (!AnyTileUnderTheOffers(data, open, _variables)) across = open, centred = true;
+            return std::pair{across, centred};
+        };
+        auto [across, centred] = startAcross();
+        // On a window wider than the column, a board that would have to start pushed aside by the icons there starts
+        // on its middle instead, with the icons out at the window's margin beside it.
+        if (!centred && bars) {
+            const float column = _variables.SafeAreaLeft;
+            bars->SetOffersAtWindowEdge(true);
+            CameraRules::UpdateSafeAreas(_variables, _scene);
+            if (_variables.SafeAreaLeft < column) {
+                across = startAcross().first;
+            } else {
+                bars->SetOffersAtWindowEdge(false);
+                CameraRules::UpdateSafeAreas(_variables, _scene);
+            }
         }
         _cameraStart = {across.Position, across.Size};
     }

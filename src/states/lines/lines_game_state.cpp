@@ -74,6 +74,7 @@ void LinesGameState::ShowBars() {
     bars.SetComboPanelState(false);
     bars.SetExitButtonActive(true);
     bars.SetSettingsBeside(false);
+    bars.SetOffersAtWindowEdge(false);
     bars.HeartsBarView->SetState(true);
     bars.StoryProgressBar->SetState(false);
     bars.GlobalHintTimerView->DisableCanvasGroup(true);

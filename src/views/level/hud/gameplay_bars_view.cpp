@@ -29,6 +29,7 @@ void GameplayBarsView::Build() {
     SpawnContainer = Kit::Group(this, "Effects").Fill();
     const auto bars = Kit::Fader(this, "Bars");
     _canvasGroup = bars;
+    _bars = bars;
     const Handle<FrozenEffectView> frost = Kit::View<FrozenEffectView>(bars);
 
     const auto safe = Kit::Safe(bars);
@@ -41,11 +42,19 @@ void GameplayBarsView::Build() {
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
     // Small, down the column's edge from the ground of the bars, on a ground of its own: on a wide window it keeps to
-    // the column, as every other button does.
+    // the column, as every other button does, unless the board needs the room.
     constexpr float OfferScale = 0.7f;
-    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), false, OfferScale)
-                       .Left(Theme::Margin)
-                       .Top(HudMetrics::TopGround);
+    const auto offersArea = Kit::Safe(bars);
+    _offersArea = offersArea;
+    OffersParent =
+        Kit::View<OffersContainerView>(offersArea, false, OfferScale).Left(Theme::Margin).Top(HudMetrics::TopGround);
+}
+
+void GameplayBarsView::SetOffersAtWindowEdge(bool atWindowEdge) {
+    Layout::Refresh(*_bars);
+    const float beside = std::max(0.0f, (_bars->Width() - _offersArea->Width()) / 2);
+    Kit::Place(OffersParent->Self()).Left(Theme::Margin - (atWindowEdge ? beside : 0));
+    Layout::Refresh(*_bars);
 }
 
 void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost) {

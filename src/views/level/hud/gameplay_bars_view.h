@@ -40,6 +40,9 @@ public:
     /// A level without the settings button at the right of the top row gives its place to the coins, so that the row
     /// stays balanced.
     void SetSettingsBeside(bool hasSettings);
+    /// On a window wider than the column the offers' icons keep to its edge, in line with the way out; a level whose
+    /// board needs the room beside the column moves them out to the window's margin, and back for the next one.
+    void SetOffersAtWindowEdge(bool atWindowEdge);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.
@@ -59,6 +62,8 @@ private:
     Handle<Node> _lives;
     float _coinsX = 0;
     Handle<Button> _exitButton;
+    Handle<Node> _bars;
+    Handle<Node> _offersArea;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;
     Handle<Image> _divider;
