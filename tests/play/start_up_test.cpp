@@ -32,6 +32,13 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
         EXPECT_THAT(Do("screen")["texts"], testing::Contains(url.substr(8))) << link;
     }
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+    // The loading's bar, which stands still while the question waits, steps aside under it.
+    const auto showsLoading = [this] {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::any_of(texts,
+                                   [](const Json& text) { return text.get<std::string>().starts_with("Loading"); });
+    };
+    EXPECT_FALSE(showsLoading());
     Do("press Accept");
     Do("wait 5");
     EXPECT_THAT(TakeSteps(), testing::IsSupersetOf({"user_consent_finish", "First_login", "init_finish"}));

@@ -40,7 +40,9 @@ void SplashView::Build() {
     BuildLogo(page);
 
     _loadingText = Kit::Text(page, {}, Theme::Strong.In(Theme::White)).Bottom(400);
-    _fillImage = Kit::Bar(page, Theme::Gold, 52).Width(760).Bottom(320)->Fill;
+    const auto bar = Kit::Bar(page, Theme::Gold, 52).Width(760).Bottom(320);
+    _fillImage = bar->Fill;
+    _bar = bar.Root;
 
     const auto idButton = Kit::BareButton(page, "PlayerId").Size(Theme::ContentWidth, Theme::TouchSize).Bottom(60);
     _playerIDButtonText = Kit::Text(idButton, {}, Theme::Caption.In(Theme::White.WithAlpha(0.8f)));
@@ -55,6 +57,12 @@ void SplashView::Awake() {
 
 void SplashView::Update() {
     if (!_visible) return;
+    // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
+    // under the window: it steps aside until the answer is given.
+    const bool isAsking = std::ranges::any_of(
+        Canvas::BackToFront(), [](const Canvas* canvas) { return canvas->SortingOrder >= Layers::SplashPopups; });
+    _loadingText->SetActive(!isAsking);
+    _bar->SetActive(!isAsking);
     const std::string playerId = PlayerDataController::GetPlayerID();
     if (std::exchange(_lastPlayerID, playerId) == playerId) return;
     _playerIDButtonText->SetText("ID: " + playerId + " " + TextSpriteIds::GetSpriteText(TextSpriteID::Copy));

@@ -32,6 +32,7 @@ private:
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<Image> _fillImage;
+    Handle<Node> _bar;
     Handle<Label> _loadingText;
     Handle<Button> _playerIDButton;
     Handle<Label> _playerIDButtonText;
