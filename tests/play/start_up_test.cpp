@@ -24,12 +24,22 @@ protected:
 TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
-    // A link opens its page and says where, since a device may have no browser to come up.
+    // A link opens its page and says where, since a device may have no browser to come up, in room that the window
+    // kept for it: nothing below the links moves.
+    const auto acceptAt = [this] {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"].get<std::string>().ends_with("/Accept")) return button["y"].get<double>();
+        }
+        return -1.0;
+    };
+    const double accept = acceptAt();
     for (const std::string link : {"Terms", "Privacy"}) {
         Do("press " + link);
         const std::string url = Do("desktop")["link"];
         ASSERT_TRUE(url.starts_with("https://")) << link;
         EXPECT_THAT(Do("screen")["texts"], testing::Contains(url.substr(8))) << link;
+        EXPECT_NEAR(acceptAt(), accept, 0.5) << link;
     }
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     // The loading's bar, which stands still while the question waits, steps aside under it.

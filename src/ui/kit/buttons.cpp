@@ -122,20 +122,25 @@ Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view 
     return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
 }
 
+Handle<Label> ReserveLinkAddress(PushButton& link) {
+    constexpr float AddressHeight = 56;
+    if (const Handle<Node> reserved = link.Body->Find("Address")) return reserved->Get<Label>();
+    const float height = link.Self().Height();
+    Place(link.Self()).Height(height + AddressHeight);
+    if (link.Caption) Place(link.Caption->Self()).FillWidth().Height(height).Top(0);
+    return Text(Box(link.Body), {}, Theme::Caption.Sized(42))
+        .Named("Address")
+        .FillWidth()
+        .Height(AddressHeight)
+        .Bottom(0);
+}
+
 void ShowOpenedLink(PushButton& link, std::string_view url) {
-    constexpr float AddressHeight = 48;
     std::string_view address = url;
     for (const std::string_view scheme : {"https://", "http://", "mailto:"}) {
         if (address.starts_with(scheme)) address.remove_prefix(scheme.size());
     }
-    Handle<Node> shown = link.Body->Find("Address");
-    if (!shown) {
-        const float height = link.Self().Height();
-        Place(link.Self()).Height(height + AddressHeight);
-        if (link.Caption) Place(link.Caption->Self()).FillWidth().Height(height).Top(0);
-        shown = Text(Box(link.Body), {}, Theme::Caption).Named("Address").FillWidth().Height(AddressHeight).Bottom(0);
-    }
-    shown->Get<Label>()->SetText(address);
+    ReserveLinkAddress(link)->SetText(address);
 }
 
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size, const Theme::Tone& tone) {

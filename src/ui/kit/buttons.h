@@ -65,6 +65,8 @@ Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view 
 /// Once a link button has opened its page: the page's address stands small under its words, so that the tap shows,
 /// and the page can be found where no browser comes up.
 void ShowOpenedLink(PushButton& link, std::string_view url);
+/// Makes the room for that address at once, so that the window around the link keeps its size when it is opened.
+Handle<Label> ReserveLinkAddress(PushButton& link);
 /// A rounded square with a picture. A "glyph/" picture is tinted to suit the tone.
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size = 124,
                             const Theme::Tone& tone = Theme::Paper);

@@ -17,6 +17,8 @@ void TermsView::Build() {
     const auto links = Kit::Row(popup);
     const auto link = [&](std::string_view name, std::string_view term, const char* setting) {
         const Handle<Kit::PushButton> button = Kit::LinkButton(links, name, term);
+        // The address shows under the link once it is opened, in room kept from the start.
+        Kit::ReserveLinkAddress(*button);
         button->OnClick.Connect(this, [button, setting] {
             const std::string url = Platform::BuildSettings::Get(setting);
             Platform::Desktop::OpenUrl(url);

@@ -186,7 +186,11 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
             panel->AddPanel("pickaxes", 3, 0, false, "win.pickaxes");
             panel->Rebuild();
             Layout::Refresh(*Root);
-            EXPECT_GE(Theme::Caption.Size * panel->Self().LocalScale().x, Theme::LeastTextSize) << withTiles;
+            for (const auto& label : panel->Self().GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+                EXPECT_GE(label->FittedFontSize() * panel->Self().LocalScale().x, Theme::LeastTextSize)
+                    << withTiles << " " << label->Text();
+            }
             panel->Self().Destroy();
         }
     }

@@ -6,10 +6,10 @@
 namespace Code {
 namespace {
 
-constexpr float RowHeight = 112;
+constexpr float RowHeight = 124;
 /// Between two rows. Each row holds its share of it on both sides, so that a row that narrows away takes its gap along.
 constexpr float RowGap = 20;
-constexpr float TitleHeight = 40;
+constexpr float TitleHeight = 52;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float LeaveDuration = 0.25f;
@@ -26,7 +26,8 @@ REGISTER_TEMPLATE(GameplayWinRewardView);
 // The title stands small above the number it names, so a row stays no taller than a bare number.
 void GameplayWinRewardView::Build() {
     Kit::Place(this).Size(RowHeight);
-    _title = Kit::Text(this, {}, Theme::Caption).FillWidth().Top().Height(TitleHeight);
+    // Larger than a caption, so that it reads at a glance beside the number.
+    _title = Kit::Text(this, {}, Theme::Caption.Sized(44)).FillWidth().Top().Height(TitleHeight);
     _text = Kit::Text(this, {}, Theme::Heading).FillWidth().Bottom().Height(RowHeight - TitleHeight);
 }
 
