@@ -9,6 +9,8 @@
 #include "play/economy_test.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "states/level/level_start_controller.h"
+#include "ui/kit/kit.h"
+#include "views/level/lose/energy_panel_view.h"
 
 namespace Code {
 namespace {
@@ -79,6 +81,27 @@ TEST_F(HeartsTest, RefilledHeartsFlyIntoThePillWhichCountsUpAsTheyLand) {
     EXPECT_EQ(shown.front(), config.MaxEnergy - 3);
     EXPECT_GT(shown.back(), shown.front()) << "as each lands";
     EXPECT_EQ(Count(Do("screen")["texts"], full), 1) << "ending full";
+}
+
+// A pill that a window has given back, as the pooled lose screen gives back its own, leads to the hearts no more, while
+// one still shown does.
+TEST_F(HeartsTest, APillGivenBackNoLongerOpensTheHearts) {
+    auto& hearts = Get<EnergyController>();
+    ASSERT_TRUE(hearts.TryStartLevel());
+    const Handle<Node> root = Kit::RootCanvas(Node::Create("Root"), 0).Root;
+    const Handle<EnergyPanelView> pill = Kit::View<EnergyPanelView>(root);
+    hearts.SetView(EnergyViewPosition::Lose, pill);
+    hearts.SetView(EnergyViewPosition::Lose, nullptr);
+    pill->OnClick.Raise();
+    Driver().Wait(1);
+    EXPECT_FALSE(Shows("EnergyRestoreView"));
+
+    hearts.SetView(EnergyViewPosition::Lose, pill);
+    pill->OnClick.Raise();
+    Driver().Wait(1);
+    EXPECT_TRUE(Shows("EnergyRestoreView"));
+    hearts.SetView(EnergyViewPosition::Lose, nullptr);
+    root->Destroy();
 }
 
 // A lost level shows the stock that a start took a heart from, and offers back as many hearts as the level had.

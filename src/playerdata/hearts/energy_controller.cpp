@@ -161,7 +161,10 @@ void EnergyController::AnswerRestart(bool isRefilled) {
 }
 
 void EnergyController::SetView(EnergyViewPosition position, Handle<EnergyPanelView> view) {
-    _views[static_cast<int>(position)] = view;
+    // A pill given back, such as a pooled window's, leads to the hearts no more: the window may show it again with
+    // something else in it, as an event's level's lose screen does.
+    const Handle<EnergyPanelView> old = std::exchange(_views[static_cast<int>(position)], view);
+    if (old && old != view) old->OnClick.Disconnect(this, &EnergyController::OnPanelClick);
     if (view) view->OnClick.Connect(this, &EnergyController::OnPanelClick);
     UpdateViews();
 }
