@@ -47,8 +47,14 @@ void PremiumPricedEvent::OnEverySecond() {
     CheckConditionsAndTryToInit();
     const std::string timer = GetTimer();
     for (const Handle<GalleryItemView>& item : _pricedItems) {
-        if (item && item->PricedPanel()) item->PricedPanel()->UpdateTimer(timer);
+        if (!item || !item->PricedPanel()) continue;
+        item->PricedPanel()->UpdateTimer(timer);
+        item->PricedPanel()->SetPayable(IsPayable());
     }
+}
+
+bool PremiumPricedEvent::IsPayable() const {
+    return _price && _playerData.Model().Coins >= _price->Amount();
 }
 
 void PremiumPricedEvent::CheckConditionsAndTryToInit() {
@@ -80,6 +86,7 @@ void PremiumPricedEvent::AddPanel(Handle<GalleryItemView> item) {
     item->ClearPricedPanel();
     const auto panel = ObjectPool::CreatePoolAndSpawn<PremiumPricedEventPanelView>(item->Transform());
     panel->SetCoins(_price->Amount());
+    panel->SetPayable(IsPayable());
     panel->UpdateTimer(GetTimer());
     panel->ToggleCrown(!item.As<CommonKeysEventItemView>());
     item->SetEventPanel(panel, _price);

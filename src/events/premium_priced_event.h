@@ -50,6 +50,8 @@ private:
     int GetBracketIndex();
     void AddPanel(Handle<GalleryItemView> item);
     std::string GetTimer() const;
+    /// The price greys while the player holds too few coins for it.
+    bool IsPayable() const;
 
     GalleryViewHelper& _gallery = Inject();
     ScriptableEventsFactory& _factory = Inject();

@@ -212,5 +212,43 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
     });
 }
 
+// A price that cannot be paid is grey whatever its own colour, and gets that colour back once it can be paid; where a
+// tap on it opens the bank, a plus on its corner says so. Either way the tap still reaches its owner.
+TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank) {
+    const auto button = Kit::PriceButton(Kit::Group(Root).Size(900, 400), "Price", TextSpriteID::Ticket, 3);
+    const auto clicks = std::make_shared<int>(0);
+    button->OnClick.Connect(Root, [clicks] { ++*clicks; });
+    const auto mark = [&] {
+        const Handle<Node> found = button->Body->Find("GetMore");
+        return found && found->ActiveInHierarchy();
+    };
+    const struct {
+        bool Payable;
+        bool OpensBank;
+        Color Face;
+        bool Marked;
+    } cases[] = {{false, false, Theme::Muted.Face, false},
+                 {true, true, Theme::Violet.Face, false},
+                 {false, true, Theme::Muted.Face, true},
+                 {true, false, Theme::Violet.Face, false}};
+    for (const auto& shown : cases) {
+        button->SetPayable(shown.Payable, shown.OpensBank);
+        EXPECT_EQ(button->Face->Color, shown.Face) << shown.Payable << shown.OpensBank;
+        EXPECT_EQ(button->Lip->Color, shown.Payable ? Theme::Violet.Lip : Theme::Muted.Lip);
+        EXPECT_EQ(mark(), shown.Marked) << shown.Payable << shown.OpensBank;
+    }
+
+    // A colour given while the price cannot be paid waits for it.
+    button->SetPayable(false, true);
+    button->SetTone(Theme::Green);
+    EXPECT_EQ(button->Face->Color, Theme::Muted.Face);
+    Loop::Run(1);
+    Tap(button.Root);
+    EXPECT_EQ(*clicks, 1);
+    button->SetPayable(true);
+    EXPECT_EQ(button->Face->Color, Theme::Green.Face);
+    EXPECT_FALSE(mark());
+}
+
 }  // namespace
 }  // namespace Code

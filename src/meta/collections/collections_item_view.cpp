@@ -131,6 +131,7 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
     SetCountPosition(state == CollectionsItemState::Completed);
 
     if (state == CollectionsItemState::AdLocked) {
+        _buyButton->Button->SetPayable(true);
         _buyButton->Button->SetTone(_buyButton->Button->Interactable ? Theme::Violet : Theme::Muted);
     } else {
         _buyButton->SetInteractable(true);
@@ -140,7 +141,7 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
 
 void CollectionsItemView::SetAffordable(bool isAffordable) {
     _isAffordable = isAffordable;
-    if (_state == CollectionsItemState::PriceLocked) _buyButton->SetInteractableColor(isAffordable);
+    if (_state == CollectionsItemState::PriceLocked) _buyButton->Button->SetPayable(isAffordable, true);
 }
 
 void CollectionsItemView::SetCountPosition(bool completed) {

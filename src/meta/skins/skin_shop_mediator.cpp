@@ -115,6 +115,13 @@ void SkinShopMediator::CreateViews() {
         if (IsAdPrice(price)) _adViews.Add(card);
         card->OnBuy.Connect(this, &SkinShopMediator::OnBuyClick);
     }
+    ShowPayablePrices();
+}
+
+void SkinShopMediator::ShowPayablePrices() {
+    for (const Handle<SkinShopItemView>& card : _views) {
+        if (card && card->Price.As<Coins>()) card->PurchaseButton()->SetPayable(_currency.IsEnough(card->Price));
+    }
 }
 
 void SkinShopMediator::Subscribe() {
@@ -216,12 +223,14 @@ void SkinShopMediator::OnBuyClick(Handle<SkinShopItemView> itemView) {
 void SkinShopMediator::CloseBank() {
     _bank.OnExit.Disconnect(this);
     _bank.Dispose();
+    ShowPayablePrices();
 }
 
 void SkinShopMediator::SkinPurchased(Handle<SkinShopItemView> itemView) {
     _skins.Purchase(itemView->SkinId, itemView->SkinName, true);
     itemView->OnSelect.Connect(this, &SkinShopMediator::OnSelectClick);
     itemView->SetPurchased();
+    ShowPayablePrices();
     _adViews.Remove(itemView);
     OnSelectClick(itemView);
 }

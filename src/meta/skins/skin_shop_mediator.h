@@ -57,6 +57,8 @@ public:
 
 private:
     void CloseBank();
+    /// Coin prices grey while the player cannot pay them.
+    void ShowPayablePrices();
 
     SceneObjectContainer& _scene = Inject();
     PlayerDataController& _playerData = Inject();

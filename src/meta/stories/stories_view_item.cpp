@@ -74,6 +74,7 @@ void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, boo
     _isCompleted = isCompleted;
     _isPurchasable = isPurchasable;
     _storiesUnlocked = storiesUnlocked;
+    _button->Button->SetPayable(true);
     _button->SetCustomColors(Theme::Green);
 
     _buttonTextGo->SetActive(!isCompleted && storiesUnlocked);
@@ -128,7 +129,7 @@ void StoriesViewItem::SetPrice(std::string_view amountText) {
 }
 
 void StoriesViewItem::SetAffordable(bool isAffordable) {
-    if (_storiesUnlocked && !_isPurchased && !_isCompleted) _button->SetInteractableColor(isAffordable);
+    if (_storiesUnlocked && !_isPurchased && !_isCompleted) _button->Button->SetPayable(isAffordable, true);
 }
 
 void StoriesViewItem::SetAdGet(int watched, int goal, bool hasTickets) {
@@ -177,6 +178,7 @@ void StoriesViewItem::SetPurchased() {
     _lockedAmount.reset();
     _buttonText->SetTerm(_playTerm);
     _button->SetInteractable(true);
+    _button->Button->SetPayable(true);
     _button->SetCustomColors(Theme::Green);
     _bgButton->Interactable = true;
 }

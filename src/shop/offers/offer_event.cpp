@@ -80,6 +80,7 @@ void OfferEvent::OnEverySecond() {
 void OfferEvent::UpdateTime() {
     _secondsLeft = SecondsLeft();
     UpdateViewTimers();
+    UpdateViewPrices();
 }
 
 std::string OfferEvent::IconTimerText(int seconds) const {
@@ -93,6 +94,13 @@ void OfferEvent::UpdateViewTimers() {
     }
     for (const Handle<OfferViewBase>& view : {_popupView, _galleryView, _noLivesView}) {
         if (view) view->SetTimer(seconds);
+    }
+}
+
+void OfferEvent::UpdateViewPrices() {
+    const bool payable = _currency.IsEnough(Offer().Price);
+    for (const Handle<OfferViewBase>& view : {_popupView, _galleryView, _noLivesView}) {
+        if (view) view->ShowPayable(payable);
     }
 }
 
@@ -153,6 +161,7 @@ Promise<> OfferEvent::ShowPopupView() {
     }
     _popupView = view;
     SetupView(*view, OfferViewType::Popup);
+    UpdateViewPrices();
     SendOffer(OfferViewAction::Show);
     view->OnBuy.Connect(_run, [this] { OnPopupBuy(); });
     view->OnExit.Connect(_run, [this] { OnPopupExit(); });
@@ -219,6 +228,7 @@ Promise<> OfferEvent::ShowGalleryOfferView() {
     _galleryView = view;
     gallery->AddTopScrollView(view);
     SetupView(*view, OfferViewType::Gallery);
+    UpdateViewPrices();
     view->OnBuy.Connect(_run, [this] { OnGalleryOfferBuy(); });
     if (ReportsCardShows()) view->OnShow.Connect(_run, [this] { OnGalleryOfferShow(); });
     UpdateViewTimers();
@@ -308,6 +318,7 @@ Promise<Handle<Node>> OfferEvent::SpawnNoLivesOffer(Ref<GameLostOffer>, Handle<N
     RemoveNoLivesOffer();
     _noLivesView = view;
     SetupView(*view, OfferViewType::LivesLost);
+    UpdateViewPrices();
     view->SetupBubbleView(!EcsExtensions::IsEventEnergy(_level), EcsExtensions::IsCommonKeysEvent(_level));
     view->SetTimer(std::max(_secondsLeft, 0));
     view->OnBuy.Connect(view->CurrentUse(), [this, self = Owner(this)] {

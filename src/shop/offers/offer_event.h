@@ -68,6 +68,8 @@ private:
 
     void UpdateTime();
     void UpdateViewTimers();
+    /// Coins come and go while a view is up: its price greys while it cannot be paid.
+    void UpdateViewPrices();
     void ProcessGalleryOfferView();
     void ProcessIngameOfferView();
 

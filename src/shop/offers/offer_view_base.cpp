@@ -123,10 +123,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 4).Height(8).At(0, 0);
         _buyButton = Kit::TextButton(frame, "Buy", {}, Theme::Green);
     } else {
-        const auto timer = Kit::TimerPlate(frame, Theme::Shade, 68).Left(44).Top(132);
+        // The struck full price stands clear above the button, under the countdown.
+        const auto timer = Kit::TimerPlate(frame, Theme::Shade, 64).Left(44).Top(122);
         _timerText = timer->Caption;
-        const auto prices = Kit::Group(frame, "Prices").Size(PricesWidth, 170).Left(44).Bottom(30);
-        const auto fullPrice = Kit::Text(prices, {}, Theme::Small.In(Theme::White)).Top(0);
+        const auto prices = Kit::Group(frame, "Prices").Size(PricesWidth, 198).Left(44).Bottom(26);
+        const auto fullPrice = Kit::Text(prices, {}, Theme::Small.Sized(44).In(Theme::White)).Height(48).Top(0);
         _fullPriceText = fullPrice;
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).At(0, 0);
         _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).FillWidth().Bottom(0);
@@ -166,6 +167,11 @@ void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
     const TextSpriteID sprite = price ? price->SpriteId() : TextSpriteID::None;
     SetPrices(FullPriceText(amount, discount), Format("{0}{1}", amount, TextSpriteIds::GetSpriteText(sprite)));
     _fullPriceText->SetActive(discount > 0);
+    _buyButton->SetTone(Kit::PriceTone(sprite));
+}
+
+void OfferViewBase::ShowPayable(bool payable) {
+    _buyButton->SetPayable(payable);
 }
 
 void OfferViewBase::SetPrices(std::string_view fullPrice, std::string_view price) {

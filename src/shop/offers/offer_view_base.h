@@ -45,6 +45,8 @@ public:
     /// Before the view goes back to its pool. A price in coins or tickets holds nothing to release.
     void Cleanup() {}
     void SetPrices(std::string_view fullPrice, std::string_view price);
+    /// A price the player cannot pay greys; a tap on it buys nothing.
+    void ShowPayable(bool payable);
     void Translate();
 
     /// The full price that a discount takes off, rounded to cents: 300 at 0.3 off is 428.57.

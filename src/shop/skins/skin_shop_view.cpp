@@ -51,6 +51,10 @@ void SkinPurchaseButtonView::SetViewForPrice(const Ref<ICurrency>& price, bool a
     }
 }
 
+void SkinPurchaseButtonView::SetPayable(bool payable) {
+    ButtonBuy->SetPayable(payable, true);
+}
+
 void SkinPurchaseButtonView::SetAdButtonState(bool isActive, bool isAd) {
     ButtonBuy->Interactable = isActive;
     ButtonBuy->SetTone(!isActive ? Theme::Muted : (isAd ? Theme::Violet : Theme::Green));

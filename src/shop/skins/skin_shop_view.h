@@ -16,6 +16,8 @@ public:
 
     void SetViewForPrice(const Ref<ICurrency>& price, bool adReady, bool hasTickets);
     void SetAdButtonState(bool isActive, bool isAd);
+    /// Too few coins grey a coin price; its tap opens the bank.
+    void SetPayable(bool payable);
 
 private:
     Handle<Node> _adInsertGo;

@@ -95,7 +95,7 @@ Promise<> LinesLoseState::ShowNoHeartsView(Owner visit) {
     _noHeartsView->SetButtonStates(priceActive, adActive);
     _noHeartsView->SetPriceRestoreAmount(HeartsOf(config.PriceRestoreType, _linesGame.TotalHearts()), priceLabel);
     _noHeartsView->SetAdRestoreAmount(HeartsOf(config.HeartsAdRestore, _linesGame.TotalHearts()));
-    _payment.Attach(_noHeartsView);
+    _payment.Attach(_noHeartsView, priceActive ? entry.Price : nullptr);
     const Promise<> popIn = _noHeartsView->PopIn();
     _screen.ApplyGameLostView(*_noHeartsView);
     co_await popIn.While(visit);

@@ -25,6 +25,7 @@ Item<PushButton> RaisedButton(Box parent, std::string_view name, const Theme::To
     button->Lip = Rounded(button.Root, tone.Lip, radius).FillHeight(lip, 0);
     button->Lip->Self().SetAsFirstSibling();
     button->Face = Rounded(button, tone.Face, radius);
+    button->SetTone(tone);
     return button;
 }
 
@@ -52,6 +53,27 @@ Event<Handle<PushButton>>& PushButton::OnAnyClick() {
 }
 
 void PushButton::SetTone(const Theme::Tone& tone) {
+    _tone = tone;
+    if (_payable) ApplyTone(tone);
+}
+
+void PushButton::SetPayable(bool payable, bool opensBank) {
+    _payable = payable;
+    ApplyTone(payable ? _tone : Theme::Muted);
+    const bool marked = !payable && opensBank;
+    if (marked && !_bankMark) {
+        // The plus rides on the body, so that it sinks with the press, and stands on its top edge, clear of neighbours.
+        const float size = std::clamp(Self().Height() * 0.42f, 48.0f, 80.0f);
+        const auto ring = Circle(Box(Body ? Body : Self()), size, Theme::White).Named("GetMore").Top(-size * 0.35f);
+        ring.Left(size * 0.2f);
+        const auto plus = Circle(ring, size - 10, Theme::Green);
+        Kit::Icon(plus, "glyph/plus-bold", size * 0.6f);
+        _bankMark = ring;
+    }
+    if (_bankMark) _bankMark->SetActive(marked);
+}
+
+void PushButton::ApplyTone(const Theme::Tone& tone) {
     if (Face) Face->Color = tone.Face;
     if (Lip) Lip->Color = tone.Lip;
     if (Caption) Caption->Color = tone.Text;
@@ -103,9 +125,13 @@ Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view
     return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, Theme::TouchSize + ButtonLip);
 }
 
-Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
+const Theme::Tone& PriceTone(TextSpriteID currency) {
     const bool isViolet = currency == TextSpriteID::Ticket || currency == TextSpriteID::Ad;
-    const Item<PushButton> button = TextButton(parent, name, {}, isViolet ? Theme::Violet : Theme::Green);
+    return isViolet ? Theme::Violet : Theme::Green;
+}
+
+Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency, int amount) {
+    const Item<PushButton> button = TextButton(parent, name, {}, PriceTone(currency));
     button->SetPrice(currency, amount);
     return button;
 }

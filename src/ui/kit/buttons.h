@@ -23,9 +23,14 @@ public:
     /// For a button that makes a sound of its own.
     bool Silent = false;
 
+    /// While the button shows a price that cannot be paid, the tone waits until it can.
     void SetTone(const Theme::Tone& tone);
     /// Shows an amount behind an inline sprite: `SetPrice(TextSpriteID::Coin, 100)`.
     void SetPrice(TextSpriteID currency, int amount);
+    /// A price that the player cannot pay is grey. Where a tap on it opens the bank instead, a green plus on its corner
+    /// says so, as on the coin counter. The button stays tappable either way.
+    void SetPayable(bool payable, bool opensBank = false);
+    bool IsPayable() const { return _payable; }
 
     void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerUp(const PointerEvent& pointer) override;
@@ -36,8 +41,12 @@ protected:
 
 private:
     void ShowPressed(bool pressed);
+    void ApplyTone(const Theme::Tone& tone);
 
     bool _pressed = false;
+    bool _payable = true;
+    Theme::Tone _tone = Theme::Green;
+    Handle<Node> _bankMark;
 };
 
 /// An on/off switch. It only shows a state: whoever handles its click sets it.
@@ -55,6 +64,8 @@ Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view 
 /// 310 x 134, a touch tall above its lip, for cards and list rows.
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term = {},
                              const Theme::Tone& tone = Theme::Green);
+/// The colour of a button that pays in that currency: violet for tickets and ads, green for coins.
+const Theme::Tone& PriceTone(TextSpriteID currency);
 /// A text button showing a price, in the colour of its currency.
 Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID currency = TextSpriteID::Coin,
                              int amount = 0);

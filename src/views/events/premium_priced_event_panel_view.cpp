@@ -18,6 +18,10 @@ void PremiumPricedEventPanelView::SetCoins(int amount) {
     _button->SetPrice(TextSpriteID::Coin, amount);
 }
 
+void PremiumPricedEventPanelView::SetPayable(bool payable) {
+    _button->SetPayable(payable, true);
+}
+
 void PremiumPricedEventPanelView::UpdateTimer(std::string_view text) {
     _timer->Caption->SetText(text);
 }

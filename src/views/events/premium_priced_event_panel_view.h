@@ -11,6 +11,8 @@ public:
 
     void Build();
     void SetCoins(int amount);
+    /// Too few coins grey the price; its tap opens the bank.
+    void SetPayable(bool payable);
     void UpdateTimer(std::string_view text);
     void ToggleCrown(bool isVisible) { _crown->SetActive(isVisible); }
 

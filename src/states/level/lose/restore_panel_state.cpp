@@ -28,7 +28,7 @@ Promise<> RestorePanelState::ShowPanel() {
     _panel = ObjectPool::CreatePoolAndSpawn(panel, _payload.Parent->ViewsParent);
     _panel->SetButtonStates(static_cast<bool>(price), OffersAd());
     ShowAmounts(priceLabel);
-    _payment.Attach(_panel);
+    _payment.Attach(_panel, price);
     const Promise<> popIn = _panel->PopIn();
     _screen.ApplyGameLostView(*_panel);
     co_await popIn.While(_visit);

@@ -24,21 +24,24 @@ constexpr RewardedPlacementType Placement = RewardedPlacementType::NoHearts;
 
 REGISTER_SERVICE(RestorePayment);
 
-void RestorePayment::Attach(Handle<RestorePanelView> panel) {
+void RestorePayment::Attach(Handle<RestorePanelView> panel, Ref<ICurrency> price) {
     _panel = panel;
-    _rewardedAds.OnRewardedReady.Connect(this, &RestorePayment::UpdateAdButton);
-    UpdateAdButton();
+    _price = std::move(price);
+    _rewardedAds.OnRewardedReady.Connect(this, &RestorePayment::UpdateButtons);
+    UpdateButtons();
 }
 
 void RestorePayment::Detach() {
     _panel = nullptr;
+    _price = nullptr;
     _rewardedAds.OnRewardedReady.Disconnect(this);
 }
 
-void RestorePayment::UpdateAdButton() {
+void RestorePayment::UpdateButtons() {
     if (!_panel) return;
     _panel->SetAdsButtonActive(_playerData.HasTickets() || _rewardedAds.AdReady(Placement));
     _panel->SetAdIcon(_playerData.HasTickets());
+    if (_price) _panel->SetPricePayable(_currency.IsEnough(_price));
 }
 
 Promise<bool> RestorePayment::PayWithAd() {
@@ -60,7 +63,7 @@ Promise<bool> RestorePayment::PayWithAd() {
     } else {
         floatingText->ShowNoInternet(point.x, point.y);
     }
-    UpdateAdButton();
+    UpdateButtons();
     co_return false;
 }
 
@@ -78,7 +81,7 @@ bool RestorePayment::PayPrice(const Ref<ICurrency>& price) {
 void RestorePayment::OnBankExit() {
     _bank.OnExit.Disconnect(this);
     _bank.Dispose();
-    UpdateAdButton();
+    UpdateButtons();
 }
 
 }  // namespace Code

@@ -16,8 +16,8 @@ class SceneObjectContainer;
 /// Takes the payment for a restore on the lose screen, and keeps the panel's ad button true to what the player has.
 class RestorePayment : public Service {
 public:
-    /// Call it after the panel's `SetButtonStates`.
-    void Attach(Handle<RestorePanelView> panel);
+    /// Call it after the panel's `SetButtonStates`. The price, if the panel shows one, greys while it cannot be paid.
+    void Attach(Handle<RestorePanelView> panel, Ref<ICurrency> price);
     void Detach();
 
     /// Spends a ticket if there is one. The lose screen's buttons are blocked while an ad plays.
@@ -26,7 +26,7 @@ public:
     bool PayPrice(const Ref<ICurrency>& price);
 
 private:
-    void UpdateAdButton();
+    void UpdateButtons();
     void OnBankExit();
 
     PlayerDataController& _playerData = Inject();
@@ -37,6 +37,7 @@ private:
     BankController& _bank = Inject();
 
     Handle<RestorePanelView> _panel;
+    Ref<ICurrency> _price;
 };
 
 }  // namespace Code

@@ -59,6 +59,10 @@ void RestorePanelView::SetPrice(std::string_view priceLabel) {
     _priceButton->Caption->SetText(priceLabel);
 }
 
+void RestorePanelView::SetPricePayable(bool payable) {
+    _priceButton->SetPayable(payable, true);
+}
+
 void RestorePanelView::SetAdIcon(bool isTicket) {
     _isTicket = isTicket;
     Translate();

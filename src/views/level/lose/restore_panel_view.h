@@ -26,6 +26,8 @@ public:
     /// of its own.
     void ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm);
     void SetPrice(std::string_view priceLabel);
+    /// A price the player cannot pay greys; its tap opens the bank.
+    void SetPricePayable(bool payable);
     void SetAdIcon(bool isTicket);
     void SetAdsButtonActive(bool isActive);
 
