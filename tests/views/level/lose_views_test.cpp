@@ -1,5 +1,8 @@
+#include "content/data/no_hearts_offer_data.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "playerdata/goods/goods.h"
+#include "shop/offers/no_hearts_offer_views.h"
 #include "support/ui_test.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "views/level/lose/no_event_lives_views.h"
@@ -14,6 +17,29 @@ std::string AdCaption(RestorePanelView& panel, bool priceActive, bool isTicket) 
     panel.SetButtonStates(priceActive, true);
     panel.SetAdIcon(isTicket);
     return panel.ADButton->Caption->Text();
+}
+
+// The bundle's title and the tag beside it that says what a purchase does stay clear of each other in every language.
+TEST_F(LoseViewsTest, TheOffersTitleGivesWayToItsTag) {
+    NoHeartsOfferData offer;
+    offer.Title = "no_hearts_offer_second_wind";
+    offer.Price = "second_wind";
+    offer.Currency = New<Coins>(100);
+    const auto card = Kit::View<NoHeartsOfferCurrencyView>(Root);
+    card->Setup(offer, {}, 3, 0, true);
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Layout::Refresh(*Root);
+        const Node& tag = card->Self().GetInChildren<NoHeartsBubbleOfferView>()->Self();
+        const Label* title = nullptr;
+        for (const auto& label : card->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == Localization::Translate(offer.Title)) title = &*label;
+        }
+        ASSERT_TRUE(title) << language;
+        EXPECT_LE(title->Self().WorldRect().Max().x, tag.WorldRect().Min.x) << language;
+        EXPECT_TRUE(title->FitsItsRect()) << language;
+    }
+    Localization::SetLanguage("English");
 }
 
 // The ad button names what pays for the restore: an ad, or a ticket where the player holds one. The hearts' panel sets
