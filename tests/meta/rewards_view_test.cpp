@@ -43,8 +43,9 @@ Handle<Label> Shown(const RewardsView& view, std::string_view term) {
     return nullptr;
 }
 
-// A sub-tab with little or nothing in it still tells the player something: with no badge yet, a card with a picture
-// says so and how one is won, and the cups end with how a cup is won.
+// A sub-tab with little or nothing in it still tells the player something: with no badge yet, a card with the shapes of
+// badges to come says so, how one is won and leads to the events, and the cups end with how a cup is won and a way to
+// the calendar.
 TEST_F(RewardsViewTest, ABadgesTabWithNothingWonAndTheFewCupsSayHowToWinMore) {
     const auto view = Kit::View<RewardsView>(Root);
     view->Enable();
@@ -57,7 +58,15 @@ TEST_F(RewardsViewTest, ABadgesTabWithNothingWonAndTheFewCupsSayHowToWinMore) {
     EXPECT_EQ(heading->Self().Parent(), how->Self().Parent()) << "on one card";
     EXPECT_GT(heading->Self().WorldRect().Min.y, how->Self().WorldRect().Max().y) << "the heading first";
     const Handle<Node> card = how->Self().Parent();
-    EXPECT_TRUE(card->Get<Kit::Plate>()->Icon->Sprite) << "with a picture";
+    const Handle<Node> coming = card->Find("Coming");
+    ASSERT_TRUE(coming && coming->ActiveInHierarchy()) << "the shapes of the badges to come";
+    EXPECT_EQ(coming->ChildCount(), 3);
+    EXPECT_GT(coming->WorldRect().Min.y, heading->Self().WorldRect().Max().y) << "over the heading";
+    int ways = 0;
+    view->OnBadgesGoClick.Connect(nullptr, [&ways] { ++ways; });
+    view->OnCupsGoClick.Connect(nullptr, [&ways] { ways += 10; });
+    Tap(card->Find("GoToEvents"));
+    EXPECT_EQ(ways, 1) << "a way on to the events";
 
     view->Initialize(RewardsViewState::DailyCups, 0, true, true);
     const Handle<DailyCupYearItemView> year = view->SpawnYear();
@@ -69,6 +78,12 @@ TEST_F(RewardsViewTest, ABadgesTabWithNothingWonAndTheFewCupsSayHowToWinMore) {
     const Handle<Label> hint = Shown(*view, "rewards_tab.cups_hint");
     ASSERT_TRUE(hint);
     EXPECT_LT(hint->Self().WorldRect().Max().y, year->Self().WorldRect().Min.y) << "after the cups";
+    const Handle<Label> cupsHeading = Shown(*view, "rewards_tab.cups_heading");
+    ASSERT_TRUE(cupsHeading);
+    EXPECT_EQ(cupsHeading->Self().Parent(), hint->Self().Parent());
+    EXPECT_GT(cupsHeading->Self().WorldRect().Min.y, hint->Self().WorldRect().Max().y) << "the heading first";
+    Tap(hint->Self().Parent()->Find("GoToCalendar"));
+    EXPECT_EQ(ways, 11) << "a way on to the calendar";
 }
 
 // The view is initialized each time the tab opens: its buttons must still answer one tap once.

@@ -405,6 +405,20 @@ TEST_F(AchievementsTest, AWonBadgeIsKeptOnceAndToldOfOnTheBadgesTab) {
     EXPECT_EQ(Model().GainedBadges.Count(), 1);
 }
 
+// The empty badges lead to the gallery, where the events are, and the cups' hint to the calendar.
+TEST_F(AchievementsTest, TheRewardsTabsWaysOnLeadToTheEventsAndTheCalendar) {
+    DismissPopups();
+    for (const auto& [tab, way, substate] :
+         {std::tuple{"Badges", "GoToEvents", "GalleryState"}, std::tuple{"Cups", "GoToCalendar", "CalendarState"}}) {
+        SCOPED_TRACE(way);
+        Press("TabMainButton/Rewards");
+        Press(Format("BadgesButtonView/{0}", tab));
+        Press(Format("RewardsView/{0}", way));
+        Do("wait 1");
+        EXPECT_EQ(Do("screen")["substate"], substate);
+    }
+}
+
 TEST_F(AchievementsTest, AWonBadgeIsNamedAfterItsAsset) {
     auto& assets = *Container::Current()->Resolve<AssetProvider>();
     Ref<Badge> asset;

@@ -81,9 +81,7 @@ void MyWorkView::Build() {
     const auto gotoCard = Kit::EmptyCard(scroll.Root, "emoji/artist-palette").Top(140);
     _gotoObj = gotoCard;
     _goToPicture = gotoCard->Icon;
-    Kit::Text(gotoCard, "my_works.empty_title", Theme::Heading)
-        ->Self()
-        .SetSiblingIndex(_goToPicture->Self().SiblingIndex() + 1);
+    Kit::EmptyHeading(gotoCard, "my_works.empty_title");
     _goToText = gotoCard->Caption;
     Kit::Place(_goToText->Self()).Height(130);
     _goToButton = Kit::TextButton(gotoCard, "GoTo", "my_works.go").Width(520);

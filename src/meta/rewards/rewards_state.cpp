@@ -68,6 +68,8 @@ void RewardsState::Enter() {
     _rewardsView->OnAchievementsClick.Connect(_visit, [this] { OnAchievementsClick(); });
     _rewardsView->OnDailyCupsClick.Connect(_visit, [this] { OnDailyCupsTabClick(); });
     _rewardsView->OnEventBadgesClick.Connect(_visit, [this] { OnEventBadgeClick(); });
+    _rewardsView->OnCupsGoClick.Connect(_visit, [this] { GoTo(MetaStateType::Calendar); });
+    _rewardsView->OnBadgesGoClick.Connect(_visit, [this] { GoTo(MetaStateType::Gallery); });
     RefreshInformers();
 }
 
@@ -230,6 +232,13 @@ void RewardsState::GoToCalendar(DateTime dateTime) {
     payload->Type = MetaStateType::Calendar;
     payload->CalendarStateData = New<CalendarStateData>();
     payload->CalendarStateData->SelectedMonth = dateTime;
+    _game.Enter<MetaGameState>(payload);
+}
+
+void RewardsState::GoTo(MetaStateType tab) {
+    if (_inputBlocked) return;
+    const auto payload = New<MetaStatePayload>();
+    payload->Type = tab;
     _game.Enter<MetaGameState>(payload);
 }
 

@@ -7,6 +7,7 @@
 namespace Code {
 
 class AchievementsController;
+enum class MetaStateType;
 class AchievementsInfoView;
 class AssetProvider;
 class BottomPanelView;
@@ -68,6 +69,7 @@ private:
     void OnBadgeClick(const Ref<Badge>& badge, const BadgeRewardData& badgeData);
     void OnCloseBadgePopupClick();
     void GoToCalendar(DateTime dateTime);
+    void GoTo(MetaStateType tab);
     void HideInfo();
 
     // Claims, the info window and the gift bubble

@@ -78,21 +78,28 @@ void RewardsView::Build() {
     _scrollRectDailyCups = cups;
     _dailyScrollView = cups.Root;
     // Under the cups that the months have brought so far, how one is won.
-    _cupsHint = Kit::EmptyCard(DailyCupsContent, "emoji/trophy", "rewards_tab.cups_hint").Width(Theme::ContentWidth);
+    const auto cupsHint = Kit::EmptyCard(DailyCupsContent, "emoji/trophy", "rewards_tab.cups_hint");
+    _cupsHint = cupsHint.Width(Theme::ContentWidth);
+    Kit::EmptyHeading(cupsHint, "rewards_tab.cups_heading");
+    _cupsGoButton = Kit::TextButton(cupsHint, "GoToCalendar", "rewards_tab.cups_go").Width(640);
     const auto badges = BuildList(page, EventBadgesContent, true);
     _scrollRectEventBadges = badges;
     _eventsScrollView = badges.Root;
 
     _achievementsLockedText = Notice(page, {});
     _lockedAchievementsGo = _achievementsLockedText->Self().Parent();
-    // With no badge yet the list is empty: the notice fills its place with a picture and a word on how to win one.
+    // With no badge yet the list is empty: the notice fills its place with a word on how to win one;
+    // the shapes of the badges to come stand over it, and a button leads to the events that give them.
     const auto noBadges = Kit::EmptyCard(page, "emoji/sports-medal", "rewards_tab.badges_locked").Top(ListTop + 60);
-    Kit::Paragraph(noBadges, "rewards_tab.badges_empty", Theme::Heading)
-        .Root->SetSiblingIndex(noBadges->Caption->Self().SiblingIndex());
+    Kit::ComingTiles(noBadges, 3);
+    Kit::EmptyHeading(noBadges, "rewards_tab.badges_empty");
+    _badgesGoButton = Kit::TextButton(noBadges, "GoToEvents", "rewards_tab.badges_go").Width(640);
     _lockedEventBadgesGo = noBadges;
 }
 
 void RewardsView::Awake() {
+    _cupsGoButton->OnClick.Connect(this, [this] { OnCupsGoClick.Raise(); });
+    _badgesGoButton->OnClick.Connect(this, [this] { OnBadgesGoClick.Raise(); });
     Localization::OnLanguageChanged().Connect(this, &RewardsView::Translate);
     Translate();
     HideViews();

@@ -118,6 +118,9 @@ public:
     Event<> OnAchievementsClick;
     Event<> OnDailyCupsClick;
     Event<> OnEventBadgesClick;
+    /// The ways on from the cups' hint, to the calendar, and from the empty badges, to the events.
+    Event<> OnCupsGoClick;
+    Event<> OnBadgesGoClick;
 
     Handle<Node> AchievementsContent;
     Handle<Node> DailyCupsContent;
@@ -160,6 +163,8 @@ private:
     Handle<Node> _lockedAchievementsGo;
     Handle<Node> _lockedEventBadgesGo;
     Handle<Node> _cupsHint;
+    Handle<Kit::PushButton> _cupsGoButton;
+    Handle<Kit::PushButton> _badgesGoButton;
     Handle<Node> _achievementsScrollView;
     Handle<Node> _dailyScrollView;
     Handle<Node> _eventsScrollView;

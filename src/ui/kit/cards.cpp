@@ -93,6 +93,24 @@ Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term) {
     return card;
 }
 
+Item<Label> EmptyHeading(const Item<Plate>& card, std::string_view term) {
+    const Item<Label> heading = Paragraph(card, term, Theme::Heading);
+    heading->Self().SetSiblingIndex(card->Icon->Self().SiblingIndex() + 1);
+    return heading;
+}
+
+Item<> ComingTiles(const Item<Plate>& card, int count) {
+    constexpr float tile = 190;
+    const Item<> row = Group(card, "Coming").Height(tile).AsRow(Theme::Gap);
+    row->SetSiblingIndex(card->Icon->Self().SiblingIndex());
+    for (int i = 0; i < count; ++i) {
+        const Item<Image> face = Rounded(Group(row, "Tile").Size(tile), Theme::Line.WithAlpha(0.55f));
+        Icon(face, card->Icon->Sprite, tile * 0.6f, Theme::White.WithAlpha(0.3f));
+    }
+    card->Icon->Self().SetActive(false);
+    return row;
+}
+
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text, const Theme::Tone& tone) {
     const Item<Plate> pill = NewPlate(parent, "Pill", tone, Theme::FullyRound, ThinLip).Size(250, 100);
     pill->Icon = Icon(pill, picture, 80).Left(10).AtY(ThinLip / 2).Pivot(0.5f, 0.5f);

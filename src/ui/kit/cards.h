@@ -57,6 +57,10 @@ Item<Label> LockNotice(Box parent, std::string_view term = {}, float height = 11
 /// What a list shows while it holds nothing yet: a card of 900 with a large picture over a line that says how to fill
 /// it, as tall as what it holds. Add a button to it for a way there.
 Item<Plate> EmptyCard(Box parent, Picture picture, std::string_view term = {});
+/// The heading of an empty card, under its picture: what is missing.
+Item<Label> EmptyHeading(const Item<Plate>& card, std::string_view term = {});
+/// In the place of an empty card's picture, a row of `count` faded tiles in its shape: what the list will hold.
+Item<> ComingTiles(const Item<Plate>& card, int count);
 
 /// A counter of 250 x 100 with its picture at the left end.
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
