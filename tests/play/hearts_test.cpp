@@ -21,6 +21,14 @@ long Count(const Drive::Json& texts, const std::string& text) {
     return std::ranges::count(texts, Drive::Json(text));
 }
 
+// The window's own texts come after everything under it: its title, its line, then each offer's amount, its note on
+// what it gives and costs, and its price.
+std::vector<std::string> Offers(const Drive::Json& texts) {
+    const auto title = std::ranges::find(texts, Drive::Json(Localization::Translate("hearts.refill.title")));
+    if (title == texts.end()) return {};
+    return {title + 2, texts.end()};
+}
+
 // On the shipped tuning, the top bar and the refill window tell the same stock and the same time to the next heart, and
 // the window's offers are the shipped ones: a rewarded ad for its few hearts, and the coins of every missing heart.
 TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
@@ -44,13 +52,21 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(Count(texts, count), 2) << "the window's own panel lies over the bar's";
     EXPECT_EQ(Count(texts, timer()), 2) << texts.dump();
-    // The window's own texts come after everything under it: its title, its line, then each offer's amount and price.
-    const auto title = std::ranges::find(texts, Json(Localization::Translate("hearts.refill.title")));
-    ASSERT_NE(title, texts.end());
-    const std::vector<std::string> offers(title + 2, texts.end());
-    EXPECT_EQ(offers,
-              (std::vector<std::string>{std::to_string(config.AdRestoreAmount), Localization::Translate("common.free"),
-                                        "3", std::to_string(3 * config.CoinSinglePrice)}));
+    const std::string free = Localization::Translate("common.free");
+    EXPECT_EQ(Offers(texts),
+              (std::vector<std::string>{
+                  std::to_string(config.AdRestoreAmount), Localization::Translate("hearts.refill.for_ad"), free, "3",
+                  Localization::Translate("hearts.refill.fill_up"), std::to_string(3 * config.CoinSinglePrice)}));
+
+    // Before the first refill is claimed both offers cost nothing, and their notes tell what each gives for it.
+    Press("EnergyRestoreView/Close");
+    Model().EnergyFreeClaimed = false;
+    Press("EnergyPanelView/Hearts");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    EXPECT_EQ(Offers(Do("screen")["texts"]),
+              (std::vector<std::string>{std::to_string(config.AdRestoreAmount),
+                                        Localization::Translate("hearts.refill.for_ad"), free, "3",
+                                        Localization::Translate("hearts.refill.fill_up_free"), free}));
 }
 
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land

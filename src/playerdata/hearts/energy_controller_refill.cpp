@@ -109,8 +109,10 @@ void EnergyController::UpdateAdItem() {
 
 void EnergyController::UpdatePriceItem() {
     if (!_restoreView) return;
-    const std::optional<int> price = Config().CoinSinglePrice * MissingEnergy();
-    _restoreView->SetCoinOffer(_playerData.Model().EnergyFreeClaimed ? price : std::nullopt, MissingEnergy());
+    const PlayerModel& model = _playerData.Model();
+    const int price = Config().CoinSinglePrice * MissingEnergy();
+    _restoreView->SetCoinOffer(model.EnergyFreeClaimed ? std::optional(price) : std::nullopt, MissingEnergy(),
+                               !model.EnergyFreeClaimed || model.Coins >= price);
 }
 
 void EnergyController::RefillByCoins() {

@@ -12,20 +12,23 @@ using TextSpriteIds::GetSpriteText;
 REGISTER_TEMPLATE(EnergyRestoreView);
 
 void EnergyRestoreItemView::Build(std::string_view buttonName, const Sprite& picture) {
-    const auto card = Kit::Card(Kit::Place(this).Size(403, 560), Theme::Mist).Fill();
-    Kit::Icon(card, picture, 220).Top(44);
-    _amountText = Kit::Text(card, {}, Theme::Title).AtY(-40);
+    const auto card = Kit::Card(Kit::Place(this).Size(403, 610), Theme::Mist).Fill();
+    Kit::Icon(card, picture, 180).Top(30);
+    _amountText = Kit::Text(card, {}, Theme::Title).Height(100).Top(206);
     _amountText->Prefix = "+";
-    Button = Kit::SmallButton(card, buttonName).Size(345, 140).Bottom(40);
+    // What the offer gives and what it costs, so that two offers of one amount tell themselves apart.
+    _noteText = Kit::Paragraph(card, {}, Theme::Caption).FillWidth(24).Height(96).Top(306);
+    Button = Kit::SmallButton(card, buttonName).Size(345, 140).Bottom(36);
 }
 
 void EnergyRestoreItemView::Awake() {
     Button->OnClick.Connect(this, OnClick);
 }
 
-void EnergyRestoreItemView::SetPrice(std::string_view price, int amount) {
+void EnergyRestoreItemView::SetPrice(std::string_view price, int amount, std::string_view noteTerm) {
     Button->Caption->SetText(price);
     _amountText->SetText(std::to_string(amount));
+    _noteText->SetTerm(noteTerm);
 }
 
 void EnergyRestoreView::Build() {
@@ -50,13 +53,15 @@ void EnergyRestoreView::Awake() {
 
 void EnergyRestoreView::SetAdOffer(bool hasTickets, int amount) {
     const std::string byAd = Format("{0} {1}", GetSpriteText(TextSpriteID::Ad), Localization::Translate(FreeTerm));
-    AdItem->SetPrice(hasTickets ? GetSpriteText(TextSpriteID::Ticket) + " 1" : byAd, amount);
+    AdItem->SetPrice(hasTickets ? GetSpriteText(TextSpriteID::Ticket) + " 1" : byAd, amount,
+                     hasTickets ? "hearts.refill.for_ticket" : "hearts.refill.for_ad");
 }
 
-void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount) {
+void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool payable) {
+    PriceItem->Button->SetPayable(payable, true);
     PriceItem->SetPrice(
         price ? Format("{0} {1}", GetSpriteText(TextSpriteID::Coin), *price) : Localization::Translate(FreeTerm),
-        amount);
+        amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
 }
 
 void EnergyRestoreView::CoverBar(const Node& hearts, const Node& coins) {

@@ -15,12 +15,14 @@ public:
     Handle<Kit::PushButton> Button;
 
     void Build(std::string_view buttonName, const Sprite& picture);
-    void SetPrice(std::string_view price, int amount);
+    /// The note under the amount says what the offer gives and costs.
+    void SetPrice(std::string_view price, int amount, std::string_view noteTerm);
 
 private:
     void Awake() override;
 
     Handle<Label> _amountText;
+    Handle<Label> _noteText;
 };
 
 /// The window in which the stock of hearts is refilled.
@@ -39,8 +41,8 @@ public:
 
     /// The ad offer costs a ticket when the player has one.
     void SetAdOffer(bool hasTickets, int amount);
-    /// Without a price it is free.
-    void SetCoinOffer(std::optional<int> price, int amount);
+    /// Without a price it is free. A price the player cannot pay greys; its tap opens the bank.
+    void SetCoinOffer(std::optional<int> price, int amount, bool payable);
     /// Lays the window's hearts and coins exactly over those of the screen it opens on, so that one bar shows.
     void CoverBar(const Node& hearts, const Node& coins);
 
