@@ -10,6 +10,7 @@
 #include "views/events/leagues/leagues_win_panel_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/tournament/tournament_item_views.h"
+#include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
@@ -195,6 +196,45 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
         }
     }
     Localization::SetLanguage(language);
+}
+
+// Mid-slide, the carousel's cards are never cut at a line inside the window: where its clip ends short of the window's
+// side, as on a window wider than the column, the card that runs on past it fades out into the ground there.
+TEST_F(WinViewsTest, TheCarouselsCardsFadeOutWhereTheirClipEndsInsideTheWindow) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto win = Kit::View<GameplayWinView>(root);
+        win->Self().Stretch();
+        CardsScrollWinView& carousel = *win->CardsScrollWinView;
+        for (const char* name : {"First", "Second", "Third"}) {
+            const auto card = Kit::Group(carousel.ContentRect, name)
+                                  .Size(CardsScrollWinView::CardSize.x, CardsScrollWinView::CardSize.y);
+            carousel.AddView(card.With<ICardWinView>());
+        }
+        // Halfway from the second card to the third: both run on past the carousel's sides.
+        carousel.ContentRect->SetAnchoredPosition(
+            {-1.5f * (CardsScrollWinView::CardSize.x + CardsScrollWinView::Padding), 0});
+        Loop::Frame();
+        Layout::Refresh(*root);
+        Loop::Frame();
+
+        const List<Handle<RectMask>> clips = carousel.Self().GetAllInChildren<RectMask>();
+        ASSERT_EQ(clips.Count(), 1);
+        const Node& clip = clips[0]->Self();
+        const Rect shown = clip.WorldRect();
+        for (const bool left : {true, false}) {
+            SCOPED_TRACE(left ? "left" : "right");
+            const float edge = left ? shown.Min.x : shown.Max().x;
+            if (edge <= 1 || edge >= window.x - 1) continue;
+            const Handle<Node> fade = clip.Find(left ? "LeftFade" : "RightFade");
+            ASSERT_TRUE(fade) << "a clip that ends inside the window at " << edge << " shades its side";
+            const Image& shade = *fade->Get<Image>();
+            EXPECT_NEAR(left ? fade->WorldRect().Min.x : fade->WorldRect().Max().x, edge, 1);
+            ASSERT_TRUE(shade.Gradient);
+            EXPECT_GT((left ? shade.Gradient->TopLeft : shade.Gradient->TopRight).A, 0.9f) << "into the ground";
+            EXPECT_LT((left ? shade.Gradient->TopRight : shade.Gradient->TopLeft).A, 0.1f) << "from the card";
+        }
+        win->Self().Destroy();
+    });
 }
 
 // An event that ends while the win screen shows takes its button out of the column, and the buttons above close up,

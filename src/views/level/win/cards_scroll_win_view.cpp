@@ -3,6 +3,7 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/tween_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/scroll_snap.h"
 
 namespace Code {
@@ -11,6 +12,8 @@ namespace {
 constexpr float StartPosY = 330;
 constexpr float EndPosY = 420;
 constexpr float Step = CardsScrollWinView::CardSize.x + CardsScrollWinView::Padding;
+// How far past the column the cards show as they fade out.
+constexpr float RunOn = 120;
 
 /// From the content's left edge to that of a card.
 float CardX(int index) {
@@ -36,11 +39,22 @@ void WinScrollCircleView::SetState(bool isActive) {
 void CardsScrollWinView::Build() {
     const auto carousel = Kit::Place(this).Size(CardX(1), CardSize.y).Bottom(EndPosY);
     CanvasGroup = carousel.With<Engine::CanvasGroup>();
-    const auto scroll = Kit::ScrollArea(carousel, Axis::Horizontal);
+    // On a window wider than the column the cards run on past its edges, where they fade out into the ground, so that
+    // none is cut at a line in the middle of the screen; a phone's edges cut them.
+    const auto clip = Kit::Clip(carousel).FillWidth(-RunOn).FillHeight();
+    const auto scroll = Kit::Add<ScrollRect>(clip).FillHeight().Width(CardX(1));
+    scroll->Horizontal = true;
+    scroll->Vertical = false;
+    scroll->Content = Kit::Group(scroll, "Content").FillHeight().Left();
+    _fades = Kit::SideFades(scroll, clip, Handle<Image>(), RunOn);
     ContentRect = scroll->Content;
     _snap = scroll.With<ScrollSnap>();
     _snap->SnapOffset = Padding;
     _circleCanvasGroup = Kit::Row(carousel, 16).Height(20).Bottom(-34).With<Engine::CanvasGroup>();
+}
+
+void CardsScrollWinView::SetGround(Handle<Image> ground) {
+    _fades->Ground = ground;
 }
 
 void CardsScrollWinView::AddView(Handle<ICardWinView> view) {

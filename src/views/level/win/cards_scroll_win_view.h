@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class ScrollEdgeFade;
 class ScrollSnap;
 
 /// A card of the win screen's carousel. It should be `CardsScrollWinView::CardSize` large.
@@ -40,6 +41,8 @@ public:
     int PendingViews = 0;
 
     void Build();
+    /// The picture behind the carousel, into which its cards fade where they run on past the column.
+    void SetGround(Handle<Image> ground);
 
     int ViewsAmount() const { return _views.Count(); }
     void AddView(Handle<ICardWinView> view);
@@ -67,6 +70,7 @@ private:
     Handle<Engine::CanvasGroup> _circleCanvasGroup;
     /// A drag of the player's comes to rest on a whole card, never between two.
     Handle<ScrollSnap> _snap;
+    Handle<ScrollEdgeFade> _fades;
     List<Handle<WinScrollCircleView>> _circleViews;
     List<Handle<ICardWinView>> _views;
     Tween _sequence;

@@ -45,6 +45,7 @@ void GameplayWinView::Reset() {
     _customWinText->Color.A = 0;
     _sunburst->Alpha = 0;
     _customBg->Alpha = 0;
+    CardsScrollWinView->SetGround(_whiteBg);
     ToggleOffersPanel(false);
     WinScreenRewardsPanelView->HideCanvas();
     ToggleCongratsText(false);
@@ -124,6 +125,7 @@ void GameplayWinView::ShowCustomBg(const Sprite& sprite, const GradientColors& c
     _bgPattern->Color = sprite ? patternColor : Theme::Clear;
     _bgPattern->Self().SetLocalRotation(rotation);
     Tweens::Fade(_customBg, 1, 0.3f).SetLink(_fades);
+    CardsScrollWinView->SetGround(_bgGradient);
 }
 
 void GameplayWinView::SetAnimationSpeeds(float speed) {

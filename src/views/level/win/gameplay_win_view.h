@@ -88,7 +88,7 @@ private:
     Handle<CanvasGroup> _customBg;
     Handle<Image> _bgGradient;
     Handle<Image> _bgPattern;
-    Handle<Node> _whiteBg;
+    Handle<Image> _whiteBg;
     Handle<Node> _blocker;
     Handle<Button> _speedUpButton;
     /// Owns the fades that `Reset` undoes.

@@ -85,6 +85,7 @@ void GameplayWinView::BuildLowerPart(Kit::Box parent) {
     _bottPart = Kit::Group(parent, "LowerPart").Fill();
     _bottPanel = Kit::Group(_bottPart, "BottomPanel").Size(Theme::ContentWidth, 0).Bottom();
     CardsScrollWinView = Kit::View<Code::CardsScrollWinView>(_bottPanel);
+    CardsScrollWinView->SetGround(_whiteBg);
     WinScreenRewardsPanelView = Kit::View<Code::WinScreenRewardsPanelView>(_bottPanel);
     WinScreenButtonsView = Kit::View<Code::WinScreenButtonsView>(_bottPanel);
 }
