@@ -18,6 +18,7 @@
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/rewards/achievement_item_view.h"
 #include "meta/rewards/achievement_plate_view.h"
+#include "meta/rewards/rewards_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/goods/currency_processor.h"
@@ -280,6 +281,30 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     ASSERT_EQ(landed.Count(), 1) << "the plate comes down once the coins are in";
     EXPECT_TRUE(landed[0]->Self().WorldRect().Overlaps(top->Self().WorldRect()))
         << "over the top bar, clear of the tab";
+}
+
+// A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.
+TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<RewardsView>();
+    ASSERT_TRUE(tab);
+    Handle<Label> title;
+    for (const Handle<Label>& label : tab->Self().GetAllInChildren<Label>()) {
+        if (label->Term() == "rewards_tab.title") title = label;
+    }
+    ASSERT_TRUE(title);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly("achievement_golden_tiles");
+        Plates().ShowAchievementPlates();
+        Do("wait 1");
+        const auto landed = ShownPlates();
+        ASSERT_EQ(landed.Count(), 1);
+        EXPECT_GT(landed[0]->Self().WorldRect().Min.y, title->Self().WorldRect().Max().y)
+            << "the plate covers the tab's title";
+    }
 }
 
 TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScreen) {

@@ -17,11 +17,12 @@ void AchievementPlateView::Build() {
     _canvasGroup = place.With<CanvasGroup>();
     const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 56).Fill();
     _button = card;
-    const auto medal = Kit::Group(card, "Medal").Size(180).Left(24).AtY(0).Pivot(0.5f, 0.5f);
+    // Low enough to stand within the top bar, so that the first plate covers none of the tab under it.
+    const auto medal = Kit::Group(card, "Medal").Size(124).Left(30).AtY(0).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
-    _achievementImage = Kit::Icon(medal, {}, 180);
-    _titleText = Kit::Text(card, {}, Theme::Strong).Width(MaxFill).Left(200).Top(30).TextAligned(TextAlign::Left);
-    _progressFill = Kit::Bar(card, Theme::Green, 64).Width(MaxFill).Left(200).Bottom(44);
+    _achievementImage = Kit::Icon(medal, {}, 124);
+    _titleText = Kit::Text(card, {}, Theme::Strong).Width(MaxFill).Left(170).Top(14).TextAligned(TextAlign::Left);
+    _progressFill = Kit::Bar(card, Theme::Green, 46).Width(MaxFill).Left(170).Bottom(26);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = Kit::Text(_progressFill->Self(), {}, Theme::Small.In(Theme::Ink)).Fill();
 }

@@ -13,7 +13,7 @@ struct AchievementProgress;
 class AchievementPlateView : public Behaviour {
 public:
     static constexpr float MaxFill = 820;
-    static constexpr float Height = 230;
+    static constexpr float Height = 150;
 
     Event<> OnButtonClick;
 
