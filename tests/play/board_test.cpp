@@ -481,8 +481,10 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         };
         const auto noTileUnderAnIcon = [&] {
             for (const auto& cell : Level().LevelData()->CellIndices) {
+                const int column = cell % Data->Width;
+                const int row = cell / Data->Width;
                 const Vector2 corner =
-                    camera.WorldToScreenPoint({cell % Data->Width - 0.5f, cell / Data->Width + 0.5f});
+                    camera.WorldToScreenPoint({static_cast<float>(column) - 0.5f, static_cast<float>(row) + 0.5f});
                 if (corner.y > offers.ScreenColumnFoot() && corner.x < offers.ScreenReach() - 0.5f) return false;
             }
             return true;

@@ -57,6 +57,7 @@ StageResult RunStage(const std::string& name, const std::string& folder) {
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     variables.push_back(fmt::format("{}={}", StartedVariable, start.time_since_epoch().count()));
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
 
