@@ -228,6 +228,7 @@ TEST_F(BookEventTest, ABookEndedShortOfItsLastPageIsNotCongratulatedAsFinished) 
 }
 
 TEST_F(BookEventTest, AReadyPageIsRecalledAfterAWinAtMostOnceInItsDelay) {
+    ShowPopupsInARow(2);
     KeepOnly({ThisWeeksBook});
     StartAt(30, Monday);
     DismissPopups();

@@ -519,6 +519,8 @@ TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksTo
 
     Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Later"); }, 15);
     EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("CollectionsUnlockedView", "ExitView"))));
+    // The gallery shows one window a visit: the stories' comes at the next.
+    EnterGallery();
     Driver().WaitUntil([this] { return CanPress("StoriesUnlockedView/Later"); }, 15);
     EXPECT_THAT(windowsAfterBack(), Not(Contains(AnyOf("StoriesUnlockedView", "ExitView"))));
     EXPECT_EQ(Do("screen")["substate"], "GalleryState");

@@ -133,6 +133,7 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
 }
 
 TEST_F(DiggingEventTest, TheWindowWaitsForAPopupOfTheGalleryToCloseBeforeItOpensItself) {
+    ShowPopupsInARow(2);
     KeepOnly({Cove, "UniversalTreasureChest"});
     StartAt(30, Saturday);
     ASSERT_TRUE(CanPress("UniversalOfferView/Close"));

@@ -2,6 +2,7 @@
 
 #include "content/configs/combined_events_list.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "content/configs/lava_config.h"
 #include "content/configs/tile_rush_config.h"
 #include "content/configs/wheel_config.h"
@@ -23,7 +24,7 @@ void EventPlayTest::StartAt(int completedLevels, Day day) {
 
 void EventPlayTest::Relaunch(double secondsAway, double settle) {
     Restart(secondsAway);
-    if (_kept) TrimSchedule();
+    if (_kept || _popupsInARow) TrimSchedule();
     if (settle > 0) Do("wait " + std::to_string(settle));
 }
 
@@ -32,6 +33,8 @@ void EventPlayTest::TrimSchedule() {
     const auto configs = Container::Current()->Resolve<ConfigsProvider>();
     Driver().WaitUntil(
         [&] { return configs->EventsConfig && configs->OffersConfig && configs->ScheduledCollectionsConfig; }, 10);
+    if (_popupsInARow) configs->GameConfig->MaxPopupsInQueue = *_popupsInARow;
+    if (!_kept) return;
     const CombinedEventsList schedule(configs->EventsConfig, configs->OffersConfig,
                                       configs->ScheduledCollectionsConfig);
     for (const Ref<EventData>& record : schedule.Records()) {

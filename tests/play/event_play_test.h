@@ -28,6 +28,9 @@ protected:
     /// Takes every other event and offer off the schedule in the launches that follow, so that none gets in the way.
     /// The tiles rush, the wheel and the lava event go too, unless "tiles_rush", "wheel" or "lava" is kept.
     void KeepOnly(std::vector<std::string> remoteIds) { _kept = std::move(remoteIds); }
+    /// Lets the menu's visits show so many popups in a row in the launches that follow, where the shipped game shows
+    /// one, for a test of how popups that come together get along.
+    void ShowPopupsInARow(int count) { _popupsInARow = count; }
 
     /// The live record.
     Code::PlayerModel& Model();
@@ -59,4 +62,5 @@ private:
 
     /// Unset: the shipped schedule stands.
     std::optional<std::vector<std::string>> _kept;
+    std::optional<int> _popupsInARow;
 };

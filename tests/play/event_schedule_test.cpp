@@ -16,6 +16,7 @@
 #include "playerdata/goods/goods.h"
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/feature_events.h"
+#include "ui/popups/popup_shower.h"
 
 using namespace Code;
 
@@ -93,6 +94,29 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
         ASSERT_EQ(Do("screen")["substate"], "GalleryState") << Do("screen")["windows"].dump() << " at hour " << hour;
     }
     EXPECT_EQ(seen.Count(), firstLevels.Count());
+}
+
+// A visit to the gallery greets the player with one popup, however many events and offers ask to be shown: at the
+// first gallery of a launch, and at the one that a won level comes back to.
+TEST_F(EventScheduleTest, AVisitToTheGalleryShowsOneOfThePopupsThatAsk) {
+    StartAt(30, Monday);
+    auto& queue = Get<PopupShower>();
+    // The popups that the visit shows: those whose last show is its moment.
+    const auto shown = [this] {
+        int latest = 0, count = 0;
+        for (const auto& [id, time] : Model().PopupLastShownTimes) latest = std::max(latest, time);
+        for (const auto& [id, time] : Model().PopupLastShownTimes) count += time == latest;
+        return count;
+    };
+    for (const char* visit : {"the launch", "the return from a level"}) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(Driver().WaitUntil([&] { return queue.ShowingPopups; }, 10));
+        EXPECT_GT(queue.PopupsOnThisTrigger().Count(), 1) << "several ask";
+        EXPECT_EQ(shown(), 1);
+        DismissPopups();
+        Press("GalleryView/Play");
+        WinAndReturn();
+    }
 }
 
 TEST_F(EventScheduleTest, AnEventWhoseDownloadSizeCannotBeToldAsksAgainAndRuns) {

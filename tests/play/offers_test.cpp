@@ -537,6 +537,7 @@ TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {
 }
 
 TEST_F(OffersTest, AnOfferThatEndsLeavesTheBackKeyToThePopupOfAnother) {
+    ShowPopupsInARow(2);
     KeepOnly({"StarterPackWelcome", "UniversalTreasureChest"});
     StartAt(30, Monday);
     ASSERT_TRUE(CanPress("OfferView/Close"));
@@ -578,6 +579,7 @@ TEST_F(OffersTest, ViewsShowOnlyTheBoostersAndLinksThatAPatchLeft) {
 }
 
 TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
+    ShowPopupsInARow(2);
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Monday);
     DismissPopups();

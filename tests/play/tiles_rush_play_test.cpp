@@ -35,6 +35,12 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     ASSERT_TRUE(TilesRush().CardView()) << "the window is open at noon";
     const int coins = Model().Coins;
     Do("advance 1");
+    // The gallery shows one popup a visit, and the road's comes after the windows of the collections that the record
+    // opened all at once.
+    for (int visit = 0; visit < 10 && Model().TileRushClaimedTiles > 0; ++visit) {
+        ReturnToGallery();
+        DismissPopups();
+    }
     EXPECT_GT(Model().TileRushIndex + Model().TileRushProgress, 0) << "the level's tiles were credited";
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
 
