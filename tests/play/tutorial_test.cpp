@@ -82,6 +82,19 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
 }
 
+// Once the tutorials have led the player to a first picture and it is won, the gallery shows what to play next: its
+// play button, which starts the next picture.
+TEST_F(TutorialTest, TheFirstGalleryAfterTheTutorialsOffersTheNextPicture) {
+    Do("advance 4");
+    Do("wait 2");
+    const Json record = Do("record")["record"];
+    ASSERT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_pick_picture")), 1) << "the gallery's tutorial is done";
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    const std::string level = Do("board")["level"];
+    EXPECT_FALSE(level.starts_with("tutorial")) << level;
+}
+
 // The rows' explanation is the whole of a tutorial in the menu, and interrupts once: it says where tidying is
 // switched on, and the back key closes it as a tap does, leaving the switch as the player has it.
 TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClosesIt) {
