@@ -307,6 +307,32 @@ TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
     }
 }
 
+// A flight that sets off while plates stand over the top bar, such as a popup's reward, has them make way: they fly up
+// and out before the coins reach the counter, instead of letting the coins pass under them.
+TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOffUnderThem) {
+    PendOnly("achievement_golden_tiles");
+    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(top && top->CoinsView);
+    Plates().ShowAchievementPlates();
+    Do("wait 1");
+    const auto standing = ShownPlates();
+    ASSERT_EQ(standing.Count(), 1);
+    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect())) << "it stands";
+
+    const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
+        30, Screen::Size() * 0.5f, true, false, true);
+    Do("wait 0.5");
+    ASSERT_FALSE(flight.IsResolved());
+    for (int frames = 0; frames < 600 && !flight.IsResolved(); ++frames) {
+        for (const auto& plate : ShownPlates()) {
+            ASSERT_FALSE(plate->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect()))
+                << "a plate still covers the coins counter while coins fly to it, after " << frames << " frames";
+        }
+        Do("wait 0.0167");
+    }
+    EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
+}
+
 TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScreen) {
     PendOnly("achievement_golden_tiles");
     Plates().ShowAchievementPlates();

@@ -52,6 +52,7 @@ void AchievementsPlatesController::ShowAchievementPlates() {
     const int round = ++_round;
     FlightsLanded().Then(this, [this, round, container] {
         if (round != _round || !container) return;
+        WatchFlights(true);
         container->AnimateDrop().Then(this, [this, round] {
             if (round == _round) DisposePlateViews();
         });
@@ -67,8 +68,25 @@ Promise<> AchievementsPlatesController::FlightsLanded() {
     co_await Promises::All(List<Promise<>>{_coinsFlight.Landed(), _ticketsFlight.Landed(), _heartsFlight.Landed()});
 }
 
+void AchievementsPlatesController::WatchFlights(bool watch) {
+    for (CurrencyFlightController* flight : {static_cast<CurrencyFlightController*>(&_coinsFlight),
+                                             static_cast<CurrencyFlightController*>(&_ticketsFlight),
+                                             static_cast<CurrencyFlightController*>(&_heartsFlight)}) {
+        flight->OnTakeOff.Disconnect(this);
+        if (watch) flight->OnTakeOff.Connect(this, &AchievementsPlatesController::MakeWayForFlight);
+    }
+}
+
+/// A flight that sets off while the plates stand, such as a popup's reward, would pass under them into the bar: they
+/// leave for it, as they would at their end.
+void AchievementsPlatesController::MakeWayForFlight() {
+    WatchFlights(false);
+    if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
+}
+
 void AchievementsPlatesController::DisposePlateViews() {
     ++_round;
+    WatchFlights(false);
     if (!_configsProvider.AchievementsConfig->PlatesEnabled) return;
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) {
         container->DisposeViews();

@@ -30,6 +30,9 @@ public:
 private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
     Promise<> FlightsLanded();
+    /// Plates that stand over the top bar make way for what flies into it.
+    void WatchFlights(bool watch);
+    void MakeWayForFlight();
 
     SceneObjectContainer& _scene = Inject();
     AchievementsController& _achievementsController = Inject();

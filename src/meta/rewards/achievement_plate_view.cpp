@@ -74,10 +74,20 @@ Tween AchievementPlateView::Track(Tween tween) {
 }
 
 Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
+    _lifted = false;
     co_await Drop(positionY, time);
-    co_await AnimateProgressBar();
-    co_await WaitInterval(0.35f);
+    if (!_lifted) co_await AnimateProgressBar();
+    if (!_lifted) co_await WaitInterval(0.35f);
     co_await AnimateHide(false);
+}
+
+void AchievementPlateView::Lift() {
+    if (std::exchange(_lifted, true)) return;
+    // The steps under way end at once, and the plate flies up from where it is now rather than from where it would
+    // have landed: a tween reads its start in its first update.
+    const Vector2 position = Self().AnchoredPosition();
+    DisposeTweens();
+    Self().SetAnchoredPosition(position);
 }
 
 Promise<> AchievementPlateView::Drop(float positionY, float time) {
@@ -106,6 +116,7 @@ Promise<> AchievementPlateView::AnimateProgressBar() {
         co_return;
     }
     co_await AnimateProgressBarLevel(true, false);
+    if (_lifted) co_return;
     IncreaseCurrentStage();
     co_await ShowNewIcon();
     co_await AnimateProgressBar();
@@ -178,6 +189,10 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop() {
         drops.Add(_views[i]->AnimateDrop(y, 0.5f * static_cast<float>(i + 1)));
     }
     return Promises::All(drops);
+}
+
+void AchievementPlateViewsContainer::LiftViews() {
+    for (const Handle<AchievementPlateView>& plate : _views) plate->Lift();
 }
 
 void AchievementPlateViewsContainer::DisposeViews() {

@@ -22,6 +22,8 @@ public:
     void SetPosition(Vector2 position);
     Promise<> AnimateDrop(float positionY, float time);
     Promise<> AnimateHide(bool isInstant);
+    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar.
+    void Lift();
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
     void DisposeTweens();
     float FillWidth() const;
@@ -51,6 +53,7 @@ private:
     int _stagePlateIndex = 0;
     int _completedStage = 0;
     int _maxProgress = 0;
+    bool _lifted = false;
     float _fillDuration = 0;
     Ref<AchievementData> _achievementData;
     List<Tween> _tweens;
@@ -66,6 +69,8 @@ public:
     void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
                     float barFillDuration);
     Promise<> AnimateDrop();
+    /// The plates make way for what flies over the top bar: they leave at once, and the drop resolves as they have.
+    void LiftViews();
     void DisposeViews();
 
 private:

@@ -25,6 +25,7 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
     if (useStoredAmount) amount = _storedAmount;
     if (!window || amount == 0) co_return;
+    OnTakeOff.Raise();
 
     // The stored amount has been held back since it was stored. A flight of another amount drops it, and lets it
     // show at once.

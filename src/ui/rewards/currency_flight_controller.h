@@ -25,6 +25,8 @@ public:
     void ResetStoredAmount() { UpdateReserved(-std::exchange(_storedAmount, 0)); }
     /// Resolves once every flight under way has landed in the bar; at once when none is under way.
     Promise<> Landed();
+    /// Raised as a flight sets off for its bar.
+    Event<> OnTakeOff;
 
 protected:
     Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
