@@ -88,7 +88,8 @@ TEST_F(TutorialTest, TheFirstGalleryAfterTheTutorialsOffersTheNextPicture) {
     Do("advance 4");
     Do("wait 2");
     const Json record = Do("record")["record"];
-    ASSERT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_pick_picture")), 1) << "the gallery's tutorial is done";
+    ASSERT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_pick_picture")), 1)
+        << "the gallery's tutorial is done";
     Do("press GalleryView/Play");
     Do("wait 3");
     const std::string level = Do("board")["level"];
