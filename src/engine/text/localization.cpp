@@ -71,8 +71,10 @@ const std::string* FindIn(const std::string& code, const std::string& term) {
     return entry == table.end() ? nullptr : &entry->second;
 }
 
+// A counted text may say none in words of its own, "term.zero", where "0 of them" would read wrong.
 const std::string* FindForm(const std::string& code, const std::string& term, std::optional<long long> count) {
-    const std::string* text = count ? FindIn(code, Format("{0}.{1}", term, PluralForm(code, *count))) : nullptr;
+    const std::string* text = count == 0 ? FindIn(code, term + ".zero") : nullptr;
+    if (!text && count) text = FindIn(code, Format("{0}.{1}", term, PluralForm(code, *count)));
     if (!text) text = FindIn(code, term);
     if (!text) text = FindIn(code, term + ".other");
     return text || code == English ? text : FindForm(English, term, count);

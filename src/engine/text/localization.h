@@ -18,7 +18,7 @@ using Parameters = std::vector<std::pair<std::string, std::string>>;
 std::string Translate(std::string_view term);
 std::string TranslateInto(std::string_view term, std::string_view language);
 /// Fills in "{name}". When a parameter is a whole number, the term's plural form for it is used if there is one:
-/// "levels.one", "levels.few", "levels.many" or "levels.other" for "levels".
+/// "levels.one", "levels.few", "levels.many" or "levels.other" for "levels", and "levels.zero" before them for 0.
 std::string Translate(std::string_view term, const Parameters& parameters);
 /// The term's plural form for `count`: "levels.few" for 3 in Russian, say.
 std::string TranslateFor(std::string_view term, long long count);

@@ -141,14 +141,24 @@ TEST_F(TextTest, ACountedTextTakesTheFormOfTheNumberItShows) {
                                   {"t.left.few", "Осталось {0} уровня: {1}"},
                                   {"t.left.many", "Осталось {0} уровней: {1}"}});
     Localization::AddTerms("de", {{"t.left", "noch {0}: {1}"}});
-    const std::array<const char*, 3> cases[] = {
-        {"English", "1", "1 level left: x"},         {"English", "0", "0 levels left: x"},
-        {"Russian", "21", "Остался 21 уровень: x"},  {"Russian", "3", "Осталось 3 уровня: x"},
-        {"Russian", "11", "Осталось 11 уровней: x"}, {"German", "2", "noch 2: x"},
+    // A zero line of its own is taken for none, in the language that has it.
+    Localization::AddTerms("en", {{"t.shared.one", "shared with {0}"}, {"t.shared.other", "shared with {0}"}});
+    Localization::AddTerms("en", {{"t.shared.zero", "all yours"}});
+    Localization::AddTerms("fr", {{"t.shared.one", "partagé avec {0}"}, {"t.shared.other", "partagé avec {0}"}});
+    const std::array<const char*, 4> cases[] = {
+        {"English", "t.left", "1", "1 level left: x"},
+        {"English", "t.left", "0", "0 levels left: x"},
+        {"Russian", "t.left", "21", "Остался 21 уровень: x"},
+        {"Russian", "t.left", "3", "Осталось 3 уровня: x"},
+        {"Russian", "t.left", "11", "Осталось 11 уровней: x"},
+        {"German", "t.left", "2", "noch 2: x"},
+        {"English", "t.shared", "0", "all yours"},
+        {"English", "t.shared", "2", "shared with 2"},
+        {"French", "t.shared", "0", "partagé avec 0"},
     };
-    for (const auto& [language, count, text] : cases) {
+    for (const auto& [language, term, count, text] : cases) {
         Localization::SetLanguage(language);
-        EXPECT_EQ(Localization::TranslateCount("t.left", std::stoll(count), "x"), text) << language << count;
+        EXPECT_EQ(Localization::TranslateCount(term, std::stoll(count), "x"), text) << language << term << count;
     }
 }
 

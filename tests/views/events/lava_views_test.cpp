@@ -1,7 +1,10 @@
+#include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
 #include "events/lava/lava_event_controller.h"
 #include "support/ui_test.h"
 #include "views/events/lava/lava_barrel_view.h"
+#include "views/events/lava/lava_claim_reward_view.h"
 #include "views/events/lava/lava_event_find_players_view.h"
 #include "views/events/lava/lava_event_main_view.h"
 #include "views/events/lava/lava_player_icon.h"
@@ -152,6 +155,28 @@ TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     Press(middle);
     Release(middle);
     Loop::Run(1);
+}
+
+// A lone winner is told that the whole prize is theirs, in every language, rather than that it was shared with 0.
+TEST_F(LavaViewsTest, ALoneWinnersPrizeIsTheirsAloneAndASharedOneCountsTheOthers) {
+    const auto view = Kit::View<LavaClaimRewardView>(Root);
+    const auto texts = [&] {
+        std::string all;
+        for (const Handle<Label>& label : view->Self().GetAllInChildren<Label>()) all += label->Text() + "|";
+        return all;
+    };
+    for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Russian"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        view->Setup(250, "x", 0);
+        const std::string alone = texts();
+        EXPECT_NE(alone.find(Localization::Translate("lava.shared.zero")), std::string::npos) << alone;
+        EXPECT_EQ(alone.find('0', alone.find("250") + 3), std::string::npos) << alone;
+        view->Setup(250, "x", 3);
+        EXPECT_NE(texts().find(Localization::TranslateCount("lava.shared", 3)), std::string::npos);
+        EXPECT_NE(texts().find('3'), std::string::npos);
+    }
+    Localization::SetLanguage("English");
 }
 
 }  // namespace
