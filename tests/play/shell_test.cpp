@@ -229,6 +229,21 @@ TEST_F(ShellTest, TheLanguageWindowHasOneButtonALanguageAndStaysOpenOnAChoice) {
     Localization::SetLanguage("English");
 }
 
+// The language list opens over the settings and takes their place: one panel over one dim, with no settings title or
+// close button showing around it, and closing it brings the settings back as they were.
+TEST_F(ShellTest, ThePopupOverAnotherTakesItsPlaceUntilItCloses) {
+    const std::string settings = Localization::Translate("settings.title");
+    OpenSettings();
+    ASSERT_THAT(OnScreen("texts"), Contains(settings));
+    Press("SettingsView/Language");
+    EXPECT_THAT(OnScreen("texts"), Not(Contains(settings)));
+    EXPECT_THAT(OnScreen("texts"), Contains("Deutsch"));
+    Press("SettingsLanguageView/Close");
+    Do("wait 0.5");
+    EXPECT_THAT(OnScreen("texts"), Contains(settings));
+    EXPECT_THAT(OnScreen("windows"), Contains("SettingsView"));
+}
+
 TEST_F(ShellTest, OnlyAGoodRatingOpensTheStore) {
     const auto ask = [&](const List<std::string>& buttons) {
         const auto answer = Get<RateUsViewController>().ShowPopup(WindowShowPosition::WinScreenAfterAnimations);

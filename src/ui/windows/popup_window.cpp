@@ -3,12 +3,45 @@
 #include "ui/kit/frames.h"
 
 namespace Code {
+namespace {
+
+/// The popups that are open, in the order they were shown: the last is the one on top.
+Static<List<Handle<PopupWindow>>> Open;
+
+/// Forgets the popups that have gone or were switched off without hiding.
+void ForgetClosed() {
+    Open->RemoveAll([](const Handle<PopupWindow>& popup) { return !popup || !popup->Self().ActiveInHierarchy(); });
+}
+
+}  // namespace
 
 Kit::PopupFrame PopupWindow::BuildPopup(float width) {
     const Kit::PopupFrame popup = Kit::Popup(this, width);
     _back = popup.Back;
     _panel = popup.Panel;
     return popup;
+}
+
+Promise<> PopupWindow::Show() {
+    ForgetClosed();
+    Open->Remove(this);
+    if (!Open->IsEmpty()) Open->Last()->SetCovered(true);
+    Open->Add(this);
+    SetCovered(false);
+    return UiWindow::Show(_back, _panel);
+}
+
+Promise<> PopupWindow::Hide(float duration) {
+    const bool wasOnTop = !Open->IsEmpty() && Open->Last() == Handle<PopupWindow>(this);
+    Open->Remove(this);
+    ForgetClosed();
+    if (wasOnTop && !Open->IsEmpty()) Open->Last()->SetCovered(false);
+    return UiWindow::Hide(_back, _panel, duration);
+}
+
+void PopupWindow::SetCovered(bool covered) {
+    if (_back) _back->Self().SetActive(!covered);
+    if (_panel) _panel->SetActive(!covered);
 }
 
 }  // namespace Code

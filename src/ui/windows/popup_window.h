@@ -4,11 +4,12 @@
 
 namespace Code {
 
-/// A window that is a panel over a dimmed background. It starts switched off.
+/// A window that is a panel over a dimmed background. It starts switched off. A popup shown over another that is still
+/// open takes the other's place on the screen until it hides again, so that one panel shows over one dim.
 class PopupWindow : public UiWindow {
 public:
-    Promise<> Show() { return UiWindow::Show(_back, _panel); }
-    Promise<> Hide(float duration = HideDuration) { return UiWindow::Hide(_back, _panel, duration); }
+    Promise<> Show();
+    Promise<> Hide(float duration = HideDuration);
 
 protected:
     /// Makes the kit's popup and sets `_back` and `_panel`. A view with another look sets them itself.
@@ -18,6 +19,10 @@ protected:
 
     Handle<Image> _back;
     Handle<Node> _panel;
+
+private:
+    /// Hides or brings back the backdrop and the panel, while a popup over it is open.
+    void SetCovered(bool covered);
 };
 
 }  // namespace Code
