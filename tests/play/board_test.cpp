@@ -490,16 +490,22 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             return true;
         };
         EXPECT_TRUE(noTileUnderAnIcon());
-        // A board with room below the icons, as a picture's outline often leaves, starts whole beside them.
-        fitZoom(8);
-        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-        List<std::string> rows = List<std::string>::Filled(11, std::string(8, '^'));
-        for (int row = 0; row < 4; ++row) rows[row] = "...^^^^^";
-        Play(rows);
-        Do("wait 2");
+        // A board of that size whose first rows leave the three cells at their left empty, as a picture's outline
+        // often does, and the board's edges on the screen.
+        const auto playOutline = [&](int columns, int rows, int open) {
+            fitZoom(columns);
+            Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+            List<std::string> outline = List<std::string>::Filled(rows, std::string(columns, '^'));
+            for (int row = 0; row < open; ++row) outline[row].replace(0, 3, "...");
+            Play(outline);
+            Do("wait 2");
+            return std::pair{camera.WorldToScreenPoint({-0.5f, 0}).x, camera.WorldToScreenPoint({columns - 0.5f, 0}).x};
+        };
+        // A board with room below the icons starts whole beside them.
+        const auto [left, right] = playOutline(8, 11, 4);
         EXPECT_TRUE(noTileUnderAnIcon());
-        EXPECT_GE(edges().first, -0.5f) << "the board starts whole";
-        EXPECT_LE(edges().second, Screen::Size().x + 0.5f);
+        EXPECT_GE(left, -0.5f) << "the board starts whole";
+        EXPECT_LE(right, Screen::Size().x + 0.5f);
         playNew(8, 11);
         for (int drag = 0; drag < 6; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
         EXPECT_GT(edges().first, column) << "the left edge comes clear of the column";
@@ -546,6 +552,15 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             for (int drag = 0; drag < 24; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
             EXPECT_LT(camera.WorldToScreenPoint({columns - 0.5f, 0}).x, Screen::Size().x)
                 << "and the right edge into the window";
+        }
+        // One whose outline leaves the icons' corner empty, as many a picture's does, and that their column would cut
+        // at the right beside them, starts whole on the window's middle with them out at the margin.
+        if (wide) {
+            const auto [wideLeft, wideRight] = playOutline(11, 15, 6);
+            EXPECT_TRUE(noTileUnderAnIcon());
+            EXPECT_LT(offers.ScreenReach(), column) << "the icons stand out at the window's margin";
+            EXPECT_GE(wideLeft, -0.5f) << "the board starts whole";
+            EXPECT_LE(wideRight, Screen::Size().x + 0.5f);
         }
         // The next level whose board leaves the icons room finds them back in the column.
         fitZoom(8);

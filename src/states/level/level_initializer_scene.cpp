@@ -64,6 +64,15 @@ bool AnyTileUnderTheOffers(const LevelData& data, const CameraPlacement& pose, c
     return false;
 }
 
+/// Whether every column of the board is in the window, with the camera there.
+bool StartsWhole(const LevelData& data, const CameraPlacement& pose) {
+    const Vector2 screen = Screen::Size();
+    const float cell = screen.y / (2 * pose.Size);
+    const float left = (-0.5f - pose.Position.x) * cell + screen.x / 2;
+    const float right = (static_cast<float>(data.Width) - 0.5f - pose.Position.x) * cell + screen.x / 2;
+    return left >= -0.5f && right <= screen.x + 0.5f;
+}
+
 void ShowHearts(HeartsBarView& bar, const LevelContext& level) {
     bar.SetState(level.GameplayType() != LevelGameplayType::TimerMode);
     bar.Dispose();
@@ -159,14 +168,16 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
             return std::pair{across, centred};
         };
         auto [across, centred] = startAcross();
-        // On a window wider than the column, a board that would have to start pushed aside by the icons there starts
-        // on its middle instead, with the icons out at the window's margin beside it.
-        if (!centred && bars) {
+        // On a window wider than the column, a board that would have to start pushed aside by the icons there, or cut
+        // at a side, starts whole on the middle of the room instead where the icons out at the window's margin leave
+        // it that.
+        if ((!centred || !StartsWhole(data, across)) && bars) {
             const float column = _variables.SafeAreaLeft;
             bars->SetOffersAtWindowEdge(true);
             CameraRules::UpdateSafeAreas(_variables, _scene);
-            if (_variables.SafeAreaLeft < column) {
-                across = startAcross().first;
+            const CameraPlacement beside = startAcross().first;
+            if (_variables.SafeAreaLeft < column && (!centred || StartsWhole(data, beside))) {
+                across = beside;
             } else {
                 bars->SetOffersAtWindowEdge(false);
                 CameraRules::UpdateSafeAreas(_variables, _scene);
