@@ -135,13 +135,15 @@ TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem)
     checkCard(shown[0]->Self(), "on the win screen");
 }
 
-// Each quest's caption keeps to the look's smallest text in every language, on its two lines.
+// Each quest's caption keeps to the look's smallest text in every language, on its two lines, and so does the streak's
+// under them.
 TEST_F(QuestsTest, TheQuestsCaptionsAreReadableInEveryLanguage) {
     DismissPopups();
     ShowInCarousel(Quests().MainScreenCard()->Self());
     const Json cramped = Do(Format("cramped {0}", Theme::LeastTextSize - 0.5f))["cramped"];
     for (const Json& label : cramped) {
-        EXPECT_FALSE(label["name"].get<std::string>().starts_with("DailyQuest")) << label.dump();
+        const std::string name = label["name"];
+        EXPECT_FALSE(name.starts_with("DailyQuest") || name.starts_with("DailyStreak")) << label.dump();
     }
 }
 
