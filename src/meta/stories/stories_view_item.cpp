@@ -156,7 +156,8 @@ void StoriesViewItem::SetConditionLockText(int amount) {
     _buttonText->FontSize = _conditionFontSize;
     _lockedAmount = amount;
     WriteConditionLock();
-    _button->SetCustomColors(Theme::Muted);
+    // What is left to do reads dark on a pale face: a condition, not a price that is out of reach.
+    _button->SetCustomColors(Theme::Mist);
 }
 
 void StoriesViewItem::WriteConditionLock() {
