@@ -8,6 +8,7 @@
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/in_game_overlay_top_panel_view.h"
+#include "views/level/hud/level_tap_chain_bar_view.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/no_hearts_view.h"
@@ -34,6 +35,27 @@ TEST_F(HudViewsTest, TheButtonsBesideTheBoardLineUpWithTheRowsBetweenThemAtAnyWi
         EXPECT_LT(row.Width(), window.x - 1) << "the window is wider than the rows at 3:4";
         EXPECT_NEAR(bars->Self().Find("Exit")->WorldRect().Min.x, row.Min.x, 1) << window.x;
         EXPECT_NEAR(overlay.Find("Settings")->WorldRect().Max().x, row.Max().x, 1) << window.x;
+    });
+}
+
+// The count of the cells that the combo's reward gives stands on the reward's tile, in a corner, not over its edge.
+TEST_F(HudViewsTest, TheCombosRewardCountStandsOnItsTile) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        LevelTapChainBarView& chain = *bars->LevelTapChainBar;
+        chain.SetCellSprite(ModifierType::Bomb);
+        chain.SetModifierAmount(3);
+        chain.SetBarReward(true);
+        Layout::Refresh(*root);
+        const Handle<Node> icon = chain.Self().Find("Tile");
+        ASSERT_TRUE(icon);
+        const Rect tile = icon->WorldRect();
+        const Handle<Node> amount = chain.Self().Find("Amount");
+        ASSERT_TRUE(amount);
+        const Rect count = amount->GetInChildren<Label>()->Self().WorldRect();
+        EXPECT_TRUE(tile.Contains(count.Min) && tile.Contains(count.Max())) << "the count hangs off its tile";
+        EXPECT_GT(count.Center().x, tile.Center().x) << "in the corner";
     });
 }
 

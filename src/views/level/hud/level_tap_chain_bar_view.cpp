@@ -31,9 +31,10 @@ void LevelTapChainBarView::Build() {
     const auto reward = Kit::Group(this, "Reward").At(ProgressMaxWidth / 2 + 62, 4);
     _rewardIconGroup = reward.With<CanvasGroup>();
     _goldGlow = Kit::Glow(reward, 230, Theme::Gold).Hidden();
-    _rewardImage = Kit::Icon(reward, {}, 116);
+    _rewardImage = Kit::Icon(reward, {}, 116).Named("Tile");
 
-    const auto amount = Kit::OutlinedText(Kit::Group(reward, "Amount").At(42, -34), {}, 58).Size(110, 72);
+    // The count stands in the tile's lower corner, on its face rather than over its edge.
+    const auto amount = Kit::OutlinedText(Kit::Group(reward, "Amount").At(30, -28), {}, 50).Size(54, 56);
     _goldText = amount;
     _goldTextGroup = amount.With<CanvasGroup>();
 }
