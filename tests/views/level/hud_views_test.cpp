@@ -3,6 +3,7 @@
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "views/level/boosters/booster_button_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -91,6 +92,27 @@ TEST_F(HudViewsTest, WithoutTheExitTheLivesStandWhereItWould) {
 }
 
 // A locked booster is told apart from an empty slot by its own picture, in grey, which comes back when it unlocks.
+// The magnet's question and the four sides that answer it stand on one card, as the other boosters' hints do, rather
+// than the question floating over the board on a strip of its own.
+TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
+    const auto boosters = Kit::View<BoostersView>(Root);
+    boosters->Self().Stretch();
+    Layout::Refresh(*Root);
+    Handle<Label> question;
+    for (const Handle<Label>& label : boosters->Self().GetAllInChildren<Label>()) {
+        if (label->Term() == "booster.use_magnet") question = label;
+    }
+    ASSERT_TRUE(question);
+    const Rect card = question->Self().Parent()->WorldRect();
+    const auto inside = [&card](const Rect& rect) { return card.Contains(rect.Min) && card.Contains(rect.Max()); };
+    for (const char* side : {"MagnetLeft", "MagnetUp", "MagnetDown", "MagnetRight"}) {
+        const Rect button = boosters->Self().Find(side)->WorldRect();
+        EXPECT_TRUE(inside(button)) << side;
+        EXPECT_FALSE(button.Overlaps(question->Self().WorldRect())) << side;
+    }
+    EXPECT_GE(question->FontSize, Theme::Strong.Size * 0.85f);
+}
+
 TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
     const auto booster = Kit::View<BoosterButtonView>(Root);
     const Sprite hammer("emoji/hammer");

@@ -60,8 +60,9 @@ void BoostersView::Build() {
 void BoostersView::BuildMagnetPanel() {
     const auto panel = Kit::Fader(ButtonRow, "MagnetPanel");
     _magnetCanvasGroup = panel;
-    const auto caption = Kit::Card(panel, Theme::Paper, Theme::FullyRound).Size(640, 84).At(10, 140);
-    Kit::Text(caption, "booster.use_magnet", Theme::Strong.Sized(40)).Fill().FillWidth(28);
+    // One card holds the question and the four sides that answer it, as the hammer's and the bomb's hints stand.
+    const auto card = Kit::Card(panel).Size(700, 300).At(10, 62);
+    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44)).FillWidth(28).Height(90).Top(16);
 
     const auto sides = Kit::Group(panel, "Sides").Size(640, 160).At(10, 0).AsRow(18).Aligned(Kit::Align::Center);
     MagnetRectRt = sides;
