@@ -4,6 +4,7 @@
 #include "support/ui_test.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/text_panel.h"
@@ -210,6 +211,22 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
         }
         window->Self().Destroy();
     });
+}
+
+// A gift's bubble stands above the gift where it keeps inside its list, and hangs under a gift at the list's top, so
+// that it does not cover what stands over the list.
+TEST_F(WidgetsTest, AGiftsBubbleHangsUnderAGiftWithoutRoomAboveIt) {
+    const auto area = Kit::Group(Root).Size(1000, 1400);
+    const auto bubble = Kit::View<CalendarGiftInfoView>(Root, true);
+    for (const auto& [y, above] : {std::pair{600.0f, false}, std::pair{-400.0f, true}}) {
+        const auto gift = Kit::Group(area).Size(100).At(0, y);
+        Layout::Refresh(*Root);
+        bubble->PlaceBy(*gift.Root, *area.Root, 50);
+        const float unit = area.Root->WorldRect().Height() / area.Root->Height();
+        const float tip = bubble->Self().Position().y;
+        EXPECT_NEAR(tip, gift.Root->Position().y + (above ? 50 : -50) * unit, 0.5f) << y;
+        EXPECT_LE(tip + (above ? CalendarGiftInfoView::Reach * unit : 0), area.Root->WorldRect().Max().y) << y;
+    }
 }
 
 // A price that cannot be paid is grey whatever its own colour, and gets that colour back once it can be paid; where a

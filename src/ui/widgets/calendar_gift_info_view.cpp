@@ -61,6 +61,15 @@ void CalendarGiftInfoView::SetAbove(bool isAbove) {
     _body->SetAnchoredY(side * (TailHeight + BodyHeight / 2));
 }
 
+void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edge) {
+    const Rect room = area.WorldRect();
+    const float unit = area.Height() > 0 ? room.Height() / area.Height() : 1;
+    const bool isAbove = gift.Position().y + (edge + Reach) * unit <= room.Max().y;
+    SetAbove(isAbove);
+    Self().SetPosition(gift.Position());
+    Self().SetAnchoredY(Self().AnchoredPosition().y + (isAbove ? edge : -edge));
+}
+
 void CalendarGiftInfoView::Awake() {
     _canvas->SetEnabled(false);
     Self().SetLocalScale(0);

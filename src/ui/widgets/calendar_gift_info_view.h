@@ -31,6 +31,9 @@ public:
     void Build(bool isAbove = false);
     /// Hangs it under its node, or stands it above, as where it opens has room.
     void SetAbove(bool isAbove);
+    /// Sets its tail on the gift's edge, `edge` units from its centre: standing above the gift where it keeps inside
+    /// `area`, and hanging under it where it would reach past the area's top, onto what stands over the area.
+    void PlaceBy(const Node& gift, const Node& area, float edge);
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);

@@ -241,8 +241,7 @@ Handle<Node> LeaguesEventMainView::SpawnSeparatorView(bool promotion) {
 }
 
 Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    _giftInfo->Self().SetPosition(parent->Position());
-    _giftInfo->Self().SetAnchoredY(_giftInfo->Self().AnchoredPosition().y + 105);
+    _giftInfo->PlaceBy(*parent, *_scrollRectTransform, 105);
     return _giftInfo;
 }
 

@@ -77,8 +77,7 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    _giftInfo->Self().SetPosition(parent->Position());
-    _giftInfo->Self().SetAnchoredY(_giftInfo->Self().AnchoredPosition().y + 105);
+    _giftInfo->PlaceBy(*parent, *_scrollRectTransform, 105);
     return _giftInfo;
 }
 
