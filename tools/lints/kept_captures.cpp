@@ -2,6 +2,7 @@
 // lint checks that it finds exactly the lines marked "refused".
 #include <functional>
 #include <utility>
+#include <vector>
 
 struct Owner {};
 template <class... Args>
@@ -12,6 +13,8 @@ struct Button {
     void Connect(const Owner& owner, F handler);
     template <class F>
     void OnComplete(const Owner& owner, F handler);
+    void SetLocked(Action<> opensAt);
+    void Run(const Action<>& now);
 };
 
 Owner Visit();
@@ -21,11 +24,18 @@ int Count(F matches);
 struct Screen {
     Button* _button = nullptr;
     Action<> _later;
+    std::vector<Action<>> _queued;
     int _taps = 0;
 
     void Taps();
     void Tap() { ++_taps; }
+    Action<> Later();
 };
+
+Action<> Screen::Later() {
+    int taps = 0;
+    return [&taps] { ++taps; };  // refused
+}
 
 void Screen::Taps() {
     int taps = 0;
@@ -33,14 +43,20 @@ void Screen::Taps() {
     _button->Connect(Owner(), [&] { ++taps; });                      // refused
     _button->Connect(Visit(), [&taps] { ++taps; });                  // refused
     _button->OnComplete(Owner{}, [this, &taps] { taps += _taps; });  // refused
+    // Passed by value to what may keep it, or added to a member's list.
+    _button->SetLocked([&] { ++taps; });     // refused
+    _queued.push_back([&taps] { ++taps; });  // refused
     // Kept in a member or an action.
     _later = [&] { ++taps; };                     // refused
     const Action<> action = [&taps] { ++taps; };  // refused
-    // Named first and passed on, as it is or moved.
+    const Action<> braced{[&] { ++taps; }};       // refused
+    // Named first and passed on, as it is or moved, or kept.
     const auto count = [&] { ++taps; };  // refused
     _button->Connect(Owner(), count);
     auto moved = [&taps] { ++taps; };  // refused
     _button->OnComplete(Visit(), std::move(moved));
+    auto const kept = [&] { ++taps; };  // refused
+    _later = kept;
 
     // Captures of this and of values, and references in a call that does not keep them.
     _button->Connect(Owner(), [this] { Tap(); });
@@ -49,4 +65,5 @@ void Screen::Taps() {
     _button->Connect(Owner(), tap);
     const auto odd = [&](int value) { return value % 2 == taps; };
     taps += Count(odd) + Count([&](int value) { return value > taps; });
+    _button->Run([&] { ++taps; });
 }

@@ -326,7 +326,7 @@ void LeaguesEvent::OnPlaceChanged() {
     Send(LeaguesAction::change_place_league);
 }
 
-void LeaguesEvent::Send(LeaguesAction action, Action<LeaguesAnalyticsData&> fill) const {
+void LeaguesEvent::Send(LeaguesAction action, const Action<LeaguesAnalyticsData&>& fill) const {
     LeaguesAnalyticsData data{.Action = action};
     if (const Ref<LeaguesEventProgress> progress = Progress()) {
         data.League = data.NextLeague = progress->CurrentLeague;

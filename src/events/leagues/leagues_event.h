@@ -72,7 +72,7 @@ private:
     bool StartLeague();
     void OnWinAnimationsStart();
     void OnPlaceChanged();
-    void Send(LeaguesAction action, Action<LeaguesAnalyticsData&> fill = {}) const;
+    void Send(LeaguesAction action, const Action<LeaguesAnalyticsData&>& fill = {}) const;
     Promise<> Unblock(Promise<> shown);
 
     IFactory<Service>& _services = Inject();

@@ -220,7 +220,7 @@ void TournamentEvent::OnPlaceChanged() {
     Send(TournamentAction::change_place);
 }
 
-void TournamentEvent::Send(TournamentAction action, Action<TournamentAnalyticsData&> fill) const {
+void TournamentEvent::Send(TournamentAction action, const Action<TournamentAnalyticsData&>& fill) const {
     TournamentAnalyticsData data{.Action = action};
     if (const Ref<TournamentEventProgress> progress = Progress()) {
         data.RemoteID = RemoteID;

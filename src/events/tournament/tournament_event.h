@@ -59,7 +59,7 @@ private:
     void AddPoints(int points);
     void OnWinAnimationsStart();
     void OnPlaceChanged();
-    void Send(TournamentAction action, Action<TournamentAnalyticsData&> fill = {}) const;
+    void Send(TournamentAction action, const Action<TournamentAnalyticsData&>& fill = {}) const;
     Promise<> ShowEnd();
     Promise<> FinishShowing(Promise<> shown);
 
