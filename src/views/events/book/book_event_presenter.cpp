@@ -72,12 +72,7 @@ Handle<BookEventWinButtonView> BookEventPresenter::ShowWinButton(Handle<BookEven
     const auto win = _scene.TryGetObject<GameplayWinView>();
     if (!win) return button;
     WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!button) {
-        button = ObjectPool::CreatePoolAndSpawn(Template<BookEventWinButtonView>(NameOf<BookEventWinButtonView>()),
-                                                buttons.GroupRt());
-        buttons.BookEventWinButtonView = button;
-        buttons.Refresh();
-    }
+    if (!button) button = buttons.Spawn(buttons.BookEventWinButtonView);
     button->BookEvent = std::move(book);
     button->SetPage(face.Page);
     button->SetIcon(face.Icon);
@@ -94,8 +89,7 @@ void BookEventPresenter::RemoveWinButton(Handle<BookEventWinButtonView> button) 
     button->BookEvent = nullptr;
     if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
         WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-        if (buttons.BookEventWinButtonView == button) buttons.BookEventWinButtonView = nullptr;
-        buttons.OnRemoveButton();
+        buttons.Vacate(buttons.BookEventWinButtonView, button);
     }
     ObjectPool::Recycle(button->Self());
 }

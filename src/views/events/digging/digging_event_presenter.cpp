@@ -45,12 +45,7 @@ Handle<DiggingEventWinButtonView> DiggingEventPresenter::ShowWinButton(Handle<Di
     const auto win = _scene.TryGetObject<GameplayWinView>();
     if (!win) return button;
     WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!button) {
-        button = ObjectPool::CreatePoolAndSpawn(
-            Template<DiggingEventWinButtonView>(NameOf<DiggingEventWinButtonView>()), buttons.GroupRt());
-        buttons.DiggingEventWinButtonView = button;
-        buttons.Refresh();
-    }
+    if (!button) button = buttons.Spawn(buttons.DiggingEventWinButtonView);
     button->DiggingEvent = std::move(event);
     button->Setup(icon, term);
     return button;
@@ -61,8 +56,7 @@ void DiggingEventPresenter::RemoveWinButton(Handle<DiggingEventWinButtonView> bu
     button->DiggingEvent = nullptr;
     if (const auto win = _scene.TryGetObject<GameplayWinView>()) {
         WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-        if (buttons.DiggingEventWinButtonView == button) buttons.DiggingEventWinButtonView = nullptr;
-        buttons.OnRemoveButton();
+        buttons.Vacate(buttons.DiggingEventWinButtonView, button);
     }
     ObjectPool::Recycle(button->Self());
 }

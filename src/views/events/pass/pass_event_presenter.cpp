@@ -51,10 +51,7 @@ void PassEventPresenter::ShowWinButton(Ref<PassEvent> event, const Sprite& icon,
     const auto win = _scene.TryGetObject<GameplayWinView>();
     if (!win || !win->WinScreenEventButtons) return;
     WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!buttons.PassEventWinButtonView) {
-        buttons.PassEventWinButtonView = ObjectPool::CreatePoolAndSpawn(
-            Template<PassEventWinButtonView>(NameOf<PassEventWinButtonView>()), buttons.GroupRt());
-    }
+    if (!buttons.PassEventWinButtonView) buttons.Spawn(buttons.PassEventWinButtonView);
     PassEventWinButtonView& button = *buttons.PassEventWinButtonView;
     button.SetEvent(std::move(event));
     button.Setup(icon, term, term);
@@ -64,9 +61,10 @@ void PassEventPresenter::RemoveWinButton(const PassEvent& event) {
     const auto win = _scene.TryGetObject<GameplayWinView>();
     if (!win || !win->WinScreenEventButtons) return;
     WinScreenEventButtonsContainer& buttons = *win->WinScreenEventButtons;
-    if (!buttons.PassEventWinButtonView || buttons.PassEventWinButtonView->PassEvent.Get() != &event) return;
-    ObjectPool::Recycle(std::exchange(buttons.PassEventWinButtonView, nullptr)->Self());
-    buttons.OnRemoveButton();
+    const Handle<PassEventWinButtonView> button = buttons.PassEventWinButtonView;
+    if (!button || button->PassEvent.Get() != &event) return;
+    buttons.Vacate(buttons.PassEventWinButtonView, button);
+    ObjectPool::Recycle(button->Self());
 }
 
 }  // namespace Code
