@@ -63,7 +63,10 @@ void Play(const LaunchOptions& options) {
         // A screen at rest is not drawn again, which matters where the processor does the drawing.
         const Engine::DrawList& frame = application.Draw();
         const std::size_t picture = frame.Fingerprint();
-        if (std::exchange(shownPicture, picture) == picture && !news.NeedsRepaint) continue;
+        if (std::exchange(shownPicture, picture) == picture && !news.NeedsRepaint) {
+            renderer.Rest();
+            continue;
+        }
         renderer.Draw(frame);
         window.Present();
         renderer.UploadAhead(frame);

@@ -82,7 +82,7 @@ void Renderer::UploadAhead(const DrawList& list) {
 }
 
 void Renderer::Draw(const DrawList& list) {
-    _textures.DropUnused();
+    _textures.BeginFrame();
     for (const DrawList::Call& call : list.Calls()) {
         for (std::size_t slot = 0; slot < static_cast<std::size_t>(call.TextureCount); ++slot)
             _textures.Need(*call.Textures[slot], call.TexelsPerPixel[slot]);
@@ -91,6 +91,11 @@ void Renderer::Draw(const DrawList& list) {
     Upload(list);
     glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());
     for (const DrawList::Call& call : list.Calls()) Play(list, call);
+    _textures.EndFrame();
+}
+
+void Renderer::Rest() {
+    _textures.DropLeft();
 }
 
 void Renderer::Finish() {

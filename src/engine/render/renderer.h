@@ -16,7 +16,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Draws the list, and then lets go of the textures of a screen that has been left and that it no longer draws.
     void Draw(const DrawList& list);
+    /// In place of a frame that is not drawn, since the screen rests: lets go of the textures that the last frame left
+    /// out once they have not been drawn for a while.
+    void Rest();
     /// After `Draw`: uploads one of the textures that are about to scroll in, so that no frame needs a row of them.
     void UploadAhead(const DrawList& list);
     /// Waits until everything has been drawn.

@@ -17,8 +17,8 @@ namespace Engine {
 
 namespace {
 
-/// A copy that has missed a drawn frame and not been drawn for this long belongs to a screen that has been left. A
-/// screen at rest draws no frames, so what it shows is kept however long it rests.
+/// A copy that the last drawn frame left out and that has not been drawn for this long belongs to a screen that has
+/// been left. A screen at rest draws no frames, so what it shows is kept however long it rests.
 constexpr float MostIdleSeconds = 1;
 
 void SetSampling(const Texture& texture) {
@@ -171,18 +171,28 @@ std::size_t TextureCache::Bytes() const {
     return bytes;
 }
 
-void TextureCache::DropUnused() {
-    for (auto& [texture, copy] : _copies) {
-        ++copy.IdleFrames;
-        copy.TexelsPerPixel = -1;
-    }
+void TextureCache::BeginFrame() {
+    for (auto& [texture, copy] : _copies) copy.TexelsPerPixel = -1;
+    std::erase_if(_copies, [](const auto& entry) {
+        const Copy& copy = entry.second;
+        const bool isGone = copy.Original.expired();
+        if (isGone) glDeleteTextures(1, &copy.Name);
+        return isGone;
+    });
+}
+
+void TextureCache::EndFrame() {
+    for (auto& [texture, copy] : _copies) ++copy.IdleFrames;
+    DropLeft();
+}
+
+void TextureCache::DropLeft() {
     const float now = Time::UnscaledNow();
     std::erase_if(_copies, [now](const auto& entry) {
         const Copy& copy = entry.second;
         const bool isLeft = copy.IdleFrames > 1 && now - copy.LastDrawn > MostIdleSeconds;
-        const bool unused = copy.Original.expired() || isLeft;
-        if (unused) glDeleteTextures(1, &copy.Name);
-        return unused;
+        if (isLeft) glDeleteTextures(1, &copy.Name);
+        return isLeft;
     });
 }
 

@@ -21,9 +21,13 @@ public:
     void Bind(const Texture& texture, int unit);
     /// Whether the copy is up to date and as detailed as the frame needs.
     bool Holds(const Texture& texture) const;
-    /// Frees the copies of textures that are gone, and of those that a screen which has been left drew.
-    /// Call it before each frame: a new texture may reuse an address.
-    void DropUnused();
+    /// Frees the copies of textures that are gone. Call it before each frame: a new texture may reuse an address.
+    void BeginFrame();
+    /// Frees, after a frame, the copies of textures that it left out and that a screen drew which has been left.
+    void EndFrame();
+    /// Frees the copies of textures that the last frame left out once they have not been drawn for a while, as
+    /// `EndFrame` does; between frames, while the screen rests.
+    void DropLeft();
     /// What the copies take.
     std::size_t Bytes() const;
 
@@ -32,7 +36,7 @@ private:
         std::weak_ptr<const Texture> Original;
         unsigned Name = 0;
         std::uint32_t Version = 0;
-        /// Drawn frames since it was last drawn.
+        /// Frames drawn since it was last drawn, counting the one that drew it.
         int IdleFrames = 0;
         /// Unscaled seconds.
         float LastDrawn = 0;

@@ -269,8 +269,9 @@ TEST_F(RendererTest, ATextureAboutToScrollInIsUploadedAheadAsFineAsItWillBeDrawn
     EXPECT_LT(Renderer().TextureBytes(), 64u * 64 * 4);
 }
 
-// A screen that has been left gives its textures back once it has been out of sight for a second; a rest, in which
-// no frame is drawn, does not count.
+// A screen that has been left gives its textures back once they have been out of sight for a second: in the first
+// frame after that which leaves them out, or while the screen rests. What the last frame drew stays however long the
+// screen rests.
 TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
     const Sprite left = Plain(Red), staying = Plain(Green);
     const auto draw = [&](std::initializer_list<const Sprite*> sprites) {
@@ -280,6 +281,11 @@ TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
         Photograph();
         return Renderer().TextureBytes();
     };
+    const auto rest = [&](float seconds) {
+        Loop::Run(seconds);
+        Renderer().Rest();
+        return Renderer().TextureBytes();
+    };
     const std::size_t one = draw({&staying});
     const std::size_t both = draw({&left, &staying});
     ASSERT_GT(both, one);
@@ -287,9 +293,13 @@ TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
     Loop::Run(1);
     EXPECT_EQ(draw({&staying}), one) << "a second after the screen was left";
 
-    Loop::Run(5);
-    EXPECT_EQ(draw({&left}), both) << "the first frame after a rest";
-    EXPECT_EQ(draw({&left}), both - one) << "the second";
+    EXPECT_EQ(rest(5), one) << "what the last frame drew stays while the screen rests";
+    EXPECT_EQ(draw({&left}), one) << "the first frame after the rest leaves it out";
+
+    EXPECT_EQ(draw({&left, &staying}), both);
+    EXPECT_EQ(draw({&left}), both) << "left out for a frame";
+    EXPECT_EQ(rest(0.5f), both) << "and half a second of rest";
+    EXPECT_EQ(rest(0.6f), one) << "a second after it was left, as the screen rests";
 }
 
 // A texture hears once that a frame takes it in, or that it is about to scroll in, so that it can start decoding its
