@@ -1,5 +1,6 @@
 #include "events/collection/collection_event.h"
 
+#include <algorithm>
 #include <set>
 
 #include "events/events_observer.h"
@@ -82,6 +83,11 @@ TEST_F(CollectionEventTest, TheCardOpensTheCollectionAndBuyingItEndsTheEvent) {
     Press("CollectionsWidget/Play");
     Do("wait 1.5");
     ASSERT_TRUE(Shows("BadgesView"));
+    const Json told = Do("events")["events"];
+    for (const char* action : {"show", "click"}) {
+        const Json banner = {{"name", "banner_collection"}, {"params", {{"action", action}, {"collection_name", id}}}};
+        EXPECT_NE(std::ranges::find(told, banner), told.end()) << "the card tells analytics of its " << action;
+    }
     EXPECT_EQ(Substate(), "BadgesState");
     const Handle<CollectionsItemView> item = Get<CollectionsController>().ViewsMap().GetOr(id);
     ASSERT_TRUE(item);

@@ -3,16 +3,9 @@
 #include "content/assets/asset_provider.h"
 #include "events/collection/collection_event_screens.h"
 #include "events/event_kinds.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
 #include "foundation/utils/promise_extensions.h"
 #include "levels/level_complete_listener.h"
-#include "meta/badges/badges_state.h"
-#include "meta/badges/badges_view.h"
 #include "meta/collections/collections_controller.h"
-#include "meta/collections/collections_widget.h"
-#include "meta/gallery/gallery_view.h"
-#include "meta/meta_state_machine.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -26,7 +19,6 @@ REGISTER_EVENT_KIND(CollectionEvent);
 void CollectionEvent::OnStarted() {
     _isWatching = true;
     _isCardSpawning = false;
-    _gallery = _scene.TryGetObject<GalleryView>();
     _levelComplete.OnLevelComplete.Connect(_run, [this](LevelType) { OnLevelComplete(); });
     _collections.UnlockRemoteCollection(*Data);
 }
@@ -63,53 +55,38 @@ void CollectionEvent::OnLevelComplete() {
     if (_card) RefreshCard();
 }
 
+std::optional<int> CollectionEvent::CardLock() const {
+    return IsLocked() ? std::optional(LevelsToWin()) : std::nullopt;
+}
+
 void CollectionEvent::RefreshCard() {
-    if (IsLocked()) {
-        _card->SetLockedText(LevelsToWin());
-    } else {
-        _card->SetLockedState(false);
-    }
+    _screens.SetCardLocked(*_card, CardLock());
 }
 
 Promise<> CollectionEvent::SpawnCard() {
-    if (!_gallery) co_return;
+    if (!_screens.HasGallery()) co_return;
     _isCardSpawning = true;
-    const auto original = co_await _assets.LoadTemplate<CollectionsWidget>().While(_run);
+    co_await _screens.LoadCard().While(_run);
     _isCardSpawning = false;
-    if (_card || !_isWatching || !_gallery) co_return;
+    if (_card || !_isWatching) co_return;
 
-    _card = ObjectPool::CreatePoolAndSpawn(original, _gallery->WidgetContent);
-    _gallery->AddTopScrollView(_card);
     _cardUse.Renew();
-    _card->OnButtonClick.Connect(_cardUse, [this](const std::string& id) { OnCollectionsWidgetClick(id); });
-    _card->OnShow.Connect(_cardUse, [this] { FeatureEvents::SendBannerCollection(Data->id, true); });
-
-    const bool locked = IsLocked();
-    _card->Setup(Data->id, Data->Term, Data->Levels.Count(), Data->CardBg, Data->CardLockedBg, Data->BannerPositionY,
-                 locked);
-    _card->SetPanelsColors(Data->BottomPanelColor, Data->UpperNewColor, Data->UpperCollectionColor);
-    _card->SetLockedState(locked);
-    if (locked) _card->SetLockedText(LevelsToWin());
-    _card->SetActive(true);
+    _card = _screens.SpawnCard(
+        *Data, CardLock(), _cardUse, [this](const std::string& id) { OnCollectionsWidgetClick(id); },
+        [this] { FeatureEvents::SendBannerCollection(Data->id, true); });
 }
 
 void CollectionEvent::RemoveCard() {
     _isWatching = false;
     _cardUse.End();
-    if (const Handle<CollectionsWidget> card = std::exchange(_card, nullptr)) {
-        card->SetActive(false);
-        if (_gallery) _gallery->RemoveTopScrollView(card);
-        ObjectPool::Recycle(card);
-    }
+    if (const Handle<CollectionsWidget> card = std::exchange(_card, nullptr)) _screens.RemoveCard(card);
     ClosePopup();
 }
 
 void CollectionEvent::OnCollectionsWidgetClick(const std::string& id) {
     if (!IsRunning()) return;
     FeatureEvents::SendBannerCollection(Data->id, false);
-    _menu.Enter<BadgesState>(std::pair(BadgesViewState::Collections, id));
-    if (_gallery) _gallery->HideToLeft();
-    if (const auto badges = _scene.TryGetObject<BadgesView>()) badges->ShowFromRight();
+    _screens.OpenCollection(id);
     _collections.InvokeEnterBadges();
 }
 

@@ -7,10 +7,8 @@ namespace Code {
 
 class CollectionsController;
 class CollectionsWidget;
-class GalleryView;
 struct ICollectionEventScreens;
 class LevelCompleteListener;
-class MetaStateMachine;
 
 /// Offers one picture collection for as long as it runs: it lists the collection among those of the collections tab,
 /// shows a card for it in the gallery's carousel, locked with the levels still to win or open, and advertises it in
@@ -47,12 +45,13 @@ private:
     Promise<PopupShowResult> ShowCollectionPopup(WindowShowPosition position);
     Promise<> PresentPopup();
 
+    /// Locked with the wins still missing, or open.
+    std::optional<int> CardLock() const;
+
     CollectionsController& _collections = Inject();
-    MetaStateMachine& _menu = Inject();
     LevelCompleteListener& _levelComplete = Inject();
     ICollectionEventScreens& _screens = Inject();
 
-    Handle<GalleryView> _gallery;
     Handle<CollectionsWidget> _card;
     /// The card's events, which end with its removal.
     Lifetime _cardUse;
