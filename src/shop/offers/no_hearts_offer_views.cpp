@@ -4,12 +4,13 @@
 #include "playerdata/goods/currency.h"
 #include "shop/bank/bank_card_kit.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 namespace {
 
 Sprite LivesIcon(bool isHeart, bool isKey) {
-    return Sprite(isKey ? "emoji/key" : isHeart ? Theme::LifeSprite : "emoji/high-voltage");
+    return Sprite(Lives::Picture(Lives::Of(isHeart, isKey)));
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void NoHeartsBottomInfoOfferView::Build() {
 
 void NoHeartsBottomInfoOfferView::Setup(int hearts, bool isHearts) {
     _text->SetTerm(isHearts ? "lose.offer.hearts" : "lose.offer.energy");
-    _icon->Sprite = LivesIcon(isHearts, false);
+    _icon->Sprite = LivesIcon(isHearts, _isKey);
     _heartsAmountText->SetActive(isHearts);
     _heartsAmountText->SetText(Format("+{0}", hearts));
 }
@@ -64,6 +65,11 @@ void NoHeartsOfferCurrencyView::Build() {
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
     // The bundle's store price sets it apart from the lose screen's ways back for an ad or coins.
     _plate = BankCardKit::GetPlate(card, 280).Right(18).Bottom(14);
+}
+
+void NoHeartsOfferCurrencyView::SetupBubbleView(bool isHearts, bool isKey) {
+    _bubble->Setup(isHearts, isKey);
+    _bottomInfo->SetIsKey(isKey);
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,

@@ -22,8 +22,11 @@ class NoHeartsBottomInfoOfferView : public Behaviour {
 public:
     void Build();
     void Setup(int hearts, bool isHearts);
+    /// On a keys event's level the lives that it gives back are keys, drawn as its bar draws them.
+    void SetIsKey(bool isKey) { _isKey = isKey; }
 
 private:
+    bool _isKey = false;
     Handle<Label> _text;
     Handle<Image> _icon;
     Handle<Label> _heartsAmountText;
@@ -39,7 +42,7 @@ public:
     void Build();
     void Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons, int restoreHearts, int index,
                bool isHearts);
-    void SetupBubbleView(bool isHearts, bool isKey) { _bubble->Setup(isHearts, isKey); }
+    void SetupBubbleView(bool isHearts, bool isKey);
 
 private:
     Handle<Label> _title;

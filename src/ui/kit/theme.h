@@ -83,11 +83,6 @@ inline constexpr float PopupRadius = 80;
 /// As a radius, makes a shape's ends half circles.
 inline constexpr float FullyRound = 1000;
 inline constexpr float TouchSize = 120;
-/// A level's lives, the mistakes that it allows, wherever they show: balloons that a wrong move pops, which do not
-/// read as the hearts of the top bar that each level takes to begin.
-inline constexpr const char* LifeSprite = "emoji/balloon";
-/// A life that is spent: the balloon's outline, in `Muted`.
-inline constexpr const char* LostLifeSprite = "glyph/balloon-bold";
 /// What the menu's bars cover of the safe area.
 inline constexpr float TopBarHeight = 230;
 inline constexpr float BottomBarHeight = 236;

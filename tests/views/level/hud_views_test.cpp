@@ -1,7 +1,13 @@
+#include "content/data/no_hearts_offer_data.h"
 #include "engine/ui/canvas.h"
+#include "playerdata/goods/goods.h"
+#include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/lives.h"
+#include "views/events/keys/common_keys_keys_panel_view.h"
+#include "views/events/travel/event_energy_panel_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -12,6 +18,7 @@
 #include "views/level/hud/level_tap_chain_bar_view.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/no_event_lives_views.h"
 #include "views/level/lose/no_hearts_view.h"
 
 namespace Code {
@@ -133,9 +140,11 @@ TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
     EXPECT_EQ(drawn(false), 1);
 }
 
-// A level's lives, the mistakes it allows, are pictured apart from the hearts of the top bar that a level takes to
-// begin, on the board's bar and where the lose screen refills them; one that is spent looks apart from one left.
-TEST_F(HudViewsTest, ALevelsLivesDoNotLookLikeTheTopBarsHearts) {
+// A level's lives have one picture wherever they show: the hearts of an ordinary level are the top bar's hearts, on
+// the board's bar and where the lose screen and its offer give them back; the keys of a keys event's level and the
+// energy of a journey are drawn as their own bars draw them, on the lose screen and the offer too. A spent life looks
+// apart from one left.
+TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
     // The pictures, not the shapes of the kit that every bar and button is drawn with.
     const auto sprites = [](const Node& node) {
         HashSet<std::string> found;
@@ -145,19 +154,52 @@ TEST_F(HudViewsTest, ALevelsLivesDoNotLookLikeTheTopBarsHearts) {
         }
         return found;
     };
-    const auto panel = Kit::View<EnergyPanelView>(Root);
-    const auto hearts = sprites(panel->Self());
-    ASSERT_FALSE(hearts.IsEmpty());
-
-    const auto bar = Kit::View<HeartsBarView>(Root);
-    bar->SpawnHearts(2, 3);
-    const auto lose = Kit::View<NoHeartsView>(Root);
+    // What a lose offer's card shows in its tag and at its foot, on a level of these lives.
+    const auto offer = [&](bool isHearts, bool isKey) {
+        NoHeartsOfferCurrencyView& card = Template<NoHeartsOfferCurrencyView>::Default().Instantiate(Root);
+        NoHeartsOfferData bundle;
+        bundle.Currency = New<Coins>(100);
+        card.SetupBubbleView(isHearts, isKey);
+        card.Setup(bundle, {}, 3, 0, isHearts);
+        return std::pair{sprites(card.Self().GetInChildren<NoHeartsBubbleOfferView>()->Self()),
+                         sprites(card.Self().GetInChildren<NoHeartsBottomInfoOfferView>()->Self())};
+    };
+    const auto topBar = Kit::View<EnergyPanelView>(Root);
+    const auto hearts = Kit::View<HeartsBarView>(Root);
+    hearts->SpawnHearts(1, 2);
+    const auto keys = Kit::View<CommonKeysKeysPanelView>(Root);
+    keys->SpawnKeys(1, 2);
+    const auto energy = Kit::View<EventEnergyPanelView>(Root);
+    energy->SpawnHearts(1, 2);
     Loop::Frame();
-    for (const auto& lives : {sprites(bar->Self()), sprites(lose->Self())}) {
-        EXPECT_FALSE(lives.IsEmpty());
-        for (const std::string& key : lives) EXPECT_FALSE(hearts.Contains(key)) << key << " reads as the top bar's";
+
+    struct Case {
+        LivesKind Kind;
+        HashSet<std::string> Bar;
+        HashSet<std::string> Lose;
+        std::pair<HashSet<std::string>, HashSet<std::string>> Offer;
+    };
+    const Case cases[] = {
+        {LivesKind::Hearts, sprites(hearts->Self()), sprites(Kit::View<NoHeartsView>(Root)->Self()),
+         offer(true, false)},
+        {LivesKind::Keys, sprites(keys->Self()), sprites(Kit::View<NoKeysView>(Root)->Self()), offer(true, true)},
+        {LivesKind::Energy, sprites(energy->Self()), sprites(Kit::View<NoEnergyView>(Root)->Self()),
+         offer(false, false)},
+    };
+    for (const Case& lives : cases) {
+        const std::string left = Lives::Picture(lives.Kind);
+        SCOPED_TRACE(left);
+        EXPECT_TRUE(lives.Bar.Contains(left)) << "on the board's bar";
+        EXPECT_TRUE(lives.Lose.Contains(left)) << "the lose screen gives back what the bar shows";
+        EXPECT_TRUE(lives.Offer.first.Contains(left)) << "so does its offer's tag";
+        EXPECT_TRUE(lives.Offer.second.Contains(left)) << "and the line at its foot";
+        for (const Case& other : cases) {
+            if (&other != &lives) EXPECT_FALSE(other.Bar.Contains(left)) << "two kinds look alike";
+        }
     }
-    EXPECT_GE(sprites(bar->Self()).Count(), 2) << "a spent life and one left look apart";
+    EXPECT_TRUE(sprites(topBar->Self()).Contains(Lives::Picture(LivesKind::Hearts)))
+        << "a level's hearts are the top bar's";
+    EXPECT_GE(cases[0].Bar.Count(), 2) << "a spent heart and one left look apart";
 }
 
 // Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.

@@ -2,6 +2,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "views/level/hud/infinite_heart_view.h"
 
 namespace Code {
@@ -18,7 +19,7 @@ REGISTER_TEMPLATE(EventEnergyPanelView);
 void EventEnergyItemView::Build() {
     Kit::Place(this).Size(Side).Pivot(0.5f, 0.5f);
     _shield = Kit::Circle(this, Side, Theme::Blue.Face.WithAlpha(0.35f));
-    _icon = Kit::Icon(this, "glyph/lightning-fill", Side - 12);
+    _icon = Kit::Icon(this, Lives::Picture(LivesKind::Energy), Side - 12);
     _icon->Self().SetPivot({0.5f, 0.5f});
 }
 
@@ -29,7 +30,7 @@ void EventEnergyItemView::Init() {
 
 void EventEnergyItemView::SetState(bool isFull) {
     _isFull = isFull;
-    _icon->Color = isFull ? Theme::Gold.Face : Theme::Line;
+    Lives::Show(*_icon, LivesKind::Energy, isFull);
 }
 
 void EventEnergyItemView::SetShieldSpriteInstant(bool shieldActive) {
@@ -74,6 +75,7 @@ void EventEnergyPanelView::Build() {
     Kit::Place(this).Size(BarWidth, EventEnergyItemView::Side);
     _heartsGroup = Kit::Group(this, "Energy").Size(BarWidth, EventEnergyItemView::Side);
     _infiniteHeartView = Kit::View<InfiniteHeartView>(this).Hidden();
+    _infiniteHeartView->SetKind(LivesKind::Energy);
 }
 
 void EventEnergyPanelView::SpawnHearts(int active, int total) {

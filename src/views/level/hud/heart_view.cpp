@@ -1,6 +1,7 @@
 #include "views/level/hud/heart_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "views/level/hud/heart_half_shield_view.h"
 
 namespace Code {
@@ -18,7 +19,7 @@ const Vector2 ShieldHeartSize{62, 62};
 void HeartView::Build() {
     Kit::Place(this).Size(Side);
     _shieldFull = Kit::Icon(this, "ui/hud/shield", ShieldSide);
-    _mainImage = Kit::Icon(this, Theme::LifeSprite, DefaultHeartSize.x);
+    _mainImage = Kit::Icon(this, Lives::Picture(LivesKind::Hearts), DefaultHeartSize.x);
 }
 
 void HeartView::Init() {
@@ -27,9 +28,7 @@ void HeartView::Init() {
 }
 
 void HeartView::SetHeartSprite(HeartState heartState) {
-    const bool isFull = heartState == HeartState::Regular;
-    _mainImage->Sprite = Sprite(isFull ? Theme::LifeSprite : Theme::LostLifeSprite);
-    _mainImage->Color = isFull ? Theme::White : Color(Theme::Muted);
+    Lives::Show(*_mainImage, LivesKind::Hearts, heartState == HeartState::Regular);
 }
 
 void HeartView::SetShieldSpriteInstant(bool shieldActive) {

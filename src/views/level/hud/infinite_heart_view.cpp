@@ -1,6 +1,7 @@
 #include "views/level/hud/infinite_heart_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 
@@ -13,13 +14,19 @@ void InfiniteHeartView::Build() {
     const auto button = Kit::TapArea(this, "InfiniteHeart");
     _button = button;
 
-    const auto icon = Kit::Icon(button, Theme::LifeSprite, 116);
-    Kit::Icon(icon, "glyph/infinity-bold", 66).At(0, 6);
+    // The level's own life, with the sign of the endless on it.
+    const auto icon = Kit::Icon(button, Lives::Picture(LivesKind::Hearts), 116);
+    _life = icon;
+    Kit::Icon(icon, "glyph/infinity-bold", 60).At(0, 6);
     _iconRect = icon;
 
     const auto timer = Kit::Fader(this, "Timer");
     _timerCanvasGroup = timer;
     _timerText = Kit::OutlinedText(timer, {}, 36).Size(200, 44).At(0, -62);
+}
+
+void InfiniteHeartView::SetKind(LivesKind kind) {
+    _life->Sprite = Sprite(Lives::Picture(kind));
 }
 
 void InfiniteHeartView::Awake() {

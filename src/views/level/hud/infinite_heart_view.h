@@ -5,12 +5,16 @@
 
 namespace Code {
 
+enum class LivesKind;
+
 /// The heart that never runs out, with the time for which that holds.
 class InfiniteHeartView : public Behaviour {
 public:
     Event<> OnClick;
 
     void Build();
+    /// A heart unless told otherwise.
+    void SetKind(LivesKind kind);
 
     Tween ToggleTimer(bool isActive, bool isInstant);
     void SetIconScale(float scale);
@@ -21,6 +25,7 @@ private:
     void Awake() override;
 
     Handle<Button> _button;
+    Handle<Image> _life;
     Handle<Node> _iconRect;
     Handle<CanvasGroup> _timerCanvasGroup;
     Handle<Label> _timerText;

@@ -1,6 +1,7 @@
 #include "views/level/lose/energy_panel_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 namespace {
@@ -23,7 +24,6 @@ constexpr float TimerLeft = HeartLeft + HeartSize;
 constexpr float TimerHeight = 40;
 /// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
 constexpr float CountRaised = 15;
-constexpr const char* HeartSprite = "emoji/red-heart";
 constexpr float TimerLowered = -27;
 
 }  // namespace
@@ -32,7 +32,7 @@ void EnergyPanelView::Build() {
     Kit::Place(this).Size(Width, Height);
     const auto button = Kit::BareButton(this, "Hearts").Fill();
     _button = button;
-    const auto pill = Kit::Pill(button, HeartSprite).Fill();
+    const auto pill = Kit::Pill(button, Lives::Picture(LivesKind::Hearts)).Fill();
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
@@ -100,7 +100,7 @@ void EnergyPanelView::ShowRunOut(const Sprite& picture, int total) {
 
 void EnergyPanelView::ShowHearts() {
     _button->Interactable = true;
-    _energyIcon->Sprite = Sprite(HeartSprite);
+    _energyIcon->Sprite = Sprite(Lives::Picture(LivesKind::Hearts));
 }
 
 }  // namespace Code

@@ -2,6 +2,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 
@@ -9,11 +10,11 @@ REGISTER_TEMPLATE(EnergyView);
 REGISTER_TEMPLATE(EventEnergyMainView);
 
 void EnergyView::Build() {
-    _image = Kit::Icon(Kit::Place(this).Size(80), "glyph/lightning-fill").Fill();
+    _image = Kit::Icon(Kit::Place(this).Size(80), Lives::Picture(LivesKind::Energy)).Fill();
 }
 
 void EnergyView::SetFull(bool isFull) {
-    _image->Color = isFull ? Theme::Gold.Face : Theme::Line;
+    Lives::Show(*_image, LivesKind::Energy, isFull);
 }
 
 void EventEnergyMainView::Build() {

@@ -19,7 +19,8 @@ const char* AmountText(HeartRestoreType restoreType) {
 REGISTER_TEMPLATE(NoEnergyView);
 REGISTER_TEMPLATE(NoKeysView);
 
-void NoEventLivesView::BuildFor(const char* titleTerm, const char* picture) {
+void NoEventLivesView::BuildFor(const char* titleTerm, LivesKind kind) {
+    const char* picture = Lives::Picture(kind);
     BuildRestorePanel({titleTerm, "lose.description", picture, Theme::Gold});
     _hasOnlyAdCaption = false;
     _watchAmountText = AddAmountTag(ADButton->Body, Sprite(picture));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/lives.h"
 #include "views/level/lose/restore_panel_view.h"
 
 namespace Code {
@@ -13,7 +14,7 @@ public:
     void SetAdRestoreAmount(HeartRestoreType restoreType);
 
 protected:
-    void BuildFor(const char* titleTerm, const char* picture);
+    void BuildFor(const char* titleTerm, LivesKind kind);
 
 private:
     Handle<Label> _watchAmountText;
@@ -22,14 +23,14 @@ private:
 
 class NoEnergyView : public NoEventLivesView {
 public:
-    static constexpr const char* Picture = "emoji/high-voltage";
-    void Build() { BuildFor("lose.energy.title", Picture); }
+    static constexpr LivesKind Kind = LivesKind::Energy;
+    void Build() { BuildFor("lose.energy.title", Kind); }
 };
 
 class NoKeysView : public NoEventLivesView {
 public:
-    static constexpr const char* Picture = "emoji/key";
-    void Build() { BuildFor("lose.keys.title", Picture); }
+    static constexpr LivesKind Kind = LivesKind::Keys;
+    void Build() { BuildFor("lose.keys.title", Kind); }
 };
 
 }  // namespace Code

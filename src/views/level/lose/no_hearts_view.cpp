@@ -1,17 +1,19 @@
 #include "views/level/lose/no_hearts_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 
 REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
-    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", Theme::LifeSprite, Theme::Red});
+    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
-    _watchAmountText = AddAmountTag(ADButton->Body, Sprite(Theme::LifeSprite));
-    _coinAmountText = AddAmountTag(_priceButton->Body, Sprite(Theme::LifeSprite));
+    const Sprite heart(Lives::Picture(LivesKind::Hearts));
+    _watchAmountText = AddAmountTag(ADButton->Body, heart);
+    _coinAmountText = AddAmountTag(_priceButton->Body, heart);
 }
 
 void NoHeartsView::SetButtonStates(bool priceActive, bool adActive) {

@@ -1,0 +1,40 @@
+#include "ui/kit/lives.h"
+
+#include "ui/kit/theme.h"
+
+namespace Code {
+namespace {
+constexpr float SpentHeartAlpha = 0.7f;
+}
+
+const char* Lives::Picture(LivesKind kind) {
+    switch (kind) {
+        case LivesKind::Keys: return "emoji/key";
+        case LivesKind::Energy: return "emoji/high-voltage";
+        case LivesKind::Hearts: break;
+    }
+    return "emoji/red-heart";
+}
+
+void Lives::Show(Image& image, LivesKind kind, bool isLeft) {
+    const bool isHeart = kind == LivesKind::Hearts;
+    image.Sprite = Sprite(isHeart && !isLeft ? "emoji/grey-heart" : Picture(kind));
+    // The grey heart is drawn spent, a little paler, so that it stands back from those left; the others are greyed.
+    image.Material = isLeft || isHeart ? Material() : Material::Grey();
+    image.Color = Theme::White.WithAlpha(isLeft || !isHeart ? 1 : SpentHeartAlpha);
+}
+
+TextSpriteID Lives::Tag(LivesKind kind) {
+    switch (kind) {
+        case LivesKind::Keys: return TextSpriteID::Key;
+        case LivesKind::Energy: return TextSpriteID::Energy;
+        case LivesKind::Hearts: break;
+    }
+    return TextSpriteID::MainEnergy;
+}
+
+LivesKind Lives::Of(bool isHeart, bool isKey) {
+    return isKey ? LivesKind::Keys : isHeart ? LivesKind::Hearts : LivesKind::Energy;
+}
+
+}  // namespace Code
