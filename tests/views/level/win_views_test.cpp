@@ -20,9 +20,10 @@ namespace {
 
 using WinViewsTest = UiTest;
 
-// The picture takes the content's width; the columns of widgets stand at its edges, or on a wide window at the
-// column's, clear of a wide picture, and never beyond the column.
-TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesAndNeverBeyondTheColumn) {
+// The picture takes the content's width; the columns of widgets stand inside its edges by as much as the countdowns
+// under the widgets are wider, so that those reach the content's edges and no further, or on a wide window the
+// column's, clear of a wide picture.
+TEST_F(WinViewsTest, TheSideColumnsCountdownsReachTheContentsEdgesAndNeverBeyond) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto win = Kit::View<GameplayWinView>(root);
         win->Self().Stretch();
@@ -31,12 +32,13 @@ TEST_F(WinViewsTest, TheSideColumnsStandAtTheContentsEdgesAndNeverBeyondTheColum
         Layout::Refresh(*root);
 
         const float unit = root->WorldRect().Width() / root->Width();
+        const float overhang = (OfferIngameWidget::Width(1) - WidgetColumnView::WidgetSize) / 2 * unit;
         const Rect left = win->WinScreenEventButtons->Self().WorldRect();
         const Rect right = win->WinScreenOffersParent->Self().WorldRect();
         const bool wide = root->Width() >= Theme::ColumnWidth + 2 * Theme::Margin;
         const float edge = (wide ? Theme::ColumnWidth : Theme::ContentWidth) / 2 * unit;
-        EXPECT_NEAR(left.Min.x, window.x / 2 - edge, 1);
-        EXPECT_NEAR(right.Max().x, window.x / 2 + edge, 1);
+        EXPECT_NEAR(left.Min.x - overhang, window.x / 2 - edge, 1);
+        EXPECT_NEAR(right.Max().x + overhang, window.x / 2 + edge, 1);
     });
 }
 
@@ -84,8 +86,8 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
 }
 
 // Golden tiles count up in their own row and then pour into the coins: the emptied row leaves, title and all, instead
-// of showing 0, while the coins' row keeps its title over the total. The card holds its width all the while, and rows
-// that name themselves need no caption over them.
+// of showing 0, while the coins' row keeps its title beside the total. The card holds its width all the while and
+// closes up on the emptied line, and rows that name themselves need no caption over them.
 TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
@@ -96,7 +98,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
             Loop::Frame();
             Layout::Refresh(*Root);
             widths.Add(std::round(panel->Self().WorldRect().Width()));
-            coinsAt.Add(panel->Self().GetInChildren<GameplayWinRewardView>()->Self().WorldRect().Center().x);
+            coinsAt.Add(panel->Self().GetInChildren<GameplayWinRewardView>()->Self().WorldRect().Center().y);
         }
     };
     panel->AnimateShow();
@@ -109,7 +111,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     float jump = 0;
     for (int i = 1; i < coinsAt.Count(); ++i) jump = std::max(jump, std::abs(coinsAt[i] - coinsAt[i - 1]));
     const auto [left, right] = std::ranges::minmax(coinsAt);
-    EXPECT_GT(right - left, 0) << "the coins move to the middle";
+    EXPECT_GT(right - left, 0) << "the card closes up on the emptied line";
     EXPECT_LT(jump, (right - left) / 4) << "the coins close up on the emptied place, not jump there";
 
     List<std::string> shown;
@@ -173,8 +175,8 @@ TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
     });
 }
 
-// Two or three rewards with their titles, in every language, leave their titles readable: the card gives up its caption
-// before it would draw them smaller.
+// Two or three rewards with their titles, in every language, stand in lines that leave their titles readable and clear
+// of their amounts.
 TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
@@ -191,6 +193,20 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
                 if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
                 EXPECT_GE(label->FittedFontSize() * panel->Self().LocalScale().x, Theme::LeastTextSize)
                     << withTiles << " " << label->Text();
+            }
+            // Each reward is a line of the card, its title on the left and its amount on the right, well apart; the
+            // lines follow one another down the card.
+            const float unit = Root->WorldRect().Width() / Root->Width();
+            float above = std::numeric_limits<float>::max();
+            for (const auto& row : panel->Self().GetAllInChildren<GameplayWinRewardView>()) {
+                const List<Handle<Label>> labels = row->Self().GetAllInChildren<Label>();
+                ASSERT_EQ(labels.Count(), 2);
+                const Rect title = labels[0]->Self().WorldRect();
+                const Rect amount = labels[1]->Self().WorldRect();
+                EXPECT_GE(amount.Min.x - title.Max().x, Theme::Gap * unit) << labels[0]->Text();
+                EXPECT_NEAR(title.Center().y, amount.Center().y, 1) << labels[0]->Text();
+                EXPECT_LE(title.Max().y, above + 1) << labels[0]->Text();
+                above = title.Min.y;
             }
             panel->Self().Destroy();
         }
@@ -221,6 +237,17 @@ TEST_F(WinViewsTest, TheCarouselsCardsFadeOutWhereTheirClipEndsInsideTheWindow) 
         ASSERT_EQ(clips.Count(), 1);
         const Node& clip = clips[0]->Self();
         const Rect shown = clip.WorldRect();
+
+        // At rest on the second card, neither of its neighbours shows a sliver beside it.
+        const Vector2 sliding = carousel.ContentRect->AnchoredPosition();
+        carousel.ContentRect->SetAnchoredPosition({-(CardsScrollWinView::CardSize.x + CardsScrollWinView::Padding), 0});
+        Layout::Refresh(*root);
+        for (const char* name : {"First", "Third"}) {
+            const Rect card = carousel.ContentRect->Find(name)->WorldRect();
+            EXPECT_TRUE(card.Max().x <= shown.Min.x + 1 || card.Min.x >= shown.Max().x - 1) << name << " peeps in";
+        }
+        carousel.ContentRect->SetAnchoredPosition(sliding);
+        Layout::Refresh(*root);
         for (const bool left : {true, false}) {
             SCOPED_TRACE(left ? "left" : "right");
             const float edge = left ? shown.Min.x : shown.Max().x;

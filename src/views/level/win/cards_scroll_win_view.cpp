@@ -9,11 +9,9 @@
 namespace Code {
 namespace {
 
-constexpr float StartPosY = 330;
-constexpr float EndPosY = 420;
+/// How far below its resting place the carousel begins to slide in.
+constexpr float SlideIn = 90;
 constexpr float Step = CardsScrollWinView::CardSize.x + CardsScrollWinView::Padding;
-// How far past the column the cards show as they fade out.
-constexpr float RunOn = 120;
 
 /// From the content's left edge to that of a card.
 float CardX(int index) {
@@ -37,16 +35,17 @@ void WinScrollCircleView::SetState(bool isActive) {
 }
 
 void CardsScrollWinView::Build() {
-    const auto carousel = Kit::Place(this).Size(CardX(1), CardSize.y).Bottom(EndPosY);
+    const auto carousel = Kit::Place(this).Size(CardX(1), CardSize.y).Bottom(_restingY);
     CanvasGroup = carousel.With<Engine::CanvasGroup>();
-    // On a window wider than the column the cards run on past its edges, where they fade out into the ground, so that
+    // The carousel shows one whole card at a time, on any window: a neighbour never peeps in at its side. On a window
+    // wider than the column, a card sliding past the side fades out into the ground over the padding there, so that
     // none is cut at a line in the middle of the screen; a phone's edges cut them.
-    const auto clip = Kit::Clip(carousel).FillWidth(-RunOn).FillHeight();
+    const auto clip = Kit::Clip(carousel).FillWidth().FillHeight();
     const auto scroll = Kit::Add<ScrollRect>(clip).FillHeight().Width(CardX(1));
     scroll->Horizontal = true;
     scroll->Vertical = false;
     scroll->Content = Kit::Group(scroll, "Content").FillHeight().Left();
-    _fades = Kit::SideFades(scroll, clip, Handle<Image>(), RunOn);
+    _fades = Kit::SideFades(scroll, clip, Handle<Image>(), Padding);
     ContentRect = scroll->Content;
     _snap = scroll.With<ScrollSnap>();
     _snap->SnapOffset = Padding;
@@ -82,8 +81,8 @@ void CardsScrollWinView::UpdateViewPositions() {
 }
 
 Promise<> CardsScrollWinView::AnimateShow() {
-    Self().SetAnchoredY(StartPosY);
-    return NewSequence().Append(Tweens::Fade(CanvasGroup, 1, 0.5f)).Join(Tweens::AnchorMoveY(Self(), EndPosY, 0.5f));
+    Self().SetAnchoredY(_restingY - SlideIn);
+    return NewSequence().Append(Tweens::Fade(CanvasGroup, 1, 0.5f)).Join(Tweens::AnchorMoveY(Self(), _restingY, 0.5f));
 }
 
 void CardsScrollWinView::AnimateItems() {

@@ -34,6 +34,8 @@ class CardsScrollWinView : public Behaviour {
 public:
     static constexpr Vector2 CardSize{999, 400};
     static constexpr float Padding = 63;
+    /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
+    static constexpr float LowestRest = 420;
 
     Handle<Node> ContentRect;
     Handle<Engine::CanvasGroup> CanvasGroup;
@@ -43,6 +45,8 @@ public:
     void Build();
     /// The picture behind the carousel, into which its cards fade where they run on past the column.
     void SetGround(Handle<Image> ground);
+    /// Where the carousel comes to rest from the next show on, given as its bottom's height in its panel.
+    void SetRestingY(float y) { _restingY = y; }
 
     int ViewsAmount() const { return _views.Count(); }
     void AddView(Handle<ICardWinView> view);
@@ -76,6 +80,7 @@ private:
     Tween _sequence;
     int _currentIndex = 0;
     float _currentAnimSpeed = 1;
+    float _restingY = LowestRest;
 };
 
 }  // namespace Code

@@ -14,9 +14,12 @@
 namespace Code {
 namespace {
 
-constexpr float ScrollWithDotsOffset = 52;
+// The carousel's dots stand in the room kept between the rewards card and the cards, so they lift nothing.
+constexpr float ScrollWithDotsOffset = 0;
+// From the rewards card's top to the cards, with the carousel's dots between them.
+constexpr float DotsRoom = 52;
 // The countdowns under the widgets are a little wider than the widgets.
-constexpr float TimerOverhang = 30;
+constexpr float TimerOverhang = 35;
 
 Rect OnScreen(const Node& node) {
     const Rect local = node.LocalRect();
@@ -84,6 +87,9 @@ void GameplayWinView::SetBannerOffset(float bannerOffset) {
 void GameplayWinView::SetupBotPanelOffset(bool twoButtonsActive, bool scrollWithDotsActive) {
     _bottPanel->SetAnchoredY((scrollWithDotsActive ? ScrollWithDotsOffset : 0) +
                              (twoButtonsActive ? Code::WinScreenButtonsView::SecondButtonRoom : 0));
+    // The cards stand clear of every row of rewards that the card under them will hold.
+    const float rewardsTop = WinScreenRewardsPanelView->RestingTop();
+    CardsScrollWinView->SetRestingY(std::max(Code::CardsScrollWinView::LowestRest, rewardsTop + DotsRoom));
 }
 
 void GameplayWinView::ToggleCongratsText(bool isShown) {
@@ -137,7 +143,8 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
 
 void GameplayWinView::StandColumnsBesidePicture() {
     _columnsLine->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
-    _columnsLine->SetOffsets({0, 0}, {0, 0});
+    // The countdowns, which are wider than the widgets, keep the content's margin from the screen's edges.
+    _columnsLine->SetOffsets({TimerOverhang, 0}, {-TimerOverhang, 0});
     WinScreenEventButtons->SetRowDirection({0, 1});
     WinScreenOffersParent->SetRowDirection({0, 1});
 }
@@ -167,8 +174,6 @@ void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     if (middle - WidgetColumnView::RowStep * unit / 2 < cards.Max().y) return;
     const float level = middle / Screen::Size().y;
     _columnsLine->SetAnchors({0, level}, {1, level});
-    // The outer countdowns keep off the screen's edges.
-    _columnsLine->SetOffsets({TimerOverhang, 0}, {-TimerOverhang, 0});
     left.SetRowDirection({1, 0});
     right.SetRowDirection({-1, 0});
 }

@@ -67,7 +67,7 @@ public:
 
 private:
     /// The fraction of the screen's height at which the columns stand beside the picture that the camera places.
-    static constexpr float ColumnsLevel = 0.575f;
+    static constexpr float ColumnsLevel = 0.59f;
 
     void BuildBackgrounds(Kit::Box parent);
     void BuildSideColumns(Kit::Box parent);

@@ -72,8 +72,9 @@ void GameplayWinView::BuildBackgrounds(Kit::Box parent) {
 void GameplayWinView::BuildSideColumns(Kit::Box parent) {
     const auto columns = Kit::Fader(parent, "Columns");
     _offersCanvasGroup = columns;
-    // In line with the content's edges, so that the timers under the widgets, which are wider, keep off the screen's;
-    // a wide window moves them out to the column's edges, clear of a wide picture, and shows its ground beside them.
+    // Inside the content's edges by as much as the timers under the widgets are wider, so that those keep the margin
+    // from the screen's; a wide window moves them out to the column's edges, clear of a wide picture, and shows its
+    // ground beside them.
     const auto line = Kit::Group(Kit::WideColumn(columns, Theme::ColumnWidth), "Line").FillWidth().Height(0);
     line->SetAnchors({0, ColumnsLevel}, {1, ColumnsLevel});
     _columnsLine = line;

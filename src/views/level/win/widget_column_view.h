@@ -13,7 +13,7 @@ public:
     /// top. Rows keep a margin between them beside that.
     static constexpr float CaptionBelow = 26;
     static constexpr float BadgeAbove = 16;
-    static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 24;
+    static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 44;
     /// Across, the countdowns under the widgets, which are wider, set the step.
     static constexpr float AcrossStep = 250;
 

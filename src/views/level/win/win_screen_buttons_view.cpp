@@ -15,11 +15,14 @@ void WinScreenButtonsView::Build() {
 
     const auto multiply = Kit::TextButton(block, "Multiply", {}, Theme::Violet);
     _continueExitRewardButton = multiply;
-    const auto captions = Kit::Group(multiply, "Captions").Fill().AsRow(24).Padding(36, 0);
-    _ticket = Kit::Icon(captions, "emoji/admission-tickets", 96);
+    // What the doubling pays stands on a line of its own under the caption, so that the button reads as one offer:
+    // "Get x2", and below it the amounts.
+    const auto captions = Kit::Group(multiply, "Captions").Fill().AsColumn(0).Padding(36, 36, 8, 0);
+    const auto line = Kit::Group(captions, "Offer").FillWidth().Height(86).AsRow(20);
+    _ticket = Kit::Icon(line, "emoji/admission-tickets", 80);
     multiply->Caption->SetActive(false);
-    multiply->Caption = Kit::Text(captions, {}, Theme::Heading);
-    _rewardAmountText = Kit::Text(captions, {}, Theme::Strong);
+    multiply->Caption = Kit::Text(line, {}, Theme::Heading);
+    _rewardAmountText = Kit::Text(captions, {}, Theme::Strong.Sized(46)).FillWidth().Height(60);
 
     const auto claim = Kit::TextButton(block, "Claim").Height(164).Bottom(-SecondButtonRoom);
     _smallContinueExitButton = claim;

@@ -6,29 +6,33 @@
 namespace Code {
 namespace {
 
-constexpr float RowHeight = 124;
-/// Between two rows. Each row holds its share of it on both sides, so that a row that narrows away takes its gap along.
-constexpr float RowGap = 20;
-constexpr float TitleHeight = 52;
+constexpr float RowHeight = 64;
+constexpr float TitleStyleSize = 46;
+/// Between a row's title and its amount, at the least.
+constexpr float TitleGap = 48;
+constexpr float PaddingX = 48;
+constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float LeaveDuration = 0.25f;
 
-constexpr float StartPosition = 140;
-constexpr float EndPosition = 220;
+constexpr float StartPosition = 130;
+constexpr float EndPosition = 212;
 constexpr float MinWidth = 720;
 constexpr int RowsThatHideTheCaption = 4;
+/// More rows than these are drawn smaller, so that the cards above keep their place.
+constexpr int RowsAtFullSize = 3;
+constexpr float MaxHeight = RowsAtFullSize * RowHeight + 2 * PaddingY + Theme::Lip;
 
 }  // namespace
 
 REGISTER_TEMPLATE(GameplayWinRewardView);
 
-// The title stands small above the number it names, so a row stays no taller than a bare number.
+// A row reads as a line of the card: what is paid on the left, how much on the right.
 void GameplayWinRewardView::Build() {
-    Kit::Place(this).Size(RowHeight);
-    // Larger than a caption, so that it reads at a glance beside the number.
-    _title = Kit::Text(this, {}, Theme::Caption.Sized(44)).FillWidth().Top().Height(TitleHeight);
-    _text = Kit::Text(this, {}, Theme::Heading).FillWidth().Bottom().Height(RowHeight - TitleHeight);
+    Kit::Place(this).Height(RowHeight).FillWidth();
+    _title = Kit::Text(this, {}, Theme::Body.Sized(TitleStyleSize)).FillHeight().Left();
+    _text = Kit::Text(this, {}, Theme::Strong.Sized(56)).FillHeight().Right();
 }
 
 void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int upAmount, bool countDown,
@@ -44,15 +48,23 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _title->SetActive(!titleTerm.empty());
     // The title comes in with the panel, so that the panel never shows empty while its numbers wait their turn.
     _title->Color.A = 1;
-    // Without a title the number takes the whole row, as it always did.
-    Kit::Place(_text->Self()).FillWidth().Bottom().Height(titleTerm.empty() ? RowHeight : RowHeight - TitleHeight);
+    Self().SetActive(true);
+    Self().SetHeight(RowHeight);
+    // Without a title the number stands alone in the middle of its line.
+    if (titleTerm.empty()) {
+        Kit::Place(_text->Self()).FillHeight().AtX(0);
+    } else {
+        Kit::Place(_text->Self()).FillHeight().Right();
+    }
 }
 
-void GameplayWinRewardView::Rebuild() {
+float GameplayWinRewardView::Rebuild() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    Kit::Place(this).Size(std::max(_text->PreferredWidth(), TitleWidth()) + RowGap, RowHeight);
+    const float amountWidth = _text->PreferredWidth();
     _text->SetText(shown);
+    const float title = TitleWidth();
+    return title > 0 ? title + TitleGap + amountWidth : amountWidth;
 }
 
 // As wide as the title needs in any language, so that another language finds room for it as well.
@@ -82,13 +94,12 @@ Tween GameplayWinRewardView::AnimateViewCount() {
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
     // A row that has poured its amount into another one leaves, rather than stay on the screen as a zero.
-    // It narrows as it goes, so that the rows beside it close up on its place instead of jumping there.
+    // It folds up as it goes, so that the card closes up on its line instead of jumping.
     if (_upAmount == 0 && _countDown) {
         const Handle<Node> row(Self());
         counts.Append(Tweens::Fade(_text, 0, LeaveDuration))
-            .Join(Tweens::Scale(_text->Self(), 0, LeaveDuration))
             .Join(Tweens::Fade(_title, 0, LeaveDuration))
-            .Join(Tweens::Value(this, row->Width(), 0.0f, LeaveDuration, [row](float width) { row->SetWidth(width); }))
+            .Join(Tweens::Value(this, RowHeight, 0.0f, LeaveDuration, [row](float height) { row->SetHeight(height); }))
             .AppendCallback([row] { row->SetActive(false); });
     }
     return counts;
@@ -105,12 +116,17 @@ void GameplayWinRewardView::ShowCount(int value) {
 }
 
 void WinScreenRewardsPanelView::Build() {
-    const auto panel = Kit::Place(this).Size(MinWidth, 150).Bottom(EndPosition);
+    // The rows stand one under another, and the card grows upward with them from above the buttons.
+    const auto panel = Kit::Place(this)
+                           .Width(MinWidth)
+                           .Bottom(EndPosition)
+                           .AsColumn(0)
+                           .Padding(PaddingX, PaddingX, PaddingY, PaddingY + Theme::Lip);
+    panel.HugHeight();
     _canvasGroup = panel.With<CanvasGroup>();
     Kit::Card(panel).Fill();
-    _layout =
-        Kit::Group(panel, "Rows").Height(RowHeight).AsRow(0).Padding(30 - RowGap / 2, 0).HugWidth().AtY(Theme::Lip / 2);
-    _rewardsText = Kit::Text(_layout, "win.rewards", Theme::Body);
+    _layout = panel;
+    _rewardsText = Kit::Text(panel, "win.rewards", Theme::Body).Height(RowHeight).FillWidth();
 }
 
 void WinScreenRewardsPanelView::AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown,
@@ -127,20 +143,22 @@ void WinScreenRewardsPanelView::HideCanvas() {
 }
 
 void WinScreenRewardsPanelView::Rebuild() {
-    for (const auto& row : _views) row->Rebuild();
+    float widest = 0;
+    for (const auto& row : _views) widest = std::max(widest, row->Rebuild());
     // Rows that carry titles of their own say what they are; the caption stands over bare numbers only.
     const bool rowsNamed = _views.All([](const auto& row) { return row->HasTitle(); });
     _rewardsText->SetActive(_views.Count() < RowsThatHideTheCaption && !rowsNamed);
-    Layout::Refresh(*_layout);
-    // The caption is the first to go when the rows need its room, before the card is drawn any smaller.
-    if (_rewardsText->Self().ActiveSelf() && _layout->Width() > Theme::ContentWidth) {
-        _rewardsText->SetActive(false);
-        Layout::Refresh(*_layout);
-    }
-    const float width = std::max(MinWidth, _layout->Width());
+    const float width = std::max(MinWidth, widest + 2 * PaddingX);
     Self().SetWidth(width);
-    // Many rows with long titles make a card wider than the content: it is drawn smaller rather than cut.
-    Self().SetLocalScale(std::min(1.0f, Theme::ContentWidth / width));
+    Layout::Refresh(Self());
+    // A card wider than the content, or taller than the room under the cards, is drawn smaller rather than cut.
+    Self().SetLocalScale(std::min({1.0f, Theme::ContentWidth / width, MaxHeight / Self().Height()}));
+}
+
+float WinScreenRewardsPanelView::RestingTop() {
+    if (_views.IsEmpty()) return EndPosition;
+    Rebuild();
+    return EndPosition + Self().Height() * Self().LocalScale().y;
 }
 
 Promise<> WinScreenRewardsPanelView::AnimateShow() {

@@ -14,8 +14,8 @@ public:
     /// counted; a row without one shows the number alone.
     void Setup(const std::string& spriteText, int amount, int upAmount, bool countDown,
                const std::string& titleTerm = {});
-    /// Makes room for the largest number.
-    void Rebuild();
+    /// How wide the row needs to be for its title, in any language, and its largest number.
+    float Rebuild();
     /// Brings the row into view.
     Tween FadeOut(float duration, float startDelay);
     Tween AnimateViewCount();
@@ -35,7 +35,7 @@ private:
     bool _countDown = false;
 };
 
-/// The card above the win screen's buttons that shows what the level paid.
+/// The card above the win screen's buttons that shows what the level paid, a row to each kind of reward.
 class WinScreenRewardsPanelView : public Behaviour {
 public:
     void Build();
@@ -45,6 +45,8 @@ public:
     /// Also removes the rows.
     void HideCanvas();
     void Rebuild();
+    /// How high above the bottom panel the card's top will stand once it has slid in with its rows.
+    float RestingTop();
     Promise<> AnimateShow();
     Promise<> AnimateItems();
     void SetAnimationSpeed(float speed);
