@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/application.h"
@@ -34,16 +36,19 @@ private:
     static constexpr std::chrono::nanoseconds Period{1'000'000'000 / 60};
 
     Clock::time_point _last = Clock::now();
-    Clock::time_point _due = _last;
+    // The first frame is due at once.
+    Clock::time_point _due = _last - Period;
 };
 
 }  // namespace
 
 void Play(const LaunchOptions& options) {
     Application application(options);
-    Platform::Window window(Platform::Window::Kind::OnScreen, options.Width, options.Height);
-    Engine::Renderer renderer;
     const Platform::AudioDevice speaker;
+    // The game starts while its window opens, and shows its first frame once the window is there.
+    Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height);
+    std::unique_ptr<Platform::Window> window;
+    std::optional<Engine::Renderer> renderer;
     Platform::UseSystemClock();
     Platform::StandIn::AnswerAtOnce(true);
     Engine::AssetSystem::CompleteWithinTheCall(true);
@@ -54,22 +59,26 @@ void Play(const LaunchOptions& options) {
     std::size_t shownPicture = 0;
     while (!Engine::Loop::IsQuitRequested()) {
         const float seconds = pacer.WaitForNextFrame();
-        const Platform::WindowNews news = window.PollEvents();
+        if (!window && opening.IsOpen()) {
+            window = opening.Take();
+            renderer.emplace();
+        }
+        const Platform::WindowNews news = window ? window->PollEvents() : Platform::WindowNews{};
         if (news.Closed) break;
         if (news.Focused) application.SetFocus(*news.Focused);
         Engine::Loop::Frame(seconds);
-        if (window.IsMinimised()) continue;
+        if (!window || window->IsMinimised()) continue;
 
         // A screen at rest is not drawn again, which matters where the processor does the drawing.
         const Engine::DrawList& frame = application.Draw();
         const std::size_t picture = frame.Fingerprint();
         if (std::exchange(shownPicture, picture) == picture && !news.NeedsRepaint) {
-            renderer.Rest();
+            renderer->Rest();
             continue;
         }
-        renderer.Draw(frame);
-        window.Present();
-        renderer.UploadAhead(frame);
+        renderer->Draw(frame);
+        window->Present();
+        renderer->UploadAhead(frame);
     }
 }
 

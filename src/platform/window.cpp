@@ -39,6 +39,11 @@ void StartVideo(Window::Kind kind) {
         throw StartupError("there is no display to open a window on");
 }
 
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 void AskForContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -62,7 +67,19 @@ void ShrinkToDesktop(int& width, int& height) {
 
 Window::Window(Kind kind, int width, int height) {
     try {
-        Open(kind, width, height);
+        StartVideo(kind);
+        Make(kind, width, height);
+        Adopt(kind);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+/// With the video started.
+Window::Window(Kind kind, int width, int height, Aside) {
+    try {
+        Make(kind, width, height);
     } catch (...) {
         Close();
         throw;
@@ -73,14 +90,54 @@ Window::~Window() {
     Close();
 }
 
-void Window::Open(Kind kind, int width, int height) {
-    StartVideo(kind);
+Window::Opening::Opening(Kind kind, int width, int height) : _kind(kind) {
+    try {
+        StartVideo(kind);
+    } catch (...) {
+        StopVideo();
+        throw;
+    }
+    _window = std::async(std::launch::async, [kind, width, height] {
+        auto window = std::unique_ptr<Window>(new Window(kind, width, height, Aside{}));
+        // A context is current on one thread at a time.
+        SDL_GL_MakeCurrent(window->_window, nullptr);
+        return window;
+    });
+}
+
+Window::Opening::~Opening() {
+    if (!_window.valid()) return;
+    try {
+        _window.get();
+    } catch (const StartupError&) {
+        // Nobody asked for the window, nor for why it failed.
+    }
+}
+
+bool Window::Opening::IsOpen() const {
+    return _window.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::unique_ptr<Window> Window::Opening::Take() {
+    std::unique_ptr<Window> window = _window.get();
+    if (SDL_GL_MakeCurrent(window->_window, window->_context) != 0)
+        throw StartupError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    window->Adopt(_kind);
+    return window;
+}
+
+/// On the thread that started the video, or on one of its own while that one waits.
+void Window::Make(Kind kind, int width, int height) {
     AskForContext();
     if (kind == Kind::OnScreen) ShrinkToDesktop(width, height);
     _window = SDL_CreateWindow("Plimsor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) throw StartupError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+}
+
+/// On the thread that will draw in the window and poll its events, with its context current there.
+void Window::Adopt(Kind kind) {
     if (kind == Kind::OnScreen) {
         SDL_SetWindowMinimumSize(_window, 180, 320);
         SDL_GL_SetSwapInterval(1);
@@ -93,8 +150,7 @@ void Window::Open(Kind kind, int width, int height) {
 void Window::Close() {
     if (_context) SDL_GL_DeleteContext(_context);
     if (_window) SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    StopVideo();
 }
 
 WindowNews Window::PollEvents() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -27,12 +29,20 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    /// Opens a window on a thread of its own while this one goes on, since most of a window's cost lies in loading
+    /// and starting the graphics driver. The video starts here first, so a missing display is known at once, and this
+    /// thread is the one that takes the window and then polls its events. Until then it starts no other part of SDL.
+    class Opening;
+
     WindowNews PollEvents();
     bool IsMinimised() const;
     void Present();
 
 private:
-    void Open(Kind kind, int width, int height);
+    struct Aside {};
+    Window(Kind kind, int width, int height, Aside);
+    void Make(Kind kind, int width, int height);
+    void Adopt(Kind kind);
     void Close();
     void ReportSize();
     void HandleWindowEvent(const SDL_Event& event, WindowNews& news);
@@ -44,6 +54,25 @@ private:
     void* _context = nullptr;
     Engine::Vector2 _size{1, 1};
     float _pixelsPerPoint = 1;
+};
+
+class Window::Opening {
+public:
+    Opening(Kind kind, int width, int height);
+    Opening(const Opening&) = delete;
+    Opening& operator=(const Opening&) = delete;
+    /// Waits for a window that was never taken, and closes it.
+    ~Opening();
+
+    /// Whether `Take` would not wait.
+    bool IsOpen() const;
+    /// Waits until the window is open, and makes its context current on this thread. Throws `StartupError` as the
+    /// window's constructor does. Once only.
+    std::unique_ptr<Window> Take();
+
+private:
+    Kind _kind;
+    std::future<std::unique_ptr<Window>> _window;
 };
 
 }  // namespace Platform

@@ -68,16 +68,17 @@ bool IsGalleryShown() {
 }
 
 // A player past the tutorials starts the game, which runs until the gallery is in view and then rasterises that
-// frame.
+// frame. As in the game's window, the graphics context is made on another thread while the game starts.
 void LaunchToGallery(const std::string& folder) {
     // As the game does in a window.
     Engine::BakedPictures::DecodeInBackground();
     Drive::DriverOptions options = Player(folder);
     options.StandInsAnswerAtOnce = true;
     options.AssetsLoadAtOnce = true;
+    Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, options.Width, options.Height);
     Drive::Driver driver(options);
     if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
-    Drive::Photographer photographer;
+    Drive::Photographer photographer(opening.Take());
     Engine::DrawList frame;
     Engine::Drawable::DrawAll(frame);
     photographer.Renderer().Draw(frame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "platform/window.h"
@@ -9,6 +11,12 @@ namespace Drive {
 /// Draws frames with no display, at the screen's present size.
 class Photographer {
 public:
+    Photographer()
+        : Photographer(std::make_unique<Platform::Window>(Platform::Window::Kind::Offscreen,
+                                                          Engine::Screen::WindowWidth(), Engine::Screen::Height())) {}
+    /// In a window opened beforehand, whose context is current here.
+    explicit Photographer(std::unique_ptr<Platform::Window> window) : _window(std::move(window)) {}
+
     Engine::Renderer& Renderer() { return _renderer; }
 
     Engine::TexturePtr Photograph(const Engine::DrawList& list) {
@@ -17,8 +25,7 @@ public:
     }
 
 private:
-    Platform::Window _window{Platform::Window::Kind::Offscreen, Engine::Screen::WindowWidth(),
-                             Engine::Screen::Height()};
+    std::unique_ptr<Platform::Window> _window;
     Engine::Renderer _renderer;
 };
 

@@ -45,6 +45,12 @@ protected:
         List.Reset(Screen::Width(), Screen::Height());
     }
 
+    void OpenAside() {
+        _photographer.reset();
+        Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, Screen::WindowWidth(), Screen::Height());
+        _photographer.emplace(opening.Take());
+    }
+
     /// The colours at some window pixels, as initials: black, blue, green, cyan, red, magenta, yellow, white.
     std::string ColorsAt(std::initializer_list<Vector2Int> points) {
         const TexturePtr picture = Photograph();
@@ -369,4 +375,12 @@ TEST_F(RendererTest, APictureThatCarriesItsLevelsLooksAsOneWhoseLevelsAreMadeOnU
         }
         EXPECT_TRUE(shots[0] == shots[1]) << side;
     }
+}
+
+// The game opens its window on another thread while it starts, and draws in it on its own once it has taken it.
+TEST_F(RendererTest, AWindowOpenedOnAnotherThreadDrawsOnTheOneThatTakesIt) {
+    OpenAside();
+    const Sprite green = Plain(Green);
+    List.AddSprite(green, {{0, 0}, {30, 80}}, Color::White());
+    EXPECT_EQ(ColorsAt({{20, 40}, {40, 40}}), "gk");
 }
