@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "playerdata/player_data_controller.h"
 #include "shop/bank/bank_bundle_view.h"
@@ -113,6 +115,58 @@ TEST_F(ShellViewsTest, WhatLooksLikeAButtonShowsAFaceATouchTall) {
             }
         }
         EXPECT_GT(measured, 6);
+    });
+}
+
+// The same holds in every view the game builds, as built: a face, or for bare words the line they stand on, is a touch
+// tall and wide, however far its touch reaches beyond, and so is a switch's track. A picture in a bare button, such as
+// a counter's, is left out.
+TEST_F(ShellViewsTest, EveryViewsButtonsShowAFaceATouchTall) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        int measured = 0;
+        for (const std::string& key : Templates::Keys()) {
+            Node& view = Templates::Instantiate(key, root, false);
+            Layout::Refresh(view);
+            for (const auto& button : view.GetAllInChildren<Kit::PushButton>()) {
+                const Handle<Kit::Switch> toggle = button.As<Kit::Switch>();
+                const Handle<Image> face = toggle ? toggle->Track : button->Face;
+                if (!face && !button->Caption) continue;
+                // A view with a canvas of its own scales its units to the window itself.
+                float unit = 0;
+                for (Handle<Node> up = button->Self(); up && unit == 0; up = up->Parent()) {
+                    if (up->Get<CanvasScaler>()) unit = up->WorldRect().Height() / up->Height();
+                }
+                const Rect rect = (face ? face->Self() : button->Self()).WorldRect();
+                ++measured;
+                EXPECT_GE(rect.Height() / unit, Theme::TouchSize - 0.5f) << key << "/" << button->Self().Name;
+                EXPECT_GE(rect.Width() / unit, Theme::TouchSize - 0.5f) << key << "/" << button->Self().Name;
+            }
+            view.Destroy();
+        }
+        EXPECT_GT(measured, 100);
+    });
+}
+
+// An event window's title keeps a gap from the info button at the end of its line: a long one shrinks inside its line
+// instead.
+TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const float unit = root->WorldRect().Height() / root->Height();
+        int measured = 0;
+        for (const std::string& key : Templates::Keys()) {
+            Node& view = Templates::Instantiate(key, root, false);
+            Layout::Refresh(view);
+            const Handle<Node> header = view.Find("Header");
+            const Handle<Node> info = header ? header->Find("Info") : nullptr;
+            const Handle<Label> title = header ? header->GetInChildren<Label>() : nullptr;
+            if (info && title) {
+                ++measured;
+                const Rect line = title->Self().WorldRect(), button = info->WorldRect();
+                EXPECT_GE(button.Min.x - line.Max().x, Theme::Gap * unit - 0.5f) << key;
+            }
+            view.Destroy();
+        }
+        EXPECT_GT(measured, 3);
     });
 }
 

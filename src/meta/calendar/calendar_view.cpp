@@ -43,8 +43,8 @@ void CalendarView::Build() {
     // The arrows stand at the sides of the month's name, inside its card.
     const float arrowsTop = MonthsTop + TopCalendarView::Height + 20 + 12;
     const auto arrows = Kit::Group(page, "Arrows").Size(Theme::ContentWidth, 110).Top(arrowsTop);
-    _leftButton = Kit::IconButton(arrows, "Left", "glyph/caret-left-bold", 110, Theme::Mist).Left(26);
-    _rightButton = Kit::IconButton(arrows, "Right", "glyph/caret-right-bold", 110, Theme::Mist).Right(26);
+    _leftButton = Kit::IconButton(arrows, "Left", "glyph/caret-left-bold", 124, Theme::Mist).Left(26);
+    _rightButton = Kit::IconButton(arrows, "Right", "glyph/caret-right-bold", 124, Theme::Mist).Right(26);
 
     _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
     _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);

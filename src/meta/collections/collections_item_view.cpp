@@ -45,7 +45,7 @@ void CollectionsItemView::Build() {
     _checkMarkGo = Kit::Circle(card, 84, Theme::Green).Left(TextLeft).Bottom(48).Hidden();
     Kit::Icon(_checkMarkGo, "glyph/check-bold", 52);
 
-    const auto holder = Kit::Group(card, "Price").Size(310, 124).Right(36).Bottom(36);
+    const auto holder = Kit::Group(card, "Price").Size(310, Kit::SmallButtonHeight).Right(36).Bottom(36);
     _buttonGo = holder;
     _buyButton = AdButton::Wrap(Kit::SmallButton(holder, "Buy").Fill(), Theme::Green);
 

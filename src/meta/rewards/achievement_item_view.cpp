@@ -45,10 +45,10 @@ void AchievementItemView::Build() {
     _rect = place;
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
     // The medal stands below the corners' buttons, clear of them, and a long name takes a second line.
-    _icon = Kit::Icon(card, {}, 190).Top(104).Named("Medal");
+    _icon = Kit::Icon(card, {}, 170).Top(124).Named("Medal");
     _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(86).Top(296);
 
-    _infoButton = Kit::InfoButton(card).Left(14).Top(14);
+    _infoButton = Kit::InfoButton(card).Left(2).Top(2);
     const auto gift = Kit::BareButton(card, "Gift").Size(120).Right(0).Top(0);
     _giftButton = gift;
     _giftGo = gift;

@@ -37,7 +37,10 @@ void ChainedOfferLinkView::Build() {
     const auto face = Kit::Card(Kit::Place(this).Size(860, 170), Theme::Paper, 44).Fill();
     _face = face;
     _rewards = Kit::Row(Kit::Group(face, "Rewards").Size(520, 150).Left(24), 8);
-    const auto button = Kit::SmallButton(face, "Link", {}, Theme::Green).Size(270, 116).Right(24).AtY(Theme::Lip / 2);
+    const auto button = Kit::SmallButton(face, "Link", {}, Theme::Green)
+                            .Size(270, Kit::SmallButtonHeight)
+                            .Right(24)
+                            .AtY(Theme::Lip / 2);
     _button = button;
     _priceText = button->Caption;
     button->OnClick.Connect(this, [this] { OnLinkClicked.Raise(_linkIndex); });

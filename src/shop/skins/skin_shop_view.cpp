@@ -22,7 +22,7 @@ REGISTER_TAB_VIEW(SkinShopView, MetaStateType::SkinShop);
 REGISTER_SCENE_VIEW(SkinShopViewContainer, SceneRoot::Master, Layers::Menu);
 
 void SkinPurchaseButtonView::Build() {
-    const auto button = Kit::SmallButton(Kit::Place(this).Size(360, 120), "Buy").Fill();
+    const auto button = Kit::SmallButton(Kit::Place(this).Size(360, Kit::SmallButtonHeight), "Buy").Fill();
     ButtonBuy = button;
     _priceText = button->Caption;
     _coinInsertGo = _priceText->Self();

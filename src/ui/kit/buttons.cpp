@@ -7,7 +7,8 @@ namespace {
 
 constexpr float SinkDepth = 8;
 constexpr float PressedScale = 0.93f;
-constexpr float ButtonLip = 14;
+constexpr float ButtonLip = SmallButtonHeight - Theme::TouchSize;
+constexpr float TabLip = TabHeight - Theme::TouchSize;
 
 Static<Event<Handle<PushButton>>> AnyClick;
 
@@ -122,7 +123,7 @@ Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view 
 }
 
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
-    return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, Theme::TouchSize + ButtonLip);
+    return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, SmallButtonHeight);
 }
 
 const Theme::Tone& PriceTone(TextSpriteID currency) {
@@ -143,7 +144,7 @@ Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view te
 }
 
 Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term, Color color) {
-    const Item<PushButton> button = NewButton(parent, name).Size(520, 100);
+    const Item<PushButton> button = NewButton(parent, name).Size(520, Theme::TouchSize);
     button->Caption = Text(button, term, Theme::Strong.Sized(56).In(color)).Fill();
     return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
 }
@@ -185,9 +186,13 @@ Item<PushButton> CloseButton(Box parent, std::string_view name) {
 }
 
 Item<PushButton> InfoButton(Box parent, std::string_view name) {
-    const Item<PushButton> button = NewButton(parent, name).Size(84);
-    button->Face = Circle(button, 84, Theme::White).Fill();
-    button->Icon = Icon(button, "glyph/info-fill", 0, Theme::Blue).Fill(-2);
+    // A pale disc a touch across holds the blue mark, which keeps the size of a line of text.
+    constexpr float MarkSize = 84;
+    const Item<PushButton> button = NewButton(parent, name).Size(Theme::TouchSize);
+    button->Face = Circle(button, Theme::TouchSize, Theme::White.WithAlpha(0.6f)).Fill();
+    Outline(button, Theme::Blue.WithAlpha(0.3f), Theme::FullyRound).Fill();
+    Circle(button, MarkSize - 4, Theme::White);
+    button->Icon = Icon(button, "glyph/info-fill", MarkSize, Theme::Blue);
     return button;
 }
 
@@ -200,15 +205,15 @@ Item<PushButton> BareButton(Box parent, std::string_view name) {
 }
 
 Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
-    const Item<PushButton> tab = RaisedButton(parent, name, Theme::Paper, 40, 10).Size(330, 124);
+    const Item<PushButton> tab = RaisedButton(parent, name, Theme::Paper, 40, TabLip).Size(330, TabHeight);
     tab->Caption = Text(tab, term, Theme::Strong.Sized(44)).Fill().FillWidth(20);
     return parent.Flows(Axis::Horizontal) ? tab.Grow() : tab;
 }
 
 Item<Switch> Toggle(Box parent, std::string_view name) {
-    const Item<Switch> toggle = NewButton<Switch>(parent, name).Size(170, 96);
+    const Item<Switch> toggle = NewButton<Switch>(parent, name).Size(200, Theme::TouchSize);
     toggle->Track = Rounded(toggle, Theme::Line, Theme::FullyRound);
-    toggle->Knob = Circle(toggle, 76, Theme::White);
+    toggle->Knob = Circle(toggle, Theme::TouchSize - 22, Theme::White);
     toggle->SetOn(false);
     return toggle;
 }

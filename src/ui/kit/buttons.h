@@ -58,10 +58,14 @@ public:
     void SetOn(bool on);
 };
 
+/// What stands above a small button's lip, and a tab's, is a touch tall: put one into a holder this tall.
+inline constexpr float SmallButtonHeight = Theme::TouchSize + 14;
+inline constexpr float TabHeight = Theme::TouchSize + 10;
+
 /// 720 x 184; in a row, it shares the width with its neighbours until it is given one.
 Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term = {},
                             const Theme::Tone& tone = Theme::Green);
-/// 310 x 134, a touch tall above its lip, for cards and list rows.
+/// 310 x `SmallButtonHeight`, for cards and list rows.
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term = {},
                              const Theme::Tone& tone = Theme::Green);
 /// The colour of a button that pays in that currency: violet for tickets and ads, green for coins.
@@ -71,7 +75,7 @@ Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID cur
                              int amount = 0);
 /// A violet text button with the play mark before its caption.
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term = {});
-/// Bare blue words, for the lesser choice.
+/// Bare blue words, for the lesser choice, on a line a touch tall.
 Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term = {}, Color color = Theme::Blue);
 /// Once a link button has opened its page: the page's address stands small under its words, so that the tap shows,
 /// and the page can be found where no browser comes up.
@@ -83,7 +87,7 @@ Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, 
                             const Theme::Tone& tone = Theme::Paper);
 /// The cross on a panel's top right corner.
 Item<PushButton> CloseButton(Box parent, std::string_view name = "Close");
-/// A small round "i".
+/// A round "i", a touch across.
 Item<PushButton> InfoButton(Box parent, std::string_view name = "Info");
 /// A blank card that can be pressed.
 Item<PushButton> CardButton(Box parent, std::string_view name, const Theme::Tone& tone = Theme::Paper,

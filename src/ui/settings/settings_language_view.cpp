@@ -10,7 +10,7 @@ REGISTER_TEMPLATE(LanguageSelectButton);
 REGISTER_SCENE_VIEW(SettingsLanguageView, SceneRoot::Master, Layers::Popups + 10);
 
 void LanguageSelectButton::Build() {
-    _button = Kit::SmallButton(Kit::Place(this).Size(720, 132), "Language").Fill();
+    _button = Kit::SmallButton(Kit::Place(this).Size(720, Kit::SmallButtonHeight), "Language").Fill();
 }
 
 void LanguageSelectButton::Awake() {

@@ -31,7 +31,7 @@ REGISTER_SCENE_VIEW(SettingsView, SceneRoot::Master, Layers::Popups);
 void SettingsView::Build() {
     const auto popup = BuildPopup();
     Kit::Title(popup, "settings.title");
-    BuildSwitches(Kit::Column(popup, 8));
+    BuildSwitches(Kit::Column(popup, 16));
     BuildButtons(Kit::Column(popup, 20));
     BuildFooter(Kit::Column(popup, 0));
     Kit::CloseButton(popup)->OnClick.Connect(this, OnCloseClick);

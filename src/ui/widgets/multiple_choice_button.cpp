@@ -8,7 +8,7 @@ REGISTER_TEMPLATE(MultipleChoiceButton);
 
 void MultipleChoiceButton::Build(std::string_view name, std::string_view term, int state) {
     State = state;
-    Kit::Place(this).Size(330, 124);
+    Kit::Place(this).Size(330, Kit::TabHeight);
     _button = Kit::Tab(this, name, term).Fill();
     Text = _button->Caption;
 }

@@ -8,13 +8,15 @@ namespace {
 constexpr float StartPosition = -120;
 constexpr float TargetPosition = 0;
 constexpr float CountsPerSecond = 10;
+/// A card's lip below a face a touch tall.
+constexpr float BadgeHeight = Theme::TouchSize + Theme::Lip;
 
 }  // namespace
 
 REGISTER_TEMPLATE(CurrencyLevelEndWidget);
 
 void CurrencyLevelEndWidget::Build() {
-    const auto badge = Kit::CardButton(Kit::Place(this).Size(320, 130), "Badge").Size(320, 130);
+    const auto badge = Kit::CardButton(Kit::Place(this).Size(320, BadgeHeight), "Badge").Size(320, BadgeHeight);
     badge->OnClick.Connect(this, OnClick);
     _parent = badge;
     _canvasGroup = badge.With<CanvasGroup>();

@@ -9,8 +9,10 @@ REGISTER_TEMPLATE(PremiumPricedEventPanelView);
 void PremiumPricedEventPanelView::Build() {
     Kit::Place(this).Fill();
     _crown = Kit::Icon(this, "emoji/crown", 76).Top(12).Right(18);
-    _timer = Kit::TimerPlate(this, Theme::Violet, 58).Bottom(116);
-    _button = Kit::SmallButton(this, "Price").Size(230, 88).Bottom(26);
+    // The price is a small button a touch tall at the card's foot, and the time it is offered for stands on it.
+    constexpr float ButtonBottom = 16;
+    _button = Kit::SmallButton(this, "Price").Width(240).Bottom(ButtonBottom);
+    _timer = Kit::TimerPlate(this, Theme::Violet, 58).Bottom(ButtonBottom + Kit::SmallButtonHeight + 4);
     _button->OnClick.Connect(this, OnClick);
 }
 

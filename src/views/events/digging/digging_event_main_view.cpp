@@ -44,7 +44,7 @@ void DiggingEventMainView::Build() {
     _found = found;
     _foundTreasuresCanvasGroup = Kit::Fader(found, "FoundFader").Fill();
     FoundTreasuresGroupRt = Kit::Group(_foundTreasuresCanvasGroup->Self(), "Row").FillWidth(150, 20).FillHeight(0, 0);
-    _treasuresButton = Kit::IconButton(found, "Treasures", "glyph/question-bold", 110).Left(10).AtY(0);
+    _treasuresButton = Kit::IconButton(found, "Treasures", "glyph/question-bold", 124).Left(10).AtY(0);
     _treasuresButton->OnClick.Connect(this, OnTreasuresClick);
 
     // The found treasures' row and the field below it stand together in the middle of this area.

@@ -80,8 +80,9 @@ void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
     Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
     // Between the info button and the same room on the right, so that a long title shrinks rather than meets it.
-    Kit::Title(stage, "tiles_rush.title", Theme::White).Width(580).Top(36);
-    _infoButton = Kit::InfoButton(stage).Left(30).Top(36);
+    constexpr float InfoLeft = 30;
+    Kit::Title(stage, "tiles_rush.title", Theme::White).FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap).Top(36);
+    _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(36);
 
     const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(24).Top(110);
     Kit::Rays(hero, HeroSize + 60, Theme::Gold.WithAlpha(0.45f), -24);

@@ -18,7 +18,7 @@ void EnergyView::SetFull(bool isFull) {
 }
 
 void EventEnergyMainView::Build() {
-    Kit::Place(this).Size(620, 130);
+    Kit::Place(this).Size(620, Theme::TouchSize + Theme::Lip);
     const auto back = Kit::CardButton(this, "Energy", Theme::Paper, Theme::FullyRound).Fill();
     _bgButton = back;
     EnergyGroupRect = Kit::Row(back, 4).FillWidth(30, 120);

@@ -29,7 +29,7 @@ void LevelRestartView::Build() {
     _picture = Kit::Icon(frame, {}, ReferenceSize);
     _pixelPicture = Kit::Icon(frame, {}, ReferenceSize);
     _video = Kit::View<LevelVideoBgView>(frame);
-    _switchPictureButton = Kit::IconButton(frame, "Switch", "glyph/arrows-clockwise-bold", 112).Right(20).Bottom(20);
+    _switchPictureButton = Kit::IconButton(frame, "Switch", "glyph/arrows-clockwise-bold", 124).Right(20).Bottom(20);
 
     _restartButton = Kit::TextButton(popup, "Restart", "replay.play_again");
     _exitButton = Kit::CloseButton(popup);
