@@ -44,9 +44,10 @@ private:
 
 void Play(const LaunchOptions& options) {
     Application application(options);
-    const Platform::AudioDevice speaker;
-    // The game starts while its window opens, and shows its first frame once the window is there.
+    // The game starts while its window opens, and shows its first frame once the window is there. A display or a
+    // graphics library that is missing is known before the loudspeaker opens, so that it is said in one line.
     Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height);
+    const Platform::AudioDevice speaker;
     std::unique_ptr<Platform::Window> window;
     std::optional<Engine::Renderer> renderer;
     Platform::UseSystemClock();
