@@ -27,6 +27,7 @@
 #include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -242,6 +243,19 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {
     EXPECT_EQ(Do("board")["cells"].size(), fresh["cells"].size());
     EXPECT_EQ(Do("board")["hearts"], fresh["hearts"]);
     EXPECT_EQ(Model().Energy, 3);
+}
+
+// What a new start takes is written, in every language, as the game writes an amount: the heart before its number and
+// apart from it, never glued to the word before.
+TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
+    const std::string amount = TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy) + "\u00A01";
+    const std::string language = Localization::CurrentLanguage();
+    for (const std::string& shown : Localization::Languages()) {
+        Localization::SetLanguage(shown);
+        const std::string line = Get<EnergyController>().GetRestartDescription();
+        EXPECT_THAT(line, testing::HasSubstr(amount)) << shown;
+    }
+    Localization::SetLanguage(language);
 }
 
 TEST_F(LoseTest, TheBackKeyIsTheRestartPanelsBackButtonAndNeverAsksToLeave) {

@@ -2,6 +2,8 @@
 
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
+#include "ui/kit/cards.h"
+#include "ui/kit/lives.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -211,6 +213,29 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
         }
         window->Self().Destroy();
     });
+}
+
+// A heart or a ticket that a start spends shows at once, as the top bar's counter of it does: its picture and "-1" on
+// an opaque pill, which no arrow under it shows through, rather than fading in on a veil.
+TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    const std::pair<std::function<void()>, std::string> spends[] = {
+        {[&] { window->ShowEnergyUse(0.5f, 0.5f, 1); }, Lives::Picture(LivesKind::Hearts)},
+        {[&] { window->ShowTicketUse(0.5f, 0.5f); }, "emoji/admission-tickets"},
+    };
+    for (const auto& [spend, picture] : spends) {
+        SCOPED_TRACE(picture);
+        spend();
+        Loop::Run(0.25f);
+        const Node& view = *window->Self().Children().Last();
+        EXPECT_FLOAT_EQ(view.Get<CanvasGroup>()->Alpha, 1) << "it reads at a glance";
+        const Handle<Kit::Plate> pill = view.GetInChildren<Kit::Plate>();
+        ASSERT_TRUE(pill && pill->Self().ActiveInHierarchy());
+        EXPECT_EQ(pill->Face->Color.A, 1) << "opaque";
+        EXPECT_EQ(pill->Icon->Sprite.Key(), picture);
+        EXPECT_EQ(pill->Caption->Text(), "-1");
+    }
 }
 
 // A gift's bubble stands above the gift where it keeps inside its list, and hangs under a gift at the list's top, so

@@ -39,7 +39,7 @@ int EnergyController::GetEnergyRestoreTimeRemaining() const {
 
 std::string EnergyController::GetRestartDescription() const {
     return Format(Localization::Translate(Config().RestartTerm),
-                  Format("{0}{1}", Config().LevelPrice, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy)));
+                  TextSpriteIds::Amount(TextSpriteID::MainEnergy, Config().LevelPrice));
 }
 
 void EnergyController::Initialize() {

@@ -82,7 +82,7 @@ void PushButton::ApplyTone(const Theme::Tone& tone) {
 }
 
 void PushButton::SetPrice(TextSpriteID currency, int amount) {
-    Caption->SetText(Format("{0} {1:N0}", TextSpriteIds::GetSpriteText(currency), amount));
+    Caption->SetText(TextSpriteIds::Amount(currency, amount));
 }
 
 void PushButton::OnPointerDown(const PointerEvent&) {

@@ -22,4 +22,8 @@ std::string TextSpriteIds::GetSpriteText(TextSpriteID id) {
     return Sprites.At(id);
 }
 
+std::string TextSpriteIds::Amount(TextSpriteID id, int amount) {
+    return Format("{0}\u00A0{1:N0}", GetSpriteText(id), amount);
+}
+
 }  // namespace Code

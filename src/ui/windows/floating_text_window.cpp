@@ -3,13 +3,16 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 namespace {
 
-constexpr float Rise = 100;
+constexpr float RiseBy = 100;
 constexpr float RiseDuration = 0.7f;
-constexpr float Pause = 0.6f;
+/// It reads at once: it is all there well before it has risen.
+constexpr float AppearDuration = 0.2f;
+constexpr float Pause = 0.8f;
 constexpr float FadeDuration = 0.4f;
 /// Around the text, on its plate.
 constexpr float PlatePaddingX = 36;
@@ -17,6 +20,11 @@ constexpr float PlatePaddingY = 14;
 /// At scale 1, the least that callers ask for, a little above the look's smallest text; a spent ticket or heart, at
 /// 1.5, stands at the type scale's 68.
 constexpr float TextSize = 45;
+constexpr float RimWidth = 6;
+/// As wide as the picture and "-1" need.
+constexpr float SpentWidth = 210;
+/// A spent ticket or heart, in the size of the top bar's counters and a half.
+constexpr float SpentScale = 1.5f;
 
 }  // namespace
 
@@ -26,31 +34,66 @@ REGISTER_SCENE_VIEW(FloatingTextWindow, SceneRoot::Master, Layers::AboveTutorial
 void FloatingTextView::Build() {
     _canvasGroup = Kit::Place(this).Height(200).With<CanvasGroup>();
     Self().SetAnchor({0, 0});
-    // A dark plate under the text, so that it reads on a pale sheet as well as on a picture.
-    _plate = Kit::Rounded(this, Theme::Dim, Theme::CardRadius).Fill(-PlatePaddingY).FillWidth(-PlatePaddingX);
+    // A solid dark plate under the text, rimmed in white, so that it stands off a board's arrows, a pale sheet and a
+    // picture alike.
+    const auto plate = Kit::Rounded(this, Theme::Ink, Theme::CardRadius).Fill(-PlatePaddingY).FillWidth(-PlatePaddingX);
+    Kit::Outline(plate, Theme::White, Theme::CardRadius).Fill(-RimWidth);
+    _plate = plate;
     _text = Kit::OutlinedText(this, {}, TextSize).Fill();
     _text->Wraps = true;
+    // What is spent of a counter of the top bar shows as that counter does: its picture on a white pill, so that it
+    // is not taken for the lives of the level that it opens.
+    const auto spent = Kit::Group(this, "Spent").Fill();
+    _spent = spent;
+    const auto counter = Kit::Pill(spent, {}).Width(SpentWidth);
+    // A soft dark ring around it parts it from the white tiles of a board.
+    Kit::Rounded(spent, Theme::Ink.WithAlpha(0.3f), Theme::FullyRound).Fill(-RimWidth);
+    counter->Self().SetAsLastSibling();
+    counter->Caption->Color = Theme::Red.Face;
+    _counter = counter;
+    _spent->SetActive(false);
+}
+
+void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale) {
+    _plate->SetActive(false);
+    _text->SetActive(false);
+    _spent->SetActive(true);
+    _counter->Icon->Sprite = picture;
+    _counter->Caption->SetText(Format("-{0}", amount));
+    Place(x, y, _counter->Self().Width() * scale, scale);
+    Self().SetHeight(_counter->Self().Height());
+    Rise(y);
 }
 
 void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
+    _plate->SetActive(true);
+    _text->SetActive(true);
+    _spent->SetActive(false);
     _text->SetText(text);
 
     // Whatever it says and wherever it starts, all of it stays on the screen.
-    const float screenWidth = Self().Parent()->Width();
-    const float edge = Theme::Margin + PlatePaddingX * scale;
-    const float width = std::min((_text->PreferredWidth() + 1) * scale, screenWidth - 2 * edge);
-    const float inset = edge + width / 2;
-    x = std::max(inset, std::min(x, screenWidth - inset));
-    Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
+    Place(x, y, (_text->PreferredWidth() + 1) * scale, scale);
     // As tall as its lines, so that the plate hugs them.
     Layout::Refresh(Self());
     Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
+    Rise(y);
+}
 
+void FloatingTextView::Place(float x, float y, float width, float scale) {
+    const float screenWidth = Self().Parent()->Width();
+    const float edge = Theme::Margin + PlatePaddingX * scale;
+    width = std::min(width, screenWidth - 2 * edge);
+    const float inset = edge + width / 2;
+    x = std::max(inset, std::min(x, screenWidth - inset));
+    Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
+}
+
+void FloatingTextView::Rise(float y) {
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
-                 .Append(Tweens::Fade(_canvasGroup, 1, RiseDuration))
-                 .Join(Tweens::AnchorMoveY(Self(), y + Rise, RiseDuration))
+                 .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
+                 .Join(Tweens::AnchorMoveY(Self(), y + RiseBy, RiseDuration))
                  .AppendInterval(Pause)
                  .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
@@ -65,13 +108,17 @@ void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {
     ShowText(viewportX, viewportY, Localization::Translate("no_internet.title"), 2);
 }
 
+void FloatingTextWindow::ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount) {
+    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    if (view) view->ShowSpent(viewportX * Self().Width(), viewportY * Self().Height(), picture, amount, SpentScale);
+}
+
 void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
-    ShowText(viewportX, viewportY, "-1 " + TextSpriteIds::GetSpriteText(TextSpriteID::Ticket), 1.5f);
+    ShowSpent(viewportX, viewportY, Sprite("emoji/admission-tickets"), 1);
 }
 
 void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
-    ShowText(viewportX, viewportY, Format("-{0} {1}", amount, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy)),
-             1.5f);
+    ShowSpent(viewportX, viewportY, Sprite(Lives::Picture(LivesKind::Hearts)), amount);
 }
 
 }  // namespace Code

@@ -11,11 +11,19 @@ public:
     void Build();
     /// From the parent's bottom left corner.
     void ShowText(float x, float y, std::string_view text, float scale);
+    /// "-1" beside the picture of what was spent.
+    void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale);
 
 private:
+    /// Keeps all of it on the screen, whatever it says and wherever it starts.
+    void Place(float x, float y, float width, float scale);
+    void Rise(float y);
+
     Handle<CanvasGroup> _canvasGroup;
     Handle<Image> _plate;
     Handle<Label> _text;
+    Handle<Node> _spent;
+    Handle<Kit::Plate> _counter;
     Tween _tween;
 };
 
@@ -28,6 +36,9 @@ public:
     void ShowNoInternet(float viewportX, float viewportY);
     void ShowTicketUse(float viewportX, float viewportY);
     void ShowEnergyUse(float viewportX, float viewportY, int amount);
+
+private:
+    void ShowSpent(float viewportX, float viewportY, const Sprite& picture, int amount);
 };
 
 }  // namespace Code
