@@ -26,6 +26,7 @@
 #include "views/events/book/book_event_presenter.h"
 #include "views/events/common/common_event_presenter.h"
 #include "views/events/digging/digging_event_presenter.h"
+#include "views/events/event_cards_presenter.h"
 #include "views/events/keys/common_keys_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/leagues/leagues_event_presenter.h"
@@ -85,6 +86,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<ITravelEventScreens, TravelEventPresenter>();
     container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();
+    container.BindImplementation<IEventCardScreens, EventCardsPresenter>();
     InstallLevelKinds(*container.Resolve<LevelKinds>());
 }
 

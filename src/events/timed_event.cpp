@@ -1,14 +1,9 @@
 #include "events/timed_event.h"
 
-#include "events/event_cards_controller.h"
+#include "events/event_card_screens.h"
 #include "events/events_utils.h"
-#include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
-#include "meta/gallery/gallery_view.h"
 #include "sdks/analytics/feature_events.h"
 #include "ui/rewards/claim_reward_view_controller.h"
-#include "views/events/event_card_view.h"
-#include "views/events/event_cards_container.h"
 #include "views/events/event_popup_presenter.h"
 
 namespace Code {
@@ -133,42 +128,22 @@ Promise<Handle<EventPopupView>> TimedEvent::SpawnPopup(std::string key) {
 }
 
 void TimedEvent::AddCard() {
-    const auto container = _scene.TryGetObject<EventCardsContainer>();
-    const auto gallery = _scene.TryGetObject<GalleryView>();
-    if (_card || !container || !gallery) return;
-
-    const Ref<ThemedEventData> look = Look();
-    const EventCardData data{.Id = RemoteID,
-                             .Term = look->TitleTerm,
-                             .DescriptionTerm = look->DescriptionTerm,
-                             .EndTimestampFunction = EndOf(this),
-                             .Theme = look->Theme,
-                             .PositionSettings = look->BannerPositions};
-    _card = ObjectPool::CreatePoolAndSpawn(Template<EventCardView>(CardTemplate()), container->Content());
-    container->AddEventCardView(New<EventCardData>(data), _card);
-    container->OnEventClick.Connect(_run, [this](const std::string& id) {
-        if (id == RemoteID) OnCardClick();
-    });
+    if (_card) return;
+    _card = _cardScreens.AddCard(CardTemplate(), RemoteID, *Look(), EndOf(this), _run, [this] { OnCardClick(); });
+    if (!_card) return;
     RefreshCard();
-    _cards.RefreshTimers();
-    gallery->AddTopScrollView(_card);
+    _cardScreens.ShowCard(_card);
 }
 
 void TimedEvent::RefreshCard() {
     if (!_card || !HasProgress()) return;
-    const CardViewType place = _card->Type();
-    if (IsMarkedCompleted()) _card->SetCompleted(Look()->BannerShowTerm);
-    FillCard(*_card);
-    if (_card->Type() != place) _scene.TryGetObject<GalleryView>()->SortTopViews();
+    const std::optional<std::string> completed =
+        IsMarkedCompleted() ? std::optional(Look()->BannerShowTerm) : std::nullopt;
+    _cardScreens.RefreshCard(*_card, completed, [this](EventCardView& card) { FillCard(card); });
 }
 
 void TimedEvent::RemoveCard() {
-    const Handle<EventCardView> card = std::exchange(_card, nullptr);
-    const auto container = _scene.TryGetObject<EventCardsContainer>();
-    const auto gallery = _scene.TryGetObject<GalleryView>();
-    if (!card || !container || !gallery) return;
-    gallery->RemoveTopScrollView(card);
-    container->RemoveView(card);
+    _cardScreens.RemoveCard(std::exchange(_card, nullptr));
 }
 
 }  // namespace Code

@@ -10,8 +10,8 @@ namespace Code {
 
 class ClaimRewardViewController;
 class EventCardView;
-class EventCardsController;
 class MetaStateMachine;
+struct IEventCardScreens;
 struct CommonEventAnalyticsData;
 
 /// An event with a card in the gallery, a start popup, a main window and saved progress. When its time runs out with
@@ -85,7 +85,7 @@ protected:
 
     MetaStateMachine& _menu = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();
-    EventCardsController& _cards = Inject();
+    IEventCardScreens& _cardScreens = Inject();
 
     Handle<EventCardView> _card;
 

@@ -3,7 +3,6 @@
 #include "content/assets/downloaded_bundles_checker.h"
 #include "content/remote/remote_config_wrapper.h"
 #include "events/achievements/achievements_controller.h"
-#include "events/event_cards_controller.h"
 #include "events/events_observer.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/quests/secret_levels_listener.h"
@@ -48,6 +47,7 @@
 #include "ui/popups/rate_us_view_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/splash/splash_view.h"
+#include "views/events/event_cards_presenter.h"
 
 namespace Code {
 namespace {

@@ -17,7 +17,7 @@ class CollectionsController;
 class CollectionsUnlockedController;
 class DownloadedBundlesChecker;
 class EnergyController;
-class EventCardsController;
+class EventCardsPresenter;
 class EventsObserver;
 class ExitViewMediator;
 class GoldenTileSkinController;
@@ -93,7 +93,7 @@ private:
     PiggyBankController& _piggyBank = Inject();
     PremiumLevelsHelper& _premiumLevels = Inject();
     NotificationsPauseHandler& _notificationsPause = Inject();
-    EventCardsController& _eventCards = Inject();
+    EventCardsPresenter& _eventCards = Inject();
     SkinsController& _skins = Inject();
     GoldenTileSkinController& _goldenTileSkin = Inject();
     RateUsViewController& _rateUs = Inject();
