@@ -31,6 +31,8 @@ void ActOnWindow(const std::string& action) {
 
 /// Widens the window until it has side bars, then clicks beside the button and on it.
 Promise<> ClickFromOutside() {
+    // The window opens on a thread of its own while the first frames run.
+    co_await WaitUntil(nullptr, [] { return std::system("xdotool search --name '^Plimsor$' >/dev/null 2>&1") == 0; });
     co_await DelayFrames(5);
     ActOnWindow("windowmove %1 0 0 windowsize %1 700 600");
     co_await WaitUntil(nullptr, [] { return Screen::WindowWidth() == 700; });
