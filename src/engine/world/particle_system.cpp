@@ -59,9 +59,11 @@ void ParticleSystem::OnEnable() {
     _justEnabled = true;
 }
 
+// A system that is switched off, such as the trail of a board view waiting in its pool, keeps no room for particles:
+// the pools hold many of them, and most never emit again.
 void ParticleSystem::OnDisable() {
     _emitting = false;
-    _particles.clear();
+    _particles = std::vector<Particle>();
 }
 
 // Playing on enable waits for the end of the frame, by when the system has been set up and placed.

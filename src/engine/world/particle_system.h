@@ -21,6 +21,8 @@ public:
 
     bool IsPlaying() const { return _emitting || !_particles.empty(); }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
+    /// What its particles take, with the room that it keeps for more.
+    std::size_t ParticleBytes() const { return _particles.capacity() * sizeof(Particle); }
 
     void Draw(DrawList& list) override;
     void DrawParticles(DrawList& list, float alpha) const;

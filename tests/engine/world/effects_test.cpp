@@ -51,6 +51,20 @@ TEST_F(EffectsTest, ParticlesKeepTheirSchedule) {
     }
 }
 
+// The pools hold many switched-off systems, such as the trails of board views that wait to be spawned again.
+TEST_F(EffectsTest, ASwitchedOffSystemKeepsNoRoomForParticles) {
+    Node& node = Node::Create("Sparks");
+    ParticleSystem& system = node.Add<ParticleSystem>();
+    system.Settings = {.Bursts = {{50}}};
+    Loop::Run(0.5f);
+    ASSERT_EQ(system.ParticleCount(), 50);
+    node.SetActive(false);
+    EXPECT_EQ(system.ParticleBytes(), 0u);
+    node.SetActive(true);
+    system.Emit(3);
+    EXPECT_EQ(system.ParticleCount(), 3) << "it emits again once switched on";
+}
+
 TEST_F(EffectsTest, AReusedEmitterLeavesNoStreakFromItsLastPlace) {
     Node& node = Node::Create("Comet").SetPosition({10, 10});
     node.Add<ParticleSystem>().Settings = {.Duration = 9, .RateOverDistance = 1, .WorldSpace = true};
