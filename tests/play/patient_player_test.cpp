@@ -7,6 +7,7 @@
 #include "content/configs/tap_chain_data.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
+#include "engine/text/localization.h"
 #include "events/keys/common_keys_event.h"
 #include "events/keys/common_keys_event_data.h"
 #include "foundation/injection/container.h"
@@ -259,6 +260,43 @@ TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
     EXPECT_TRUE(record["EnergyFreeClaimed"]);
     EXPECT_EQ(record["TotalCompleteCount"].get<int>() + record["NewStartTutorsCompleted"].get<int>(), 14);
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+// The coins a new install starts with first show on its first level, where they fly into the counter from nothing,
+// under a bubble that names them a welcome gift; the record holds them all along, and the next level shows them
+// plainly.
+TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
+    const std::string gift = Localization::Translate("coins.welcome_gift");
+    const auto shows = [](const Json& texts, const std::string& text) {
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    };
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    List<Json> frames;
+    for (int step = 0; step < 40; ++step) {
+        Do("wait 0.1");
+        frames.Add(Do("screen")["texts"]);
+    }
+    const int coins = Do("record")["record"]["Coins"];
+    ASSERT_GT(coins, 0);
+    bool namedBeforeLanding = false, namedOnLanding = false;
+    for (const Json& texts : frames) {
+        if (!shows(texts, gift)) continue;
+        namedBeforeLanding |= shows(texts, "0");
+        namedOnLanding |= shows(texts, std::to_string(coins));
+    }
+    EXPECT_TRUE(namedBeforeLanding);
+    EXPECT_TRUE(namedOnLanding);
+    Do("wait 2");
+    const Json landed = Do("screen")["texts"];
+    EXPECT_TRUE(shows(landed, std::to_string(coins))) << landed;
+    EXPECT_FALSE(shows(landed, gift)) << landed;
+    EXPECT_EQ(Do("record")["record"]["Coins"], coins);
+
+    Do("advance 1");
+    Do("wait 1");
+    const Json next = Do("screen")["texts"];
+    EXPECT_FALSE(shows(next, gift)) << next;
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "states/game/level_screen.h"
 
+#include "content/configs/coins_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_views_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/data/long_arrow_skin.h"
 #include "ecs/level_context.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/wheel/wheel_controller.h"
@@ -15,8 +19,11 @@
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
 #include "playerdata/goods/coins_controller.h"
+#include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "sdks/ads/banner_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/board/particle_view.h"
@@ -31,6 +38,14 @@
 namespace Code {
 
 REGISTER_SERVICE(LevelScreen);
+
+namespace {
+
+constexpr float WelcomeGiftLeads = 0.6f;
+// How long the bubble stays once the gift has landed.
+constexpr float WelcomeGiftLingers = 2;
+
+}  // namespace
 
 void LevelScreen::Prepare(bool canExit) {
     _winView = _scene.TryGetObject<GameplayWinView>();
@@ -63,6 +78,24 @@ void LevelScreen::SetUp(const LevelStartData& start) {
 void LevelScreen::ShowBars() {
     _boostersView->Enable();
     _bars->Enable();
+    GreetWithStartCoins();
+}
+
+Promise<> LevelScreen::GreetWithStartCoins() {
+    const PlayerModel& model = _playerData.Model();
+    const int coins = _configs.CoinsConfig->StartCoins;
+    const bool fresh = model.CompletedLevels.IsEmpty() && model.CompletedTutorials.IsEmpty() && model.Coins == coins;
+    if (std::exchange(_greeted, true) || !fresh || coins <= 0) co_return;
+
+    const Handle<CoinsBarView> bar = _bars->CoinsBarView;
+    bar->SetGift(Localization::Translate("coins.welcome_gift"));
+    bar->ShowPopup();
+    // The bubble says what comes before the coins set off.
+    co_await Delay(WelcomeGiftLeads);
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
+    co_await _coinsAnimation.AnimateCoins(coins, middle, false, false, true);
+    co_await Delay(WelcomeGiftLingers);
+    if (bar) bar->HidePopup();
 }
 
 void LevelScreen::ShowSettingsButton() {

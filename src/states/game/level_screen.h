@@ -14,6 +14,7 @@ class GameplayGradientsView;
 class GameplayWinView;
 class LavaEventController;
 class LevelContext;
+class PlayerDataController;
 class SceneObjectContainer;
 class WheelController;
 struct LevelStartData;
@@ -35,6 +36,9 @@ private:
     std::optional<Color> CustomGradientColor(const LevelStartData& start) const;
     void SetFullscreenEffects();
     void ClearFullscreenEffects();
+    /// A new player's first level is where the coins first show: those they start with fly into the counter as a
+    /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere.
+    Promise<> GreetWithStartCoins();
 
     SceneObjectContainer& _scene = Inject();
     ConfigsProvider& _configs = Inject();
@@ -44,11 +48,13 @@ private:
     BannerAdsController& _banner = Inject();
     LavaEventController& _lava = Inject();
     WheelController& _wheel = Inject();
+    PlayerDataController& _playerData = Inject();
 
     Handle<GameplayWinView> _winView;
     Handle<BoostersView> _boostersView;
     Handle<GameplayGradientsView> _gradients;
     Handle<GameplayBarsView> _bars;
+    bool _greeted = false;
 };
 
 }  // namespace Code

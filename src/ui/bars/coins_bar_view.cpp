@@ -19,6 +19,7 @@ void CoinsBarView::Build() {
 
     const auto bubble = Kit::TimerPlate(this, Theme::Paper, 64).AtY(PopupStartPos);
     _popupText = bubble->Caption;
+    _popupIcon = bubble->Icon;
     _popupCanvasGroup = bubble.With<CanvasGroup>();
     _popupCanvasGroup->Alpha = 0;
 }
@@ -39,6 +40,14 @@ void CoinsBarView::FitAmount() {
 }
 
 void CoinsBarView::SetTimer(std::string_view text) {
+    _popupIcon->Sprite = Sprite("glyph/clock-fill");
+    _popupIcon->Color = Theme::Blue;
+    _popupText->SetText(text);
+}
+
+void CoinsBarView::SetGift(std::string_view text) {
+    _popupIcon->Sprite = Sprite("emoji/wrapped-gift");
+    _popupIcon->Color = Theme::White;
     _popupText->SetText(text);
 }
 

@@ -19,6 +19,8 @@ public:
     void SetActiveCoinsCanvas(bool isActive);
 
     void SetTimer(std::string_view text);
+    /// The bubble names a gift of coins, behind a gift's picture instead of the clock.
+    void SetGift(std::string_view text);
     void ShowPopup() { AnimatePopup(true); }
     void HidePopup() { AnimatePopup(false); }
 
@@ -28,6 +30,7 @@ private:
 
     Handle<Node> _notifyGo;
     Handle<Label> _popupText;
+    Handle<Image> _popupIcon;
     Handle<CanvasGroup> _popupCanvasGroup;
     Tween _tween;
 };
