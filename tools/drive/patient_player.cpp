@@ -246,7 +246,7 @@ const std::vector<ButtonInfo>& PatientPlayer::Buttons() {
 /// Going round in circles counts as standing still.
 void PatientPlayer::CheckProgress() {
     const std::string situation = DescribeSituation(Buttons());
-    if (_situationsSeen.insert(situation).second) _lastNewsTime = Time::UnscaledNow();
+    if (_situationsSeen.insert(std::hash<std::string>{}(situation)).second) _lastNewsTime = Time::UnscaledNow();
     if (Time::UnscaledNow() - _lastNewsTime > Patience) throw CommandError("stuck at " + situation);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <initializer_list>
-#include <set>
+#include <unordered_set>
 
 #include "drive/driver.h"
 #include "engine/ui/inspector.h"
@@ -45,7 +45,8 @@ private:
 
     Driver& _driver;
     int _winsWanted = 0;
-    std::set<std::string> _situationsSeen;
+    /// By the hash of their descriptions: a long run meets thousands, and the bench weighs the game's memory.
+    std::unordered_set<std::size_t> _situationsSeen;
     double _lastNewsTime = 0;
     bool _hasTriedExit = false;
     int _listScrolls = 0;
