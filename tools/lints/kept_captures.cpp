@@ -1,6 +1,7 @@
 // What tools/lint refuses of a kept callback that captures by reference, and what it lets through. It is not built:
 // lint checks that it finds exactly the lines marked "refused".
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,10 @@ void Screen::Taps() {
     // Passed by value to what may keep it, or added to a member's list.
     _button->SetLocked([&] { ++taps; });     // refused
     _queued.push_back([&taps] { ++taps; });  // refused
+    // Whatever else the capture list holds, and the address of a local or a std::ref of it.
+    _button->Connect(Owner(), [name = std::string("tap"), &taps] { ++taps; });   // refused
+    _button->Connect(Owner(), [counted = &taps] { ++*counted; });                // refused
+    _button->Connect(Owner(), [counted = std::ref(taps)] { ++counted.get(); });  // refused
     // Kept in a member or an action.
     _later = [&] { ++taps; };                     // refused
     const Action<> action = [&taps] { ++taps; };  // refused
@@ -61,6 +66,7 @@ void Screen::Taps() {
     // Captures of this and of values, and references in a call that does not keep them.
     _button->Connect(Owner(), [this] { Tap(); });
     _button->Connect(Visit(), [this, taps] { _taps += taps; });
+    _button->Connect(Owner(), [this, counted = &_taps] { ++*counted; });
     const auto tap = [this] { Tap(); };
     _button->Connect(Owner(), tap);
     const auto odd = [&](int value) { return value % 2 == taps; };
