@@ -114,8 +114,9 @@ TEST_F(ShippedTexts, EveryLanguageHasTheEnglishTermsWithTheirArgumentsAndAColumn
 }
 
 // "Win {0} more levels" would read "Win 1 more levels": a number before a plural noun asks for the term's forms.
+// "{0} of your hearts" reads well for any number, since the plural names the whole it is taken from.
 TEST_F(ShippedTexts, AnEnglishTextThatCountsSomethingHasPluralForms) {
-    static const std::regex counted(R"(\{\w+\}(?: [a-z]+){0,2} (?!is\b)[a-z]+s\b)");
+    static const std::regex counted(R"(\{\w+\}(?! of\b)(?: [a-z]+){0,2} (?!is\b)[a-z]+s\b)");
     const Table english = TermsOf("en");
     for (const auto& [term, text] : english) {
         if (!PluralOf(term, english)) EXPECT_FALSE(std::regex_search(text, counted)) << term << ": " << text;
