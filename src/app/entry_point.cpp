@@ -10,11 +10,11 @@
 #include "foundation/input/popup_click_detection.h"
 #include "foundation/network/connection_check_util.h"
 #include "foundation/threading/main_thread_queue.h"
-#include "playerdata/cloud/delayed_save_checker.h"
 #include "playerdata/cloud/google_play_social_service.h"
 #include "playerdata/cloud/remote_saver.h"
 #include "sdks/services/firebase_initializer.h"
 #include "states/game/analytics_and_ads_initializer.h"
+#include "states/game/delayed_save_checker.h"
 #include "states/game/game_loading_state.h"
 #include "ui/windows/containers.h"
 

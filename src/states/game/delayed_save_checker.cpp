@@ -1,4 +1,4 @@
-#include "playerdata/cloud/delayed_save_checker.h"
+#include "states/game/delayed_save_checker.h"
 
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/meta_state_machine.h"
