@@ -53,16 +53,20 @@ void PlayerDataController::SetModel(Ref<PlayerModel> model) {
 
 Promise<> PlayerDataController::LoadSave() {
     _isLoaded = false;
+    _finishedRemoteAndLocal = false;
+    _loadSavePromise = Promise<>::Pending();
+    ReadSave();
+    return _loadSavePromise;
+}
+
+Promise<> PlayerDataController::ReadSave() {
     ShellEvents::SendTechnical("Loading local save begin");
     const Promise<Ref<PlayerModel>> local = _serializer.TryRead();
     _cloud->Fetch();
 
     _model = co_await local;
     ShellEvents::SendTechnical("Loading local save end");
-
-    *IsFirstLaunch = _model->FirstLaunch;
-    _model->SessionCount = _model->FirstLaunch ? 1 : std::max(1, _model->SessionCount) + 1;
-    _isLoaded = true;
+    _finishedRemoteAndLocal = true;
 }
 
 void PlayerDataController::InitializeConfigValues() {
@@ -96,6 +100,12 @@ void PlayerDataController::ForceSave() {
 }
 
 void PlayerDataController::Tick() {
+    if (std::exchange(_finishedRemoteAndLocal, false)) {
+        *IsFirstLaunch = _model->FirstLaunch;
+        _model->SessionCount = _model->FirstLaunch ? 1 : std::max(1, _model->SessionCount) + 1;
+        _isLoaded = true;
+        return std::exchange(_loadSavePromise, {}).Resolve();
+    }
     if (!_isLoaded || !_configs.SaveDelayConfig) return;
     if (!_isDirty) return _cloud->Update();
 

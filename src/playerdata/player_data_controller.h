@@ -104,6 +104,7 @@ public:
     Event<> OnCellUnlocked;
 
 private:
+    Promise<> ReadSave();
     void Quit();
 
     PlayerModelSerializer& _serializer = Inject();
@@ -111,6 +112,8 @@ private:
 
     std::unique_ptr<CloudSync> _cloud;
     Ref<PlayerModel> _model;
+    Promise<> _loadSavePromise;  // resolved by the tick after the record is read
+    bool _finishedRemoteAndLocal = false;
     bool _isLoaded = false;
     bool _savingEnabled = true;
     bool _isDirty = false;

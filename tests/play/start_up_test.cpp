@@ -19,6 +19,14 @@ protected:
         }
         return steps;
     }
+
+    /// As in a window: the stand-ins answer and the assets load within the call. The player consents.
+    void ConsentAsInAWindow() {
+        Options.StandInsAnswerAtOnce = true;
+        Options.AssetsLoadAtOnce = true;
+        Do("wait 1");
+        Do("press Accept");
+    }
 };
 
 TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
@@ -63,10 +71,7 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
 // In a window the stand-ins answer and the assets load within the call, so nothing of the start-up may rely on their
 // answer coming later.
 TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
-    Options.StandInsAnswerAtOnce = true;
-    Options.AssetsLoadAtOnce = true;
-    Do("wait 1");
-    Do("press Accept");
+    ConsentAsInAWindow();
     Do("advance 3");
     EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 3);
 
@@ -76,6 +81,21 @@ TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
     EXPECT_THAT(TakeSteps(), testing::Contains("init_finish"));
     Do("advance 1");
     EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 4);
+}
+
+// Past consent each step of the loading waits only for the frames that it asks for: the save is read within the first
+// frame, the consent flow takes the clock's next two ticks, and the main scene loads in the frame where that ends.
+TEST_F(StartUpTest, ALoadingPastConsentEndsInItsSixthFrame) {
+    ConsentAsInAWindow();
+    Do("wait 1");
+    Restart();
+    const auto isLoading = [this] {
+        const std::string state = Do("screen")["state"];
+        return state.empty() || state == "GameLoadingState" || state == "InitializeGameState";
+    };
+    int frames = 0;
+    for (; isLoading() && frames < 60; ++frames) Driver().RunFrames(1);
+    EXPECT_EQ(frames, 6);
 }
 
 TEST_F(StartUpTest, TheGameStartsWithoutANetwork) {

@@ -118,7 +118,14 @@ Promise<Ref<PlayerModel>> PlayerModelSerializer::TryRead() {
     const Ref<PlayerModel> model = Load();
     Last->IsDebug = model->PlayerId.ends_with(PlayerModel::DebugIDSuffix);
     if (model->RegAppVersion.empty()) Register(*model);
-    return _loadPromise = InNextFrame(model);
+    _resultLoadSave = model;
+    return _loadPromise = Promise<Ref<PlayerModel>>::Pending();
+}
+
+void PlayerModelSerializer::Tick() {
+    if (!_resultLoadSave || !_loadPromise.IsPending()) return;
+    const Promise<Ref<PlayerModel>> loaded = std::exchange(_loadPromise, {});
+    loaded.Resolve(std::exchange(_resultLoadSave, nullptr));
 }
 
 Ref<PlayerModel> PlayerModelSerializer::Load() {

@@ -9,7 +9,7 @@ class SaveWriter;
 struct PlayerModel;
 
 /// Turns the player record into save files and back.
-class PlayerModelSerializer : public Service {
+class PlayerModelSerializer : public Service, public ITickable {
 public:
     PlayerModelSerializer();
     ~PlayerModelSerializer() override;
@@ -26,8 +26,10 @@ public:
     /// The same, delivered in the next frame.
     static Promise<Ref<PlayerModel>> ParseJsonThreaded(std::string_view json, std::string_view errorHeader);
 
-    /// Resolves in the next frame with the newest readable save, or else with a new record.
+    /// Reads at once, and resolves in the serializer's next tick with the newest readable save, or else with a new
+    /// record.
     Promise<Ref<PlayerModel>> TryRead();
+    void Tick() override;
     /// Hands the text to the writer thread and returns at once.
     void Write(std::string jsonToWrite, std::string_view playerId);
     /// Waits until the last text is on the disk.
@@ -37,6 +39,7 @@ private:
     Ref<PlayerModel> Load();
 
     Promise<Ref<PlayerModel>> _loadPromise;
+    Ref<PlayerModel> _resultLoadSave;     // from the load until the tick hands it over
     std::unique_ptr<SaveWriter> _writer;  // from the load on
 };
 

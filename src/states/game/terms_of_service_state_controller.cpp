@@ -1,6 +1,6 @@
 #include "states/game/terms_of_service_state_controller.h"
 
-#include "engine/core/time.h"
+#include "foundation/time/time_provider.h"
 #include "platform/ads/ad_mediation.h"
 #include "platform/preferences.h"
 #include "playerdata/player_data_controller.h"
@@ -19,13 +19,13 @@ Promise<> TermsOfServiceStateController::BeginFlow() {
 }
 
 Promise<> TermsOfServiceStateController::RunFlow() {
-    co_await NextFrame();
+    co_await NextTick();
     AnalyticsFacade::SendTechnical("TermsOfServiceState_enter");
     AnalyticsFacade::SendTechnical("user_consent_start");
     co_await AskForConsent();
     co_await RequestAppSetId();
 
-    co_await NextFrame();
+    co_await NextTick();
     AnalyticsFacade::SendTechnical("user_consent_finish");
     AdvanceSplash();
     AnalyticsFacade::SendTechnical("TermsOfServiceState_exit");
@@ -52,6 +52,17 @@ Promise<> TermsOfServiceStateController::RequestAppSetId() {
         Log::Error("[AppSetId] Something went wrong : " + result.Message);
     }
     AnalyticsFacade::SendTechnical("application_id_finish");
+}
+
+/// The flow moves on the clock's ticks, which come in the frame's walk of the services, so that what waits for the flow
+/// can go on in the same frame.
+Promise<> TermsOfServiceStateController::NextTick() {
+    const auto ticked = Promise<>::Pending();
+    _timeProvider.OnEveryTick.Connect(this, "flow", [this, ticked] {
+        _timeProvider.OnEveryTick.Disconnect(this, "flow");
+        ticked.Resolve();
+    });
+    return ticked;
 }
 
 void TermsOfServiceStateController::AdvanceSplash() {
