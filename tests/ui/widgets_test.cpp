@@ -6,6 +6,7 @@
 #include "ui/kit/lives.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
+#include "ui/kit/tip_room.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/scroll_snap.h"
@@ -213,6 +214,24 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
         }
         window->Self().Destroy();
     });
+}
+
+// A tip asked to stand over a board's arrows, as a booster's is above its button, stands in the ground above them and
+// covers none of them all the way up as it rises.
+TEST_F(WidgetsTest, AFloatingTipRisesClearOfTheBoardsArrows) {
+    const auto window = Kit::View<FloatingTextWindow>(Root);
+    Kit::Place(window->Self()).Fill();
+    Layout::Refresh(*Root);
+    const TipArea area{.Floor = 0.12f, .Ceiling = 0.92f, .Kept = Rect::Between({0.05f, 0.15f}, {0.95f, 0.75f})};
+    TipRoom::KeepClear(window->Self(), [area] { return std::optional(area); });
+    window->ShowText(0.85f, 0.16f, "Saves your last life by itself", 1);
+    const Node& view = *window->Self().Children().Last();
+    for (int step = 0; step < 8; ++step) {
+        Loop::Run(0.1f);
+        const Rect plate = TipRoom::OnScreen(*view.Find("Shape"));
+        EXPECT_FALSE(plate.Overlaps(area.Kept)) << step;
+        EXPECT_LE(plate.Max().y, area.Ceiling) << step;
+    }
 }
 
 // A heart or a ticket that a start spends shows at once, as the top bar's counter of it does: its picture and "-1" on

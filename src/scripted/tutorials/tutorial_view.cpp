@@ -5,6 +5,7 @@
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tip_room.h"
 
 namespace Code {
 namespace {
@@ -16,10 +17,14 @@ constexpr float DialogueX = -80;
 constexpr float HandReach = 330;
 constexpr float HandClearance = 40;
 constexpr Theme::Tone DarkNote{Theme::Ink, Color::Hex(0x141A38)};
+/// A note says its piece in two lines at most, in a smaller size where a language needs it.
+constexpr float NoteTextSize = 56;
+constexpr int NoteLines = 2;
+constexpr float NoteTextStep = 2;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
-    const auto plate = Kit::Card(parent).Width(width).AsColumn().Padding(50, 50, 36, 36 + Theme::Lip).HugHeight();
-    plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(56));
+    const auto plate = Kit::Card(parent).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
+    plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
 }
@@ -49,7 +54,7 @@ void TutorialView::BuildMask() {
 }
 
 void TutorialView::BuildNotes() {
-    _text.Plate = NotePlate(this, 940);
+    _text.Plate = NotePlate(this, Theme::ContentWidth);
 
     const auto dialogue = NotePlate(this, 840);
     Kit::Icon(dialogue, "emoji/owl", 220).Right(-190).Bottom(-10);
@@ -158,13 +163,25 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
                                    std::optional<Vector2> handPoint) {
     Animation.Kill();
     Node& node = Plate->Self().SetActive(true).SetLocalScale(0);
-    Plate->Caption->SetTerm(text);
+    Label& caption = *Plate->Caption;
+    caption.SetTerm(text);
+    caption.FontSize = NoteTextSize;
     Layout::Refresh(node);
+    while (caption.LineCount() > NoteLines && caption.FontSize > Theme::LeastTextSize) {
+        caption.FontSize = std::max(caption.FontSize - NoteTextStep, Theme::LeastTextSize);
+        Layout::Refresh(node);
+    }
     const float height = screenHeightPercent * ReferenceHeight;
     float bottom = height;
     if (handPoint && handPoint->y + HandClearance > height) {
         bottom = std::min(height, handPoint->y - HandReach) - node.Height();
     }
+    // Over a board in play it covers none of the arrows, standing in the bars' ground above or below them.
+    const Vector2 room = node.Parent()->Size();
+    const float left = (room.x - node.Width()) / 2 + x;
+    const TipRoom::Spot spot =
+        TipRoom::Placed(bottom / room.y, node.Height() / room.y, 0, left / room.x, (left + node.Width()) / room.x);
+    bottom = spot.Bottom * room.y;
     node.SetAnchoredPosition({x, bottom + node.Height() / 2});
     return Animation = Tweens::Scale(node, 1, Duration);
 }

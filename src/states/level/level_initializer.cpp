@@ -58,6 +58,7 @@ Promise<> LevelInitializer::StartLevel(Ref<LevelStartData> payload, Ref<LevelDat
     SpawnBackdrop(data);
     SetUpBars();
     SetUpCamera(data);
+    KeepTipsOffTheBoard();
     _level.ReplaceSelectedSkin(co_await _skins.GetSelectedSkin(useBigArrows));
     LevelEvents::SetLevelInitialized(true);
 }

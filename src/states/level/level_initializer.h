@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -19,6 +21,7 @@ class PlayerDataController;
 class RestoreKeysButtonController;
 class SceneObjectContainer;
 class SkinsController;
+struct TipArea;
 struct BookEventData;
 struct LevelData;
 struct LevelProgress;
@@ -73,6 +76,9 @@ private:
     void SpawnBackdrop(const LevelData& data);
     void SetUpBars();
     void SetUpCamera(const LevelData& data);
+    /// Where a tip may stand while the board is in play: between the bars, off its arrows.
+    void KeepTipsOffTheBoard();
+    std::optional<TipArea> TipAreaInPlay() const;
 
     SceneObjectContainer& _scene = Inject();
     LevelContext& _level = Inject();

@@ -2,7 +2,9 @@
 #include "content/configs/game_config.h"
 #include "content/configs/merge_field_config.h"
 #include "ecs/features/view/timer_mode_systems.h"
+#include "ecs/input_context.h"
 #include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
@@ -19,11 +21,13 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/level_initializer.h"
+#include "ui/kit/tip_room.h"
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/events/keys/restore_keys_button_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -235,6 +239,51 @@ Vector2 LevelInitializer::InitStartPoint(Vector2 cameraPosition) {
     CameraRules::UpdateImageRect(_variables, *_configs.FieldConfig);
     const Vector2 focus = sum / static_cast<float>(group.Positions.Count());
     return CameraExtensions::GetCameraPos(_variables, _cameraStart.Size, focus).Position;
+}
+
+}  // namespace Code
+
+namespace Code {
+
+void LevelInitializer::KeepTipsOffTheBoard() {
+    TipRoom::KeepClear(*this, [this] { return TipAreaInPlay(); });
+}
+
+std::optional<TipArea> LevelInitializer::TipAreaInPlay() const {
+    const auto bars = _scene.TryGetObject<GameplayBarsView>();
+    if (!_level.hasLevelId() || !_input.hasCameraView() || !_input.CameraView() || !bars ||
+        !bars->Self().ActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    TipArea area;
+    // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks.
+    for (const char* name : {"TopRow", "ComboRow", "StoryRow"}) {
+        const Handle<Node> row = bars->Self().Find(name);
+        if (!row) continue;
+        for (const Node* shown : row->Children()) {
+            if (shown->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*shown).Min.y);
+        }
+    }
+    const auto boosters = _scene.TryGetObject<BoostersView>();
+    if (boosters && boosters->ButtonRow && boosters->ButtonRow->ActiveInHierarchy()) {
+        area.Floor = TipRoom::OnScreen(*boosters->ButtonRow).Max().y;
+    }
+    // The arrows still on the board, each cell a square of one around its point.
+    using Cell = LevelImageMatcher;
+    bool any = false;
+    Vector2 min{0, 0};
+    Vector2 max{0, 0};
+    for (const auto& cell : _cells.GetGroup(Cell::AllOf(Cell::GridPosition).NoneOf(Cell::UnlockedArrow))) {
+        const Vector2 point = cell->GridPosition();
+        min = any ? glm::min(min, point) : point;
+        max = any ? glm::max(max, point) : point;
+        any = true;
+    }
+    if (!any) return area;
+    const Camera& camera = _input.CameraView()->PictureCamera();
+    area.Kept = Rect::Between(camera.WorldToViewportPoint(min - Vector2(0.5f)),
+                              camera.WorldToViewportPoint(max + Vector2(0.5f)));
+    return area;
 }
 
 }  // namespace Code

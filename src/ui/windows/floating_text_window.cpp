@@ -4,6 +4,7 @@
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
+#include "ui/kit/tip_room.h"
 
 namespace Code {
 namespace {
@@ -88,12 +89,30 @@ void FloatingTextView::Place(float x, float y, float width, float scale) {
     Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
 }
 
+// A tip over a board stands off its arrows, in the bars' ground above or below them, and then stands still there.
+TipRoom::Spot FloatingTextView::ClearOfPlay(float y) const {
+    const Vector2 room = Self().Parent()->Size();
+    const float scale = Self().LocalScale().y;
+    const float margin = (_spent->ActiveSelf() ? RimWidth : PlatePaddingY) * scale;
+    const float height = Self().Height() * scale + 2 * margin;
+    const float halfWidth = Self().Width() * scale / 2 + PlatePaddingX * scale;
+    const float x = Self().AnchoredPosition().x;
+    TipRoom::Spot spot = TipRoom::Placed((y - height / 2) / room.y, height / room.y, RiseBy / room.y,
+                                         (x - halfWidth) / room.x, (x + halfWidth) / room.x);
+    spot.Bottom = spot.Bottom * room.y + height / 2;
+    return spot;
+}
+
 void FloatingTextView::Rise(float y) {
+    const TipRoom::Spot spot = ClearOfPlay(y);
+    y = spot.Bottom;
+    Self().SetAnchoredY(y);
+    const float rise = spot.IsMoved ? 0 : RiseBy;
     _canvasGroup->Alpha = 0;
     _tween.Kill();
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
-                 .Join(Tweens::AnchorMoveY(Self(), y + RiseBy, RiseDuration))
+                 .Join(Tweens::AnchorMoveY(Self(), y + rise, RiseDuration))
                  .AppendInterval(Pause)
                  .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "ui/kit/tip_room.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -17,6 +18,8 @@ public:
 private:
     /// Keeps all of it on the screen, whatever it says and wherever it starts.
     void Place(float x, float y, float width, float scale);
+    /// Where its middle goes, in its parent's units, off a board's arrows.
+    TipRoom::Spot ClearOfPlay(float y) const;
     void Rise(float y);
 
     Handle<CanvasGroup> _canvasGroup;

@@ -1,0 +1,62 @@
+#include "ui/kit/tip_room.h"
+
+#include "engine/ui/canvas.h"
+
+namespace Code {
+namespace {
+
+/// Between a tip and what it keeps clear of, as a share of the screen's height.
+constexpr float Gap = 0.008f;
+
+struct Keeper {
+    Owner Owner;
+    Function<std::optional<TipArea>()> Area;
+};
+
+Keeper& Installed() {
+    static Keeper keeper;
+    return keeper;
+}
+
+}  // namespace
+
+void TipRoom::KeepClear(Code::Owner owner, Function<std::optional<TipArea>()> area) {
+    Installed() = {std::move(owner), std::move(area)};
+}
+
+std::optional<TipArea> TipRoom::Current() {
+    Keeper& keeper = Installed();
+    if (!keeper.Area || !keeper.Owner.IsAlive()) return std::nullopt;
+    return keeper.Area();
+}
+
+Rect TipRoom::OnScreen(const Node& node) {
+    const Node& root = Canvas::Above(node)->RootCanvas()->Self();
+    const Rect world = node.WorldRect();
+    const Vector2 size = world.Size / root.WorldScale();
+    const Vector2 center = root.InverseTransformPoint(world.Center()) + root.Size() * root.Pivot();
+    return Rect::Around(center / root.Size(), size / root.Size());
+}
+
+TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float left, float right) {
+    const std::optional<TipArea> area = Current();
+    if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return {bottom};
+    const Rect& kept = area->Kept;
+    const bool covers =
+        bottom < kept.Max().y && bottom + height + reach > kept.Min.y && left < kept.Max().x && right > kept.Min.x;
+    if (!covers) return {bottom};
+
+    const float above = kept.Max().y + Gap;
+    const float below = kept.Min.y - Gap - height;
+    const bool fitsAbove = above + height <= area->Ceiling - Gap;
+    const bool fitsBelow = below >= area->Floor + Gap;
+    if (fitsAbove && fitsBelow) return {std::abs(above - bottom) <= std::abs(below - bottom) ? above : below, true};
+    if (fitsAbove) return {above, true};
+    if (fitsBelow) return {below, true};
+    // Neither side holds it whole: it stands in the roomier one, against the bar there.
+    const float roomAbove = area->Ceiling - kept.Max().y;
+    const float roomBelow = kept.Min.y - area->Floor;
+    return {roomAbove >= roomBelow ? area->Ceiling - Gap - height : area->Floor + Gap, true};
+}
+
+}  // namespace Code

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "foundation/prelude.h"
+
+namespace Code {
+
+/// Where a tip may stand on a screen whose play must stay in sight: a band between the bars, out of which a part of
+/// it, the arrows of a board in play, is to be kept clear. In fractions of the screen from its bottom left corner.
+struct TipArea {
+    float Floor = 0;
+    float Ceiling = 1;
+    Rect Kept;
+};
+
+namespace TipRoom {
+
+/// Tips keep clear of what `area` names while `owner` lives; an empty answer keeps nothing clear.
+void KeepClear(Owner owner, Function<std::optional<TipArea>()> area);
+std::optional<TipArea> Current();
+/// A part of a screen, in those fractions.
+Rect OnScreen(const Node& node);
+
+struct Spot {
+    float Bottom = 0;
+    /// Moved off what is kept, it stands still there: rising, it would reach back over it or over the bars.
+    bool IsMoved = false;
+};
+/// Where the lower edge of a tip `height` tall, its left and right edges given, goes that was asked to stand on
+/// `bottom` and would rise `reach` higher: as asked where that covers nothing kept, else the nearer of the places just
+/// above and just below what is kept that the band holds, else the roomier of them. In fractions of the screen.
+Spot Placed(float bottom, float height, float reach, float left, float right);
+
+}  // namespace TipRoom
+}  // namespace Code
