@@ -182,6 +182,51 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }
 
+/// How many goods on show wear a lock, and how many lines say why.
+std::pair<int, int> ShownLocks() {
+    const std::string note = Localization::Translate("bank.locked_boosters");
+    int locks = 0, notes = 0;
+    for (const auto& cell : Node::World().GetAllInChildren<Kit::RewardIcon>()) {
+        if (cell->Self().ActiveInHierarchy() && cell->Lock->ActiveInHierarchy()) ++locks;
+    }
+    for (const auto& label : Node::World().GetAllInChildren<Label>()) {
+        if (label->Self().ActiveInHierarchy() && label->Text() == note) ++notes;
+    }
+    return {locks, notes};
+}
+
+// An offer does not sell a booster that cannot be used yet as if it could, as a bank's bundle does not: beside the
+// board, in a chain of offers and on the lose screen, each such booster wears a lock, and a line under the goods says
+// that such boosters open with play. Once they have opened, neither shows.
+TEST_F(OffersTest, AnOffersBoostersThatAreStillLockedWearALockAndTheOfferSaysWhy) {
+    for (const char* offer : {"PassHoneyBundle", "ChainedHoneyTrail"}) {
+        SCOPED_TRACE(offer);
+        KeepOnly({"golden_meadow", offer});
+        StartAt(45, Monday);
+        DismissPopups();
+        ReadyToLose();
+        PlayALevel();
+        const int won = Model().NonRestartCompleteCount;
+        for (const int shown : {won, 0}) {
+            SCOPED_TRACE(testing::Message() << shown << " levels won");
+            Model().NonRestartCompleteCount = shown;
+            Press("OfferIngameWidget/Offer");
+            Driver().Wait(1);
+            const auto [locks, notes] = ShownLocks();
+            EXPECT_EQ(locks > 0, shown == 0);
+            EXPECT_EQ(notes, shown == 0 ? 1 : 0);
+            Do("back");
+            Driver().Wait(1);
+        }
+    }
+
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::NoHeartsOffers};
+    Lose();
+    const auto [locks, notes] = ShownLocks();
+    EXPECT_GT(locks, 0) << "on the lose screen's bundle";
+    EXPECT_EQ(notes, 1);
+}
+
 // An offer with a picture of its own shows it in its popup, between the title and the goods and clear of both.
 TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
     KeepOnly({"UniversalTreasureChest"});

@@ -6,6 +6,7 @@
 #include "shop/offers/chained_offer_views.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
+#include "support/no_booster_locks.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -80,7 +81,7 @@ TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
     bundle.Currency = New<Coins>(250);
     List<Sprite> icons;
     for (int count = 0; count <= 4; ++count) {
-        card.Setup(bundle, icons, 3, 0, true);
+        card.Setup(bundle, icons, 3, 0, true, NoBoosterLocks());
         int shown = 0;
         for (const Handle<Kit::RewardIcon>& item : card.Self().GetAllInChildren<Kit::RewardIcon>()) {
             shown += item->Self().ActiveInHierarchy() ? 1 : 0;

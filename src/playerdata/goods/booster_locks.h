@@ -5,6 +5,7 @@
 namespace Code {
 
 enum class BoosterType;
+class ICurrency;
 
 /// Whether the player may use a booster yet, for the goods and shops below the level's booster bar, which decides and
 /// implements it; the composition root binds it.
@@ -14,5 +15,8 @@ public:
 
     virtual bool IsBoosterLocked(BoosterType type) const = 0;
 };
+
+/// Whether a good on offer is a booster that the player cannot use yet; what it gives is kept all the same.
+bool IsLockedBooster(const IBoosterLocks& locks, const Ref<ICurrency>& good);
 
 }  // namespace Code

@@ -36,7 +36,7 @@ void BankBundleView::Build() {
     const auto goods = Kit::Row(body, WideSpacing).AtY(GoodsY);
     _goodsRow = goods;
     // Boosters that the player cannot use yet wear a lock, and this line says why.
-    _lockNote = Kit::Text(body, "bank.locked_boosters", Theme::Caption).FillWidth(24).Height(44).Bottom(4).Hidden();
+    _lockNote = BankCardKit::LockedGoodsNote(body).FillWidth(24).Height(44).Bottom(4);
     _goods = goods.Root->Get<HorizontalLayoutGroup>();
     _leftItem = Kit::RewardItem(goods, {}, {}, ItemSize);
     _rightItem = Kit::RewardItem(goods, {}, {}, ItemSize);

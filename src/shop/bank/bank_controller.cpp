@@ -109,10 +109,8 @@ void BankController::AddBundleCards() {
             continue;
         }
         const Handle<BankBundleView> card = _bundleViews.Add(_bankView->GetBundleView());
-        card->Setup(*bundle, _currency, index, [this](const Ref<ICurrency>& good) {
-            const auto booster = good.As<BoosterCurrency>();
-            return booster && _boosters.IsBoosterLocked(CurrencyProcessor::GetBoosterType(booster));
-        });
+        card->Setup(*bundle, _currency, index,
+                    [this](const Ref<ICurrency>& good) { return IsLockedBooster(_boosters, good); });
         card->OnClick.Connect(card->CurrentUse(), [this, card] { OnBundleClick(card); });
     }
 }

@@ -2,7 +2,9 @@
 
 #include "content/data/chained_pass_offer.h"
 #include "foundation/utils/number_extensions.h"
+#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
+#include "shop/bank/bank_card_kit.h"
 #include "shop/offers/chained_offer_progress.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -28,8 +30,9 @@ void ChainedOfferRewardView::Build() {
     _item = Kit::RewardItem(this, {}, {}, 120).Fill();
 }
 
-void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textColor) {
+void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textColor, bool isLocked) {
     _item->Show(icon, Format("{0}", amount));
+    _item->SetLocked(isLocked);
     _item->Amount->SetOutline(textColor);
 }
 
@@ -120,6 +123,7 @@ void ChainedOfferPopupView::Build() {
                 Kit::Icon(Kit::Group(rows, "Arrow").Size(880, 56), "glyph/arrow-fat-down-fill", 52, Theme::Line));
         _rows.Add(Kit::View<ChainedOfferLinkView>(rows));
     }
+    _lockNote = BankCardKit::LockedGoodsNote(popup).Width(880).Height(50);
     _exitButton = Kit::CloseButton(popup);
 }
 
@@ -147,7 +151,7 @@ int ChainedOfferPopupView::NextAvailable(const ChainedOfferProgress& progress, i
 }
 
 void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress,
-                                  CurrencyProcessor& currency) {
+                                  CurrencyProcessor& currency, const IBoosterLocks& locks) {
     _data = &data;
     _titleTerm = data.TitleTerm;
     _linksCount = data.Links.Count();
@@ -155,6 +159,7 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
         if (data.Arrow) arrow->Sprite = data.Arrow;
     }
     const int next = NextAvailable(progress, _linksCount);
+    bool anyLocked = false;
     for (int i = 0; i < _rows.Count(); ++i) {
         ChainedOfferLinkView& row = *_rows[i];
         // A patch may have shortened the chain: rows without a link are hidden.
@@ -172,22 +177,28 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
                 : Format("{0}{1}", TextSpriteIds::GetSpriteText(link.Price->SpriteId()), link.Price->Amount());
         row.Setup(data);
         row.Bind(i, state, price, data.PriceTextColor);
-        BindLinkRewards(row, link.Rewards, data.RewardAmountColor, currency);
+        anyLocked = BindLinkRewards(row, link.Rewards, data.RewardAmountColor, currency, locks) || anyLocked;
     }
+    _lockNote->Self().SetActive(anyLocked);
     Translate();
 }
 
-void ChainedOfferPopupView::BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards,
-                                            Color amountColor, CurrencyProcessor& currency) {
+bool ChainedOfferPopupView::BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards,
+                                            Color amountColor, CurrencyProcessor& currency,
+                                            const IBoosterLocks& locks) {
     row.ClearRewards();
+    bool anyLocked = false;
     for (const Ref<ICurrency>& reward : rewards) {
         const Handle<ChainedOfferRewardView> item = Kit::View<ChainedOfferRewardView>(row.RewardsParent());
         const Sprite sprite = _data->GetRewardSprite(reward);
-        currency.GetViewData(reward).Then(item, [item, sprite, amountColor](const CurrencyViewData& view) {
-            if (item) item->Setup(sprite ? sprite : view.Sprite, view.Amount, amountColor);
+        const bool isLocked = IsLockedBooster(locks, reward);
+        anyLocked = anyLocked || isLocked;
+        currency.GetViewData(reward).Then(item, [item, sprite, amountColor, isLocked](const CurrencyViewData& view) {
+            if (item) item->Setup(sprite ? sprite : view.Sprite, view.Amount, amountColor, isLocked);
         });
     }
     row.RebuildRewards();
+    return anyLocked;
 }
 
 void ChainedOfferPopupView::RefreshStates(const ChainedOfferProgress& progress, int linksCount) {

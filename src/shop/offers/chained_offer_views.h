@@ -6,6 +6,7 @@
 namespace Code {
 
 class CurrencyProcessor;
+class IBoosterLocks;
 class ICurrency;
 struct ChainedOfferProgress;
 struct ChainedPassOffer;
@@ -16,7 +17,8 @@ NAMED_ENUM(PassOfferLinkState, Locked, Available, Claimed);
 class ChainedOfferRewardView : public Behaviour {
 public:
     void Build();
-    void Setup(const Sprite& icon, int amount, Color textColor);
+    /// A booster that the player cannot use yet wears a lock.
+    void Setup(const Sprite& icon, int amount, Color textColor, bool isLocked);
 
 private:
     Handle<Kit::RewardIcon> _item;
@@ -63,7 +65,9 @@ public:
     Event<int> OnLinkClicked;
 
     void Build();
-    void Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress, CurrencyProcessor& currency);
+    /// Boosters that the player cannot use yet wear a lock among the links' goods, and a line under the chain says why.
+    void Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress, CurrencyProcessor& currency,
+               const IBoosterLocks& locks);
     void RefreshStates(const ChainedOfferProgress& progress, int linksCount);
     Promise<> AnimateLinkPurchase(int linkIndex);
     Vector2 GetLinkButtonWorldPos(int linkIndex) const;
@@ -80,8 +84,9 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Translate();
-    void BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards, Color amountColor,
-                         CurrencyProcessor& currency);
+    /// Whether any of them is a locked booster.
+    bool BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards, Color amountColor,
+                         CurrencyProcessor& currency, const IBoosterLocks& locks);
 
     Handle<Image> _back;
     Handle<Node> _panel;
@@ -90,6 +95,7 @@ private:
     Handle<Label> _timer;
     List<Handle<ChainedOfferLinkView>> _rows;
     List<Handle<Image>> _arrows;
+    Handle<Label> _lockNote;
     std::string _titleTerm;
     int _linksCount = 0;
     const ChainedPassOffer* _data = nullptr;

@@ -14,6 +14,7 @@ class ExitViewMediator;
 class GameLostActiveOffers;
 class GameStateMachine;
 class HeartRestorer;
+class IBoosterLocks;
 class LevelEndController;
 class MetaStateMachine;
 class OfferIngameWidget;
@@ -92,6 +93,7 @@ private:
     AnalyticsFacade& _analytics = Inject();
     HeartRestorer& _heartRestorer = Inject();
     BannerAdsController& _banner = Inject();
+    IBoosterLocks& _boosterLocks = Inject();
 
     Handle<ChainedOfferPopupView> _popupView;
     Handle<ChainedOfferView> _galleryView;

@@ -1,6 +1,7 @@
 #include "shop/offers/no_hearts_offer_views.h"
 
 #include "content/data/no_hearts_offer_data.h"
+#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency.h"
 #include "shop/bank/bank_card_kit.h"
 #include "ui/kit/kit.h"
@@ -8,6 +9,11 @@
 
 namespace Code {
 namespace {
+
+/// The goods' cells, and the smaller ones that they take over the line about locked boosters, where they rise.
+constexpr float CloseGoodSize = 156;
+constexpr float GoodsYOverNote = 22;
+constexpr float LockNoteHeight = 44;
 
 Sprite LivesIcon(bool isHeart, bool isKey) {
     return Sprite(Lives::Picture(Lives::Of(isHeart, isKey)));
@@ -58,6 +64,8 @@ void NoHeartsOfferCurrencyView::Build() {
     _mainGradient = body;
     // The coins and the boosters take cells of one size, as every bundle's goods do.
     const auto goods = Kit::Row(body, 40);
+    _goodsRow = goods;
+    _lockNote = BankCardKit::LockedGoodsNote(body).FillWidth(24).Height(LockNoteHeight).Bottom(4);
     _currency = Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize);
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i)
         _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
@@ -73,7 +81,7 @@ void NoHeartsOfferCurrencyView::SetupBubbleView(bool isHearts, bool isKey) {
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,
-                                      int restoreHearts, int index, bool isHearts) {
+                                      int restoreHearts, int index, bool isHearts, const IBoosterLocks& locks) {
     Index = index;
     _title->SetTerm(offerData.Title);
     BankCardKit::Paint(*_topGradient, offerData.TopColors);
@@ -82,12 +90,21 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
     _bottomInfo->Setup(restoreHearts, isHearts);
     BankCardKit::ShowPrice(*_plate, offerData.Price);
     const int shown = BankCardKit::ShownBoosters(offerData.Boosters.Count());
+    bool anyLocked = false;
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i) {
         const bool isUsed = i < shown;
         _boosters[i]->SetActive(isUsed);
+        const bool isLocked = isUsed && IsLockedBooster(locks, offerData.Boosters[i]);
+        _boosters[i]->SetLocked(isLocked);
+        anyLocked = anyLocked || isLocked;
         if (isUsed)
             _boosters[i]->Show(boosterIcons[i], AmountText(RewardType::Booster, offerData.Boosters[i]->Amount()));
     }
+    _lockNote->Self().SetActive(anyLocked);
+    Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : 0);
+    const float size = anyLocked ? CloseGoodSize : BankCardKit::GoodSize;
+    _currency->Self().SetSize(Vector2(size));
+    for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize(Vector2(size));
 }
 
 }  // namespace Code

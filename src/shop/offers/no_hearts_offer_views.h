@@ -4,6 +4,7 @@
 
 namespace Code {
 
+class IBoosterLocks;
 struct NoHeartsOfferData;
 
 /// "Continue", beside a picture of the lives that an offer on the lose screen gives back.
@@ -40,8 +41,9 @@ public:
     int Index = 0;
 
     void Build();
+    /// Boosters that the player cannot use yet wear a lock, and a line under the goods says why.
     void Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons, int restoreHearts, int index,
-               bool isHearts);
+               bool isHearts, const IBoosterLocks& locks);
     void SetupBubbleView(bool isHearts, bool isKey);
 
 private:
@@ -50,6 +52,8 @@ private:
     Handle<Image> _mainGradient;
     Handle<Kit::RewardIcon> _currency;
     List<Handle<Kit::RewardIcon>> _boosters;
+    Handle<Node> _goodsRow;
+    Handle<Label> _lockNote;
     Handle<NoHeartsBottomInfoOfferView> _bottomInfo;
     Handle<NoHeartsBubbleOfferView> _bubble;
     Handle<Kit::Plate> _plate;

@@ -10,6 +10,7 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "foundation/pools/object_pool.h"
+#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/hearts/heart_restorer.h"
@@ -81,7 +82,7 @@ Promise<Handle<Node>> NoHeartsOffers::SpawnOfferView(Ref<GameLostOffer> offer, H
     const bool isHearts = !EcsExtensions::IsEventEnergy(_level);
     _spawnedView = ObjectPool::CreatePoolAndSpawn(cardTemplate, parent, Vector2(0, 0));
     _spawnedView->SetupBubbleView(isHearts, EcsExtensions::IsCommonKeysEvent(_level));
-    _spawnedView->Setup(*data, icons, _variables.OfferHeartsRestore, offer->BankOfferIndex, isHearts);
+    _spawnedView->Setup(*data, icons, _variables.OfferHeartsRestore, offer->BankOfferIndex, isHearts, _boosterLocks);
     _spawnedView->OnClick.Connect(_spawnedView->CurrentUse(), [this, data] { OnGameLostOfferClick(data); });
     SendOffer(*data, OfferViewAction::Show, _activeOffers.GetOfferPlaceInOrder(offer->Type));
     co_return _spawnedView->Self();

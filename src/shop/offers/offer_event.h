@@ -11,6 +11,7 @@ class ConfigsProvider;
 class ExitViewMediator;
 class GameLostActiveOffers;
 class GameStateMachine;
+class IBoosterLocks;
 class HeartRestorer;
 class LevelContext;
 class LevelEndController;
@@ -107,6 +108,7 @@ private:
     RewardAnimator& _animator = Inject();
     ExitViewMediator& _exitMediator = Inject();
     AnalyticsFacade& _analytics = Inject();
+    IBoosterLocks& _boosterLocks = Inject();
 
     Handle<OfferViewBase> _popupView;
     Handle<OfferViewBase> _galleryView;

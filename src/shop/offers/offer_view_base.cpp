@@ -4,8 +4,10 @@
 
 #include "content/data/offer_data.h"
 #include "foundation/utils/number_extensions.h"
+#include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/goods/currency_processor.h"
+#include "shop/bank/bank_card_kit.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/text_extensions.h"
 #include "ui/kit/kit.h"
@@ -21,6 +23,8 @@ constexpr int BoosterCells = 3;
 /// The size a good's cell is built at, and the room around the cells.
 constexpr float CellSize = 180;
 constexpr float GoodsSpacing = 16;
+/// Under goods of which some are locked, the line that says why, in two lines where a language needs them.
+constexpr float LockNoteHeight = 84;
 /// The popup's head, and the picture that it makes room for between its title and its goods.
 constexpr float HeadHeight = 600;
 constexpr float ArtSize = 280;
@@ -99,6 +103,8 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
     // Every good takes a cell of one size, in one row or in two rows as even as they can be.
     _goodsArea = goodsParent;
     const auto column = Kit::Column(goodsParent, GoodsSpacing).Fill();
+    _goodsColumn = column;
+    _lockNote = BankCardKit::LockedGoodsNote(goodsParent, Theme::White).FillWidth(20).Height(LockNoteHeight).Bottom(6);
     for (int row = 0; row < 2; ++row) _goodRows.Add(Kit::Row(column, GoodsSpacing).FillWidth().Height(CellSize));
     for (int i = 0; i < MainCells + BoosterCells; ++i) {
         const auto cell = Kit::Group(_goodRows[0]->Self(), "Cell").Size(CellSize);
@@ -192,7 +198,12 @@ void OfferViewBase::ShowGoods(const List<OfferGoodCell>& goods, const List<Offer
         if (boosters[i].Good) shown.Add(boosters[i]);
     }
     const int count = shown.Count();
-    const Vector2 area = _goodsArea->Size();
+    const bool anyLocked =
+        _locks && shown.Any([this](const OfferGoodCell& cell) { return IsLockedBooster(*_locks, cell.Good); });
+    _lockNote->Self().SetActive(anyLocked);
+    const float noteRoom = anyLocked ? LockNoteHeight : 0;
+    Kit::Place(_goodsColumn).FillHeight(0, noteRoom);
+    const Vector2 area = _goodsArea->Size() - Vector2(0, noteRoom);
     const auto side = [&](int rows) {
         const int columns = (count + rows - 1) / rows;
         const float width = (area.x - GoodsSpacing * static_cast<float>(columns + 1)) / static_cast<float>(columns);
@@ -216,6 +227,7 @@ void OfferViewBase::ShowGoods(const List<OfferGoodCell>& goods, const List<Offer
         _goodGlows[i]->SetActive(shown[i].UseGlow);
         _goodGlows[i]->Self().SetLocalScale(cell / CellSize);
         ShowCell(_goodCells[i], shown[i], cell / CellSize, currency);
+        _goodCells[i]->SetLocked(_locks && IsLockedBooster(*_locks, shown[i].Good));
     }
 }
 

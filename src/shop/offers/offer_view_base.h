@@ -6,6 +6,7 @@
 namespace Code {
 
 class CurrencyProcessor;
+class IBoosterLocks;
 class ICurrency;
 class NoHeartsBubbleOfferView;
 struct AdvertisedOffer;
@@ -45,6 +46,9 @@ public:
     /// Before the view goes back to its pool. A price in coins or tickets holds nothing to release.
     void Cleanup() {}
     void SetPrices(std::string_view fullPrice, std::string_view price);
+    /// Boosters that the player cannot use yet wear a lock among the goods, and a line under them says why. Set before
+    /// the kind's `Setup`.
+    void SetBoosterLocks(const IBoosterLocks& locks) { _locks = &locks; }
     /// A price the player cannot pay greys; a tap on it buys nothing.
     void ShowPayable(bool payable);
     void Translate();
@@ -96,6 +100,9 @@ private:
     Handle<Kit::PushButton> _exitButton;
     Handle<Image> _mainArt;
     Handle<Node> _goodsArea;
+    Handle<Node> _goodsColumn;
+    Handle<Label> _lockNote;
+    const IBoosterLocks* _locks = nullptr;
     List<Handle<LayoutGroup>> _goodRows;
     /// Main goods and boosters alike, in the order they are shown.
     List<Handle<Kit::RewardIcon>> _goodCells;
