@@ -54,6 +54,19 @@ void OpenEmptyWindow(const std::string&) {
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
 }
 
+// The same window with one small picture drawn in it: what the software rasteriser takes to draw anything at all, its
+// compiler, its first shader and the code that they run, which the empty window never needs.
+void DrawOnePicture(const std::string&) {
+    Drive::Photographer photographer;
+    const auto picture = std::make_shared<Engine::Texture>(64, 64);
+    Engine::DrawList list;
+    list.Reset(Engine::Screen::Width(), Engine::Screen::Height());
+    list.AddQuad(picture.get(), {{0, 0}, {64, 64}}, {0, 0, 1, 1}, Engine::Color::White());
+    photographer.Renderer().Draw(list);
+    photographer.Renderer().Finish();
+    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
+}
+
 bool IsGalleryShown() {
     const auto services = Container::Current();
     if (!services || !services->Resolve<GameStateMachine>()->IsIn<MetaGameState>()) return false;
@@ -182,20 +195,24 @@ void Start(Bench::Report& report) {
 void Memory(Bench::Report& report) {
     const Platform::TemporaryFolder folder;
     const double empty = Bench::RunStage("empty-window", folder.Root()).Answer.at("resident_kb");
+    const double drawn = Bench::RunStage("one-picture", folder.Root()).Answer.at("resident_kb");
     const nlohmann::json answer = Bench::RunStage("career", folder.Root()).Answer;
     const double career = answer.at("resident_kb");
     report.push_back({"empty window", empty / 1024, "MB"});
+    report.push_back({"one picture drawn", drawn / 1024, "MB"});
     report.push_back({"after 100 levels and every tab", career / 1024, "MB"});
     report.push_back({"tabs opened", answer.at("tabs")});
     report.push_back({.Name = "career over empty window",
                       .Value = career / empty,
                       .Unit = "times",
                       .Key = "memory_over_empty_window"});
+    report.push_back({"career over one picture drawn", career / drawn, "times"});
 }
 
 }  // namespace
 
 REGISTER_STAGE("empty-window", OpenEmptyWindow);
+REGISTER_STAGE("one-picture", DrawOnePicture);
 REGISTER_STAGE("gallery-launch", LaunchToGallery);
 REGISTER_STAGE("gallery-in-window", PlayToGallery);
 REGISTER_STAGE("career", PlayCareer);
