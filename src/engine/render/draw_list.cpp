@@ -195,6 +195,10 @@ std::uint32_t* DrawList::GrowIndices(std::size_t count) {
     return _indices.data() + first;
 }
 
+bool DrawList::IsOutOfSight(const Rect& area) const {
+    return _clips.empty() && IsOutsideClip(CornersOf(area, _toScreen));
+}
+
 void DrawList::PushClip(const Rect& area) {
     const std::array corners = CornersOf(area, _toScreen);
     const Scissor outer = _scissor;

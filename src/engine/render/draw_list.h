@@ -99,6 +99,11 @@ public:
     void AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Material& style, float emSize,
                    float spread);
 
+    /// Whether a quad over that local rectangle would be left out, outside the screen and any clip: a shape that is
+    /// can be skipped before its picture and material are looked up. False inside a clip, where a quad that only
+    /// just misses still has its texture noted as upcoming.
+    bool IsOutOfSight(const Rect& area) const;
+
     /// Keeps what follows inside a local rectangle, which may be rotated.
     void PushClip(const Rect& area);
     void PopClip();

@@ -26,6 +26,8 @@ void SpriteRenderer::DrawShape(DrawList& list) const {
     const Affine& placement = Self().LocalToWorld();
     list.SetTransform(FlipX || FlipY ? placement * Affine{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}} : placement);
     const Rect area = LocalBounds();
+    // Most of a large board lies outside the view; its quads would be culled whole.
+    if (DrawMode == SpriteDrawMode::Simple && list.IsOutOfSight(area)) return;
     list.SetMaterial(Material, area);
     switch (DrawMode) {
         case SpriteDrawMode::Simple: return list.AddSprite(Sprite, area, Color);

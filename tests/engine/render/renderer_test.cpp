@@ -234,6 +234,34 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     EXPECT_EQ(look(), "rkkk");
 }
 
+// A world sprite is left out of the list only when none of it reaches into the view, as it is placed: flipped, a
+// sprite whose pivot is on its left edge lies on the other side of its node.
+TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 4;  // the screen's right edge is 3 units from its middle
+    camera.BackgroundColor = Color::Black();
+    const auto red = std::make_shared<Texture>(1, 1);
+    red->SetPixel(0, 0, Red);
+    SpriteRenderer& renderer = Node::Create("Sprite").Add<SpriteRenderer>();
+    renderer.Sprite = Sprite::Create(red, {0, 0.5f}, 1);
+    struct Case {
+        float X;
+        bool Flipped;
+        float Rotation;
+        std::size_t Vertices;
+        const char* AtRightEdge;  // above and below the middle
+    };
+    for (const Case& test :
+         {Case{3.5f, false, 0, 0, "kk"}, Case{3.5f, true, 0, 4, "rr"}, Case{2.9f, false, 0, 4, "rr"},
+          Case{3.5f, false, 180, 4, "rr"}, Case{3.4f, false, 90, 4, "kr"}, Case{3.55f, false, 90, 0, "kk"}}) {
+        renderer.Self().SetPosition({test.X, 0}).SetLocalRotation(test.Rotation);
+        renderer.FlipX = test.Flipped;
+        Drawable::DrawAll(List);
+        EXPECT_EQ(List.Vertices().size(), test.Vertices) << test.X << (test.Flipped ? " flipped" : "");
+        EXPECT_EQ(ColorsAt({{59, 37}, {59, 43}}), test.AtRightEdge) << test.X << (test.Flipped ? " flipped" : "");
+    }
+}
+
 // A texture drawn small is uploaded without the levels of detail that are too fine to be seen, and comes out as it
 // would with all of them; drawn larger later, it is uploaded again with more.
 TEST_F(RendererTest, AMipmappedTextureIsHeldOnlyAsFineAsItIsDrawnAndLooksTheSame) {
