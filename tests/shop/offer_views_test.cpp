@@ -2,6 +2,8 @@
 
 #include "content/configs/booster_type.h"
 #include "content/data/no_hearts_offer_data.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "playerdata/goods/goods.h"
 #include "shop/offers/chained_offer_views.h"
 #include "shop/offers/no_hearts_offer_views.h"
@@ -90,6 +92,34 @@ TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
         bundle.Boosters.Add(New<BoosterCurrency>(BoosterType::Hint, 1));
         icons.Add(Sprite("emoji/light-bulb"));
     }
+}
+
+// The popup's discount hangs from its top edge inside its sides, and a price that the player cannot pay says why it is
+// grey under it.
+TEST_F(OfferViewsTest, ThePopupsDiscountStaysOnItAndAGreyPriceSaysWhy) {
+    OfferView& offer = Template<OfferView>("StarterPackPopupView").Instantiate(Root);
+    offer.Self().SetActive(true);
+    const std::string note = Localization::Translate("offers.not_enough_coins");
+    const auto notes = [&] { return std::ranges::count(Inspector::VisibleTexts(), note); };
+    offer.ShowPayable(false);
+    Loop::Frame();
+    EXPECT_EQ(notes(), 1);
+    offer.ShowPayable(true);
+    Loop::Frame();
+    EXPECT_EQ(notes(), 0);
+
+    const Rect panel = offer.Self().Find("Panel")->WorldRect();
+    int badges = 0;
+    for (const Handle<Kit::Plate>& plate : offer.Self().GetAllInChildren<Kit::Plate>()) {
+        if (plate->Self().Name != "Badge" || plate->Face->Color != Color(Theme::Red)) continue;
+        plate->Self().SetActive(true);
+        Layout::Refresh(offer.Self());
+        const Rect badge = plate->Self().WorldRect();
+        EXPECT_GE(badge.Min.x, panel.Min.x);
+        EXPECT_LE(badge.Max().x, panel.Max().x);
+        ++badges;
+    }
+    EXPECT_EQ(badges, 1);
 }
 
 }  // namespace

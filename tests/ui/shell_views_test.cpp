@@ -52,37 +52,46 @@ TEST_F(ShellViewsTest, TheTopBarsButtonsSurviveInterruptedLayouts) {
     EXPECT_EQ(bar->EnergyPanelGo->Get<CanvasGroup>()->Alpha, 1);
 }
 
-// The bank's news on the coins counter is a small dot on the pill's corner, as the tabs' news is, and the amount
-// takes the room that the plus leaves.
-TEST_F(ShellViewsTest, TheCoinsCountersNewsIsADotOnItsCorner) {
+// The bank's news on the coins counter is a small red dot on the corner of its plus: the way to the bank stays where
+// it was, as on every other counter, and the amount keeps its room.
+TEST_F(ShellViewsTest, TheCoinsCountersNewsIsADotOnItsPlus) {
     const Handle<TopPanelView> bar = Kit::View<TopPanelView>(Root);
     bar->ToggleCanvasGroup(true);
     const Handle<CoinsBarView> coins = bar->CoinsView;
     coins->SetCoins("1,240");
     Layout::Refresh(bar->Self());
-    const auto shown = [&] {
-        List<Handle<Image>> images;
+    const auto shown = [&](const auto& what) {
+        List<Rect> rects;
         for (const Handle<Image>& image : coins->Self().GetAllInChildren<Image>()) {
-            if (image->Self().ActiveInHierarchy()) images.Add(image);
+            if (image->Self().ActiveInHierarchy() && what(*image)) rects.Add(image->Self().WorldRect());
         }
-        return images;
+        return rects;
     };
-    const List<Handle<Image>> quiet = shown();
+    const auto isPlus = [](const Image& image) { return image.Sprite && image.Sprite.Key() == "glyph/plus-bold"; };
+    const auto isRed = [](const Image& image) { return image.Color == Color(Theme::Red); };
+    const auto amount = [&] {
+        for (const Handle<Label>& label : coins->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == "1,240") return label->Self().WorldRect();
+        }
+        return Rect{};
+    };
+    const List<Rect> plusBefore = shown(isPlus);
+    ASSERT_EQ(plusBefore.Count(), 1);
+    EXPECT_TRUE(shown(isRed).IsEmpty());
+    const Rect amountBefore = amount();
 
     coins->SetActiveNotify(true);
     Layout::Refresh(bar->Self());
-    List<Handle<Image>> added;
-    for (const Handle<Image>& image : shown()) {
-        if (!quiet.Contains(image)) added.Add(image);
-    }
-    ASSERT_EQ(added.Count(), 1) << "one mark and nothing in it";
-    const Rect pill = coins->Self().WorldRect(), dot = added[0]->Self().WorldRect();
-    const float unit = pill.Height() / 100;
-    EXPECT_LE(dot.Width(), 48 * unit) << "small";
-    EXPECT_LT((dot.Center() - Vector2(pill.Max().x, pill.Max().y)).length(), 40 * unit) << "on the top right corner";
-    for (const Handle<Label>& label : coins->Self().GetAllInChildren<Label>()) {
-        if (label->Self().ActiveInHierarchy()) EXPECT_NE(label->Text(), "!");
-    }
+    const List<Rect> plus = shown(isPlus), dots = shown(isRed);
+    ASSERT_EQ(plus.Count(), 1) << "the plus stays";
+    EXPECT_NEAR(plus[0].Center().x, plusBefore[0].Center().x, 1);
+    EXPECT_NEAR(plus[0].Center().y, plusBefore[0].Center().y, 1);
+    ASSERT_EQ(dots.Count(), 1) << "one mark";
+    const float unit = coins->Self().WorldRect().Height() / 100;
+    EXPECT_LE(dots[0].Width(), 32 * unit) << "small";
+    EXPECT_GT(dots[0].Center().x, plus[0].Center().x) << "on the plus's top right";
+    EXPECT_GT(dots[0].Center().y, plus[0].Center().y) << "on the plus's top right";
+    EXPECT_EQ(amount(), amountBefore) << "the amount keeps its room";
 }
 
 // What looks like a button shows a face a touch tall and wide above its lip, on every window: the settings' buttons and

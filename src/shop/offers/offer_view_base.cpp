@@ -114,9 +114,9 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
 
     const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
                                   use == OfferViewType::Popup ? 84 : 64);
-    // On the card and the banner the discount stands over the goods' plate, clear of the goods; on the lose screen the
-    // bubble takes the top right corner.
-    _discountGo = use == OfferViewType::Popup       ? badge.Top(-30).Left(-20)
+    // On the popup the discount hangs from its top edge, inside its sides; on the card and the banner it stands over
+    // the goods' plate, clear of the goods; on the lose screen the bubble takes the top right corner.
+    _discountGo = use == OfferViewType::Popup       ? badge.Top(-30).Left(Theme::Margin)
                   : use == OfferViewType::LivesLost ? badge.Top(-56).Left(-16)
                                                     : badge.Top(-56).Right(-16);
     _discountText = badge->Caption;
@@ -128,6 +128,8 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _fullPriceText = fullPrice;
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 4).Height(8).At(0, 0);
         _buyButton = Kit::TextButton(frame, "Buy", {}, Theme::Green);
+        // A grey price says why it is grey.
+        _shortText = Kit::Text(frame, "offers.not_enough_coins", Theme::Body).Height(60).Hidden();
     } else {
         // The struck full price stands clear above the button, under the countdown.
         const auto timer = Kit::TimerPlate(frame, Theme::Shade, 64).Left(44).Top(122);
@@ -178,6 +180,7 @@ void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
 
 void OfferViewBase::ShowPayable(bool payable) {
     _buyButton->SetPayable(payable);
+    if (_shortText) _shortText->SetActive(!payable);
 }
 
 void OfferViewBase::SetPrices(std::string_view fullPrice, std::string_view price) {

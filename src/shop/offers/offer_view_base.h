@@ -97,6 +97,8 @@ private:
     Handle<Label> _fullPriceText;
     Handle<Image> _priceStroke;
     Handle<Kit::PushButton> _buyButton;
+    /// Under the popup's price, while the player has too few coins for it.
+    Handle<Label> _shortText;
     Handle<Kit::PushButton> _exitButton;
     Handle<Image> _mainArt;
     Handle<Node> _goodsArea;

@@ -13,9 +13,15 @@ constexpr float PopupDuration = 0.4f;
 
 void CoinsBarView::Build() {
     const Kit::Box pill = BuildPill("Coins", Sprite("emoji/coin"), 340);
-    // News at the bank is a dot on the pill's corner, over its rounded edge.
-    _notifyGo = Kit::Dot(pill).Hidden();
-    _notifyGo->SetAnchoredPosition({-18, -12});
+    // News at the bank stands in the plus's place as the same plus with a red dot on its corner: the way to the bank
+    // stays in view, and the dot says that something waits there.
+    const auto mark = Kit::Circle(pill, 64, Theme::Green).Named("Notify").Right(14).AtY(3);
+    Kit::Icon(mark, "glyph/plus-bold", 40);
+    const auto ring = Kit::Dot(mark, Theme::White).Size(32);
+    ring.Root->SetAnchoredPosition({4, 4});
+    Kit::Circle(ring, 24, Theme::Red);
+    _notifyGo = mark.Hidden();
+    _notifyCanvasGroup = mark.With<CanvasGroup>();
 
     const auto bubble = Kit::TimerPlate(this, Theme::Paper, 64).AtY(PopupStartPos);
     _popupText = bubble->Caption;
@@ -32,11 +38,12 @@ void CoinsBarView::SetActiveNotify(bool isActive) {
 
 void CoinsBarView::SetActiveCoinsCanvas(bool isActive) {
     _plus->Alpha = isActive ? 1 : 0;
+    _notifyCanvasGroup->Alpha = _plus->Alpha;
     FitAmount();
 }
 
 void CoinsBarView::FitAmount() {
-    SetRightEndTaken(_plus->Self().ActiveSelf() && _plus->Alpha > 0);
+    SetRightEndTaken((_plus->Self().ActiveSelf() || _notifyGo->ActiveSelf()) && _plus->Alpha > 0);
 }
 
 void CoinsBarView::SetTimer(std::string_view text) {

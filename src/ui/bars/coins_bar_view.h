@@ -13,7 +13,7 @@ public:
     void Build();
 
     void SetCoins(std::string_view text) { SetAmount(text); }
-    /// The dot comes on in the plus's stead, and the amount takes the plus's room.
+    /// The plus with a dot on it comes on in the plain plus's stead.
     void SetActiveNotify(bool isActive);
     /// Shows or hides the plus.
     void SetActiveCoinsCanvas(bool isActive);
@@ -29,6 +29,7 @@ private:
     void FitAmount();
 
     Handle<Node> _notifyGo;
+    Handle<CanvasGroup> _notifyCanvasGroup;
     Handle<Label> _popupText;
     Handle<Image> _popupIcon;
     Handle<CanvasGroup> _popupCanvasGroup;
