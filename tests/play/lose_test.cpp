@@ -34,6 +34,7 @@
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/energy_restore_view.h"
 #include "views/level/lose/game_lost_view.h"
+#include "views/level/lose/lose_panel.h"
 
 namespace Code {
 namespace {
@@ -197,6 +198,31 @@ TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
     }
     EXPECT_LT(ahead, 0.01f) << "the offer stood larger than the panel it belongs under while that was growing";
     EXPECT_FLOAT_EQ(placed.Offer->WorldScale().x, grown) << "and it ends as large";
+}
+
+// Giving up asks "Are you sure?" in the lose panel's place, and going back brings the panel back in the question's:
+// never do both stand on the screen at once, not even while one grows and the other shrinks.
+TEST_F(LoseTest, TheRestartQuestionAndTheLosePanelNeverShowTogether) {
+    Play();
+    Lose();
+    const Handle<Node> panels = Get<GameLostScreen>().StateData.MainView->Parent();
+    const auto mostShown = [&](const std::string& press) {
+        Do("press " + press);
+        int most = 0;
+        for (double waited = 0; waited < 1.5; waited += 1 / 60.0) {
+            int shown = 0;
+            for (const Handle<LosePanel>& panel : panels->GetAllInChildren<LosePanel>()) {
+                shown += panel->Self().ActiveInHierarchy() && panel->Self().WorldScale().x > 0.01f ? 1 : 0;
+            }
+            most = std::max(most, shown);
+            Driver().Wait(1 / 60.0);
+        }
+        return most;
+    };
+    EXPECT_EQ(mostShown("NoHeartsView/GiveUp"), 1);
+    ASSERT_EQ(Substate(), "RestartOrExitState");
+    EXPECT_EQ(mostShown("NoHeartsRestartView/Return"), 1);
+    EXPECT_EQ(Substate(), "NoHeartsState");
 }
 
 TEST_F(LoseTest, AnOfferIsReportedByTheNameOfItsAsset) {

@@ -15,14 +15,26 @@ Kit::Box LosePanel::BuildPanel(std::string_view titleTerm) {
 }
 
 Promise<> LosePanel::PopIn() {
+    // One question at a time: a panel still shrinking away gives way at once, as a popup does to one shown over it.
+    for (const Handle<LosePanel>& other : Self().Parent()->GetAllInChildren<LosePanel>()) {
+        if (other != Handle<LosePanel>(this) && other->_isLeaving) other->Leave();
+    }
+    _isLeaving = false;
     Enable();
     Self().SetLocalScale(0);
     return Tweens::Scale(Self(), 1, ShowDuration);
 }
 
 void LosePanel::Dismiss() {
+    _isLeaving = true;
     Tweens::Kill(Self());
-    Tweens::Scale(Self(), 0, HideDuration).OnComplete(this, [this] { ObjectPool::Recycle(Handle(Self())); });
+    Tweens::Scale(Self(), 0, HideDuration).OnComplete(this, [this] { Leave(); });
+}
+
+void LosePanel::Leave() {
+    _isLeaving = false;
+    Tweens::Kill(Self());
+    ObjectPool::Recycle(Handle(Self()));
 }
 
 }  // namespace Code

@@ -11,7 +11,7 @@ public:
 
     /// Grows from nothing. It has its final size as soon as this returns.
     Promise<> PopIn();
-    /// Shrinks, and goes back to its pool.
+    /// Shrinks, and goes back to its pool; at once when another panel pops in meanwhile.
     void Dismiss();
 
 protected:
@@ -19,6 +19,11 @@ protected:
     Kit::Box BuildPanel(std::string_view titleTerm);
 
     void Awake() override { Disable(); }
+
+private:
+    void Leave();
+
+    bool _isLeaving = false;
 };
 
 }  // namespace Code
