@@ -1,6 +1,9 @@
 #include "play/board_test.h"
 
+#include <array>
+
 #include "content/assets/asset_provider.h"
+#include "content/configs/banner_ads_config.h"
 #include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/game_config.h"
@@ -23,6 +26,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "sdks/ads/banner_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/main_game_state.h"
@@ -446,11 +450,14 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         const Rect rect = found->LocalRect();
         return ScreenSpace::FromLocal(*found, below ? rect.Min : rect.Max()).y;
     };
+    // The banner below the boosters, which comes in once the level has begun: the board is framed for its room.
+    Configs().BannerAdsConfig->Conditions.Clear();
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
         fitZoom(8);
         playNew(8, 11);
+        ASSERT_GT(Container::Current()->Resolve<BannerAdsController>()->GetBannerPixelHeight(), 0);
         const Camera& camera = Board().CameraView().PictureCamera();
         const Vector2 lowest = camera.WorldToScreenPoint({-0.5f, -0.5f});
         const Vector2 highest = camera.WorldToScreenPoint({7.5f, 10.5f});
@@ -466,106 +473,55 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_GE(ScreenSpace::FromLocal(ground, rect.Max()).x, Screen::Size().x - 0.5f) << edge;
         }
 
-        // Beside the icons of running offers, no tile of a fitted board starts under one: a board that reaches up to
-        // them starts clear of their column, and one whose rows pass below them starts whole, as it would without
-        // them. The camera lets every edge cell come clear of the column and of the window.
+        // The icons of running offers stand in a row below the bars, and the board starts below them: a fitted board
+        // whole, a bigger one on its middle and cut alike at each side, where a part of each edge tile shows so that
+        // it plainly goes on both ways. Dragged, every edge comes clear of the row, the boosters and the window.
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const Handle<OfferIngameWidget> icon = offers.AddOfferView({}, 1);
-        playNew(8, 11);
-        const float column = offers.ScreenReach();
-        EXPECT_GT(column, 0);
         const Vector2 middle = Screen::Size() / 2.0f;
-        const auto edges = [&] {
-            return std::pair{camera.WorldToScreenPoint({-0.5f, 0}).x, camera.WorldToScreenPoint({7.5f, 0}).x};
+        // The board's edges on the screen: left, right, bottom, top.
+        const auto edges = [&](int columns, int rows) {
+            const Vector2 low = camera.WorldToScreenPoint({-0.5f, -0.5f});
+            const Vector2 high = camera.WorldToScreenPoint({columns - 0.5f, rows - 0.5f});
+            return std::array{low.x, high.x, low.y, high.y};
         };
-        const auto noTileUnderAnIcon = [&] {
-            for (const auto& cell : Level().LevelData()->CellIndices) {
-                const int column = cell % Data->Width;
-                const int row = cell / Data->Width;
-                const Vector2 corner =
-                    camera.WorldToScreenPoint({static_cast<float>(column) - 0.5f, static_cast<float>(row) + 0.5f});
-                if (corner.y > offers.ScreenColumnFoot() && corner.x < offers.ScreenReach() - 0.5f) return false;
-            }
-            return true;
-        };
-        EXPECT_TRUE(noTileUnderAnIcon());
-        // A board of that size whose first rows leave the three cells at their left empty, as a picture's outline
-        // often does, and the board's edges on the screen.
-        const auto playOutline = [&](int columns, int rows, int open) {
+        for (const auto [columns, rows] : {std::pair{8, 11}, std::pair{11, 15}, std::pair{12, 15}, std::pair{15, 15}}) {
+            SCOPED_TRACE(testing::Message() << columns << "x" << rows);
             fitZoom(columns);
-            Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-            List<std::string> outline = List<std::string>::Filled(rows, std::string(columns, '^'));
-            for (int row = 0; row < open; ++row) outline[row].replace(0, 3, "...");
-            Play(outline);
-            Do("wait 2");
-            return std::pair{camera.WorldToScreenPoint({-0.5f, 0}).x, camera.WorldToScreenPoint({columns - 0.5f, 0}).x};
-        };
-        // A board with room below the icons starts whole beside them.
-        const auto [left, right] = playOutline(8, 11, 4);
-        EXPECT_TRUE(noTileUnderAnIcon());
-        EXPECT_GE(left, -0.5f) << "the board starts whole";
-        EXPECT_LE(right, Screen::Size().x + 0.5f);
-        playNew(8, 11);
-        for (int drag = 0; drag < 6; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
-        EXPECT_GT(edges().first, column) << "the left edge comes clear of the column";
-        for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
-        EXPECT_LT(edges().second, Screen::Size().x) << "and the right edge into the window";
-
-        // A board bigger than the window stays on its middle and cuts a tile alike at each side, a quarter to three
-        // quarters of it in view, so that it plainly goes on both ways. One that only the column keeps from fitting,
-        // and that would reach under the icons on its middle, starts whole and on the middle of what the column
-        // leaves clear, the icons standing out at the window's margin where the window is wider than the column;
-        // on a window as narrow as the column it starts beside them, whole at its left and with half a tile at the
-        // right. Dragged, every edge comes clear of the column and into the window.
-        const bool wide = Screen::Size().x > Theme::ColumnWidth * Screen::Size().y / UiUtils::IphoneHeight + 1;
-        for (const int columns : {11, 12, 15}) {
-            SCOPED_TRACE(testing::Message() << columns << " columns");
-            fitZoom(columns);
-            playNew(columns, 15);
-            const float reach = offers.ScreenReach();
+            playNew(columns, rows);
+            const float band = offers.ScreenBandFoot();
+            // Where the solid ground under the boosters ends.
+            const float bottom = clearFrom("BottomEdge", true);
+            ASSERT_LT(band, clearFrom("TopEdge", true)) << "the row's ground comes down past the bars'";
             const float size = Board().CameraView().CameraSize();
             EXPECT_LE(size, Board().CameraView().PictureMaxScale());
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
-            const float hiddenLeft = (reach - camera.WorldToScreenPoint({-0.5f, 0}).x) / cell;
-            const float hiddenRight = (camera.WorldToScreenPoint({columns - 0.5f, 0}).x - Screen::Size().x) / cell;
-            const bool fitsTheWindow = columns + 0.4f <= Screen::Size().x / cell;
-            if (fitsTheWindow) {
-                EXPECT_TRUE(noTileUnderAnIcon());
-                if (wide) {
-                    EXPECT_LT(reach, column) << "the icons stand out at the window's margin";
-                    EXPECT_LE(hiddenLeft, 0) << "the board starts whole";
-                    EXPECT_LE(hiddenRight, 0);
-                    EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the middle of what the icons leave clear";
-                } else {
-                    EXPECT_NEAR(hiddenRight - std::floor(hiddenRight), 0.5f, 0.05f)
-                        << "the window's edge halves a tile";
-                }
-            } else {
-                EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
+            const auto [left, right, low, high] = edges(columns, rows);
+            const float hiddenLeft = -left / cell;
+            const float hiddenRight = (right - Screen::Size().x) / cell;
+            if (columns + 0.4f <= Screen::Size().x / cell) {
+                EXPECT_LE(hiddenLeft, 0) << "the board starts whole across";
+                EXPECT_LE(hiddenRight, 0);
+            } else if (hiddenLeft > 0) {
                 const float part = hiddenLeft - std::floor(hiddenLeft);
                 EXPECT_GE(part, 0.24f) << "a part of the edge tile shows";
                 EXPECT_LE(part, 0.76f);
             }
-            for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, 0));
-            EXPECT_GT(camera.WorldToScreenPoint({-0.5f, 0}).x, reach) << "the left edge comes clear of the column";
-            for (int drag = 0; drag < 24; ++drag) Driver().Drag(middle, middle - Vector2(150, 0));
-            EXPECT_LT(camera.WorldToScreenPoint({columns - 0.5f, 0}).x, Screen::Size().x)
-                << "and the right edge into the window";
+            EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
+            if (rows + 0.4f <= (band - bottom) / cell) {
+                EXPECT_LE(high, band + 0.5f) << "no tile starts under the row of offers";
+                EXPECT_GE(low, bottom - 0.5f) << "nor under the boosters' ground";
+            } else {
+                EXPECT_NEAR(high - band, bottom - low, 0.1f * cell) << "cut alike under the row and the boosters";
+            }
+            for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
+            EXPECT_GE(edges(columns, rows)[0], 0) << "the left edge comes into the window";
+            EXPECT_LE(edges(columns, rows)[3], band) << "and the top edge clear of the row";
+            for (int drag = 0; drag < 24; ++drag) Driver().Drag(middle, middle - Vector2(150, -150));
+            EXPECT_LE(edges(columns, rows)[1], Screen::Size().x) << "the right edge comes into the window";
+            EXPECT_GE(edges(columns, rows)[2], bottom) << "and the bottom edge clear of the boosters";
         }
-        // One whose outline leaves the icons' corner empty, as many a picture's does, and that their column would cut
-        // at the right beside them, starts whole on the window's middle with them out at the margin.
-        if (wide) {
-            const auto [wideLeft, wideRight] = playOutline(11, 15, 6);
-            EXPECT_TRUE(noTileUnderAnIcon());
-            EXPECT_LT(offers.ScreenReach(), column) << "the icons stand out at the window's margin";
-            EXPECT_GE(wideLeft, -0.5f) << "the board starts whole";
-            EXPECT_LE(wideRight, Screen::Size().x + 0.5f);
-        }
-        // The next level whose board leaves the icons room finds them back in the column.
-        fitZoom(8);
-        playNew(8, 11);
-        EXPECT_NEAR(offers.ScreenReach(), column, 0.5f);
         offers.RemoveOfferView(icon);
         Do("wait 0.5");
 

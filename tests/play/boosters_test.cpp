@@ -22,6 +22,7 @@
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 
 using namespace Code;
 using enum BoosterType;
@@ -59,6 +60,8 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
         List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
         rows[29 - corner.Free.y][corner.Free.x] = corner.Free.y == 0 ? 'v' : '^';
         Play(rows);
+        // The icons of the offers that the test's start set running come in within a second, and take their row.
+        Do("wait 1");
         Use(Hint);
         Do("wait 1.5");
         const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
@@ -205,6 +208,7 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
     List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
     rows[10][4] = '^';
     Play(rows);
+    Do("wait 1");
     Use(Magnet);
     Do("press BoostersView/MagnetUp");
     Do("wait 2");
@@ -214,22 +218,23 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
     EXPECT_NEAR(shown.Max().y, 29.5f, 0.1f) << "the top of the board, not the empty margin above it";
 }
 
-// The boosters that draw out over the board leave no arrow of a board that fits beside the icons of running offers
-// under them, on a narrow window and a wide one, and the magnet shows all of it.
-TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersBesideTheBoard) {
-    // A board that fits beside the column, once the camera stands where the booster takes it.
+// The boosters that draw out over the board leave no arrow of a board that fits below the row of icons of running
+// offers under them, on a narrow window and a wide one, and the magnet shows all of it.
+TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersAboveTheBoard) {
+    // A board that fits below the row, once the camera stands where the booster takes it: no wider than the picture,
+    // which on a wide window leaves few rows between the bars.
     constexpr int Width = 4;
+    constexpr int Height = 7;
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
     const Handle<OfferIngameWidget> icon = offers.AddOfferView({}, 1);
     const auto noneUnderTheOffers = [&](bool allInSight) {
         const Camera& camera = Container::Current()->Resolve<GameVariables>()->CameraView->PictureCamera();
         std::string under;
-        for (int y = 0; y < 11; ++y) {
+        for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < Width; ++x) {
                 const Vector2 corner = camera.WorldToScreenPoint({x - 0.5f, y + 0.5f});
-                if (corner.y > offers.ScreenColumnFoot() && corner.x < offers.ScreenReach() - 0.5f)
-                    under += Format(" {0},{1}", x, y);
+                if (corner.y > offers.ScreenBandFoot() + 0.5f) under += Format(" {0},{1}", x, y);
                 const Vector2 middle = camera.WorldToScreenPoint({x, y});
                 if (allInSight && !Rect({0, 0}, Screen::Size()).Contains(middle))
                     under += Format(" {0},{1} out of sight", x, y);
@@ -240,9 +245,9 @@ TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersBesideTheBoa
     for (const Vector2Int size : {Vector2Int(750, 1000), Vector2Int(450, 974)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
-        List<std::string> rows = List<std::string>::Filled(11, std::string(Width, '^'));
+        List<std::string> rows = List<std::string>::Filled(Height, std::string(Width, '^'));
         // A row that neither booster clears, so that the level goes on.
-        rows[10] = "><<<";
+        rows[Height - 1] = "><<<";
         Model().LevelProgress.Remove(Start->LevelId);
         Play(rows);
         Use(Magnet);
@@ -255,8 +260,14 @@ TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersBesideTheBoa
         Play(rows);
         Use(GlobalHint);
         Do("wait 1.5");
-        // Its view is the picture's height less the bars', which on a wide window cuts the board's ends.
-        EXPECT_EQ(noneUnderTheOffers(false), "") << "the global hint";
+        // Its view is the picture's height less the bars', which cuts the board's ends: alike under the offers' row
+        // and the boosters' ground.
+        const Camera& camera = Container::Current()->Resolve<GameVariables>()->CameraView->PictureCamera();
+        const float cell = camera.WorldToScreenPoint({0, 1}).y - camera.WorldToScreenPoint({0, 0}).y;
+        const float above = camera.WorldToScreenPoint({0, Height - 0.5f}).y - offers.ScreenBandFoot();
+        const float below = scene->TryGetObject<GameplayGradientsView>()->ScreenBottomGround() -
+                            camera.WorldToScreenPoint({0, -0.5f}).y;
+        EXPECT_NEAR(above, below, 0.1f * cell) << "the global hint";
         Start->GameplayType = LevelGameplayType::Regular;
     }
     offers.RemoveOfferView(icon);

@@ -186,11 +186,16 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     DismissPopups();
     const auto card = Node::World().GetInChildren<LavaCardView>();
     ASSERT_TRUE(card);
-    List<std::string> texts;
-    for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
-        if (label->Self().ActiveInHierarchy() && !label->Text().empty()) texts.Add(std::string(label->Text()));
-    EXPECT_TRUE(texts.Contains(Localization::Translate("lava.next_run_in"))) << "the card leads its timer";
-    EXPECT_TRUE(texts.Contains(Lava().GetRemainingTime())) << "the card counts down to the next run";
+    const auto cardTexts = [&] {
+        List<std::string> texts;
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
+            if (label->Self().ActiveInHierarchy() && !label->Text().empty()) texts.Add(std::string(label->Text()));
+        return texts;
+    };
+    EXPECT_TRUE(cardTexts().Contains(Localization::Translate("lava.next_run_in"))) << "the card leads its timer";
+    // The card's countdown is written once a second, so it may stand a second behind for a frame or two.
+    EXPECT_TRUE(Driver().WaitUntil([&] { return cardTexts().Contains(Lava().GetRemainingTime()); }, 1.5))
+        << "the card counts down to the next run";
 
     OpenLavaCard();
     EXPECT_TRUE(Shows("LavaEventMainView"));

@@ -33,7 +33,9 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/ui_utils.h"
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lines/lines_event_main_view.h"
@@ -158,9 +160,9 @@ TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialI
 }
 
 // The hand that taps the first free arrow and the text that explains it keep clear of each other on every window.
-// Beside the icons of the running offers, the first level's board stands whole on the screen, and so does the hand
-// that points at its first arrow.
-TEST_F(LinesEventTest, TheFirstLevelStandsWholeBesideTheOffersWithItsTutorialHand) {
+// Below the row of icons of the running offers, the first level's board stands whole in the content column, as every
+// level's does, and so does the hand that points at its first arrow.
+TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsTutorialHand) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Options.Width = size.x;
@@ -172,15 +174,18 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeBesideTheOffersWithItsTutorialHan
         EnterLevel();
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         const auto offers = OfferColumns::Level(*scene);
-        ASSERT_TRUE(offers && offers->ScreenReach() > 0) << "offers run beside the board";
+        ASSERT_TRUE(offers && offers->ScreenBandFoot() < Engine::Screen::Size().y) << "offers run above the board";
         const Vector2 window = Engine::Screen::Size();
         const Camera& camera = Board()->MetaCameraView->PictureCamera();
+        // The column is as wide as the narrowest window, in the middle of a wider one.
+        const float column = std::min(window.x, Theme::ColumnWidth * window.y / UiUtils::IphoneHeight);
         const Rect board = Board()->LevelRect;
         for (const Vector2 corner : {board.Min, board.Max()}) {
             const Vector2 at = camera.WorldToScreenPoint(corner);
-            EXPECT_GE(at.x, 0);
-            EXPECT_LE(at.x, window.x);
+            EXPECT_GE(at.x, (window.x - column) / 2 - 0.5f);
+            EXPECT_LE(at.x, (window.x + column) / 2 + 0.5f);
         }
+        EXPECT_LE(camera.WorldToScreenPoint(board.Max()).y, offers->ScreenBandFoot() + 0.5f) << "below the offers";
         const Node& hand = scene->TryGetObject<TutorialView>()->TutorialHandView->Hand->Self();
         const Rect local = hand.LocalRect();
         EXPECT_GE(ScreenSpace::FromLocal(hand, local.Min).x, 0);

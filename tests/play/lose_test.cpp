@@ -2,6 +2,7 @@
 
 #include "content/assets/game_assets.h"
 #include "content/configs/bank_config.h"
+#include "content/configs/banner_ads_config.h"
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
@@ -22,6 +23,7 @@
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/conditions/any_levels_completed.h"
+#include "sdks/ads/banner_ads_controller.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
@@ -256,8 +258,12 @@ TEST_F(LoseTest, AnOfferCardRecycledUnderItsFlightsLeavesTheButtonsFree) {
     EXPECT_EQ(Substate(), "RestartOrExitState");
 }
 
-TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {
+// It frames the board as the fresh open did, each cell where it stood then, though the banner below the boosters,
+// which the fresh open came before, has shown since.
+TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfreshFramedAsTheFreshOpen) {
+    Configs().BannerAdsConfig->Conditions.Clear();
     Play();
+    ASSERT_GT(Get<BannerAdsController>().GetBannerPixelHeight(), 0) << "the banner shows below the boosters";
     const Json fresh = Do("board");
     Do("solve 2");
     Lose();
@@ -266,8 +272,15 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfresh) {
     Press("NoHeartsView/GiveUp");
     PressTwice("NoHeartsRestartView/Restart");
     Driver().Wait(3);
-    EXPECT_EQ(Do("board")["cells"].size(), fresh["cells"].size());
-    EXPECT_EQ(Do("board")["hearts"], fresh["hearts"]);
+    const Json again = Do("board");
+    ASSERT_EQ(again["cells"].size(), fresh["cells"].size());
+    for (size_t cell = 0; cell < again["cells"].size(); ++cell) {
+        const Json& now = again["cells"][cell];
+        const Json& then = fresh["cells"][cell];
+        EXPECT_EQ(now["px"], then["px"]) << "cell " << now["x"] << " " << now["y"];
+        EXPECT_EQ(now["py"], then["py"]) << "cell " << now["x"] << " " << now["y"];
+    }
+    EXPECT_EQ(again["hearts"], fresh["hearts"]);
     EXPECT_EQ(Model().Energy, 3);
 }
 

@@ -8,16 +8,22 @@
 #include "shop/offers/offers_container_view.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 
 namespace Code::CameraRules {
 
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene) {
     if (const auto bar = scene.TryGetObject<BoostersView>()) {
         UiUtils::SetIngameCameraClipping(*bar->Panel, *bar->ButtonRow, variables);
+        // The view lies between the solid grounds under the bars, which reach past them. Measured on the screen, as a
+        // canvas taller than the reference phone's makes the bars a smaller share of it.
+        if (const auto grounds = scene.TryGetObject<GameplayGradientsView>()) {
+            variables.SafeAreaTop = 1 - grounds->ScreenTopGround() / Screen::Size().y;
+            variables.SafeAreaBottom = grounds->ScreenBottomGround() / Screen::Size().y;
+        }
     }
-    const auto offers = OfferColumns::Level(scene);
-    variables.SafeAreaLeft = offers ? offers->ScreenReach() / Screen::Size().x : 0;
-    variables.SafeAreaLeftFoot = offers ? offers->ScreenColumnFoot() / Screen::Size().y : 1;
+    // The icons of running offers stand in a row below the bars, on their ground: the view begins below them.
+    variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));
 }
 
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
@@ -30,16 +36,7 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
 }
 
 Rect PanBounds(const GameVariables& variables) {
-    // A little room beside the edge tile, so that its arrow stands clear of the column's ground.
-    constexpr float Room = 0.25f;
-    const float column = variables.ScreenRect.Width() * variables.SafeAreaLeft;
-    const float reach = static_cast<float>(variables.PlayAreaMin.x) - 0.5f - column - Room;
-    Rect bounds = variables.ImageRect;
-    if (reach < bounds.Min.x) {
-        bounds.Size.x += bounds.Min.x - reach;
-        bounds.Min.x = reach;
-    }
-    return bounds;
+    return variables.ImageRect;
 }
 
 }  // namespace Code::CameraRules

@@ -11,12 +11,12 @@ struct MergeFieldConfig;
 /// The limits of the level's camera.
 namespace CameraRules {
 
-/// Measures how much of the screen the bars and the offer column cover. Without a booster bar the last heights stay.
+/// Measures how much of the screen the bars and the row of offers below them cover. Without a booster bar the last
+/// heights stay.
 void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene);
 /// The play area with its padding, which the view does not leave.
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
-/// What a drag keeps the view in: the padded picture, and on the left as far as lets the board's edge come clear of
-/// the offer column, however wide the column stands on this window.
+/// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
 
 }  // namespace CameraRules

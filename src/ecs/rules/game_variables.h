@@ -16,13 +16,9 @@ public:
 
     Handle<MetaCameraView> CameraView;
     Ref<Code::LevelProgress> LevelProgress;
-    // The fractions of the screen's height that the bars cover.
+    // The fractions of the screen's height that the bars cover, the row of offer icons below the top ones included.
     float SafeAreaTop = 0;
     float SafeAreaBottom = 0;
-    // The fraction of the screen's width that the column of offer icons covers at the left; none without icons.
-    float SafeAreaLeft = 0;
-    // The fraction of the screen's height, from its bottom, where that column ends: below it the left is clear.
-    float SafeAreaLeftFoot = 1;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
     // In world units: what the camera sees between the bars, and the padded play area.

@@ -23,8 +23,6 @@ Tween Focus(MetaCameraView& camera, const GameVariables& variables, Vector2 targ
     constexpr float Size = 10.08f;
     constexpr float Duration = 1.2f;
     target.y += camera.CameraSize() * (variables.SafeAreaTop - variables.SafeAreaBottom);
-    // The arrow the player is shown stands clear of the offer column.
-    target.x = CameraExtensions::ClearOfColumn(variables, Size, target.x, target.x - 0.5f);
     return Glide(camera, target, Size, Duration);
 }
 
@@ -65,9 +63,7 @@ struct ZoomOut : LoggedActionData {
 class ZoomOutAction : public CameraGlideAction<ZoomOut> {
     Pose Target() override {
         const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(_variables);
-        return {{CameraExtensions::ClearOfColumn(_variables, whole.CameraSize, whole.CenterPosition.x),
-                 whole.CenterPosition.y + whole.YDelta},
-                whole.CameraSize};
+        return {{whole.CenterPosition.x, whole.CenterPosition.y + whole.YDelta}, whole.CameraSize};
     }
 
     GameVariables& _variables = Inject();

@@ -56,6 +56,13 @@ float BannerAdsController::GetBannerPixelHeight() const {
     return BannerVisible() ? std::max(_lastBannerSize, MinPixelHeight) : 0;
 }
 
+float BannerAdsController::RoomPixelHeight() const {
+    if (!_configInitialized) return 0;
+    const BannerAdsConfig& config = *_configs.BannerAdsConfig;
+    const bool meant = config.IsEnabled && ScriptableEventsExtensions::CheckConditions(config.Conditions, _conditions);
+    return meant ? std::max(_lastBannerSize, MinPixelHeight) : 0;
+}
+
 void BannerAdsController::CreateBanner() {
     AdMediation::AdEvents& events = AdMediation::Events(AdMediation::AdFormat::Banner);
     events.OnLoaded.Connect(this, &BannerAdsController::OnLoaded);

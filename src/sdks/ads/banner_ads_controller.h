@@ -33,6 +33,10 @@ public:
     bool BannerVisible() const { return _bannerLoadedAtLeastOnce && BannerCanBeVisibleIfNotLoaded(); }
     /// In pixels of the 1125 x 2436 canvas; 0 while there is no banner to show.
     float GetBannerPixelHeight() const;
+    /// The room that a level leaves for the banner, in the same units: kept from its start, before the banner may
+    /// show and while a popup holds it back, wherever the banner is meant to show, so that the board is framed once
+    /// and the boosters do not jump over it.
+    float RoomPixelHeight() const;
 
     bool LastBannerVisible = false;
 

@@ -24,6 +24,11 @@ Handle<OffersContainerView> OfferColumns::Win(const SceneObjectContainer& scene)
     return win ? win->WinScreenOffersParent : nullptr;
 }
 
+float OfferColumns::CoveredTop(const SceneObjectContainer& scene) {
+    const auto offers = Level(scene);
+    return offers ? 1 - offers->ScreenBandFoot() / static_cast<float>(Screen::Size().y) : 0;
+}
+
 namespace {
 
 // The badges keep their size whatever the card's, so that their text stays on the type scale.
@@ -84,27 +89,25 @@ void OfferIngameWidget::SetDiscount(float discount) {
 void OffersContainerView::Build(bool placeToTop, float cardScale) {
     _placeToTop = placeToTop;
     _cardScale = cardScale;
-    if (cardScale == 1) {
+    if (!InRows()) {
         Self().SetSize({WidgetSize, WidgetSize});
         return;
     }
     Self().SetSize({OfferIngameWidget::Width(cardScale), OfferIngameWidget::Height(cardScale)});
-    // Small icons beside the board stand on the ground of the bars, which comes down the column from under them as
-    // far as the icons reach and past the edge of the screen, and fades at its side and foot, behind the ends of the
-    // countdowns, as it does above the board, so that the board plainly passes under it. `SetGroundColor` colours it.
-    const auto ground = Kit::Group(this, "ColumnGround").Top(-GroundPadding).Left(-GroundOverhang);
+    // Small icons beside the board stand on a band of the ground of the bars, which comes down from under them as far
+    // as their rows reach, across the whole window, and fades at its foot as the bars' ground does above the board,
+    // so that the board plainly passes under it. `SetGroundColor` colours it.
+    const auto ground = Kit::Group(this, "BandGround")
+                            .Top(-GroundPadding)
+                            .Left(-Theme::Margin - GroundOverhang)
+                            .Width(Theme::ColumnWidth + 2 * GroundOverhang);
     _ground = ground;
-    const auto part = [&](CornerColors fade) {
-        const auto image = Kit::Solid(ground, Theme::Ground);
-        image->Gradient = fade;
-        _groundParts.Add(image);
-        return image;
-    };
-    const CornerColors solid{Theme::White, Theme::White, Theme::White, Theme::White};
-    part(solid).FillWidth(0, GroundEdge).FillHeight(0, GroundEdge);
-    part({Theme::White, Theme::White, Theme::Clear, Theme::Clear}).Width(GroundEdge).FillHeight(0, GroundEdge).Right();
-    part(CornerColors::Vertical(Theme::White, Theme::Clear)).Height(GroundEdge).FillWidth(0, GroundEdge).Bottom();
-    part({Theme::White, Theme::Clear, Theme::Clear, Theme::Clear}).Size(GroundEdge).Right().Bottom();
+    _groundParts.Add(Kit::Solid(ground, Theme::Ground).FillWidth().FillHeight(0, GroundEdge));
+    const auto edge = Kit::Solid(ground, Theme::Ground).FillWidth().Height(GroundEdge).Bottom();
+    edge->Gradient = CornerColors::Vertical(Theme::White, Theme::Clear);
+    edge.Named("BandEdge");
+    _groundEdge = edge;
+    _groundParts.Add(edge);
     _ground->SetActive(false);
 }
 
@@ -112,27 +115,15 @@ void OffersContainerView::SetGroundColor(Color color) {
     for (const Handle<Engine::Image>& image : _groundParts) image->Color = color;
 }
 
-void OffersContainerView::FitGround() {
-    if (!_ground) return;
-    // The icons stand on the middle of the column, which has room for the longest countdown; one that a language
-    // makes longer still takes the ground further.
-    float half = OfferIngameWidget::Width(_cardScale) / 2;
-    for (const Handle<OfferIngameWidget>& view : _views) {
-        const Node& timer = *view->Text->Self().Parent();
-        if (timer.ActiveInHierarchy()) half = std::max(half, timer.LocalRect().Width() / 2);
-    }
-    const float width = GroundOverhang + Self().LocalRect().Width() / 2 + half + GroundPadding;
-    if (std::exchange(_groundWidth, width) != width) _ground->SetWidth(width);
+int OffersContainerView::PerRow() const {
+    // The badge at the last card's corner may reach into the margin.
+    const float room = Theme::ContentWidth + Theme::Margin / 2;
+    return std::max(1, static_cast<int>((room - OfferIngameWidget::Width(_cardScale)) / AcrossPitch) + 1);
 }
 
-float OffersContainerView::ScreenReach() const {
-    if (!_ground || _views.IsEmpty() || !Self().ActiveInHierarchy()) return 0;
-    return ScreenSpace::FromLocal(*_ground, _ground->LocalRect().Max()).x;
-}
-
-float OffersContainerView::ScreenColumnFoot() const {
+float OffersContainerView::ScreenBandFoot() const {
     if (!_ground || _views.IsEmpty() || !Self().ActiveInHierarchy()) return static_cast<float>(Screen::Size().y);
-    return ScreenSpace::FromLocal(*_ground, _ground->LocalRect().Min).y;
+    return ScreenSpace::FromLocal(*_groundEdge, _groundEdge->LocalRect().Max()).y;
 }
 
 float OffersContainerView::ScreenFoot() const {
@@ -144,10 +135,6 @@ float OffersContainerView::ScreenFoot() const {
         if (timer.ActiveInHierarchy()) foot = std::min(foot, ScreenSpace::FromLocal(timer, timer.LocalRect().Min).y);
     }
     return foot;
-}
-
-float OffersContainerView::Step() const {
-    return _cardScale == 1 ? RowPitch() : OfferIngameWidget::Height(_cardScale) + Theme::Gap;
 }
 
 Handle<OfferIngameWidget> OffersContainerView::AddOfferView(const Sprite& sprite, int priority) {
@@ -179,23 +166,28 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
+    const int perRow = PerRow();
+    const float rowStep = OfferIngameWidget::Height(_cardScale) + Theme::Gap;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
-        const float step = static_cast<float>(slot) * Step();
-        view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
+        if (InRows()) {
+            view.TargetPosition = {static_cast<float>(slot % perRow) * AcrossPitch,
+                                   -static_cast<float>(slot / perRow) * rowStep};
+        } else {
+            const float step = static_cast<float>(slot) * RowPitch();
+            view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
+        }
         if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
     }
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty());
-        _ground->SetHeight(static_cast<float>(_views.Count()) * Step() - Theme::Gap + 2 * GroundPadding);
-        FitGround();
+        const int rows = (_views.Count() + perRow - 1) / perRow;
+        _ground->SetHeight(static_cast<float>(rows) * rowStep - Theme::Gap + 2 * GroundPadding + GroundEdge);
     }
     _isMoving = true;
 }
 
 void OffersContainerView::Update() {
-    // A countdown grows and shrinks as its time runs.
-    FitGround();
     if (!_isMoving) return;
     bool allArrived = true;
     const float step = Time::DeltaTime() * _moveSpeed;

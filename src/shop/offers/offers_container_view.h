@@ -14,6 +14,9 @@ namespace OfferColumns {
 Handle<OffersContainerView> Level(const SceneObjectContainer& scene);
 /// On the win screen.
 Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
+/// The share of the screen's height, from its top, down to where the ground under the row beside the board ends; none
+/// while the row is empty.
+float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
 
 /// The icon of a running offer, with its countdown. The offer writes the text.
@@ -54,13 +57,14 @@ private:
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
-/// set changes.
+/// set changes. Beside the board the icons stand in a row instead, on a band of the bars' ground, so that the board
+/// starts below them rather than under them.
 class OffersContainerView : public WidgetColumnView {
 public:
-    /// Cards drawn smaller than on the win screen stand on the ground of the bars above them, which reaches down
-    /// beside the board as far as they do.
+    /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
+    /// the bars above them that reaches across the window; a row that the width cannot hold goes on in another below.
     void Build(bool placeToTop = true, float cardScale = 1);
-    /// The colour of the ground of the bars where the column leaves it.
+    /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
 
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
@@ -68,34 +72,35 @@ public:
     void RemoveOfferView(Handle<OfferIngameWidget> widget);
     void RefreshPositions();
     int ViewsCount() const { return _views.Count(); }
-    /// How far from the left of the screen the icons beside the board and their ground reach, in pixels; nothing
-    /// while there are none.
-    float ScreenReach() const;
     /// How far from the bottom of the screen the lowest icon's timer ends, in pixels; the screen's height while there
     /// are none.
     float ScreenFoot() const;
-    /// How far from the bottom of the screen the icons' ground ends, in pixels, where the icons come to rest however
-    /// they are moving; the screen's height while there are none.
-    float ScreenColumnFoot() const;
+    /// How far from the bottom of the screen the solid part of the band's ground ends, below the icons however they
+    /// are moving, in pixels; the screen's height while there are none.
+    float ScreenBandFoot() const;
 
 private:
-    static constexpr float GroundPadding = 18;
+    static constexpr float GroundPadding = 24;
+    /// How far the band reaches past the content on either side: to the sides of the widest window.
     static constexpr float GroundOverhang = 400;
-    /// The soft edge at the ground's side and foot, where the board comes out from under it; the padding is in it.
-    static constexpr float GroundEdge = 40;
+    /// The soft edge at the band's foot, where the board comes out from under it.
+    static constexpr float GroundEdge = 56;
+    /// From one icon of the row to the next: room for the longest countdown, and for the discount badge that stands
+    /// out at its card's corner.
+    static constexpr float AcrossPitch = 256;
 
-    void Update() override;
-    /// As wide as the widest icon or countdown that shows, and as tall as the column.
-    void FitGround();
+    /// How many icons a row beside the board holds.
+    int PerRow() const;
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
-    float Step() const;
+    void Update() override;
+    bool InRows() const { return _cardScale != 1; }
 
     bool _placeToTop = true;
     float _cardScale = 1;
     Handle<Node> _ground;
+    Handle<Node> _groundEdge;
     List<Handle<Engine::Image>> _groundParts;
-    float _groundWidth = 0;
     List<Handle<OfferIngameWidget>> _views;
     bool _isMoving = false;
     float _moveSpeed = 546;

@@ -56,6 +56,8 @@ void LevelScreen::Prepare(bool canExit) {
     _coins.SetView(CoinsViewPosition::Gameplay, _bars->CoinsBarView);
     _coinsAnimation.ResetStoredAmount();
     _bars->SetExitButtonActive(canExit);
+    // Before the board is framed, between the bars as they will stand during play.
+    MakeRoomForBanner();
 }
 
 void LevelScreen::SetUp(const LevelStartData& start) {
@@ -103,10 +105,10 @@ void LevelScreen::ShowSettingsButton() {
 }
 
 void LevelScreen::MakeRoomForBanner() {
-    const float height = _banner.GetBannerPixelHeight();
+    const float height = _banner.RoomPixelHeight();
     _boostersView->SetBannerOffset(height);
     _winView->SetBannerOffset(height);
-    _gradients->ToggleBannerMask(_banner.LastBannerVisible);
+    _gradients->ToggleBannerMask(height > 0);
     _gradients->SetBannerOffset(height);
 }
 

@@ -54,29 +54,6 @@ float OwnZoomOnThisScreen(float startZoom) {
     return startZoom * std::max(1.0f, UiUtils::IphoneAspect * screen.y / screen.x);
 }
 
-/// Whether a tile of the board would lie under the column of the offers' icons, with the camera there.
-bool AnyTileUnderTheOffers(const LevelData& data, const CameraPlacement& pose, const GameVariables& variables) {
-    const Vector2 screen = Screen::Size();
-    const float reach = variables.SafeAreaLeft * screen.x;
-    const float foot = variables.SafeAreaLeftFoot * screen.y;
-    const float cell = screen.y / (2 * pose.Size);
-    for (const short index : data.CellIndices) {
-        const Vector2 grid(index % data.Width, index / data.Width);
-        const Vector2 centre = (grid - pose.Position) * cell + screen / 2.0f;
-        if (centre.x - cell / 2 < reach && centre.y + cell / 2 > foot) return true;
-    }
-    return false;
-}
-
-/// Whether every column of the board is in the window, with the camera there.
-bool StartsWhole(const LevelData& data, const CameraPlacement& pose) {
-    const Vector2 screen = Screen::Size();
-    const float cell = screen.y / (2 * pose.Size);
-    const float left = (-0.5f - pose.Position.x) * cell + screen.x / 2;
-    const float right = (static_cast<float>(data.Width) - 0.5f - pose.Position.x) * cell + screen.x / 2;
-    return left >= -0.5f && right <= screen.x + 0.5f;
-}
-
 void ShowHearts(HeartsBarView& bar, const LevelContext& level) {
     bar.SetState(level.GameplayType() != LevelGameplayType::TimerMode);
     bar.Dispose();
@@ -126,15 +103,13 @@ void LevelInitializer::SetUpBars() {
         ShowHearts(*bars->HeartsBarView, _level);
     }
     bars->StoryProgressBar->SetState(_level.hasStory());
-    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) {
-        grounds->SetTopGroundDepth(_level.hasStory() ? HudMetrics::StoryGround : HudMetrics::TopGround);
-    }
+    const float topGround = _level.hasStory() ? HudMetrics::StoryGround : HudMetrics::TopGround;
+    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) grounds->SetTopGroundDepth(topGround);
+    bars->SetOffersBelow(topGround);
     if (_level.hasStory()) bars->StoryProgressBar->SetIndex(_level.story().Index);
 }
 
 void LevelInitializer::SetUpCamera(const LevelData& data) {
-    const auto bars = _scene.TryGetObject<GameplayBarsView>();
-    if (bars) bars->SetOffersAtWindowEdge(false);
     CameraRules::UpdateSafeAreas(_variables, _scene);
     const float size = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
                                             : std::max(data.Width, data.Height) * OverviewSizePerCell;
@@ -152,41 +127,16 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     if (!resumed && data.MainSprite && !data.CustomStartZoom) {
         _cameraStart.Size = std::max(DefaultCameraSize, camera.PictureMaxScale());
     }
-    // Play starts no farther out than that, and not under the offers beside the board.
+    // Play starts no farther out than that.
     _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
     if (!resumed) {
-        const CameraPlacement start{_cameraStart.Position, _cameraStart.Size};
-        const float farthest = camera.PictureMaxScale();
-        const auto startAcross = [&] {
-            CameraPlacement across = CameraExtensions::StartAcross(_variables, start, data.Width, farthest, true);
-            // The icons stand at the top of the column: a board whose tiles all pass below them needs no room beside
-            // it, and one whose middle leaves them clear stays on its middle.
-            if (_variables.SafeAreaLeft == 0) return std::pair{across, true};
-            bool centred = false;
-            const CameraPlacement middle = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
-            if (!AnyTileUnderTheOffers(data, middle, _variables)) across = middle, centred = true;
-            const float column = std::exchange(_variables.SafeAreaLeft, 0.0f);
-            const CameraPlacement open = CameraExtensions::StartAcross(_variables, start, data.Width, farthest);
-            _variables.SafeAreaLeft = column;
-            if (!AnyTileUnderTheOffers(data, open, _variables)) across = open, centred = true;
-            return std::pair{across, centred};
-        };
-        auto [across, centred] = startAcross();
-        // On a window wider than the column, a board that would have to start pushed aside by the icons there, or cut
-        // at a side, starts whole on the middle of the room instead where the icons out at the window's margin leave
-        // it that.
-        if ((!centred || !StartsWhole(data, across)) && bars) {
-            const float column = _variables.SafeAreaLeft;
-            bars->SetOffersAtWindowEdge(true);
-            CameraRules::UpdateSafeAreas(_variables, _scene);
-            const CameraPlacement beside = startAcross().first;
-            if (_variables.SafeAreaLeft < column && (!centred || StartsWhole(data, beside))) {
-                across = beside;
-            } else {
-                bars->SetOffersAtWindowEdge(false);
-                CameraRules::UpdateSafeAreas(_variables, _scene);
-            }
-        }
+        // On the board's middle, in the middle of what the bars leave clear at that size.
+        const Vector2 middle = _level.paddedData().Pos;
+        const CameraPlacement start{
+            middle + Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)),
+            _cameraStart.Size};
+        const CameraPlacement across =
+            CameraExtensions::StartAcross(_variables, start, data.Width, camera.PictureMaxScale());
         _cameraStart = {across.Position, across.Size};
     }
 

@@ -27,8 +27,7 @@ void ZoomState::Enter(ZoomStatePayload payload) {
         const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(
             PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom});
         _targetZoom = whole.CameraSize;
-        _targetPosition = {CameraExtensions::ClearOfColumn(_variables, whole.CameraSize, whole.CenterPosition.x),
-                           whole.CenterPosition.y + whole.YDelta};
+        _targetPosition = {whole.CenterPosition.x, whole.CenterPosition.y + whole.YDelta};
     } else {
         _targetZoom = payload.Zoom;
         _targetPosition =

@@ -31,6 +31,7 @@
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
 #include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/win/congratulations_view.h"
 
@@ -74,7 +75,7 @@ void LinesGameState::ShowBars() {
     bars.SetComboPanelState(false);
     bars.SetExitButtonActive(true);
     bars.SetSettingsBeside(false);
-    bars.SetOffersAtWindowEdge(false);
+    bars.SetOffersBelow(HudMetrics::TopGround);
     bars.HeartsBarView->SetState(true);
     bars.StoryProgressBar->SetState(false);
     bars.GlobalHintTimerView->DisableCanvasGroup(true);

@@ -14,6 +14,7 @@
 #include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "playerdata/player_data_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/lines/lines_game_state.h"
@@ -32,10 +33,11 @@ namespace {
 /// 1125 / 2436, the reference screen's shape.
 constexpr float ReferenceAspect = 0.46182266f;
 
-/// The zoom at which play begins: 20, or closer for a board that would look small from there.
-float PlayingZoom(const FatArrowsContext& context, float aspect) {
+/// The zoom at which play begins: 20, or closer for a board that would look small from there. The board keeps to the
+/// content column, of that aspect, and to what the bars above it, and the offers' row below them, leave clear.
+float PlayingZoom(const FatArrowsContext& context, float aspect, float top) {
     constexpr float Margin = 1.12f;
-    const float usable = 1 - context.DeviceSafeAreaPercentTop - context.DeviceSafeAreaPercentBottom;
+    const float usable = 1 - top - context.DeviceSafeAreaPercentBottom;
     const float fit =
         Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect));
     return std::clamp(fit, context.MinCamScale, 20.0f);
@@ -128,7 +130,8 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const float fit = std::min(context.LevelRect.Height() * 0.5f, context.MinCamScale * 2) / (1 - 2 * (top + bottom));
     const float size = fit < 20 ? 40 : (context.LevelImageRect.Height() + context.MaxScreenRect.Height()) * 0.5f;
     context.StartCameraInitSize = context.StartCameraZoomOutSize = size;
-    context.StartCameraZoomInSize = PlayingZoom(context, camera.Aspect());
+    const float clearTop = std::max(top, OfferColumns::CoveredTop(_scene));
+    context.StartCameraZoomInSize = PlayingZoom(context, context.MetaCameraView->ColumnAspect(), clearTop);
     context.StartCameraNeedsAnimation = true;
     camera.OrthographicSize = size;
     const Vector2 center = context.LevelRect.Center();

@@ -1,11 +1,9 @@
 #include "states/lines/lines_start_anim_state.h"
 
-#include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
-#include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "shop/offers/offers_container_view.h"
 #include "states/lines/lines_gameplay_state.h"
@@ -40,15 +38,11 @@ void LinesStartAnimState::MoveIn() {
     Vector2 target = camera.PictureCameraTransform().Position();
     if (hasPosition) {
         target = {progress.CameraPositionX, progress.CameraPositionY};
-    } else if (const auto offers = OfferColumns::Level(_scene)) {
-        // The board stands in the middle of what the icons of running offers leave clear beside them. One whose
-        // rows below its first start below them may reach in under their column, so as to stand whole.
-        const float across = zoom * camera.PictureCamera().Aspect();
-        const float beside = across * offers->ScreenReach() / static_cast<float>(Screen::Size().x);
-        const float second = context->LevelRect.Max().y - FatArrowsUtils::CellPositionSize.y;
-        const float below = static_cast<float>(Screen::Size().y) / 2 * (1 + (second - target.y) / zoom);
-        const float room = std::max(0.f, across - context->LevelRect.Width() / 2);
-        target.x -= below <= offers->ScreenFoot() ? std::min(beside, room) : beside;
+    } else {
+        // The board stands on the middle of what the bars, and the offers' row below them, leave clear.
+        const float top = std::max(context->DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
+        const Vector2 middle = context->LevelRect.Center();
+        target = {middle.x, middle.y + zoom * (top - context->DeviceSafeAreaPercentBottom)};
     }
     _cameraSequence = Tweens::Sequence(this)
                           .Append(camera.TweenCameraSize(zoom, config.StartMoveInTime).SetEase(config.StartMoveInEase))

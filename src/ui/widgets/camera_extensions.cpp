@@ -36,62 +36,35 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) {
     const Rect board = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
-    // What the offer column and the bars leave clear.
-    const float covered = size * Aspect() * variables.SafeAreaLeft;
-    const Vector2 reach{size * Aspect() - covered, size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    // What the bars leave clear.
+    const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
     Vector2 middle;
     for (int axis = 0; axis < 2; ++axis) {
         const bool fits = board.Size[axis] <= 2 * reach[axis];
         middle[axis] = fits ? board.Center()[axis]
                             : std::clamp(point[axis], board.Min[axis] + reach[axis], board.Max()[axis] - reach[axis]);
     }
-    // The bars differ, so what shows between them is off the middle of the view; so does the column.
-    return middle - Vector2(covered, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
+    // The bars differ, so what shows between them is off the middle of the view.
+    return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
 }
 
-float ClearOfColumn(const GameVariables& variables, float size, float x, std::optional<float> left) {
-    const float covered = size * Aspect() * variables.SafeAreaLeft;
-    const float edge = left.value_or(static_cast<float>(variables.PlayAreaMin.x) - 0.5f);
-    // The column spans the left 2 * covered of the view.
-    return std::max(x - covered, std::min(x, edge + size * Aspect() - 2 * covered));
-}
-
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize,
-                            bool clearOfColumn) {
-    // A little room beside the outer tiles, so that their arrows stand clear of the edge.
-    constexpr float Room = 0.4f;
-    const float clearShare = 1 - variables.SafeAreaLeft;
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize) {
     const auto resize = [&](float size) {
         // The bars differ, so the middle between them moves with the size.
         start.Position.y += (size - start.Size) * (variables.SafeAreaTop - variables.SafeAreaBottom);
         start.Size = size;
     };
-    const float needed = static_cast<float>(columns) + Room;
-    // Only a board that the whole width would show is drawn out for the column: a bigger one keeps its close start.
-    const float fittingSize = needed / (2 * Aspect() * clearShare);
-    if (needed <= 2 * start.Size * Aspect() && start.Size < fittingSize) resize(std::min(fittingSize, maxSize));
-
-    const float clear = 2 * start.Size * Aspect() * clearShare;
+    // One that play's farthest zoom still cuts stays on its middle, and each side cuts a tile alike, leaving a quarter
+    // to three quarters of it in view: the picture plainly goes on both ways, and the view draws in by less than a tile
+    // for it.
+    const float clear = 2 * start.Size * Aspect();
     const float across = static_cast<float>(columns);
     if (across > clear && start.Size >= maxSize) {
-        if (clearOfColumn && needed <= 2 * start.Size * Aspect()) {
-            // A board that only the column keeps from fitting starts at its own left edge, beside the column, and
-            // draws in until its right edge halves a tile, so that it plainly goes on.
-            const float shown = std::floor(clear - 0.5f) + 0.5f;
-            resize(shown / (2 * Aspect() * clearShare));
-            start.Position.x += (shown - across) / 2;
-        } else {
-            // Otherwise the view stays on the board's middle, where the whole board stood a moment before, and each
-            // side cuts a tile alike, leaving a quarter to three quarters of it in view: the picture plainly goes on
-            // both ways, and the view draws in by less than a tile for it.
-            const float cut = (across - clear) / 2;
-            const float part = cut - std::floor(cut);
-            const float deeper = part < 0.25f ? 0.25f - part : part > 0.75f ? 1.25f - part : 0.0f;
-            if (deeper > 0) resize((clear - 2 * deeper) / (2 * Aspect() * clearShare));
-        }
+        const float cut = (across - clear) / 2;
+        const float part = cut - std::floor(cut);
+        const float deeper = part < 0.25f ? 0.25f - part : part > 0.75f ? 1.25f - part : 0.0f;
+        if (deeper > 0) resize((clear - 2 * deeper) / (2 * Aspect()));
     }
-    // The middle of what the column leaves clear.
-    start.Position.x -= start.Size * Aspect() * variables.SafeAreaLeft;
     return start;
 }
 

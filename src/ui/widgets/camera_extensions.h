@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <optional>
 
 #include "foundation/prelude.h"
 
@@ -41,23 +40,14 @@ namespace CameraExtensions {
 CameraPlacement GetCameraPos(const PictureFrame& frame, float startSize, Vector2 focus);
 CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Vector2 focus);
 
-/// Where the camera of that size goes to show a point between the bars and clear of the offer column, moved as little
-/// as keeps the board filling the view. The padded picture rectangle is much taller than the board, so keeping to it
-/// would show empty rows.
+/// Where the camera of that size goes to show a point between the bars, moved as little as keeps the board filling
+/// the view. The padded picture rectangle is much taller than the board, so keeping to it would show empty rows.
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
 
-/// Where a view of that size, centred at x, goes so that what lies right of `left` stands clear of the offer column:
-/// moved by as little as that takes, and by no more than puts the view's middle in the middle of what the column
-/// leaves clear. The board's own left edge unless given.
-float ClearOfColumn(const GameVariables& variables, float size, float x, std::optional<float> left = {});
-
-/// Where play starts across a board of that many columns whose middle the start view is on. The board stands in the
-/// middle of what the offer column leaves clear, drawn out as far as play allows to fit. One that play's farthest zoom
-/// still cuts stays on its middle and shows part of a tile at each side, so that the picture plainly goes on both ways;
-/// but one that only the column keeps from fitting starts beside it when asked to keep clear of the column, its left
-/// edge whole and half a tile at the right.
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize,
-                            bool clearOfColumn = false);
+/// Where play starts across a board of that many columns whose middle the start view is on. One that play's farthest
+/// zoom still cuts stays on its middle and shows part of a tile at each side, so that the picture plainly goes on both
+/// ways.
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);

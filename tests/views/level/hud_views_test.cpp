@@ -250,8 +250,8 @@ float DrawnSize(const Label& label, const Node& root) {
     return label.FontSize * scale / (root.WorldRect().Height() / root.Height());
 }
 
-TEST_F(HudViewsTest, TheOffersBesideTheBoardReadAtTheLooksSmallestSizeAndStandOnTheGroundOfTheBars) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
+TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandInARowOnTheGroundOfTheBars) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const auto bars = Kit::View<GameplayBarsView>(root);
         const auto grounds = Kit::View<GameplayGradientsView>(root);
         bars->Self().Stretch();
@@ -262,43 +262,43 @@ TEST_F(HudViewsTest, TheOffersBesideTheBoardReadAtTheLooksSmallestSizeAndStandOn
             icons.Last()->Text->SetText(priority == 1 ? "23h 59m" : "2d 3h");
             icons.Last()->SetDiscount(0.4f);
         }
-        for (int frame = 0; frame < 60; ++frame) Engine::Loop::Frame();
+        // Long enough for the icons to slide to their slots across the row.
+        for (int frame = 0; frame < 120; ++frame) Engine::Loop::Frame();
         Layout::Refresh(*root);
-        const auto widest = [&] {
-            float right = 0;
-            for (const Handle<OfferIngameWidget>& icon : icons) {
-                right = std::max({right, icon->Button->Self().WorldRect().Max().x,
-                                  icon->Text->Self().Parent()->WorldRect().Max().x});
-            }
-            return right;
-        };
 
-        const Node& column = *bars->OffersParent->Self().Find("ColumnGround");
-        const Rect ground = column.WorldRect();
+        const Node& band = *bars->OffersParent->Self().Find("BandGround");
+        const Rect ground = band.WorldRect();
         const float unit = root->WorldRect().Height() / root->Height();
+        const float column = std::min(window.x, Theme::ColumnWidth * unit);
+        List<Rect> shown;
         for (const Handle<OfferIngameWidget>& icon : icons) {
             EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
             EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
-            for (const Handle<Node> shown : {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent()}) {
-                const Rect place = shown->WorldRect();
+            for (const Handle<Node> part :
+                 {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent(), icon->DiscountGo}) {
+                const Rect place = part->WorldRect();
                 EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
-                    << "every icon and countdown stands on the ground";
+                    << "every icon, countdown and discount stands on the ground";
+                EXPECT_GE(place.Min.x, (window.x - column) / 2 - 0.5f) << "in the column";
+                EXPECT_LE(place.Max().x, (window.x + column) / 2 + 0.5f);
             }
+            const Rect card = icon->Button->Self().WorldRect();
+            for (const Rect& other : shown) EXPECT_FALSE(card.Overlaps(other)) << "side by side";
+            shown.Add(card);
+            EXPECT_NEAR(card.Center().y, icons[0]->Button->Self().WorldRect().Center().y, 0.5f) << "in one row";
         }
-        EXPECT_LE(ground.Min.x, 0.5f) << "from the window's edge";
-        // As far as the room of the longest countdown, "23h 59m", and a margin.
-        EXPECT_LE(ground.Max().x, std::max(widest(), bars->OffersParent->Self().WorldRect().Max().x) + 20 * unit)
-            << "and no further than the longest countdown needs";
-        EXPECT_GT(icons.Last()->Self().WorldRect().Min.y, root->WorldRect().Height() / 3) << "well above the boosters";
-        // It fades into the board as the ground of the bars above does, and is of its colour.
+        EXPECT_LE(ground.Min.x, 0.5f) << "the band reaches the window's sides";
+        EXPECT_GE(ground.Max().x, window.x - 0.5f);
+        // It comes down from under the bars' ground, fades into the board as that does, and is of its colour.
         const Rect top = grounds->Self().Find("TopEdge")->WorldRect();
         EXPECT_GE(ground.Max().y, top.Max().y) << "it comes down from under the bars' ground";
+        EXPECT_GT(ground.Min.y, root->WorldRect().Height() / 2) << "well above the boosters";
         bool fades = false;
-        for (const Handle<Image>& part : column.GetAllInChildren<Image>()) {
+        for (const Handle<Image>& part : band.GetAllInChildren<Image>()) {
             EXPECT_EQ(part->Color, Theme::Ground);
-            fades = fades || (part->Gradient && part->Gradient->TopRight.A == 0);
+            fades = fades || (part->Gradient && part->Gradient->BottomLeft.A == 0);
         }
-        EXPECT_TRUE(fades) << "its side is soft, where the board comes out from under it";
+        EXPECT_TRUE(fades) << "its foot is soft, where the board comes out from under it";
     });
 }
 

@@ -17,7 +17,7 @@ constexpr float LeastZoom = 0.3f;
 constexpr float MagnetSoundPoint = 0.8f;
 
 // Toward the side that the arrows leave by, and on the board: the padded picture is much taller than the board, so
-// its edge would show an empty margin, and the view keeps the board clear of the offer column where it can.
+// its edge would show an empty margin.
 Vector2 MagnetFocus(MagnetSide side, const ZoomOutCameraData& view, const GameVariables& variables) {
     const Rect& picture = variables.ImageRect;
     Vector2 focus = view.CenterPosition;
@@ -43,9 +43,9 @@ void ZoomOutCameraOnGlobalHintBoosterSystem::Execute() {
     const float duration = _boosters.GetMagnetZoomOutDuration();
     const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
     MetaCameraView& camera = _board.CameraView();
-    // The arrows it colours are there to be tapped, so none is left under the offer column.
-    const Vector2 target(CameraExtensions::ClearOfColumn(_variables, view.CroppedCameraSize, view.CenterPosition.x),
-                         view.CenterPosition.y);
+    // On the middle of what the bars leave clear at that size.
+    const Vector2 target =
+        view.CenterPosition + Vector2(0, (_variables.SafeAreaTop - _variables.SafeAreaBottom) * view.CroppedCameraSize);
     const Tween zoom = Tweens::Sequence(this);
     if (Distance(camera.PictureCameraTransform().Position(), target) > LeastMove) {
         zoom.Append(Tweens::Move(camera.PictureCameraTransform(), target, duration));

@@ -14,10 +14,23 @@ void MetaCameraView::Build() {
     _pictureCamera = Self().AddChild("PictureCamera").Add<Camera>();
 }
 
-float MetaCameraView::PictureMaxScale() const {
+namespace {
+
+// The canvas is never smaller than the reference phone's: its units on this screen.
+Vector2 CanvasSize() {
     const Vector2 scale = Screen::Size() / Vector2(UiUtils::IphoneWidth, UiUtils::IphoneHeight);
-    const float canvasHeight = Screen::Size().y / std::min(scale.x, scale.y);
-    return canvasHeight / (2 * Theme::TouchSize);
+    return Screen::Size() / std::min(scale.x, scale.y);
+}
+
+}  // namespace
+
+float MetaCameraView::PictureMaxScale() const {
+    return CanvasSize().y / (2 * Theme::TouchSize);
+}
+
+float MetaCameraView::ColumnAspect() const {
+    const Vector2 canvas = CanvasSize();
+    return std::min(canvas.x, Theme::ColumnWidth) / canvas.y;
 }
 
 Tween MetaCameraView::TweenCameraSize(float size, float duration) {

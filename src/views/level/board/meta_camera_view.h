@@ -13,6 +13,9 @@ public:
     float PictureMinScale = 6;
     /// The farthest zoom for play on this screen: a cell is still as tall as a touch target.
     float PictureMaxScale() const;
+    /// The shape of the content column on this screen, width over height: the screen's own, or narrower where the
+    /// screen is wider than the column and shows its ground beside it.
+    float ColumnAspect() const;
 
     void Build();
 

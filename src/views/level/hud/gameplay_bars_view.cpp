@@ -41,19 +41,17 @@ void GameplayBarsView::Build() {
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
-    // Small, down the column's edge from the ground of the bars, on a ground of its own: on a wide window it keeps to
-    // the column, as every other button does, unless the board needs the room.
+    // Small, in a row below the bars, in line with the way out, on a band of their ground: the board starts below
+    // them on every window and kind of level, and passes under them as it does under the bars.
     constexpr float OfferScale = 0.7f;
-    const auto offersArea = Kit::Safe(bars);
-    _offersArea = offersArea;
-    OffersParent =
-        Kit::View<OffersContainerView>(offersArea, false, OfferScale).Left(Theme::Margin).Top(HudMetrics::TopGround);
+    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
+    SetOffersBelow(HudMetrics::TopGround);
 }
 
-void GameplayBarsView::SetOffersAtWindowEdge(bool atWindowEdge) {
-    Layout::Refresh(*_bars);
-    const float beside = std::max(0.0f, (_bars->Width() - _offersArea->Width()) / 2);
-    Kit::Place(OffersParent->Self()).Left(Theme::Margin - (atWindowEdge ? beside : 0));
+void GameplayBarsView::SetOffersBelow(float depth) {
+    // The band's ground begins where the bars' ends, the cards a little below, for the discount badges above them.
+    constexpr float BadgeRoom = 18;
+    Kit::Place(OffersParent->Self()).Top(depth + BadgeRoom);
     Layout::Refresh(*_bars);
 }
 

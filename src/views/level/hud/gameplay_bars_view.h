@@ -31,7 +31,7 @@ public:
     /// What a tutorial lights up to show the combo bar.
     Handle<Node> ChainTransformForMask;
     List<Handle<ParticleView>> FullScreenEffects;
-    /// The icons of running offers, down the left side.
+    /// The icons of running offers, in a row below the bars.
     Handle<OffersContainerView> OffersParent;
 
     void Build();
@@ -40,9 +40,8 @@ public:
     /// A level without the settings button at the right of the top row gives its place to the coins, so that the row
     /// stays balanced.
     void SetSettingsBeside(bool hasSettings);
-    /// On a window wider than the column the offers' icons keep to its edge, in line with the way out; a level whose
-    /// board needs the room beside the column moves them out to the window's margin, and back for the next one.
-    void SetOffersAtWindowEdge(bool atWindowEdge);
+    /// The offers' row stands where the ground of the bars ends, at that depth below the top of the safe area.
+    void SetOffersBelow(float depth);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.
@@ -63,7 +62,6 @@ private:
     float _coinsX = 0;
     Handle<Button> _exitButton;
     Handle<Node> _bars;
-    Handle<Node> _offersArea;
     Handle<Node> _comboPanel;
     Handle<Label> _comboText;
     Handle<Image> _divider;

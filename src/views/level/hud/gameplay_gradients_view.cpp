@@ -1,5 +1,6 @@
 #include "views/level/hud/gameplay_gradients_view.h"
 
+#include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/hud_metrics.h"
 
@@ -123,6 +124,15 @@ void GameplayGradientsView::SetTopGradientColor(Color top, Color bottom) {
 
 Color GameplayGradientsView::TopEdgeColor() const {
     return (_customGo->ActiveSelf() ? _customTopEdge : _topEdge)->Color;
+}
+
+float GameplayGradientsView::ScreenBottomGround() const {
+    return ScreenSpace::FromLocal(*_bottom, {0, _bottom->LocalRect().Min.y + HudMetrics::BottomGround}).y;
+}
+
+float GameplayGradientsView::ScreenTopGround() const {
+    const Node& edge = (_customGo->ActiveSelf() ? _customTopEdge : _topEdge)->Self();
+    return ScreenSpace::FromLocal(edge, edge.LocalRect().Max()).y;
 }
 
 void GameplayGradientsView::SetBotGradientColor(Color color) {

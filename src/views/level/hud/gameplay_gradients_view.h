@@ -22,6 +22,10 @@ public:
     void SetBotGradientColor(Color color);
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
+    /// How far from the bottom of the screen the solid ground under the boosters reaches, in pixels.
+    float ScreenBottomGround() const;
+    /// How far from the bottom of the screen the solid ground under the top bars comes down, in pixels.
+    float ScreenTopGround() const;
 
 private:
     void Awake() override;
