@@ -15,6 +15,7 @@
 #include "sdks/ads/rewarded_ads_controller.h"
 #include "sdks/sdk_test.h"
 #include "sdks/stand_ins/ad_placeholder_view.h"
+#include "ui/kit/cards.h"
 #include "ui/kit/theme.h"
 
 namespace Code {
@@ -199,7 +200,15 @@ TEST_F(AdsTest, TheBannerSlotKeepsAPhoneBannersSizeInTheColumn) {
         EXPECT_NEAR(shown.Center().x, window.x / 2, 1);
         EXPECT_LE(shown.Size.x, Theme::ContentWidth * unit + 1);
         EXPECT_LE(shown.Size.y, LocalAds::BannerPixels * unit);
-        for (const Handle<Label>& label : slot->GetAllInChildren<Label>()) EXPECT_EQ(label->Text(), "Ad");
+        // A finished card, as a served banner is, not a frame on the ground: a filled face, marked as an ad, with a
+        // headline and a line beside the mark.
+        const Handle<Kit::Plate> card = slot->Get<Kit::Plate>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->Face->Color.A, 1);
+        List<std::string> texts;
+        for (const Handle<Label>& label : slot->GetAllInChildren<Label>()) texts.Add(std::string(label->Text()));
+        EXPECT_TRUE(texts.Contains("Ad"));
+        EXPECT_EQ(texts.Count(), 3);
     }
 }
 

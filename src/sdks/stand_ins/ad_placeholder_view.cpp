@@ -21,14 +21,26 @@ void AdPlaceholderView::Build() {
 
 void AdPlaceholderView::BuildBanner() {
     // The network keeps a strip at the foot of the window; in its middle it draws a phone banner at its own size, so
-    // on a wide window the banner stands under the content, not across the ground beside it. Until one loads the slot
-    // shows only its frame and its mark.
+    // on a wide window the banner stands under the content, not across the ground beside it. What it serves here is
+    // the game's own: a quiet card with a picture from the gallery and a line about the daily picture, marked as an ad.
     const auto banner = Kit::Solid(this, Theme::Clear).FillWidth().Height(LocalAds::BannerPixels).Bottom();
-    const auto slot = Kit::Rounded(banner, Theme::White, 20).Named("Slot").Size(BannerSlot.x, BannerSlot.y);
-    Kit::Outline(slot, Theme::Line, 20).Fill();
-    Kit::Badge(slot, "ads.mark", Theme::Muted, 48).Left(14).Top(14);
-    Kit::Icon(slot, "glyph/info-fill", 40, Theme::Muted.Face).Right(16).Top(16);
-    Kit::Icon(slot, "glyph/image-fill", 72, Theme::Line);
+    const auto slot = Kit::Card(banner, Theme::Paper, 28).Named("Slot").Size(BannerSlot.x, BannerSlot.y);
+    constexpr float Inset = 16;
+    constexpr float Picture = BannerSlot.y - 2 * Inset;
+    const auto picture = Kit::Rounded(slot, Theme::Daylight.Top, 20).Named("Picture").Size(Picture).Left(Inset);
+    Kit::Icon(picture, "emoji/fox", Picture - 20);
+    // The words take the room between the picture and the mark, which a longer language's words shrink to fit.
+    constexpr float TextLeft = Inset + Picture + 24;
+    constexpr float TextRight = 150;
+    const auto words = Kit::Group(slot, "Words").FillWidth(TextLeft, TextRight).FillHeight(Inset, Inset);
+    Kit::Text(words, "ads.house_title", Theme::Strong.Sized(44))
+        .FillWidth()
+        .Height(56)
+        .Top(6)
+        .TextAligned(TextAlign::Left);
+    Kit::Text(words, "ads.house_line", Theme::Caption).FillWidth().Height(48).Bottom(4).TextAligned(TextAlign::Left);
+    Kit::Badge(slot, "ads.mark", Theme::Muted, 48).Right(Inset).Top(Inset);
+    Kit::Icon(slot, "glyph/info-fill", 40, Theme::Muted.Face).Right(Inset + 4).Bottom(Inset);
     _banner = banner;
 }
 
