@@ -27,6 +27,7 @@
 #include "views/events/common/common_event_presenter.h"
 #include "views/events/digging/digging_event_presenter.h"
 #include "views/events/event_cards_presenter.h"
+#include "views/events/event_popup_presenter.h"
 #include "views/events/keys/common_keys_event_presenter.h"
 #include "views/events/lava/lava_event_presenter.h"
 #include "views/events/leagues/leagues_event_presenter.h"
@@ -87,6 +88,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IDailyQuestsScreens, DailyQuestsPresenter>();
     container.BindImplementation<IWheelScreens, WheelPresenter>();
     container.BindImplementation<IEventCardScreens, EventCardsPresenter>();
+    container.BindImplementation<IEventPopups, EventPopupPresenter>();
     InstallLevelKinds(*container.Resolve<LevelKinds>());
 }
 

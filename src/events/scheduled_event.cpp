@@ -1,6 +1,7 @@
 #include "events/scheduled_event.h"
 
 #include "events/event_data_model.h"
+#include "events/event_popups.h"
 #include "events/events_observer.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/promise_extensions.h"
@@ -8,7 +9,6 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
-#include "views/events/event_popup_presenter.h"
 
 namespace Code {
 
@@ -22,7 +22,7 @@ void ScheduledEvent::Initialize() {
 void ScheduledEvent::Dispose(bool) {
     if (!IsRunning()) return;
     _run.End();
-    if (_popup) _popup->ForceDispose();
+    if (_popup) _popups.Close(*_popup);
     OnStopped();
     _popupShower.ClearPopupsForId(GetPopupID());
     PromiseExtensions::ResolveAndClear(_popupResult, PopupShowResult::Continue);
@@ -48,14 +48,14 @@ void ScheduledEvent::Enqueue(PopupData popup) {
 }
 
 Promise<bool> ScheduledEvent::Present(Handle<EventPopupView> view, Action<> onShown) {
-    if (_popup) _popup->ForceDispose();
+    if (_popup) _popups.Close(*_popup);
     _popup = view;
     // The pool may hand the view to another event as soon as it is answered.
     return _popups.Present(view, onShown).Finally(this, [this] { _popup = nullptr; }).While(_run);
 }
 
 void ScheduledEvent::ClosePopup() {
-    if (_popup) _popup->ForceDispose();
+    if (_popup) _popups.Close(*_popup);
 }
 
 void ScheduledEvent::Grant(const List<Ref<ICurrency>>& rewards, std::string_view place) {

@@ -7,12 +7,12 @@ namespace Code {
 
 class AssetProvider;
 class CurrencyProcessor;
-class EventPopupPresenter;
 class EventPopupView;
 class EventsObserver;
 class ICurrency;
 class SceneObjectContainer;
 class TimeProvider;
+struct IEventPopups;
 
 /// What every event and offer has: a run that its callbacks die with, an end time, and queued popups that cannot
 /// outlive it. A kind with a card, a window and saved progress derives from `EventKind` instead.
@@ -61,7 +61,7 @@ protected:
     SceneObjectContainer& _scene = Inject();
     CurrencyProcessor& _currency = Inject();
     PopupShower& _popupShower = Inject();
-    EventPopupPresenter& _popups = Inject();
+    IEventPopups& _popups = Inject();
 
 private:
     Promise<PopupShowResult> _popupResult;

@@ -1,10 +1,10 @@
 #include "events/timed_event.h"
 
 #include "events/event_card_screens.h"
+#include "events/event_popups.h"
 #include "events/events_utils.h"
 #include "sdks/analytics/feature_events.h"
 #include "ui/rewards/claim_reward_view_controller.h"
-#include "views/events/event_popup_presenter.h"
 
 namespace Code {
 namespace {
@@ -115,14 +115,14 @@ Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
         *rewards = ClaimDueRewards();
         _playerData.Save(true);
     });
-    co_await ShowRewards(*rewards, view->GiftPosition(), GiftSize::Triple, EndRewardTerm()).While(_run);
+    co_await ShowRewards(*rewards, _popups.GiftPosition(*view), GiftSize::Triple, EndRewardTerm()).While(_run);
     CompleteEvent();
     co_return PopupShowResult::Continue;
 }
 
 Promise<Handle<EventPopupView>> TimedEvent::SpawnPopup(std::string key) {
     const Handle<EventPopupView> view = co_await _popups.Spawn(key, _run);
-    view->Setup(*Look(), EndOf(this));
+    _popups.SetLook(*view, *Look(), EndOf(this));
     FillPopup(*view);
     co_return view;
 }

@@ -9,12 +9,16 @@
 
 namespace Code {
 
-REGISTER_SERVICE(EventPopupPresenter);
+REGISTER_SERVICE(EventPopupPresenter, IEventPopups);
 
 Promise<Handle<EventPopupView>> EventPopupPresenter::Spawn(const std::string& key, const Owner& owner) {
     return _assets.LoadTemplateWithName<EventPopupView>(key).Then(owner, [this](const auto& original) {
         return ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnWindowsContainer>()->Transform());
     });
+}
+
+void EventPopupPresenter::SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) {
+    view.Setup(look, std::move(endsAt));
 }
 
 Promise<bool> EventPopupPresenter::Present(Handle<EventPopupView> view, Action<> onShown) {

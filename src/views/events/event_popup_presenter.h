@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/event_popups.h"
 #include "foundation/injection/service.h"
 #include "views/events/event_popup_view.h"
 
@@ -11,12 +12,13 @@ class SceneObjectContainer;
 class TimeProvider;
 
 /// Takes an event's popup from its pool to the screen and back, and gives it the clock and the back key meanwhile.
-class EventPopupPresenter : public Service {
+class EventPopupPresenter : public Service, public IEventPopups {
 public:
-    /// Cancelled, with nothing spawned, if the owner is gone when the template has loaded.
-    Promise<Handle<EventPopupView>> Spawn(const std::string& key, const Owner& owner);
-    /// Resolves as it starts to close: with true for its main button. Its buttons work from `onShown` on.
-    Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown = {});
+    Promise<Handle<EventPopupView>> Spawn(const std::string& key, const Owner& owner) override;
+    void SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) override;
+    Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) override;
+    Vector2 GiftPosition(const EventPopupView& view) const override { return view.GiftPosition(); }
+    void Close(EventPopupView& view) override { view.ForceDispose(); }
 
 private:
     void Listen(Handle<EventPopupView> view, const Owner& showing);

@@ -84,7 +84,7 @@ Promise<bool> LavaEventPresenter::ShowStartPopup(int levels, int coins) {
     _startPopup = view;
     view->Setup(levels, coins);
     OnStartPopupOpened.Raise();
-    const bool isPlay = co_await _popupPresenter.Present(view);
+    const bool isPlay = co_await _popupPresenter.Present(view, {});
     if (_startPopup == view) _startPopup = nullptr;
     co_return isPlay;
 }
