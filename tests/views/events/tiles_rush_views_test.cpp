@@ -97,6 +97,22 @@ TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguage
 
 // The road shows no reward on a step that is done: the step says that it is done, across its card, which is not one
 // of the steps still to come.
+// The six steps of the shipped rush show whole on the road, without a scroll: none is cut at its foot.
+TEST_F(TilesRushViewsTest, TheRoadShowsEveryStepWhole) {
+    constexpr int steps = 6;
+    const auto road = Kit::View<TilesRushMainView>(Root);
+    road->Self().SetActive(true);
+    for (int i = 0; i < steps; ++i) road->SpawnItem()->Setup(false, i == steps - 1, i == 0, i);
+    road->Rebuild();
+    Layout::Refresh(*Root);
+    const Rect shown = road->ListRect->Self().WorldRect();
+    for (const Handle<TilesRushMainItem>& step : road->ListRect->Content->GetAllInChildren<TilesRushMainItem>()) {
+        const Rect place = step->Self().WorldRect();
+        EXPECT_GE(place.Min.y, shown.Min.y - 1);
+        EXPECT_LE(place.Max().y, shown.Max().y + 1);
+    }
+}
+
 TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfItsOwn) {
     const auto step = Kit::View<TilesRushMainItem>(Root);
     const Handle<Kit::Plate> card = step->Self().Find("Row")->GetInChildren<Kit::Plate>();

@@ -9,7 +9,7 @@ namespace Code {
 namespace {
 
 constexpr float RowWidth = 780;
-constexpr float BubbleSize = 116;
+constexpr float BubbleSize = 104;
 constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
 constexpr float HeroSize = 320;
@@ -29,13 +29,13 @@ void TilesRushMainItem::Build() {
     _line = line;
 
     const auto row =
-        Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 32).Right(0), Theme::Mist).Fill();
+        Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 24).Right(0), Theme::Mist).Fill();
     _row = row;
-    _rays = Kit::Rays(row, 260, Theme::Gold.WithAlpha(0.5f));
-    RewardView = Kit::View<TileRushRewardItemView>(row, 150.0f);
+    _rays = Kit::Rays(row, 220, Theme::Gold.WithAlpha(0.5f));
+    RewardView = Kit::View<TileRushRewardItemView>(row, 124.0f);
     // A step that is done shows no reward, only that it is done: a check in the middle of its pale green card.
-    _check = Kit::Circle(row, 120, Theme::Green).At(0, Theme::Lip / 2).Named("Check");
-    Kit::Icon(_check, "glyph/check-bold", 72);
+    _check = Kit::Circle(row, 100, Theme::Green).At(0, Theme::Lip / 2).Named("Check");
+    Kit::Icon(_check, "glyph/check-bold", 60);
 
     const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
     _greyCircle = Kit::Circle(step, BubbleSize + 20, Theme::Line);

@@ -11,7 +11,8 @@ class TileRushRewardItemView;
 /// One step of the tiles rush's road.
 class TilesRushMainItem : public Behaviour {
 public:
-    static constexpr float Height = 200;
+    /// Six steps, as many as the rush has, fill the road without a scroll.
+    static constexpr float Height = 160;
 
     Handle<TileRushRewardItemView> RewardView;
 
