@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <random>
+#include <utility>
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/random.h"
@@ -29,7 +30,8 @@ Application::Application(LaunchOptions options)
     Engine::Screen::SetWindowSize(_options.Width, _options.Height);
 }
 
-Application::EngineRun::~EngineRun() {
+void Application::EngineRun::Shutdown() {
+    if (std::exchange(IsOver, true)) return;
     // Connected last, so that it stores what the game's own handlers write.
     Engine::Loop::OnQuit().Connect(nullptr, [] { Platform::Preferences::Save(); });
     Engine::Loop::Shutdown();
@@ -45,6 +47,10 @@ void Application::SetFocus(bool focused) {
         Engine::Input::ReportFingersLost();
         Platform::Preferences::Save();
     }
+}
+
+void Application::Quit() {
+    _engine.Shutdown();
 }
 
 const Engine::DrawList& Application::Draw() {

@@ -20,11 +20,15 @@ public:
     void SetFocus(bool focused);
     /// What the last frame looks like. It is good until the next frame runs.
     const Engine::DrawList& Draw();
+    /// Quits the game now, as destroying it would, so that the window can close after it.
+    void Quit();
 
 private:
     /// Shuts the engine down while the data folder is still open, also when the constructor throws.
     struct EngineRun {
-        ~EngineRun();
+        ~EngineRun() { Shutdown(); }
+        void Shutdown();
+        bool IsOver = false;
     };
 
     LaunchOptions _options;

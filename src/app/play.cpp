@@ -44,10 +44,10 @@ private:
 
 void Play(const LaunchOptions& options) {
     Application application(options);
-    // The game starts while its window opens, and shows its first frame once the window is there. A display or a
-    // graphics library that is missing is known before the loudspeaker opens, so that it is said in one line.
+    // The game starts while its window opens, and shows its first frame once the window is there. Since the game makes
+    // no sound while it loads, a window that cannot open is said in one line, before the loudspeaker has said a word.
     Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height);
-    const Platform::AudioDevice speaker;
+    const Platform::AudioDevice::OnFirstUse speaker;
     std::unique_ptr<Platform::Window> window;
     std::optional<Engine::Renderer> renderer;
     Platform::UseSystemClock();
@@ -81,6 +81,7 @@ void Play(const LaunchOptions& options) {
         window->Present();
         renderer->UploadAhead(frame);
     }
+    application.Quit();
 }
 
 }  // namespace Code

@@ -20,6 +20,7 @@ constexpr int Channels = 32;
 constexpr float StreamedSeconds = 10;
 
 AudioDevice* OpenDevice = nullptr;
+AudioDevice::OnFirstUse* Waiting = nullptr;
 
 SDL_RWops* ReaderOf(const AudioClip& clip) {
     return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
@@ -80,7 +81,17 @@ AudioDevice::~AudioDevice() {
 }
 
 AudioDevice* AudioDevice::Current() {
+    // Once only: a machine without a loudspeaker is not asked again.
+    if (Waiting && !Waiting->_device) Waiting->_device = std::make_unique<AudioDevice>();
     return OpenDevice;
+}
+
+AudioDevice::OnFirstUse::OnFirstUse() {
+    Waiting = this;
+}
+
+AudioDevice::OnFirstUse::~OnFirstUse() {
+    if (Waiting == this) Waiting = nullptr;
 }
 
 int AudioDevice::Play(const Engine::Ref<AudioClip>& clip, float gain, bool loop) {

@@ -14,6 +14,10 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
 
+    /// Opens the loudspeaker when a sound first asks for it, for as long as this object lives, so that nothing of it
+    /// is heard or said before the game makes its first sound.
+    class OnFirstUse;
+
     /// Null when no device is open.
     static AudioDevice* Current();
 
@@ -27,6 +31,18 @@ public:
 private:
     struct Voices;
     std::unique_ptr<Voices> _voices;
+};
+
+class AudioDevice::OnFirstUse {
+public:
+    OnFirstUse();
+    OnFirstUse(const OnFirstUse&) = delete;
+    OnFirstUse& operator=(const OnFirstUse&) = delete;
+    ~OnFirstUse();
+
+private:
+    friend class AudioDevice;
+    std::unique_ptr<AudioDevice> _device;
 };
 
 }  // namespace Platform

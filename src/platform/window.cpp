@@ -40,7 +40,6 @@ void StartVideo(Window::Kind kind) {
 }
 
 void StopVideo() {
-    SDL_GL_UnloadLibrary();  // counted; does nothing when no one loaded it
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
@@ -94,9 +93,6 @@ Window::~Window() {
 Window::Opening::Opening(Kind kind, int width, int height) : _kind(kind) {
     try {
         StartVideo(kind);
-        // Loading the graphics library is cheap beside starting its driver, and tells at once that there is none.
-        if (SDL_GL_LoadLibrary(nullptr) != 0)
-            throw StartupError(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
     } catch (...) {
         StopVideo();
         throw;

@@ -31,7 +31,8 @@ public:
 
     /// Opens a window on a thread of its own while this one goes on, since most of a window's cost lies in loading
     /// and starting the graphics driver. The video starts here first, so a missing display is known at once, and this
-    /// thread is the one that takes the window and then polls its events. Until then it starts no other part of SDL.
+    /// thread is the one that takes the window and then polls its events. Until then it may start SDL's sound, but
+    /// nothing more of its video.
     class Opening;
 
     WindowNews PollEvents();
