@@ -3,6 +3,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/prelude.h"
+#include "ui/windows/popup_window.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -87,6 +88,8 @@ private:
 
     Action<bool> _onClose;
     Lifetime _setUp;
+    /// Opened from the settings, the window takes their place over the one dim.
+    PopupCover _cover;
     bool _accepted = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/behaviour.h"
 #include "foundation/prelude.h"
+#include "ui/windows/popup_window.h"
 
 namespace Code {
 
@@ -37,6 +38,8 @@ private:
     Purpose _storage;
     Purpose _personalAds;
     Promise<std::string> _answer = Promise<std::string>::Pending();
+    /// Opened from the settings, the form takes their place over the one dim.
+    PopupCover _cover;
 };
 
 }  // namespace Code

@@ -44,4 +44,16 @@ void PopupWindow::SetCovered(bool covered) {
     if (_panel) _panel->SetActive(!covered);
 }
 
+PopupCover::PopupCover() {
+    ForgetClosed();
+    if (Open->IsEmpty()) return;
+    _covered = Open->Last();
+    _covered->SetCovered(true);
+}
+
+PopupCover::~PopupCover() {
+    // Unless another popup has come over it since, or it has closed.
+    if (_covered && !Open->IsEmpty() && Open->Last() == _covered) _covered->SetCovered(false);
+}
+
 }  // namespace Code

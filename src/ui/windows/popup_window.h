@@ -21,8 +21,23 @@ protected:
     Handle<Node> _panel;
 
 private:
+    friend class PopupCover;
+
     /// Hides or brings back the backdrop and the panel, while a popup over it is open.
     void SetCovered(bool covered);
+};
+
+/// For a window of another make that opens over the popups, such as a consent window: while it lives, the popup on top
+/// steps aside as it does under another popup, and comes back when it goes.
+class PopupCover {
+public:
+    PopupCover();
+    ~PopupCover();
+    PopupCover(const PopupCover&) = delete;
+    PopupCover& operator=(const PopupCover&) = delete;
+
+private:
+    Handle<PopupWindow> _covered;
 };
 
 }  // namespace Code
