@@ -7,7 +7,6 @@
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
-#include "events/keys/common_keys_view_controller.h"
 #include "events/premium_priced_event.h"
 #include "events/schedule/event_data.h"
 #include "events/timed_event.h"
@@ -18,6 +17,7 @@
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
+#include "views/events/keys/common_keys_view_controller.h"
 
 using namespace Code;
 

@@ -7,8 +7,6 @@
 #include "content/configs/travel_energy_config.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/level_state.h"
-#include "events/keys/common_keys_view_controller.h"
-#include "events/travel/event_energy_view_controller.h"
 #include "events/travel/travel_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/data/level_data.h"
@@ -17,6 +15,8 @@
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/gameplay_state.h"
+#include "views/events/keys/common_keys_view_controller.h"
+#include "views/events/travel/event_energy_view_controller.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 

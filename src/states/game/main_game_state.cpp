@@ -14,9 +14,7 @@
 #include "events/book/book_event.h"
 #include "events/common/common_event.h"
 #include "events/keys/common_keys_event.h"
-#include "events/keys/common_keys_view_controller.h"
 #include "events/tournament/tournament_event.h"
-#include "events/travel/event_energy_view_controller.h"
 #include "events/travel/travel_event.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
@@ -39,7 +37,9 @@
 #include "states/level/level_tap_chain_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "ui/popups/popup_shower.h"
+#include "views/events/keys/common_keys_view_controller.h"
 #include "views/events/keys/restore_keys_button_controller.h"
+#include "views/events/travel/event_energy_view_controller.h"
 
 namespace Code {
 

@@ -1,4 +1,4 @@
-#include "events/travel/event_energy_view_controller.h"
+#include "views/events/travel/event_energy_view_controller.h"
 
 #include "content/assets/asset_provider.h"
 #include "events/travel/travel_event.h"

@@ -1,4 +1,4 @@
-#include "events/keys/common_keys_view_controller.h"
+#include "views/events/keys/common_keys_view_controller.h"
 
 #include "content/assets/asset_provider.h"
 #include "foundation/injection/scene_object_container.h"
