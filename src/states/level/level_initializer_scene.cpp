@@ -19,7 +19,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/level_initializer.h"
-#include "ui/kit/tip_room.h"
+#include "states/level/tip_area.h"
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/events/keys/common_keys_view_controller.h"
@@ -27,7 +27,6 @@
 #include "views/events/travel/event_energy_view_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
-#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -200,24 +199,7 @@ void LevelInitializer::KeepTipsOffTheBoard() {
 }
 
 std::optional<TipArea> LevelInitializer::TipAreaInPlay() const {
-    const auto bars = _scene.TryGetObject<GameplayBarsView>();
-    if (!_level.hasLevelId() || !_input.hasCameraView() || !_input.CameraView() || !bars ||
-        !bars->Self().ActiveInHierarchy()) {
-        return std::nullopt;
-    }
-    TipArea area;
-    // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks.
-    for (const char* name : {"TopRow", "ComboRow", "StoryRow"}) {
-        const Handle<Node> row = bars->Self().Find(name);
-        if (!row) continue;
-        for (const Node* shown : row->Children()) {
-            if (shown->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*shown).Min.y);
-        }
-    }
-    const auto boosters = _scene.TryGetObject<BoostersView>();
-    if (boosters && boosters->ButtonRow && boosters->ButtonRow->ActiveInHierarchy()) {
-        area.Floor = TipRoom::OnScreen(*boosters->ButtonRow).Max().y;
-    }
+    if (!_level.hasLevelId() || !_input.hasCameraView() || !_input.CameraView()) return std::nullopt;
     // The arrows still on the board, each cell a square of one around its point.
     using Cell = LevelImageMatcher;
     bool any = false;
@@ -229,11 +211,9 @@ std::optional<TipArea> LevelInitializer::TipAreaInPlay() const {
         max = any ? glm::max(max, point) : point;
         any = true;
     }
-    if (!any) return area;
+    if (!any) return std::nullopt;
     const Camera& camera = _input.CameraView()->PictureCamera();
-    area.Kept = Rect::Between(camera.WorldToViewportPoint(min - Vector2(0.5f)),
-                              camera.WorldToViewportPoint(max + Vector2(0.5f)));
-    return area;
+    return TipAreas::BetweenBars(_scene, camera, min - Vector2(0.5f), max + Vector2(0.5f));
 }
 
 }  // namespace Code

@@ -16,6 +16,7 @@
 #include "shop/bank/bank_controller.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
+#include "states/level/tip_area.h"
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_hint_booster_controller.h"
 #include "ui/bars/coins_bar_view.h"
@@ -51,7 +52,15 @@ void LinesGameplayState::Enter() {
     _hint.OnNotEnoughCoins.Connect(this, &LinesGameplayState::OnCoinsClick);
     _backKey.OnBack.Disconnect(this);
     _backKey.OnBack.Connect(this, &LinesGameplayState::OnBack);
+    TipRoom::KeepClear(*this, [this] { return TipAreaInPlay(); });
     TryStartTutorial();
+}
+
+std::optional<TipArea> LinesGameplayState::TipAreaInPlay() const {
+    const Ref<FatArrowsContext> context = _container.Context;
+    if (!context || !context->MetaCameraView || !context->GameplayData) return std::nullopt;
+    const Rect board = FatArrowsUtils::GetLevelRect(*context->GameplayData);
+    return TipAreas::BetweenBars(_scene, context->MetaCameraView->PictureCamera(), board.Min, board.Max());
 }
 
 void LinesGameplayState::TryStartTutorial() {

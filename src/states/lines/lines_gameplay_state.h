@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "states/lines/lines_state_machine.h"
 
 namespace Code {
@@ -15,6 +17,7 @@ class SceneObjectContainer;
 class TutorialHandAnimator;
 class TutorialView;
 struct FatArrowsContext;
+struct TipArea;
 
 /// Play: the first-time tutorial, the coins bar that opens the bank, and the way out.
 class LinesGameplayState : public Service, public ILinesState, public IState, public IUpdatable {
@@ -31,6 +34,8 @@ public:
 private:
     void TryStartTutorial();
     void StopTutorial();
+    /// Where a tip may stand: between the bars, off the board.
+    std::optional<TipArea> TipAreaInPlay() const;
     void OnCoinsClick();
     void OnBankExit();
     void OnExitClick();

@@ -1,0 +1,30 @@
+#include "states/level/tip_area.h"
+
+#include "foundation/injection/scene_object_container.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+
+namespace Code {
+
+std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, const Camera& camera, Vector2 min,
+                                             Vector2 max) {
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
+    if (!bars || !bars->Self().ActiveInHierarchy()) return std::nullopt;
+    TipArea area;
+    // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks.
+    for (const char* name : {"TopRow", "ComboRow", "StoryRow"}) {
+        const Handle<Node> row = bars->Self().Find(name);
+        if (!row) continue;
+        for (const Node* shown : row->Children()) {
+            if (shown->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*shown).Min.y);
+        }
+    }
+    const auto boosters = scene.TryGetObject<BoostersView>();
+    if (boosters && boosters->ButtonRow && boosters->ButtonRow->ActiveInHierarchy()) {
+        area.Floor = TipRoom::OnScreen(*boosters->ButtonRow).Max().y;
+    }
+    area.Kept = Rect::Between(camera.WorldToViewportPoint(min), camera.WorldToViewportPoint(max));
+    return area;
+}
+
+}  // namespace Code
