@@ -46,7 +46,8 @@ void Play(const LaunchOptions& options) {
     Application application(options);
     // The game starts while its window opens, and shows its first frame once the window is there. Since the game makes
     // no sound while it loads, a window that cannot open is said in one line, before the loudspeaker has said a word.
-    Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height);
+    Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height,
+                                      Engine::Renderer::WarmUp);
     const Platform::AudioDevice::OnFirstUse speaker;
     std::unique_ptr<Platform::Window> window;
     std::optional<Engine::Renderer> renderer;

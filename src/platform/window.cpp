@@ -90,15 +90,16 @@ Window::~Window() {
     Close();
 }
 
-Window::Opening::Opening(Kind kind, int width, int height) : _kind(kind) {
+Window::Opening::Opening(Kind kind, int width, int height, std::function<void()> prepare) : _kind(kind) {
     try {
         StartVideo(kind);
     } catch (...) {
         StopVideo();
         throw;
     }
-    _window = std::async(std::launch::async, [kind, width, height] {
+    _window = std::async(std::launch::async, [kind, width, height, prepare = std::move(prepare)] {
         auto window = std::unique_ptr<Window>(new Window(kind, width, height, Aside{}));
+        if (prepare) prepare();
         // A context is current on one thread at a time.
         SDL_GL_MakeCurrent(window->_window, nullptr);
         return window;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -59,7 +60,8 @@ private:
 
 class Window::Opening {
 public:
-    Opening(Kind kind, int width, int height);
+    /// `prepare` runs on the window's thread once the context is made and current there.
+    Opening(Kind kind, int width, int height, std::function<void()> prepare = {});
     Opening(const Opening&) = delete;
     Opening& operator=(const Opening&) = delete;
     /// Waits for a window that was never taken, and closes it.

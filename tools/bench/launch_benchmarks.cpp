@@ -88,7 +88,8 @@ void LaunchToGallery(const std::string& folder) {
     Drive::DriverOptions options = Player(folder);
     options.StandInsAnswerAtOnce = true;
     options.AssetsLoadAtOnce = true;
-    Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, options.Width, options.Height);
+    Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, options.Width, options.Height,
+                                      Engine::Renderer::WarmUp);
     Drive::Driver driver(options);
     if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
     Drive::Photographer photographer(opening.Take());

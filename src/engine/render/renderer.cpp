@@ -74,6 +74,13 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_layout);
 }
 
+void Renderer::WarmUp() {
+    // What the splash and the gallery draw with first.
+    for (const ShaderVariant& variant : {ShaderVariant{}, ShaderVariant{.Shader = Shader::Grey}}) {
+        const ShaderProgram program(variant);
+    }
+}
+
 void Renderer::UploadAhead(const DrawList& list) {
     for (const auto& [texture, texelsPerPixel] : list.Upcoming()) {
         _textures.Need(*texture, texelsPerPixel);

@@ -16,6 +16,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
+    /// Compiles the shaders that the first frames draw with, in the current context, and throws them away. The driver
+    /// keeps what it learnt by it (its compiler set up, and its cache of compiled shaders), so that a renderer made
+    /// later compiles them in a moment: a window opened on another thread does this there while the game starts.
+    static void WarmUp();
+
     /// Draws the list, and then lets go of the textures of a screen that has been left and that it no longer draws.
     void Draw(const DrawList& list);
     /// In place of a frame that is not drawn, since the screen rests: lets go of the textures that the last frame left

@@ -47,7 +47,8 @@ protected:
 
     void OpenAside() {
         _photographer.reset();
-        Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, Screen::WindowWidth(), Screen::Height());
+        Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, Screen::WindowWidth(), Screen::Height(),
+                                          Engine::Renderer::WarmUp);
         _photographer.emplace(opening.Take());
     }
 
@@ -405,7 +406,8 @@ TEST_F(RendererTest, APictureThatCarriesItsLevelsLooksAsOneWhoseLevelsAreMadeOnU
     }
 }
 
-// The game opens its window on another thread while it starts, and draws in it on its own once it has taken it.
+// The game opens its window on another thread while it starts, compiles its first shaders there, and draws in it on its
+// own thread once it has taken it.
 TEST_F(RendererTest, AWindowOpenedOnAnotherThreadDrawsOnTheOneThatTakesIt) {
     OpenAside();
     const Sprite green = Plain(Green);
