@@ -34,6 +34,7 @@
 #include "states/level/lose/game_lost_state.h"
 #include "states/level/tap_chain_cells.h"
 #include "ui/kit/theme.h"
+#include "ui/kit/tip_room.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
@@ -491,6 +492,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             fitZoom(columns);
             playNew(columns, rows);
             const float band = offers.ScreenBandFoot();
+            const std::optional<TipArea> tips = TipRoom::Current();
+            ASSERT_TRUE(tips);
+            EXPECT_LE(tips->Ceiling * Screen::Size().y, offers.ScreenFoot() + 0.5f) << "a tip stands below the icons";
             // Where the solid ground under the boosters ends.
             const float bottom = clearFrom("BottomEdge", true);
             ASSERT_LT(band, clearFrom("TopEdge", true)) << "the row's ground comes down past the bars'";

@@ -1,6 +1,8 @@
 #include "states/level/tip_area.h"
 
+#include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
+#include "shop/offers/offers_container_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 
@@ -11,7 +13,8 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
     const auto bars = scene.TryGetObject<GameplayBarsView>();
     if (!bars || !bars->Self().ActiveInHierarchy()) return std::nullopt;
     TipArea area;
-    // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks.
+    // Under the lowest of the rows above the board that shows something: the combo's bar, the story's marks, the icons
+    // of running offers.
     for (const char* name : {"TopRow", "ComboRow", "StoryRow"}) {
         const Handle<Node> row = bars->Self().Find(name);
         if (!row) continue;
@@ -19,6 +22,7 @@ std::optional<TipArea> TipAreas::BetweenBars(const SceneObjectContainer& scene, 
             if (shown->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*shown).Min.y);
         }
     }
+    area.Ceiling = std::min(area.Ceiling, bars->OffersParent->ScreenFoot() / Screen::Size().y);
     const auto boosters = scene.TryGetObject<BoostersView>();
     if (boosters && boosters->ButtonRow && boosters->ButtonRow->ActiveInHierarchy()) {
         area.Floor = TipRoom::OnScreen(*boosters->ButtonRow).Max().y;
