@@ -57,7 +57,8 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
     });
 }
 
-// The players' badges are drawn small, and smaller still on a barrel; their letters and the player's word still read.
+// The players' badges are drawn small, and smaller still on a barrel, each clear of the others; their letters and the
+// player's word still read.
 TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
     List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
     for (int i = 1; i < 12; ++i) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
@@ -73,7 +74,8 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
             for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
                 EXPECT_FALSE(label.Name.starts_with("LavaPlayerIcon")) << label.Text << " at " << label.FontSize;
             }
-            // The group stands as a crowd, not a pile: no badge lies mostly under another.
+            // The group stands as a crowd, not a pile: every badge stands clear of the others, so that each letter
+            // reads.
             List<Rect> badges;
             for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
                 badges.Add(icon->Rect->WorldRect());
@@ -82,7 +84,7 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
                 for (int j = i + 1; j < badges.Count(); ++j) {
                     const Vector2 apart = badges[i].Center() - badges[j].Center();
                     const float side = std::min(badges[i].Size.x, badges[j].Size.x);
-                    EXPECT_GT(std::hypot(apart.x, apart.y), 0.6f * side) << "badges " << i << " and " << j;
+                    EXPECT_GT(std::hypot(apart.x, apart.y), 0.95f * side) << "badges " << i << " and " << j;
                 }
             lava->Clear();
             lava->Self().Destroy();

@@ -84,6 +84,46 @@ void LavaEventMainView::BuildStats(Kit::Box sheet) {
     _prizeAmountText = Kit::Text(line, {}, Theme::Heading.Sized(60).In(Theme::Gold.Lip));
 }
 
+// The lava is alive between the barrels: it glows hot in pools, cools to a crust in others, and bubbles up here and
+// there, so that the run crosses a sea of lava rather than a flat colour.
+void LavaEventMainView::BuildLavaSurface(Kit::Box scene) {
+    const auto surface = Kit::Group(scene, "Surface").Fill();
+    constexpr Color Crust = Color::Hex(0xB8321C, 0.4f);
+    constexpr Color Hot = Color::Hex(0xFFE08A, 0.55f);
+    for (const auto& [x, y, width, hot] : {std::tuple{-360.0f, 470.0f, 300.0f, true},
+                                           {380.0f, 380.0f, 260.0f, false},
+                                           {40.0f, 200.0f, 360.0f, true},
+                                           {-420.0f, 40.0f, 240.0f, false},
+                                           {420.0f, -120.0f, 320.0f, true},
+                                           {-40.0f, -330.0f, 300.0f, false},
+                                           {-400.0f, -480.0f, 280.0f, true},
+                                           {360.0f, -520.0f, 240.0f, false},
+                                           // Beyond the column, for windows wider than a phone.
+                                           {-760.0f, 320.0f, 360.0f, false},
+                                           {-700.0f, -220.0f, 320.0f, true},
+                                           {760.0f, 420.0f, 320.0f, true},
+                                           {720.0f, -300.0f, 360.0f, false}}) {
+        Kit::Icon(surface, "lava/spot", width, hot ? Hot : Crust).At(x, y);
+    }
+    for (const auto& [x, y, size] : {std::tuple{-250.0f, 520.0f, 44.0f},
+                                     {-214.0f, 488.0f, 28.0f},
+                                     {250.0f, 300.0f, 52.0f},
+                                     {120.0f, 120.0f, 36.0f},
+                                     {-470.0f, 180.0f, 40.0f},
+                                     {-440.0f, 150.0f, 26.0f},
+                                     {470.0f, 40.0f, 46.0f},
+                                     {-200.0f, -240.0f, 50.0f},
+                                     {200.0f, -420.0f, 38.0f},
+                                     {236.0f, -446.0f, 26.0f},
+                                     {-470.0f, -330.0f, 42.0f},
+                                     {-700.0f, 80.0f, 56.0f},
+                                     {-660.0f, 40.0f, 34.0f},
+                                     {700.0f, 120.0f, 50.0f},
+                                     {660.0f, -520.0f, 44.0f}}) {
+        Kit::Icon(surface, "lava/bubble", size * 1.3f).At(x, y);
+    }
+}
+
 void LavaEventMainView::BuildLava(Kit::Box sheet) {
     const auto lava = Kit::Group(sheet, "Lava").Fill();
     // The barrels, the island and what swims between them keep their places and shrink together where the window is
@@ -95,6 +135,7 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
         return scene;
     };
     const auto scene = field("Field");
+    BuildLavaSurface(scene);
     for (const auto& [x, y, width] : {std::tuple{-300.0f, 260.0f, 260.0f},
                                       {330.0f, 60.0f, 220.0f},
                                       {-120.0f, -120.0f, 200.0f},

@@ -48,6 +48,7 @@ public:
 
 private:
     void BuildStats(Kit::Box sheet);
+    void BuildLavaSurface(Kit::Box scene);
     void BuildLava(Kit::Box sheet);
     void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
     Vector2 SlotOf(int index) const;
@@ -83,10 +84,11 @@ private:
     float _botScale = 0.52f;
     // The group stands as a crowd that widens behind the player, each badge far enough from the others that its
     // letter still shows.
-    Vector2 _doubleRowStart{72, 18};
-    Vector2 _doubleRowPadding{50, 36};
-    Vector2 _singleRowStart{0, 60};
-    Vector2 _singleRowPadding{0, 50};
+    // Badges stand apart, each letter clear of its neighbours, in a wedge behind the player.
+    Vector2 _doubleRowStart{100, 34};
+    Vector2 _doubleRowPadding{90, 44};
+    Vector2 _singleRowStart{0, 104};
+    Vector2 _singleRowPadding{0, 94};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;
