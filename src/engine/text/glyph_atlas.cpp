@@ -23,11 +23,12 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, uint32_t glyph) {
 
     MakeRoom(field.Width, field.Height);
     _pages.back()->SetBlock(_left, _top, field.Width, field.Height, field.Pixels);
-    const auto ofPage = [](int pixels) { return static_cast<float>(pixels) / PageSize; };
+    const auto across = [](int pixels) { return static_cast<float>(pixels) / PageWidth; };
+    const auto down = [](int pixels) { return static_cast<float>(pixels) / PageHeight; };
     const auto inEms = [](int pixels) { return static_cast<float>(pixels) / Font::PixelsPerEm; };
     const Entry entry{
         _pages.back().get(),
-        {ofPage(_left), ofPage(_top + field.Height), ofPage(_left + field.Width), ofPage(_top)},
+        {across(_left), down(_top + field.Height), across(_left + field.Width), down(_top)},
         {{inEms(field.Left), inEms(field.Top - field.Height)}, {inEms(field.Width), inEms(field.Height)}}};
     _left += field.Width;
     _shelfHeight = std::max(_shelfHeight, field.Height);
@@ -35,12 +36,12 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Font& font, uint32_t glyph) {
 }
 
 void GlyphAtlas::MakeRoom(int width, int height) {
-    if (_left + width > PageSize) {
+    if (_left + width > PageWidth) {
         _top += _shelfHeight;
         _left = _shelfHeight = 0;
     }
-    if (_pages.empty() || _top + height > PageSize) {
-        _pages.push_back(std::make_shared<Texture>(PageSize, PageSize, PixelFormat::Distance));
+    if (_pages.empty() || _top + height > PageHeight) {
+        _pages.push_back(std::make_shared<Texture>(PageWidth, PageHeight, PixelFormat::Distance));
         _left = _top = _shelfHeight = 0;
     }
 }

@@ -23,7 +23,10 @@ public:
     const Entry& Find(const Font& font, uint32_t glyph);
 
 private:
-    static constexpr int PageSize = 1024;
+    // A page is held twice, here and in the graphics context, and uploaded whole whenever a glyph joins it; half as
+    // tall as it is wide, one holds the glyphs of most languages' texts in two weights.
+    static constexpr int PageWidth = 1024;
+    static constexpr int PageHeight = 512;
 
     Entry Add(const Font& font, uint32_t glyph);
     void MakeRoom(int width, int height);
