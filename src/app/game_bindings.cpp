@@ -14,6 +14,7 @@
 #include "meta/calendar/calendar_levels.h"
 #include "meta/collections/collection_event_presenter.h"
 #include "meta/collections/collection_levels.h"
+#include "meta/gallery/premium_price_presenter.h"
 #include "meta/stories/stories_win_follower.h"
 #include "scripted/condition.h"
 #include "sdks/analytics/analytics_facade.h"
@@ -89,6 +90,7 @@ void InstallGameBindings(Container& container) {
     container.BindImplementation<IWheelScreens, WheelPresenter>();
     container.BindImplementation<IEventCardScreens, EventCardsPresenter>();
     container.BindImplementation<IEventPopups, EventPopupPresenter>();
+    container.BindImplementation<IPremiumPriceScreens, PremiumPricePresenter>();
     InstallLevelKinds(*container.Resolve<LevelKinds>());
 }
 

@@ -1,18 +1,13 @@
 #include "events/premium_priced_event.h"
 
-#include "content/assets/asset_provider.h"
 #include "engine/core/serialize.h"
 #include "events/event_kinds.h"
-#include "foundation/pools/object_pool.h"
+#include "events/premium_price_screens.h"
 #include "foundation/utils/number_extensions.h"
-#include "meta/gallery/gallery_item_utils.h"
-#include "meta/gallery/gallery_view_helper.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/scriptable_events_extensions.h"
-#include "views/events/keys/common_keys_event_item_view.h"
-#include "views/events/premium_priced_event_panel_view.h"
 
 namespace Code {
 
@@ -28,7 +23,7 @@ int PremiumPricedEventData::BracketOf(int coins) const {
 
 void PremiumPricedEvent::OnStarted() {
     if (Data->Brackets.IsEmpty()) return Log::Error("The premium-priced event " + Data->id + " has no brackets");
-    _assets.LoadTemplate<PremiumPricedEventPanelView>().Then(_run, [this] {
+    _screens.LoadPlate().Then(_run, [this] {
         _isWaiting = true;
         CheckConditionsAndTryToInit();
     });
@@ -39,18 +34,20 @@ void PremiumPricedEvent::OnStopped() {
     _playerData.Model().PremiumPricedEventBracketIndex.Remove(RemoteID);
     RecordCompletion();
     for (const Handle<GalleryItemView>& item : std::exchange(_pricedItems, {})) {
-        if (item) item->ClearPricedPanel();
+        if (item) _screens.RemovePlate(*item);
     }
 }
 
 void PremiumPricedEvent::OnEverySecond() {
     CheckConditionsAndTryToInit();
-    const std::string timer = GetTimer();
+    const PremiumPriceFace face = Face();
     for (const Handle<GalleryItemView>& item : _pricedItems) {
-        if (!item || !item->PricedPanel()) continue;
-        item->PricedPanel()->UpdateTimer(timer);
-        item->PricedPanel()->SetPayable(IsPayable());
+        if (item) _screens.UpdatePlate(*item, face);
     }
+}
+
+PremiumPriceFace PremiumPricedEvent::Face() const {
+    return {.Timer = GetTimer(), .Payable = IsPayable()};
 }
 
 bool PremiumPricedEvent::IsPayable() const {
@@ -66,13 +63,9 @@ void PremiumPricedEvent::CheckConditionsAndTryToInit() {
 
 void PremiumPricedEvent::InitFeature() {
     _price = New<Coins>(Data->BasePrice * Data->Brackets[GetBracketIndex()].Coefficient, "premium_level");
-    GalleryItemUtils::OnPremiumSetup().Connect(_run, [this](Handle<GalleryItemView> item) { AddPanel(item); });
-    GalleryItemUtils::OnRecycle().Connect(_run, [this](Handle<GalleryItemView> item) { _pricedItems.Remove(item); });
-    for (const RowData& row : _gallery.Rows()) {
-        for (const Handle<GalleryItemView>& item : row.Views) {
-            if (item && item->CanAddPricedPanel()) AddPanel(item);
-        }
-    }
+    _screens.OnPremiumCard().Connect(_run, [this](Handle<GalleryItemView> item) { AddPanel(item); });
+    _screens.OnCardRecycled().Connect(_run, [this](Handle<GalleryItemView> item) { _pricedItems.Remove(item); });
+    for (const Handle<GalleryItemView>& item : _screens.PriceableCards()) AddPanel(item);
 }
 
 int PremiumPricedEvent::GetBracketIndex() {
@@ -83,13 +76,7 @@ int PremiumPricedEvent::GetBracketIndex() {
 }
 
 void PremiumPricedEvent::AddPanel(Handle<GalleryItemView> item) {
-    item->ClearPricedPanel();
-    const auto panel = ObjectPool::CreatePoolAndSpawn<PremiumPricedEventPanelView>(item->Transform());
-    panel->SetCoins(_price->Amount());
-    panel->SetPayable(IsPayable());
-    panel->UpdateTimer(GetTimer());
-    panel->ToggleCrown(!item.As<CommonKeysEventItemView>());
-    item->SetEventPanel(panel, _price);
+    _screens.AddPlate(item, _price, Face());
     if (!_pricedItems.Contains(item)) _pricedItems.Add(item);
 }
 

@@ -8,8 +8,9 @@ namespace Code {
 
 class Coins;
 class GalleryItemView;
-class GalleryViewHelper;
 class ScriptableEventsFactory;
+struct IPremiumPriceScreens;
+struct PremiumPriceFace;
 
 /// Players whose coins lie in this range, both ends included, pay the base price this many times.
 struct PremiumPriceBracket {
@@ -52,9 +53,10 @@ private:
     std::string GetTimer() const;
     /// The price greys while the player holds too few coins for it.
     bool IsPayable() const;
+    PremiumPriceFace Face() const;
 
-    GalleryViewHelper& _gallery = Inject();
     ScriptableEventsFactory& _factory = Inject();
+    IPremiumPriceScreens& _screens = Inject();
 
     /// The panel has loaded, and the conditions have not held yet.
     bool _isWaiting = false;
