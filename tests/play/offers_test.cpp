@@ -381,7 +381,7 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     Model().Tickets = 10;
     ReadyToLose();
 
-    // Bought from its icon beside the board, the starter pack leaves the level as it is.
+    // Bought from its icon above the board, the starter pack leaves the level as it is.
     PlayALevel();
     const int hearts = Get<LevelContext>().HeartsRemaining();
     Press("OfferIngameWidget/Offer");

@@ -261,7 +261,7 @@ void OfferEvent::DisableGalleryOfferView() {
     ObjectPool::Recycle(view);
 }
 
-// The icons beside the board and on the win screen
+// The icons above the board and on the win screen
 
 Handle<OffersContainerView> OfferEvent::LevelOffersColumn() const {
     return OfferColumns::Level(_scene);

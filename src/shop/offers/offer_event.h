@@ -25,7 +25,7 @@ struct AdvertisedOffer;
 struct GameLostOffer;
 
 /// What the offers that sell one bundle share. While one runs it is advertised in up to four places: a popup queued
-/// at the positions of its data (or opened from an icon), a card in the gallery's carousel, an icon beside the board
+/// at the positions of its data (or opened from an icon), a card in the gallery's carousel, an icon above the board
 /// (and perhaps on the win screen), and a banner on the lose screen. Buying in any of them pays the price, grants the
 /// goods as they fly to their counters, and ends the offer.
 class OfferEvent : public ScheduledEvent {

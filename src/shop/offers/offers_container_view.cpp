@@ -94,7 +94,7 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
         return;
     }
     Self().SetSize({OfferIngameWidget::Width(cardScale), OfferIngameWidget::Height(cardScale)});
-    // Small icons beside the board stand on a band of the ground of the bars, which comes down from under them as far
+    // Small icons above the board stand on a band of the ground of the bars, which comes down from under them as far
     // as their rows reach, across the whole window, and fades at its foot as the bars' ground does above the board,
     // so that the board plainly passes under it. `SetGroundColor` colours it.
     const auto ground = Kit::Group(this, "BandGround")

@@ -10,11 +10,11 @@ class SceneObjectContainer;
 
 /// Where offers put their icons.
 namespace OfferColumns {
-/// Beside the board.
+/// Above the board, below its bars.
 Handle<OffersContainerView> Level(const SceneObjectContainer& scene);
 /// On the win screen.
 Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
-/// The share of the screen's height, from its top, down to where the ground under the row beside the board ends; none
+/// The share of the screen's height, from its top, down to where the ground under the row above the board ends; none
 /// while the row is empty.
 float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
@@ -37,7 +37,7 @@ public:
 
     /// The height of an icon whose card is drawn at that scale; its badges keep their size.
     static float Height(float cardScale);
-    /// Beside the board, an icon is as wide as its countdown.
+    /// Above the board, an icon is as wide as its countdown.
     static float Width(float cardScale);
 
     void Build();
@@ -57,7 +57,7 @@ private:
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
-/// set changes. Beside the board the icons stand in a row instead, on a band of the bars' ground, so that the board
+/// set changes. Above the board the icons stand in a row instead, on a band of the bars' ground, so that the board
 /// starts below them rather than under them.
 class OffersContainerView : public WidgetColumnView {
 public:
@@ -89,7 +89,7 @@ private:
     /// out at its card's corner.
     static constexpr float AcrossPitch = 256;
 
-    /// How many icons a row beside the board holds.
+    /// How many icons a row above the board holds.
     int PerRow() const;
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;

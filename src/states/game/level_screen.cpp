@@ -151,7 +151,7 @@ void LevelScreen::SetGameplayColors(const LevelStartData& start) {
         _gradients->SetTopGradientColor(start.CustomDifficultyColor ? start.TopGradientColor : wash, wash);
         _gradients->SetBotGradientColor(wash);
     }
-    // The offers' column comes down from the ground of the bars, in its colour.
+    // The offers' band comes down from the ground of the bars, in its colour.
     if (const auto offers = OfferColumns::Level(_scene)) offers->SetGroundColor(_gradients->TopEdgeColor());
 }
 
