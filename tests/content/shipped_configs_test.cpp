@@ -217,18 +217,22 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
         looks.Add({key, colour(theme.Member("TopGradient")), colour(theme.Member("BottomGradient")),
                    event.Root().Member("$type").String() == "BookEventData"});
     }
-    // How far apart two gradients lie: the distances of their tops and of their bottoms, in steps of 1/255.
-    const auto apart = [](const Look& a, const Look& b) {
-        const auto distance = [](Color x, Color y) {
-            const Color d = x - y;
-            return 255 * std::sqrt(d.R * d.R + d.G * d.G + d.B * d.B);
-        };
-        return distance(a.Top, b.Top) + distance(a.Bottom, b.Bottom);
+    // How far apart two colours lie, in steps of 1/255.
+    const auto distance = [](Color x, Color y) {
+        const Color d = x - y;
+        return 255 * std::sqrt(d.R * d.R + d.G * d.G + d.B * d.B);
     };
-    for (int i = 0; i < looks.Count(); ++i)
-        for (int j = i + 1; j < looks.Count(); ++j)
-            if (!looks[i].Book || !looks[j].Book)
-                EXPECT_GE(apart(looks[i], looks[j]), 100) << looks[i].Owner << " looks like " << looks[j].Owner;
+    for (int i = 0; i < looks.Count(); ++i) {
+        for (int j = i + 1; j < looks.Count(); ++j) {
+            const Look &a = looks[i], &b = looks[j];
+            if (a.Book && b.Book) continue;
+            // The tops and the bottoms together; and two that lie near must part at their tops, the colour that a
+            // card's title stands on and that the eye takes for the card's.
+            const float tops = distance(a.Top, b.Top), apart = tops + distance(a.Bottom, b.Bottom);
+            EXPECT_GE(apart, 100) << a.Owner << " looks like " << b.Owner;
+            if (apart < 130) EXPECT_GE(tops, 40) << a.Owner << " looks like " << b.Owner << " at the top";
+        }
+    }
     EXPECT_GT(looks.Count(), 10);
 }
 

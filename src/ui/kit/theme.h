@@ -50,7 +50,7 @@ inline constexpr Gradient Berry{Color::Hex(0xFF7EB3), Color::Hex(0xB44CE0)};
 inline constexpr Gradient Night{Color::Hex(0x3A4A9F), Color::Hex(0x1C2352)};
 /// The events whose assets carry no theme wear these, alike on their cards, windows and popups.
 inline constexpr Gradient Lava{Color::Hex(0xFF5B3A), Color::Hex(0x8C1C47)};
-inline constexpr Gradient TileRush{Color::Hex(0xB65CFF), Color::Hex(0x5B1FA8)};
+inline constexpr Gradient TileRush{Color::Hex(0xFF3CAC), Color::Hex(0x562B7C)};
 
 struct TextStyle {
     float Size;
