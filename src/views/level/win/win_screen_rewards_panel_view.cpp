@@ -153,6 +153,10 @@ void WinScreenRewardsPanelView::Rebuild() {
     Layout::Refresh(Self());
     // A card wider than the content, or taller than the room under the cards, is drawn smaller rather than cut.
     Self().SetLocalScale(std::min({1.0f, Theme::ContentWidth / width, MaxHeight / Self().Height()}));
+    // It rests by its middle, so that a row that leaves later takes its room from above and below alike, and the card
+    // stays in the middle of the room between the buttons and the cards.
+    Self().SetPivot({0.5f, 0.5f});
+    _restingY = EndPosition + Self().Height() * Self().LocalScale().y / 2;
 }
 
 float WinScreenRewardsPanelView::RestingTop() {
@@ -163,11 +167,11 @@ float WinScreenRewardsPanelView::RestingTop() {
 
 Promise<> WinScreenRewardsPanelView::AnimateShow() {
     Rebuild();
-    Self().SetAnchoredY(StartPosition);
+    Self().SetAnchoredY(_restingY - (EndPosition - StartPosition));
     _canvasGroup->Alpha = 0;
     const Tween show = NewSequence()
                            .Append(Tweens::Fade(_canvasGroup, 1, 0.4f))
-                           .Join(Tweens::AnchorMoveY(Self(), EndPosition, 0.4f).SetEase(Ease::OutBack));
+                           .Join(Tweens::AnchorMoveY(Self(), _restingY, 0.4f).SetEase(Ease::OutBack));
     for (int i = 0; i < _views.Count(); ++i) show.Append(_views[i]->FadeOut(0.25f, 0.2f * static_cast<float>(i)));
     return show;
 }

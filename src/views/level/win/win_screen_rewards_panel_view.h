@@ -60,6 +60,8 @@ private:
     List<Handle<GameplayWinRewardView>> _views;
     Tween _sequence;
     float _currentAnimSpeed = 1;
+    /// Where the card's middle comes to rest.
+    float _restingY = 0;
 };
 
 }  // namespace Code
