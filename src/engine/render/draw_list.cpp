@@ -138,13 +138,39 @@ void DrawList::AddQuad(const Texture* texture, const Rect& area, const UvRect& u
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners) {
-    static constexpr std::uint16_t indices[] = {0, 1, 2, 0, 2, 3};
     std::array<Vector2, 4> onScreen;
     std::ranges::transform(corners, onScreen.begin(),
                            [this](auto& corner) { return _toScreen.Point(corner.Position); });
-    const float texelsPerPixel = TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]},
-                                                  {corners[0].Uv, corners[1].Uv, corners[3].Uv});
-    if (!Cull(texture, onScreen, texelsPerPixel)) AppendMesh(texture, corners, onScreen, indices);
+    const auto texelsPerPixel = [&] {
+        return TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]},
+                                {corners[0].Uv, corners[1].Uv, corners[3].Uv});
+    };
+    if (!Cull(texture, onScreen, texelsPerPixel)) AppendCorners(texture, corners, onScreen);
+}
+
+// An interface's images are drawn as such quads, most of them in one colour.
+void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
+                             const std::array<Vector2, 4>& onScreen) {
+    const std::uint8_t slot = SlotFor(OrWhite(texture));
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    Vertex* quad = GrowVertices(4);
+    const Color& color = corners[0].Color;
+    const bool oneColor = corners[1].Color == color && corners[2].Color == color && corners[3].Color == color;
+    const std::array packed = Pack(color);
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        Vertex& vertex = quad[corner];
+        vertex.Position = onScreen[corner];
+        vertex.Uv = corners[corner].Uv;
+        vertex.Detail = PlaceInBounds(corners[corner].Position);
+        vertex.Color = oneColor ? packed : Pack(corners[corner].Color);
+        vertex.TextureSlot = slot;
+    }
+    AppendQuadIndices(first);
+    if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
+    NoteDetail(slot, TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]},
+                                      {corners[0].Uv, corners[1].Uv, corners[2].Uv}));
+    NoteDetail(slot, TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]},
+                                      {corners[0].Uv, corners[2].Uv, corners[3].Uv}));
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
@@ -179,6 +205,17 @@ void DrawList::AppendMesh(const Texture* texture, std::span<const MeshVertex> ve
         NoteDetail(slot, TexelsPerPixelOf(texture, {corner[0]->Position, corner[1]->Position, corner[2]->Position},
                                           {corner[0]->Uv, corner[1]->Uv, corner[2]->Uv}));
     }
+}
+
+void DrawList::AppendQuadIndices(std::uint32_t first) {
+    std::uint32_t* index = GrowIndices(6);
+    index[0] = first;
+    index[1] = first + 1;
+    index[2] = first + 2;
+    index[3] = first;
+    index[4] = first + 2;
+    index[5] = first + 3;
+    _calls.back().IndexCount += 6;
 }
 
 // Vertices are filled where they lie: one made aside and copied in would be read back before its bytes had all been
@@ -308,12 +345,14 @@ bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners, float margin
 }
 
 /// Whether a quad can be left out. One that only just misses a clip has its texture noted as upcoming.
-bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners, float texelsPerPixel) {
+template <class TexelsPerPixel>
+bool DrawList::Cull(const Texture* texture, const std::array<Vector2, 4>& corners,
+                    const TexelsPerPixel& texelsPerPixel) {
     if (!IsOutsideClip(corners)) return false;
     const float nearby = static_cast<float>(_screen.Top) / 10;
     if (texture && !_clips.empty() && !IsOutsideClip(corners, nearby)) {
         texture->NoteDrawn();
-        _upcoming.push_back({texture, texelsPerPixel});
+        _upcoming.push_back({texture, texelsPerPixel()});
     }
     return true;
 }
@@ -342,7 +381,7 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     const std::array corners = CornersOf(area, _toScreen);
     if (color.A <= 0 && _stencil.Written == 0) return nullptr;
     const float texelsPerPixel = TexelsPerPixelOf(texture, area, uv, _toScreen);
-    if (Cull(texture, corners, texelsPerPixel)) return nullptr;
+    if (Cull(texture, corners, [texelsPerPixel] { return texelsPerPixel; })) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     if (texelsPerPixel != Unseen) NoteDetail(slot, texelsPerPixel);
     const std::array packed = Pack(color);
@@ -360,14 +399,7 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
         vertex.Color = packed;
         vertex.TextureSlot = slot;
     }
-    std::uint32_t* index = GrowIndices(6);
-    index[0] = first;
-    index[1] = first + 1;
-    index[2] = first + 2;
-    index[3] = first;
-    index[4] = first + 2;
-    index[5] = first + 3;
-    _calls.back().IndexCount += 6;
+    AppendQuadIndices(first);
     return quad;
 }
 

@@ -136,14 +136,21 @@ private:
     std::uint8_t SlotFor(const Texture* texture);
     void OpenCall();
     bool IsOutsideClip(const std::array<Vector2, 4>& corners, float margin = 0) const;
-    bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners, float texelsPerPixel);
+    /// `texelsPerPixel()` is only asked for a quad that is left out but upcoming.
+    template <class TexelsPerPixel>
+    bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners, const TexelsPerPixel& texelsPerPixel);
     void NoteDetail(std::uint8_t slot, float texelsPerPixel);
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    /// The quad that `AppendMesh` would make of the corners, made without its general loops.
+    void AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
+                       const std::array<Vector2, 4>& onScreen);
     /// With `onScreen` empty, the vertices' positions are taken to the screen here.
     void AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const Vector2> onScreen,
                     std::span<const std::uint16_t> indices);
+    /// The two triangles of the quad whose corners begin at that vertex.
+    void AppendQuadIndices(std::uint32_t first);
     Vertex* GrowVertices(std::size_t count);
     std::uint32_t* GrowIndices(std::size_t count);
     void AddGlyphLayer(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Color* color, Vector2 offset,

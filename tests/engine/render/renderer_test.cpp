@@ -263,6 +263,39 @@ TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
     }
 }
 
+// An interface's quad is listed as the two triangles that the same corners make as a mesh, however it is coloured,
+// turned, textured or swept by an effect.
+TEST_F(RendererTest, AQuadIsListedAsTheMeshOfItsCorners) {
+    const Sprite noise = Noise(64);
+    const auto corner = [](Vector2 position, Vector2 uv, Color color) { return MeshVertex{position, uv, color}; };
+    struct Case {
+        const char* Name;
+        const Texture* Texture;
+        Material Effect;
+        std::array<Color, 4> Colors;
+    };
+    const Color half{1, 0.5f, 0.25f, 0.5f};
+    for (const Case& test : {Case{"one colour", nullptr, {}, {half, half, half, half}},
+                             Case{"four colours", nullptr, {}, {Red, Green, Blue, half}},
+                             Case{"mipmapped", noise.Texture().get(), {}, {half, half, half, half}},
+                             Case{"effect", noise.Texture().get(), Material::Wipe(), {Red, Red, Red, Red}}}) {
+        const std::array corners{corner({2, 3}, {0, 1}, test.Colors[0]), corner({40, 5}, {1, 1}, test.Colors[1]),
+                                 corner({38, 30}, {1, 0}, test.Colors[2]), corner({-20, 45}, {0, 0}, test.Colors[3])};
+        constexpr std::uint16_t triangles[] = {0, 1, 2, 0, 2, 3};
+        DrawList quad, mesh;
+        for (DrawList* list : {&quad, &mesh}) {
+            list->Reset(Screen::Width(), Screen::Height());
+            list->SetTransform(Affine::From({5, 10}, 20, {0.5f, 1.5f}));
+            list->SetMaterial(test.Effect, {{0, 0}, {40, 30}});
+        }
+        quad.AddQuad(test.Texture, corners);
+        mesh.AddMesh(test.Texture, corners, triangles);
+        EXPECT_EQ(quad.Fingerprint(), mesh.Fingerprint()) << test.Name;
+        ASSERT_EQ(quad.Calls().size(), mesh.Calls().size()) << test.Name;
+        EXPECT_EQ(quad.Calls().back().TexelsPerPixel, mesh.Calls().back().TexelsPerPixel) << test.Name;
+    }
+}
+
 // A texture drawn small is uploaded without the levels of detail that are too fine to be seen, and comes out as it
 // would with all of them; drawn larger later, it is uploaded again with more.
 TEST_F(RendererTest, AMipmappedTextureIsHeldOnlyAsFineAsItIsDrawnAndLooksTheSame) {
