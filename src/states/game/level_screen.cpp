@@ -1,5 +1,7 @@
 #include "states/game/level_screen.h"
 
+#include <algorithm>
+
 #include "content/configs/coins_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_views_config.h"
@@ -56,7 +58,9 @@ void LevelScreen::Prepare(bool canExit) {
     _coins.SetView(CoinsViewPosition::Gameplay, _bars->CoinsBarView);
     _coinsAnimation.ResetStoredAmount();
     _bars->SetExitButtonActive(canExit);
-    // Before the board is framed, between the bars as they will stand during play.
+    // Before the board is framed, between the bars as they will stand during play. Whether the banner is meant to
+    // show is asked once a level, since the question costs more than a frame should spend on it.
+    _bannerRoom = _banner.RoomPixelHeight();
     MakeRoomForBanner();
 }
 
@@ -105,7 +109,7 @@ void LevelScreen::ShowSettingsButton() {
 }
 
 void LevelScreen::MakeRoomForBanner() {
-    const float height = _banner.RoomPixelHeight();
+    const float height = std::max(_bannerRoom, _banner.GetBannerPixelHeight());
     _boostersView->SetBannerOffset(height);
     _winView->SetBannerOffset(height);
     _gradients->ToggleBannerMask(height > 0);

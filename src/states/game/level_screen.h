@@ -54,6 +54,7 @@ private:
     Handle<BoostersView> _boostersView;
     Handle<GameplayGradientsView> _gradients;
     Handle<GameplayBarsView> _bars;
+    float _bannerRoom = 0;
     bool _greeted = false;
 };
 
