@@ -103,6 +103,16 @@ std::string Read(const std::string& key) {
     return *std::move(bytes);
 }
 
+std::function<std::string()> ReadLater(const std::string& key) {
+    const CatalogEntry* entry = Contents().Assets.Find(key);
+    if (!entry || !entry->Bundle.empty()) return [bytes = Read(key)] { return bytes; };
+    return [key, file = Folder() / "files" / entry->File] {
+        auto bytes = Platform::Files::Read(file);
+        if (!bytes) throw std::runtime_error("Cannot read the asset \"" + key + "\"");
+        return *std::move(bytes);
+    };
+}
+
 const std::string& CatalogVersion() {
     return Mounted().Version;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/list.h"
@@ -25,6 +26,9 @@ bool Has(const std::string& key);
 List<std::string> KeysWithLabel(const std::string& label);
 /// Throws when the key is unknown, or its bundle has not been downloaded.
 std::string Read(const std::string& key);
+/// What reads the asset later, on any thread, while the catalogue may change: the file is found now, and a bundled
+/// asset is read now. Throws as `Read` does, now or once it is called.
+std::function<std::string()> ReadLater(const std::string& key);
 
 /// The checksum of the newest catalogue on the device.
 const std::string& CatalogVersion();

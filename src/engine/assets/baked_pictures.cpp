@@ -2,12 +2,11 @@
 
 #include <webp/decode.h>
 
-#include <future>
-
 #include "engine/assets/asset_files.h"
 #include "engine/assets/catalog.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
+#include "engine/core/workers.h"
 #include "engine/render/sprite.h"
 #include "engine/world/video_clip.h"
 
@@ -44,10 +43,17 @@ TexturePtr MakeTexture(const std::string& key, const CatalogSprite& sprite) {
     const auto headStart = std::make_shared<std::future<Texture::Bytes>>();
     const auto texture = std::make_shared<Texture>(
         width, height, [=] { return headStart->valid() ? headStart->get() : Decode(TryRead(key), width, height); });
-    // Only what is drawn is decoded; the pictures of one frame are decoded side by side.
+    // Only what is drawn is decoded; the pictures of one frame are decoded side by side, and read there too.
     if (*InBackground) {
-        texture->SetOnFirstDrawn(
-            [=] { *headStart = std::async(std::launch::async, Decode, TryRead(key), width, height); });
+        texture->SetOnFirstDrawn([=] {
+            std::function<std::string()> read;
+            Guarded([&] { read = AssetFiles::ReadLater(key); });
+            *headStart = Workers::Run([read, width, height] {
+                std::optional<std::string> bytes;
+                if (read) Guarded([&] { bytes = read(); });
+                return Decode(bytes, width, height);
+            });
+        });
     }
     texture->Filter = TextureFilter::Mipmapped;
     texture->Repeats = sprite.Repeats;
