@@ -1,6 +1,7 @@
 #include "engine/world/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/time.h"
@@ -153,29 +154,47 @@ void ParticleSystem::Draw(DrawList& list) {
     if (!_inInterface) DrawParticles(list, 1);
 }
 
+// The pictures of a system's sprites are looked up once a frame for all its particles, for up to this many sprites.
+constexpr std::size_t LooksAtOnce = 8;
+
+ParticleSystem::Look ParticleSystem::LookOf(std::size_t spriteIndex) const {
+    static const Sprite plain = SmoothSquare();
+    const Sprite& sprite = spriteIndex < Settings.Sprites.size() ? Settings.Sprites[spriteIndex] : plain;
+    if (!sprite) return {nullptr, {}, Vector2(1)};
+    const SpriteFrame& frame = sprite.Frame();
+    return {frame.Texture.get(), frame.Uv(), frame.Rect.Size};
+}
+
 void ParticleSystem::DrawParticles(DrawList& list, float alpha) const {
     if (_particles.empty()) return;
     list.SetMaterial(Settings.Additive ? Material::Additive() : Material());
-    for (const Particle& particle : _particles) DrawParticle(list, particle, alpha);
+    std::array<Look, LooksAtOnce + 1> looks;
+    const std::size_t lookedUp = std::min(Settings.Sprites.size(), LooksAtOnce);
+    // With few sprites, the last look is the plain square's, for the particles past them.
+    for (std::size_t index = 0; index <= lookedUp; ++index) looks[index] = LookOf(index);
+    const Affine& placement = Self().LocalToWorld();
+    for (const Particle& particle : _particles) {
+        const std::size_t index = std::min(particle.SpriteIndex, Settings.Sprites.size());
+        DrawParticle(list, particle, alpha, index <= lookedUp ? looks[index] : LookOf(index),
+                     Settings.WorldSpace ? particle.Birthplace : placement);
+    }
 }
 
-void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float alpha) const {
-    static const Sprite plain = SmoothSquare();
-    const Sprite& sprite =
-        particle.SpriteIndex < Settings.Sprites.size() ? Settings.Sprites[particle.SpriteIndex] : plain;
+void ParticleSystem::DrawParticle(DrawList& list, const Particle& particle, float alpha, const Look& look,
+                                  const Affine& frame) const {
     const float progress = particle.Age / particle.Lifetime;
     const float facing = Settings.FaceVelocity ? std::atan2(particle.Velocity.y, particle.Velocity.x) * RadToDeg : 0;
 
-    const Vector2 pixels = sprite ? sprite.PixelSize() : Vector2(1);
+    const Vector2 pixels = look.Pixels;
     Vector2 size = pixels * Settings.Stretch *
                    (particle.Size * FactorAt(Settings.SizeOverLife, progress) / std::max(pixels.x, pixels.y));
-    size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);
+    // The cosine of no turn is 1.
+    if (particle.Tumble != 0) size.y *= std::cos(particle.Tumble * particle.Age * 2 * Pi);
     Color color = particle.Color;
     color.A *= alpha * FactorAt(Settings.AlphaOverLife, progress);
 
-    const Affine& frame = Settings.WorldSpace ? particle.Birthplace : Self().LocalToWorld();
     list.SetTransform(frame * Affine::From(particle.Position, particle.Rotation + facing, size));
-    list.AddSprite(sprite, Rect::Around({0, 0}, {1, 1}), color);
+    list.AddQuad(look.Texture, Rect::Around({0, 0}, {1, 1}), look.Uv, color);
 }
 
 float ParticleSystem::Pick(ParticleRange range) {

@@ -53,7 +53,15 @@ private:
     void FireBursts(float from, float to);
     void EmitAlongPath();
     void Spawn(const Affine& birthplace);
-    void DrawParticle(DrawList& list, const Particle& particle, float alpha) const;
+    /// How a sprite of the settings, or the plain square past them, is drawn.
+    struct Look {
+        const Texture* Texture;
+        UvRect Uv;
+        Vector2 Pixels;
+    };
+    Look LookOf(std::size_t spriteIndex) const;
+    void DrawParticle(DrawList& list, const Particle& particle, float alpha, const Look& look,
+                      const Affine& frame) const;
     float Pick(ParticleRange range);
     std::size_t PickIndex(std::size_t count);
 

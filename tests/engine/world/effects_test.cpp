@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/world/particle_system.h"
 #include "engine/world/trail_renderer.h"
 #include "engine/world/video_player.h"
@@ -49,6 +51,28 @@ TEST_F(EffectsTest, ParticlesKeepTheirSchedule) {
         Loop::Run(test.Seconds);
         EXPECT_EQ(system.ParticleCount(), test.Alive) << "case " << &test - cases;
     }
+}
+
+// Each particle is drawn with the sprite it was given, however many the system has; a null one draws plain colour.
+TEST_F(EffectsTest, EveryParticleWearsOneOfItsSystemsSprites) {
+    std::vector<Sprite> sprites;
+    std::set<const Texture*> expected{Sprite::White().Texture().get()};
+    for (int index = 0; index < 11; ++index) {
+        const auto texture = std::make_shared<Texture>(1, 1);
+        texture->SetPixel(0, 0, Color::Bytes(index * 20, 0, 0));
+        sprites.push_back(Sprite::Create(texture));
+        expected.insert(texture.get());
+    }
+    sprites.push_back(nullptr);
+    Node::Create("Confetti").Add<ParticleSystem>().Settings = {.Sprites = sprites, .Bursts = {{400}}};
+    Loop::Run(0.1f);
+    DrawList list;
+    Drawable::DrawAll(list);
+    std::set<const Texture*> drawn;
+    for (const DrawList::Call& call : list.Calls())
+        drawn.insert(call.Textures.begin(), call.Textures.begin() + call.TextureCount);
+    EXPECT_EQ(drawn, expected);
+    EXPECT_EQ(list.Vertices().size(), 400u * 4);
 }
 
 // The pools hold many switched-off systems, such as the trails of board views that wait to be spawned again.
