@@ -98,6 +98,10 @@ Window::Opening::Opening(Kind kind, int width, int height, std::function<void()>
         throw;
     }
     _window = std::async(std::launch::async, [kind, width, height, prepare = std::move(prepare)] {
+        // SDL frees what it keeps for a thread (its error text) only on threads that it started itself.
+        struct ForgetsSdlsThreadState {
+            ~ForgetsSdlsThreadState() { SDL_TLSCleanup(); }
+        } forgets;
         auto window = std::unique_ptr<Window>(new Window(kind, width, height, Aside{}));
         if (prepare) prepare();
         // A context is current on one thread at a time.
