@@ -50,6 +50,7 @@
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
+#include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -148,8 +149,11 @@ Promise<> LinesWinState::ZoomOut(int version) {
     const FatArrowsConfig& config = *context->FatArrowsConfig;
     MetaCameraView& camera = *context->MetaCameraView;
     const Rect& level = context->LevelRect;
-    const float zoom = config.WinZoomOutScale * std::max(level.Width() * config.WinCameraScaleIncrease,
-                                                         level.Height() * config.WinCameraScaleIncrease);
+    float zoom = config.WinZoomOutScale * std::max(level.Width() * config.WinCameraScaleIncrease,
+                                                   level.Height() * config.WinCameraScaleIncrease);
+    // As on every win, the picture keeps clear of the widget columns beside it, the view widening where they crowd it.
+    if (const auto win = _scene.TryGetObject<GameplayWinView>())
+        zoom = win->CameraSizeClearOfColumns(zoom, DrawnPicture().Width());
     const Vector2 size = FatArrowsUtils::CellPositionSize *
                          Vector2(context->GameplayData->LevelWidth, context->GameplayData->LevelHeight);
     const Vector2 target{(size.x - 1) * 0.5f, (size.y - 1) * 0.5f - config.WinPosYModifier * zoom};
@@ -158,6 +162,12 @@ Promise<> LinesWinState::ZoomOut(int version) {
                         .Join(Tweens::Move(camera.PictureCameraTransform(), target, config.WinZoomOutDuration));
     co_await _zoomSequence.ToPromise();
     (void)version;
+}
+
+Rect LinesWinState::DrawnPicture() const {
+    const Ref<FatArrowsContext> context = _container.Context;
+    const Rect drawn = context->BgImage ? context->BgImage->DrawnRect() : Rect();
+    return drawn.Width() > 0 ? drawn : context->LevelRect;
 }
 
 Promise<> LinesWinState::ShowWinScreen(int version) {
@@ -230,6 +240,12 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         _rewarded.OnRewardedReady.Connect(this, &LinesWinState::UpdateAdButton);
     } else {
         buttons.ToggleContinueExitButton(true);
+    }
+    if (context->MetaCameraView) {
+        const Camera& camera = context->MetaCameraView->PictureCamera();
+        const Rect picture = DrawnPicture();
+        view.KeepColumnsOffPicture(
+            Rect::Between(camera.WorldToScreenPoint(picture.Min), camera.WorldToScreenPoint(picture.Max())));
     }
     buttons.OnContinueExitClick.Connect(this, &LinesWinState::OnContinue);
     buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);

@@ -45,6 +45,8 @@ private:
     Promise<> Run(int version);
     void GrantAndRecord();
     Promise<> ZoomOut(int version);
+    /// The picture as it is drawn in the world, or the board where there is none.
+    Rect DrawnPicture() const;
     Promise<> ShowWinScreen(int version);
     void BindEventButtons(const WinScreenEventButtonsContainer& events);
     void LeaveForEvent(Ref<MetaStatePayload> payload);

@@ -70,10 +70,7 @@ Tween LevelEndController::MoveCamera(Vector2 position, float size, float duratio
 
 // The picture in the middle of the screen is drawn no wider than the room that the widget columns leave beside it.
 float LevelEndController::ClearOfColumns(float size) {
-    const float room = WinView().RoomBetweenColumns();
-    if (room <= 0) return size;
-    const float wide = DrawnPicture().Width() * static_cast<float>(Screen::Size().y) / (2 * room);
-    return std::max(size, wide);
+    return WinView().CameraSizeClearOfColumns(size, DrawnPicture().Width());
 }
 
 Promise<> LevelEndController::ZoomOutTo(Vector2 position, float size) {
@@ -96,8 +93,8 @@ Promise<> LevelEndController::ZoomOut() {
 Rect LevelEndController::DrawnPicture() const {
     const Rect board = Rect::Between(Vector2(_variables.PlayAreaMin) - 0.5f, Vector2(_variables.PlayAreaMax) - 0.5f);
     const Handle<LevelBgImage> picture = _level.hasLevelBgImage() ? _level.LevelBgImage() : nullptr;
-    const Vector2 size = picture ? Vector2(picture->GetWorldWidth(), picture->GetWorldHeight()) : Vector2(0, 0);
-    return size.x > 0 && size.y > 0 ? Rect::Around(picture->Self().Position(), size) : board;
+    const Rect drawn = picture ? picture->DrawnRect() : Rect();
+    return drawn.Width() > 0 ? drawn : board;
 }
 
 // The whole picture is framed, not only its board: the leaves over a strawberry stand above the board's top row, and

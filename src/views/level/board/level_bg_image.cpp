@@ -65,6 +65,11 @@ void LevelBgImage::SetSortToTop() {
     _renderer->SortingOrder = UpOrder;
 }
 
+Rect LevelBgImage::DrawnRect() const {
+    const Vector2 size = WorldSize();
+    return size.x > 0 && size.y > 0 ? Rect::Around(Self().Position(), size) : Rect();
+}
+
 Vector2 LevelBgImage::WorldSize() const {
     return _renderer->Sprite ? _renderer->Sprite.Bounds().Size * Self().LocalScale() : Vector2(0, 0);
 }

@@ -36,6 +36,8 @@ public:
     void SetSortToTop();
     float GetWorldWidth() const { return WorldSize().x; }
     float GetWorldHeight() const { return WorldSize().y; }
+    /// Where the picture is drawn in the world, around its position; empty without a picture.
+    Rect DrawnRect() const;
 
     void SetStorySprites(const StoryInfo& story);
     Promise<> AnimateOtherStoryParts(const StoryInfo& story);

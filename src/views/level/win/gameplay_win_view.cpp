@@ -160,6 +160,12 @@ float GameplayWinView::RoomBetweenColumns() {
     return std::max(0.0f, 2 * (std::min(left, right) - gap));
 }
 
+float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) {
+    const float room = RoomBetweenColumns();
+    if (room <= 0) return size;
+    return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));
+}
+
 void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     WidgetColumnView& left = *WinScreenEventButtons;
     WidgetColumnView& right = *WinScreenOffersParent;

@@ -64,6 +64,8 @@ public:
     /// How wide, in screen pixels, a picture in the middle of the screen may be to keep a gap from the columns beside
     /// it, their countdowns included.
     float RoomBetweenColumns();
+    /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to that room.
+    float CameraSizeClearOfColumns(float size, float pictureWidth);
 
 private:
     /// The fraction of the screen's height at which the columns stand beside the picture that the camera places.
