@@ -98,8 +98,7 @@ void DrawList::Reset(int screenWidth, int screenHeight) {
     BeginObject({});
 }
 
-void DrawList::BeginObject(const Affine& worldToScreen) {
-    SetView(worldToScreen);
+void DrawList::CloseWhatIsOpen() {
     SetMaterial(Plain);
     if (_clips.empty() && _maskDepth == 0) return;
     _clips.clear();
@@ -107,10 +106,6 @@ void DrawList::BeginObject(const Affine& worldToScreen) {
     _stencil = {};
     _maskDepth = 0;
     _stateChanged = true;
-}
-
-void DrawList::SetView(const Affine& worldToScreen) {
-    _view = _toScreen = worldToScreen;
 }
 
 void DrawList::SetTransform(const Affine& localToWorld) {

@@ -75,10 +75,15 @@ public:
 
     void Reset(int screenWidth, int screenHeight);
     /// Starts afresh with no transform, material, clip or mask, whatever the object before left open.
-    void BeginObject(const Affine& worldToScreen);
+    void BeginObject(const Affine& worldToScreen) {
+        SetView(worldToScreen);
+        _additive = false;
+        // Most objects leave nothing open, and a frame begins thousands of them.
+        if (_effect.Shader != Shader::Default || !_clips.empty() || _maskDepth != 0) CloseWhatIsOpen();
+    }
 
     /// Shapes are given in local units; the transform takes them to the world and the view on to screen pixels.
-    void SetView(const Affine& worldToScreen);
+    void SetView(const Affine& worldToScreen) { _view = _toScreen = worldToScreen; }
     void SetTransform(const Affine& localToWorld);
     /// `bounds` is the local rectangle that an effect spreads over.
     void SetMaterial(const Material& material, const Rect& bounds = {});
@@ -133,6 +138,7 @@ private:
         bool UsesMask;
     };
 
+    void CloseWhatIsOpen();
     std::uint8_t SlotFor(const Texture* texture);
     void OpenCall();
     bool IsOutsideClip(const std::array<Vector2, 4>& corners, float margin = 0) const;

@@ -32,7 +32,6 @@ void Drawable::DrawAll(DrawList& list) {
     list.Background = camera ? camera->BackgroundColor : Camera::DefaultBackground;
 
     DropHidden();
-    for (Entry& entry : *entries) entry.Order = entry.Shown->Order();
     if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
     for (std::size_t index = 0; index < entries->size(); ++index) {
         const Entry entry = (*entries)[index];
@@ -52,12 +51,15 @@ void Drawable::OnEnable() {
     entries->push_back({{}, this});
 }
 
+// Each that is still shown takes its present place in the frame on the way.
 void Drawable::DropHidden() {
-    std::erase_if(*entries, [](const Entry& entry) {
+    std::size_t kept = 0;
+    for (const Entry& entry : *entries) {
         Drawable* drawable = entry.Shown.Get();
         if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
-        return !drawable || !drawable->_listed;
-    });
+        if (drawable && drawable->_listed) (*entries)[kept++] = {drawable->Order(), entry.Shown};
+    }
+    entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(kept), entries->end());
 }
 
 }  // namespace Engine
