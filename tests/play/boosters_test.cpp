@@ -73,6 +73,23 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
     }
 }
 
+// On a wide window a small board's picture is framed closer than the hint's zoom; a second hint at the same arrow
+// finds the camera there already, and only blinks, keeping input, rather than tweening the size to where it is.
+TEST_F(BoostersTest, AHintAtAnArrowAlreadyFramedOnlyBlinks) {
+    Screen::SetWindowSize(1280, 720);
+    Play({"><^"});
+    // The icons of the offers that the test's start set running come in within a second, and take their row.
+    Do("wait 1");
+    Use(Hint);
+    Do("wait 2");
+    const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
+    ASSERT_LT(camera.CameraSize(), 7.4f) << "the small board is framed closer than the hint's zoom";
+    Do("press BoosterButtonView/Hint");
+    EXPECT_EQ(Input().LastHintPosition(), Vector2Int(2, 0));
+    EXPECT_FALSE(Input().isHintBoosterIsAnimating());
+    EXPECT_TRUE(Input().isInputAvailable());
+}
+
 TEST_F(BoostersTest, ABoosterTappedDuringAHintShakesAndArmsOnceTheHintHasBlinked) {
     // A board far larger than the view, so that the hint glides to its arrow and holds the other boosters back.
     List<std::string> rows = List<std::string>::Filled(30, "><><><><><");

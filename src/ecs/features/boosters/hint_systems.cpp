@@ -81,7 +81,8 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
         hint.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, config.MoveDuration)
                         .SetEase(config.EaseType));
     }
-    if (std::abs(HintZoomSize - camera.CameraSize()) > LeastZoom) {
+    // The zoom held to the picture may be closer than the hint's own: a camera already there does not zoom.
+    if (std::abs(target.Size - camera.CameraSize()) > LeastZoom) {
         SequenceState(true);
         hint.Join(camera.TweenCameraSize(target.Size, config.MoveDuration).SetEase(config.EaseType));
     }
