@@ -89,8 +89,8 @@ bool IsUpright(const std::array<Vector2, 4>& corners) {
 }  // namespace
 
 void DrawList::Reset(int screenWidth, int screenHeight) {
-    _vertices.clear();
-    _indices.clear();
+    _vertices.Clear();
+    _indices.Clear();
     _calls.clear();
     _upcoming.clear();
     _screen = _scissor = {0, 0, screenWidth, screenHeight};
@@ -147,7 +147,7 @@ void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& 
 void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
                              const std::array<Vector2, 4>& onScreen) {
     const std::uint8_t slot = SlotFor(OrWhite(texture));
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
     const Color& color = corners[0].Color;
     const bool oneColor = corners[1].Color == color && corners[2].Color == color && corners[3].Color == color;
@@ -159,6 +159,8 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
         vertex.Detail = PlaceInBounds(corners[corner].Position);
         vertex.Color = oneColor ? packed : Pack(corners[corner].Color);
         vertex.TextureSlot = slot;
+        vertex.IsGlyph = 0;
+        vertex.Padding = 0;
     }
     AppendQuadIndices(first);
     if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
@@ -179,7 +181,7 @@ void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> verti
 void DrawList::AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices,
                           std::span<const Vector2> onScreen, std::span<const std::uint16_t> indices) {
     const std::uint8_t slot = SlotFor(OrWhite(texture));
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* added = GrowVertices(vertices.size());
     for (std::size_t index = 0; index < vertices.size(); ++index) {
         const MeshVertex& vertex = vertices[index];
@@ -189,6 +191,8 @@ void DrawList::AppendMesh(const Texture* texture, std::span<const MeshVertex> ve
         drawn.Detail = PlaceInBounds(vertex.Position);
         drawn.Color = Pack(vertex.Color);
         drawn.TextureSlot = slot;
+        drawn.IsGlyph = 0;
+        drawn.Padding = 0;
     }
     std::uint32_t* listed = GrowIndices(indices.size());
     for (std::size_t index = 0; index < indices.size(); ++index) listed[index] = first + indices[index];
@@ -216,15 +220,11 @@ void DrawList::AppendQuadIndices(std::uint32_t first) {
 // Vertices are filled where they lie: one made aside and copied in would be read back before its bytes had all been
 // stored, which stalls the processor at every vertex.
 DrawList::Vertex* DrawList::GrowVertices(std::size_t count) {
-    const std::size_t first = _vertices.size();
-    _vertices.resize(first + count);
-    return _vertices.data() + first;
+    return _vertices.Take(count);
 }
 
 std::uint32_t* DrawList::GrowIndices(std::size_t count) {
-    const std::size_t first = _indices.size();
-    _indices.resize(first + count);
-    return _indices.data() + first;
+    return _indices.Take(count);
 }
 
 bool DrawList::IsOutOfSight(const Rect& area) const {
@@ -289,8 +289,8 @@ std::size_t DrawList::Fingerprint() const {
         fingerprint = fingerprint * 31 + std::hash<std::string_view>()(bytes);
     };
     mix(&Background);
-    mix(_vertices.data(), _vertices.size());
-    mix(_indices.data(), _indices.size());
+    mix(Vertices().data(), Vertices().size());
+    mix(Indices().data(), Indices().size());
     for (const Call& call : _calls) {
         mix(&call.Material.Shader);
         mix(&call.Material.Properties);
@@ -328,7 +328,7 @@ void DrawList::OpenCall() {
     _calls.push_back({.Material = _effect,
                       .Scissor = _scissor,
                       .Stencil = _stencil,
-                      .FirstIndex = static_cast<std::uint32_t>(_indices.size())});
+                      .FirstIndex = static_cast<std::uint32_t>(_indices.Count())});
 }
 
 bool DrawList::IsOutsideClip(const std::array<Vector2, 4>& corners, float margin) const {
@@ -382,7 +382,7 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     const std::array packed = Pack(color);
     const Vector2 low = PlaceInBounds(area.Min);
     const Vector2 high = PlaceInBounds(area.Max());
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
     const Vector2 places[] = {low, {high.x, low.y}, high, {low.x, high.y}};
     const Vector2 uvs[] = {{uv.Left, uv.Bottom}, {uv.Right, uv.Bottom}, {uv.Right, uv.Top}, {uv.Left, uv.Top}};
@@ -393,6 +393,8 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
         vertex.Detail = places[corner];
         vertex.Color = packed;
         vertex.TextureSlot = slot;
+        vertex.IsGlyph = 0;
+        vertex.Padding = 0;
     }
     AppendQuadIndices(first);
     return quad;

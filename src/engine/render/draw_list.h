@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -41,7 +42,7 @@ public:
         std::array<std::uint8_t, 4> Color;  // premultiplied
         std::uint8_t TextureSlot;
         std::uint8_t IsGlyph;
-        std::uint16_t Padding = 0;
+        std::uint16_t Padding;
     };
 
     struct Scissor {
@@ -119,8 +120,8 @@ public:
     void UseMask(bool inverted = false);
     void EndMask();
 
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Vertex> Vertices() const { return _vertices.Items(); }
+    std::span<const std::uint32_t> Indices() const { return _indices.Items(); }
     std::span<const Call> Calls() const { return _calls; }
     struct UpcomingTexture {
         const Texture* Texture;
@@ -133,6 +134,27 @@ public:
     std::size_t Fingerprint() const;
 
 private:
+    /// Storage that a frame fills and the next one fills again over the top, neither clearing nor zeroing it: whoever
+    /// takes items from it writes them whole.
+    template <class T>
+    class Refilled {
+    public:
+        void Clear() { _count = 0; }
+        std::size_t Count() const { return _count; }
+        T* Take(std::size_t count) {
+            const std::size_t first = _count;
+            if (first + count > _items.size()) _items.resize(std::max(first + count, 2 * _items.size()));
+            _count += count;
+            return _items.data() + first;
+        }
+        const T& operator[](std::size_t index) const { return _items[index]; }
+        std::span<const T> Items() const { return {_items.data(), _count}; }
+
+    private:
+        std::vector<T> _items;
+        std::size_t _count = 0;
+    };
+
     struct Clip {
         Scissor Outer;
         bool UsesMask;
@@ -163,8 +185,8 @@ private:
                        float edge);
     std::uint8_t InnermostMaskBit() const;
 
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    Refilled<Vertex> _vertices;
+    Refilled<std::uint32_t> _indices;
     std::vector<Call> _calls;
     std::vector<Clip> _clips;
     std::vector<UpcomingTexture> _upcoming;

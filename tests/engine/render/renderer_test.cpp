@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "drive/photographer.h"
 #include "engine/render/camera.h"
 #include "engine/world/sprite_mask.h"
@@ -294,6 +296,31 @@ TEST_F(RendererTest, AQuadIsListedAsTheMeshOfItsCorners) {
         ASSERT_EQ(quad.Calls().size(), mesh.Calls().size()) << test.Name;
         EXPECT_EQ(quad.Calls().back().TexelsPerPixel, mesh.Calls().back().TexelsPerPixel) << test.Name;
     }
+}
+
+// A list keeps its memory from frame to frame; what an earlier frame wrote there, glyphs included, leaves no trace in
+// the next one.
+TEST_F(RendererTest, AListFilledAgainIsTheListThatANewOneWouldBe) {
+    const Texture atlas(8, 8);
+    const GlyphQuad glyphs[] = {{{{0, 0}, {20, 20}}, {}, Red}, {{{20, 0}, {20, 20}}, {}, Green}};
+    const Sprite red = Plain(Red);
+    const auto nextFrame = [&](DrawList& list) {
+        list.Reset(Screen::Width(), Screen::Height());
+        list.AddSprite(red, {{0, 0}, {10, 10}}, Color::White());
+        list.AddQuad(nullptr, {MeshVertex{{0, 20}, {0, 1}, Blue}, MeshVertex{{10, 20}, {1, 1}, Blue},
+                               MeshVertex{{10, 30}, {1, 0}, Blue}, MeshVertex{{0, 30}, {0, 0}, Blue}});
+        list.AddSprite(red, {{20, 0}, {10, 10}}, Color::White());
+    };
+    DrawList reused, fresh;
+    reused.Reset(Screen::Width(), Screen::Height());
+    for (int copy = 0; copy < 3; ++copy) reused.AddGlyphs(atlas, glyphs, Material::Text(), 20, 0.25f);
+    ASSERT_FALSE(reused.Vertices().empty());
+    nextFrame(reused);
+    nextFrame(fresh);
+    ASSERT_EQ(reused.Vertices().size(), fresh.Vertices().size());
+    EXPECT_EQ(std::memcmp(reused.Vertices().data(), fresh.Vertices().data(), fresh.Vertices().size_bytes()), 0);
+    EXPECT_TRUE(std::ranges::equal(reused.Indices(), fresh.Indices()));
+    EXPECT_EQ(reused.Fingerprint(), fresh.Fingerprint());
 }
 
 // A texture drawn small is uploaded without the levels of detail that are too fine to be seen, and comes out as it
