@@ -41,6 +41,8 @@
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/game_lost_view.h"
 
 using namespace Code;
@@ -171,8 +173,15 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
         // The leagues open first on a Friday.
         DismissPopups();
         if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
-        EnterLevel();
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        // As a story's level leaves it.
+        const auto grounds = scene->TryGetObject<GameplayGradientsView>();
+        grounds->SetTopGroundDepth(HudMetrics::StoryGround);
+        EnterLevel();
+        // Only the top row stands above a Lines board: the ground ends above where the combo bar stands in a level.
+        const auto bars = scene->TryGetObject<GameplayBarsView>();
+        const Node& combo = *bars->Self().Find("ComboRow");
+        EXPECT_GT(grounds->ScreenTopGround(), ScreenSpace::FromLocal(combo, combo.LocalRect().Max()).y);
         const auto offers = OfferColumns::Level(*scene);
         ASSERT_TRUE(offers && offers->ScreenBandFoot() < Engine::Screen::Size().y) << "offers run above the board";
         const Vector2 window = Engine::Screen::Size();

@@ -103,8 +103,7 @@ void LevelInitializer::SetUpBars() {
     }
     bars->StoryProgressBar->SetState(_level.hasStory());
     const float topGround = _level.hasStory() ? HudMetrics::StoryGround : HudMetrics::TopGround;
-    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) grounds->SetTopGroundDepth(topGround);
-    bars->SetOffersBelow(topGround);
+    bars->SetTopGround(_scene.TryGetObject<GameplayGradientsView>(), topGround);
     if (_level.hasStory()) bars->StoryProgressBar->SetIndex(_level.story().Index);
 }
 

@@ -29,6 +29,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
@@ -75,7 +76,8 @@ void LinesGameState::ShowBars() {
     bars.SetComboPanelState(false);
     bars.SetExitButtonActive(true);
     bars.SetSettingsBeside(false);
-    bars.SetOffersBelow(HudMetrics::TopGround);
+    // No combo bar and no story stand above a Lines board: the ground ends below the top row.
+    bars.SetTopGround(_scene.TryGetObject<GameplayGradientsView>(), HudMetrics::TopRowGround);
     bars.HeartsBarView->SetState(true);
     bars.StoryProgressBar->SetState(false);
     bars.GlobalHintTimerView->DisableCanvasGroup(true);

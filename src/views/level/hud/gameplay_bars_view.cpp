@@ -6,6 +6,7 @@
 #include "ui/kit/kit.h"
 #include "views/level/hud/frozen_effect_view.h"
 #include "views/level/hud/game_timer_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
 #include "views/level/hud/hearts_bar_view.h"
 #include "views/level/hud/hud_metrics.h"
@@ -45,10 +46,11 @@ void GameplayBarsView::Build() {
     // them on every window and kind of level, and passes under them as it does under the bars.
     constexpr float OfferScale = 0.7f;
     OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
-    SetOffersBelow(HudMetrics::TopGround);
+    SetTopGround(nullptr, HudMetrics::TopGround);
 }
 
-void GameplayBarsView::SetOffersBelow(float depth) {
+void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float depth) {
+    if (grounds) grounds->SetTopGroundDepth(depth);
     // The band's ground begins where the bars' ends, the cards a little below, for the discount badges above them.
     constexpr float BadgeRoom = 18;
     Kit::Place(OffersParent->Self()).Top(depth + BadgeRoom);

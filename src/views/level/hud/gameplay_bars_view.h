@@ -7,6 +7,7 @@ namespace Code {
 
 class CoinsBarView;
 class FrozenEffectView;
+class GameplayGradientsView;
 class GlobalHintTimerView;
 class HeartsBarView;
 class LevelTapChainBarView;
@@ -40,8 +41,9 @@ public:
     /// A level without the settings button at the right of the top row gives its place to the coins, so that the row
     /// stays balanced.
     void SetSettingsBeside(bool hasSettings);
-    /// The offers' row stands where the ground of the bars ends, at that depth below the top of the safe area.
-    void SetOffersBelow(float depth);
+    /// The ground under the bars reaches that depth below the top of the safe area, and the offers' row stands where
+    /// it ends. Every level sets its own, as the rows above its board differ.
+    void SetTopGround(Handle<GameplayGradientsView> grounds, float depth);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.

@@ -27,6 +27,8 @@ inline constexpr float BoosterRowBottom = 70;
 inline constexpr float BoosterRowHeight = 240;
 /// How far the ground under the bars reaches: past the combo bar at the top, past the boosters at the bottom.
 inline constexpr float TopGround = ComboRow + 80;
+/// Past the top row alone, in a level without the combo bar.
+inline constexpr float TopRowGround = TopRow + 80;
 /// Past the story's marks too, in a story's levels.
 inline constexpr float StoryGround = StoryRow + 80;
 inline constexpr float BottomGround = BoosterRowBottom + BoosterRowHeight + 20;
