@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
@@ -25,6 +26,7 @@
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offer_view_base.h"
 #include "shop/offers/offer_views.h"
+#include "shop/offers/offers_container_view.h"
 #include "shop/offers/pass_event_offer_event.h"
 #include "shop/offers/starter_pack_offer_event.h"
 #include "shop/offers/universal_offer_event.h"
@@ -32,6 +34,7 @@
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
 
 namespace {
@@ -553,6 +556,22 @@ TEST_F(OffersTest, OffersReportThemselvesByTheNameOfTheirAsset) {
     }
     EXPECT_THAT(offers, ElementsAre("StarterPackWelcome"));
     EXPECT_THAT(walls, ElementsAre("ChainedHoneyTrail"));
+}
+
+TEST_F(OffersTest, EveryOffersIconAboveTheBoardCountsDownBehindTheClock) {
+    KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    PlayALevel();
+    Driver().Wait(1.5);
+    const auto offers = OfferColumns::Level(Get<SceneObjectContainer>());
+    ASSERT_TRUE(offers);
+    ASSERT_EQ(offers->ViewsCount(), 3);
+    const std::string clock = TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " ";
+    for (const Handle<OfferIngameWidget>& icon : offers->Self().GetAllInChildren<OfferIngameWidget>()) {
+        const std::string text(icon->Text->Text());
+        EXPECT_TRUE(text.starts_with(clock) && text.size() > clock.size()) << text;
+    }
 }
 
 TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {

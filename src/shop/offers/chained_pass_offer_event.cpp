@@ -11,7 +11,6 @@
 #include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/bezier.h"
-#include "foundation/utils/number_extensions.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/meta_state_machine.h"
@@ -31,7 +30,6 @@
 #include "states/game/meta_game_state.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/win/level_end_controller.h"
-#include "ui/kit/text_sprite_ids.h"
 #include "ui/rewards/reward_animator.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/animation_window.h"
@@ -159,10 +157,8 @@ void ChainedPassOfferEvent::UpdateTime() {
 
 void ChainedPassOfferEvent::UpdateViewTimers() {
     const int seconds = std::max(_secondsLeft, 0);
-    const std::string text =
-        TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
     for (const Handle<OfferIngameWidget>& icon : {_ingameView, _winView}) {
-        if (icon) icon->Text->SetText(text);
+        if (icon) icon->SetTimer(seconds);
     }
     if (_popupView) _popupView->SetTimer(seconds);
     if (_galleryView) _galleryView->SetTimer(seconds);

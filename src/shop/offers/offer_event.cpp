@@ -11,7 +11,6 @@
 #include "events/offer_utils.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
-#include "foundation/utils/number_extensions.h"
 #include "foundation/utils/promise_extensions.h"
 #include "meta/gallery/gallery_state.h"
 #include "meta/gallery/gallery_view.h"
@@ -28,7 +27,6 @@
 #include "states/game/meta_game_state.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/win/level_end_controller.h"
-#include "ui/kit/text_sprite_ids.h"
 #include "ui/rewards/reward_animator.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
@@ -84,14 +82,10 @@ void OfferEvent::UpdateTime() {
     UpdateViewPrices();
 }
 
-std::string OfferEvent::IconTimerText(int seconds) const {
-    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
-}
-
 void OfferEvent::UpdateViewTimers() {
     const int seconds = std::max(_secondsLeft, 0);
     for (const Handle<OfferIngameWidget>& icon : {_ingameView, _winView}) {
-        if (icon) icon->Text->SetText(IconTimerText(seconds));
+        if (icon) icon->SetTimer(seconds);
     }
     for (const Handle<OfferViewBase>& view : {_popupView, _galleryView, _noLivesView}) {
         if (view) view->SetTimer(seconds);

@@ -42,7 +42,6 @@ protected:
     virtual Sprite IconSprite() const = 0;
     /// In the order of granting. Those that can fly to a counter do.
     virtual List<Ref<ICurrency>> Goods() const = 0;
-    virtual std::string IconTimerText(int seconds) const;
     virtual bool IconShowsDiscount() const { return false; }
     virtual bool ShowsWinIcon() const { return false; }
     /// Whether the back key closes the popup.

@@ -5,8 +5,10 @@
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/utils/number_extensions.h"
 #include "shop/offers/text_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/win/gameplay_win_view.h"
 
@@ -84,6 +86,10 @@ void OfferIngameWidget::ScaleDestroy() {
 void OfferIngameWidget::SetDiscount(float discount) {
     DiscountGo->SetActive(true);
     DiscountText->SetText(TextExtensions::ToDiscount(discount));
+}
+
+void OfferIngameWidget::SetTimer(int seconds) {
+    Text->SetText(TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds));
 }
 
 void OffersContainerView::Build(bool placeToTop, float cardScale) {

@@ -49,6 +49,8 @@ public:
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
     void SetDiscount(float discount);
+    /// The countdown, the same on every offer's icon: the clock, and the time left.
+    void SetTimer(int seconds);
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 

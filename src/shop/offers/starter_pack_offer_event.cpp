@@ -3,7 +3,6 @@
 #include "content/configs/configs_provider.h"
 #include "content/data/offer.h"
 #include "events/event_kinds.h"
-#include "foundation/utils/number_extensions.h"
 #include "shop/offers/offer_views.h"
 
 namespace Code {
@@ -41,10 +40,6 @@ List<Ref<ICurrency>> StarterPackOfferEvent::Goods() const {
     List<Ref<ICurrency>> goods{Data->LeftItem, Data->RightItem};
     goods.AddRange(Data->Boosters);
     return goods;
-}
-
-std::string StarterPackOfferEvent::IconTimerText(int seconds) const {
-    return NumberExtensions::ToTimer(seconds);
 }
 
 }  // namespace Code

@@ -21,7 +21,6 @@ private:
     void SetupView(OfferViewBase& view, OfferViewType type) override;
     Sprite IconSprite() const override;
     List<Ref<ICurrency>> Goods() const override;
-    std::string IconTimerText(int seconds) const override;
 };
 
 }  // namespace Code
