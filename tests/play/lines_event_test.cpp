@@ -33,6 +33,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/ui_utils.h"
@@ -163,9 +164,10 @@ TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialI
 
 // The hand that taps the first free arrow and the text that explains it keep clear of each other on every window.
 // Below the row of icons of the running offers, the first level's board stands whole in the content column, as every
-// level's does, and so does the hand that points at its first arrow.
+// level's does, and so does the hand that points at its first arrow; the note that explains it keeps off the icons.
 TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsTutorialHand) {
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+    for (const Vector2Int size :
+         {Vector2Int(450, 974), Vector2Int(750, 1000), Vector2Int(450, 800), Vector2Int(1200, 600)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Options.Width = size.x;
         Options.Height = size.y;
@@ -199,6 +201,14 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
         const Rect local = hand.LocalRect();
         EXPECT_GE(ScreenSpace::FromLocal(hand, local.Min).x, 0);
         EXPECT_LE(ScreenSpace::FromLocal(hand, local.Max()).x, window.x) << "the hand is whole";
+        // The tutorial's note, under the board or over it, keeps off the offers' icons and their countdowns, once it
+        // has grown in.
+        Do("wait 1");
+        const Rect note = scene->TryGetObject<TutorialView>()->Self().Find("Card")->WorldRect();
+        for (const Handle<OfferIngameWidget>& icon : offers->Self().GetAllInChildren<OfferIngameWidget>()) {
+            for (const Handle<Node> part : {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent()})
+                EXPECT_FALSE(note.Overlaps(part->WorldRect())) << "the note covers an offer's icon";
+        }
     }
 }
 
