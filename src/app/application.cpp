@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/localization.h"
 #include "platform/build_settings.h"
 #include "platform/memory.h"
 #include "platform/preferences.h"
@@ -28,6 +29,8 @@ Application::Application(LaunchOptions options)
                                                            : _options.AssetFolder);
     Engine::Random::Seed(_options.Seed ? *_options.Seed : std::random_device()());
     Engine::Screen::SetWindowSize(_options.Width, _options.Height);
+    // The menu's tabs size themselves by their captions in every language once the game has loaded.
+    Engine::Localization::ReadAllAside();
 }
 
 void Application::EngineRun::Shutdown() {

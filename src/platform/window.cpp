@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/workers.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "platform/desktop.h"
@@ -91,6 +92,8 @@ Window::~Window() {
 }
 
 Window::Opening::Opening(Kind kind, int width, int height, std::function<void()> prepare) : _kind(kind) {
+    // Before the driver loads beside, which would hold them up.
+    Engine::Workers::Start();
     try {
         StartVideo(kind);
     } catch (...) {

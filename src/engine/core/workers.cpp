@@ -50,12 +50,20 @@ private:
     std::deque<std::function<void()>> _waiting;
 };
 
-}  // namespace
-
-void Post(std::function<void()> job) {
+Pool& ThePool() {
     // Kept to the end of the process, since its threads are.
     static Pool* const pool = new Pool();  // NOLINT(cppcoreguidelines-owning-memory)
-    pool->Post(std::move(job));
+    return *pool;
+}
+
+}  // namespace
+
+void Start() {
+    ThePool();
+}
+
+void Post(std::function<void()> job) {
+    ThePool().Post(std::move(job));
 }
 
 }  // namespace Engine::Workers

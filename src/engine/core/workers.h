@@ -9,6 +9,10 @@
 /// out a row of jobs pays for no thread of its own.
 namespace Engine::Workers {
 
+/// Starts the threads now, if they are not running yet. Making a thread waits while another thread of the process
+/// maps memory, as one that loads a graphics driver does for long: start them before such a thread.
+void Start();
+
 /// Queues the job. A copy of the process made by `fork`, which has none of the threads, runs it at once.
 void Post(std::function<void()> job);
 

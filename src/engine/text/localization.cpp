@@ -1,5 +1,6 @@
 #include "engine/text/localization.h"
 
+#include <future>
 #include <map>
 #include <unordered_map>
 
@@ -7,6 +8,7 @@
 #include "engine/core/json.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
+#include "engine/core/workers.h"
 #include "engine/text/plurals.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
@@ -29,6 +31,8 @@ using Table = std::unordered_map<std::string, std::string>;
 
 struct LocalizationState {
     std::map<std::string, Table> Tables;
+    /// Tables being read on other threads.
+    std::map<std::string, std::future<Table>> Coming;
     std::string Code;
     int Revision = 1;
     Event<> LanguageChanged;
@@ -54,13 +58,24 @@ List<std::string> Codes() {
     return codes;
 }
 
+Table Parse(const std::string& json) {
+    Table table;
+    const JsonDocument document(json);
+    document.Root().ForEachMember(
+        [&](const std::string& term, const JsonReader& text) { table[term] = text.String(); });
+    return table;
+}
+
 Table& TableOf(const std::string& code) {
     const auto [entry, isNew] = State->Tables.try_emplace(code);
     Table& table = entry->second;
-    if (const std::string key = std::string(KeyPrefix) + code; isNew && AssetFiles::Has(key)) {
-        const JsonDocument document(AssetFiles::Read(key));
-        document.Root().ForEachMember(
-            [&](const std::string& term, const JsonReader& text) { table[term] = text.String(); });
+    if (!isNew) return table;
+    if (const auto coming = State->Coming.find(code); coming != State->Coming.end()) {
+        std::future<Table> read = std::move(coming->second);
+        State->Coming.erase(coming);
+        table = read.get();
+    } else if (const std::string key = std::string(KeyPrefix) + code; AssetFiles::Has(key)) {
+        table = Parse(AssetFiles::Read(key));
     }
     return table;
 }
@@ -147,6 +162,14 @@ void SetLanguage(std::string_view language) {
     State->Code = code;
     Platform::Preferences::SetString(PreferenceKey, code);
     AnnounceChange();
+}
+
+void ReadAllAside() {
+    for (const std::string& key : AssetFiles::KeysWithLabel("Language")) {
+        const std::string code = key.substr(KeyPrefix.size());
+        if (State->Tables.contains(code) || State->Coming.contains(code)) continue;
+        State->Coming.emplace(code, Workers::Run([read = AssetFiles::ReadLater(key)] { return Parse(read()); }));
+    }
 }
 
 void AddTerms(std::string_view languageCode, const Parameters& terms) {

@@ -37,6 +37,9 @@ std::string CurrentLanguageCode();
 /// Remembered for the next start. An unknown or the current language changes nothing.
 void SetLanguage(std::string_view language);
 
+/// Starts reading every language's table on other threads, for a start that will soon ask for them all.
+void ReadAllAside();
+
 /// Adds terms to a language, or replaces them, and has every text translated again.
 void AddTerms(std::string_view languageCode, const Parameters& terms);
 

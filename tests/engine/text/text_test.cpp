@@ -82,6 +82,18 @@ TEST_F(TextTest, TheInspectorTellsALabelThatIsCutOrTooSmallInAnyLanguage) {
     EXPECT_THAT(Inspector::CrampedLabels(10), testing::SizeIs(1)) << "only the cut one, when less is readable";
 }
 
+// The game starts by reading every language's table on other threads; a table so read says what it says when it is
+// read on demand, and takes added terms as well.
+TEST_F(TextTest, ATableReadAsideSaysWhatItSaysWhenReadOnDemand) {
+    const std::string onDemand = Localization::TranslateInto("splash.loading", "German");
+    Loop::Shutdown();
+    Localization::ReadAllAside();
+    Localization::AddTerms("de", {{"t.more", "Mehr"}});
+    EXPECT_EQ(Localization::TranslateInto("splash.loading", "German"), onDemand);
+    EXPECT_EQ(Localization::TranslateInto("t.more", "German"), "Mehr");
+    EXPECT_THAT(onDemand, testing::HasSubstr("geladen"));
+}
+
 TEST_F(TextTest, ParametersPickThePluralForm) {
     Localization::AddTerms("en", {{"t.n.one", "{n} level"}, {"t.n.other", "{n} levels"}});
     Localization::AddTerms("pl", {{"t.n.one", "{n} poziom"}, {"t.n.few", "{n} poziomy"}, {"t.n.many", "{n} poziomów"}});
