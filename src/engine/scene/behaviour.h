@@ -17,6 +17,8 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const { return _running; }
+    /// Whether this is a part of an interface, which a canvas walks through without a cast for every behaviour.
+    bool IsUiPart() const { return _isUiPart; }
     /// Removes this behaviour alone. `Self().Destroy()` removes the whole object.
     void Destroy();
 
@@ -27,6 +29,8 @@ public:
     static void LateUpdateAll();
 
 protected:
+    /// Only for the interface's building block.
+    void MarkAsUiPart() { _isUiPart = true; }
     /// Once, when the node is first active. Children wake before their parents.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -62,6 +66,7 @@ private:
     bool _started = false;
     bool _running = false;
     bool _dying = false;
+    bool _isUiPart = false;
 };
 
 }  // namespace Engine

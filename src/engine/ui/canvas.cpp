@@ -32,9 +32,8 @@ void DrawTree(const Node& node, DrawList& list, float alpha) {
     const std::size_t first = taken.First;
     const CanvasGroup* group = nullptr;
     for (Behaviour* behaviour : node.Behaviours()) {
-        if (!behaviour->Enabled()) continue;
-        UiBehaviour* part = dynamic_cast<UiBehaviour*>(behaviour);
-        if (!part) continue;
+        if (!behaviour->Enabled() || !behaviour->IsUiPart()) continue;
+        auto* part = static_cast<UiBehaviour*>(behaviour);
         if (!group) group = dynamic_cast<const CanvasGroup*>(part);
         drawnParts.push_back(part);
     }

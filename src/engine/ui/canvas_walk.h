@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -12,6 +14,10 @@ template <class T, class Visit>
 void ForEach(const Node& node, Visit visit) {
     for (Behaviour* behaviour : node.Behaviours()) {
         if (!behaviour->Enabled()) continue;
+        // Most of a view's behaviours are not parts of the interface, and a cast that fails is slow.
+        if constexpr (std::is_base_of_v<UiBehaviour, T>) {
+            if (!behaviour->IsUiPart()) continue;
+        }
         if (T* match = dynamic_cast<T*>(behaviour)) visit(*match);
     }
 }

@@ -18,6 +18,8 @@ constexpr int IndexOf(Axis axis) {
 /// Points are in the node's own space.
 class UiBehaviour : public Behaviour {
 public:
+    UiBehaviour() { MarkAsUiPart(); }
+
     /// `alpha` is what the canvas groups above leave of it.
     virtual void Draw(DrawList&, float /*alpha*/) {}
     virtual void BeforeChildren(DrawList&) {}
