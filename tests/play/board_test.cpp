@@ -487,6 +487,21 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             const Vector2 high = camera.WorldToScreenPoint({columns - 0.5f, rows - 0.5f});
             return std::array{low.x, high.x, low.y, high.y};
         };
+        // The row comes in over the board framed before it, which glides to make room: whole below it where it fits,
+        // else cut alike under the row and the boosters.
+        Do("wait 1");
+        {
+            const float band = offers.ScreenBandFoot();
+            const float bottom = clearFrom("BottomEdge", true);
+            const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+            const auto [left, right, low, high] = edges(8, 11);
+            if (11.4f <= (band - bottom) / cell) {
+                EXPECT_LE(high, band + 0.5f) << "the board makes room for the row that came in";
+                EXPECT_GE(low, bottom - 0.5f);
+            } else {
+                EXPECT_NEAR(high - band, bottom - low, 0.1f * cell) << "the board makes room for the row that came in";
+            }
+        }
         for (const auto [columns, rows] : {std::pair{8, 11}, std::pair{11, 15}, std::pair{12, 15}, std::pair{15, 15}}) {
             SCOPED_TRACE(testing::Message() << columns << "x" << rows);
             fitZoom(columns);

@@ -275,6 +275,8 @@ TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersAboveTheBoar
         Start->GameplayType = LevelGameplayType::TimerMode;
         Model().LevelProgress.Remove(Start->LevelId);
         Play(rows);
+        // The icons of the offers that a timed level sets running come in, and the view makes room for them.
+        Do("wait 3");
         Use(GlobalHint);
         Do("wait 1.5");
         // Its view is the picture's height less the bars', which cuts the board's ends: alike under the offers' row

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -19,6 +21,11 @@ public:
     // The fractions of the screen's height that the bars cover, the row of offer icons below the top ones included.
     float SafeAreaTop = 0;
     float SafeAreaBottom = 0;
+    // Those that the board was last framed between. When the bars change under a board in play, as when an offer's
+    // icons come in, the view glides to where it frames the board between the new ones.
+    float FramedSafeAreaTop = 0;
+    float FramedSafeAreaBottom = 0;
+    std::optional<Vector2> FrameGlide;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
     // In world units: what the camera sees between the bars, and the padded play area.

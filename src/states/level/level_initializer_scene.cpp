@@ -109,6 +109,9 @@ void LevelInitializer::SetUpBars() {
 
 void LevelInitializer::SetUpCamera(const LevelData& data) {
     CameraRules::UpdateSafeAreas(_variables, _scene);
+    _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
+    _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
+    _variables.FrameGlide.reset();
     const float size = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
                                             : std::max(data.Width, data.Height) * OverviewSizePerCell;
     const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};

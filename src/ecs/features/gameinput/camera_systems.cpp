@@ -5,6 +5,7 @@
 #include "ecs/level_context.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "foundation/utils/camera_utils.h"
@@ -13,6 +14,7 @@
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/level/merge_state_machine.h"
 #include "states/level/zoom_state.h"
+#include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -59,6 +61,50 @@ REGISTER_SERVICE(StoreCameraPositionSystem);
 
 void UpdateCameraOffsetsSystem::Execute() {
     CameraRules::UpdateSafeAreas(_variables, _scene);
+    if (!_variables.CameraView) return;
+    // While the game or the player moves the camera, that move has the view, and a glide already on its way stops; a
+    // change of the bars meanwhile waits for it to end, as the game's own moves take the bars as they stood when the
+    // move began.
+    const bool free = _input.isInputAvailable() && !_input.hasCurrentTouchPosition() && !_input.hasZoomDelta() &&
+                      !_input.isHintBoosterIsAnimating() && !_input.isGlobalHintBoosterAnimating() &&
+                      !_tutorials.HasActiveSteps() && !_level.isLevelOver();
+    if (!free) {
+        _variables.FrameGlide.reset();
+        return;
+    }
+    Node& camera = _variables.CameraView->PictureCameraTransform();
+    // The bars' edges, measured on the screen, wander by a pixel or so as the bars settle after a move; a row of icons
+    // or the banner is far more.
+    constexpr float Unchanged = 0.005f;
+    const bool moved = std::abs(_variables.SafeAreaTop - _variables.FramedSafeAreaTop) > Unchanged ||
+                       std::abs(_variables.SafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
+    if (moved) {
+        // What stood in the middle between the old bars stays there between the new ones, as far as the board allows;
+        // a board that stood whole between them keeps to its middle, and is cut alike at both ends if it must be.
+        const float size = _variables.CameraView->CameraSize();
+        const float low = camera.Position().y - size * (1 - 2 * _variables.FramedSafeAreaBottom);
+        const float high = camera.Position().y + size * (1 - 2 * _variables.FramedSafeAreaTop);
+        const Rect board =
+            Rect::Between(Vector2(_variables.PlayAreaMin) - 0.5f, Vector2(_variables.PlayAreaMax) - 0.5f);
+        constexpr float Slack = 0.05f;
+        const bool whole = board.Min.y >= low - Slack && board.Max().y <= high + Slack;
+        const Vector2 middle(camera.Position().x, whole ? board.Center().y : (low + high) / 2);
+        const Vector2 target = CameraExtensions::FrameOnBoard(_variables, size, middle);
+        _variables.FrameGlide = Vector2(camera.Position().x, target.y);
+        _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
+        _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
+    }
+    if (!_variables.FrameGlide) return;
+    constexpr float Pace = 8;
+    constexpr float Close = 0.01f;
+    const Vector2 target = *_variables.FrameGlide;
+    const Vector2 way = target - camera.Position();
+    if (Length(way) <= Close) {
+        camera.SetPosition(target);
+        _variables.FrameGlide.reset();
+    } else {
+        camera.SetPosition(camera.Position() + way * std::min(1.0f, Time::DeltaTime() * Pace));
+    }
 }
 
 void CalculateInputRectsSystem::Execute() {

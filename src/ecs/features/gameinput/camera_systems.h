@@ -13,12 +13,15 @@ class MergeStateMachine;
 class SceneObjectContainer;
 class TutorialController;
 
-/// Keeps track of how much of the screen the bars cover.
+/// Keeps track of how much of the screen the bars cover, and keeps the board framed between them as they change.
 class UpdateCameraOffsetsSystem : public Service, public System {
     void Execute() override;
 
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
+    InputContext& _input = Inject();
+    LevelContext& _level = Inject();
+    TutorialController& _tutorials = Inject();
 };
 
 /// Keeps what the camera sees, and what it may see, up to date.
