@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -149,14 +150,18 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
-    const Color& color = corners[0].Color;
-    const bool oneColor = corners[1].Color == color && corners[2].Color == color && corners[3].Color == color;
-    const std::array packed = Pack(color);
+    // Colours of the same bits pack alike; comparing bits is cheaper than comparing numbers.
+    const auto sameBits = [&corners](std::size_t corner) {
+        return std::memcmp(&corners[corner].Color, &corners[0].Color, sizeof(Color)) == 0;
+    };
+    const bool oneColor = sameBits(1) && sameBits(2) && sameBits(3);
+    const std::array packed = Pack(corners[0].Color);
+    const bool spread = SpreadsOverBounds();
     for (std::size_t corner = 0; corner < 4; ++corner) {
         Vertex& vertex = quad[corner];
         vertex.Position = onScreen[corner];
         vertex.Uv = corners[corner].Uv;
-        vertex.Detail = PlaceInBounds(corners[corner].Position);
+        vertex.Detail = spread ? PlaceInBounds(corners[corner].Position) : Vector2(0.5f);
         vertex.Color = oneColor ? packed : Pack(corners[corner].Color);
         vertex.TextureSlot = slot;
         vertex.IsGlyph = 0;
@@ -357,10 +362,13 @@ void DrawList::NoteDetail(std::uint8_t slot, float texelsPerPixel) {
     fewest = std::min(fewest, texelsPerPixel);
 }
 
+bool DrawList::SpreadsOverBounds() const {
+    return IsEffect(_effect.Shader) && _bounds.Size.x != 0 && _bounds.Size.y != 0;
+}
+
 Vector2 DrawList::PlaceInBounds(Vector2 position) const {
-    const Vector2 size = _bounds.Size;
-    if (!IsEffect(_effect.Shader) || size.x == 0 || size.y == 0) return {0.5f, 0.5f};
-    return (position - _bounds.Min) / size;
+    if (!SpreadsOverBounds()) return {0.5f, 0.5f};
+    return (position - _bounds.Min) / _bounds.Size;
 }
 
 // Colours are premultiplied, so light that adds is just colour that covers nothing.
@@ -380,8 +388,9 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     if (texelsPerPixel != Unseen) NoteDetail(slot, texelsPerPixel);
     const std::array packed = Pack(color);
-    const Vector2 low = PlaceInBounds(area.Min);
-    const Vector2 high = PlaceInBounds(area.Max());
+    const bool spread = SpreadsOverBounds();
+    const Vector2 low = spread ? PlaceInBounds(area.Min) : Vector2(0.5f);
+    const Vector2 high = spread ? PlaceInBounds(area.Max()) : Vector2(0.5f);
     const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
     const Vector2 places[] = {low, {high.x, low.y}, high, {low.x, high.y}};

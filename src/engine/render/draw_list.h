@@ -168,6 +168,8 @@ private:
     template <class TexelsPerPixel>
     bool Cull(const Texture* texture, const std::array<Vector2, 4>& corners, const TexelsPerPixel& texelsPerPixel);
     void NoteDetail(std::uint8_t slot, float texelsPerPixel);
+    /// Whether an effect spreads over bounds of its own, and so each vertex has its place in them.
+    bool SpreadsOverBounds() const;
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
