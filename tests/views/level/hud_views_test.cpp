@@ -274,6 +274,8 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandInA
         for (const Handle<OfferIngameWidget>& icon : icons) {
             EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
             EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
+            const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
+            EXPECT_GE(std::min(touched.x, touched.y), Theme::TouchSize - 0.01f) << "a finger's room to tap it";
             for (const Handle<Node> part :
                  {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent(), icon->DiscountGo}) {
                 const Rect place = part->WorldRect();

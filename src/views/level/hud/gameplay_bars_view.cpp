@@ -44,7 +44,8 @@ void GameplayBarsView::Build() {
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
     // Small, in a row below the bars, in line with the way out, on a band of their ground: the board starts below
     // them on every window and kind of level, and passes under them as it does under the bars.
-    constexpr float OfferScale = 0.7f;
+    // As small as a finger still taps them by.
+    constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
     OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
     SetTopGround(nullptr, HudMetrics::TopGround);
 }
