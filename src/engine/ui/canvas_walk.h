@@ -18,7 +18,11 @@ void ForEach(const Node& node, Visit visit) {
         if constexpr (std::is_base_of_v<UiBehaviour, T>) {
             if (!behaviour->IsUiPart()) continue;
         }
-        if (T* match = dynamic_cast<T*>(behaviour)) visit(*match);
+        if constexpr (std::is_same_v<std::remove_const_t<T>, UiBehaviour>) {
+            visit(*static_cast<T*>(behaviour));
+        } else if (T* match = dynamic_cast<T*>(behaviour)) {
+            visit(*match);
+        }
     }
 }
 

@@ -20,8 +20,8 @@ bool Stretches(const Node& node, int axis) {
 float PreferredOf(const Node& node, Axis axis) {
     float length = 0;
     for (const Behaviour* behaviour : node.Behaviours()) {
-        if (const auto* part = dynamic_cast<const UiBehaviour*>(behaviour))
-            length = std::max(length, part->Preferred(axis));
+        if (behaviour->IsUiPart())
+            length = std::max(length, static_cast<const UiBehaviour*>(behaviour)->Preferred(axis));
     }
     return length;
 }
