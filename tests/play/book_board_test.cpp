@@ -395,10 +395,13 @@ TEST_P(BookPageTest, IsResumedExactlyWhenLeftInMidFlight) {
         board["gold"] = Progress().CollectedGold;
         return board;
     };
+    // The board settles into its frame once the offers' icons have come in, on a fresh open as on a resumed one.
+    Do("wait 2");
     Do("solve 5");
     const Json before = snapshot();
     Reenter();
     EXPECT_EQ(Level().LevelStartType(), "continue");
+    Do("wait 2");
     EXPECT_EQ(snapshot(), before);
     Do("solve");
     Do("wait 3");
