@@ -66,7 +66,8 @@ TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
 }
 
 // A first stage of four levels leaves the way on in sight on the list's first screen, clear of where the list fades
-// out, however short the window; the line that says how to play stands above the list.
+// out, however short the window; the line that says how to play stands above the list. Scrolled to its end, the list
+// shows the whole lock above its fade.
 TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<CommonKeysEventMainView>(root);
@@ -81,10 +82,13 @@ TEST_F(CommonKeysViewsTest, TheLocksButtonShowsBelowAFirstStageOfFourOnEveryWind
 
         const Rect view = window->Self().GetInChildren<ScrollRect>()->Self().WorldRect();
         const float unit = root->WorldRect().Height() / root->Height();
-        EXPECT_GE(lock.ButtonRect->WorldRect().Min.y, view.Min.y + CommonKeysEventMainView::ListFade * unit);
+        EXPECT_GE(lock.ButtonRect->WorldRect().Min.y, view.Min.y + CommonKeysEventMainView::ListFootFade * unit);
         const Handle<Label> hint = window->Self().Find("Hint")->GetInChildren<Label>();
         EXPECT_EQ(hint->Text(), Localization::Translate("keys_event.hint"));
         EXPECT_GE(hint->Self().WorldRect().Min.y, view.Max().y - 0.5f);
+        window->SetScrollPosition(1e6f);
+        Loop::Frame();
+        EXPECT_GE(lock.Self().WorldRect().Min.y, view.Min.y + CommonKeysEventMainView::ListFootFade * unit - 0.5f);
         for (const auto& item : window->Clear()) ObjectPool::Recycle(item->Self());
         lock.Self().Destroy();
         window->Self().Destroy();

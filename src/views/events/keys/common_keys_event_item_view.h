@@ -9,7 +9,7 @@ class KeySlotsView;
 /// A level's card in the keys event: larger, and with the level's keys along its foot.
 class CommonKeysEventItemView : public CommonEventGalleryItemView {
 public:
-    static constexpr float Side = 450;
+    static constexpr float Side = 430;
 
     void Build();
 

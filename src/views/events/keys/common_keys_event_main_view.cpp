@@ -29,10 +29,11 @@ void CommonKeysEventMainView::Build() {
     Kit::Paragraph(Kit::Group(sheet, "Hint").FillWidth(Theme::Margin).Height(HintHeight).Top(0), "keys_event.hint")
         .Fill()
         .TextAligned(TextAlign::Center);
-    const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, 0));
+    const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "List").Fill().FillHeight(HintHeight, ListFootGap));
     _scroll = scroll;
-    // The list runs on under the menu's bar: it fades out there rather than being cut off.
-    Kit::EdgeFades(scroll, _sheet, ListFade, ListFade);
+    // The lock below the cards is taller than the room a first screen leaves it: the list fades out well clear of the
+    // menu's bar, so that what it holds further down reads as the list's own, not as lying under the bar.
+    Kit::EdgeFades(scroll, _sheet, ListFade, ListFootFade);
     const auto keys = Kit::BareButton(_header, "Keys").Size(270, 120).Right(Theme::Margin).Bottom(30);
     _keysButton = keys;
     _keysButton->OnClick.Connect(this, &CommonKeysEventMainView::ScrollToEnd);
@@ -83,7 +84,8 @@ void CommonKeysEventMainView::Append(KeyLockView& lock) {
     const float top = _scroll->Content->Height();
     lock.Self().SetParent(_scroll->Content);
     lock.Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({0, -top - KeyLockView::Height / 2});
-    _scroll->Content->SetHeight(top + KeyLockView::Height + Spacing);
+    // Scrolled to its end, the list shows the whole lock above its fade.
+    _scroll->Content->SetHeight(top + KeyLockView::Height + ListFootFade);
 }
 
 List<Handle<CommonKeysEventItemView>> CommonKeysEventMainView::Clear() {

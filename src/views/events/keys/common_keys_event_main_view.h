@@ -10,8 +10,11 @@ class KeyLockView;
 /// The keys event's window: the key counter, and a list of levels in two columns that ends in a lock or the chest.
 class CommonKeysEventMainView : public EventMainView {
 public:
-    /// How far the list fades out at its ends.
+    /// How far the list fades out under the line that says how to play.
     static constexpr float ListFade = 40;
+    /// How far it fades out at its foot, which ends this far clear of the menu's bar.
+    static constexpr float ListFootFade = 90;
+    static constexpr float ListFootGap = 20;
 
     void Build();
 

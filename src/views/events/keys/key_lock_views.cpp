@@ -9,13 +9,14 @@
 namespace Code {
 namespace {
 
-constexpr Vector2 LockDefaultPos{0, 275};
+constexpr Vector2 LockDefaultPos{0, 285};
 constexpr Vector2 LockLeftPos{-50, 360};
 constexpr Vector2 LockTopPos{30, 390};
 constexpr Vector2 LockRightPos{190, 400};
 constexpr Vector2 LockBottomPos{240, -250};
-constexpr float LockButtonY = 120;
+constexpr float LockButtonY = 140;
 constexpr float LockGiftY = -175;
+constexpr float LockSize = 130;
 constexpr float ChestButtonY = 120;
 constexpr float ChestY = -120;
 
@@ -38,7 +39,7 @@ void KeyLockView::BuildLock(const Sprite& prize, float prizeSize, float opacity)
     _prize = Kit::Icon(gift, prize, prizeSize);
     gift->OnClick.Connect(this, OnGiftClick);
 
-    LockRect = Kit::Icon(this, "emoji/locked", 150).At(LockDefaultPos.x, LockDefaultPos.y);
+    LockRect = Kit::Icon(this, "emoji/locked", LockSize).At(LockDefaultPos.x, LockDefaultPos.y);
     _button = Kit::TextButton(this, "Unlock").Size(600, 160).Bottom(36).Pivot(0.5f, 0.5f);
     _button->OnClick.Connect(this, OnClick);
     ButtonRect = _button->Self();
@@ -113,7 +114,7 @@ void CommonKeyChestView::Build() {
     ButtonRect->SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, ChestButtonY});
     GiftRect->SetAnchoredPosition({0, ChestY});
     GiftInfo->Self().SetAnchoredPosition({0, ChestY + 140});
-    LockRect->SetAnchoredPosition({130, ChestY - 75}).SetLocalScale(0.75f);
+    LockRect->SetAnchoredPosition({130, ChestY - 75}).SetLocalScale(0.85f);
 }
 
 Sprite CommonKeyChestView::ChestSprite() const {
