@@ -12,9 +12,14 @@ namespace {
 
 constexpr Material Plain;
 
-const Texture* OrWhite(const Texture* texture) {
+const Texture* White() {
     static const Texture* const white = Sprite::White().Texture().get();
-    return texture ? texture : white;
+    return white;
+}
+
+// Almost every quad has a texture of its own: the white one is only looked up for the others.
+const Texture* OrWhite(const Texture* texture) {
+    return texture ? texture : White();
 }
 
 bool IsEffect(Shader shader) {
@@ -107,10 +112,6 @@ void DrawList::CloseWhatIsOpen() {
     _stencil = {};
     _maskDepth = 0;
     _stateChanged = true;
-}
-
-void DrawList::SetTransform(const Affine& localToWorld) {
-    _toScreen = _view * localToWorld;
 }
 
 void DrawList::SetMaterial(const Material& material, const Rect& bounds) {

@@ -85,7 +85,7 @@ public:
 
     /// Shapes are given in local units; the transform takes them to the world and the view on to screen pixels.
     void SetView(const Affine& worldToScreen) { _view = _toScreen = worldToScreen; }
-    void SetTransform(const Affine& localToWorld);
+    void SetTransform(const Affine& localToWorld) { _toScreen = _view * localToWorld; }
     /// `bounds` is the local rectangle that an effect spreads over.
     void SetMaterial(const Material& material, const Rect& bounds = {});
 
