@@ -40,11 +40,13 @@
 #include "ui/windows/containers.h"
 #include "views/events/event_info_view.h"
 #include "views/events/lines/lines_event_main_view.h"
+#include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hud_metrics.h"
 #include "views/level/lose/game_lost_view.h"
+#include "views/level/win/gameplay_win_view.h"
 
 using namespace Code;
 
@@ -208,6 +210,42 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
         for (const Handle<OfferIngameWidget>& icon : offers->Self().GetAllInChildren<OfferIngameWidget>()) {
             for (const Handle<Node> part : {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent()})
                 EXPECT_FALSE(note.Overlaps(part->WorldRect())) << "the note covers an offer's icon";
+        }
+    }
+}
+
+// The won picture is framed as it is drawn, what of it reaches past the board included: all of it stands clear of the
+// offers' icons beside it, on a narrow window and on a wide one, for the trail's first two levels (a yo-yo's string
+// hangs beside its disc).
+TEST_F(LinesEventTest, TheWonPictureKeepsClearOfTheWidgetsBesideIt) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(60, Friday);
+        DismissPopups();
+        if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+        for (int level = 1; level <= 2; ++level) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", level " << level);
+            EnterLevel();
+            Do("solve");
+            Do("await WinScreenButtonsView/Claim 20");
+            Do("wait 1");
+            const Camera& camera = Board()->MetaCameraView->PictureCamera();
+            const Rect drawn = Board()->BgImage->DrawnRect();
+            const Rect shown =
+                Rect::Between(camera.WorldToScreenPoint(drawn.Min), camera.WorldToScreenPoint(drawn.Max()));
+            const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+            const auto widgets = win->WinScreenOffersParent->Self().GetAllInChildren<OfferIngameWidget>();
+            ASSERT_FALSE(widgets.IsEmpty());
+            for (const Handle<OfferIngameWidget>& widget : widgets) {
+                const Node& icon = widget->Button->Self();
+                const Rect place = Rect::Between(ScreenSpace::FromLocal(icon, icon.LocalRect().Min),
+                                                 ScreenSpace::FromLocal(icon, icon.LocalRect().Max()));
+                EXPECT_FALSE(place.Overlaps(shown)) << "the picture runs under an offer's icon";
+            }
+            Press("WinScreenButtonsView/Claim", 30);
+            Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 15);
+            Do("wait 3");
         }
     }
 }
