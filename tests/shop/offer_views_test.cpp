@@ -122,5 +122,33 @@ TEST_F(OfferViewsTest, ThePopupsDiscountStaysOnItAndAGreyPriceSaysWhy) {
     EXPECT_EQ(badges, 1);
 }
 
+// On the gallery's card and the lose screen's, a grey price says why in a short line of the card's own, which keeps
+// off the button and inside the card.
+TEST_F(OfferViewsTest, TheCardsGreyPriceSaysWhyInsideTheCard) {
+    for (const char* name : {"StarterPackCardView", "StarterPackLivesLostView"}) {
+        SCOPED_TRACE(name);
+        OfferView& offer = Template<OfferView>(name).Instantiate(Root);
+        offer.Self().SetActive(true);
+        const std::string note = Localization::Translate("offers.short_of_coins");
+        offer.ShowPayable(false);
+        Loop::Frame();
+        Layout::Refresh(offer.Self());
+        EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), note), 1);
+        Handle<Label> line;
+        for (const Handle<Label>& label : offer.Self().GetAllInChildren<Label>()) {
+            if (label->Text() == note) line = label;
+        }
+        ASSERT_TRUE(line);
+        const Rect place = line->Self().WorldRect();
+        const Rect card = offer.Self().Find("Card")->WorldRect();
+        EXPECT_TRUE(card.Contains(place.Min) && card.Contains(place.Max())) << "the line leaves the card";
+        EXPECT_FALSE(place.Overlaps(offer.Self().Find("Buy")->WorldRect()));
+        offer.ShowPayable(true);
+        Loop::Frame();
+        EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), note), 0);
+        offer.Self().Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace Code

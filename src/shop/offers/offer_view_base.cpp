@@ -140,6 +140,13 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).At(0, 0);
         _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).FillWidth().Bottom(0);
         if (use == OfferViewType::LivesLost) _bubbleView = Kit::View<NoHeartsBubbleOfferView>(frame).Top(36).Right(36);
+        // A grey price says why it is grey, in a short line under the goods, since a tap on it does nothing more.
+        _shortText = Kit::Text(frame, "offers.short_of_coins", Theme::Small.In(Theme::White))
+                         .Size(_goodsWidth, 44)
+                         .Right(30)
+                         .Bottom(6)
+                         .TextAligned(TextAlign::Center)
+                         .Hidden();
     }
 }
 
