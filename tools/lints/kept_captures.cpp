@@ -6,6 +6,8 @@
 #include <vector>
 
 struct Owner {};
+template <class T>
+struct Promise;
 template <class... Args>
 using Action = std::function<void(Args...)>;
 
@@ -31,11 +33,17 @@ struct Screen {
     void Taps();
     void Tap() { ++_taps; }
     Action<> Later();
+    Promise<Action<>> Sooner();
 };
 
 Action<> Screen::Later() {
     int taps = 0;
     return [&taps] { ++taps; };  // refused
+}
+
+Promise<Action<>> Screen::Sooner() {
+    int taps = 0;
+    co_return [&taps] { ++taps; };  // refused
 }
 
 void Screen::Taps() {
@@ -55,6 +63,7 @@ void Screen::Taps() {
     _later = [&] { ++taps; };                     // refused
     const Action<> action = [&taps] { ++taps; };  // refused
     const Action<> braced{[&] { ++taps; }};       // refused
+    const Action<> made([&] { ++taps; });         // refused
     // Named first and passed on, as it is or moved, or kept.
     const auto count = [&] { ++taps; };  // refused
     _button->Connect(Owner(), count);
