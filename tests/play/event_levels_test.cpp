@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "content/configs/common_keys_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/game_difficulty_config.h"
 #include "content/configs/piggy_bank_config.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
@@ -314,9 +317,14 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     DismissPopups();
     Press("LevelCard");
     Do("wait 3");
+    // The keys event keeps its own settings for what an offer gives back; the offer on the lose screen says as much.
+    ConfigsProvider& configs = *Container::Current()->Resolve<ConfigsProvider>();
+    configs.GameDifficultyConfig->NoHeartsOfferHeartRestore = HeartRestoreType::AllHearts;
+    configs.CommonKeysConfig->NoHeartsOfferHeartRestore = HeartRestoreType::OneHeart;
     EXPECT_EQ(LoseTheLevel(), "NoKeysState");
     EXPECT_TRUE(Shows("NoKeysView"));
     EXPECT_FALSE(Shows("NoHeartsView"));
+    EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, 1);
     ExpectTheBarShowsTheLivesRunOut();
     Do("ads reward");
     Press("NoKeysView/Ad");
@@ -342,6 +350,8 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_EQ(LoseTheLevel(), "NoEnergyState");
     EXPECT_TRUE(Shows("NoEnergyView"));
     EXPECT_EQ(travel->GetEnergy().first, 0);
+    EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, maxEnergy)
+        << "an offer gives back all of the journey's energy";
     ExpectTheBarShowsTheLivesRunOut();
 
     // An advert buys the journey's energy back, and play goes on with it.

@@ -69,6 +69,12 @@ void HeartRestorer::NoHeartsOfferRestoreAndReturnToGameplay() {
     RestoreHeartsAndReturnToGameplay(OfferRestoreType(), RestoreHeartType::Offer, 1);
 }
 
+int HeartRestorer::OfferRestoreAmount() const {
+    const HeartRestoreType restoreType = OfferRestoreType();
+    const bool isEnergy = !_restoreOverride && EcsExtensions::IsEventEnergy(_level);
+    return isEnergy ? GetEnergyRestoreAmount(restoreType) : GetRestoreAmount(restoreType);
+}
+
 HeartRestoreType HeartRestorer::OfferRestoreType() const {
     const GameDifficultyConfig& difficulty = *_configs.GameDifficultyConfig;
     if (_restoreOverride) return difficulty.NoHeartsOfferHeartRestore;

@@ -35,6 +35,9 @@ public:
 
     int GetRestoreAmount(HeartRestoreType restoreType) const;
     int GetEnergyRestoreAmount(HeartRestoreType restoreType) const;
+    /// What `NoHeartsOfferRestoreAndReturnToGameplay` gives back now: hearts, an event's keys or its energy, each by
+    /// its own settings.
+    int OfferRestoreAmount() const;
     LevelHearts GetLevelHearts(const LevelData& levelData) const;
     int GetLevelTotalHearts(const std::string& levelID) const;
 

@@ -1,7 +1,6 @@
 #include "states/level/lose/game_lost_state.h"
 
 #include "content/configs/configs_provider.h"
-#include "content/configs/game_difficulty_config.h"
 #include "ecs/features/view/timer_mode_systems.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
@@ -25,8 +24,9 @@ REGISTER_SERVICE(GameLostState);
 REGISTER_SERVICE(GameLostStateMachine);
 
 void GameLostState::Enter() {
-    _variables.OfferHeartsRestore =
-        _restorer.GetRestoreAmount(_configs.GameDifficultyConfig->NoHeartsOfferHeartRestore);
+    // What an offer on this screen shows it gives back is what buying it restores: a keys level's keys by the keys
+    // event's settings, an event's energy by the energy's.
+    _variables.OfferHeartsRestore = _restorer.OfferRestoreAmount();
     _playerData.Save(true);
     // An event's level is played on the event's own lives, which the bar shows in place of the hearts.
     const bool onEventLives = EcsExtensions::IsCommonKeysEvent(_level) || EcsExtensions::IsEventEnergy(_level);
