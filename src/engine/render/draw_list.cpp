@@ -233,8 +233,18 @@ std::uint32_t* DrawList::GrowIndices(std::size_t count) {
     return _indices.Take(count);
 }
 
-bool DrawList::IsOutOfSight(const Rect& area) const {
-    return _clips.empty() && IsOutsideClip(CornersOf(area, _toScreen));
+bool DrawList::IsOutOfSight(const Rect& area, ScreenCorners& corners) const {
+    corners = CornersOf(area, _toScreen);
+    return _clips.empty() && IsOutsideClip(corners);
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners) {
+    if (!sprite) {
+        AppendQuad(nullptr, area, {}, color, corners);
+        return;
+    }
+    const SpriteFrame& frame = sprite.Frame();
+    AppendQuad(frame.Texture.get(), area, frame.Uv(), color, corners);
 }
 
 void DrawList::PushClip(const Rect& area) {
@@ -380,9 +390,13 @@ std::array<std::uint8_t, 4> DrawList::Pack(Color color) const {
             ToByte(_additive ? 0 : alpha)};
 }
 
-/// The quad's four vertices, or null when it would not be seen.
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
-    const std::array corners = CornersOf(area, _toScreen);
+    return AppendQuad(texture, area, uv, color, CornersOf(area, _toScreen));
+}
+
+/// The quad's four vertices, or null when it would not be seen.
+DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color,
+                                       const ScreenCorners& corners) {
     if (color.A <= 0 && _stencil.Written == 0) return nullptr;
     const float texelsPerPixel = TexelsPerPixelOf(texture, area, uv, _toScreen);
     if (Cull(texture, corners, [texelsPerPixel] { return texelsPerPixel; })) return nullptr;

@@ -105,10 +105,14 @@ public:
     void AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Material& style, float emSize,
                    float spread);
 
+    /// A local rectangle's corners on the screen, under the present transform.
+    using ScreenCorners = std::array<Vector2, 4>;
     /// Whether a quad over that local rectangle would be left out, outside the screen and any clip: a shape that is
     /// can be skipped before its picture and material are looked up. False inside a clip, where a quad that only
-    /// just misses still has its texture noted as upcoming.
-    bool IsOutOfSight(const Rect& area) const;
+    /// just misses still has its texture noted as upcoming. `corners` are the rectangle's, for `AddSprite` to take
+    /// while the transform stays.
+    bool IsOutOfSight(const Rect& area, ScreenCorners& corners) const;
+    void AddSprite(const Sprite& sprite, const Rect& area, Color color, const ScreenCorners& corners);
 
     /// Keeps what follows inside a local rectangle, which may be rotated.
     void PushClip(const Rect& area);
@@ -173,6 +177,8 @@ private:
     Vector2 PlaceInBounds(Vector2 position) const;
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color,
+                       const ScreenCorners& corners);
     /// The quad that `AppendMesh` would make of the corners, made without its general loops.
     void AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
                        const std::array<Vector2, 4>& onScreen);

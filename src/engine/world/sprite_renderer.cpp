@@ -27,10 +27,11 @@ void SpriteRenderer::DrawShape(DrawList& list) const {
     list.SetTransform(FlipX || FlipY ? placement * Affine{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}} : placement);
     const Rect area = LocalBounds();
     // Most of a large board lies outside the view; its quads would be culled whole.
-    if (DrawMode == SpriteDrawMode::Simple && list.IsOutOfSight(area)) return;
+    DrawList::ScreenCorners corners;
+    if (DrawMode == SpriteDrawMode::Simple && list.IsOutOfSight(area, corners)) return;
     list.SetMaterial(Material, area);
     switch (DrawMode) {
-        case SpriteDrawMode::Simple: return list.AddSprite(Sprite, area, Color);
+        case SpriteDrawMode::Simple: return list.AddSprite(Sprite, area, Color, corners);
         case SpriteDrawMode::Sliced: return list.AddSlicedSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
         case SpriteDrawMode::Tiled: return list.AddTiledSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
     }
