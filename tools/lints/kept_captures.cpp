@@ -18,6 +18,7 @@ struct Button {
     void OnComplete(const Owner& owner, F handler);
     void SetLocked(Action<> opensAt);
     void Run(const Action<>& now);
+    Action<> Done;
 };
 
 Owner Visit();
@@ -64,6 +65,7 @@ void Screen::Taps() {
     const Action<> action = [&taps] { ++taps; };  // refused
     const Action<> braced{[&] { ++taps; }};       // refused
     const Action<> made([&] { ++taps; });         // refused
+    _button->Done = [&taps] { ++taps; };          // refused
     // Named first and passed on, as it is or moved, or kept.
     const auto count = [&] { ++taps; };  // refused
     _button->Connect(Owner(), count);
