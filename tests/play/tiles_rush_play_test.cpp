@@ -9,6 +9,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
@@ -73,6 +74,19 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     Do("wait 2");
     EXPECT_EQ(Model().TileRushIndex, 0);
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
+}
+
+// The road flies a won level's coins with its reward; when another popup takes the gallery's one turn of a visit, the
+// coins fly without it rather than leave the counter behind the balance until the road's turn comes.
+TEST_F(TilesRushPlayTest, ALevelsCoinsReachTheCounterWhenTheRoadsPopupMustWait) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    Do("advance 1");
+    ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
+    Do("wait 3");
+    EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, Json(std::to_string(Model().Coins))), texts.end()) << texts.dump();
 }
 
 TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwnTiles) {

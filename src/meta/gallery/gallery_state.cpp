@@ -58,7 +58,13 @@ void GalleryState::Enter() {
 void GalleryState::FinishEntry() {
     _isEntering = false;
     _enterProvider.Invoke();
-    _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [] { HoldMenu(false); });
+    _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [this] {
+        HoldMenu(false);
+        // The tiles rush flies the level's coins with its reward when its popup has its turn; when another popup had
+        // this visit's turn, they fly now instead of waiting for a later visit with the counter behind the balance.
+        if (_isInState && _galleryView && _coinsAnimation.StoredAmount() > 0)
+            _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
+    });
 }
 
 void GalleryState::Exit() {
@@ -100,7 +106,7 @@ void GalleryState::SetUpCarousel() {
     _galleryView->ResetWidgetsIsShowed();
 }
 
-/// The tiles rush flies them itself, with its reward.
+/// The tiles rush flies them itself, with its reward, if its popup has its turn in this visit.
 void GalleryState::FlyReservedCoins() {
     if (_tilesRush.Resolve<TilesRushController>()->IsTileRewardStateReady()) return;
     _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
