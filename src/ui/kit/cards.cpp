@@ -45,6 +45,13 @@ void RewardIcon::SetLocked(bool isLocked) {
     Lock->SetActive(isLocked);
 }
 
+void RewardIcon::LateUpdate() {
+    // Callers set and hide the amount on its own; the plate follows it.
+    if (!Amount || !AmountPlate) return;
+    const bool shows = Amount->Self().ActiveSelf() && !Amount->Text().empty();
+    if (AmountPlate->ActiveSelf() != shows) AmountPlate->SetActive(shows);
+}
+
 RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip) {
     RaisedShape shape;
     if (lip > 0) shape.Lip = Rounded(box, tone.Lip, radius).FillHeight(lip, 0).Named("Lip");
@@ -168,8 +175,16 @@ Item<ProgressBar> Ring(Box parent, float size, Color color) {
 
 Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount, float size) {
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Size(size);
-    item->Icon = Icon(item, picture).Fill(size * 0.08f).FillHeight(0, size * 0.16f);
-    item->Amount = OutlinedText(item, amount, std::max(34.f, size * 0.3f)).FillWidth().Bottom(-size * 0.04f);
+    // The plate hangs from the foot of the picture and only just covers it, so both the picture and its amount
+    // read whole; its text keeps to the type scale however small the item.
+    const float plateHeight = std::max(Theme::LeastTextSize / 0.6f, size * 0.32f);
+    item->Icon = Icon(item, picture).Fill(size * 0.04f).FillHeight(0, plateHeight * 0.6f);
+    // An ink plate, so the amount stands out on white cards and gradients alike.
+    const Item<Plate> plate =
+        Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight).Bottom(-plateHeight * 0.3f);
+    item->Amount = plate->Caption;
+    item->AmountPlate = plate;
+    if (amount.empty()) plate.Hidden();
     const float lockSize = std::max(48.f, size * 0.3f);
     const auto lock = Circle(item, lockSize, Theme::Muted.Lip).Left().Top().Named("LockBadge").Hidden();
     Icon(lock, "glyph/lock-fill", lockSize * 0.56f, Theme::White);

@@ -27,16 +27,21 @@ public:
     Handle<Label> Caption;
 };
 
-/// A good's picture with its amount across the foot.
+/// A good's picture with its amount on a plate under it, at a size that reads at a glance. The plate shows only
+/// while the amount is shown and has a text.
 class RewardIcon : public UiBehaviour {
 public:
     Handle<Image> Icon;
     Handle<Label> Amount;
+    Handle<Node> AmountPlate;
     /// A small lock on the top left corner, as a locked booster's button wears: what it gives waits until it unlocks.
     Handle<Node> Lock;
 
     void Show(const Sprite& picture, std::string_view amount);
     void SetLocked(bool isLocked);
+
+private:
+    void LateUpdate() override;
 };
 
 /// As wide as its parent and 300 tall. `.AsColumn().Padding(...).HugHeight()` makes it as tall as its contents.

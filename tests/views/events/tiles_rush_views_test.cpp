@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
+#include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
 #include "views/events/tiles_rush/tile_rush_anim_view.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
@@ -128,6 +130,38 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
     EXPECT_FALSE(step->RewardView->Self().ActiveSelf());
     EXPECT_NEAR(check->WorldRect().Center().x, middle, 1);
     EXPECT_FALSE(card->Face->Color == waiting);
+}
+
+// A step's reward reads at a glance: its amount keeps to the type scale, on a plate under the picture rather than
+// across it, and inside the step's card.
+TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
+    const auto step = Kit::View<TilesRushMainItem>(Root);
+    step->Setup(false, false, false, 1);
+    const Rect card = step->Self().Find("Row")->WorldRect();
+    struct Case {
+        RewardType Type;
+        int Amount;
+    };
+    for (const Case& shown : {Case{RewardType::Coins, 100}, Case{RewardType::Booster, 1},
+                              Case{RewardType::InfiniteHearts, 5400}, Case{RewardType::MultiplyGoldenTiles, 900}}) {
+        SCOPED_TRACE(static_cast<int>(shown.Type));
+        CurrencyViewData data;
+        data.RewardType = shown.Type;
+        data.Amount = shown.Amount;
+        step->RewardView->Setup(data);
+        Loop::Run(0.1f);
+        Layout::Refresh(*Root);
+        Handle<Label> amount;
+        for (const Handle<Label>& label : step->RewardView->Self().GetAllInChildren<Label>())
+            if (label->Self().ActiveInHierarchy() && !label->Text().empty()) amount = label;
+        ASSERT_TRUE(amount);
+        const Handle<Image> icon = step->RewardView->Self().Find("Currency")->GetInChildren<Image>();
+        ASSERT_TRUE(icon);
+        const Rect text = amount->Self().WorldRect();
+        EXPECT_LT(text.Max().y, icon->Self().WorldRect().Center().y) << "the amount covers its picture";
+        EXPECT_GE(text.Min.y, card.Min.y);
+        EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
+    }
 }
 
 // The counted-tiles window's line speaks of what it shows: the tiles alone, or the tiles and the level's coins.

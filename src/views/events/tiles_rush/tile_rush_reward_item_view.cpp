@@ -23,8 +23,9 @@ void TileRushRewardItemView::Build(float size) {
     _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
     _currencyGo = currency;
-    _icon = Kit::Icon(currency, {}, size * 0.8f).AtY(size * 0.08f);
-    _amountText = Kit::OutlinedText(currency, {}, size * 0.3f).Width(size * 1.3f).AtY(-size * 0.38f);
+    const auto good = Kit::RewardItem(currency, {}, {}, size);
+    _icon = good->Icon;
+    _amountText = good->Amount;
 }
 
 void TileRushRewardItemView::ShowIcon(bool isGift) {
@@ -45,16 +46,12 @@ void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
     ShowIcon(false);
     _icon->Sprite = data.Sprite;
     _icon->Self().SetLocalScale(1);
-    _amountText->Self().SetLocalScale(1);
     switch (data.RewardType) {
         case RewardType::Booster:
         case RewardType::Ticket: _amountText->SetText(Format("x{0}", data.Amount)); break;
         case RewardType::Coins: _amountText->SetText(ToString(data.Amount)); break;
         case RewardType::MultiplyGoldenTiles: _icon->Self().SetLocalScale(SmallScale); [[fallthrough]];
-        case RewardType::InfiniteHearts:
-            _amountText->SetText(NumberExtensions::ToTimerShort(data.Amount));
-            _amountText->Self().SetLocalScale(SmallScale);
-            break;
+        case RewardType::InfiniteHearts: _amountText->SetText(NumberExtensions::ToTimerShort(data.Amount)); break;
         default: _amountText->SetText({}); break;
     }
 }
