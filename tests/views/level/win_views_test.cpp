@@ -147,12 +147,24 @@ TEST_F(WinViewsTest, ARewardsCardOfEveryRowStaysWithinTheContent) {
     EXPECT_LE(panel->Self().WorldRect().Width(), Theme::ContentWidth * unit + 1);
 }
 
-// The standings cards of a league and of the weekend cup draw their three rows small enough to fit the card, and no
-// smaller than text can be read, on every window.
+// The standings cards of a league and of the weekend cup draw their three rows small enough to fit the card, with
+// their names and points still at the type scale, on every window; the rows go back to the pool at the table's sizes.
 TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
-        for (const std::string& key : {"LeaguesWinPanelView", "TournamentWinPanelView"}) {
+    const auto sizesOf = [](const Handle<LeaguesItemView>& row) {
+        std::vector<float> sizes;
+        for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) sizes.push_back(label->FontSize);
+        return sizes;
+    };
+    OnEveryWindow([&sizesOf](Handle<Node> root, Vector2) {
+        for (const auto& [key, rowKey] : {std::pair{"LeaguesWinPanelView", "LeaguesItemView"},
+                                          std::pair{"TournamentWinPanelView", "TournamentItemView"}}) {
             SCOPED_TRACE(key);
+            const auto tableRow = [&] {
+                return ObjectPool::CreatePoolAndSpawn(Template<LeaguesItemView>(rowKey), root).As<LeaguesItemView>();
+            };
+            const Handle<LeaguesItemView> before = tableRow();
+            const std::vector<float> tableSizes = sizesOf(before);
+            ObjectPool::Recycle(before->Self());
             const auto panel =
                 ObjectPool::CreatePoolAndSpawn(Template<LeaguesWinPanelView>(key), root).As<LeaguesWinPanelView>();
             panel->SetupTitle("leagues.bronze");
@@ -165,12 +177,17 @@ TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
             }
             Loop::Frame();
             Layout::Refresh(*root);
-            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f)) {
                 ADD_FAILURE() << label.Name << " " << label.Language << " \"" << label.Text << "\" at "
                               << label.FontSize;
             }
             panel->RecycleItems();
             ObjectPool::Recycle(panel->Self());
+            for (int index = 0; index < 3; ++index) {
+                const Handle<LeaguesItemView> after = tableRow();
+                EXPECT_EQ(sizesOf(after), tableSizes) << "a pooled row keeps the card's sizes in the table";
+                ObjectPool::Recycle(after->Self());
+            }
         }
     });
 }

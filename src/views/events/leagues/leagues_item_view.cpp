@@ -1,5 +1,7 @@
 #include "views/events/leagues/leagues_item_view.h"
 
+#include <algorithm>
+
 #include "content/configs/gift.h"
 #include "ui/kit/kit.h"
 
@@ -20,6 +22,10 @@ float GiftSizeOf(GiftSize size) {
         default: return 84;
     }
 }
+
+constexpr float PointsWidth = 240;
+// What the points' pill leaves its figures, beside its star.
+constexpr float PointsTextRoom = 120;
 
 }  // namespace
 
@@ -48,8 +54,21 @@ void LeaguesItemView::Build() {
     _addPointsText = Kit::Text(gift, {}, Theme::Strong.In(Theme::Green.Face)).Size(140, 80).At(20, 0);
 
     // As wide as four figures of points need.
-    _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(240, 84);
+    _pointsPlate = Kit::Pill(content, "emoji/glowing-star", "0", Theme::Mist).Size(PointsWidth, 84);
     _giftButton->OnClick.Connect(this, [this] { OnGiftClick.Raise(this); });
+    _nameSize = _nameText->FontSize;
+    _pointsSize = _pointsPlate->Caption->FontSize;
+    _addPointsSize = _addPointsText->FontSize;
+}
+
+void LeaguesItemView::KeepReadableAt(float scale) {
+    const float least = Theme::LeastTextSize / scale;
+    _nameText->FontSize = std::max(_nameSize, least);
+    _pointsPlate->Caption->FontSize = std::max(_pointsSize, least);
+    // The pill widens with its figures, so that four of them still fit without shrinking.
+    const float grown = _pointsPlate->Caption->FontSize / _pointsSize;
+    Kit::Place(_pointsPlate->Self()).Width(PointsWidth + PointsTextRoom * (grown - 1));
+    _addPointsText->FontSize = std::max(_addPointsSize, least);
 }
 
 void LeaguesItemView::SetPosition(int place) {

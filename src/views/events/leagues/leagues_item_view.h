@@ -38,6 +38,9 @@ public:
     void SetNoRewards();
     /// The gift back in place, and no points added.
     void ResetWin();
+    /// Raises the row's texts so that, drawn at `scale` of their size, none falls under the type scale; 1 gives the
+    /// table's own sizes back.
+    void KeepReadableAt(float scale);
     /// A row held at an edge of its table hides the rows that scroll under it, its gaps included.
     void SetPinned(bool pinned);
     /// Counts the points up from `prevPoints`, with the gain beside them, in `totalDuration`.
@@ -53,6 +56,10 @@ private:
     Handle<Image> _prizePlateImage;
     Handle<Label> _placeText;
     Handle<Label> _nameText;
+    /// The sizes the table's rows draw their name, points and gain at.
+    float _nameSize = 0;
+    float _pointsSize = 0;
+    float _addPointsSize = 0;
     Handle<Kit::Plate> _pointsPlate;
     Handle<Label> _addPointsText;
     Handle<Node> _giftParentRect;

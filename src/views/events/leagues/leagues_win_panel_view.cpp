@@ -12,8 +12,8 @@ REGISTER_TEMPLATE(LeaguesWinPanelView);
 
 namespace {
 
-// Three rows under the header fill the card, drawn small enough to fit it and no smaller than their smallest text, the
-// points, can still be read.
+// Three rows under the header fill the card, drawn small enough to fit it; their texts grow to make up for it, so that
+// the names and points still read at the type scale.
 constexpr float RowScale = 0.66f;
 constexpr float RowsWidth = 940;
 constexpr float Inset = 12;
@@ -63,6 +63,7 @@ Handle<LeaguesItemView> LeaguesWinPanelView::SpawnItemView(int index) {
         ObjectPool::CreatePoolAndSpawn(Template<LeaguesItemView>(RowTemplate()), _contentRect).As<LeaguesItemView>();
     const float h = RowHeight();
     item->Self().SetAnchor({0.5f, 0.5f}).SetSize({_contentRect->Width(), h}).SetAnchoredPosition({0, h - h * index});
+    item->KeepReadableAt(RowScale);
     return _items.Add(item);
 }
 
@@ -71,6 +72,8 @@ void LeaguesWinPanelView::RecycleItems() {
     for (const auto& item : _items) {
         if (!item) continue;
         item->OnGiftClick.Clear();
+        // The pool's rows also serve the table, at its own sizes.
+        item->KeepReadableAt(1);
         ObjectPool::Recycle(item->Self());
     }
     _items.Clear();

@@ -33,8 +33,8 @@ void TilesRushMainItem::Build() {
     _row = row;
     _rays = Kit::Rays(row, 220, Theme::Gold.WithAlpha(0.5f));
     // Raised a little, so the amount's plate under the picture stays inside the card.
-    RewardView = Kit::View<TileRushRewardItemView>(row, 108.0f);
-    RewardView->Self().SetAnchoredPosition({0, 14});
+    RewardView = Kit::View<TileRushRewardItemView>(row, 120.0f);
+    RewardView->Self().SetAnchoredPosition({0, 10});
     // A step that is done shows no reward, only that it is done: a check in the middle of its pale green card.
     _check = Kit::Circle(row, 100, Theme::Green).At(0, Theme::Lip / 2).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
