@@ -114,12 +114,8 @@ Window::Opening::Opening(Kind kind, int width, int height, std::function<void()>
 }
 
 Window::Opening::~Opening() {
-    if (!_window.valid()) return;
-    try {
-        _window.get();
-    } catch (const StartupError&) {
-        // Nobody asked for the window, nor for why it failed.
-    }
+    // Nobody asked for the window, nor for why it failed: it closes, or its failure is dropped, with the future.
+    if (_window.valid()) _window.wait();
 }
 
 bool Window::Opening::IsOpen() const {

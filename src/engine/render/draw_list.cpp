@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -153,7 +155,8 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
     Vertex* quad = GrowVertices(4);
     // Colours of the same bits pack alike; comparing bits is cheaper than comparing numbers.
     const auto sameBits = [&corners](std::size_t corner) {
-        return std::memcmp(&corners[corner].Color, &corners[0].Color, sizeof(Color)) == 0;
+        using Bits = std::array<std::uint32_t, 4>;
+        return std::bit_cast<Bits>(corners[corner].Color) == std::bit_cast<Bits>(corners[0].Color);
     };
     const bool oneColor = sameBits(1) && sameBits(2) && sameBits(3);
     const std::array packed = Pack(corners[0].Color);

@@ -177,8 +177,8 @@ void OffersContainerView::RefreshPositions() {
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
         if (InRows()) {
-            view.TargetPosition = {static_cast<float>(slot % perRow) * AcrossPitch,
-                                   -static_cast<float>(slot / perRow) * rowStep};
+            const int row = slot / perRow;
+            view.TargetPosition = {static_cast<float>(slot % perRow) * AcrossPitch, -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
             view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);

@@ -180,8 +180,9 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     const float plateHeight = std::max(Theme::LeastTextSize / 0.6f, size * 0.32f);
     item->Icon = Icon(item, picture).Fill(size * 0.04f).FillHeight(0, plateHeight * 0.6f);
     // An ink plate, so the amount stands out on white cards and gradients alike.
-    const Item<Plate> plate =
-        Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight).Bottom(-plateHeight * 0.3f);
+    const Item<Plate> plate = Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight)
+                                  .Bottom(-plateHeight * 0.3f)
+                                  .Named("AmountPlate");
     item->Amount = plate->Caption;
     item->AmountPlate = plate;
     if (amount.empty()) plate.Hidden();

@@ -21,7 +21,7 @@ Keeper& Installed() {
 }  // namespace
 
 void TipRoom::KeepClear(Code::Owner owner, Function<std::optional<TipArea>()> area) {
-    Installed() = {std::move(owner), std::move(area)};
+    Installed() = {owner, std::move(area)};
 }
 
 std::optional<TipArea> TipRoom::Current() {

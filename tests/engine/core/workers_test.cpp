@@ -12,6 +12,7 @@ using namespace Engine;
 // for its result.
 TEST(WorkersTest, JobsRunBesideTheCallerAndGiveTheirResultsOrFailures) {
     std::vector<std::future<std::thread::id>> ran;
+    ran.reserve(40);
     for (int job = 0; job < 40; ++job) ran.push_back(Workers::Run([] { return std::this_thread::get_id(); }));
     for (std::future<std::thread::id>& thread : ran) EXPECT_NE(thread.get(), std::this_thread::get_id());
 
