@@ -82,6 +82,41 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
 }
 
+// A tutorial level lost and begun again still shows the player where to start: the hand points at a free arrow, and
+// the board waits for that arrow before it takes any other.
+TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    Do("solve");
+    Do("advance 0");
+    ASSERT_EQ(Do("board")["level"], "tutorial_2");
+    Do("solve 2");
+    Do("wait 2");
+    Do("press TutorialView/Blocker");
+    Do("wait 2");
+    Do("blunder 1");
+    Do("wait 3");
+    Do("press TutorialView/Blocker");
+    Do("wait 1");
+    Do("blunder 8");
+    Do("await NoHeartsView/GiveUp");
+    Do("press NoHeartsView/GiveUp");
+    Do("await NoHeartsRestartView/Restart");
+    Do("press NoHeartsRestartView/Restart");
+    Do("wait 3");
+    ASSERT_EQ(Do("board")["level"], "tutorial_2");
+
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(Shows(Do("screen"), "TutorialView"));
+    ASSERT_TRUE(tutorial);
+    EXPECT_TRUE(tutorial->TutorialHandView->Hand->Self().ActiveInHierarchy()) << "the hand is on show";
+    EXPECT_EQ(Do("solve 1")["tapped"], 1) << "the arrow under the hand flies";
+    Do("wait 1");
+    EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";
+}
+
 // Once the tutorials have led the player to a first picture and it is won, the gallery shows what to play next: its
 // play button, which starts the next picture.
 TEST_F(TutorialTest, TheFirstGalleryAfterTheTutorialsOffersTheNextPicture) {

@@ -59,12 +59,17 @@ Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     if (NeedsTutorialFocus()) co_await PlayTutorialFocus();
 }
 
-bool GameplayStartState::NeedsTutorialFocus() const {
-    return _level.hasFocusedArrow() && _levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) &&
-           !_tutorial.HasActiveSteps() && _level.LevelProgress()->HeartsRemaining > 0;
+/// A tutorial level played again, its steps done already, points at a free arrow as its first step did, so that a
+/// player who lost it is not left to guess.
+bool GameplayStartState::NeedsTutorialFocus() {
+    if (!_levels.LevelIsTutorialAndNotCompleted(_level.LevelId()) || _tutorial.HasActiveSteps() ||
+        _level.LevelProgress()->HeartsRemaining <= 0) {
+        return false;
+    }
+    if (!_level.hasFocusedArrow()) _levelInitializer.FocusFreeArrow();
+    return _level.hasFocusedArrow() && _cells.GetEntityWithUniqueId(_level.FocusedArrow());
 }
 
-/// A tutorial level whose steps have been played already still points at an arrow to begin with.
 Promise<> GameplayStartState::PlayTutorialFocus() {
     const auto focus = New<FocusOnArrow>();
     const auto tap = New<TapArrow>();

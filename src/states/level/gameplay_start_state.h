@@ -25,7 +25,7 @@ public:
 private:
     void PrepareBars();
     Promise<> StartZoom(bool needPauseBefore);
-    bool NeedsTutorialFocus() const;
+    bool NeedsTutorialFocus();
     Promise<> PlayTutorialFocus();
 
     MergeStateMachine& _machine = Inject();

@@ -44,6 +44,9 @@ public:
     void InvokeLevelStart();
     /// Picks a free arrow to focus on, and gives the camera position that shows it.
     Vector2 InitStartPoint(Vector2 cameraPosition);
+    /// Picks a free arrow at random as the level's focused arrow, and gives the middle of its linked cells; none when
+    /// no arrow can fly.
+    std::optional<Vector2> FocusFreeArrow();
     /// Where play began, no farther out than a cell can still be touched.
     Vector2 StartCameraPosition() const { return _cameraStart.Position; }
     float StartCameraSize() const { return _cameraStart.Size; }

@@ -171,7 +171,7 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     return sequence;
 }
 
-Vector2 LevelInitializer::InitStartPoint(Vector2 cameraPosition) {
+std::optional<Vector2> LevelInitializer::FocusFreeArrow() {
     using Cell = LevelImageMatcher;
     const auto freeArrows =
         _cells
@@ -180,16 +180,21 @@ Vector2 LevelInitializer::InitStartPoint(Vector2 cameraPosition) {
             .GetEntities()
             .Where([&](const auto& cell) { return EcsExtensions::CanArrowMove(*cell, _level, _cells); });
     const auto arrow = RandomExtensions::GetRandom(freeArrows);
-    if (!arrow) return cameraPosition;
+    if (!arrow) return std::nullopt;
 
     ArrowGroup group;
     EcsExtensions::FillLinkedArrowsList(arrow->UniqueId(), group, _level, _cells);
     Vector2 sum{0, 0};
     for (const Vector2Int point : group.Positions) sum += point;
     _level.ReplaceFocusedArrow(arrow->UniqueId());
+    return sum / static_cast<float>(group.Positions.Count());
+}
+
+Vector2 LevelInitializer::InitStartPoint(Vector2 cameraPosition) {
+    const std::optional<Vector2> focus = FocusFreeArrow();
+    if (!focus) return cameraPosition;
     CameraRules::UpdateImageRect(_variables, *_configs.FieldConfig);
-    const Vector2 focus = sum / static_cast<float>(group.Positions.Count());
-    return CameraExtensions::GetCameraPos(_variables, _cameraStart.Size, focus).Position;
+    return CameraExtensions::GetCameraPos(_variables, _cameraStart.Size, *focus).Position;
 }
 
 }  // namespace Code
