@@ -1,6 +1,7 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/tile_rush_config.h"
+#include "engine/text/label.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "foundation/injection/container.h"
@@ -11,6 +12,7 @@
 #include "playerdata/model/player_model.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/containers.h"
+#include "views/events/tiles_rush/tile_rush_card_view.h"
 #include "views/events/tiles_rush/tile_rush_congrat_view.h"
 #include "views/events/tiles_rush/tiles_rush_main_view.h"
 
@@ -76,17 +78,28 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
 }
 
-// The road flies a won level's coins with its reward; when another popup takes the gallery's one turn of a visit, the
-// coins fly without it rather than leave the counter behind the balance until the road's turn comes.
-TEST_F(TilesRushPlayTest, ALevelsCoinsReachTheCounterWhenTheRoadsPopupMustWait) {
+// The road flies a won level's coins and tiles with its reward; when another popup takes the gallery's one turn of a
+// visit, the coins fly and the card's bar fills without it, rather than leave the counter behind the balance and the
+// card behind the levels won until the road's turn comes.
+TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustWait) {
     KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);
     Do("advance 1");
     ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
+    ASSERT_EQ(Model().TileRushProgress, 0);
     Do("wait 3");
     EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
     const Json texts = Do("screen")["texts"];
     EXPECT_NE(std::ranges::find(texts, Json(std::to_string(Model().Coins))), texts.end()) << texts.dump();
+
+    const int need = TilesRush().CurrentReward()->Tiles;
+    const std::string shown = Format("{0}/{1}", std::min(Model().TileRushClaimedTiles, need), need);
+    const auto card = TilesRush().CardView();
+    ASSERT_TRUE(card);
+    const List<Handle<Label>> labels = card->Self().GetAllInChildren<Label>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == shown; }))
+        << "the card counts the level's tiles: " << shown;
+    EXPECT_GT(Model().TileRushClaimedTiles, 0) << "and the popup still credits them at its turn";
 }
 
 TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwnTiles) {

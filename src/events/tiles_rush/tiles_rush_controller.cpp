@@ -174,6 +174,13 @@ void TilesRushController::UpdateCardView() {
     _screens.ShowCard(CardFace());
 }
 
+void TilesRushController::ShowWaitingTiles() {
+    if (!IsTileRewardStateReady()) return;
+    const PlayerModel& model = _playerData.Model();
+    const int tiles = CurrentReward()->Tiles;
+    _screens.ShowCardProgress(tiles, std::min(model.TileRushProgress + model.TileRushClaimedTiles, tiles));
+}
+
 TilesRushCardFace TilesRushController::CardFace() const {
     const PlayerModel& model = _playerData.Model();
     return {.Time = GetRemainingTime(),

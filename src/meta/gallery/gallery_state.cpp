@@ -60,10 +60,13 @@ void GalleryState::FinishEntry() {
     _enterProvider.Invoke();
     _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [this] {
         HoldMenu(false);
-        // The tiles rush flies the level's coins with its reward when its popup has its turn; when another popup had
-        // this visit's turn, they fly now instead of waiting for a later visit with the counter behind the balance.
-        if (_isInState && _galleryView && _coinsAnimation.StoredAmount() > 0)
+        // The tiles rush flies the level's coins and tiles with its reward when its popup has its turn; when another
+        // popup had this visit's turn, the coins fly and the card's bar fills now, instead of waiting for a later
+        // visit with the counter behind the balance and the card behind the levels won.
+        if (!_isInState || !_galleryView) return;
+        if (_coinsAnimation.StoredAmount() > 0)
             _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
+        _tilesRush.Resolve<TilesRushController>()->ShowWaitingTiles();
     });
 }
 
