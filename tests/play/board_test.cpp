@@ -123,33 +123,59 @@ TEST_F(BoardTest, ALandedFlightLeavesTheListAndACellRemovedUnderwayBreaksNothing
     EXPECT_FALSE(kept.isArrowFlying());
 }
 
-// Under a tutorial, a tap on an arrow other than the ones it shows moves nothing and costs nothing, and is still
-// answered: that arrow shakes on its square and comes to rest where it was, and the arrow asked for jumps.
-TEST_F(BoardTest, ATapOnAnArrowTheTutorialDoesNotShowShakesItAndPointsToTheOneShown) {
+namespace {
+
+/// Where a tap lands under a tutorial that asks for another arrow.
+struct StrayTap {
+    const char* Story;
+    Vector2Int Tapped;
+    bool Locked;
+    bool Shakes;
+};
+
+void PrintTo(const StrayTap& tap, std::ostream* out) {
+    *out << tap.Story;
+}
+
+class StrayTutorialTapTest : public BoardTest, public testing::WithParamInterface<StrayTap> {};
+
+}  // namespace
+
+// Under a tutorial, a tap anywhere but on the arrows it shows moves nothing and costs nothing, and is still answered:
+// the arrow asked for jumps, and an arrow tapped instead shakes on its square and comes to rest where it was.
+TEST_P(StrayTutorialTapTest, PointsToTheArrowShown) {
+    const auto& [story, tapped, locked, shakes] = GetParam();
     Play({"^.^"});
+    if (locked) Cell(0, 0).ReplaceBlockedByArea(0);
     Board().Input.ReplaceTutorialAllowedArrow({{2, 0}});
     const int hearts = Level().HeartsRemaining();
-    const Node& refused = *Cell(0, 0).LevelArrowView()->Self().Find("Arrows");
+    const Node& other = *Cell(0, 0).LevelArrowView()->Self().Find("Arrows");
     const Node& shown = Cell(2, 0).LevelArrowView()->Self();
-    const Vector2 home = refused.Position();
-    Do("cell 0 0");
+    const Vector2 home = other.Position();
+    Do(Format("cell {0} {1}", tapped.x, tapped.y));
     float strayed = 0, grown = 1;
     Driver().WaitUntil(
         [&] {
-            strayed = std::max(strayed, std::abs(refused.Position().x - home.x));
+            strayed = std::max(strayed, std::abs(other.Position().x - home.x));
             grown = std::max(grown, shown.LocalScale().x);
             return false;
         },
         1);
-    EXPECT_GT(strayed, 0.05f);
-    EXPECT_GT(grown, 1.1f);
-    EXPECT_EQ(refused.Position(), home);
+    EXPECT_EQ(strayed > 0.05f, shakes);
+    EXPECT_GT(grown, 1.1f) << "the arrow shown jumps";
+    EXPECT_EQ(other.Position(), home);
     EXPECT_FALSE(Cell(0, 0).isArrowFlying() || Cell(0, 0).isUnlockedArrow());
     EXPECT_EQ(Progress().HeartsRemaining, hearts);
 
     Do("cell 2 0");
     EXPECT_TRUE(Cell(2, 0).isArrowFlying() || Cell(2, 0).isUnlockedArrow()) << "the arrow shown still flies";
 }
+
+INSTANTIATE_TEST_SUITE_P(Taps, StrayTutorialTapTest,
+                         testing::Values(StrayTap{"AnotherArrow", {0, 0}, false, true},
+                                         StrayTap{"AnEmptySquare", {1, 0}, false, false},
+                                         StrayTap{"ALockedArrow", {0, 0}, true, false}),
+                         [](const testing::TestParamInfo<StrayTap>& info) { return std::string(info.param.Story); });
 
 // In the shake after a wrong move the board takes no taps. A tap on an arrow then is still answered: the arrow shakes
 // on its square, and moves nothing and costs nothing; once the shake is over, the same tap sends it off.

@@ -1,10 +1,13 @@
 #include "ecs/input_context.h"
 #include "engine/core/serialize.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
 #include "scripted/scriptable_action.h"
 #include "scripted/scriptable_events_factory.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "scripted/tutorials/tutorial_hand_view.h"
+#include "scripted/tutorials/tutorial_view.h"
 
 using namespace Code;
 
@@ -69,4 +72,27 @@ TEST_F(TutorialBoardTest, ATapCalledOffLeavesTheWholeBoardToThePlayer) {
 
     Do("cell 0 0");
     EXPECT_TRUE(Cell(0, 0).isUnlockedArrow() || Cell(0, 0).isArrowFlying());
+}
+
+// A tap beside the arrow the hand points at makes the hand press again at once, instead of at its next round.
+TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
+    Play({"^.^"});
+    const Promise<> tap = TapArrow({2, 0});
+    const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+    ASSERT_TRUE(overlay);
+    const Node& hand = *overlay->TutorialHandView->ParentTransform;
+    // The hand has pressed and is on its way back.
+    Do("wait 1.15");
+    ASSERT_GT(hand.LocalScale().x, 1.05f);
+    Do("cell 1 0");
+    float least = hand.LocalScale().x;
+    Driver().WaitUntil(
+        [&] {
+            least = std::min(least, hand.LocalScale().x);
+            return false;
+        },
+        0.65);
+    EXPECT_NEAR(least, 1, 0.01f) << "the hand has pressed on the arrow again";
+    EXPECT_FALSE(tap.IsResolved());
+    Get<TutorialController>().EndCustomActions();
 }

@@ -21,6 +21,7 @@ protected:
     void PointAt(Vector2 worldPoint) {
         _target = worldPoint;
         this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand());
+        PressAgainOnStrayTaps();
     }
 
     /// Ends the wait with the first tap on one of these cells.
@@ -42,6 +43,16 @@ protected:
     LevelImageContext& _cells = Inject();
 
 private:
+    /// A tap beside the cells asked for makes the hand press again at once, where it points.
+    void PressAgainOnStrayTaps() {
+        _input.GetGroup(InputMatcher::PictureTap).OnEntityAdded.Connect(this->_run, [this](Handle<InputEntity> tap) {
+            if (!_target || !_input.hasTutorialAllowedArrow() || !_input.hasCameraView()) return;
+            const Vector2Int cell = _input.CameraView()->CellAt(tap->pictureTap().Position);
+            if (_input.TutorialAllowedArrow().Contains(cell)) return;
+            this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand());
+        });
+    }
+
     void Follow() override {
         if (_target && _input.hasCameraView())
             this->_hand.HandPixelPos = this->Overlay()->FromViewport(TargetInViewport());

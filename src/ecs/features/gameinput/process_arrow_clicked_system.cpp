@@ -71,17 +71,18 @@ ProcessArrowClickedSystem::Cell ProcessArrowClickedSystem::TappedCell(const Inpu
     const Vector2Int point = _board.CameraView().CellAt(tap.pictureTap().Position);
     const Cell cell = _board.Cells.GetEntityWithGridPosition(point);
     if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) {
-        if (cell) PointToTheGuidedArrows(*cell);
+        PointToTheGuidedArrows(cell.Get());
         return nullptr;
     }
     return cell && !cell->hasBlockedByArea() ? cell : nullptr;
 }
 
-// A tutorial lets only its own arrows through. Another arrow shakes its head, and the ones asked for jump, so that the
-// tap is answered and the eye goes where the hand points.
-void ProcessArrowClickedSystem::PointToTheGuidedArrows(const LevelImageEntity& tapped) const {
-    if (!IsAvailable(tapped) || !tapped.hasLevelArrowView()) return;
-    tapped.LevelArrowView()->AnimateRefusal();
+// A tutorial lets only its own arrows through. Any other tap, on another arrow, a locked one, an empty square or beside
+// the board, is answered all the same: the tap ticks, an arrow tapped shakes its head, and the ones asked for jump, so
+// that the eye goes where the hand points.
+void ProcessArrowClickedSystem::PointToTheGuidedArrows(const LevelImageEntity* tapped) const {
+    _board.Audio.PlayArrowTapSound();
+    if (tapped && IsAvailable(*tapped) && tapped->hasLevelArrowView()) tapped->LevelArrowView()->AnimateRefusal();
     for (const Vector2Int allowed : _board.Input.TutorialAllowedArrow()) {
         const Cell guided = _board.Cells.GetEntityWithGridPosition(allowed);
         if (guided && IsAvailable(*guided) && guided->hasLevelArrowView()) guided->LevelArrowView()->PunchView();
