@@ -1,8 +1,11 @@
 #include "engine/ui/masks.h"
 #include "meta/gallery/gallery_view.h"
+#include "meta/my_works/my_work_view.h"
+#include "meta/rewards/rewards_view.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "views/events/digging/digging_event_main_view.h"
@@ -34,16 +37,65 @@ Rect ShownRect(Handle<Node> node) {
     return node->WorldRect();
 }
 
+// Where a window has room for more of the menu's cards, its pages lay them out across it up to 3:4, the cards keeping
+// their size: a grid holds as many as fit beside the margins, so that no card more would fit, and the gallery's top bar
+// and row of event cards span the width its grid takes.
+TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanThem) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const Handle<TopPanelView> bar = Kit::View<TopPanelView>(root);
+        const Handle<GalleryView> gallery = Kit::View<GalleryView>(root);
+        const Handle<RewardsView> rewards = Kit::View<RewardsView>(root);
+        const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
+        for (const Handle<Behaviour> view : List<Handle<Behaviour>>{bar, gallery, rewards, works})
+            view->Self().SetActive(true);
+        rewards->Enable();
+        rewards->SetViewState(RewardsViewState::Achievements);
+        Loop::Frame();
+        gallery->ShowCanvas(Theme::BottomBarHeight);
+        Loop::Frame();
+        Layout::Refresh(*root);
+
+        const float canvas = root->Width(), unit = root->WorldRect().Width() / canvas;
+        const auto fillsTheWidth = [canvas](std::string_view grid, int columns, float cell, float gap) {
+            SCOPED_TRACE(grid);
+            const float room = canvas - 2 * Theme::Margin - (columns * cell + (columns - 1) * gap);
+            EXPECT_GE(room, -1.f) << columns << " cards";
+            EXPECT_LT(room, cell + gap) << columns << " cards";
+        };
+        const GridLayoutGroup& grid = *gallery->LayoutGroup;
+        fillsTheWidth("gallery", grid.ConstraintCount, grid.CellSize.x, grid.Spacing.x);
+        const GridLayoutGroup& medals = *rewards->AchievementsContent->Get<GridLayoutGroup>();
+        fillsTheWidth("medals", medals.ConstraintCount, medals.CellSize.x, medals.Spacing.x);
+        const VerticalViewLayout pictures = works->FittedLayout(0);
+        fillsTheWidth("my works", pictures.ElementsInRow, pictures.ReferenceElement.x, pictures.HorizontalSpacing);
+
+        const float span = grid.ConstraintCount * grid.CellSize.x + (grid.ConstraintCount - 1) * grid.Spacing.x;
+        const float left = root->WorldRect().Center().x - span / 2 * unit,
+                    right = root->WorldRect().Center().x + span / 2 * unit;
+        EXPECT_NEAR(bar->SettingsButton->Self().WorldRect().Min.x, left, 2 * unit);
+        EXPECT_NEAR(bar->CoinsView->Self().WorldRect().Max().x, right, 2 * unit);
+        const Rect cards = gallery->WidgetContent->Parent()->WorldRect();
+        EXPECT_NEAR(cards.Min.x + GalleryView::TopPanelLayoutSpacing * unit, left, 2 * unit);
+        EXPECT_NEAR(cards.Max().x - GalleryView::TopPanelLayoutSpacing * unit, right, 2 * unit);
+        for (const Handle<Behaviour> view : List<Handle<Behaviour>>{bar, gallery, rewards, works})
+            view->Self().Destroy();
+    });
+}
+
 // A window wider than the narrowest shows its ground beside the content: buttons, counters and texts keep to the
 // column, and a carousel's next card is cut at the column's edge, or fades out into the ground past it, not cut at the
-// window's. So do the level's bars and the
-// icons of the offers beside its board.
+// window's. So do the level's bars and the icons of the offers beside its board. The menu's column is wider where its
+// grids have grown by a card.
 TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStaysInTheColumn) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
-        const List<Handle<Behaviour>> views{
+        const List<Handle<Behaviour>> menu{
             Kit::View<TopPanelView>(root),
-            Kit::View<BottomPanelView>(root),
             Kit::View<GalleryView>(root),
+        };
+        const List<Handle<Behaviour>> views{
+            menu[0],
+            menu[1],
+            Kit::View<BottomPanelView>(root),
             Kit::View<CommonKeysEventMainView>(root),
             Kit::View<DiggingEventMainView>(root),
             Kit::View<LavaEventMainView>(root),
@@ -58,9 +110,11 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
         Layout::Refresh(*root);
 
         const float unit = root->WorldRect().Width() / root->Width();
-        const float left = window.x / 2 - Theme::ColumnWidth / 2 * unit, right = window.x - left;
+        const float menuColumn = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
         for (const Handle<Behaviour>& view : views) {
             SCOPED_TRACE(view->Self().Name);
+            const float column = menu.Contains(view) ? menuColumn : Theme::ColumnWidth;
+            const float left = window.x / 2 - column / 2 * unit, right = window.x - left;
             List<Handle<Node>> shown;
             for (const auto& label : view->Self().GetAllInChildren<Label>()) shown.Add(label->Self());
             for (const auto& button : view->Self().GetAllInChildren<Button>()) shown.Add(button->Self());

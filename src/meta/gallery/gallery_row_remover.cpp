@@ -22,9 +22,11 @@ constexpr int MostMovedRows = 5;
 constexpr float GatherDistance = 120;
 constexpr float FlightInterval = 0.2f;
 
-/// The cards of a row, from left to right.
-std::array<Handle<Node>, 3> CardsOf(const RowData& row) {
-    return {row.Views[0]->Self(), row.Views[1]->Self(), row.Views[2]->Self()};
+/// The cards of a row, from left to right: three on a phone, more on a wide window.
+List<Handle<Node>> CardsOf(const RowData& row) {
+    List<Handle<Node>> cards;
+    for (const Handle<GalleryItemView>& view : row.Views) cards.Add(view->Self());
+    return cards;
 }
 
 }  // namespace
@@ -132,10 +134,10 @@ Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move) {
 
 /// For a row that is partly behind the bottom bar already.
 void GalleryRowRemover::DropRow(const RowData& row) {
-    const auto cards = CardsOf(row);
+    const List<Handle<Node>> cards = CardsOf(row);
     const Tween sequence = Tweens::Sequence(_removal)
-                               .Insert(0, Tweens::AnchorMoveX(cards.front(), -GatherDistance, 1))
-                               .Insert(0, Tweens::AnchorMoveX(cards.back(), GatherDistance, 1));
+                               .Insert(0, Tweens::AnchorMoveX(cards.First(), -GatherDistance, 1))
+                               .Insert(0, Tweens::AnchorMoveX(cards.Last(), GatherDistance, 1));
     for (const Handle<Node>& card : cards) {
         sequence.Insert(1, Tweens::Scale(card, 0, 1)).Insert(1, Tweens::AnchorMoveY(card, -500, 1).SetRelative());
     }
@@ -146,14 +148,16 @@ void GalleryRowRemover::FlyRow(const RowData& row) {
     const Handle<Node> worksButton = _scene.TryGetObject<BottomPanelView>()->MyWorksButton->Self();
     const Vector2 target = carrier->Self().InverseTransformPoint(worksButton->Position()) + Vector2(0, 50);
 
-    const auto cards = CardsOf(row);
+    const List<Handle<Node>> cards = CardsOf(row);
     for (const Handle<Node>& card : cards) card->SetParent(carrier->Self(), Keep::World);
     const Tween sequence = Tweens::Sequence(_removal)
-                               .Insert(0, Tweens::AnchorMoveX(cards.front(), GatherDistance, 1).SetRelative())
-                               .Insert(0, Tweens::AnchorMoveX(cards.back(), -GatherDistance, 1).SetRelative());
+                               .Insert(0, Tweens::AnchorMoveX(cards.First(), GatherDistance, 1).SetRelative())
+                               .Insert(0, Tweens::AnchorMoveX(cards.Last(), -GatherDistance, 1).SetRelative());
 
+    // They fly from the right.
     float start = 1;
-    for (const Handle<Node>& card : {cards[2], cards[1], cards[0]}) {
+    for (int i = cards.Count() - 1; i >= 0; --i) {
+        const Handle<Node>& card = cards[i];
         const Tween shrinking = Tweens::Scale(card, 0.15f, 1).OnComplete(card, [card] {
             HapticsController::PlayHaptic(HapticType::Light);
             card->SetLocalScale(0);

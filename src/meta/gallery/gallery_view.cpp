@@ -40,7 +40,7 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
 
     LayoutGroup = GalleryContent->Add<GridLayoutGroup>();
     LayoutGroup->SetEnabled(false);
-    LayoutGroup->ConstraintCount = 3;
+    LayoutGroup->ConstraintCount = Kit::CardsAcross(Theme::ContentWidth, GalleryItemView::Width);
     LayoutGroup->CellSize = {GalleryItemView::Width, GalleryItemView::Height};
     LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     LayoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
@@ -54,7 +54,8 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
 void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     const auto band =
         Kit::Clip(page).FillWidth(-CarouselRunOn).Height(ITopPanelGalleryView::CardHeight).Top(CarouselTop);
-    const auto scroll = Kit::Add<ScrollRect>(band).FillHeight().Width(Theme::ContentWidth + 2 * TopPanelLayoutSpacing);
+    const auto scroll =
+        Kit::Add<ScrollRect>(band).FillHeight().FillWidth(CarouselRunOn + Theme::Margin - TopPanelLayoutSpacing);
     const auto content = Kit::Group(scroll, "Cards").FillHeight().Left();
     content.AsRow(TopPanelLayoutSpacing).Padding(TopPanelLayoutSpacing, 0).Aligned(Kit::Align::Left);
     WidgetContent = content;
@@ -80,6 +81,9 @@ void GalleryView::Awake() {
 void GalleryView::ShowCanvas(float bottomOffset) {
     ObjectPool::CreatePool(Template<GalleryItemView>::Default(), PooledItems);
     Enable();
+    // As many cards a row as the page's column holds: three on a phone, four on a 3:4 window.
+    LayoutGroup->ConstraintCount =
+        Kit::CardsAcross(_safeArea->Width() - 2 * Theme::Margin, LayoutGroup->CellSize.x, LayoutGroup->Spacing.x);
     UiUtils::AlignScrollView(*ScrollRectTransform, *_safeArea, GridTop, bottomOffset);
 }
 

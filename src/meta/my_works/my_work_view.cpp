@@ -87,6 +87,14 @@ void MyWorkView::Build() {
     _goToButton = Kit::TextButton(gotoCard, "GoTo", "my_works.go").Width(520);
 }
 
+VerticalViewLayout MyWorkView::FittedLayout(int tab) const {
+    VerticalViewLayout layout = Layouts[tab];
+    const float room = _safeArea->Width() - 2 * Theme::Margin;
+    layout.ElementsInRow =
+        std::max(layout.ElementsInRow, Kit::CardsAcross(room, layout.ReferenceElement.x, layout.HorizontalSpacing));
+    return layout;
+}
+
 void MyWorkView::Awake() {
     Disable();
     Translate();

@@ -33,6 +33,9 @@ public:
     List<std::string> TopTerms;
     /// By sub-tab.
     List<VerticalViewLayout> Layouts;
+    /// Sub-tab i's layout with as many cards a row as the page's column holds now: a fourth of the pictures on a
+    /// 3:4 window.
+    VerticalViewLayout FittedLayout(int tab) const;
     Handle<Node> ContentParent;
     Handle<Engine::ScrollRect> ScrollRect;
     Handle<Node> InProgressHeader;

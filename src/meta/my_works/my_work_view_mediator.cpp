@@ -88,7 +88,7 @@ void MyWorkViewMediator::SetState(MyWorksTabState state) {
     if (!_myWorkView) return;
     _myWorkView->SetTabState(state);
     _allPositions.Clear();
-    const VerticalViewLayout layout = _myWorkView->Layouts[static_cast<int>(state)];
+    const VerticalViewLayout layout = _myWorkView->FittedLayout(static_cast<int>(state));
     if (const Handle<BottomPanelView> bar = _scene.TryGetObject<BottomPanelView>())
         _myWorkView->Rebuild(bar->GetBottomHeight());
 

@@ -73,6 +73,7 @@ void RewardsView::Build() {
     grid->Spacing = {Theme::Gap, Theme::Gap};
     grid->ChildAlignment = Kit::Align::Top;
     grid->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
+    Kit::FitColumns({grid, AchievementsContent});
 
     const auto cups = BuildList(page, DailyCupsContent, true);
     _scrollRectDailyCups = cups;

@@ -29,9 +29,9 @@ REGISTER_SCENE_VIEW(TopPanelView, SceneRoot::Master, Layers::Bars);
 
 void TopPanelView::Build() {
     Kit::Window(this).With<CanvasGroup>();
-    const auto mover = Kit::Group(Kit::Safe(this), "Move").Fill();
+    const auto mover = Kit::Group(Kit::MenuColumn(this), "Move").Fill();
     MoveRect = mover;
-    const auto bar = Kit::Group(mover, "Bar").Size(Theme::ContentWidth + 2 * Theme::Margin, 130).Top(86);
+    const auto bar = Kit::Group(mover, "Bar").FillWidth().Height(130).Top(86);
 
     const auto back = Kit::IconButton(bar, "Back", "glyph/caret-left-bold", ButtonSize).Left(FirstSlot - ButtonsStep);
     _backButton = back.Hidden();

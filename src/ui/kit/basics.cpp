@@ -20,6 +20,21 @@ private:
     float _degreesPerSecond;
 };
 
+// Keeps its grid's column count to what its width holds.
+class ColumnFit : public UiBehaviour {
+public:
+    explicit ColumnFit(float inset) : _inset(inset) {}
+
+private:
+    void LateUpdate() override {
+        const Handle<GridLayoutGroup> grid = Self().Get<GridLayoutGroup>();
+        const int columns = CardsAcross(Self().Width() - 2 * _inset, grid->CellSize.x, grid->Spacing.x);
+        if (grid->ConstraintCount != columns) grid->ConstraintCount = columns;
+    }
+
+    float _inset;
+};
+
 Item<Image> NewImage(Box parent, std::string_view name, const Sprite& sprite, Color color) {
     const Item<Image> image = Add<Image>(parent).Named(name);
     image->Sprite = sprite;
@@ -146,6 +161,15 @@ Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing)
     grid->CellSize = cell;
     grid->Spacing = Vector2(spacing);
     return grid;
+}
+
+int CardsAcross(float width, float cardWidth, float gap) {
+    // A hair of slack, so that a row made to hold them, give or take a unit, is not found one short.
+    return std::max(1, static_cast<int>(std::floor((width + gap) / (cardWidth + gap) + 0.01f)));
+}
+
+void FitColumns(Item<GridLayoutGroup> grid, float inset) {
+    grid.Root->Add<ColumnFit>(inset);
 }
 
 Item<> Space(Box parent, float length) {

@@ -53,6 +53,11 @@ Item<Image> Spinner(Box parent, float size = 96, Color color = Theme::Blue);
 Item<LayoutGroup> Column(Box parent, float spacing = Theme::Gap);
 Item<LayoutGroup> Row(Box parent, float spacing = Theme::Gap);
 Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing = Theme::Gap);
+/// How many cards of this width, with the gaps between them, a row of `width` holds: at least one.
+int CardsAcross(float width, float cardWidth, float gap = Theme::Gap);
+/// Gives a grid as many columns of its cells as its width, less `inset` on each side, holds, whenever that changes:
+/// on a menu page, a fourth where its column has grown for one.
+void FitColumns(Item<GridLayoutGroup> grid, float inset = Theme::Margin);
 /// Empty room in a row or column: that much, or without a length all that is left.
 Item<> Space(Box parent, float length = 0);
 

@@ -1,5 +1,7 @@
 #include "ui/kit/frames.h"
 
+#include <cmath>
+
 #include "ui/kit/buttons.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
@@ -68,6 +70,13 @@ Item<SafeArea> Safe(Box parent, float widest) {
     return {safe, area};
 }
 
+Item<SafeArea> MenuColumn(Box parent) {
+    const Item<SafeArea> safe = Safe(parent, Theme::ColumnWidth);
+    safe->Step = Theme::GridStep;
+    safe->Steps = static_cast<int>(std::round((Theme::WidestColumn - Theme::ColumnWidth) / Theme::GridStep));
+    return safe;
+}
+
 Item<> ContentColumn(Box parent) {
     return Group(parent, "Column").Fill().Width(Theme::ColumnWidth);
 }
@@ -94,7 +103,7 @@ PopupFrame Popup(Box view, float width) {
 
 PageFrame Page(Box view, Theme::Gradient colors) {
     const Item<Image> back = Opaque(Gradient(Window(view), colors));
-    const Item<SafeArea> safe = Safe(view);
+    const Item<SafeArea> safe = MenuColumn(view);
     return {{safe.Root}, back, safe};
 }
 

@@ -28,6 +28,9 @@ Item<Image> Backdrop(Box parent, Color color = Theme::Dim);
 /// Fills the part of its parent that no notch covers, up to `widest` across in the middle: on a wide window what is
 /// pinned to its sides stays beside the content. A `widest` of 0 reaches the window's sides.
 Item<SafeArea> Safe(Box parent, float widest = Theme::ColumnWidth);
+/// The safe area of the menu's pages and bars: `Theme::ColumnWidth` across, grown by whole grid steps up to
+/// `Theme::WidestColumn` where the window has room, so that a grid of the menu's cards fills it on every window.
+Item<SafeArea> MenuColumn(Box parent);
 /// As tall as its parent, and as wide as the content and its margins, in the middle: what is pinned to its sides
 /// lines up with the menu's bars however wide the window is.
 Item<> ContentColumn(Box parent);
@@ -47,7 +50,7 @@ struct PopupFrame : Box {
 };
 PopupFrame Popup(Box view, float width = 930);
 
-/// An opaque screen. Its content is the safe area's column, in which things are placed freely.
+/// An opaque screen. Its content is the menu's column (`MenuColumn`), in which things are placed freely.
 struct PageFrame : Box {
     Handle<Image> Back;
     Handle<Code::SafeArea> SafeArea;

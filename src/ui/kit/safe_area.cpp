@@ -1,5 +1,7 @@
 #include "ui/kit/safe_area.h"
 
+#include <cmath>
+
 #include "engine/render/screen.h"
 
 namespace Code {
@@ -24,7 +26,10 @@ void SafeArea::LateUpdate() {
 void SafeArea::LimitWidth() {
     const Handle<Node> parent = Self().Parent();
     if (Widest <= 0 || !parent) return;
-    const float inset = std::max(0.f, parent->Width() * (Self().AnchorMax().x - Self().AnchorMin().x) - Widest);
+    const float room = parent->Width() * (Self().AnchorMax().x - Self().AnchorMin().x);
+    float widest = Widest;
+    if (Step > 0 && room > Widest) widest += Step * std::min<float>(Steps, std::floor((room - Widest) / Step));
+    const float inset = std::max(0.f, room - widest);
     if (Self().SizeDelta().x != -inset) Self().SetSizeDelta({-inset, Self().SizeDelta().y});
 }
 

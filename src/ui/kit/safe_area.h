@@ -21,6 +21,9 @@ public:
     bool Bottom = true;
     /// When above 0, the node is no wider than this, in the middle of the screen.
     float Widest = 0;
+    /// When above 0, the node grows past `Widest` by up to `Steps` whole steps, as far as the screen has room.
+    float Step = 0;
+    int Steps = 0;
 
     Handle<Node> RectTransform() const { return Self(); }
 

@@ -73,10 +73,15 @@ inline constexpr TextStyle Caption{36, FontWeight::Bold, Quiet};
 inline constexpr float LeastTextSize = Small.Size;
 
 inline constexpr float Margin = 40;
+inline constexpr float Gap = 28;
 inline constexpr float ContentWidth = 1045;
 /// The content and its margins: as wide as the narrowest screen. A wider one shows its ground beside it.
 inline constexpr float ColumnWidth = ContentWidth + 2 * Margin;
-inline constexpr float Gap = 28;
+/// The room that one more card of the menu's grids takes, with the gap before it: three fill the content.
+inline constexpr float GridStep = (ContentWidth + Gap) / 3;
+/// A menu page's column grows by whole grid steps where the window has room, up to this: on a 3:4 window its grids
+/// show a fourth card a row, and its bars span them. Only a window wider than 3:4 shows ground beside the column.
+inline constexpr float WidestColumn = ColumnWidth + GridStep;
 inline constexpr float Lip = 12;
 inline constexpr float CardRadius = 52;
 inline constexpr float PopupRadius = 80;
