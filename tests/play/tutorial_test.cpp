@@ -11,6 +11,7 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "states/level/level_initializer.h"
+#include "ui/kit/cards.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace {
@@ -48,6 +49,42 @@ TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackWhereACellCanBeTouched) {
     Do("wait 2");
     EXPECT_NEAR(camera->CameraSize(), start, 1e-3f);
     EXPECT_LE(camera->CameraSize(), camera->PictureMaxScale() + 1e-3f);
+}
+
+// The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
+// pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
+TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
+    Do("advance 2");
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    Do("wait 3");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const std::string zoom = Code::Localization::Translate("tutorial.zoom");
+    const std::string tap = Code::Localization::Translate("common.tap_to_continue");
+    Engine::Handle<Engine::Node> note;
+    Engine::Handle<Engine::Label> prompt;
+    for (const auto& label : tutorial->Self().GetAllInChildren<Engine::Label>()) {
+        if (label->Text() == zoom) note = label->Self().Parent();
+        if (label->Text() == tap) prompt = label;
+    }
+    ASSERT_TRUE(note) << "the note is on show";
+    ASSERT_TRUE(prompt) << "so is the prompt";
+    const auto pill = prompt->Self().Parent()->Get<Code::Kit::Plate>();
+    ASSERT_TRUE(pill);
+    const auto lightness = [](Engine::Color color) { return color.R + color.G + color.B; };
+    EXPECT_LT(lightness(prompt->Color), lightness(pill->Face->Color));
+
+    Do("press TutorialView/Blocker");
+    float least = 1;
+    Driver().WaitUntil(
+        [&] {
+            if (note->ActiveInHierarchy()) least = std::min(least, note->LocalScale().y);
+            return false;
+        },
+        1);
+    EXPECT_FALSE(note->ActiveInHierarchy());
+    EXPECT_GT(least, 0.5f) << "the note left whole";
 }
 
 // A step is on record only once it has ended, and nothing it gave is saved before that. A step cut off by the end of

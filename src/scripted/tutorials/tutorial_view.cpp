@@ -11,6 +11,9 @@ namespace Code {
 namespace {
 
 constexpr float Duration = 0.3f;
+// A note pops: it comes and goes whole, from and to this share of its size, where its words can still be told apart,
+// and never fades, since its light letters would fade into the ground before its dark plate does.
+constexpr float NotePopScale = 0.6f;
 constexpr float ReferenceHeight = 2436;
 constexpr float DialogueX = -80;
 // How far the hand reaches below the point it taps, and a little room beside it.
@@ -61,7 +64,8 @@ void TutorialView::BuildNotes() {
     _dialogueText.Plate = dialogue;
 
     const auto prompt = Kit::Fader(this, "Prompt").Hidden();
-    Kit::Badge(prompt, "common.tap_to_continue", Theme::Blue, 96).Bottom(400);
+    // Dark words on a white pill: fading, the words stay ahead of the pill, which never shows empty.
+    Kit::Badge(prompt, "common.tap_to_continue", Theme::Paper, 96).Bottom(400);
     _tap = prompt;
 }
 
@@ -162,7 +166,7 @@ void TutorialView::PlaceMask() {
 Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenHeightPercent,
                                    std::optional<Vector2> handPoint) {
     Animation.Kill();
-    Node& node = Plate->Self().SetActive(true).SetLocalScale(0);
+    Node& node = Plate->Self().SetActive(true).SetLocalScale(NotePopScale);
     Label& caption = *Plate->Caption;
     caption.SetTerm(text);
     caption.FontSize = NoteTextSize;
@@ -183,13 +187,15 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
         TipRoom::Placed(bottom / room.y, node.Height() / room.y, 0, left / room.x, (left + node.Width()) / room.x);
     bottom = spot.Bottom * room.y;
     node.SetAnchoredPosition({x, bottom + node.Height() / 2});
-    return Animation = Tweens::Scale(node, 1, Duration);
+    return Animation = Tweens::Scale(node, 1, Duration).SetEase(Ease::OutBack);
 }
 
 Promise<> TutorialView::Note::Hide() {
     Animation.Kill();
     const Handle<Node> node = Plate->Self();
-    return Animation = Tweens::Scale(node, 0, Duration).OnComplete(node, [node] { node->SetActive(false); });
+    return Animation = Tweens::Scale(node, NotePopScale, Duration).SetEase(Ease::InBack).OnComplete(node, [node] {
+        node->SetLocalScale(0).SetActive(false);
+    });
 }
 
 void TutorialView::Note::HideInstantly() {
