@@ -500,12 +500,14 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_GE(ScreenSpace::FromLocal(ground, rect.Max()).x, Screen::Size().x - 0.5f) << edge;
         }
 
-        // The icons of running offers stand in a row below the bars, and the board starts below them: a fitted board
-        // whole, a bigger one on its middle and cut alike at each side, where a part of each edge tile shows so that
-        // it plainly goes on both ways. Dragged, every edge comes clear of the row, the boosters and the window.
+        // The icons of two running offers stand beside the combo bar, and cost the board nothing: a fitted board
+        // starts whole, a bigger one on its middle and cut alike at each side, where a part of each edge tile shows so
+        // that it plainly goes on both ways. Dragged, every edge comes clear of the bars, the boosters and the window.
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
-        const Handle<OfferIngameWidget> icon = offers.AddOfferView({}, 1);
+        const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 2), offers.AddOfferView({}, 1)};
+        // Where the solid ground under the bars ends, or the band's below them where the icons stand in a row there.
+        const auto ceiling = [&] { return std::min(offers.ScreenBandFoot(), clearFrom("TopEdge", false)); };
         const Vector2 middle = Screen::Size() / 2.0f;
         // The board's edges on the screen: left, right, bottom, top.
         const auto edges = [&](int columns, int rows) {
@@ -517,7 +519,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         // else cut alike under the row and the boosters.
         Do("wait 1");
         {
-            const float band = offers.ScreenBandFoot();
+            const float band = ceiling();
             const float bottom = clearFrom("BottomEdge", true);
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
             const auto [left, right, low, high] = edges(8, 11);
@@ -528,17 +530,18 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_NEAR(high - band, bottom - low, 0.1f * cell) << "the board makes room for the row that came in";
             }
         }
-        for (const auto [columns, rows] : {std::pair{8, 11}, std::pair{11, 15}, std::pair{12, 15}, std::pair{15, 15}}) {
+        for (const auto [columns, rows] :
+             {std::pair{8, 11}, std::pair{8, 12}, std::pair{11, 15}, std::pair{12, 15}, std::pair{15, 15}}) {
             SCOPED_TRACE(testing::Message() << columns << "x" << rows);
             fitZoom(columns);
             playNew(columns, rows);
-            const float band = offers.ScreenBandFoot();
+            EXPECT_EQ(offers.ScreenBandFoot(), Screen::Size().y) << "no band below the bars";
+            const float band = ceiling();
             const std::optional<TipArea> tips = TipRoom::Current();
             ASSERT_TRUE(tips);
             EXPECT_LE(tips->Ceiling * Screen::Size().y, offers.ScreenFoot() + 0.5f) << "a tip stands below the icons";
             // Where the solid ground under the boosters ends.
             const float bottom = clearFrom("BottomEdge", true);
-            ASSERT_LT(band, clearFrom("TopEdge", true)) << "the row's ground comes down past the bars'";
             const float size = Board().CameraView().CameraSize();
             EXPECT_LE(size, Board().CameraView().PictureMaxScale());
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
@@ -554,8 +557,10 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(part, 0.76f);
             }
             EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
+            // A tall board of the phone's fitted width, as a picture of a bell pepper, fits whole beside them.
+            if (rows <= 12) EXPECT_LE(rows + 0.4f, (band - bottom) / cell) << "room for the whole board";
             if (rows + 0.4f <= (band - bottom) / cell) {
-                EXPECT_LE(high, band + 0.5f) << "no tile starts under the row of offers";
+                EXPECT_LE(high, band + 0.5f) << "no tile starts under the bars";
                 EXPECT_GE(low, bottom - 0.5f) << "nor under the boosters' ground";
             } else {
                 EXPECT_NEAR(high - band, bottom - low, 0.1f * cell) << "cut alike under the row and the boosters";
@@ -567,7 +572,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             EXPECT_LE(edges(columns, rows)[1], Screen::Size().x) << "the right edge comes into the window";
             EXPECT_GE(edges(columns, rows)[2], bottom) << "and the bottom edge clear of the boosters";
         }
-        offers.RemoveOfferView(icon);
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         Do("wait 0.5");
 
         playNew(15, 15);

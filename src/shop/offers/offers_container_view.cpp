@@ -59,7 +59,7 @@ void OfferIngameWidget::Build() {
     Image = Kit::Icon(button, {}, 120).At(0, 14);
     const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
     Text = timer->Caption;
-    const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-20).Right(-28);
+    const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-20).Right(-BadgeOverhang);
     DiscountGo = badge;
     DiscountText = badge->Caption;
 }
@@ -67,6 +67,15 @@ void OfferIngameWidget::Build() {
 void OfferIngameWidget::SetCardScale(float scale) {
     Button->Self().SetLocalScale(scale);
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
+}
+
+void OfferIngameWidget::SetBadgeAtLeft(bool left) {
+    const Kit::Item<> badge = Kit::Place(DiscountGo);
+    if (left) {
+        badge.Left(-BadgeOverhang);
+    } else {
+        badge.Right(-BadgeOverhang);
+    }
 }
 
 void OfferIngameWidget::ScaleSpawn() {
@@ -121,6 +130,53 @@ void OffersContainerView::SetGroundColor(Color color) {
     for (const Handle<Engine::Image>& image : _groundParts) image->Color = color;
 }
 
+void OffersContainerView::StandBeside(Handle<Node> bar, Handle<Node> room, float widest, float narrowest,
+                                      Action<float> resize) {
+    _beside = {bar, room, widest, narrowest, std::move(resize)};
+    RefreshPositions();
+}
+
+void OffersContainerView::SetBesideAllowed(bool allowed) {
+    if (std::exchange(_besideAllowed, allowed) != allowed) PlaceRows();
+}
+
+float OffersContainerView::BesideReach() const {
+    // The bar's row is centred on the room, which may be wider than the content's column: the icons may stand out into
+    // the ground beside that, as far as the margin from the room's edge.
+    return _beside.Room->Size().x / 2 - Theme::Margin;
+}
+
+Vector2 OffersContainerView::BesideMiddle() const {
+    const Node& row = *_beside.Bar->Parent();
+    return Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center()));
+}
+
+std::optional<float> OffersContainerView::BesideWidth(int count) const {
+    if (!InRows() || !_beside.Bar || !_besideAllowed || count == 0) return std::nullopt;
+    // The first icon goes to the bar's right, the next to its left, and so on outward; the discount badge at the outer
+    // corner of the outermost may reach into the margin, as in the row below.
+    const int perSide = (count + 1) / 2;
+    const float width = OfferIngameWidget::Width(_cardScale) + static_cast<float>(perSide - 1) * AcrossPitch +
+                        OfferIngameWidget::BadgeOverhang - Theme::Margin / 2;
+    const float bar = std::min(_beside.Widest, 2 * (BesideReach() - BesideGap - width));
+    if (bar < _beside.Narrowest) return std::nullopt;
+    return bar;
+}
+
+Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot, float barWidth) const {
+    const bool right = slot % 2 == 0;
+    const float side = right ? 1 : -1;
+    const float out = barWidth / 2 + BesideGap + OfferIngameWidget::Width(_cardScale) / 2 +
+                      static_cast<float>(slot / 2) * AcrossPitch;
+    const Node& row = *_beside.Bar->Parent();
+    const Vector2 middle =
+        Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() + Vector2(side * out, 0)));
+    // The icon's box, its card over its countdown, stands on the row's middle.
+    const Node& node = view.Self();
+    const Vector2 anchor = node.LocalPosition() - node.AnchoredPosition();
+    return middle - anchor - node.LocalRect().Center();
+}
+
 int OffersContainerView::PerRow() const {
     // The badge at the last card's corner may reach into the margin.
     const float room = Theme::ContentWidth + Theme::Margin / 2;
@@ -128,7 +184,7 @@ int OffersContainerView::PerRow() const {
 }
 
 float OffersContainerView::ScreenBandFoot() const {
-    if (!_ground || _views.IsEmpty() || !Self().ActiveInHierarchy()) return static_cast<float>(Screen::Size().y);
+    if (!_ground || !_ground->ActiveSelf() || !Self().ActiveInHierarchy()) return static_cast<float>(Screen::Size().y);
     return ScreenSpace::FromLocal(*_groundEdge, _groundEdge->LocalRect().Max()).y;
 }
 
@@ -174,9 +230,20 @@ void OffersContainerView::RefreshPositions() {
     if (!_placeToTop) _views.Reverse();
     const int perRow = PerRow();
     const float rowStep = OfferIngameWidget::Height(_cardScale) + Theme::Gap;
+    const std::optional<float> barWidth = BesideWidth(_views.Count());
+    _isBeside = barWidth.has_value();
+    if (_beside.Bar) {
+        _besideReach = BesideReach();
+        _besideMiddle = BesideMiddle();
+        _beside.Resize(barWidth.value_or(_beside.Widest));
+    }
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
-        if (InRows()) {
+        // Beside the bar the discount badge stands at the outer corner, away from it.
+        view.SetBadgeAtLeft(barWidth && slot % 2 == 1);
+        if (barWidth) {
+            view.TargetPosition = BesideSlot(view, slot, *barWidth);
+        } else if (InRows()) {
             const int row = slot / perRow;
             view.TargetPosition = {static_cast<float>(slot % perRow) * AcrossPitch, -static_cast<float>(row) * rowStep};
         } else {
@@ -186,7 +253,7 @@ void OffersContainerView::RefreshPositions() {
         if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
     }
     if (_ground) {
-        _ground->SetActive(!_views.IsEmpty());
+        _ground->SetActive(!_views.IsEmpty() && !_isBeside);
         const int rows = (_views.Count() + perRow - 1) / perRow;
         _ground->SetHeight(static_cast<float>(rows) * rowStep - Theme::Gap + 2 * GroundPadding + GroundEdge);
     }
@@ -194,6 +261,10 @@ void OffersContainerView::RefreshPositions() {
 }
 
 void OffersContainerView::Update() {
+    // A window resized, or the bars laid out anew, give the row beside the bar another room or place.
+    if (_beside.Bar && !_views.IsEmpty() && (BesideReach() != _besideReach || BesideMiddle() != _besideMiddle)) {
+        PlaceRows();
+    }
     if (!_isMoving) return;
     bool allArrived = true;
     const float step = Time::DeltaTime() * _moveSpeed;

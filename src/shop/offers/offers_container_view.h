@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/function.h"
 #include "engine/tween/tween.h"
 #include "views/level/win/widget_column_view.h"
 
@@ -10,7 +13,7 @@ class SceneObjectContainer;
 
 /// Where offers put their icons.
 namespace OfferColumns {
-/// Above the board, below its bars.
+/// Above the board: beside the combo bar, or below the bars.
 Handle<OffersContainerView> Level(const SceneObjectContainer& scene);
 /// On the win screen.
 Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
@@ -39,6 +42,8 @@ public:
     static float Height(float cardScale);
     /// Above the board, an icon is as wide as its countdown.
     static float Width(float cardScale);
+    /// How far the discount badge stands out past the side of the icon's box, at its upper corner.
+    static constexpr float BadgeOverhang = 28;
 
     void Build();
     void SetCardScale(float scale);
@@ -49,6 +54,8 @@ public:
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
     void SetDiscount(float discount);
+    /// The discount badge stands at the upper left corner instead of the right.
+    void SetBadgeAtLeft(bool left);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
     /// Higher priorities first.
@@ -59,8 +66,9 @@ private:
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
-/// set changes. Above the board the icons stand in a row instead, on a band of the bars' ground, so that the board
-/// starts below them rather than under them.
+/// set changes. Above the board the icons stand beside the combo bar, in its row of the bars, or where they do not fit
+/// there in a row below the bars, on a band of their ground, so that the board starts below them rather than under
+/// them.
 class OffersContainerView : public WidgetColumnView {
 public:
     /// Cards drawn smaller than on the win screen stand in a row, highest priority first, on a band of the ground of
@@ -68,6 +76,13 @@ public:
     void Build(bool placeToTop = true, float cardScale = 1);
     /// The colour of the ground of the bars where the band leaves it.
     void SetGroundColor(Color color);
+    /// Small icons may stand in a row of the bars instead, on either side of a bar in its middle, the first at its
+    /// right, as far out as the margin of `room`, on which the bar's row is centred: the bar narrows from `widest` as
+    /// far as `narrowest` to make room for them, by `resize`. While more run than the row holds so, they stand in the
+    /// band below the bars, and the bar is at its widest.
+    void StandBeside(Handle<Node> bar, Handle<Node> room, float widest, float narrowest, Action<float> resize);
+    /// Whether the bar's row lies on the ground of the bars in this level.
+    void SetBesideAllowed(bool allowed);
 
     Handle<OfferIngameWidget> AddOfferView(const Sprite& sprite, int priority);
     /// Changes nothing for an icon that the column does not hold.
@@ -91,8 +106,19 @@ private:
     /// out at its card's corner.
     static constexpr float AcrossPitch = 256;
 
+    /// Between the bar and the icons beside it.
+    static constexpr float BesideGap = 16;
+
     /// How many icons a row above the board holds.
     int PerRow() const;
+    /// The bar's width that leaves room beside it for that many icons, if it can narrow so far.
+    std::optional<float> BesideWidth(int count) const;
+    /// From the middle of the bar's row to the edge of the room that its icons have, in the row's units.
+    float BesideReach() const;
+    /// The middle of the bar's row, in the column's own units.
+    Vector2 BesideMiddle() const;
+    /// Where that icon beside a bar so wide goes, in the column's own units.
+    Vector2 BesideSlot(const OfferIngameWidget& view, int slot, float barWidth) const;
     List<Handle<Node>> Refresh() override;
     void PlaceRows() override;
     void Update() override;
@@ -104,6 +130,19 @@ private:
     Handle<Node> _groundEdge;
     List<Handle<Engine::Image>> _groundParts;
     List<Handle<OfferIngameWidget>> _views;
+    struct Beside {
+        Handle<Node> Bar;
+        Handle<Node> Room;
+        float Widest = 0;
+        float Narrowest = 0;
+        Action<float> Resize;
+    };
+    Beside _beside;
+    bool _besideAllowed = true;
+    /// The icons stand beside the bar, and the room that they had there when they were put in place.
+    bool _isBeside = false;
+    float _besideReach = 0;
+    Vector2 _besideMiddle{};
     bool _isMoving = false;
     float _moveSpeed = 546;
 };

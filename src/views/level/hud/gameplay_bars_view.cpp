@@ -39,19 +39,21 @@ void GameplayBarsView::Build() {
                       .Left(Theme::Margin)
                       .Top(HudMetrics::ButtonTop);
     BuildTopRow(RowAt(safe, HudMetrics::TopRow, "TopRow"), frost);
+    // Small, beside the combo bar where its row leaves them room, else in a row below the bars, in line with the way
+    // out, on a band of their ground: the board starts below them on every window and kind of level, and passes under
+    // them as it does under the bars. As small as a finger still taps them by.
+    constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
+    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
-    // Small, in a row below the bars, in line with the way out, on a band of their ground: the board starts below
-    // them on every window and kind of level, and passes under them as it does under the bars.
-    // As small as a finger still taps them by.
-    constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
-    OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
     SetTopGround(nullptr, HudMetrics::TopGround);
 }
 
 void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float depth) {
     if (grounds) grounds->SetTopGroundDepth(depth);
+    // A ground that ends above the combo bar's row, as a Lines level's, leaves the icons no room in it.
+    OffersParent->SetBesideAllowed(depth >= HudMetrics::TopGround);
     // The band's ground begins where the bars' ends, the cards a little below, for the discount badges above them.
     constexpr float BadgeRoom = 18;
     Kit::Place(OffersParent->Self()).Top(depth + BadgeRoom);
@@ -85,12 +87,22 @@ void GameplayBarsView::PlaceLives() {
 }
 
 void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
-    const auto panel = Kit::Card(parent, Theme::Paper, Theme::FullyRound).Size(790, 100).At(0, 0);
+    const auto panel = Kit::Card(parent, Theme::Paper, Theme::FullyRound).Size(ComboWidth, 100).At(0, 0);
     _comboPanel = panel;
     ChainTransformForMask = panel;
-    _comboText = Kit::Text(panel, "level.combo", Theme::Strong.Sized(44)).Size(170, 60).At(-280, 4);
-    _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).At(-178, 4);
-    LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).At(62, 4);
+    // From the left end on, so that a narrower bar gives up only the length of its fill.
+    _comboText = Kit::Text(panel, "level.combo", Theme::Strong.Sized(44)).Size(170, 60).Left(30).AtY(4);
+    _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).Left(215).AtY(4);
+    LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).Left(ComboFillLeft).AtY(4);
+    LevelTapChainBar->SetWidth(ComboWidth - ComboFillLeft - ComboFillRight);
+    // The icons of running offers stand beside it, in its row of the bars, as long as it leaves room for them.
+    // The bars span the window, which may be wider than the content's column.
+    OffersParent->StandBeside(panel, _bars, ComboWidth, NarrowestCombo, [this](float width) { SetComboWidth(width); });
+}
+
+void GameplayBarsView::SetComboWidth(float width) {
+    Kit::Place(_comboPanel).Width(width);
+    LevelTapChainBar->SetWidth(width - ComboFillLeft - ComboFillRight);
 }
 
 void GameplayBarsView::Awake() {

@@ -32,7 +32,7 @@ public:
     /// What a tutorial lights up to show the combo bar.
     Handle<Node> ChainTransformForMask;
     List<Handle<ParticleView>> FullScreenEffects;
-    /// The icons of running offers, in a row below the bars.
+    /// The icons of running offers, beside the combo bar or in a row below the bars.
     Handle<OffersContainerView> OffersParent;
 
     void Build();
@@ -57,6 +57,14 @@ private:
     void Awake() override;
     void BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost);
     void BuildComboPanel(Kit::Box parent);
+    void SetComboWidth(float width);
+
+    /// The combo bar: its length, and where its fill begins and ends inside it. It narrows to make room for the
+    /// offers' icons beside it, but never so far that its fill would be too short to read.
+    static constexpr float ComboWidth = 790;
+    static constexpr float ComboFillLeft = 240;
+    static constexpr float ComboFillRight = 117;
+    static constexpr float NarrowestCombo = 500;
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _livesCanvasGroup;

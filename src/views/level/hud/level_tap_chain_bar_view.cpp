@@ -28,7 +28,7 @@ void LevelTapChainBarView::Build() {
     Kit::Rounded(this, Theme::Line, Theme::FullyRound);
     _fill = Kit::Rounded(this, Theme::Violet, Theme::FullyRound).Size(0, BarHeight).Left();
 
-    const auto reward = Kit::Group(this, "Reward").At(ProgressMaxWidth / 2 + 62, 4);
+    const auto reward = Kit::Group(this, "Reward").Size(0).Right(-62).AtY(4);
     _rewardIconGroup = reward.With<CanvasGroup>();
     _goldGlow = Kit::Glow(reward, 230, Theme::Gold).Hidden();
     _rewardImage = Kit::Icon(reward, {}, 116).Named("Tile");
@@ -42,7 +42,8 @@ void LevelTapChainBarView::Build() {
 Promise<> LevelTapChainBarView::SetProgress(bool isInstant, float fill) {
     const Promise<> filled = Promise<>::Pending();
     const Promise<> superseded = std::exchange(_filled, filled);
-    const Vector2 size{Clamp01(fill) * ProgressMaxWidth, BarHeight};
+    _progress = Clamp01(fill);
+    const Vector2 size{_progress * Self().Size().x, BarHeight};
 
     _fillTween.Kill();
     if (isInstant) {
@@ -54,6 +55,13 @@ Promise<> LevelTapChainBarView::SetProgress(bool isInstant, float fill) {
     }
     if (superseded) superseded.Resolve();
     return filled;
+}
+
+void LevelTapChainBarView::SetWidth(float width) {
+    if (width == Self().Size().x) return;
+    Kit::Place(this).Width(width);
+    _fillTween.Complete(true);
+    _fill->Self().SetSizeDelta({_progress * width, BarHeight});
 }
 
 void LevelTapChainBarView::SetPremiumState(bool isPremium) {

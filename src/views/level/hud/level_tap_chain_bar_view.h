@@ -23,6 +23,8 @@ public:
 
     /// Resolves when the fill arrives, or when another takes over.
     Promise<> SetProgress(bool isInstant, float fill);
+    /// The bar narrows or widens, its fill with it at once, and the reward keeps to its end.
+    void SetWidth(float width);
     void SetPremiumState(bool isPremium);
 
     void SetBoosterSprite();
@@ -46,6 +48,7 @@ private:
     Handle<Label> _goldText;
     Tween _fillTween;
     Promise<> _filled;
+    float _progress = 0;
     Tween _iconTween;
     Tween _textSequence;
 };
