@@ -135,6 +135,10 @@ TEST_F(ConsentTest, OnlyATwoLetterCountryIsKeptAndItLastsTheDayUnlessTheBuildIsF
 TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {
     const std::pair<const char*, ConsentSignals> cases[] = {
         {"110", {true, true, true, false}}, {"1011", {true, true, true, true}}, {"0111", {false, false, false, false}}};
+    int warnings = 0;
+    const Log::Listener listener([&warnings](LogLevel level, std::string_view) {
+        if (level == LogLevel::Warning) ++warnings;
+    });
     for (const auto& [purposes, signals] : cases) {
         Preferences::SetString("IABTCF_PurposeConsents", purposes);
         FirebaseConsentManager::ApplyConsentFromUmp();
@@ -143,6 +147,8 @@ TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {
         Loop::Run(1);
         EXPECT_EQ(ProductAnalytics::Consent(), signals) << purposes;
     }
+    // Only the first waits for the service, and the log says so once, not at each of its retries.
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(ConsentTest, StepsOutOfOrderAreRefused) {

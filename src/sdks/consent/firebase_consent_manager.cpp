@@ -53,31 +53,52 @@ Retries& Waiting() {
     return *retries ? **retries : retries->emplace();
 }
 
-void HoldSignals(ProductAnalytics::ConsentSignals signals) {
-    ConsentLog::Warning(Line("Firebase not yet initialized. Will retry automatically."));
+void ApplySignals(ProductAnalytics::ConsentSignals signals, bool retrying);
+
+/// The service is told once that the signals wait for it; a retry that finds it still not started waits on quietly,
+/// rather than saying so again every second while the player reads the consent windows.
+void HoldSignals(ProductAnalytics::ConsentSignals signals, bool retrying) {
+    if (!retrying) ConsentLog::Warning(Line("Firebase not yet initialized. Will retry automatically."));
     const auto apply = [signals] {
         ConsentLog::Info(Line("Applying pending consent after Firebase init."));
-        SetConsentSignals(signals.AnalyticsStorage, signals.AdStorage, signals.AdUserData, signals.AdPersonalization);
+        ApplySignals(signals, true);
     };
     Waiting().Consent->Hold(apply, "Gave up waiting for Firebase after 60s.");
 }
 
-}  // namespace
-
-void SetConsentSignals(bool analyticsStorage, bool adStorage, bool adUserData, bool adPersonalization) {
-    const ProductAnalytics::ConsentSignals signals{analyticsStorage, adStorage, adUserData, adPersonalization};
+void ApplySignals(ProductAnalytics::ConsentSignals signals, bool retrying) {
     try {
         ProductAnalytics::SetConsent(signals);
         Waiting().Consent->Drop();
         ConsentLog::Info(
             Line(Format("Consent signals applied: analytics={0} adStorage={1} adUserData={2} adPersonalization={3}",
-                        analyticsStorage, adStorage, adUserData, adPersonalization)));
+                        signals.AnalyticsStorage, signals.AdStorage, signals.AdUserData, signals.AdPersonalization)));
         ProductAnalytics::SetCollectionEnabled(true);
     } catch (const ProductAnalytics::NotStarted&) {
-        HoldSignals(signals);
+        HoldSignals(signals, retrying);
     } catch (const std::exception& error) {
         ConsentLog::Error(Line(Format("Failed to set consent: {0}", error.what())));
     }
+}
+
+void EnableCollection(bool enabled, bool retrying) {
+    try {
+        ProductAnalytics::SetCollectionEnabled(enabled);
+        ConsentLog::Info(Line(Format("Analytics collection enabled: {0}", enabled)));
+    } catch (const ProductAnalytics::NotStarted&) {
+        if (!retrying)
+            ConsentLog::Warning(Line("Firebase not yet initialized. Will retry enabling analytics collection."));
+        Waiting().Collection->Hold([enabled] { EnableCollection(enabled, true); },
+                                   "Gave up waiting for Firebase to enable analytics collection after 60s.");
+    } catch (const std::exception& error) {
+        ConsentLog::Error(Line(Format("Failed to set analytics collection: {0}", error.what())));
+    }
+}
+
+}  // namespace
+
+void SetConsentSignals(bool analyticsStorage, bool adStorage, bool adUserData, bool adPersonalization) {
+    ApplySignals({analyticsStorage, adStorage, adUserData, adPersonalization}, false);
 }
 
 void SetConsent(bool granted) {
@@ -100,16 +121,7 @@ void ApplyPendingConsent() {
 }
 
 void SetAnalyticsCollectionEnabled(bool enabled) {
-    try {
-        ProductAnalytics::SetCollectionEnabled(enabled);
-        ConsentLog::Info(Line(Format("Analytics collection enabled: {0}", enabled)));
-    } catch (const ProductAnalytics::NotStarted&) {
-        ConsentLog::Warning(Line("Firebase not yet initialized. Will retry enabling analytics collection."));
-        Waiting().Collection->Hold([enabled] { SetAnalyticsCollectionEnabled(enabled); },
-                                   "Gave up waiting for Firebase to enable analytics collection after 60s.");
-    } catch (const std::exception& error) {
-        ConsentLog::Error(Line(Format("Failed to set analytics collection: {0}", error.what())));
-    }
+    EnableCollection(enabled, false);
 }
 
 }  // namespace Code::FirebaseConsentManager
