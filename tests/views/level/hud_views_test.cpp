@@ -101,11 +101,15 @@ TEST_F(HudViewsTest, WithoutTheExitTheLivesStandWhereItWould) {
 
 // A locked booster is told apart from an empty slot by its own picture, in grey, which comes back when it unlocks.
 // The magnet's question and the four sides that answer it stand on one card, as the other boosters' hints do, rather
-// than the question floating over the board on a strip of its own.
+// than the question floating over the board on a strip of its own. The card keeps to the solid ground under the
+// boosters, so that the board's lowest row, which the player picks from, is not under it.
 TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
     const auto boosters = Kit::View<BoostersView>(Root);
+    const auto grounds = Kit::View<GameplayGradientsView>(Root);
     boosters->Self().Stretch();
+    grounds->Self().Stretch();
     Layout::Refresh(*Root);
+    const float unit = Root->WorldRect().Height() / Root->Height();
     Handle<Label> question;
     for (const Handle<Label>& label : boosters->Self().GetAllInChildren<Label>()) {
         if (label->Term() == "booster.use_magnet") question = label;
@@ -117,8 +121,10 @@ TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
         const Rect button = boosters->Self().Find(side)->WorldRect();
         EXPECT_TRUE(inside(button)) << side;
         EXPECT_FALSE(button.Overlaps(question->Self().WorldRect())) << side;
+        EXPECT_GE(button.Height() / unit, Theme::TouchSize) << side;
     }
     EXPECT_GE(question->FontSize, Theme::Strong.Size * 0.85f);
+    EXPECT_LE(card.Max().y, grounds->Self().Find("BottomEdge")->WorldRect().Min.y + 0.5f) << "on the boosters' ground";
 }
 
 TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {

@@ -27,6 +27,9 @@ constexpr SideButton SideButtons[] = {
     {MagnetSide::Right, ArrowDirection::Right, "MagnetRight", "glyph/arrow-fat-right-fill"},
 };
 
+// Within the solid ground under the boosters, about their row.
+constexpr float MagnetCardHeight = 264;
+
 Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
     const auto group = Kit::Fader(row, "Instruction");
     const auto card = Kit::Card(group).Size(640, 150).At(10, 0);
@@ -60,14 +63,16 @@ void BoostersView::Build() {
 void BoostersView::BuildMagnetPanel() {
     const auto panel = Kit::Fader(ButtonRow, "MagnetPanel");
     _magnetCanvasGroup = panel;
-    // One card holds the question and the four sides that answer it, as the hammer's and the bomb's hints stand.
-    const auto card = Kit::Card(panel).Size(700, 300).At(10, 62);
-    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44)).FillWidth(28).Height(90).Top(16);
+    // One card holds the question and the four sides that answer it, as the hammer's and the bomb's hints stand. It
+    // keeps to the boosters' row, on their ground, so that the board's lowest row, which the player picks from, stays
+    // in sight above it.
+    const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, 0);
+    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44)).FillWidth(28).Height(56).Top(14);
 
-    const auto sides = Kit::Group(panel, "Sides").Size(640, 160).At(10, 0).AsRow(18).Aligned(Kit::Align::Center);
+    const auto sides = Kit::Group(panel, "Sides").Size(640, 140).At(10, -38).AsRow(18).Aligned(Kit::Align::Center);
     MagnetRectRt = sides;
     for (const SideButton& side : SideButtons) {
-        _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, 144, Theme::Blue));
+        _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, 136, Theme::Blue));
     }
 }
 
