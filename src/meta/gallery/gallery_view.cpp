@@ -81,10 +81,14 @@ void GalleryView::Awake() {
 void GalleryView::ShowCanvas(float bottomOffset) {
     ObjectPool::CreatePool(Template<GalleryItemView>::Default(), PooledItems);
     Enable();
-    // As many cards a row as the page's column holds: three on a phone, four on a 3:4 window.
-    LayoutGroup->ConstraintCount =
-        Kit::CardsAcross(_safeArea->Width() - 2 * Theme::Margin, LayoutGroup->CellSize.x, LayoutGroup->Spacing.x);
+    FitColumns();
     UiUtils::AlignScrollView(*ScrollRectTransform, *_safeArea, GridTop, bottomOffset);
+}
+
+bool GalleryView::FitColumns() {
+    const int columns =
+        Kit::CardsAcross(_safeArea->Width() - 2 * Theme::Margin, LayoutGroup->CellSize.x, LayoutGroup->Spacing.x);
+    return std::exchange(LayoutGroup->ConstraintCount, columns) != columns;
 }
 
 void GalleryView::HideCanvas() {

@@ -50,6 +50,9 @@ public:
 
     // The grid: gallery_view.cpp
     void ShowCanvas(float bottomOffset);
+    /// Gives the grid as many columns as the page's column holds now: three on a phone, four on a 3:4 window. Says
+    /// whether that changed, when the rows must be laid out again.
+    bool FitColumns();
     void HideCanvas();
     void ToggleParent(bool visible);
     void ToggleScrollRects(bool isActive);

@@ -119,6 +119,8 @@ void GalleryViewHelper::SetState(GalleryHelperState state) {
 void GalleryViewHelper::Tick() {
     if (!_grid.View) return;
     if (_currentState == GalleryHelperState::Default) {
+        // A window made wider or narrower while the gallery is shown takes its new number of cards a row at once.
+        if (_grid.View->FitColumns()) return RebuildRows();
         FollowScrolling();
     } else if (_currentState == GalleryHelperState::NewLevelAnim && !_reveal.Advance()) {
         SetState(GalleryHelperState::Default);
@@ -176,6 +178,10 @@ void GalleryViewHelper::UpdateGalleryView() {
     }
     if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) _rowRemover.RemoveRow();
     _rowRemover.KillRowRemoveAnimations();
+    RebuildRows();
+}
+
+void GalleryViewHelper::RebuildRows() {
     _grid.ClearRowViews();
     _grid.InitViews();
     _grid.SetScrollOffset(Clamp(_grid.ScrollOffset(), 0, _grid.MaxScrollOffset()));

@@ -50,6 +50,8 @@ private:
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
+    /// Lays the list out in rows again, keeping the scroll where it can.
+    void RebuildRows();
     void Shimmer();
 
     void TryEnterLevel(Handle<GalleryItemView> view);
