@@ -3,6 +3,7 @@
 #include <map>
 
 #include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/data/level_collection.h"
@@ -23,6 +24,7 @@
 #include "meta/gallery/gallery_view.h"
 #include "meta/gallery/gallery_view_helper.h"
 #include "play/play_test.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/popups/popup_shower.h"
@@ -154,9 +156,43 @@ TEST_F(GalleryTest, ThePlayButtonWaitsForEnoughWinsAndThenContinuesWhatWasBegun)
     Model().ContinueLevelId = Level(5);
     Reenter();
     Do("wait 0.5");
-    Do("press Continue");
+    EXPECT_THAT(Do("screen")["texts"], Contains("Continue"));
+    Do("press GalleryView/Play");
     Do("wait 3");
     EXPECT_EQ(Do("board")["level"], Level(5));
+}
+
+// The button says on its face what its start takes: a new picture's hearts, and nothing to go on with one begun.
+TEST_F(GalleryTest, ThePlayButtonShowsTheHeartsThatItsStartTakes) {
+    ASSERT_TRUE(Get<EnergyController>().IsEnabled());
+    const int price = Get<ConfigsProvider>().EnergyConfig->LevelPrice;
+    Config().GalleryPlayButtonLevelsCompleted = 0;
+    const auto playButton = [&] {
+        Reenter();
+        Do("wait 0.5");
+        const Json buttons = Do("screen")["buttons"];
+        for (const Json& button : buttons) {
+            if (button["name"] == "GalleryView/Play") return button["text"].get<std::string>();
+        }
+        return std::string("no play button");
+    };
+    const std::string cost = Format("-{0}", price);
+
+    const int hearts = Model().Energy;
+    EXPECT_THAT(playButton(), testing::HasSubstr(cost));
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Model().Energy, hearts - price) << "as the button said";
+    const std::string begun = Do("board")["level"];
+
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    Model().ContinueLevelId = begun;
+    EXPECT_THAT(playButton(), Not(testing::HasSubstr(cost)));
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("board")["level"], begun);
+    EXPECT_EQ(Model().Energy, hearts - price) << "going on with a picture is free";
 }
 
 // A set-up that finds the button no longer due hides it and forgets its level, but keeps answering it: a click that

@@ -39,13 +39,26 @@ bool GalleryPlayButton::PlayButtonConditionsValid() const {
 
 Promise<> GalleryPlayButton::FindLevel() {
     _galleryButtonContinueLevel = co_await _continueLevel.FindContinueLevel().While(_setup);
-    if (_galleryButtonContinueLevel) co_return Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
+    if (_galleryButtonContinueLevel) {
+        Offer(_configs.GameConfig->PlayButtonContinueTerm, true);
+        co_return _view->SetPlayButtonCost(_levelStart.EnergyToStart(*_galleryButtonContinueLevel));
+    }
 
     _timeProvider.OnEverySecond.Connect(_setup, [this] { CheckNeedUpdatePlayButton(); });
     _cachedEventsCount = GetActiveEventsCount();
     _cachedCollectionsCount = _collections.Resolve<CollectionsController>()->ActiveCollections.Count();
     _galleryButtonPlayLevel = _levels.GetGalleryPlayButtonLevel();
     Offer(_configs.GameConfig->PlayButtonPlayTerm, HasSomethingToPlay());
+    _view->SetPlayButtonCost(PlayLevelCost());
+}
+
+/// A gallery level starts at once, and its start may take hearts; any other opens its own screen first.
+int GalleryPlayButton::PlayLevelCost() const {
+    if (!_galleryButtonPlayLevel.Valid || _galleryButtonPlayLevel.LevelType != LevelType::Main) return 0;
+    LevelStartData start;
+    start.LevelId = _galleryButtonPlayLevel.LevelID;
+    start.Type = LevelType::Main;
+    return _levelStart.EnergyToStart(start);
 }
 
 void GalleryPlayButton::Offer(const std::string& term, bool isShown) {

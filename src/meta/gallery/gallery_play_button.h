@@ -23,6 +23,7 @@ public:
     }
 
 private:
+    int PlayLevelCost() const;
     bool PlayButtonConditionsValid() const;
     Promise<> FindLevel();
     void Offer(const std::string& term, bool isShown);

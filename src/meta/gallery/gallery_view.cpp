@@ -4,6 +4,7 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
@@ -48,6 +49,10 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     // Rows fade into the ground as they pass under the carousel.
     Kit::EdgeFades(scroll, page.Back, Theme::Gap);
     _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
+    // What the start takes stands on the button's face, clear of the cards that the button floats over.
+    _playCost = Kit::AmountTag(_playButton->Body, Lives::Picture(LivesKind::Hearts));
+    Kit::Place(_playCost->Self().Parent()).Right(32).AtY(Theme::Lip / 2);
+    SetPlayButtonCost(0);
 }
 
 /// The carousel is as wide as the grid; its cards run on into the margins, and on a wide window past the column.
@@ -122,6 +127,11 @@ void GalleryView::SetActivePlayButton(bool active) {
 
 void GalleryView::SetPlayButtonTerm(std::string_view term) {
     _playButton->Caption->SetTerm(term);
+}
+
+void GalleryView::SetPlayButtonCost(int hearts) {
+    _playCost->Self().Parent()->SetActive(hearts > 0);
+    _playCost->SetText(Format("-{0}", hearts));
 }
 
 float GalleryView::GetPlayButtonRowOffset() const {

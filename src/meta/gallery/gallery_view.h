@@ -61,6 +61,8 @@ public:
     /// The grid grows while the button shows, so that its last row can be scrolled clear of it.
     void SetActivePlayButton(bool active);
     void SetPlayButtonTerm(std::string_view term);
+    /// The hearts that the play button's start takes, on a tag at its corner; none hides it.
+    void SetPlayButtonCost(int hearts);
     float GetPlayButtonRowOffset() const;
 
     // The carousel: gallery_view_cards.cpp
@@ -107,6 +109,7 @@ private:
 
     Handle<Node> _safeArea;
     Handle<Kit::PushButton> _playButton;
+    Handle<Label> _playCost;
     float _contentBaseHeight = 0;
     bool _hasPlayButtonOffset = false;
 

@@ -2,6 +2,7 @@
 
 #include "content/configs/ad_placements.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
 #include "content/data/level_collection.h"
@@ -76,6 +77,12 @@ bool LevelStartController::StartsWithoutAsking(const LevelStartData& data) const
     const bool lacksEnergy =
         GetEntryState(data, isPremium, true) == LevelEntryState::Energy && !_energy.IsEnoughEnergy();
     return !isPremium && !lacksEnergy;
+}
+
+int LevelStartController::EnergyToStart(const LevelStartData& data) const {
+    const bool isPaid =
+        GetEntryState(data, _premiumLevels.IsPremiumLevel(data.LevelId), true) == LevelEntryState::Energy;
+    return isPaid && !data.IgnoreCost ? _configs.EnergyConfig->LevelPrice : 0;
 }
 
 void LevelStartController::TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback) {

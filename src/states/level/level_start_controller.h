@@ -38,6 +38,8 @@ public:
     void TryPlayLevel(Ref<LevelStartData> data, StartCallback startCallback = {});
     /// With `checkProgress`, a level that has been started is free.
     LevelEntryState GetEntryState(const LevelStartData& data, bool isLevelPremium, bool checkProgress) const;
+    /// The hearts that starting this level would take now: none for a free start or one paid otherwise.
+    int EnergyToStart(const LevelStartData& data) const;
     /// The level asks no price of its own, and any energy it takes is there: nothing stands between a tap and its
     /// start.
     bool StartsWithoutAsking(const LevelStartData& data) const;

@@ -137,6 +137,13 @@ Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID cur
     return button;
 }
 
+Handle<Label> AmountTag(Box button, Picture icon) {
+    const auto tag = Card(button, Theme::Mist, Theme::FullyRound).Height(76).HugWidth().Top(-44).Right(-10);
+    tag.AsRow(6).Padding(16, 22, 0, Theme::Lip);
+    Icon(tag, icon, 48);
+    return Text(tag, {}, Theme::Small.Sized(42));
+}
+
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term) {
     const Item<PushButton> button = TextButton(parent, name, term, Theme::Violet);
     button->Caption->Prefix = TextSpriteIds::GetSpriteText(TextSpriteID::Ad) + " ";

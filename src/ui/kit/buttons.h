@@ -98,6 +98,10 @@ Item<PushButton> BareButton(Box parent, std::string_view name);
 Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term = {});
 Item<Switch> Toggle(Box parent, std::string_view name);
 
+/// A small pill on a button's top right corner, with a picture and a word: what the button gives, or what it costs.
+/// Write the word into the label it returns.
+Handle<Label> AmountTag(Box button, Picture icon);
+
 /// Invisible and silent, and fills its parent: "tap anywhere".
 Item<Button> TapArea(Box parent, std::string_view name);
 

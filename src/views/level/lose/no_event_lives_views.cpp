@@ -23,8 +23,8 @@ void NoEventLivesView::BuildFor(const char* titleTerm, LivesKind kind) {
     const char* picture = Lives::Picture(kind);
     BuildRestorePanel({titleTerm, "lose.description", picture, Theme::Gold});
     _hasOnlyAdCaption = false;
-    _watchAmountText = AddAmountTag(ADButton->Body, Sprite(picture));
-    _coinAmountText = AddAmountTag(_priceButton->Body, Sprite(picture));
+    _watchAmountText = Kit::AmountTag(ADButton->Body, Sprite(picture));
+    _coinAmountText = Kit::AmountTag(_priceButton->Body, Sprite(picture));
 }
 
 void NoEventLivesView::SetPriceRestoreAmount(HeartRestoreType restoreType, std::string_view priceLabel) {

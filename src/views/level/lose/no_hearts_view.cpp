@@ -12,8 +12,8 @@ void NoHeartsView::Build() {
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
     const Sprite heart(Lives::Picture(LivesKind::Hearts));
-    _watchAmountText = AddAmountTag(ADButton->Body, heart);
-    _coinAmountText = AddAmountTag(_priceButton->Body, heart);
+    _watchAmountText = Kit::AmountTag(ADButton->Body, heart);
+    _coinAmountText = Kit::AmountTag(_priceButton->Body, heart);
 }
 
 void NoHeartsView::SetButtonStates(bool priceActive, bool adActive) {

@@ -24,13 +24,6 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     _restartButton = Kit::LinkButton(panel, "GiveUp", look.GiveUpTerm);
 }
 
-Handle<Label> RestorePanelView::AddAmountTag(Kit::Box button, const Sprite& icon) {
-    const auto tag = Kit::Card(button, Theme::Mist, Theme::FullyRound).Height(76).HugWidth().Top(-44).Right(-10);
-    tag.AsRow(6).Padding(16, 22, 0, Theme::Lip);
-    Kit::Icon(tag, icon, 48);
-    return Kit::Text(tag, {}, Theme::Small.Sized(42));
-}
-
 void RestorePanelView::Awake() {
     LosePanel::Awake();
     ADButton->OnClick.Connect(this, [this] { OnHeartRestore.Raise(RestoreHeartType::Ad); });

@@ -41,8 +41,6 @@ protected:
     };
 
     void BuildRestorePanel(const Look& look);
-    /// A tag on a button's corner, for what the button gives. Returns its label.
-    static Handle<Label> AddAmountTag(Kit::Box button, const Sprite& icon);
 
     void Awake() override;
 
