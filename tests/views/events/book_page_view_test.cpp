@@ -118,6 +118,35 @@ TEST_F(BookPageViewTest, AClosedPageShowsItsBlankPiecesAndWhatOpensItOnTheRight)
     EXPECT_FALSE(closed.Overlaps(page->Self().Find("Line")->WorldRect()));
 }
 
+// The working page's pieces still to uncover let its grey picture show through, so that the page shows what there is
+// to find before the first level is won; an uncovered piece is gone.
+TEST_F(BookPageViewTest, ThePiecesStillToUncoverLetThePictureShowThrough) {
+    const auto page = Kit::View<BookEventPageView>(Root);
+    page->SetVisual(Color::Hex(0xFFE7A8), {});
+    int viewed = 0;
+    page->SetupPage({.Index = 0, .PageCount = 3, .PagesCompleted = 0, .LevelsDone = 1, .Thresholds = {1, 2, 3}},
+                    viewed, false, "");
+    Layout::Refresh(page->Self());
+    const List<Handle<BookPagePartView>> pieces = page->Self().GetAllInChildren<BookPagePartView>().Where(
+        [](const Handle<BookPagePartView>& piece) { return piece->Self().ActiveInHierarchy(); });
+    ASSERT_EQ(pieces.Count(), 3);
+    for (int k = 0; k < pieces.Count(); ++k) {
+        SCOPED_TRACE(testing::Message() << "piece " << k);
+        const Rect area = pieces[k]->Self().WorldRect();
+        const float shown = pieces[k]->Self().GetInChildren<CanvasGroup>()->Alpha;
+        EXPECT_EQ(shown, k == 0 ? 0 : 1) << "the first level uncovered the first piece";
+        // What covers the picture: the fills as large as the piece, under its number.
+        float cover = 0;
+        for (const Handle<Image>& image : pieces[k]->Self().GetAllInChildren<Image>()) {
+            const Rect rect = image->Self().WorldRect();
+            if (rect.Width() * rect.Height() < area.Width() * area.Height() / 2) continue;
+            cover = 1 - (1 - cover) * (1 - image->Color.A);
+        }
+        EXPECT_GT(cover, 0.5f) << "the piece still reads as a piece";
+        EXPECT_LT(cover, 0.9f) << "and the picture shows through it";
+    }
+}
+
 TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;

@@ -15,6 +15,9 @@ constexpr float CircleGap = 22;
 constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
 /// What a page not finished yet shows of its picture where it is uncovered: its own colours, faded towards grey.
 constexpr float UncoveredGrey = 0.55f;
+/// A piece still to be uncovered lets the grey picture show through faintly, so that the page shows what there is to
+/// find before the first piece goes.
+constexpr float PieceOpacity = 0.6f;
 constexpr std::array FadingEdge{"<alpha=#88>", "<alpha=#66>", "<alpha=#44>", "<alpha=#22>", "<alpha=#00>"};
 
 /// How many pieces share a row: up to three, in at most two rows.
@@ -53,8 +56,8 @@ void BookPagePartView::SetColorState(bool isDefault, Color defaultColor) {
 }
 
 void BookPagePartView::Paint(Color color) {
-    _image->Color = color;
-    _seam->Color = Lerp(color, Theme::Ink, 0.25f).WithAlpha(color.A);
+    _image->Color = color.WithAlpha(color.A * PieceOpacity);
+    _seam->Color = Lerp(color, Theme::Ink, 0.25f).WithAlpha(color.A * PieceOpacity);
     _text->Color = Lerp(color, Theme::Ink, 0.6f).WithAlpha(_text->Color.A);
 }
 
