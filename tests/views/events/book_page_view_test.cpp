@@ -124,8 +124,8 @@ TEST_F(BookPageViewTest, ThePiecesStillToUncoverLetThePictureShowThrough) {
     const auto page = Kit::View<BookEventPageView>(Root);
     page->SetVisual(Color::Hex(0xFFE7A8), {});
     int viewed = 0;
-    page->SetupPage({.Index = 0, .PageCount = 3, .PagesCompleted = 0, .LevelsDone = 1, .Thresholds = {1, 2, 3}},
-                    viewed, false, "");
+    page->SetupPage({.Index = 0, .PageCount = 3, .PagesCompleted = 0, .LevelsDone = 1, .Thresholds = {1, 2, 3}}, viewed,
+                    false, "");
     Layout::Refresh(page->Self());
     const List<Handle<BookPagePartView>> pieces = page->Self().GetAllInChildren<BookPagePartView>().Where(
         [](const Handle<BookPagePartView>& piece) { return piece->Self().ActiveInHierarchy(); });
