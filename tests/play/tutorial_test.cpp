@@ -1,9 +1,11 @@
 #include <algorithm>
 
 #include "content/configs/booster_type.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
@@ -117,6 +119,50 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("wait 8");
     EXPECT_FALSE(ShowsBoosterWindow(Do("screen")));
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
+}
+
+// The hand points at the arrow to tap from just below it: at the foot of its press the fingertip touches the tile's
+// lower edge, nearer to that arrow than to any other, so that neither the finger nor the hand under it hides the arrow.
+TEST_F(TutorialTest, TheHandPressesBesideTheArrowItShowsAndLeavesItInSight) {
+    using Code::Length;
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 2");
+    const Drive::Json board = Do("board");
+    ASSERT_EQ(board["level"], "tutorial_1");
+    Code::List<Engine::Vector2> cells;
+    Engine::Vector2 target;
+    for (const auto& cell : board["cells"]) {
+        // The screen counts up from the bottom, the driver down from the top.
+        const Engine::Vector2 at(cell["px"].get<float>(), Engine::Screen::Size().y - cell["py"].get<float>());
+        cells.Add(at);
+        if (cell["x"] == 2 && cell["y"] == 1) target = at;
+    }
+    ASSERT_GE(cells.Count(), 2);
+    float pitch = FLT_MAX;
+    for (const Engine::Vector2 other : cells) {
+        if (other != target) pitch = std::min(pitch, Length(other - target));
+    }
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial);
+    const Engine::Node& hand = *tutorial->TutorialHandView->HandGo;
+    // Over a whole stroke, where the fingertip comes nearest to the arrow.
+    Engine::Vector2 pressed{FLT_MAX, FLT_MAX};
+    Driver().WaitUntil(
+        [&] {
+            const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
+            if (hand.ActiveInHierarchy() && Length(tip - target) < Length(pressed - target)) pressed = tip;
+            return false;
+        },
+        2.5);
+    const float away = Length(pressed - target) / pitch;
+    EXPECT_GE(away, 0.3f) << "off the arrow's middle, where it is drawn";
+    EXPECT_LE(away, 0.5f) << "on its tile";
+    EXPECT_LT(pressed.y, target.y) << "below it";
+    for (const Engine::Vector2 other : cells) {
+        if (other != target) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
+    }
 }
 
 // A tutorial level lost and begun again still shows the player where to start: the hand points at a free arrow, and

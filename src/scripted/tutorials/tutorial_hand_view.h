@@ -5,7 +5,7 @@
 
 namespace Code {
 
-/// The pointing hand. `TutorialHandAnimator` moves it, with its fingertip as the pivot.
+/// The pointing hand. `TutorialHandAnimator` moves it by the point it shows, which its fingertip presses beside.
 class TutorialHandView : public Behaviour {
 public:
     /// Placed, turned and scaled; its position counts from the parent's bottom left corner.
