@@ -66,6 +66,12 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         fillsTheWidth("gallery", grid.ConstraintCount, grid.CellSize.x, grid.Spacing.x);
         const GridLayoutGroup& medals = *rewards->AchievementsContent->Get<GridLayoutGroup>();
         fillsTheWidth("medals", medals.ConstraintCount, medals.CellSize.x, medals.Spacing.x);
+        rewards->SetViewState(RewardsViewState::DailyCups);
+        const Handle<Node> year = rewards->SpawnYear()->Self();
+        Loop::Frame();
+        Loop::Frame();
+        const GridLayoutGroup& cups = *year->GetInChildren<GridLayoutGroup>();
+        fillsTheWidth("cups", cups.ConstraintCount, cups.CellSize.x, cups.Spacing.x);
         const VerticalViewLayout pictures = works->FittedLayout(0);
         fillsTheWidth("my works", pictures.ElementsInRow, pictures.ReferenceElement.x, pictures.HorizontalSpacing);
 

@@ -81,6 +81,7 @@ void RewardsView::Build() {
     // Under the cups that the months have brought so far, how one is won.
     const auto cupsHint = Kit::EmptyCard(DailyCupsContent, "emoji/trophy", "rewards_tab.cups_hint");
     _cupsHint = cupsHint.Width(Theme::ContentWidth);
+    Kit::ContentWide(cupsHint);
     Kit::EmptyHeading(cupsHint, "rewards_tab.cups_heading");
     _cupsGoButton = Kit::TextButton(cupsHint, "GoToCalendar", "rewards_tab.cups_go").Width(640);
     const auto badges = BuildList(page, EventBadgesContent, true);
@@ -238,8 +239,10 @@ Handle<EventBadgeYearItemView> RewardsView::SpawnEventBadgeYear() {
 
 void RewardsYearItemView::Build() {
     const auto item = Kit::Place(this).Width(Theme::ContentWidth).AsColumn(Theme::Gap).HugHeight();
+    Kit::ContentWide(item);
     _yearText = Kit::Text(item, {}, Theme::Heading).FillWidth().Height(HeadingHeight).TextAligned(TextAlign::Left);
     const auto grid = Kit::Grid(item, 3, {ItemWidth, CupHeight}).FillWidth().HugHeight();
+    Kit::FitColumns(grid, 0);
     _contentTransform = grid;
 }
 

@@ -89,6 +89,12 @@ Item<> WideColumn(Box parent, float widest) {
     return column;
 }
 
+void ContentWide(Box item) {
+    const Handle<WidthLimit> limit = item.With<WidthLimit>();
+    limit->Widest = Theme::WidestColumn - 2 * Theme::Margin;
+    limit->Inset = Theme::Margin;
+}
+
 Handle<Button> PopupFrame::BackgroundButton() const {
     return TapArea(Back->Self(), "Background");
 }

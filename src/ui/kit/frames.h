@@ -37,6 +37,9 @@ Item<> ContentColumn(Box parent);
 /// As tall as its parent, and as wide as the parent less the margins up to `widest`, in the middle: what is pinned to
 /// its sides stands beside the content where a wide window has room, and at the margins where it has not.
 Item<> WideColumn(Box parent, float widest);
+/// Keeps an item, such as a row of a menu page's list, as wide as its parent less the margins: the content's width on
+/// a phone, and the grown column's where the window has room for it.
+void ContentWide(Box item);
 
 /// A white panel over a dimmed screen. The panel is a column, as tall as what is put into it.
 struct PopupFrame : Box {
