@@ -96,10 +96,18 @@ TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustW
     const std::string shown = Format("{0}/{1}", std::min(Model().TileRushClaimedTiles, need), need);
     const auto card = TilesRush().CardView();
     ASSERT_TRUE(card);
-    const List<Handle<Label>> labels = card->Self().GetAllInChildren<Label>();
-    EXPECT_TRUE(std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == shown; }))
-        << "the card counts the level's tiles: " << shown;
-    EXPECT_GT(Model().TileRushClaimedTiles, 0) << "and the popup still credits them at its turn";
+    const auto shows = [&](const Node& view) {
+        const List<Handle<Label>> labels = view.GetAllInChildren<Label>();
+        return std::ranges::any_of(labels, [&](const Handle<Label>& label) { return label->Text() == shown; });
+    };
+    EXPECT_TRUE(shows(card->Self())) << "the card counts the level's tiles: " << shown;
+    Do("card TileRushCardView");
+    Do("wait 1");
+    const auto container = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<SpawnWindowsContainer>();
+    const auto road = container->Transform()->GetInChildren<TilesRushMainView>();
+    ASSERT_TRUE(road);
+    EXPECT_TRUE(shows(road->Self())) << "and the road agrees";
+    EXPECT_GT(Model().TileRushClaimedTiles, 0) << "while the popup still credits them at its turn";
 }
 
 TEST_F(TilesRushPlayTest, TheLevelThatUnlocksItOpensTheWindowAtOnceWithoutItsOwnTiles) {

@@ -175,10 +175,13 @@ void TilesRushController::UpdateCardView() {
 }
 
 void TilesRushController::ShowWaitingTiles() {
-    if (!IsTileRewardStateReady()) return;
+    if (IsTileRewardStateReady()) _screens.ShowCardProgress(CurrentReward()->Tiles, ShownProgress());
+}
+
+int TilesRushController::ShownProgress() const {
     const PlayerModel& model = _playerData.Model();
-    const int tiles = CurrentReward()->Tiles;
-    _screens.ShowCardProgress(tiles, std::min(model.TileRushProgress + model.TileRushClaimedTiles, tiles));
+    if (!IsTileRewardStateReady()) return model.TileRushProgress;
+    return std::min(model.TileRushProgress + model.TileRushClaimedTiles, CurrentReward()->Tiles);
 }
 
 TilesRushCardFace TilesRushController::CardFace() const {

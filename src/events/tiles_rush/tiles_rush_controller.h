@@ -40,6 +40,9 @@ public:
     /// need, so that a won level shows on the card when the popup must wait for a later visit. The popup credits
     /// them all the same when its turn comes.
     void ShowWaitingTiles();
+    /// What the bars show of the current reward: the tiles credited to it, and those still waiting for the reward
+    /// popup, up to its need.
+    int ShownProgress() const;
     /// Every reward is granted: no card and no counting until the window ends.
     void SetCompleted();
     void OpenPopupView();

@@ -56,7 +56,8 @@ void TilesRushMainState::SetupView() {
 
     if (const TileRushReward* current = _tilesRush.CurrentReward()) {
         _tilesRush.ShowRewardIcon(*current, _view->RewardView);
-        _view->Setup(model.TileRushProgress, current->Tiles);
+        // The road agrees with the card, which shows a won level's tiles before the reward popup credits them.
+        _view->Setup(_tilesRush.ShownProgress(), current->Tiles);
     }
 
     int completed = 0;
