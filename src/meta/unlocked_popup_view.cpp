@@ -44,7 +44,9 @@ void UnlockedPopupView::ResetIntro() {
     _descriptionText->Self().SetLocalScale(_descriptionStartScale);
     _titleText->Color = _titleText->Color.WithAlpha(0);
     _descriptionText->Color = _descriptionText->Color.WithAlpha(0);
+    // Buttons that do not show yet cannot be pressed, while the window waits for its pictures before its show.
     _buttonsCanvasGroup->Alpha = 0;
+    SetButtonsInteractable(false);
     _raysCanvasGroup->Alpha = 0;
 }
 

@@ -533,6 +533,19 @@ TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsA
     EXPECT_GT(overlaps, 0) << "what falls from above passes behind the texts";
 }
 
+// Between its opening and its show the window waits for its pictures, its buttons not showing yet: no touch reaches
+// them until the show has played.
+TEST_F(CollectionsWindowsTest, AWindowThatWaitsForItsPicturesTakesNoTouchYet) {
+    const Handle<CollectionsUnlockedView> view = Get<SceneObjectContainer>().TryGetObject<CollectionsUnlockedView>();
+    ASSERT_TRUE(view);
+    view->Enable();
+    view->Setup("collection_kitchen");
+    Do("wait 0.5");
+    EXPECT_FALSE(CanPress("CollectionsUnlockedView/Later"));
+    EXPECT_FALSE(CanPress("CollectionsUnlockedView/Open"));
+    view->Disable();
+}
+
 TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksToLeave) {
     const auto windowsAfterBack = [&] {
         Do("back");

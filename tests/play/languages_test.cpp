@@ -122,7 +122,7 @@ TEST_F(LanguagesTest, EveryLabelOfTheMenuFitsAtAReadableSizeInEveryLanguage) {
         Engine::Localization::SetLanguage(language);
         for (const char* tab : {"Gallery", "Calendar", "Stories", "MyWorks", "Rewards"}) {
             TextsOf(tab);
-            EXPECT_THAT(Do("cramped 34.5")["cramped"], IsEmpty()) << tab;
+            EXPECT_THAT(Do("cramped")["cramped"], IsEmpty()) << tab;
         }
         // The last medals lie below the fold.
         Do("drag 225 800 225 200");

@@ -156,6 +156,8 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     Press("OfferIngameWidget/Offer");
     Driver().Wait(1);
     ASSERT_TRUE(CanPress("PassEventOfferView/Buy"));
+    // Six goods share the plate, and each amount still reads at the type scale.
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     const auto views = ShownGoods();
     ASSERT_FALSE(views.empty());
     for (std::vector<Rect> cells : views) {

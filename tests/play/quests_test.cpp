@@ -140,7 +140,7 @@ TEST_F(QuestsTest, TheStreakHasARowOfItsOwnUnderTheQuestsWithItsGiftClearOfThem)
 TEST_F(QuestsTest, TheQuestsCaptionsAreReadableInEveryLanguage) {
     DismissPopups();
     ShowInCarousel(Quests().MainScreenCard()->Self());
-    const Json cramped = Do(Format("cramped {0}", Theme::LeastTextSize - 0.5f))["cramped"];
+    const Json cramped = Do("cramped")["cramped"];
     for (const Json& label : cramped) {
         const std::string name = label["name"];
         EXPECT_FALSE(name.starts_with("DailyQuest") || name.starts_with("DailyStreak")) << label.dump();

@@ -3,6 +3,7 @@
 #include "content/configs/rewarded_ads_config.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/layout.h"
 #include "foundation/utils/strings_utils.h"
 #include "platform/ads/local_ads.h"
@@ -209,6 +210,10 @@ TEST_F(AdsTest, TheBannerSlotKeepsAPhoneBannersSizeInTheColumn) {
         for (const Handle<Label>& label : slot->GetAllInChildren<Label>()) texts.Add(std::string(label->Text()));
         EXPECT_TRUE(texts.Contains("Ad"));
         EXPECT_EQ(texts.Count(), 3);
+        // Its words keep to the type scale in every language.
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            if (label.Name.starts_with("AdPlaceholderView")) ADD_FAILURE() << label.Language << " " << label.Text;
+        }
     }
 }
 

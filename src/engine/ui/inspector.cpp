@@ -17,6 +17,8 @@ namespace Engine::Inspector {
 namespace {
 
 constexpr float FaintestAlpha = 0.02f;
+/// What a size measured through the screen may lose to rounding: a label set at the readable size is not below it.
+constexpr float MeasuringSlack = 0.05f;
 
 // Calls `visit` with each node on show, and the alpha that the canvas groups leave it.
 template <class Visit>
@@ -136,7 +138,7 @@ std::vector<CrampedLabel> CrampedLabels(float readableSize) {
         const float toCanvas = unitOnScreen / (canvas ? canvas->ScaleFactor() : 1);
         const auto check = [&](const std::string& language, std::string shown, Label::Fitting fitting) {
             const float size = fitting.FontSize * toCanvas;
-            if (fitting.Fits && size >= readableSize) return;
+            if (fitting.Fits && size >= readableSize - MeasuringSlack) return;
             cramped.push_back({std::move(shown), OwningView(&node) + "/" + node.Name, language, size,
                                label.FontSize * toCanvas, !fitting.Fits});
         };

@@ -46,7 +46,7 @@ void AchievementItemView::Build() {
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
     // The medal stands below the corners' buttons, clear of them, and a long name takes a second line.
     _icon = Kit::Icon(card, {}, 170).Top(124).Named("Medal");
-    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(86).Top(296);
+    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(90).Top(296);
 
     _infoButton = Kit::InfoButton(card).Left(2).Top(2);
     const auto gift = Kit::BareButton(card, "Gift").Size(120).Right(0).Top(0);

@@ -29,12 +29,14 @@ void AdPlaceholderView::BuildBanner() {
     constexpr float Picture = BannerSlot.y - 2 * Inset;
     const auto picture = Kit::Rounded(slot, Theme::Daylight.Top, 20).Named("Picture").Size(Picture).Left(Inset);
     Kit::Icon(picture, "emoji/fox", Picture - 20);
-    // The words take the room between the picture and the mark, which a longer language's words shrink to fit.
+    // The title takes the room between the picture and the mark; the line under it runs on to the small info glyph,
+    // so that a longer language's line keeps to the type scale.
     constexpr float TextLeft = Inset + Picture + 24;
-    constexpr float TextRight = 150;
-    const auto words = Kit::Group(slot, "Words").FillWidth(TextLeft, TextRight).FillHeight(Inset, Inset);
+    constexpr float TitleRight = 150;
+    constexpr float LineRight = Inset + 40 + 20;
+    const auto words = Kit::Group(slot, "Words").FillWidth(TextLeft, LineRight).FillHeight(Inset, Inset);
     Kit::Text(words, "ads.house_title", Theme::Strong.Sized(44))
-        .FillWidth()
+        .FillWidth(0, TitleRight - LineRight)
         .Height(56)
         .Top(6)
         .TextAligned(TextAlign::Left);

@@ -109,7 +109,9 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
     for (int i = 0; i < MainCells + BoosterCells; ++i) {
         const auto cell = Kit::Group(_goodRows[0]->Self(), "Cell").Size(CellSize);
         _goodGlows.Add(Kit::Glow(cell, CellSize * 1.4f, Theme::Gold).Pivot(0.5f, 0.5f).Hidden());
-        _goodCells.Add(Kit::RewardItem(cell, {}, {}, CellSize).Pivot(0.5f, 0.5f));
+        // The good takes its cell's size rather than a scale of it, so that its amount keeps to the type scale
+        // however many goods share the plate.
+        _goodCells.Add(Kit::RewardItem(cell, {}, {}, CellSize).Fill().Pivot(0.5f, 0.5f));
     }
 
     const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
@@ -236,15 +238,14 @@ void OfferViewBase::ShowGoods(const List<OfferGoodCell>& goods, const List<Offer
         place.SetSize({cell, cell});
         _goodGlows[i]->SetActive(shown[i].UseGlow);
         _goodGlows[i]->Self().SetLocalScale(cell / CellSize);
-        ShowCell(_goodCells[i], shown[i], cell / CellSize, currency);
+        ShowCell(_goodCells[i], shown[i], currency);
         _goodCells[i]->SetLocked(_locks && IsLockedBooster(*_locks, shown[i].Good));
     }
 }
 
-void OfferViewBase::ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, float scale,
-                             CurrencyProcessor& currency) {
+void OfferViewBase::ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency) {
     const auto amountText = [useX = good.UseX](int amount) { return Format(useX ? "x{0}" : "{0}", amount); };
-    cell->Self().SetLocalScale(good.Scale * scale);
+    cell->Self().SetLocalScale(good.Scale);
     cell->Show(good.CustomSprite, {});
     // A booster's amount is that of the option it gives, which the view data knows.
     currency.GetViewData(good.Good).Then(CurrentUse(), [cell, good, amountText](const CurrencyViewData& view) {

@@ -77,7 +77,7 @@ protected:
     float _goodsWidth = 0;
 
 private:
-    void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, float scale, CurrencyProcessor& currency);
+    void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
 
     std::string _titleTerm;
     int _lastSeconds = 0;

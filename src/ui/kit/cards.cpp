@@ -138,7 +138,8 @@ Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone, float height) {
 Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, float height) {
     const Item<Plate> badge = NewPlate(parent, "Badge", tone, Theme::FullyRound, 0).Height(height).HugWidth();
     badge.AsRow().Padding(height * 0.3f, 0).With<ContentSizeFitter>()->MinSize.x = height;
-    badge->Caption = Text(badge, term, Theme::Small.Sized(std::max(height * 0.6f, Theme::LeastTextSize)).In(tone.Text));
+    badge->Caption =
+        Text(badge, term, Theme::Small.Sized(std::max(height * BadgeTextShare, Theme::LeastTextSize)).In(tone.Text));
     return badge;
 }
 
@@ -177,7 +178,7 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Size(size);
     // The plate hangs from the foot of the picture and only just covers it, so both the picture and its amount
     // read whole; its text keeps to the type scale however small the item.
-    const float plateHeight = std::max(Theme::LeastTextSize / 0.6f, size * 0.32f);
+    const float plateHeight = std::max(BadgeHeightFor(Theme::LeastTextSize), size * 0.32f);
     item->Icon = Icon(item, picture).Fill(size * 0.04f).FillHeight(0, plateHeight * 0.6f);
     // An ink plate, so the amount stands out on white cards and gradients alike.
     const Item<Plate> plate = Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight)

@@ -71,6 +71,12 @@ Item<> ComingTiles(const Item<Plate>& card, int count);
 Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const Theme::Tone& tone = Theme::Paper);
 /// A clock and a time, as wide as they need. `Theme::Shade` suits a gradient.
 Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone = Theme::Paper, float height = 92);
+/// The share of a badge's height that its words take.
+inline constexpr float BadgeTextShare = 0.6f;
+/// The height of a badge whose words are drawn at `textSize`.
+constexpr float BadgeHeightFor(float textSize) {
+    return textSize / BadgeTextShare;
+}
 /// A flat tag such as "New", or a count; round while its text is short.
 Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64);
 /// The mark for news, on its parent's top right corner.

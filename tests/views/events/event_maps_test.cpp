@@ -43,7 +43,7 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) 
             }
             Layout::Refresh(*root);
             // The stops beside the current one are drawn smaller, and still read in every language.
-            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
                 ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
             }
 

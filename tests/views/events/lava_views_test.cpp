@@ -71,11 +71,12 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
             Loop::Frame();
             Loop::Frame();
             Layout::Refresh(*root);
-            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(30)) {
-                EXPECT_FALSE(label.Name.starts_with("LavaPlayerIcon")) << label.Text << " at " << label.FontSize;
+            // So do the figures above the lava.
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
             }
-            // The group stands as a crowd, not a pile: every badge stands clear of the others, so that each letter
-            // reads.
+            // The group stands as a crowd, not a pile: a clear gap of the ground parts every badge from the others,
+            // so that each reads as one player.
             List<Rect> badges;
             for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
                 badges.Add(icon->Rect->WorldRect());
@@ -84,7 +85,8 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
                 for (int j = i + 1; j < badges.Count(); ++j) {
                     const Vector2 apart = badges[i].Center() - badges[j].Center();
                     const float side = std::min(badges[i].Size.x, badges[j].Size.x);
-                    EXPECT_GT(std::hypot(apart.x, apart.y), 0.95f * side) << "badges " << i << " and " << j;
+                    const float touching = (badges[i].Size.x + badges[j].Size.x) / 2;
+                    EXPECT_GT(std::hypot(apart.x, apart.y), touching + 0.25f * side) << "badges " << i << " and " << j;
                 }
             lava->Clear();
             lava->Self().Destroy();

@@ -2,17 +2,12 @@
 
 #include "drive/command.h"
 #include "engine/ui/inspector.h"
+#include "ui/kit/theme.h"
 
-namespace {
-
-// The least that a label may shrink to and still be read, in units of the reference canvas: a little below the
-// smallest size of the look's text.
-constexpr float ReadableSize = 30;
-
-}  // namespace
-
+// The least that a label may shrink to and still be read, in units of the reference canvas: by default the smallest
+// size of the look's text.
 DRIVER_COMMAND(cramped) {
-    const float readable = arguments.AtEnd() ? ReadableSize : arguments.Number();
+    const float readable = arguments.AtEnd() ? Code::Theme::LeastTextSize : arguments.Number();
     answer["cramped"] = Drive::Json::array();
     for (const Engine::Inspector::CrampedLabel& label : Engine::Inspector::CrampedLabels(readable)) {
         answer["cramped"].push_back({{"name", label.Name},

@@ -13,7 +13,7 @@ constexpr float LevelSpacing = 58;
 constexpr float RoadEdgeFade = 100;
 /// The road's line runs on under the top fade, but no stop stands in it.
 constexpr float TopFade = 60;
-constexpr float SmallViewRatio = 0.71929824f;
+constexpr float SmallViewRatio = EventProgressionLevelView::SmallViewRatio;
 /// The current stop's height above the foot of the road.
 constexpr float CurrentY = 260;
 constexpr float StopSize = EventProgressionLevelView::Size;

@@ -5,7 +5,10 @@
 namespace Code {
 namespace {
 
-constexpr float LevelSizeTextSize = 44;
+/// The least size of the stop's words that still reads at the type scale's smallest on a stop drawn small.
+constexpr float SmallStopTextSize = Theme::LeastTextSize / EventProgressionLevelView::SmallViewRatio;
+constexpr float LevelSizeTextSize = SmallStopTextSize + 2;
+constexpr float DifficultyPlateHeight = Kit::BadgeHeightFor(SmallStopTextSize + 2);
 
 }  // namespace
 
@@ -18,10 +21,10 @@ void EventProgressionLevelView::Build() {
     _fillCircle = Kit::Ring(this, Size - 16);
     _levelNumberText = Kit::Text(this, {}, Theme::Display).Width(200).At(0, 20);
     // The road draws the stops beside the current one smaller: their words stay readable there.
-    _levelSizeText = Kit::Text(this, {}, Theme::Small.Sized(LevelSizeTextSize)).Width(220).At(0, -68);
+    _levelSizeText = Kit::Text(this, {}, Theme::Small.Sized(LevelSizeTextSize)).Width(244).At(0, -72);
     _checkmark = Kit::Circle(this, Size - 16, Theme::Green);
     Kit::Icon(_checkmark, "glyph/check-bold", 180);
-    _difficultyPlate = Kit::Badge(this, {}, Theme::Red, 76).AtY(-Size / 2);
+    _difficultyPlate = Kit::Badge(this, {}, Theme::Red, DifficultyPlateHeight).AtY(-Size / 2);
     _giftIcon = Kit::Icon(this, {}, 170).At(Size * 0.52f, Size * 0.26f);
 }
 

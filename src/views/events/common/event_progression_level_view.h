@@ -10,6 +10,8 @@ public:
     static constexpr float Size = 300;
     /// How far it reaches from its centre: its difficulty's ring stands round it.
     static constexpr float Reach = Size / 2 + 18;
+    /// The road draws the stops beside the current one at this scale; their words are sized to read there.
+    static constexpr float SmallViewRatio = 0.71929824f;
 
     void Build();
 

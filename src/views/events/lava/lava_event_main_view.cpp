@@ -39,7 +39,7 @@ constexpr float FieldHeight = 1250;
 Handle<Label> Figure(Kit::Box row, std::string_view term, const char* picture, Handle<Node>* rect = nullptr) {
     const auto card = Kit::Card(row, Theme::Paper).Height(170).Grow();
     const auto column = Kit::Column(card, 0).Fill();
-    Kit::Text(column, term, Theme::Caption.Sized(34));
+    Kit::Text(column, term, Theme::Caption);
     const auto line = Kit::Row(column, 10).Height(90).Padding(FigureInset, 0);
     Kit::Icon(line, picture, 70);
     const auto amount = Kit::Text(line, {}, Theme::Heading.Sized(60));
@@ -78,7 +78,7 @@ void LavaEventMainView::BuildStats(Kit::Box sheet) {
     const auto clip = Kit::RoundedClip(prize).Fill();
     _coinsGlow = Kit::View<GlowView>(clip, 200.0f);
     const auto column = Kit::Column(prize, 0).Fill();
-    Kit::Text(column, "lava.prize", Theme::Caption.Sized(34));
+    Kit::Text(column, "lava.prize", Theme::Caption);
     const auto line = Kit::Row(column, 10).Height(90).Padding(FigureInset, 0);
     Kit::Icon(line, "emoji/coin", 70);
     _prizeAmountText = Kit::Text(line, {}, Theme::Heading.Sized(60).In(Theme::Gold.Lip));

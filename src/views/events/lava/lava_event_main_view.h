@@ -82,13 +82,12 @@ private:
 
     float _playerScale = 0.6f;
     float _botScale = 0.52f;
-    // The group stands as a crowd that widens behind the player, each badge far enough from the others that its
-    // letter still shows.
-    // Badges stand apart, each letter clear of its neighbours, in a wedge behind the player.
-    Vector2 _doubleRowStart{100, 34};
-    Vector2 _doubleRowPadding{90, 44};
-    Vector2 _singleRowStart{0, 104};
-    Vector2 _singleRowPadding{0, 94};
+    // The group stands as a wedge that widens behind the player, with a clear gap of the ground between any two
+    // badges, so that each reads as one player however small the barrel's field draws them.
+    Vector2 _doubleRowStart{112, 40};
+    Vector2 _doubleRowPadding{100, 50};
+    Vector2 _singleRowStart{0, 120};
+    Vector2 _singleRowPadding{0, 108};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;

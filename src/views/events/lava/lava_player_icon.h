@@ -11,7 +11,7 @@ class LavaPlayerIcon : public Behaviour {
 public:
     static constexpr float Size = 160;
     static constexpr float LetterSize = 104;
-    static constexpr float WordSize = 80;
+    static constexpr float WordSize = 88;
     static constexpr const char* PlayerTerm = "lava.you";
 
     Handle<Node> Rect;

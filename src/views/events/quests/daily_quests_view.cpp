@@ -277,12 +277,12 @@ void DailyQuestsView::Build() {
     Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 150).Left(28).AtY(0);
     // The texts take what the picture and the button leave, since the card narrows beside the wheel.
     Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(48).In(Theme::White))
-        .FillWidth(200, 328)
+        .FillWidth(190, 304)
         .Height(150)
         .AtY(0)
         .TextAligned(TextAlign::Left);
     // White, since a green button would melt into the green card.
-    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", Theme::Paper).Width(280).Right(28).AtY(0);
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", Theme::Paper).Width(256).Right(28).AtY(0);
 
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;

@@ -9,7 +9,7 @@ namespace {
 constexpr float FillDuration = 0.5f;
 constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
-constexpr float RewardsWidth = 215;
+constexpr float RewardsWidth = 235;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void TileRushCardView::Build() {
     RewardParentRect = rewardParent;
     RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
     // Beside the timer, short of the picture's disc.
-    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(300).Top(164).MaxWidth(RewardsWidth);
+    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(290).Top(164).MaxWidth(RewardsWidth);
 }
 
 void TileRushCardView::Awake() {

@@ -6,6 +6,7 @@
 namespace Code {
 namespace {
 
+constexpr float RowWidth = 840;
 constexpr float RowHeight = 96;
 constexpr float RowPadding = 16;
 constexpr float DescriptionOffset = RowHeight + RowPadding;
@@ -16,8 +17,9 @@ REGISTER_TEMPLATE(RestartDescriptionTp);
 REGISTER_TEMPLATE(NoHeartsRestartView);
 
 void RestartDescriptionTp::Build() {
-    Kit::Rounded(Kit::Place(this).Size(760, RowHeight), Theme::Ground, Theme::FullyRound);
-    Text = Kit::Text(this, {}, Theme::Strong.Sized(46)).FillWidth(36);
+    // As wide as the panel's content, so that a longer language's line keeps to the type scale.
+    Kit::Rounded(Kit::Place(this).Size(RowWidth, RowHeight), Theme::Ground, Theme::FullyRound);
+    Text = Kit::Text(this, {}, Theme::Strong.Sized(46)).FillWidth(32);
 }
 
 void NoHeartsRestartView::Build() {
