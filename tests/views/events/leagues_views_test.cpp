@@ -1,4 +1,6 @@
+#include "events/leagues/leagues_event_progress.h"
 #include "support/ui_test.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 
@@ -47,6 +49,46 @@ TEST_F(LeaguesViewsTest, AnOpponentsPlaceKeepsItsZonesColourEvenInARowThatWasThe
         Dress(*row, c.Place, c.Zone, c.Player);
         EXPECT_TRUE(PlaceColour(*row) == c.Expected);
     }
+}
+
+// Scrolled to the player's row, the table's top edge may cut a row under the ladder: what shows of that row lies under
+// the top fade, so that it reads as the table running on above rather than as a row cut in half.
+TEST_F(LeaguesViewsTest, ARowCutUnderTheLadderFadesIntoTheSheetWhole) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<LeaguesEventMainView>(root);
+        view->Self().SetActive(true);
+        view->SetConnectionState(true);
+        view->SetStatus(LeaguesEventStatus::Active);
+        const Handle<ScrollEdgeFade> fades = view->Self().Find("Table")->GetInChildren<ScrollEdgeFade>();
+        ASSERT_TRUE(fades && fades->Top);
+        int cut = 0;
+        for (int player = 4; player <= 16; ++player) {
+            SCOPED_TRACE(testing::Message() << "the player at " << player);
+            List<Handle<Node>> rows;
+            Handle<LeaguesItemView> mine;
+            for (int place = 1; place <= 20; ++place) {
+                const Handle<LeaguesItemView> row = view->SpawnItemView();
+                Dress(*row, place, Theme::White, place == player);
+                rows.Add(row->Self());
+                if (place == player) mine = row;
+            }
+            view->SetViewsPositions(rows, nullptr, mine);
+            Layout::Refresh(*root);
+            view->ScrollToPlayer();
+            Loop::Frame();
+            const float edge = fades->Scroll->Self().WorldRect().Max().y;
+            const Rect fade = fades->Top->Self().WorldRect();
+            for (const Handle<Node>& row : rows) {
+                const Rect shown = row->WorldRect();
+                if (shown.Max().y <= edge + 0.5f || shown.Min.y >= edge - 0.5f) continue;
+                ++cut;
+                EXPECT_GE(shown.Min.y, fade.Min.y - 0.5f) << "a row cut at the top shows below its fade";
+            }
+            view->Clear();
+        }
+        EXPECT_GT(cut, 0) << "some scroll cuts a row";
+        view->Self().Destroy();
+    });
 }
 
 }  // namespace

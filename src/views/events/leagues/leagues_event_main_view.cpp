@@ -23,6 +23,9 @@ constexpr float DefaultScale = 0.8f;
 constexpr float SelectedScale = 1.05f;
 /// The first places whose gifts a week not begun yet shows.
 constexpr int MaxOpenPrizes = 5;
+/// A row that the table's top edge cuts under the ladder fades whole into the sheet, so that it reads as the table
+/// running on above; at its foot the menu's bar covers what runs on.
+constexpr float TableTopFade = LeaguesItemView::Height;
 constexpr float TableFade = 50;
 
 }  // namespace
@@ -86,7 +89,7 @@ void LeaguesEventMainView::Build() {
     _scrollGo = table;
     const auto scroll = Kit::ScrollArea(table);
     // The table runs on under the ladder and under the menu's bar: its rows fade out there instead of being cut.
-    Kit::EdgeFades(scroll, _sheet, TableFade, TableFade);
+    Kit::EdgeFades(scroll, _sheet, TableTopFade, TableFade);
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
 
