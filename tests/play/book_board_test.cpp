@@ -1,5 +1,7 @@
 #include "play/book_board_test.h"
 
+#include <cstdlib>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/booster_type.h"
 #include "content/data/long_arrow_skin.h"
@@ -402,7 +404,28 @@ TEST_P(BookPageTest, IsResumedExactlyWhenLeftInMidFlight) {
     Reenter();
     EXPECT_EQ(Level().LevelStartType(), "continue");
     Do("wait 2");
-    EXPECT_EQ(snapshot(), before);
+    Json after = snapshot();
+    // Where the board stands on the screen follows the offers running at the time, which may be more on the second
+    // open: the arrows' places are compared from the board's first cell, to the pixel that rounding may move them by.
+    const auto from_first = [](Json& board, const Json& first) {
+        for (Json& cell : board["cells"]) {
+            cell["px"] = cell["px"].get<int>() - first["px"].get<int>();
+            cell["py"] = cell["py"].get<int>() - first["py"].get<int>();
+        }
+    };
+    Json expected = before;
+    from_first(expected, Json(before["cells"][0]));
+    from_first(after, Json(after["cells"][0]));
+    ASSERT_EQ(after["cells"].size(), expected["cells"].size());
+    for (std::size_t i = 0; i < expected["cells"].size(); ++i) {
+        Json& cell = after["cells"][i];
+        const Json& want = expected["cells"][i];
+        EXPECT_LE(std::abs(cell["px"].get<int>() - want["px"].get<int>()), 1) << want.dump();
+        EXPECT_LE(std::abs(cell["py"].get<int>() - want["py"].get<int>()), 1) << want.dump();
+        cell["px"] = want["px"];
+        cell["py"] = want["py"];
+    }
+    EXPECT_EQ(after, expected);
     Do("solve");
     Do("wait 3");
     EXPECT_EQ(Substate(), "LevelEndState");
