@@ -91,6 +91,14 @@ protected:
         ASSERT_EQ(Substate(), "NoHeartsState");
     }
 
+    /// Starts the clock of a timed level with a tap, and lets it run out.
+    void RunOutOfTime() {
+        Do("solve 1");
+        Level().ReplaceLevelTimer(1);
+        Driver().Wait(4);
+        ASSERT_EQ(Substate(), "TimerEndedState");
+    }
+
     /// As an impatient player does.
     void PressTwice(const std::string& button) {
         Do("press " + button);
@@ -424,29 +432,40 @@ TEST_F(LoseTest, TimeIsSoldForOneAdAndThenOnlyForCoins) {
     TimerModeConfig& config = *Configs().TimerModeConfig;
     config.RestorePrices = {New<Coins>(60)};
     config.PriceTimeRestoreSeconds = 5;
-    const auto runOutOfTime = [&] {
-        Do("solve 1");
-        Level().ReplaceLevelTimer(1);
-        Driver().Wait(4);
-        ASSERT_EQ(Substate(), "TimerEndedState");
-    };
     Start->GameplayType = LevelGameplayType::TimerMode;
     Play();
-    runOutOfTime();
+    RunOutOfTime();
     PressTwice("TimerModeTimeoutView/Ad");
     EXPECT_EQ(Level().LevelTimer(), 5) << "the clock waits for a tap";
 
-    runOutOfTime();
+    RunOutOfTime();
     EXPECT_EQ(Try("press TimerModeTimeoutView/Ad")["ok"], false);
     const int coins = Balance();
     PressTwice("TimerModeTimeoutView/Price");
     EXPECT_EQ(Balance(), coins - 60);
 
     config.RestorePrices.Clear();
-    runOutOfTime();
+    RunOutOfTime();
     EXPECT_EQ(Try("press TimerModeTimeoutView/Price")["ok"], false);
     Press("TimerModeTimeoutView/GiveUp");
     EXPECT_EQ(Substate(), "RestartOrExitState");
+}
+
+TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
+    Configs().TimerModeConfig->PriceTimeRestoreSeconds = 45;
+    Start->GameplayType = LevelGameplayType::TimerMode;
+    Play();
+    RunOutOfTime();
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count(texts, "+45s"), 2) << "the panel's and the offer's";
+    const Json hearts = Format("+{0}", Get<GameVariables>().OfferHeartsRestore);
+    EXPECT_EQ(std::ranges::count(texts, hearts), 0) << "no hearts to give";
+
+    Do("press NoHeartsOfferCurrencyView/Offer");
+    Driver().Wait(5);
+    EXPECT_EQ(Substate(), "GameplayState") << "and the time bought is there to play";
+    EXPECT_GT(Level().LevelTimer(), 30);
+    EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 
 TEST_F(LoseTest, TimeBoughtOnAReplayResumesPlay) {
@@ -454,10 +473,7 @@ TEST_F(LoseTest, TimeBoughtOnAReplayResumesPlay) {
     Model().CompletedLevels.Add(Start->LevelId);
     Start->GameplayType = LevelGameplayType::TimerMode;
     Play();
-    Do("solve 1");
-    Level().ReplaceLevelTimer(1);
-    Driver().Wait(4);
-    ASSERT_EQ(Substate(), "TimerEndedState");
+    RunOutOfTime();
     Press("TimerModeTimeoutView/Ad");
     Driver().Wait(5);
     EXPECT_EQ(Substate(), "GameplayState");

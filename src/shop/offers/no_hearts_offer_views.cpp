@@ -1,6 +1,7 @@
 #include "shop/offers/no_hearts_offer_views.h"
 
 #include "content/data/no_hearts_offer_data.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency.h"
 #include "shop/bank/bank_card_kit.h"
@@ -19,6 +20,10 @@ Sprite LivesIcon(bool isHeart, bool isKey) {
     return Sprite(Lives::Picture(Lives::Of(isHeart, isKey)));
 }
 
+Sprite TimeIcon() {
+    return Sprite("emoji/alarm-clock");
+}
+
 }  // namespace
 
 REGISTER_TEMPLATE(NoHeartsOfferCurrencyView);
@@ -35,6 +40,10 @@ void NoHeartsBubbleOfferView::Setup(bool isHeart, bool isKey) {
     _icon->Sprite = LivesIcon(isHeart, isKey);
 }
 
+void NoHeartsBubbleOfferView::SetupTime() {
+    _icon->Sprite = TimeIcon();
+}
+
 void NoHeartsBottomInfoOfferView::Build() {
     const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(12);
     _text = Kit::Text(row, {}, Theme::Body.Sized(44));
@@ -47,6 +56,13 @@ void NoHeartsBottomInfoOfferView::Setup(int hearts, bool isHearts) {
     _icon->Sprite = LivesIcon(isHearts, _isKey);
     _heartsAmountText->SetActive(isHearts);
     _heartsAmountText->SetText(Format("+{0}", hearts));
+}
+
+void NoHeartsBottomInfoOfferView::SetupTime(int seconds) {
+    _text->SetTerm("lose.offer.hearts");
+    _icon->Sprite = TimeIcon();
+    _heartsAmountText->SetActive(true);
+    _heartsAmountText->SetText("+" + NumberExtensions::ToTimerShortest(seconds));
 }
 
 void NoHeartsOfferCurrencyView::Build() {
@@ -78,6 +94,11 @@ void NoHeartsOfferCurrencyView::Build() {
 void NoHeartsOfferCurrencyView::SetupBubbleView(bool isHearts, bool isKey) {
     _bubble->Setup(isHearts, isKey);
     _bottomInfo->SetIsKey(isKey);
+}
+
+void NoHeartsOfferCurrencyView::ShowTimeGiven(int seconds) {
+    _bubble->SetupTime();
+    _bottomInfo->SetupTime(seconds);
 }
 
 void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons,

@@ -13,6 +13,8 @@ public:
     void Build();
     /// With neither, the lives are an event's energy.
     void Setup(bool isHeart, bool isKey);
+    /// On a timed level the offer gives time, drawn as the time-out panel draws it.
+    void SetupTime();
 
 private:
     Handle<Image> _icon;
@@ -23,6 +25,7 @@ class NoHeartsBottomInfoOfferView : public Behaviour {
 public:
     void Build();
     void Setup(int hearts, bool isHearts);
+    void SetupTime(int seconds);
     /// On a keys event's level the lives that it gives back are keys, drawn as its bar draws them.
     void SetIsKey(bool isKey) { _isKey = isKey; }
 
@@ -45,6 +48,8 @@ public:
     void Setup(const NoHeartsOfferData& offerData, const List<Sprite>& boosterIcons, int restoreHearts, int index,
                bool isHearts, const IBoosterLocks& locks);
     void SetupBubbleView(bool isHearts, bool isKey);
+    /// On a timed level, which has no lives, the offer gives the level more time instead.
+    void ShowTimeGiven(int seconds);
 
 private:
     Handle<Label> _title;

@@ -5,11 +5,13 @@
 #include "content/configs/bank_config.h"
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/timer_mode_config.h"
 #include "content/data/no_hearts_offer_data.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "foundation/pools/object_pool.h"
+#include "levels/level_type.h"
 #include "playerdata/goods/booster_locks.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
@@ -83,6 +85,8 @@ Promise<Handle<Node>> NoHeartsOffers::SpawnOfferView(Ref<GameLostOffer> offer, H
     _spawnedView = ObjectPool::CreatePoolAndSpawn(cardTemplate, parent, Vector2(0, 0));
     _spawnedView->SetupBubbleView(isHearts, EcsExtensions::IsCommonKeysEvent(_level));
     _spawnedView->Setup(*data, icons, _variables.OfferHeartsRestore, offer->BankOfferIndex, isHearts, _boosterLocks);
+    if (_level.GameplayType() == LevelGameplayType::TimerMode)
+        _spawnedView->ShowTimeGiven(static_cast<int>(_configs.TimerModeConfig->PriceTimeRestoreSeconds));
     _spawnedView->OnClick.Connect(_spawnedView->CurrentUse(), [this, data] { OnGameLostOfferClick(data); });
     SendOffer(*data, OfferViewAction::Show, _activeOffers.GetOfferPlaceInOrder(offer->Type));
     co_return _spawnedView->Self();

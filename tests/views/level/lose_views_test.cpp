@@ -8,6 +8,7 @@
 #include "ui/kit/text_sprite_ids.h"
 #include "views/level/lose/no_event_lives_views.h"
 #include "views/level/lose/no_hearts_view.h"
+#include "views/level/lose/timer_mode_timeout_view.h"
 
 namespace Code {
 namespace {
@@ -41,6 +42,27 @@ TEST_F(LoseViewsTest, TheOffersTitleGivesWayToItsTag) {
         EXPECT_TRUE(title->FitsItsRect()) << language;
     }
     Localization::SetLanguage("English");
+}
+
+// What more time buys is read beside the clock: neither the added seconds nor the timer cells sit on its disc.
+TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
+    const auto panel = Kit::View<TimerModeTimeoutView>(Root);
+    panel->SetAddTime(45);
+    panel->SetTimers(3);
+    Layout::Refresh(*Root);
+    const auto labelNamed = [&](const std::string& text) {
+        for (const auto& label : panel->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == text) return label->Self().Parent();
+        }
+        return Handle<Node>();
+    };
+    const Handle<Node> seconds = labelNamed("+45s");
+    const Handle<Node> timers = labelNamed("x3");
+    ASSERT_TRUE(seconds && timers);
+    const Rect clock = seconds->Parent()->Parent()->WorldRect();
+    EXPECT_FALSE(seconds->WorldRect().Overlaps(clock));
+    EXPECT_FALSE(timers->WorldRect().Overlaps(clock));
+    EXPECT_FALSE(seconds->WorldRect().Overlaps(timers->WorldRect()));
 }
 
 // The ad button names what pays for the restore: an ad, or a ticket where the player holds one. The hearts' panel sets

@@ -1,6 +1,7 @@
 #include "states/level/lose/game_lost_state.h"
 
 #include "content/configs/configs_provider.h"
+#include "content/configs/timer_mode_config.h"
 #include "ecs/features/view/timer_mode_systems.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
@@ -27,6 +28,14 @@ void GameLostState::Enter() {
     // What an offer on this screen shows it gives back is what buying it restores: a keys level's keys by the keys
     // event's settings, an event's energy by the energy's.
     _variables.OfferHeartsRestore = _restorer.OfferRestoreAmount();
+    // A timed level has no lives to give back: an offer bought on its lose screen buys the time that the time-out
+    // panel sells, else the player would pay to come back to a clock at zero.
+    _timed = _level.GameplayType() == LevelGameplayType::TimerMode;
+    if (_timed) {
+        _restorer.SetRestoreOverride([this](HeartRestoreType, RestoreHeartType, int) {
+            _timeOut.GiveRewardAndGoToState(_configs.TimerModeConfig->PriceTimeRestoreSeconds);
+        });
+    }
     _playerData.Save(true);
     // An event's level is played on the event's own lives, which the bar shows in place of the hearts.
     const bool onEventLives = EcsExtensions::IsCommonKeysEvent(_level) || EcsExtensions::IsEventEnergy(_level);
@@ -35,7 +44,7 @@ void GameLostState::Enter() {
 
 void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
     const GameLostPayload payload{view};
-    if (_level.GameplayType() == LevelGameplayType::TimerMode) {
+    if (_timed) {
         UpdateLevelTimerSystem::ShowTime(*_scene.TryGetObject<GameTimerView>(), 0, _input, _configs);
         _panels.Enter<TimerEndedState>(payload);
     } else if (EcsExtensions::IsCommonKeysEvent(_level)) {
@@ -50,6 +59,7 @@ void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
 }
 
 void GameLostState::Exit() {
+    if (std::exchange(_timed, false)) _restorer.SetRestoreOverride({});
     _panels.Dispose();
     _screen.Close();
 }

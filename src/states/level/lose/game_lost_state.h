@@ -15,6 +15,7 @@ class InputContext;
 class LevelContext;
 class PlayerDataController;
 class SceneObjectContainer;
+class TimerEndedState;
 
 /// The lives or the time have run out. Puts up the lose screen, and leaves the choice to its panels.
 class GameLostState : public Service, public IMergeState, public IState {
@@ -35,6 +36,10 @@ private:
     EnergyController& _energy = Inject();
     GameLostScreen& _screen = Inject();
     GameLostStateMachine& _panels = Inject();
+    TimerEndedState& _timeOut = Inject();
+
+    /// The level is timed: the offers' restores go to the time-out panel's.
+    bool _timed = false;
 };
 
 }  // namespace Code

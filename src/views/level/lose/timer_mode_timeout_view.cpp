@@ -9,7 +9,8 @@ REGISTER_TEMPLATE(TimerModeTimeoutView);
 
 void TimerModeTimeoutView::Build() {
     BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, "lose.give_up"});
-    const auto gains = Kit::Row(_hero, 16).Width(700).Bottom(-26);
+    // What the time buys stands beside the clock, clear of its disc.
+    const auto gains = Kit::Column(_hero, 16).Width(210).Right(-226);
     _addTimeText = Kit::Badge(gains, {}, Theme::Blue, 88)->Caption;
     _giveTimers = Kit::Pill(gains, "board/tile_timer", {}, Theme::Mist).Width(200);
 }
