@@ -11,6 +11,7 @@
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/scroll_snap.h"
 #include "ui/widgets/text_panel.h"
+#include "ui/widgets/text_popup_view.h"
 #include "ui/widgets/zelvo_groups.h"
 #include "ui/windows/floating_text_window.h"
 
@@ -217,20 +218,45 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
 }
 
 // A tip asked to stand over a board's arrows, as a booster's is above its button, stands in the ground above them and
-// covers none of them all the way up as it rises.
-TEST_F(WidgetsTest, AFloatingTipRisesClearOfTheBoardsArrows) {
+// covers none of them all the way up as it rises; one asked to stand over the bars, or the offers' icons under them,
+// as a level's opening word may where the icons take a row of their own, stands under them.
+TEST_F(WidgetsTest, AFloatingTipRisesClearOfTheBoardsArrowsAndTheBars) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
     Layout::Refresh(*Root);
-    const TipArea area{.Floor = 0.12f, .Ceiling = 0.92f, .Kept = Rect::Between({0.05f, 0.15f}, {0.95f, 0.75f})};
+    const TipArea area{.Floor = 0.12f, .Ceiling = 0.8f, .Kept = Rect::Between({0.3f, 0.15f}, {0.7f, 0.6f})};
     TipRoom::KeepClear(window->Self(), [area] { return std::optional(area); });
-    window->ShowText(0.85f, 0.16f, "Saves your last life by itself", 1);
-    const Node& view = *window->Self().Children().Last();
-    for (int step = 0; step < 8; ++step) {
-        Loop::Run(0.1f);
-        const Rect plate = TipRoom::OnScreen(*view.Find("Shape"));
-        EXPECT_FALSE(plate.Overlaps(area.Kept)) << step;
-        EXPECT_LE(plate.Max().y, area.Ceiling) << step;
+    for (const Vector2 asked : {Vector2(0.5f, 0.16f), Vector2(0.5f, 0.82f)}) {
+        SCOPED_TRACE(testing::Message() << "asked at " << asked.y);
+        window->ShowText(asked.x, asked.y, "Saves your last life by itself", 1);
+        const Node& view = *window->Self().Children().Last();
+        for (int step = 0; step < 8; ++step) {
+            Loop::Run(0.1f);
+            const Rect plate = TipRoom::OnScreen(*view.Find("Shape"));
+            EXPECT_FALSE(plate.Overlaps(area.Kept)) << step;
+            EXPECT_LE(plate.Max().y, area.Ceiling) << step;
+        }
+    }
+}
+
+// The word of encouragement at a level's start comes down below the rows above the board, and lower still when the
+// icons of offers come in under the bars after it, so that it never stands over them.
+TEST_F(WidgetsTest, TheStartsWordOfEncouragementStandsBelowTheRowsAboveTheBoard) {
+    const auto popup = Kit::View<TextPopupView>(Root);
+    popup->SetText("About half of first tries slip up here. Take your time!");
+    Layout::Refresh(*Root);
+    const auto ceiling = std::make_shared<float>(0.7f);
+    TipRoom::KeepClear(popup->Self(), [ceiling] {
+        return std::optional(
+            TipArea{.Floor = 0.1f, .Ceiling = *ceiling, .Kept = Rect::Between({0.2f, 0.2f}, {0.8f, 0.5f})});
+    });
+    popup->Show(true, Root->Height());
+    for (const float lower : {0.7f, 0.6f}) {
+        *ceiling = lower;
+        Loop::Run(1);
+        const Rect bubble = TipRoom::OnScreen(*popup->Self().Find("Close"));
+        EXPECT_LE(bubble.Max().y, lower) << "below the rows that end at " << lower;
+        EXPECT_GT(bubble.Max().y, lower - 0.05f) << "and just below them";
     }
 }
 

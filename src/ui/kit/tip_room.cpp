@@ -42,9 +42,15 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
     const std::optional<TipArea> area = Current();
     if (!area || area->Kept.Size.x <= 0 || area->Kept.Size.y <= 0) return {bottom};
     const Rect& kept = area->Kept;
+    // One asked to stand, or to rise, into the bars or the icons under them stands still just below them instead.
+    const bool lowered = bottom + height + reach > area->Ceiling - Gap;
+    if (lowered) {
+        bottom = area->Ceiling - Gap - height;
+        reach = 0;
+    }
     const bool covers =
         bottom < kept.Max().y && bottom + height + reach > kept.Min.y && left < kept.Max().x && right > kept.Min.x;
-    if (!covers) return {bottom};
+    if (!covers) return {bottom, lowered};
 
     const float above = kept.Max().y + Gap;
     const float below = kept.Min.y - Gap - height;

@@ -29,8 +29,9 @@ struct Spot {
     bool IsMoved = false;
 };
 /// Where the lower edge of a tip `height` tall, its left and right edges given, goes that was asked to stand on
-/// `bottom` and would rise `reach` higher: as asked where that covers nothing kept, else the nearer of the places just
-/// above and just below what is kept that the band holds, else the roomier of them. In fractions of the screen.
+/// `bottom` and would rise `reach` higher: as asked where that covers nothing kept and stays under the band's ceiling,
+/// or lowered to stand still under the ceiling; where that covers what is kept, the nearer of the places just above and
+/// just below it that the band holds, else the roomier of them. In fractions of the screen.
 Spot Placed(float bottom, float height, float reach, float left, float right);
 
 }  // namespace TipRoom

@@ -1,7 +1,9 @@
 #include "ui/widgets/text_popup_view.h"
 
+#include "engine/core/time.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/safe_area.h"
+#include "ui/kit/tip_room.h"
 
 namespace Code {
 namespace {
@@ -46,8 +48,25 @@ void TextPopupView::SetText(std::string_view text) {
     _text->SetText(text);
 }
 
+float TextPopupView::LevelStartDrop() const {
+    // Below the rows above the board, the offers' icons among them, however many those are now.
+    const std::optional<TipArea> area = TipRoom::Current();
+    const float rootHeight = Self().Height();
+    return area ? std::min(AtLevelStart.To, -(1 - area->Ceiling) * rootHeight - Theme::Gap) : AtLevelStart.To;
+}
+
+void TextPopupView::Update() {
+    // Icons that come in under the bars after it push it down, as they push down the board.
+    if (!_isStart || _showSequence.IsActive() || _popupGroup->Alpha == 0) return;
+    const float y = _popupTransform->AnchoredPosition().y;
+    const float to = LevelStartDrop();
+    if (y > to + 0.5f) _popupTransform->SetAnchoredY(y + (to - y) * std::min(1.0f, Time::DeltaTime() * 10));
+}
+
 Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
-    const Drop drop = isStart ? AtLevelStart : OnWinScreen;
+    _isStart = isStart;
+    Drop drop = isStart ? AtLevelStart : OnWinScreen;
+    if (isStart) drop.To = LevelStartDrop();
     const float offset = isStart ? 0 : rootHeight - _safeArea->Self().AnchorMax().y * rootHeight;
     _showSequence.Kill();
     _popupGroup->SetEnabled(isStart);

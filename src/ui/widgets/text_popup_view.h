@@ -19,6 +19,9 @@ public:
 private:
     void Awake() override;
     void OnDisable() override;
+    void Update() override;
+    /// How far below the top of the screen the bubble's top comes down to at a level's start.
+    float LevelStartDrop() const;
 
     Handle<Button> _button;
     Handle<CanvasGroup> _popupGroup;
@@ -27,6 +30,7 @@ private:
     Handle<SafeArea> _safeArea;
     Tween _closeTween;
     Tween _showSequence;
+    bool _isStart = false;
 };
 
 }  // namespace Code
