@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <set>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/energy_config.h"
@@ -9,6 +10,7 @@
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
@@ -91,16 +93,18 @@ protected:
         }
     }
 
+    static int Columns() { return Grid().Layout().Columns; }
+
     static void CompleteRow(int row) {
-        for (int column = 0; column < 3; ++column) Model().CompletedLevels.Add(Level(row * 3 + column));
+        for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
     }
 
     /// Every card on show is whole, in its place, and shows the level that is listed there.
     static void ExpectTidyGrid() {
         int attached = 0;
         for (int position = 0; position < Grid().Levels.Count(); ++position) {
-            const RowData& row = Grid().Rows[position / 3];
-            const auto card = row.Views[position % 3];
+            const RowData& row = Grid().Rows[position / Columns()];
+            const auto card = row.Views[position % Columns()];
             if (!card) continue;
             ++attached;
             ASSERT_TRUE(card->LevelData);
@@ -279,6 +283,40 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
         EXPECT_EQ(Model().RowRemoveAnimationsSeen, 10 - removal.RowsLeft);
         ExpectTidyGrid();
     }
+}
+
+// A 3:4 window holds four pictures a row, whether it was so when the gallery opened or was made so while it is shown,
+// and a completed row of four leaves whole.
+TEST_F(GalleryTest, AWideWindowHoldsFourPicturesARowAndAFullOneLeavesWhole) {
+    Model().RowRemoveEnabled = true;
+    Screen::SetWindowSize(750, 1000);
+    Do("wait 0.5");
+    EXPECT_EQ(Columns(), 4);
+    ExpectTidyGrid();
+
+    CompleteRow(1);
+    const int rows = Grid().Rows.Count();
+    Reenter();
+    // Every card of the row goes off with it, none left standing until the list is rebuilt.
+    std::set<std::string> gone;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            for (int column = 0; column < 4; ++column) {
+                const Handle<GalleryItemView> card = Card(Level(4 + column));
+                if (card && card->Self().LocalScale().x < 0.5f) gone.insert(Level(4 + column));
+            }
+            return Grid().Rows.Count() == rows - 1;
+        },
+        5));
+    Do("wait 0.5");
+    EXPECT_EQ(gone.size(), 4u);
+    for (int column = 0; column < 4; ++column) EXPECT_TRUE(Model().RowedLevels.Contains(Level(4 + column)));
+    EXPECT_EQ(Grid().Levels[4].Id, Level(8));
+    ExpectTidyGrid();
+    Screen::SetWindowSize(450, 974);
+    Do("wait 0.5");
+    EXPECT_EQ(Columns(), 3);
+    ExpectTidyGrid();
 }
 
 TEST_F(GalleryTest, TheSettingRemovesRowsAfterExplainingAndBringsThemBack) {
