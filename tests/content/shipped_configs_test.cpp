@@ -22,9 +22,11 @@
 #include "content/configs/win_rates_config.h"
 #include "content/content_test.h"
 #include "engine/assets/catalog.h"
+#include "engine/text/inline_sprites.h"
 #include "engine/text/localization.h"
 #include "levels/data_utils.h"
 #include "scripted/tutorials/tutorial_hand_config.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 
 using namespace Code;
@@ -280,6 +282,26 @@ TEST_F(ShippedConfigsTest, EveryLeagueToComeShowsABadgeOfItsOwn) {
         }
     }
     EXPECT_GE(leagues, 6);
+}
+
+// The golden tiles that a level pays are shown as a tile won, in texts and among rewards alike: not as the combo
+// bar's picture, which stands for the combo that makes them.
+TEST_F(ShippedConfigsTest, GoldenTilesWonDoNotWearTheCombosPicture) {
+    int skins = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("GoldenTileSkin")) {
+        SCOPED_TRACE(key);
+        const JsonDocument skin(AssetFiles::Read(key));
+        const std::string combo = skin.Root().Member("Combo").String();
+        ++skins;
+        EXPECT_NE(skin.Root().Member("Reward").String(), combo);
+        EXPECT_NE(skin.Root().Member("MultiReward").String(), combo);
+        const auto inText = ParseEnum<TextSpriteID>(skin.Root().Member("TextSpriteID").String());
+        ASSERT_TRUE(inText);
+        const std::string tag = TextSpriteIds::GetSpriteText(*inText);
+        const int index = std::stoi(tag.substr(tag.find('=') + 1));
+        EXPECT_NE(InlineSprites::Find(index), Sprite(combo)) << tag;
+    }
+    EXPECT_GE(skins, 1);
 }
 
 // A bundle to download would meet an offline player with the no-internet window at launch.

@@ -12,7 +12,7 @@ constexpr InlineSprites::Entry Table[] = {
     {"emoji/admission-tickets"},       // 3
     {"emoji/wrapped-gift"},            // 4
     {"glyph/lock-fill", true},         // 5
-    {"ui/golden_tile"},                // 6
+    {"ui/golden_tile_won"},            // 6
     {"glyph/copy-fill", true},         // 7
     {"emoji/pick"},                    // 8
     {"emoji/snowflake"},               // 9
