@@ -85,7 +85,7 @@ Promise<Handle<Node>> NoHeartsOffers::SpawnOfferView(Ref<GameLostOffer> offer, H
     _spawnedView = ObjectPool::CreatePoolAndSpawn(cardTemplate, parent, Vector2(0, 0));
     _spawnedView->SetupBubbleView(isHearts, EcsExtensions::IsCommonKeysEvent(_level));
     _spawnedView->Setup(*data, icons, _variables.OfferHeartsRestore, offer->BankOfferIndex, isHearts, _boosterLocks);
-    if (_level.GameplayType() == LevelGameplayType::TimerMode)
+    if (_level.hasGameplayType() && _level.GameplayType() == LevelGameplayType::TimerMode)
         _spawnedView->ShowTimeGiven(static_cast<int>(_configs.TimerModeConfig->PriceTimeRestoreSeconds));
     _spawnedView->OnClick.Connect(_spawnedView->CurrentUse(), [this, data] { OnGameLostOfferClick(data); });
     SendOffer(*data, OfferViewAction::Show, _activeOffers.GetOfferPlaceInOrder(offer->Type));

@@ -30,7 +30,7 @@ void GameLostState::Enter() {
     _variables.OfferHeartsRestore = _restorer.OfferRestoreAmount();
     // A timed level has no lives to give back: an offer bought on its lose screen buys the time that the time-out
     // panel sells, else the player would pay to come back to a clock at zero.
-    _timed = _level.GameplayType() == LevelGameplayType::TimerMode;
+    _timed = _level.hasGameplayType() && _level.GameplayType() == LevelGameplayType::TimerMode;
     if (_timed) {
         _restorer.SetRestoreOverride([this](HeartRestoreType, RestoreHeartType, int) {
             _timeOut.GiveRewardAndGoToState(_configs.TimerModeConfig->PriceTimeRestoreSeconds);
