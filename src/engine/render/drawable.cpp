@@ -20,6 +20,17 @@ struct Entry {
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
 
+// The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
+// memory at each: each is asked for some entries before its turn, and its node a few entries later.
+constexpr std::size_t LookAhead = 8;
+
+void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
+    if (index + LookAhead < listed.size()) __builtin_prefetch(listed[index + LookAhead].Shown.Get());
+    if (index + LookAhead / 2 < listed.size()) {
+        if (const Drawable* drawable = listed[index + LookAhead / 2].Shown.Get()) drawable->Self().Prefetch();
+    }
+}
+
 }  // namespace
 
 Drawable::Drawable() : _sequence(++*madeSoFar) {}
@@ -34,6 +45,7 @@ void Drawable::DrawAll(DrawList& list) {
     DropHidden();
     if (!std::ranges::is_sorted(*entries, {}, &Entry::Order)) std::ranges::sort(*entries, {}, &Entry::Order);
     for (std::size_t index = 0; index < entries->size(); ++index) {
+        Prefetch(*entries, index);
         const Entry entry = (*entries)[index];
         // Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
         list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : screenView);
@@ -54,7 +66,9 @@ void Drawable::OnEnable() {
 // Each that is still shown takes its present place in the frame on the way.
 void Drawable::DropHidden() {
     std::size_t kept = 0;
-    for (const Entry& entry : *entries) {
+    for (std::size_t index = 0; index < entries->size(); ++index) {
+        Prefetch(*entries, index);
+        const Entry& entry = (*entries)[index];
         Drawable* drawable = entry.Shown.Get();
         if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
         if (drawable && drawable->_listed) (*entries)[kept++] = {drawable->Order(), entry.Shown};

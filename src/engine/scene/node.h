@@ -105,6 +105,11 @@ public:
     Node& SetLocalScale(float scale) { return SetLocalScale({scale, scale}); }
 
     const Affine& LocalToWorld() const { return Placed()._toWorld; }
+    /// Asks the memory for what placing and drawing the node reads, ahead of a walk that will reach it soon.
+    void Prefetch() const {
+        __builtin_prefetch(&_toWorld);
+        __builtin_prefetch(&_dying);
+    }
     Vector2 Position() const { return LocalToWorld().Origin; }
     Node& SetPosition(Vector2 position);
     float Rotation() const;
