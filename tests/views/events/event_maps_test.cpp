@@ -9,6 +9,7 @@
 #include "views/events/common/event_progression_level_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
+#include "views/events/lines/line_animation_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -122,6 +123,33 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
                 EXPECT_FALSE(gift.Overlaps(level)) << "the stage's gift stands over level " << i + 1;
             }
         }
+        window->Dispose();
+    });
+}
+
+// The band of light that sweeps across the window's art starts and rests beyond its sides, on every window, so that
+// between sweeps no part of it stands on the art.
+TEST_F(EventMapsTest, TheArtsSweepOfLightRestsOutOfSightBetweenSweeps) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<LinesEventMainView>(root);
+        window->SetupMap(false);
+        const Handle<LineAnimationView> sweep = window->Self().GetInChildren<LineAnimationView>();
+        ASSERT_TRUE(sweep);
+        const Handle<Image> band = sweep->Self().GetInChildren<Image>();
+        ASSERT_TRUE(band);
+        const float unit = root->WorldRect().Width() / root->Width();
+        const auto outOfSight = [&] {
+            Layout::Refresh(*root);
+            const Rect clip = band->Self().Parent()->WorldRect();
+            const float middle = band->Self().WorldRect().Center().x;
+            const float reach = LineAnimationView::LineReach * unit;
+            return middle - reach >= clip.Max().x || middle + reach <= clip.Min.x;
+        };
+        EXPECT_TRUE(outOfSight()) << "before the first sweep";
+        Loop::Run(0.5f);
+        EXPECT_FALSE(outOfSight()) << "while it sweeps";
+        Loop::Run(2.1f);
+        EXPECT_TRUE(outOfSight()) << "between sweeps";
         window->Dispose();
     });
 }

@@ -8,8 +8,10 @@ REGISTER_TEMPLATE(LineAnimationView);
 
 void LineAnimationView::Build() {
     const auto clip = Kit::Clip(Kit::Place(this).Fill());
-    _lineRect = Kit::Solid(clip, Theme::White.WithAlpha(0.16f)).Size(90, 1400).Pivot(0.5f, 0.5f);
-    _lineRect->SetLocalRotation(-24);
+    _lineRect = Kit::Solid(clip, Theme::White.WithAlpha(0.16f)).Size(LineWidth, LineLength).Pivot(0.5f, 0.5f);
+    _lineRect->SetLocalRotation(-LineTurn);
+    // Out of sight until the first sweep.
+    _lineRect->SetAnchoredPosition({_lineStartX, 0});
 }
 
 void LineAnimationView::StartLineAnim() {
