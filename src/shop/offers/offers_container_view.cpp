@@ -163,6 +163,35 @@ std::optional<float> OffersContainerView::BesideWidth(int count) const {
     return bar;
 }
 
+Rect OffersContainerView::BarRoom(float barWidth) const {
+    // Where the bar stands at that width, with the gap that the icons keep from it.
+    const Node& row = *_beside.Bar->Parent();
+    const Vector2 reach{barWidth / 2 + BesideGap, _beside.Bar->Size().y / 2};
+    const Vector2 a = Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() - reach));
+    const Vector2 b = Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() + reach));
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+Rect OffersContainerView::IconBox(const OfferIngameWidget& view, Vector2 anchoredPosition) {
+    // Its card over its countdown, and the discount badge that stands out at an upper corner, on either side.
+    const Node& node = view.Self();
+    const Rect box = node.LocalRect();
+    const Vector2 at = anchoredPosition + node.LocalPosition() - node.AnchoredPosition();
+    constexpr Vector2 badge{OfferIngameWidget::BadgeOverhang, OfferIngameWidget::BadgeOverhang};
+    return Rect::Between(at + box.Min - badge, at + box.Max() + badge);
+}
+
+bool OffersContainerView::CrossesBar(const OfferIngameWidget& view, Vector2 to, const Rect& bar) {
+    // Sampled more finely than the icon is wide, so that no step leaps over the bar.
+    constexpr int Steps = 16;
+    const Vector2 from = view.Self().AnchoredPosition();
+    for (int step = 0; step <= Steps; ++step) {
+        const float share = static_cast<float>(step) / Steps;
+        if (IconBox(view, from + (to - from) * share).Overlaps(bar)) return true;
+    }
+    return false;
+}
+
 Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot, float barWidth) const {
     const bool right = slot % 2 == 0;
     const float side = right ? 1 : -1;
@@ -220,6 +249,10 @@ void OffersContainerView::RemoveOfferView(Handle<OfferIngameWidget> widget) {
     _views.Remove(widget);
     widget->ScaleDestroy();
     RefreshPositions();
+    // The bar may widen into the place that it leaves: it goes at once instead of shrinking over the bar.
+    if (_beside.Bar && CrossesBar(*widget, widget->Self().AnchoredPosition(), BarRoom(_beside.Bar->Size().x))) {
+        widget->Self().SetLocalScale(0);
+    }
     OnRemoveButton();
 }
 
@@ -237,6 +270,10 @@ void OffersContainerView::RefreshPositions() {
         _besideMiddle = BesideMiddle();
         _beside.Resize(barWidth.value_or(_beside.Widest));
     }
+    // The bar takes its new width at once: an icon whose way to its slot would pass over it, or that it now reaches,
+    // as one that goes to the bar's other side or between its row and the row below, pops out there instead.
+    const std::optional<Rect> bar =
+        _beside.Bar ? std::optional<Rect>(BarRoom(barWidth.value_or(_beside.Widest))) : std::nullopt;
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
         // Beside the bar the discount badge stands at the outer corner, away from it.
@@ -250,7 +287,12 @@ void OffersContainerView::RefreshPositions() {
             const float step = static_cast<float>(slot) * RowPitch();
             view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);
         }
-        if (!std::exchange(view.Initialized, true)) view.Self().SetAnchoredPosition(view.TargetPosition);
+        if (!std::exchange(view.Initialized, true)) {
+            view.Self().SetAnchoredPosition(view.TargetPosition);
+        } else if (bar && !_snapping && CrossesBar(view, view.TargetPosition, *bar)) {
+            view.Self().SetAnchoredPosition(view.TargetPosition);
+            view.ScaleSpawn();
+        }
     }
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty() && !_isBeside);
@@ -283,7 +325,10 @@ void OffersContainerView::Update() {
 }
 
 void OffersContainerView::PlaceRows() {
+    // Every icon goes straight to its slot, none slides, so none needs to pop out there.
+    _snapping = true;
     RefreshPositions();
+    _snapping = false;
     for (const Handle<OfferIngameWidget>& view : _views) view->Self().SetAnchoredPosition(view->TargetPosition);
 }
 

@@ -117,6 +117,12 @@ private:
     float BesideReach() const;
     /// The middle of the bar's row, in the column's own units.
     Vector2 BesideMiddle() const;
+    /// Where the bar at that width stands, with its gap, in the column's own units.
+    Rect BarRoom(float barWidth) const;
+    /// What that icon covers at that anchored position, its discount badge on either side, in the column's units.
+    static Rect IconBox(const OfferIngameWidget& view, Vector2 anchoredPosition);
+    /// Whether that icon, sliding from where it is to that anchored position, would pass over the bar's room.
+    static bool CrossesBar(const OfferIngameWidget& view, Vector2 to, const Rect& bar);
     /// Where that icon beside a bar so wide goes, in the column's own units.
     Vector2 BesideSlot(const OfferIngameWidget& view, int slot, float barWidth) const;
     List<Handle<Node>> Refresh() override;
@@ -143,6 +149,8 @@ private:
     bool _isBeside = false;
     float _besideReach = 0;
     Vector2 _besideMiddle{};
+    /// The icons are put on their slots at once, as the bars are laid out anew.
+    bool _snapping = false;
     bool _isMoving = false;
     float _moveSpeed = 546;
 };

@@ -334,5 +334,45 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
     });
 }
 
+// The bar takes its new width at once, as icons come and go: at no frame does an icon, its countdown or its badge lie
+// over the bar, as one would that slid across it to the bar's other side, or that the widened bar reached.
+TEST_F(HudViewsTest, OffersComingAndGoingBesideTheComboNeverStandOverItAtAnyFrame) {
+    OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        Layout::Refresh(*root);
+        OffersContainerView& offers = *bars->OffersParent;
+        List<Handle<OfferIngameWidget>> shown;
+        const auto frames = [&](const std::string& step) {
+            SCOPED_TRACE(step);
+            for (int frame = 0; frame < 40; ++frame) {
+                Engine::Loop::Frame();
+                Layout::Refresh(*root);
+                const Rect combo = bars->ChainTransformForMask->WorldRect();
+                for (const Handle<OfferIngameWidget>& icon : shown) {
+                    if (!icon->Self().ActiveInHierarchy() || icon->Self().LocalScale().x <= 0) continue;
+                    for (const Handle<Node> part :
+                         {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent(), icon->DiscountGo}) {
+                        if (part->ActiveInHierarchy()) {
+                            ASSERT_FALSE(part->WorldRect().Overlaps(combo)) << window.x << " frame " << frame;
+                        }
+                    }
+                }
+            }
+        };
+        const auto add = [&](int priority) {
+            shown.Add(offers.AddOfferView({}, priority));
+            shown.Last()->SetDiscount(0.4f);
+            frames("offer of priority " + std::to_string(priority) + " added");
+        };
+        // Each new one comes before the others, so that they all move a slot on, to the bar's other side.
+        for (int priority = 1; priority <= 4; ++priority) add(priority);
+        for (const int slot : {0, 2, 1, 3}) {
+            offers.RemoveOfferView(shown[slot]);
+            frames("offer " + std::to_string(slot) + " removed");
+        }
+    });
+}
+
 }  // namespace
 }  // namespace Code
