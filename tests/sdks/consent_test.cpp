@@ -2,7 +2,10 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/time.h"
+#include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "platform/build_settings.h"
+#include "platform/desktop.h"
 #include "platform/preferences.h"
 #include "platform/reporting/product_analytics.h"
 #include "platform/stand_in.h"
@@ -14,6 +17,7 @@
 #include "sdks/stand_ins/consent_form_view.h"
 #include "support/engine_test.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/theme.h"
 
 namespace Code {
 namespace {
@@ -67,6 +71,25 @@ TEST_F(ConsentTest, TheTermsAreAskedUntilAcceptedAndAgainForANewVersion) {
     EXPECT_TRUE(Launch().IsResolved());
     Preferences::SetString("constpver", "0.9");
     EXPECT_TRUE(Launch().IsPending());
+}
+
+// A link opens its page where it always did, and says so under its words in words of its own, never with the page's
+// address; the line keeps to the type scale in every language.
+TEST_F(ConsentTest, AnOpenedLinkSaysWhereItOpenedInWordsNotAnAddress) {
+    Launch();
+    ASSERT_TRUE(Shown<GDPRWindowController>());
+    const std::string opened = Localization::Translate("common.link_opened");
+    for (const auto& [link, page] : {std::pair{"Terms", "/terms"}, {"Privacy", "/privacy"}}) {
+        SCOPED_TRACE(link);
+        Press(link);
+        EXPECT_TRUE(Desktop::LastOpenedUrl().starts_with("https://")) << Desktop::LastOpenedUrl();
+        EXPECT_TRUE(Desktop::LastOpenedUrl().ends_with(page)) << Desktop::LastOpenedUrl();
+    }
+    const std::vector<std::string> texts = Inspector::VisibleTexts();
+    EXPECT_EQ(std::ranges::count(texts, opened), 2);
+    for (const std::string& text : texts) EXPECT_EQ(text.find("/terms"), std::string::npos) << text;
+    for (const std::string& text : texts) EXPECT_EQ(text.find("/privacy"), std::string::npos) << text;
+    EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize), testing::IsEmpty());
 }
 
 TEST_F(ConsentTest, TheFormsAnswerLastsThirtyDaysAndAChangeAppliesAtOnce) {

@@ -56,7 +56,7 @@ void GDPRWindowController::Initialize(const GdprWindowContent& content, Action<b
          {std::pair{_termsButton, content.LinkTerms}, {_privacyButton, content.LinkPrivacy}}) {
         button->OnClick.Connect(this, "click", [button, link] {
             Platform::Desktop::OpenUrl(link);
-            Kit::ShowOpenedLink(*button, link);
+            Kit::ShowOpenedLink(*button);
         });
     }
 

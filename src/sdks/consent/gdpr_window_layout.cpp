@@ -35,8 +35,8 @@ void GDPRWindowController::Build() {
     const auto links = Kit::Column(popup, 0);
     _termsButton = Kit::LinkButton(links, "Terms").Width(LinkWidth);
     _privacyButton = Kit::LinkButton(links, "Privacy").Width(LinkWidth);
-    // The address of an opened link shows under it, in room kept from the start, so that the window does not grow.
-    for (const Handle<Kit::PushButton>& link : {_termsButton, _privacyButton}) Kit::ReserveLinkAddress(*link);
+    // A line under an opened link says where it opened, in room kept from the start, so that the window does not grow.
+    for (const Handle<Kit::PushButton>& link : {_termsButton, _privacyButton}) Kit::ReserveOpenedNote(*link);
     _acceptButton = Kit::TextButton(popup, "Accept");
 }
 

@@ -156,25 +156,17 @@ Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view 
     return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
 }
 
-Handle<Label> ReserveLinkAddress(PushButton& link) {
-    constexpr float AddressHeight = 56;
-    if (const Handle<Node> reserved = link.Body->Find("Address")) return reserved->Get<Label>();
+Handle<Label> ReserveOpenedNote(PushButton& link) {
+    constexpr float NoteHeight = 56;
+    if (const Handle<Node> reserved = link.Body->Find("Opened")) return reserved->Get<Label>();
     const float height = link.Self().Height();
-    Place(link.Self()).Height(height + AddressHeight);
+    Place(link.Self()).Height(height + NoteHeight);
     if (link.Caption) Place(link.Caption->Self()).FillWidth().Height(height).Top(0);
-    return Text(Box(link.Body), {}, Theme::Caption.Sized(42))
-        .Named("Address")
-        .FillWidth()
-        .Height(AddressHeight)
-        .Bottom(0);
+    return Text(Box(link.Body), {}, Theme::Caption.Sized(42)).Named("Opened").FillWidth().Height(NoteHeight).Bottom(0);
 }
 
-void ShowOpenedLink(PushButton& link, std::string_view url) {
-    std::string_view address = url;
-    for (const std::string_view scheme : {"https://", "http://", "mailto:"}) {
-        if (address.starts_with(scheme)) address.remove_prefix(scheme.size());
-    }
-    ReserveLinkAddress(link)->SetText(address);
+void ShowOpenedLink(PushButton& link) {
+    ReserveOpenedNote(link)->SetTerm("common.link_opened");
 }
 
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size, const Theme::Tone& tone) {

@@ -77,11 +77,10 @@ Item<PushButton> PriceButton(Box parent, std::string_view name, TextSpriteID cur
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term = {});
 /// Bare blue words, for the lesser choice, on a line a touch tall.
 Item<PushButton> LinkButton(Box parent, std::string_view name, std::string_view term = {}, Color color = Theme::Blue);
-/// Once a link button has opened its page: the page's address stands small under its words, so that the tap shows,
-/// and the page can be found where no browser comes up.
-void ShowOpenedLink(PushButton& link, std::string_view url);
-/// Makes the room for that address at once, so that the window around the link keeps its size when it is opened.
-Handle<Label> ReserveLinkAddress(PushButton& link);
+/// Once a link button has opened its page: a short line under its words says where it opened, so that the tap shows.
+void ShowOpenedLink(PushButton& link);
+/// Makes the room for that line at once, so that the window around the link keeps its size when it is opened.
+Handle<Label> ReserveOpenedNote(PushButton& link);
 /// A rounded square with a picture. A "glyph/" picture is tinted to suit the tone.
 Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, float size = 124,
                             const Theme::Tone& tone = Theme::Paper);

@@ -17,12 +17,12 @@ void TermsView::Build() {
     const auto links = Kit::Row(popup);
     const auto link = [&](std::string_view name, std::string_view term, const char* setting) {
         const Handle<Kit::PushButton> button = Kit::LinkButton(links, name, term);
-        // The address shows under the link once it is opened, in room kept from the start.
-        Kit::ReserveLinkAddress(*button);
+        // A line under the link says where it opened, in room kept from the start.
+        Kit::ReserveOpenedNote(*button);
         button->OnClick.Connect(this, [button, setting] {
             const std::string url = Platform::BuildSettings::Get(setting);
             Platform::Desktop::OpenUrl(url);
-            Kit::ShowOpenedLink(*button, url);
+            Kit::ShowOpenedLink(*button);
         });
     };
     link("Terms", "settings.terms", "termsOfUseUrl");
