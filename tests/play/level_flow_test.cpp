@@ -9,6 +9,7 @@
 #include "drive/level_launcher.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
+#include "engine/text/localization.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
@@ -20,6 +21,7 @@
 #include "playerdata/player_data_controller.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/quick_solve_controller.h"
+#include "states/level/win/level_end_reward_controller.h"
 
 namespace {
 
@@ -266,6 +268,35 @@ TEST_F(LevelFlowTest, APremiumLevelTakesATicketOrAnAdAndIsThenFreeToComeBackTo) 
     EXPECT_EQ(tryToPlay(premium[1]), List<bool>{false});
     Do("ads reward");
     EXPECT_EQ(tryToPlay(premium[1]), List<bool>{true});
+}
+
+}  // namespace
+
+namespace {
+
+// Every golden tile that flew in the level is counted on the win card, and then poured into its coins.
+TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheCoins) {
+    SetCombo(3, Pays<GoldenCellReward>(1));
+    Do("solve");
+    ASSERT_GT(Progress().CollectedGold + Progress().InstantGold, 0);
+    const auto amountAfter = [](const Json& texts, const std::string& title) {
+        const auto found = std::ranges::find(texts, Json(Localization::Translate(title)));
+        if (found == texts.end() || found + 1 == texts.end()) return -1;
+        const std::string amount = *(found + 1);
+        return std::ranges::all_of(amount, ::isdigit) && !amount.empty() ? std::stoi(amount) : -1;
+    };
+    int mostTiles = 0;
+    int lastCoins = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Json texts = Do("screen")["texts"];
+        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles"));
+        lastCoins = std::max(lastCoins, amountAfter(texts, "win.level_reward"));
+        Do("wait 0.1");
+    }
+    const LevelEndRewardController& rewards = Get<LevelEndRewardController>();
+    EXPECT_GT(rewards.CalculateGoldAmount(), 0);
+    EXPECT_EQ(mostTiles, rewards.CalculateGoldAmount());
+    EXPECT_EQ(lastCoins, rewards.AddCoins + rewards.CalculateGoldAmount());
 }
 
 }  // namespace
