@@ -18,6 +18,8 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/tip_room.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -368,6 +370,26 @@ TEST_F(BoostersTest, AShieldIsBoughtAheadAndSavesTheLastHeart) {
     EXPECT_EQ(Level().HeartsRemaining(), 1);
     EXPECT_EQ(Stock(LifeDefense), 0);
     EXPECT_FALSE(Level().isShieldDefenceActive());
+}
+
+// What a tap on the shield says stands over the shield's button, pointing at it, not somewhere over the board.
+TEST_F(BoostersTest, TheShieldsWordStandsOverItsButton) {
+    Stock(LifeDefense) = 1;
+    // A board that fills the room between the bars, as most do, to the booster bar's edge.
+    List<std::string> rows;
+    for (int row = 0; row < 14; ++row) rows.Add("<<<<<<>>>>>>");
+    Play(rows);
+    Use(LifeDefense);
+    Driver().Wait(0.3);
+    const auto window = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<FloatingTextWindow>();
+    ASSERT_TRUE(window && window->Self().ChildCount() > 0);
+    const Node& tip = *window->Self().Children().Last();
+    ASSERT_EQ(tip.GetInChildren<Label>()->Text(), Localization::Translate(BoostersView::LifeDefenseTerm));
+    const Rect button = TipRoom::OnScreen(Boosters().TryGetButton(LifeDefense)->Self());
+    const Rect plate = TipRoom::OnScreen(*tip.Find("Shape"));
+    EXPECT_GT(plate.Min.y, button.Max().y);
+    EXPECT_LT(plate.Min.y, button.Max().y + 0.05f) << "just over it";
+    EXPECT_TRUE(plate.Min.x < button.Max().x && plate.Max().x > button.Min.x) << "not beside the board's middle";
 }
 
 // The shield keeps only the last heart. A wrong move that costs a heart while the player holds one says so at the

@@ -217,9 +217,9 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
     });
 }
 
-// A tip asked to stand over a board's arrows, as a booster's is above its button, stands in the ground above them and
-// covers none of them all the way up as it rises; one asked to stand over the bars, or the offers' icons under them,
-// as a level's opening word may where the icons take a row of their own, stands under them.
+// A floating text asked to stand over a board's arrows stands in the ground above them and covers none of them all
+// the way up as it rises; one asked to stand over the bars, or the offers' icons under them, as a level's opening word
+// may where the icons take a row of their own, stands under them.
 TEST_F(WidgetsTest, AFloatingTipRisesClearOfTheBoardsArrowsAndTheBars) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
@@ -258,6 +258,38 @@ TEST_F(WidgetsTest, TheStartsWordOfEncouragementStandsBelowTheRowsAboveTheBoard)
         EXPECT_LE(bubble.Max().y, lower) << "below the rows that end at " << lower;
         EXPECT_GT(bubble.Max().y, lower - 0.05f) << "and just below them";
     }
+}
+
+// A tip about a control stands just over it, on the screen, its tail pointing down at it, and stays there to be read,
+// even where the control stands beside a board whose arrows tips otherwise keep clear of.
+TEST_F(WidgetsTest, AControlsTipStandsOverItAndPointsAtIt) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<FloatingTextWindow>(root);
+        Kit::Place(window->Self()).Fill();
+        Layout::Refresh(*root);
+        const TipArea area{.Floor = 0.1f, .Ceiling = 0.9f, .Kept = Rect::Between({0.05f, 0.2f}, {0.95f, 0.8f})};
+        TipRoom::KeepClear(window->Self(), [area] { return std::optional(area); });
+        const Rect screen = root->WorldRect();
+        for (const float left : {0.02f, 0.45f, 0.86f}) {
+            SCOPED_TRACE(left);
+            const Rect control = Rect::Between({left, 0.1f}, {left + 0.12f, 0.18f});
+            window->ShowTipAt(control, "Saves your last life by itself", 1);
+            const Node& view = *window->Self().Children().Last();
+            Loop::Run(0.3f);
+            const Rect plate = TipRoom::OnScreen(*view.Find("Shape"));
+            const Rect tail = TipRoom::OnScreen(*view.Find("Tail"));
+            EXPECT_TRUE(screen.Contains(view.Find("Shape")->WorldRect().Min));
+            EXPECT_TRUE(screen.Contains(view.Find("Shape")->WorldRect().Max()));
+            EXPECT_GE(tail.Min.y, control.Max().y) << "over the control";
+            EXPECT_LT(tail.Min.y, control.Max().y + 0.02f) << "and next to it";
+            EXPECT_GE(plate.Min.y, tail.Min.y);
+            const float point = tail.Center().x;
+            EXPECT_TRUE(point > control.Min.x && point < control.Max().x) << "pointing at it";
+            Loop::Run(0.6f);
+            EXPECT_NEAR(TipRoom::OnScreen(*view.Find("Tail")).Min.y, tail.Min.y, 1e-4f) << "standing still";
+        }
+        window->Self().Destroy();
+    });
 }
 
 // A heart or a ticket that a start spends shows at once, as the top bar's counter of it does: its picture and "-1" on

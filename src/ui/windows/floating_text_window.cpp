@@ -22,6 +22,9 @@ constexpr float PlatePaddingY = 14;
 /// 1.5, stands at the type scale's 68.
 constexpr float TextSize = 45;
 constexpr float RimWidth = 6;
+/// A tip's tail, under its plate, and the gap between its point and the control.
+constexpr Vector2 TailSize(60, 35);
+constexpr float TailGap = 6;
 /// As wide as the picture and "-1" need.
 constexpr float SpentWidth = 210;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
@@ -40,6 +43,11 @@ void FloatingTextView::Build() {
     const auto plate = Kit::Rounded(this, Theme::Ink, Theme::CardRadius).Fill(-PlatePaddingY).FillWidth(-PlatePaddingX);
     Kit::Outline(plate, Theme::White, Theme::CardRadius).Fill(-RimWidth);
     _plate = plate;
+    _tail = Kit::Icon(this, "ui/tail", 0, Theme::Ink)
+                .Size(TailSize.x, TailSize.y)
+                .Bottom(-PlatePaddingY - TailSize.y + 8)
+                .Named("Tail");
+    _tail->SetActive(false);
     _text = Kit::OutlinedText(this, {}, TextSize).Fill();
     _text->Wraps = true;
     // What is spent of a counter of the top bar shows as that counter does: its picture on a white pill, so that it
@@ -56,6 +64,7 @@ void FloatingTextView::Build() {
 }
 
 void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int amount, float scale) {
+    _tail->SetActive(false);
     _plate->SetActive(false);
     _text->SetActive(false);
     _spent->SetActive(true);
@@ -67,17 +76,32 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
 }
 
 void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
+    ShowPlate(x, y, text, scale, false);
+    Rise(y);
+}
+
+// It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.
+void FloatingTextView::ShowTip(float x, float y, std::string_view text, float scale) {
+    ShowPlate(x, y, text, scale, true);
+    const float below = (PlatePaddingY + TailSize.y - 8 + TailGap) * scale;
+    Self().SetAnchoredY(y + below + Self().Height() * scale / 2);
+    // The plate keeps to the screen; the tail keeps to the control, as far as the plate's rounded corners allow.
+    const float reach = std::max(0.0f, Self().Width() / 2 + PlatePaddingX - Theme::CardRadius - TailSize.x / 2);
+    _tail->Self().SetAnchoredX(std::clamp((x - Self().AnchoredPosition().x) / scale, -reach, reach));
+    Linger();
+}
+
+void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float scale, bool withTail) {
+    _tail->SetActive(withTail);
     _plate->SetActive(true);
     _text->SetActive(true);
     _spent->SetActive(false);
     _text->SetText(text);
-
     // Whatever it says and wherever it starts, all of it stays on the screen.
     Place(x, y, (_text->PreferredWidth() + 1) * scale, scale);
     // As tall as its lines, so that the plate hugs them.
     Layout::Refresh(Self());
     Self().SetHeight(std::max(_text->PreferredHeight(), _text->FontSize * 1.25f));
-    Rise(y);
 }
 
 void FloatingTextView::Place(float x, float y, float width, float scale) {
@@ -118,9 +142,26 @@ void FloatingTextView::Rise(float y) {
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
 }
 
+// As long as a rising text shows, so that it reads as long.
+void FloatingTextView::Linger() {
+    _canvasGroup->Alpha = 0;
+    _tween.Kill();
+    _tween = Tweens::Sequence(this)
+                 .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
+                 .AppendInterval(RiseDuration - AppearDuration + Pause)
+                 .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
+                 .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
+}
+
 void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_view text, float scale) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);
+}
+
+void FloatingTextWindow::ShowTipAt(const Rect& rect, std::string_view text, float scale) {
+    const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
+    const float x = (rect.Min.x + rect.Width() / 2) * Self().Width();
+    if (view) view->ShowTip(x, rect.Max().y * Self().Height(), text, scale);
 }
 
 void FloatingTextWindow::ShowNoInternet(float viewportX, float viewportY) {

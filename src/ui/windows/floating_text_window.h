@@ -12,6 +12,8 @@ public:
     void Build();
     /// From the parent's bottom left corner.
     void ShowText(float x, float y, std::string_view text, float scale);
+    /// A tip about a control: it stands still just above the point, its tail pointing down at it.
+    void ShowTip(float x, float y, std::string_view text, float scale);
     /// "-1" beside the picture of what was spent.
     void ShowSpent(float x, float y, const Sprite& picture, int amount, float scale);
 
@@ -21,9 +23,13 @@ private:
     /// Where its middle goes, in its parent's units, off a board's arrows.
     TipRoom::Spot ClearOfPlay(float y) const;
     void Rise(float y);
+    /// The text on its plate, in its place on the screen, with or without a tail.
+    void ShowPlate(float x, float y, std::string_view text, float scale, bool withTail);
+    void Linger();
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<Image> _plate;
+    Handle<Image> _tail;
     Handle<Label> _text;
     Handle<Node> _spent;
     Handle<Kit::Plate> _counter;
@@ -36,6 +42,8 @@ public:
     void Build() {}
 
     void ShowText(float viewportX, float viewportY, std::string_view text, float scale);
+    /// Over the control at `rect` (in those fractions), pointing at it, wherever that is on the screen.
+    void ShowTipAt(const Rect& rect, std::string_view text, float scale);
     void ShowNoInternet(float viewportX, float viewportY);
     void ShowTicketUse(float viewportX, float viewportY);
     void ShowEnergyUse(float viewportX, float viewportY, int amount);

@@ -99,8 +99,7 @@ void BoostersController::ExplainLifeDefense() {
     constexpr BoosterType Shield = BoosterType::LifeDefense;
     if (_lifeDefenseExplained || !TryGetButton(Shield) || IsBoosterLocked(Shield) || !HasBooster(Shield)) return;
     _lifeDefenseExplained = true;
-    ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm),
-             ConfigOf(Shield).LifeDefenseHintTextOffsetY, ConfigOf(Shield).LifeDefenseHintTextScale);
+    ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm), ConfigOf(Shield).LifeDefenseHintTextScale);
 }
 
 // The shield acts by itself, so a tap only explains it or buys one.
@@ -108,7 +107,7 @@ void BoostersController::UseLifeDefense() {
     constexpr BoosterType Shield = BoosterType::LifeDefense;
     if (HasBooster(Shield)) {
         ShowText(Shield, Localization::Translate(BoostersView::LifeDefenseTerm),
-                 ConfigOf(Shield).LifeDefenseHintTextOffsetY, ConfigOf(Shield).LifeDefenseHintTextScale);
+                 ConfigOf(Shield).LifeDefenseHintTextScale);
     } else if (!WatchBoosterAd(Shield)) {
         TrySpendBooster(Shield);
     }

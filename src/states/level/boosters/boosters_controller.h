@@ -136,7 +136,7 @@ private:
     bool CheckLockedBooster(BoosterType type);
     bool IsBoosterTutorialLocked(BoosterType type) const;
     std::optional<Vector2> ViewportPointAbove(BoosterType type, float offsetY = TextOffsetY) const;
-    void ShowText(BoosterType type, std::string_view text, float offsetY = TextOffsetY, float scale = 1);
+    void ShowText(BoosterType type, std::string_view text, float scale = 1);
     /// With a `hold`, it first pops up at `start` and waits there.
     Promise<> FlyIcon(BoosterType type, int amount, Vector2 start, Vector2 target, float hold);
 

@@ -21,6 +21,7 @@
 #include "ui/audio/audio_controller.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/tab_main_button.h"
+#include "ui/kit/tip_room.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/fly_animation_view.h"
 #include "ui/windows/floating_text_window.h"
@@ -209,10 +210,11 @@ std::optional<Vector2> BoostersController::ViewportPointAbove(BoosterType type, 
     return camera->PictureCamera().WorldToViewportPoint(button->Self().Position() + Vector2(0, offsetY));
 }
 
-void BoostersController::ShowText(BoosterType type, std::string_view text, float offsetY, float scale) {
+// A word about a booster stands over its own button and points at it, where the player who tapped it looks.
+void BoostersController::ShowText(BoosterType type, std::string_view text, float scale) {
     const auto window = _scene.TryGetObject<FloatingTextWindow>();
-    const auto point = ViewportPointAbove(type, offsetY);
-    if (window && point) window->ShowText(point->x, point->y, text, scale);
+    const auto button = TryGetButton(type);
+    if (window && button) window->ShowTipAt(TipRoom::OnScreen(button->Self()), text, scale);
 }
 
 Promise<> BoostersController::AnimateBooster(Ref<BoosterCurrency> reward, Vector2 start, bool isMainMenu) {
