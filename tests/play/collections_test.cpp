@@ -732,6 +732,36 @@ TEST_F(CollectionsRulesTest, ClipSetsComeFirstThenTheRegularListThenEventSetsLat
     EXPECT_EQ(collections.ActiveCollections.Last().Type, CollectionType::FromEvent);
 }
 
+// The sets tab shows the clip sets first, then the event sets, then the regular ones, each block with its open sets
+// before those still to buy and those still locked, sets of one standing in the order of the list, and the finished
+// sets last.
+TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedSetsLast) {
+    Model().NonRestartCompleteCount = 20;
+    Model().CollectionsFromEvents.Add("CollectionFunFair");
+    auto& collections = Get<CollectionsController>();
+    collections.RefreshActiveCollections();
+    Do("wait 0.5");
+    const ActiveCollectionData kitchen = collections.ActiveCollections.FindOr(
+        [](const ActiveCollectionData& entry) { return entry.Collection->ID() == "collection_kitchen"; });
+    ASSERT_TRUE(kitchen.Collection);
+    const Ref<CollectionProgress> finished = New<CollectionProgress>();
+    for (const std::string& level : kitchen.Collection->Levels) finished->CompletedLevels.Add(level);
+    Model().CollectionsProgress["collection_kitchen"] = finished;
+    Press("TabMainButton/Stories");
+    Do("wait 1");
+    ASSERT_TRUE(Shows("BadgesView"));
+    List<std::string> shown;
+    for (const Node* card : Badges()->Content->Children()) {
+        const Handle<CollectionsItemView> item = card->Get<CollectionsItemView>();
+        if (item && card->ActiveSelf()) shown.Add(std::string(item->CurrentCollectionData.Collection->ID()) + " " +
+                                                  std::string(ToString(item->State())));
+    }
+    EXPECT_EQ(shown, (List<std::string>{"collection_playtime Unlocked", "CollectionFunFair PriceLocked",
+                                        "collection_farmyard PriceLocked", "collection_music AdLocked",
+                                        "collection_travel ConditionLocked", "collection_night_sky ConditionLocked",
+                                        "collection_kitchen Completed"}));
+}
+
 TEST_F(CollectionsRulesTest, APurchaseIsReportedWithTheWayItWasPaidFor) {
     Model().NonRestartCompleteCount = 20;
     Model().Tickets = 1;
