@@ -37,7 +37,7 @@ TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
     Press("CoinsBarView/Coins");
     EXPECT_THAT(Reported("offer", "offer_id"), ElementsAre(config.Bundles[0], config.Bundles[1]));
 
-    Press("BankBundleView/Bundle");
+    Press("BankBundleView/Price");
     EXPECT_FALSE(Shows("BankView"));
     ASSERT_EQ(Model().PurchasedBundles.Count(), 1);
     const std::string bought = *Model().PurchasedBundles.begin();
@@ -47,7 +47,7 @@ TEST_F(BankTest, ABundleIsGivenOnceAndAnItemAnyTime) {
     Driver().TakeEvents();
     Press("CoinsBarView/Coins");
     EXPECT_THAT(Reported("offer", "offer_id"), Not(Contains(bought)));
-    Press("BankItemView/Item");
+    Press("BankItemView/Price");
     EXPECT_EQ(ShownCoins(), afterBundle + 7);
 
     Press("CoinsBarView/Coins");
@@ -108,7 +108,7 @@ TEST_F(BankTest, ABundlesBoostersBoughtInTheMenuAreSeenLanding) {
     List<Sprite> boosters;
     for (const auto& entry : Configs().BoostersConfig->SpritesForBoosters) boosters.Add(entry.Sprite);
     Press("CoinsBarView/Coins");
-    Do("press BankBundleView/Bundle");
+    Do("press BankBundleView/Price");
     int seen = 0;
     Driver().WaitUntil(
         [&] {
@@ -215,7 +215,7 @@ TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {
     for (const auto& [id, bundle] : Get<GameAssets>().Bundles) bundle->name = "Asset_" + id;
     Press("CoinsBarView/Coins");
     EXPECT_THAT(Reported("offer", "offer_id"), ElementsAre("Asset_" + config.Bundles[0], "Asset_" + config.Bundles[1]));
-    Press("BankBundleView/Bundle");
+    Press("BankBundleView/Price");
     const std::string bought = *Model().PurchasedBundles.begin();
     EXPECT_THAT(Reported("offer", "offer_id"), ElementsAre("Asset_" + bought, "Asset_" + bought))
         << "the click and the purchase";

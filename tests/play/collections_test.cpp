@@ -219,7 +219,7 @@ TEST_F(CollectionsTest, APriceBeyondTheCoinsIsGreyedAndItsTapOpensTheBank) {
         TapNth(Format("{0}/{1}", view, name), 0);
         Do("wait 1");
         ASSERT_TRUE(Shows("BankView")) << tab;
-        Press("BankItemView/Item");
+        Press("BankItemView/Price");
         Do("wait 2");
         ASSERT_FALSE(Shows("BankView")) << tab;
         EXPECT_EQ(price->Face->Color, Theme::Green.Face) << tab << " with " << Model().Coins << " coins";

@@ -177,13 +177,41 @@ TEST_F(LoseTest, TheLevelsHeartsStepAsideForTheHeartsPanelOfTheLoseWindowAndCome
 TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
     Play();
     Lose();
-    Do("press NoHeartsOfferCurrencyView/Offer");
-    for (int i = 0; i < 60; ++i) Try("press NoHeartsOfferCurrencyView/Offer");
+    Do("press NoHeartsOfferCurrencyView/Price");
+    for (int i = 0; i < 60; ++i) Try("press NoHeartsOfferCurrencyView/Price");
     Driver().Wait(3);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_EQ(Model().OfferPurchaseCounts.At(Configs().BankConfig->NoHeartsOffers.First()), 1);
     EXPECT_EQ(Level().LevelProgress()->OfferHeartRestoreUsed, 1);
     EXPECT_EQ(ShownCoins(), Balance());
+}
+
+// Only the offer's price button buys it, and only once the card has settled: a quick tap meant for the board that
+// lands on the price as the card grows in, or a tap on the goods, buys nothing.
+TEST_F(LoseTest, OnlyTheSettledPriceButtonOfAnOfferBuysIt) {
+    const std::string id = Configs().BankConfig->NoHeartsOffers.First();
+    Play();
+    Lose(1);
+    const Json blocked = BlockedCell();
+    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+    const GameLostStateData& placed = Get<GameLostScreen>().StateData;
+    for (int frame = 0; frame < 300 && !(placed.Offer && placed.Offer->LocalScale().x > 0.5f); ++frame) {
+        Driver().Wait(1 / 60.0);
+    }
+    ASSERT_TRUE(placed.Offer);
+    const Handle<Node> price = placed.Offer->Find("Price");
+    ASSERT_TRUE(price);
+    Driver().Tap(ScreenSpace::CenterOf(*price));
+    Driver().Wait(1);
+    Driver().Tap(ScreenSpace::CenterOf(*placed.Offer));
+    Driver().Wait(2);
+    EXPECT_EQ(Model().OfferPurchaseCounts.GetOr(id), 0);
+    EXPECT_EQ(Substate(), "NoHeartsState");
+
+    Driver().Tap(ScreenSpace::CenterOf(*price));
+    Driver().Wait(3);
+    EXPECT_EQ(Model().OfferPurchaseCounts.GetOr(id), 1);
+    EXPECT_EQ(Substate(), "GameplayState");
 }
 
 TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {
@@ -241,7 +269,7 @@ TEST_F(LoseTest, AnOfferIsReportedByTheNameOfItsAsset) {
     Play();
     Driver().TakeEvents();
     Lose();
-    Do("press NoHeartsOfferCurrencyView/Offer");
+    Do("press NoHeartsOfferCurrencyView/Price");
     Driver().Wait(3);
     std::vector<std::string> actions;
     for (const Json& event : Driver().TakeEvents()) {
@@ -255,7 +283,7 @@ TEST_F(LoseTest, AnOfferIsReportedByTheNameOfItsAsset) {
 TEST_F(LoseTest, AnOfferCardRecycledUnderItsFlightsLeavesTheButtonsFree) {
     Play();
     Lose();
-    Do("press NoHeartsOfferCurrencyView/Offer");
+    Do("press NoHeartsOfferCurrencyView/Price");
     const Ref<GameLostOffer> offer = Get<GameVariables>().CurrentGameLostOffer;
     ASSERT_TRUE(offer);
     offer->CleanupViewFunction(offer);
@@ -461,7 +489,7 @@ TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
     const Json hearts = Format("+{0}", Get<GameVariables>().OfferHeartsRestore);
     EXPECT_EQ(std::ranges::count(texts, hearts), 0) << "no hearts to give";
 
-    Do("press NoHeartsOfferCurrencyView/Offer");
+    Do("press NoHeartsOfferCurrencyView/Price");
     Driver().Wait(5);
     EXPECT_EQ(Substate(), "GameplayState") << "and the time bought is there to play";
     EXPECT_GT(Level().LevelTimer(), 30);

@@ -95,7 +95,7 @@ TEST_F(ShellViewsTest, TheCoinsCountersNewsIsADotOnItsPlus) {
 }
 
 // What looks like a button shows a face a touch tall and wide above its lip, on every window: the settings' buttons and
-// their way out, and the price on each of the bank's cards, though the whole card takes the tap.
+// their way out, and the price button on each of the bank's cards.
 TEST_F(ShellViewsTest, WhatLooksLikeAButtonShowsAFaceATouchTall) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const List<Handle<Behaviour>> views{Kit::View<SettingsView>(root), Kit::View<BankItemView>(root),
@@ -109,9 +109,6 @@ TEST_F(ShellViewsTest, WhatLooksLikeAButtonShowsAFaceATouchTall) {
             List<Handle<Image>> faces;
             for (const auto& button : view->Self().GetAllInChildren<Kit::PushButton>()) {
                 if (button->Face) faces.Add(button->Face);
-            }
-            for (const auto& plate : view->Self().GetAllInChildren<Kit::Plate>()) {
-                if (plate->Self().Name == "Price") faces.Add(plate->Face);
             }
             for (const Handle<Image>& face : faces) {
                 if (!face->Self().ActiveInHierarchy()) continue;

@@ -22,8 +22,7 @@ constexpr float GoodsYOverNote = 26;
 REGISTER_TEMPLATE(BankBundleView);
 
 void BankBundleView::Build() {
-    const auto card = Kit::CardButton(Kit::Place(this).Size(Theme::ContentWidth, 548), "Bundle").Fill();
-    card->OnClick.Connect(this, [this] { OnClick.Raise(this); });
+    const auto card = BankCardKit::Card(Kit::Place(this).Size(Theme::ContentWidth, 548));
 
     const auto head = BankCardKit::Head(card, 104);
     _topGradient = head;
@@ -44,6 +43,7 @@ void BankBundleView::Build() {
 
     _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2);
     _plate = BankCardKit::GetPlate(card, 420).Bottom(24);
+    _plate->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 }
 
 void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currencyProcessor, int viewIndex,

@@ -38,7 +38,7 @@ private:
     Handle<Label> _title;
     Handle<Kit::Plate> _sale;
     Handle<Kit::Plate> _sticker;
-    Handle<Kit::Plate> _plate;
+    Handle<Kit::PushButton> _plate;
     Handle<LinearLayoutGroup> _goods;
     Handle<Node> _goodsRow;
     Handle<Label> _lockNote;

@@ -4,7 +4,8 @@
 #include "platform/store/store.h"
 #include "ui/kit/kit.h"
 
-/// What the bank's cards have in common. Each is one big button, with a coloured head above a tinted body.
+/// What the bank's cards have in common: a coloured head above a tinted body, and a price button. Only that button
+/// buys, so that a tap meant for something else never spends the player's money.
 namespace Code::BankCardKit {
 
 inline void Paint(Image& image, const GradientColors& colors) {
@@ -35,18 +36,21 @@ inline Kit::Item<Label> LockedGoodsNote(Kit::Box parent, Color color = Theme::Qu
     return Kit::Paragraph(parent, "bank.locked_boosters", Theme::Caption.In(color)).Named("LockNote").Hidden();
 }
 
-/// The price's plate: its face is as tall as a button's that a finger aims for.
-constexpr float PlateHeight = Theme::TouchSize + Theme::Lip;
+/// The price button's height: its face is as tall as a button's that a finger aims for.
+constexpr float PlateHeight = Kit::SmallButtonHeight;
 
-/// Only looks like a button: the card takes the tap. It shows the product's price as the store lists it.
-inline Kit::Item<Kit::Plate> GetPlate(Kit::Box card, float width) {
-    const auto plate = Kit::Card(card, Theme::Green, 36).Size(width, PlateHeight).Named("Price");
-    plate->Caption = Kit::Text(plate, "bank.get", Theme::Strong.In(Theme::White)).FillWidth(20).AtY(Theme::Lip / 2);
-    return plate;
+/// The card itself, which does not take a tap: only its price button does.
+inline Kit::Item<Kit::Plate> Card(Kit::Box place) {
+    return Kit::Card(place).Fill();
 }
 
-/// Writes the product's price on a plate; a product the store does not list keeps the plate's "Get".
-inline void ShowPrice(Kit::Plate& plate, std::string_view productId) {
+/// The button that buys the card's product, named "Price". It shows the price as the store lists it.
+inline Kit::Item<Kit::PushButton> GetPlate(Kit::Box card, float width) {
+    return Kit::SmallButton(card, "Price", "bank.get").Size(width, PlateHeight);
+}
+
+/// Writes the product's price on its button; a product the store does not list keeps the button's "Get".
+inline void ShowPrice(Kit::PushButton& plate, std::string_view productId) {
     const std::string price = Platform::Store::PriceLabel(productId, Localization::CurrentLanguageCode());
     if (!price.empty())
         plate.Caption->SetText(price);

@@ -8,8 +8,7 @@ namespace Code {
 REGISTER_TEMPLATE(BankItemView);
 
 void BankItemView::Build() {
-    const auto card = Kit::CardButton(Kit::Place(this).Size(329, Height), "Item").Fill();
-    card->OnClick.Connect(this, [this] { OnClick.Raise(this); });
+    const auto card = BankCardKit::Card(Kit::Place(this).Size(329, Height));
 
     const auto head = BankCardKit::Head(card, 76);
     _topImage = head;
@@ -19,6 +18,7 @@ void BankItemView::Build() {
     _icon = Kit::Icon(body, {}, 144).At(0, 34);
     _amount = Kit::Text(body, {}, Theme::Strong.Sized(58)).FillWidth(16).AtY(-78);
     _plate = BankCardKit::GetPlate(card, 301).Bottom(24);
+    _plate->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 }
 
 void BankItemView::Setup(const BankItemData& item) {

@@ -22,7 +22,7 @@ private:
     Handle<Label> _title;
     Handle<Image> _icon;
     Handle<Label> _amount;
-    Handle<Kit::Plate> _plate;
+    Handle<Kit::PushButton> _plate;
 };
 
 }  // namespace Code

@@ -66,8 +66,7 @@ void NoHeartsBottomInfoOfferView::SetupTime(int seconds) {
 }
 
 void NoHeartsOfferCurrencyView::Build() {
-    const auto card = Kit::CardButton(Kit::Place(this).Size(930, 534), "Offer").Fill();
-    card->OnClick.Connect(this, OnClick);
+    const auto card = BankCardKit::Card(Kit::Place(this).Size(930, 534));
 
     const auto head = BankCardKit::Head(card, 116);
     _topGradient = head;
@@ -89,6 +88,7 @@ void NoHeartsOfferCurrencyView::Build() {
     _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
     // The bundle's store price sets it apart from the lose screen's ways back for an ad or coins.
     _plate = BankCardKit::GetPlate(card, 280).Right(18).Bottom(14);
+    _plate->OnClick.Connect(this, OnClick);
 }
 
 void NoHeartsOfferCurrencyView::SetupBubbleView(bool isHearts, bool isKey) {

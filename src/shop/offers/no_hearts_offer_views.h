@@ -61,7 +61,7 @@ private:
     Handle<Label> _lockNote;
     Handle<NoHeartsBottomInfoOfferView> _bottomInfo;
     Handle<NoHeartsBubbleOfferView> _bubble;
-    Handle<Kit::Plate> _plate;
+    Handle<Kit::PushButton> _plate;
 };
 
 }  // namespace Code

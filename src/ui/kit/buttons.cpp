@@ -1,9 +1,23 @@
 #include "ui/kit/buttons.h"
 
+#include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "ui/kit/cards.h"
 
 namespace Code::Kit {
 namespace {
+
+/// Counts the holds on a node, so that only the last one to end lets its buttons go.
+class PressHold : public UiBehaviour {
+public:
+    int Holds = 0;
+};
+
+template <class T>
+Handle<T> Own(Node& node) {
+    const Handle<T> own = node.Get<T>();
+    return own ? own : Handle(&node.Add<T>());
+}
 
 constexpr float SinkDepth = 8;
 constexpr float PressedScale = 0.93f;
@@ -219,6 +233,16 @@ Item<Switch> Toggle(Box parent, std::string_view name) {
 
 Item<Button> TapArea(Box parent, std::string_view name) {
     return Add<Button>(parent).Named(name).Fill();
+}
+
+void HoldPresses(Node& node, float seconds) {
+    const Handle<CanvasGroup> group = Own<CanvasGroup>(node);
+    const Handle<PressHold> hold = Own<PressHold>(node);
+    ++hold->Holds;
+    group->Interactable = false;
+    Delay(seconds, TimeMode::Unscaled).Then(hold, [hold, group] {
+        if (--hold->Holds == 0 && group) group->Interactable = true;
+    });
 }
 
 }  // namespace Code::Kit

@@ -104,4 +104,11 @@ Handle<Label> AmountTag(Box button, Picture icon);
 /// Invisible and silent, and fills its parent: "tap anywhere".
 Item<Button> TapArea(Box parent, std::string_view name);
 
+/// Keeps the buttons in `node` from taking a press for `seconds` of real time: a panel that has just come up must not
+/// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
+/// does nothing. A second hold ends when the later one does.
+void HoldPresses(Node& node, float seconds);
+/// How long a panel still holds presses once it has grown in.
+inline constexpr float SettlingTime = 0.25f;
+
 }  // namespace Code::Kit

@@ -12,6 +12,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/windows/containers.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/lose/energy_panel_view.h"
@@ -83,6 +84,9 @@ Promise<> GameLostScreen::SpawnOffer() {
 void GameLostScreen::EnterOffer() {
     if (!StateData.Offer || std::exchange(_isOfferIn, true)) return;
     Tweens::Scale(StateData.Offer, 1, UiWindow::ShowDuration).SetEase(Ease::OutBack).SetDelay(OfferEntryDelay);
+    // Its price waits until it has settled, as the panels' buttons do, so that a quick tap meant for the board buys
+    // nothing.
+    Kit::HoldPresses(*StateData.Offer, OfferEntryDelay + UiWindow::ShowDuration + Kit::SettlingTime);
 }
 
 void GameLostScreen::Close() {

@@ -22,6 +22,7 @@ Promise<> LosePanel::PopIn() {
     _isLeaving = false;
     Enable();
     Self().SetLocalScale(0);
+    Kit::HoldPresses(Self(), ShowDuration + Kit::SettlingTime);
     return Tweens::Scale(Self(), 1, ShowDuration);
 }
 
