@@ -598,6 +598,26 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
     }
 }
 
+// A picture cut at its sides opens on the middle of what shows of it, whatever the board's middle: here its rows in
+// view fill only the left of the board, which is as wide as it is for the few rows at its top, out of view.
+TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
+    List<std::string> rows = List<std::string>::Filled(4, std::string(30, '^'));
+    for (int row = 0; row < 36; ++row) rows.Add(std::string(18, '^') + std::string(12, '.'));
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(rows);
+        Do("wait 3");
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+        const float hiddenLeft = -camera.WorldToScreenPoint({-0.5f, 0}).x / cell;
+        const float hiddenRight = (camera.WorldToScreenPoint({17.5f, 0}).x - Screen::Size().x) / cell;
+        EXPECT_GT(std::min(hiddenLeft, hiddenRight), 0) << "cut at both sides";
+        EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "and alike";
+    }
+}
+
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {
     Configs().CalendarConfig->UseBigArrows = true;
     Start->Type = LevelType::Calendar;

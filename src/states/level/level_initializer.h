@@ -79,6 +79,8 @@ private:
     void SpawnBackdrop(const LevelData& data);
     void SetUpBars();
     void SetUpCamera(const LevelData& data);
+    /// Where the board's cells lie, that its picture is made of.
+    List<Vector2Int> PictureCells();
     /// Where a tip may stand while the board is in play: between the bars, off its arrows.
     void KeepTipsOffTheBoard();
     std::optional<TipArea> TipAreaInPlay() const;

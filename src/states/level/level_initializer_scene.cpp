@@ -137,13 +137,22 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
             middle + Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)),
             _cameraStart.Size};
         const CameraPlacement across =
-            CameraExtensions::StartAcross(_variables, start, data.Width, camera.PictureMaxScale());
+            CameraExtensions::StartAcross(_variables, start, PictureCells(), camera.PictureMaxScale());
         _cameraStart = {across.Position, across.Size};
     }
 
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
     camera.SetCameraSize(_cameraOverview.Size);
+}
+
+List<Vector2Int> LevelInitializer::PictureCells() {
+    using Cell = LevelImageMatcher;
+    List<Vector2Int> cells;
+    for (const auto& cell : _cells.GetGroup(Cell::AllOf(Cell::GridPosition)).GetEntities()) {
+        cells.Add(cell->GridPosition());
+    }
+    return cells;
 }
 
 Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {

@@ -1,5 +1,8 @@
 #include "ui/widgets/camera_extensions.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
 #include "views/level/board/meta_camera_view.h"
@@ -48,17 +51,36 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) 
     return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
 }
 
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize) {
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells,
+                            float maxSize) {
     const auto resize = [&](float size) {
         // The bars differ, so the middle between them moves with the size.
         start.Position.y += (size - start.Size) * (variables.SafeAreaTop - variables.SafeAreaBottom);
         start.Size = size;
     };
-    // One that play's farthest zoom still cuts stays on its middle, and each side cuts a tile alike, leaving a quarter
-    // to three quarters of it in view: the picture plainly goes on both ways, and the view draws in by less than a tile
-    // for it.
+    // The picture's cells in the rows that show between the bars, and in all of them.
+    const float middle = start.Position.y - start.Size * (variables.SafeAreaTop - variables.SafeAreaBottom);
+    const float rows = start.Size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom);
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    float leftmost = left;
+    float rightmost = right;
+    for (const Vector2Int cell : cells) {
+        const float x = static_cast<float>(cell.x);
+        leftmost = std::min(leftmost, x - 0.5f);
+        rightmost = std::max(rightmost, x + 0.5f);
+        if (std::abs(static_cast<float>(cell.y) - middle) > rows + 0.5f) continue;
+        left = std::min(left, x - 0.5f);
+        right = std::max(right, x + 0.5f);
+    }
     const float clear = 2 * start.Size * Aspect();
-    const float across = static_cast<float>(columns);
+    // A picture that shows whole across stays on the board's middle. One cut at its sides stands on the middle of what
+    // shows of it, as far as the picture reaches at each side: its cells there may lie well off the board's middle.
+    if (left > right || rightmost - leftmost <= clear) return start;
+    start.Position.x = std::clamp((left + right) / 2, leftmost + clear / 2, rightmost - clear / 2);
+    // One that play's farthest zoom still cuts at both sides shows a tile cut alike at each, leaving a quarter to three
+    // quarters of it in view: the picture plainly goes on both ways, and the view draws in by less than a tile for it.
+    const float across = right - left;
     if (across > clear && start.Size >= maxSize) {
         const float cut = (across - clear) / 2;
         const float part = cut - std::floor(cut);

@@ -44,10 +44,12 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 /// the view. The padded picture rectangle is much taller than the board, so keeping to it would show empty rows.
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
 
-/// Where play starts across a board of that many columns whose middle the start view is on. One that play's farthest
-/// zoom still cuts stays on its middle and shows part of a tile at each side, so that the picture plainly goes on both
-/// ways.
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, int columns, float maxSize);
+/// Where play starts across a board whose middle the start view is on, given the cells of its picture. A board that
+/// shows whole across stays on its middle; one cut at its sides stands on the middle of the cells in the rows that
+/// show, and where play's farthest zoom still cuts them at both sides, part of a tile shows at each, so that the
+/// picture plainly goes on both ways.
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells,
+                            float maxSize);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
