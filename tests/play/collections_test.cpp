@@ -753,8 +753,9 @@ TEST_F(CollectionsRulesTest, TheSetsTabShowsOpenSetsFirstInEachBlockAndFinishedS
     List<std::string> shown;
     for (const Node* card : Badges()->Content->Children()) {
         const Handle<CollectionsItemView> item = card->Get<CollectionsItemView>();
-        if (item && card->ActiveSelf()) shown.Add(std::string(item->CurrentCollectionData.Collection->ID()) + " " +
-                                                  std::string(ToString(item->State())));
+        if (item && card->ActiveSelf())
+            shown.Add(std::string(item->CurrentCollectionData.Collection->ID()) + " " +
+                      std::string(ToString(item->State())));
     }
     EXPECT_EQ(shown, (List<std::string>{"collection_playtime Unlocked", "CollectionFunFair PriceLocked",
                                         "collection_farmyard PriceLocked", "collection_music AdLocked",
