@@ -320,10 +320,10 @@ TEST_F(LoseTest, ARestartTakesOneHeartAndBeginsAfreshFramedAsTheFreshOpen) {
     EXPECT_EQ(Model().Energy, 3);
 }
 
-// What a new start takes is written, in every language, as the game writes an amount: the heart before its number and
-// apart from it, never glued to the word before.
+// What a new start takes is written, in every language, as the number with the heart right after it, apart from the
+// word before.
 TEST_F(LoseTest, TheRestartsCostIsAnAmountOfThePlayersHearts) {
-    const std::string amount = TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy) + "\u00A01";
+    const std::string amount = " 1" + TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy);
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         Localization::SetLanguage(shown);

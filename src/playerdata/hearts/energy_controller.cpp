@@ -38,8 +38,9 @@ int EnergyController::GetEnergyRestoreTimeRemaining() const {
 }
 
 std::string EnergyController::GetRestartDescription() const {
+    // The number, then the heart right after it: "costs you 1<heart>".
     return Format(Localization::Translate(Config().RestartTerm),
-                  TextSpriteIds::Amount(TextSpriteID::MainEnergy, Config().LevelPrice));
+                  Format("{0}{1}", Config().LevelPrice, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy)));
 }
 
 void EnergyController::Initialize() {
