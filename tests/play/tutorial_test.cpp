@@ -165,6 +165,39 @@ TEST_F(TutorialTest, TheHandPressesBesideTheArrowItShowsAndLeavesItInSight) {
     }
 }
 
+// The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,
+// points from above there instead of reaching off the screen, and stays whole on it through every press, the note
+// above the button moved up out of its way.
+TEST_F(TutorialTest, TheHandPointingAtABoosterStaysWholeOnTheScreen) {
+    Do("advance 5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    const Engine::Node& hand = tutorial->TutorialHandView->Hand->Self();
+    const Engine::Rect box = hand.LocalRect();
+    const Engine::Rect screen{{0, 0}, Engine::Screen::Size()};
+    int shown = 0;
+    Driver().WaitUntil(
+        [&] {
+            if (!hand.ActiveInHierarchy()) return false;
+            ++shown;
+            for (const Engine::Vector2 corner : {box.Min, box.Max(), Engine::Vector2(box.Min.x, box.Max().y),
+                                                 Engine::Vector2(box.Max().x, box.Min.y)}) {
+                EXPECT_TRUE(screen.Contains(Engine::ScreenSpace::FromLocal(hand, corner))) << "frame " << shown;
+            }
+            for (const auto& label : tutorial->Self().GetAllInChildren<Engine::Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+                EXPECT_FALSE(label->Self().WorldRect().Overlaps(hand.WorldRect())) << label->Text();
+            }
+            return false;
+        },
+        4);
+    EXPECT_GT(shown, 60) << "the hand points at the booster";
+}
+
 // A tutorial level lost and begun again still shows the player where to start: the hand points at a free arrow, and
 // the board waits for that arrow before it takes any other.
 TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {

@@ -1,7 +1,11 @@
 #include "scripted/tutorials/tutorial_hand_animator.h"
 
+#include <limits>
+
 #include "content/assets/asset_provider.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "scripted/tutorials/tutorial_hand_config.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
@@ -28,6 +32,21 @@ void PlayOnce(Handle<TutorialHandView> hand, const Tween& sequence) {
     hand->Sequence = sequence.OnComplete(hand, [hand] { hand->Animating = false; });
 }
 
+/// Where the hand's picture lies on the screen.
+Rect OnScreen(const TutorialHandView& hand) {
+    const Node& image = hand.Hand->Self();
+    const Rect box = image.LocalRect();
+    Vector2 low{std::numeric_limits<float>::infinity()};
+    Vector2 high = -low;
+    for (const Vector2 corner :
+         {box.Min, box.Max(), Vector2(box.Min.x, box.Max().y), Vector2(box.Max().x, box.Min.y)}) {
+        const Vector2 point = ScreenSpace::FromLocal(image, corner);
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return Rect::Between(low, high);
+}
+
 }  // namespace
 
 REGISTER_SERVICE(TutorialHandAnimator);
@@ -42,9 +61,25 @@ Vector2 TutorialHandAnimator::GetHandTapStart() const {
 
 void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops) {
     if (!handView) return;
-    _rotateHand = rotateHand;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
+    // Upright, the hand hangs below what it points at, and to its right; where that would take it off the screen, as
+    // under a button at the screen's foot, it points from above instead, or from the other side, as long as it shows
+    // whole there.
+    std::optional<Rect> stroke;
+    const auto turn = [&](bool rotate, bool flip) {
+        _rotateHand = rotate;
+        handView->MainTransform->SetLocalScale({flip ? -1 : 1, flipY ? -1 : 1});
+        stroke = WholeStroke(*handView);
+        return stroke.has_value();
+    };
+    if (!turn(rotateHand, flipX) && !turn(!rotateHand, flipX) && !turn(!rotateHand, !flipX) &&
+        !turn(rotateHand, !flipX)) {
+        turn(rotateHand, flipX);
+    }
+    // From above, it would cover the note that stands over the button.
+    const auto overlay = _scene.TryGetObject<TutorialView>();
+    if (stroke && _rotateHand && overlay && overlay->TutorialHandView == handView) overlay->KeepTextsAbove(*stroke);
     PoseForTap(*handView, 0);
     handView->Sequence = Tweens::Sequence(handView)
                              .AppendInterval(_config->TapStartDelay)
@@ -63,6 +98,19 @@ void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float presse
     hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed))
         .SetLocalRotation(angle + (_rotateHand ? 180 : 0))
         .SetLocalScale(Tweens::Blend(_config->TapStartScale, 1.0f, pressed));
+}
+
+std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& hand) const {
+    const Rect screen{{0, 0}, Screen::Size()};
+    Rect stroke;
+    for (const float pressed : {0.0f, 1.0f}) {
+        PoseForTap(hand, pressed);
+        const Rect place = OnScreen(hand);
+        if (!screen.Contains(place.Min) || !screen.Contains(place.Max())) return std::nullopt;
+        stroke =
+            pressed == 0 ? place : Rect::Between(glm::min(stroke.Min, place.Min), glm::max(stroke.Max(), place.Max()));
+    }
+    return stroke;
 }
 
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "foundation/injection/service.h"
 
@@ -37,6 +39,8 @@ private:
     /// `from` and `to` run from 0, at rest, to 1, on the target.
     Tween TapStroke(Hand hand, float from, float to, float duration);
     void PoseForTap(const TutorialHandView& hand, float pressed) const;
+    /// Where the hand, as it is turned now, lies on the screen over its press, if it shows whole there.
+    std::optional<Rect> WholeStroke(const TutorialHandView& hand) const;
     Tween Approach(Vector2 target, Hand hand) const;
 
     AssetProvider& _assetProvider = Inject();

@@ -1,5 +1,6 @@
 #include "scripted/tutorials/tutorial_view.h"
 
+#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "scripted/tutorials/tutorial_button.h"
@@ -118,6 +119,23 @@ Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeig
 void TutorialView::HideTextInstantly() {
     _text.HideInstantly();
     _dialogueText.HideInstantly();
+}
+
+void TutorialView::KeepTextsAbove(Rect screenArea) {
+    for (const Note* note : {&_text, &_dialogueText}) {
+        Node& node = note->Plate->Self();
+        if (!node.ActiveSelf()) continue;
+        // In the units that the plate is placed in, from the foot of the view.
+        const Node& room = *node.Parent();
+        const auto height = [&](float screenY) {
+            return ScreenSpace::ToLocal(room, {screenArea.Center().x, screenY}).y + room.Size().y * room.Pivot().y;
+        };
+        const float low = height(screenArea.Min.y);
+        const float high = height(screenArea.Max().y);
+        const float bottom = node.AnchoredPosition().y - node.Height() / 2;
+        if (bottom >= high || bottom + node.Height() <= low) continue;
+        node.SetAnchoredPosition({node.AnchoredPosition().x, high + Theme::Gap + node.Height() / 2});
+    }
 }
 
 void TutorialView::SetColor(bool dark) {

@@ -39,6 +39,9 @@ public:
     Promise<> HideDialogueText() { return _dialogueText.Hide(); }
     void HideTextInstantly();
     void SetColor(bool dark);
+    /// A text shown that stands over that area of the screen, as the hand does that points from above at a button at
+    /// the screen's foot, moves up to stand above it.
+    void KeepTextsAbove(Rect screenArea);
 
     /// "Tap to continue".
     Promise<> ShowTap();
