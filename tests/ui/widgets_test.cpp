@@ -332,7 +332,7 @@ TEST_F(WidgetsTest, AGiftsBubbleHangsUnderAGiftWithoutRoomAboveIt) {
 }
 
 // A price that cannot be paid is grey whatever its own colour, and gets that colour back once it can be paid; where a
-// tap on it opens the bank, a plus on its corner says so. Either way the tap still reaches its owner.
+// tap on it opens the bank, a plus at its end says so. Either way the tap still reaches its owner.
 TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank) {
     const auto button = Kit::PriceButton(Kit::Group(Root).Size(900, 400), "Price", TextSpriteID::Ticket, 3);
     const auto clicks = std::make_shared<int>(0);
@@ -355,6 +355,16 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
         EXPECT_EQ(button->Face->Color, shown.Face) << shown.Payable << shown.OpensBank;
         EXPECT_EQ(button->Lip->Color, shown.Payable ? Theme::Violet.Lip : Theme::Muted.Lip);
         EXPECT_EQ(mark(), shown.Marked) << shown.Payable << shown.OpensBank;
+        // The plus stands at the price's end, as the coin counter's does, inside the button and off its price.
+        Layout::Refresh(*Root);
+        const Rect caption = button->Caption->Self().WorldRect();
+        if (shown.Marked) {
+            const Rect plus = button->Body->Find("GetMore")->WorldRect();
+            EXPECT_TRUE(button->Body->WorldRect().Contains(plus.Min) && button->Body->WorldRect().Contains(plus.Max()));
+            EXPECT_FALSE(plus.Overlaps(caption));
+        } else {
+            EXPECT_NEAR(caption.Center().x, button->Body->WorldRect().Center().x, 1) << "the price has its room back";
+        }
     }
 
     // A colour given while the price cannot be paid waits for it.

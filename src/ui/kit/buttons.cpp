@@ -77,15 +77,22 @@ void PushButton::SetPayable(bool payable, bool opensBank) {
     ApplyTone(payable ? _tone : Theme::Muted);
     const bool marked = !payable && opensBank;
     if (marked && !_bankMark) {
-        // The plus rides on the body, so that it sinks with the press, and stands on its top edge, clear of neighbours.
+        // The plus stands at the price's end, as the coin counter's does at its own, so that it reads as that one does:
+        // a tap gets more. It rides on the body, so that it sinks with the press.
         const float size = std::clamp(Self().Height() * 0.42f, 48.0f, 80.0f);
-        const auto ring = Circle(Box(Body ? Body : Self()), size, Theme::White).Named("GetMore").Top(-size * 0.35f);
-        ring.Left(size * 0.2f);
+        const auto ring = Circle(Box(Body ? Body : Self()), size, Theme::White).Named("GetMore").Right(size * 0.3f);
         const auto plus = Circle(ring, size - 10, Theme::Green);
         Kit::Icon(plus, "glyph/plus-bold", size * 0.6f);
         _bankMark = ring;
+        if (Caption) _captionOffsets = {Caption->Self().OffsetMin(), Caption->Self().OffsetMax()};
     }
-    if (_bankMark) _bankMark->SetActive(marked);
+    if (!_bankMark) return;
+    _bankMark->SetActive(marked);
+    // The price makes room for it, and takes the whole button back without it.
+    if (Caption) {
+        const float room = marked ? _bankMark->Width() * 1.3f + 8 : -_captionOffsets.second.x;
+        Caption->Self().SetOffsets(_captionOffsets.first, {-room, _captionOffsets.second.y});
+    }
 }
 
 void PushButton::ApplyTone(const Theme::Tone& tone) {

@@ -47,6 +47,8 @@ private:
     bool _payable = true;
     Theme::Tone _tone = Theme::Green;
     Handle<Node> _bankMark;
+    /// The caption's offsets before the mark took room from it.
+    std::pair<Vector2, Vector2> _captionOffsets;
 };
 
 /// An on/off switch. It only shows a state: whoever handles its click sets it.
