@@ -75,6 +75,21 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
     }
 }
 
+// A hint shows its arrow's way out to the board's edge with it, where the view holds the whole way: the view is not
+// simply centred on the arrow, which would leave the end of its way cut off.
+TEST_F(BoostersTest, AHintShowsItsArrowsWayOutToTheEdge) {
+    List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
+    rows[14] = "><><>.....";
+    Play(rows);
+    Do("wait 1");
+    Use(Hint);
+    Do("wait 1.5");
+    ASSERT_EQ(Input().LastHintPosition(), Vector2Int(4, 15));
+    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+    EXPECT_TRUE(shown.Contains({4, 15})) << "the arrow";
+    EXPECT_GE(shown.Max().x, 9.4f) << "and its way out to the board's edge";
+}
+
 // On a wide window a small board's picture is framed closer than the hint's zoom; a second hint at the same arrow
 // finds the camera there already, and only blinks, keeping input, rather than tweening the size to where it is.
 TEST_F(BoostersTest, AHintAtAnArrowAlreadyFramedOnlyBlinks) {

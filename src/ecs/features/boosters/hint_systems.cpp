@@ -73,7 +73,9 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     MetaCameraView& camera = _board.CameraView();
     LevelArrowView& view = *arrow.LevelArrowView();
     CameraPlacement target = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
-    target.Position = CameraExtensions::FrameOnBoard(_variables, target.Size, view.Self().Position());
+    // The arrow and its way out show clear of the bars and the icons' row, as much of the way as the view holds.
+    target.Position = CameraExtensions::FrameWayOut(_variables, target.Size, view.Self().Position(),
+                                                    PositionExtensions::GetArrowDelta(arrow.ArrowDirection()));
 
     const Tween hint = Tweens::Sequence(this);
     if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
