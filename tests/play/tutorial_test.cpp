@@ -233,6 +233,39 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";
 }
 
+// A player who goes on at once after the guided arrow loses no tap: the first tap brings the note's prompt in at once,
+// the next one answers it, and the one after that is the board's, even while the note is still on its way out.
+TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 1");
+    ASSERT_EQ(Do("board")["level"], "tutorial_2");
+    Do("solve 1");
+    Do("wait 0.5");
+    Do("solve 1");
+    const auto cellOf = [this](int x, int y) {
+        const Json board = Do("board");
+        for (const Json& cell : board["cells"]) {
+            if (cell["x"] == x && cell["y"] == y) return cell;
+        }
+        return Json();
+    };
+    // A free arrow beside the guided ones.
+    const Json beside = cellOf(1, 0);
+    ASSERT_FALSE(beside.is_null());
+    const std::string tap = Code::Format("tap {0} {1}", beside["px"].dump(), beside["py"].dump());
+    const std::string prompt = Code::Localization::Translate("common.tap_to_continue");
+
+    Do(tap);
+    const Json texts = Do("screen")["texts"];
+    EXPECT_TRUE(std::ranges::find(texts, Json(prompt)) != texts.end()) << "the prompt answers the first tap";
+    Do(tap);
+    Do(tap);
+    Do("wait 0.5");
+    EXPECT_TRUE(cellOf(1, 0).is_null()) << "the third tap flies the arrow";
+    EXPECT_EQ(Do("board")["hearts"], 3);
+}
+
 // Once the tutorials have led the player to a first picture and it is won, the gallery shows what to play next: its
 // play button, which starts the next picture.
 TEST_F(TutorialTest, TheFirstGalleryAfterTheTutorialsOffersTheNextPicture) {

@@ -71,8 +71,13 @@ struct TapToContinue : LoggedActionData {};
 
 class TapToContinueAction : public WaitingAction<TapToContinue> {
     void Begin() override {
-        Overlay()->ShowTap().Then(_run,
-                                  [this] { Overlay()->BlockerButton->OnClick.Connect(_run, [this] { Finish(); }); });
+        Overlay()->ShowTap().Then(_run, [this] {
+            Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
+                // What is left of the step only closes it, and the board takes the player's next tap meanwhile.
+                Overlay()->SetActiveRaycaster(false);
+                Finish();
+            });
+        });
     }
     void CleanUp() override { Overlay()->HideTap(); }
 };

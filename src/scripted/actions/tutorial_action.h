@@ -52,6 +52,8 @@ protected:
 private:
     Promise<> Execute() final {
         if (!this->Overlay()) return Promise<>::Resolved();
+        // A wait before it may have let touches through for the step's closing.
+        this->Overlay()->SetActiveRaycaster(true);
         const Promise<> promise = _promise = Promise<>::Pending();
         _isDone = false;
         _run.Renew();

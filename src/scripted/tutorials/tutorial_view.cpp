@@ -40,6 +40,7 @@ REGISTER_SCENE_VIEW(TutorialView, SceneRoot::Master, Layers::Tutorial);
 void TutorialView::Build() {
     Kit::Window(this);
     BlockerButton = Kit::TapArea(this, "Blocker");
+    BlockerButton->OnClick.Connect(this, &TutorialView::HurryIn);
     BuildMask();
     _buttonsParent = Kit::Group(this, "Proxies").Fill();
     BuildNotes();
@@ -154,6 +155,13 @@ Promise<> TutorialView::ShowTap() {
 Promise<> TutorialView::HideTap() {
     _tapTween.Kill();
     return _tapTween = Tweens::Fade(_tap, 0, Duration).OnComplete(this, [this] { _tap->SetActive(false); });
+}
+
+void TutorialView::HurryIn() {
+    _text.Animation.Complete();
+    _dialogueText.Animation.Complete();
+    // Whatever the note's end set going comes in too, as the prompt after it.
+    _tapTween.Complete();
 }
 
 void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,

@@ -46,6 +46,8 @@ public:
     /// "Tap to continue".
     Promise<> ShowTap();
     Promise<> HideTap();
+    /// A tap on the blocker is never lost without a sign: the notes and the prompt coming in are there at once.
+    void HurryIn();
 
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
