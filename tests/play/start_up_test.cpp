@@ -32,7 +32,7 @@ protected:
 TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
     Do("wait 5");
     EXPECT_EQ(Do("screen")["state"], "GameLoadingState");
-    // A link opens its page and says where, since a device may have no browser to come up, in room that the window
+    // A link opens its page and says so in words, since a browser may come up behind the game, in room that the window
     // kept for it: nothing below the links moves.
     const auto acceptAt = [this] {
         const Json screen = Do("screen");
@@ -46,7 +46,7 @@ TEST_F(StartUpTest, TheFirstLaunchWaitsForConsentAndTheSecondDoesNot) {
         Do("press " + link);
         const std::string url = Do("desktop")["link"];
         ASSERT_TRUE(url.starts_with("https://")) << link;
-        EXPECT_THAT(Do("screen")["texts"], testing::Contains(url.substr(8))) << link;
+        EXPECT_THAT(Do("screen")["texts"], testing::Contains("Opened in your browser")) << link;
         EXPECT_NEAR(acceptAt(), accept, 0.5) << link;
     }
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
