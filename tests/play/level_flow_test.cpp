@@ -211,6 +211,23 @@ TEST_F(LevelFlowTest, AnOpenedBombCellNoLongerLocksTheButtons) {
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
 }
 
+TEST_F(LevelFlowTest, ABombCellLyingOnTheBoardLeavesTheSettingsAndTheWayOutOpen) {
+    SetCombo(1, Pays<BombCellReward>(1));
+    Do("solve 1");
+    SetCombo(1000, Pays<GoldenCellReward>(1));
+    Do("wait 3");
+    ASSERT_EQ(Progress().BombCells.Count(), 1);
+
+    Do("press InGameOverlayTopPanelView/Settings");
+    Do("wait 1");
+    EXPECT_EQ(Do("screen")["substate"], "SettingsState");
+    Do("back");
+    Do("wait 1");
+    ASSERT_EQ(Do("screen")["substate"], "GameplayState");
+    Leave();
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
 TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {
     SetCombo(1000, Pays<GoldenCellReward>(1));
     const int total = Progress().TotalCells;

@@ -60,12 +60,12 @@ void GameplayState::ProcessExit() {
     _levelStart.ProcessExit();
 }
 
+// A bomb blocks the buttons while it goes off, from the opening of its cell to the last blast. A bomb cell that only
+// lies on the board waits there for as long as the player leaves it, and must not keep them in the level.
 bool GameplayState::BlockedByBoosters() const {
-    const auto liveBombs =
-        LevelImageMatcher::AllOf(LevelImageMatcher::BombCell).NoneOf(LevelImageMatcher::UnlockedArrow);
     const auto bombAtWork = InputMatcher::AnyOf(InputMatcher::ProcessExplosionFromBomb, InputMatcher::BombTarget,
                                                 InputMatcher::BombZoomRequest, InputMatcher::ProcessBombBooster);
-    return _boosters.IsBoosterUseBlockedByOtherBooster() || _cells.GetGroup(liveBombs).Count() > 0 ||
+    return _boosters.IsBoosterUseBlockedByOtherBooster() || _level.GetGroup(LevelMatcher::BombExplode).Count() > 0 ||
            _input.GetGroup(bombAtWork).Count() > 0;
 }
 
