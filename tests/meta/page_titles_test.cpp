@@ -1,9 +1,13 @@
+#include <limits>
+
+#include "engine/ui/scroll_rect.h"
 #include "meta/badges/badges_view.h"
 #include "meta/calendar/calendar_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/rewards/rewards_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/widgets/multiple_choice_button.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {
@@ -43,6 +47,50 @@ TEST_F(PageTitlesTest, EveryTabsTitleStandsInOnePlaceBelowTheHeartsPill) {
         // The calendar's months, pushed down with its title, still end above its Play button.
         EXPECT_GT(calendar->Root->WorldRect().Min.y, calendar->Self().Find("Play")->WorldRect().Max().y);
     });
+}
+
+// My works' sub-tabs stand in one row in every language, at both windows, their words no smaller than the look's
+// smallest text: they share the row, and where they cannot all fit it scrolls sideways, with the open tab in view.
+TEST_F(PageTitlesTest, MyWorksTabsStandInOneReadableRowInEveryLanguage) {
+    const std::string language = Localization::CurrentLanguage();
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        for (const std::string& shown : Localization::Languages()) {
+            SCOPED_TRACE(shown);
+            Localization::SetLanguage(shown);
+            const auto works = Kit::View<MyWorkView>(root);
+            works->Enable();
+            Loop::Frame();
+            Layout::Refresh(*root);
+            works->SetTabState(MyWorksTabState::Stories);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const float unit = root->WorldRect().Height() / root->Height();
+            const Rect row = works->TopButtons[0]->Self().Parent()->Parent()->WorldRect();
+            float right = std::numeric_limits<float>::lowest();
+            bool runsOn = false;
+            for (const Handle<MultipleChoiceButton>& tab : works->TopButtons) {
+                const Rect place = tab->Self().WorldRect();
+                EXPECT_NEAR(place.Center().y, row.Center().y, 1) << tab->Text->Text();
+                EXPECT_GT(place.Min.x, right) << tab->Text->Text() << " overlaps the tab before it";
+                right = place.Max().x;
+                EXPECT_TRUE(tab->Text->FitsItsRect()) << tab->Text->Text();
+                EXPECT_GE(tab->Text->FittedFontSize() * tab->Text->Self().WorldRect().Height() /
+                              tab->Text->Self().Height() / unit,
+                          Theme::LeastTextSize - 0.5f)
+                    << tab->Text->Text();
+                runsOn = runsOn || place.Min.x < row.Min.x - 0.5f || place.Max().x > row.Max().x + 0.5f;
+            }
+            const Rect open = works->TopButtons.Last()->Self().WorldRect();
+            EXPECT_TRUE(row.Min.x <= open.Min.x + 0.5f && open.Max().x <= row.Max().x + 0.5f)
+                << "the open tab is hidden";
+            if (runsOn) {
+                const Handle<ScrollRect> scroll = works->TopButtons[0]->Self().GetInParents<ScrollRect>();
+                ASSERT_TRUE(scroll && scroll->Horizontal) << "tabs run past the row, and it does not scroll";
+            }
+            works->Self().Destroy();
+        }
+    });
+    Localization::SetLanguage(language);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ std::string VisibleText(const Node& node, float alpha) {
 
 // A label fitted to its text, or laid out in a row or a column, would take another size for another text.
 bool IsSizedByItsText(const Node& node) {
-    if (node.Get<ContentSizeFitter>()) return true;
+    if (node.Get<ContentSizeFitter>() || node.GetInParents<SizedByItsText>()) return true;
     const Handle<Node> parent = node.Parent();
     const Handle<LayoutElement> element = node.Get<LayoutElement>();
     return parent && parent->Get<LinearLayoutGroup>() && !(element && element->IgnoreLayout);

@@ -93,6 +93,10 @@ private:
     uint64_t SettingsHash() const override;
 };
 
+/// Marks a node that a layout of the game's own sizes to the words in it, whatever their language, as a row of tabs
+/// does. The words below it need no room for another language's.
+class SizedByItsText final : public UiBehaviour {};
+
 /// Sizes its node to what the label or layout group on it prefers.
 class ContentSizeFitter final : public UiBehaviour {
 public:

@@ -5,6 +5,7 @@
 #include "meta/stories/stories_view_item.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tab_strip.h"
 #include "ui/widgets/multiple_choice_button.h"
 #include "ui/widgets/ui_extensions.h"
 #include "ui/widgets/ui_utils.h"
@@ -14,8 +15,7 @@ namespace {
 
 constexpr float TabsTop = Theme::BelowPageTitle;
 constexpr float TabHeight = 124;
-constexpr float TabsHeight = 2 * TabHeight + 20;
-constexpr float ListTop = TabsTop + TabsHeight + 24;
+constexpr float ListTop = TabsTop + TabHeight + 24;
 constexpr float HeaderHeight = 90;
 
 VerticalViewLayout Grid(int perRow, Vector2 element, float spacing) {
@@ -39,17 +39,14 @@ void MyWorkView::Build() {
 
     TopTerms = {"my_works.tab_gallery", "my_works.tab_daily", "my_works.tab_secret", "my_works.tab_collections",
                 "my_works.tab_stories"};
-    const auto tabs = Kit::Group(page, "Tabs").Size(Theme::ContentWidth, TabsHeight).Top(TabsTop);
+    // One row, as tabs are: their words shrink to fit, and where even that is too wide the row scrolls sideways.
+    const auto tabs = Kit::Group(page, "Tabs").FillWidth().Height(TabHeight).Top(TabsTop);
+    _tabStrip = Kit::TabRow(tabs, 16);
+    _tabStrip->Side = Theme::Margin;
     for (int tab = 0; tab < TopTerms.Count(); ++tab) {
         const std::string name(EnumName(static_cast<MyWorksTabState>(tab)));
-        TopButtons.Add(Kit::View<MultipleChoiceButton>(tabs, name, TopTerms[tab], tab));
-    }
-    // Five do not fit one row: the level sub-tabs stand above those of collections and stories.
-    const float side = TabWidth + 32;
-    const std::array<Vector2, 5> places{
-        {{-side, 0}, {0, 0}, {side, 0}, {-side / 2, -(TabHeight + 20)}, {side / 2, -(TabHeight + 20)}}};
-    for (int tab = 0; tab < TopButtons.Count(); ++tab) {
-        TopButtons[tab]->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition(places[tab]);
+        TopButtons.Add(Kit::View<MultipleChoiceButton>(_tabStrip->Content, name, TopTerms[tab], tab));
+        _tabStrip->Add(TopButtons.Last()->Self(), TopButtons.Last()->Text);
     }
 
     Layouts = {Grid(3, {GalleryItemView::Width, GalleryItemView::Height}, Theme::Gap),
@@ -106,6 +103,7 @@ void MyWorkView::Awake() {
 
 void MyWorkView::SetTabState(MyWorksTabState tabState) {
     for (int tab = 0; tab < TopButtons.Count(); ++tab) TopButtons[tab]->SetIsActive(tab == static_cast<int>(tabState));
+    _tabStrip->Reveal(static_cast<int>(tabState));
 }
 
 void MyWorkView::Rebuild(float bottomViewOffset) {
@@ -184,10 +182,8 @@ void MyWorkView::SetGotoText(MyWorksTabState state) {
 }
 
 void MyWorkView::SetButtonsTextAndPositions() {
-    for (int tab = 0; tab < TopButtons.Count(); ++tab) {
-        TopButtons[tab]->SetTerm(TopTerms[tab]);
-        TopButtons[tab]->Self().SetWidth(TabWidth);
-    }
+    for (int tab = 0; tab < TopButtons.Count(); ++tab) TopButtons[tab]->SetTerm(TopTerms[tab]);
+    _tabStrip->Arrange();
 }
 
 void MyWorkView::Translate() {

@@ -5,6 +5,9 @@
 namespace Code {
 
 class MultipleChoiceButton;
+namespace Kit {
+class TabStrip;
+}
 
 NAMED_ENUM(MyWorksTabState, Common, Daily, Secret, Collections, Stories);
 
@@ -24,7 +27,6 @@ struct VerticalViewLayout {
 class MyWorkView : public UiWindow {
 public:
     static constexpr float MinCompletedLevelsCountWidth = 24;
-    static constexpr float TabWidth = 316.33334f;
 
     Event<MyWorksTabState> OnGotoClicked;
 
@@ -68,6 +70,7 @@ private:
     void RebuildCompletedLevelsCountSize();
     void SetButtonsTextAndPositions();
 
+    Handle<Kit::TabStrip> _tabStrip;
     Handle<Label> _completedText;
     Handle<Node> _gotoObj;
     Handle<Kit::PushButton> _goToButton;

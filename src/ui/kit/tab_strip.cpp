@@ -1,0 +1,89 @@
+#include "ui/kit/tab_strip.h"
+
+#include <algorithm>
+
+#include "engine/ui/scroll_rect.h"
+#include "ui/kit/frames.h"
+#include "ui/kit/theme.h"
+
+namespace Code::Kit {
+
+void TabStrip::Add(Handle<Node> tab, Handle<Label> caption) {
+    tab->SetAnchors({0, 0.5f}, {0, 0.5f});
+    tab->SetPivot({0, 0.5f});
+    if (!tab->Get<SizedByItsText>()) tab->Add<SizedByItsText>();
+    _tabs.Add({tab, caption});
+    _arrangedFor.Clear();
+}
+
+// What the layout depends on: the row's width and each tab's words.
+List<float> TabStrip::Signature() const {
+    List<float> signature{Self().Width()};
+    for (const Tab& tab : _tabs) signature.Add(tab.Caption->PreferredWidth());
+    return signature;
+}
+
+void TabStrip::LateUpdate() {
+    if (Signature() != _arrangedFor) Arrange();
+}
+
+void TabStrip::Arrange() {
+    _arrangedFor = Signature();
+    const int count = _tabs.Count();
+    if (count == 0) return;
+    const float room = Self().Width() - 2 * Side - Spacing * static_cast<float>(count - 1);
+    List<float> full, least;
+    float fullSum = 0, leastSum = 0;
+    for (const Tab& tab : _tabs) {
+        const float words = tab.Caption->PreferredWidth();
+        const float shrunk = words * std::min(1.f, Theme::LeastTextSize / tab.Caption->FontSize);
+        full.Add(words + 2 * Inset);
+        least.Add(shrunk + 2 * Inset);
+        fullSum += full.Last();
+        leastSum += least.Last();
+    }
+    List<float> widths;
+    for (int i = 0; i < count; ++i) {
+        if (fullSum <= room) {
+            // Room to spare is shared evenly, so that short words get as wide a tab as long ones do more of.
+            widths.Add(full[i] + (room - fullSum) / static_cast<float>(count));
+        } else if (leastSum <= room) {
+            const float share = (room - leastSum) / (fullSum - leastSum);
+            widths.Add(least[i] + share * (full[i] - least[i]));
+        } else {
+            widths.Add(least[i]);
+        }
+    }
+    float x = Side;
+    for (int i = 0; i < count; ++i) {
+        _tabs[i].Node->SetWidth(widths[i]);
+        _tabs[i].Node->SetAnchoredPosition({x, 0});
+        x += widths[i] + Spacing;
+    }
+    Content->SetWidth(std::max(Self().Width(), x - Spacing + Side));
+    if (_revealed >= 0) Reveal(_revealed);
+}
+
+void TabStrip::Reveal(int index) {
+    _revealed = index;
+    if (index < 0 || index >= _tabs.Count()) return;
+    const float view = Self().Width(), length = Content->Width();
+    if (length <= view) return;
+    const ScrollRect& scroll = *Self().Get<ScrollRect>();
+    float offset = scroll.HorizontalNormalizedPosition() * (length - view);
+    const Node& tab = *_tabs[index].Node;
+    const float left = tab.AnchoredPosition().x - Side, right = tab.AnchoredPosition().x + tab.Width() + Side;
+    if (left < offset) offset = left;
+    if (right > offset + view) offset = right - view;
+    Self().Get<ScrollRect>()->SetHorizontalNormalizedPosition(std::clamp(offset / (length - view), 0.f, 1.f));
+}
+
+Item<TabStrip> TabRow(Box parent, float spacing) {
+    const Item<ScrollRect> scroll = ScrollArea(parent, Axis::Horizontal);
+    const Handle<TabStrip> strip = scroll.With<TabStrip>();
+    strip->Spacing = spacing;
+    strip->Content = scroll->Content;
+    return {strip, scroll};
+}
+
+}  // namespace Code::Kit
