@@ -247,6 +247,31 @@ TEST_F(EventLevelsTest, ALevelFromTheTournamentCountsForItAndLeavingItLeadsBackT
     EXPECT_EQ(cup->Progress()->EventPoints, cup->GetLevelReward(tiles));
 }
 
+// Whichever event's screen a won level leads back to, its counter catches up with the coins the level paid.
+TEST_F(EventLevelsTest, TheCounterOfTheEventsScreenThatAWinLeadsBackToShowsTheCoinsItPaid) {
+    KeepOnly({"sunny_islands"});
+    StartAt(60, Thursday);
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("sunny_islands");
+    DismissPopups();
+    const int coins = Model().Coins;
+    Press("TravelEventMainView/Play");
+    Do("wait 3");
+    Win();
+    DismissPopups();
+    Do("wait 3");
+    ASSERT_EQ(Substate(), "TravelEventMainState");
+    ASSERT_GT(Model().Coins, coins);
+    const Json screen = Do("screen");
+    std::string shown;
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] == "CoinsBarView/Coins") shown = button["text"];
+    }
+    EXPECT_EQ(shown, ToString(Model().Coins)) << screen.dump();
+}
+
 TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewardDoublesThem) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Monday);

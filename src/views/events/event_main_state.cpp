@@ -11,6 +11,7 @@
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/bars/tab_main_button.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 
@@ -44,6 +45,9 @@ Promise<> EventMainState::LoadWindow(std::string key) {
 
     _timeProvider.OnEverySecond.Connect(visit, [this] { OnSecondTick(); });
     OnSecondTick();
+    // Coins won in the level that led here fly into the counter from the event's hero, whichever event it was, so
+    // that the counter never stays behind the balance.
+    _coinsAnimation.AnimateReservedCoins(_window->CoinsSpawnRt->Position());
     co_await OnWindowLoaded();
 }
 

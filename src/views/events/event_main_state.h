@@ -6,6 +6,7 @@
 
 namespace Code {
 
+class CoinsAnimationController;
 class ExitViewMediator;
 class GameStateMachine;
 class MainMenuTopPanelController;
@@ -54,6 +55,7 @@ protected:
     GameStateMachine& _game = Inject();
     MainMenuTopPanelController& _topPanel = Inject();
     ExitViewMediator& _exitMediator = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
 
     Handle<EventMainView> _window;
 

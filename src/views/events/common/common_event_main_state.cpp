@@ -3,7 +3,6 @@
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/common/common_event.h"
 #include "sdks/analytics/feature_events.h"
-#include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
 #include "views/events/common/common_event_progression_state.h"
 #include "views/events/common/common_event_regular_state.h"
@@ -26,7 +25,6 @@ Promise<> CommonEventMainState::OnWindowLoaded() {
 
     ShowGifts(wasLevelCompletion);
     for (int tier = 0; tier < CommonEvent::TierCount; ++tier) _session.PreloadBadges(event.Rewards(tier));
-    _coinsAnimation.AnimateReservedCoins(MainView().CoinsSpawnRt->Position());
 
     if (event.IsCompleted() && event.HasUnclaimedRewards()) {
         CalendarRewardsProgressView& gifts = *MainView().RewardsProgress;

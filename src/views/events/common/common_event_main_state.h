@@ -7,7 +7,6 @@
 namespace Code {
 
 class AchievementsPlatesController;
-class CoinsAnimationController;
 class CurrencyProcessor;
 
 /// The screen of a common event. It runs the gifts, and leaves the levels to `CommonEventStateMachine`.
@@ -27,7 +26,6 @@ private:
 
     CommonEventStateMachine& _body = Inject();
     CurrencyProcessor& _currency = Inject();
-    CoinsAnimationController& _coinsAnimation = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
 
     /// The latest reward screen.

@@ -9,7 +9,6 @@
 #include "playerdata/hearts/heart_restorer.h"
 #include "sdks/analytics/feature_events.h"
 #include "states/level/level_start_controller.h"
-#include "ui/rewards/coins_animation_controller.h"
 #include "views/events/common/event_level_items.h"
 #include "views/events/event_info_view.h"
 #include "views/events/keys/common_keys_event_item_view.h"
@@ -32,9 +31,8 @@ Promise<> CommonKeysEventMainState::OnWindowLoaded() {
     ShowOpeningPosition();
     for (const CommonKeyStage& stage : _payload.Event->Data->Stages) _session.PreloadBadges(stage.Rewards);
 
-    const Vector2 spawn = MainView().CoinsSpawnRt->Position();
-    _coinsAnimation.AnimateReservedCoins(spawn);
-    AnimateKeys(std::exchange(progress.LastLevelKeys, 0), spawn, MainView().KeysPosition(), true);
+    AnimateKeys(std::exchange(progress.LastLevelKeys, 0), MainView().CoinsSpawnRt->Position(),
+                MainView().KeysPosition(), true);
     SendKeyEvent(KeyEventAction::Enter, 0);
 
     progress.WasLevelCompletion = false;

@@ -7,7 +7,6 @@ namespace Code {
 
 class AchievementsPlatesController;
 class ClaimRewardViewController;
-class CoinsAnimationController;
 class CommonKeyChestView;
 class CommonKeyLockedView;
 class CommonKeysEvent;
@@ -67,7 +66,6 @@ private:
     PopupShower& _popupShower = Inject();
     LevelStartController& _levelStart = Inject();
     ClaimRewardViewController& _claimRewardView = Inject();
-    CoinsAnimationController& _coinsAnimation = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
 
     Handle<KeyLockView> _lock;
