@@ -82,6 +82,26 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
         const float apart = std::max({book.Min.y - pass.Max().y, pass.Min.y - book.Max().y, book.Min.x - pass.Max().x,
                                       pass.Min.x - book.Max().x});
         EXPECT_GE(apart, Theme::Gap / 2 * unit) << "the book's page badge and the pass's caption";
+
+        // A picture as wide as the camera lets it be leaves the columns beside it, with a clear gap from everything
+        // they draw.
+        const float room = win->RoomBetweenColumns();
+        if (room <= 0) return;
+        const Rect framed = Rect::Around({window.x / 2, window.y * 0.59f}, {room, room});
+        win->KeepColumnsOffPicture(framed);
+        Layout::Refresh(*root);
+        int beside = 0;
+        for (const Node* column : {&win->WinScreenEventButtons->Self(), &win->WinScreenOffersParent->Self()}) {
+            for (const Handle<Node>& button : column->Children()) {
+                if (!button->ActiveInHierarchy()) continue;
+                const Rect place = drawn(*button);
+                if (place.Min.y >= framed.Max().y || place.Max().y <= framed.Min.y) continue;
+                ++beside;
+                const float gap = std::max(framed.Min.x - place.Max().x, place.Min.x - framed.Max().x);
+                EXPECT_GE(gap, GameplayWinView::PictureClearance * unit - 1) << button->Name;
+            }
+        }
+        EXPECT_GT(beside, 0) << "the columns stepped under a picture made to fit between them";
     });
 }
 

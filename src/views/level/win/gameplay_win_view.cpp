@@ -153,7 +153,7 @@ float GameplayWinView::RoomBetweenColumns() {
     StandColumnsBesidePicture();
     Layout::Refresh(*_columnsLine);
     const Rect column = OnScreen(WinScreenEventButtons->Self());
-    const float gap = Theme::Gap * column.Height() / WinScreenEventButtons->Self().Height();
+    const float gap = PictureClearance * column.Height() / WinScreenEventButtons->Self().Height();
     const float middle = Screen::Size().x / 2.0f;
     const float left = middle - Reach(WinScreenEventButtons->Self()).Max().x;
     const float right = Reach(WinScreenOffersParent->Self()).Min.x - middle;
@@ -171,10 +171,13 @@ void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     WidgetColumnView& right = *WinScreenOffersParent;
     StandColumnsBesidePicture();
     Layout::Refresh(*_columnsLine);
-    if (Reach(left.Self()).Max().x <= picture.Min.x && Reach(right.Self()).Min.x >= picture.Max().x) return;
-
     const Rect column = OnScreen(left.Self());
     const float unit = column.Height() / left.Self().Height();
+    const float clearance = PictureClearance * unit;
+    if (Reach(left.Self()).Max().x + clearance <= picture.Min.x &&
+        Reach(right.Self()).Min.x - clearance >= picture.Max().x)
+        return;
+
     const float middle = picture.Min.y - Theme::Gap * unit - WidgetColumnView::RowStep * unit / 2;
     const Rect cards = OnScreen(CardsScrollWinView->Self());
     if (middle - WidgetColumnView::RowStep * unit / 2 < cards.Max().y) return;

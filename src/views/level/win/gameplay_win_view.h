@@ -61,8 +61,11 @@ public:
     /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
     /// otherwise in one row under it, if the cards below leave room for that.
     void KeepColumnsOffPicture(Rect picture);
-    /// How wide, in screen pixels, a picture in the middle of the screen may be to keep a gap from the columns beside
-    /// it, their countdowns included.
+    /// The clear room, in canvas units, that a picture keeps from the columns beside it, their countdowns included:
+    /// two of the look's gaps.
+    static constexpr float PictureClearance = 56;
+    /// How wide, in screen pixels, a picture in the middle of the screen may be to keep `PictureClearance` from the
+    /// columns beside it.
     float RoomBetweenColumns();
     /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to that room.
     float CameraSizeClearOfColumns(float size, float pictureWidth);
