@@ -10,6 +10,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
+#include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "states/level/level_initializer.h"
@@ -34,23 +35,42 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 }
 
 // The zoom tutorial shows the whole board and then gives it back at the size play began at, where a cell can be
-// touched, instead of leaving the player a board of tiles too small to tap.
-TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackWhereACellCanBeTouched) {
+// touched, instead of leaving the player a board of tiles too small to tap. It does so while its note is still up, so
+// that the board the player sees on "Tap to continue" is the board that the next touch plays on: dismissing the note
+// moves nothing under the finger.
+TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
     // A phone's window, on which the whole board is smaller than a touch wants.
     Options.Width = 450;
     Options.Height = 974;
     Do("advance 2");
-    Do("wait 3");
     ASSERT_EQ(Do("board")["level"], "tutorial_3");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
     const float start = container.Resolve<Code::LevelInitializer>()->StartCameraSize();
-    EXPECT_GT(camera->CameraSize(), start) << "the tutorial shows more of the board than play began with";
-    Do("press TutorialView/Blocker");
-    Do("wait 2");
-    EXPECT_NEAR(camera->CameraSize(), start, 1e-3f);
+    float widest = 0;
+    Driver().WaitUntil(
+        [&] {
+            widest = std::max(widest, camera->CameraSize());
+            return false;
+        },
+        4);
+    EXPECT_GT(widest, start + 0.5f) << "the tutorial shows more of the board than play began with";
+    EXPECT_NEAR(camera->CameraSize(), start, 1e-3f) << "and has given it back by the time it may be dismissed";
     EXPECT_LE(camera->CameraSize(), camera->PictureMaxScale() + 1e-3f);
+
+    const Code::Vector2 before = camera->PictureCameraTransform().Position();
+    Do("press TutorialView/Blocker");
+    float drift = 0;
+    Driver().WaitUntil(
+        [&] {
+            drift = std::max({drift, std::abs(camera->CameraSize() - start),
+                              Code::Length(camera->PictureCameraTransform().Position() - before)});
+            return false;
+        },
+        2);
+    EXPECT_LT(drift, 1e-3f) << "dismissing the note leaves the board where it stands";
+    EXPECT_FALSE(container.Resolve<Code::TutorialController>()->HasActiveSteps());
 }
 
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
