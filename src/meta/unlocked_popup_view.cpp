@@ -56,7 +56,7 @@ Promise<> UnlockedPopupView::ShowView() {
     co_await Show(_bg, _panelRectTransform);
     const Tween stage = AnimateStage();
     const Tween texts = AnimateTexts();
-    const Tween buttons = AnimateButtons();
+    const Tween buttons = AnimateButtons(std::max(stage.Duration(), texts.Duration()));
     co_await texts;
     co_await stage;
     co_await buttons;
@@ -75,11 +75,14 @@ Tween UnlockedPopupView::AnimateTexts() {
                 Tweens::Scale(_descriptionText->Self(), 1, _descriptionDefaultDuration));
 }
 
-Tween UnlockedPopupView::AnimateButtons() {
+// The buttons take touches once the whole show has played, so they come in to stand whole just as it ends: a button on
+// show is one that can be pressed.
+Tween UnlockedPopupView::AnimateButtons(float showDuration) {
     return Tweens::Sequence(this)
-        .AppendInterval(_showButtonButtonsDelay)
+        .AppendInterval(std::max(_showButtonButtonsDelay, showDuration - _fadeDescriptionDuration))
         .AppendCallback([this] { _raysTween = StartRays(); })
-        .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration));
+        .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration).SetEase(Ease::Linear))
+        .AppendCallback([this] { SetButtonsInteractable(true); });
 }
 
 Tween UnlockedPopupView::StartRays() {

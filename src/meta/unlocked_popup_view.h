@@ -58,7 +58,7 @@ protected:
 
 private:
     Tween AnimateTexts();
-    Tween AnimateButtons();
+    Tween AnimateButtons(float showDuration);
     Tween StartRays();
     void SetButtonsInteractable(bool interactable);
 };

@@ -458,6 +458,30 @@ protected:
         Model().HasSeenStoriesWindow = false;
         Model().NeedToShowStoriesWindow = true;
     }
+
+    /// The windows that celebrate something new: how to owe each one, and its view.
+    struct UnlockedWindow {
+        const char* Window;
+        std::function<void()> Owe;
+        std::function<Node&()> View;
+    };
+    std::vector<UnlockedWindow> UnlockedWindows() {
+        return {
+            {"CollectionsUnlockedView", [this] { Model().UnseenCollectionsWindows.Add("collection_kitchen"); },
+             []() -> Node& { return Get<SceneObjectContainer>().TryGetObject<CollectionsUnlockedView>()->Self(); }},
+            {"StoriesUnlockedView", [this] { OweStoriesWindow(); },
+             []() -> Node& { return Get<SceneObjectContainer>().TryGetObject<StoriesUnlockedView>()->Self(); }},
+        };
+    }
+
+    /// Owes that window and comes back to the gallery, where it opens.
+    void OpenOwed(const UnlockedWindow& window, float seconds) {
+        window.Owe();
+        Press("TabMainButton/MyWorks");
+        Do("wait 1");
+        Press("TabMainButton/Gallery");
+        Do(Format("wait {0}", seconds));
+    }
 };
 
 TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLeadsToIt) {
@@ -478,24 +502,11 @@ TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLe
 // the title and the description but never over them, the title's punch stays on the screen, and nothing of the stage
 // comes down onto the buttons.
 TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsAndButtons) {
-    const struct {
-        const char* Window;
-        std::function<void()> Owe;
-        std::function<Node&()> View;
-    } windows[] = {
-        {"CollectionsUnlockedView", [this] { Model().UnseenCollectionsWindows.Add("collection_kitchen"); },
-         []() -> Node& { return Get<SceneObjectContainer>().TryGetObject<CollectionsUnlockedView>()->Self(); }},
-        {"StoriesUnlockedView", [this] { OweStoriesWindow(); },
-         []() -> Node& { return Get<SceneObjectContainer>().TryGetObject<StoriesUnlockedView>()->Self(); }},
-    };
+    const std::vector<UnlockedWindow> windows = UnlockedWindows();
     int overlaps = 0;
     for (const auto& window : windows) {
         SCOPED_TRACE(window.Window);
-        window.Owe();
-        Press("TabMainButton/MyWorks");
-        Do("wait 1");
-        Press("TabMainButton/Gallery");
-        Do("wait 0.5");
+        OpenOwed(window, 0.5f);
         ASSERT_TRUE(Shows(window.Window));
         const Node& view = window.View();
         const Handle<Node> panel = view.Find("Panel");
@@ -533,6 +544,31 @@ TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsA
     EXPECT_GT(overlaps, 0) << "what falls from above passes behind the texts";
 }
 
+// A button the window shows is one a touch reaches: the buttons stand whole only once the show that holds them back has
+// played, and that comes soon enough for a player not to wait long on it.
+TEST_F(CollectionsWindowsTest, TheUnlockedWindowsShowTheirButtonsOnlyOnceTheyTakeATouch) {
+    const std::vector<UnlockedWindow> windows = UnlockedWindows();
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.Window);
+        OpenOwed(window, 0.2f);
+        ASSERT_TRUE(Shows(window.Window));
+        const Handle<Node> open = window.View().Find("Open");
+        ASSERT_TRUE(open);
+        const std::string button = std::string(window.Window) + "/Open";
+        float shown = -1;
+        for (int frame = 0; frame < 12 * 20 && shown < 0; ++frame) {
+            Do("wait 0.05");
+            const bool whole = CanvasWalk::GroupAlpha(*open) * CanvasWalk::AlphaAbove(*open) > 0.99f;
+            if (whole) shown = 0.2f + 0.05f * static_cast<float>(frame + 1);
+            EXPECT_EQ(CanPress(button), whole) << "at " << 0.05f * static_cast<float>(frame + 1) << " s";
+        }
+        EXPECT_GT(shown, 0) << "the buttons came in";
+        EXPECT_LT(shown, 6) << "and soon";
+        Press(std::string(window.Window) + "/Later");
+        Do("wait 1.5");
+    }
+}
+
 // Between its opening and its show the window waits for its pictures, its buttons not showing yet: no touch reaches
 // them until the show has played.
 TEST_F(CollectionsWindowsTest, AWindowThatWaitsForItsPicturesTakesNoTouchYet) {
@@ -554,7 +590,10 @@ TEST_F(CollectionsWindowsTest, TheBackKeyGoesHomeFromEachWindowAndOnlyThenAsksTo
     };
     Model().UnseenCollectionsWindows.Add("collection_kitchen");
     OweStoriesWindow();
-    EnterGallery();
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    Press("TabMainButton/Gallery");
+    Do("wait 1");
     ASSERT_TRUE(Shows("CollectionsUnlockedView"));
     // Still coming in: nothing answers yet, and the question to leave does not open under it.
     EXPECT_THAT(windowsAfterBack(), AllOf(Contains("CollectionsUnlockedView"), Not(Contains("ExitView"))));

@@ -76,7 +76,7 @@ private:
     float _cardDropDuration = 0.75f;
     float _lastCardDropDuration = 0.45f;
     float _cardDropStartDelay = 0.4f;
-    float _cardDropDelayBetweenCards = 0.4f;
+    float _cardDropDelayBetweenCards = 0.2f;
     float _lastCardAdditionalDelay = 0.3f;
     float _cardDropSoundOffset = 0.1f;
     float _cardDropBounceOffset = 50;
