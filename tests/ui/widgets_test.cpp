@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/inspector.h"
+#include "sdks/stand_ins/consent_form_view.h"
 #include "support/ui_test.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/lives.h"
@@ -377,6 +378,39 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
     button->SetPayable(true);
     EXPECT_EQ(button->Face->Color, Theme::Green.Face);
     EXPECT_FALSE(mark());
+}
+
+// A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:
+// a long name close behind a switch reads as part of it.
+TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
+    const std::string language = Localization::CurrentLanguage();
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        for (const std::string& shown : Localization::Languages()) {
+            SCOPED_TRACE(shown);
+            Localization::SetLanguage(shown);
+            const auto form = Kit::View<ConsentFormView>(root);
+            form->Self().SetActive(true);
+            Loop::Frame();
+            Layout::Refresh(*root);
+            const List<Handle<Kit::Switch>> switches = form->Self().GetAllInChildren<Kit::Switch>();
+            ASSERT_EQ(switches.Count(), 2);
+            for (const Handle<Kit::Switch>& toggle : switches) {
+                const Handle<Node> row = toggle->Self().Parent()->Parent();
+                const Handle<Label> name = row->GetInChildren<Label>();
+                ASSERT_TRUE(name);
+                const Rect place = name->Self().WorldRect();
+                const float unit = place.Width() / name->Self().Width();
+                const float drawn = name->PreferredWidth() * name->FittedFontSize() / name->FontSize * unit;
+                const float end = name->Alignment == TextAlign::Left    ? place.Min.x + drawn
+                                  : name->Alignment == TextAlign::Right ? place.Max().x
+                                                                        : place.Center().x + drawn / 2;
+                EXPECT_GE(toggle->Self().WorldRect().Min.x - end, 2 * Theme::Gap * unit - 1) << name->Text();
+                EXPECT_TRUE(name->FitsItsRect()) << name->Text();
+            }
+            form->Self().Destroy();
+        }
+    });
+    Localization::SetLanguage(language);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ Handle<T> Own(Node& node) {
 }
 
 constexpr float SinkDepth = 8;
+constexpr float ToggleWidth = 200;
 constexpr float PressedScale = 0.93f;
 constexpr float ButtonLip = SmallButtonHeight - Theme::TouchSize;
 constexpr float TabLip = TabHeight - Theme::TouchSize;
@@ -231,7 +232,13 @@ Item<PushButton> Tab(Box parent, std::string_view name, std::string_view term) {
 }
 
 Item<Switch> Toggle(Box parent, std::string_view name) {
-    const Item<Switch> toggle = NewButton<Switch>(parent, name).Size(200, Theme::TouchSize);
+    // In a row, the words before it keep twice the row's gap from it: a switch close behind a long name reads as part
+    // of it.
+    const Box place = parent.Flows(Axis::Horizontal)
+                          ? Box(Group(parent, "Toggle").Size(ToggleWidth + Theme::Gap, Theme::TouchSize))
+                          : parent;
+    const Item<Switch> toggle = NewButton<Switch>(place, name).Size(ToggleWidth, Theme::TouchSize);
+    if (place.Root != parent.Root) toggle.Right(0);
     toggle->Track = Rounded(toggle, Theme::Line, Theme::FullyRound);
     toggle->Knob = Circle(toggle, Theme::TouchSize - 22, Theme::White);
     toggle->SetOn(false);
