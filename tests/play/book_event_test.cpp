@@ -155,6 +155,10 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
     EXPECT_EQ(book->PagesCompleted(), 1);
     EXPECT_TRUE(book->HasUnclaimedRewards());
+    const Handle<Node> text = Node::World().Find("Description");
+    const Handle<Node> gift = Node::World().Find("Gift");
+    ASSERT_TRUE(text && gift && text->ActiveInHierarchy() && gift->ActiveInHierarchy());
+    EXPECT_FALSE(text->WorldRect().Overlaps(gift->WorldRect())) << "the page's text stands clear of its waiting gift";
 
     const int coins = Model().Coins;
     std::vector<std::string> sent;

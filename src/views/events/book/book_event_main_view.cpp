@@ -112,6 +112,7 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
     _gift->SetActive(r <= i && i <= c && i < n);
     _giftContents->SetActive(_gift->ActiveSelf());
     _giftRays->SetActive(claimable);
+    PageView->MakeRoomForGift(claimable);
     _raysSequence.Kill();
     _giftImageRect->SetLocalScale(1);
     if (claimable) RaySequenceStart();
@@ -188,6 +189,7 @@ void BookEventMainView::HideGift() {
     _raysSequence.Kill();
     _gift->SetActive(false);
     _giftContents->SetActive(false);
+    PageView->MakeRoomForGift(false);
 }
 
 void BookEventMainView::RaySequenceStart() {

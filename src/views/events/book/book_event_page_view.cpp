@@ -12,6 +12,12 @@ constexpr float PictureSide = 430;
 constexpr Vector2 PictureCentre{-250, 40};
 constexpr Vector2 CirclesCentre{250, 170};
 constexpr float CircleGap = 22;
+/// The page's text, on a finished page: under the ornament, or where a waiting gift leaves room, between the lowest
+/// row of circles and the top of the gift.
+constexpr float DescriptionY = -120;
+constexpr float DescriptionHeight = 140;
+constexpr float DescriptionAboveGiftY = -6;
+constexpr float DescriptionAboveGiftHeight = 116;
 constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
 /// What a page not finished yet shows of its picture where it is uncovered: its own colours, faded towards grey.
 constexpr float UncoveredGrey = 0.55f;
@@ -162,7 +168,7 @@ void BookEventPageView::Build() {
     _lineOrnament = Kit::Icon(line, {}, 64);
     _ornament = Kit::Group(page, "Ornament").Size(110).At(Width / 4, 0);
     _ornamentImage = Kit::Icon(_ornament, {}, 100);
-    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, 140).At(Width / 4, -120);
+    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, DescriptionHeight).At(Width / 4, DescriptionY);
     _descriptionText = Kit::Paragraph(_description).Fill();
     _descriptionText->Wraps = true;
 }
@@ -253,6 +259,14 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     WritePageNumber();
 
     if (isCompleted && showCheckProgress) PlayCompletionReveal();
+}
+
+void BookEventPageView::MakeRoomForGift(bool isGiftWaiting) {
+    const bool isCompleted = _description->ActiveSelf();
+    _ornament->SetActive(isCompleted && !isGiftWaiting);
+    Kit::Place(_description)
+        .Height(isGiftWaiting ? DescriptionAboveGiftHeight : DescriptionHeight)
+        .AtY(isGiftWaiting ? DescriptionAboveGiftY : DescriptionY);
 }
 
 void BookEventPageView::PlaceCircles(int count) {

@@ -73,6 +73,9 @@ public:
     /// `lastPartViewed` is the saved piece whose uncovering was last shown; pieces beyond it are animated once.
     void SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress,
                    const std::string& closedTerm);
+    /// While a finished page's gift waits on the lower half of its right page, the page's text takes the ornament's
+    /// place between the circles and the gift, instead of lying under the gift.
+    void MakeRoomForGift(bool isGiftWaiting);
     void Cleanup();
 
 protected:
