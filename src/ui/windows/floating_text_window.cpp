@@ -29,6 +29,11 @@ constexpr float TailGap = 6;
 constexpr float SpentWidth = 210;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
 constexpr float SpentScale = 1.5f;
+/// A spent heart or ticket is read at a glance as the screen changes: it is gone by the time the level's own board,
+/// bars and lives have settled, so that it is not taken for a life lost in it.
+constexpr float SpentRise = 0.45f;
+constexpr float SpentPause = 0.25f;
+constexpr float SpentFade = 0.25f;
 
 }  // namespace
 
@@ -50,16 +55,11 @@ void FloatingTextView::Build() {
     _tail->SetActive(false);
     _text = Kit::OutlinedText(this, {}, TextSize).Fill();
     _text->Wraps = true;
-    // What is spent of a counter of the top bar shows as that counter does: its picture on a white pill, so that it
-    // is not taken for the lives of the level that it opens.
+    // What is spent of a counter of the top bar shows as that counter does: its picture and ink figures on a white
+    // pill over its lip, so that it is not taken for the lives of the level that it opens.
     const auto spent = Kit::Group(this, "Spent").Fill();
     _spent = spent;
-    const auto counter = Kit::Pill(spent, {}).Width(SpentWidth);
-    // A soft dark ring around it parts it from the white tiles of a board.
-    Kit::Rounded(spent, Theme::Ink.WithAlpha(0.3f), Theme::FullyRound).Fill(-RimWidth);
-    counter->Self().SetAsLastSibling();
-    counter->Caption->Color = Theme::Red.Face;
-    _counter = counter;
+    _counter = Kit::Pill(spent, {}).Width(SpentWidth);
     _spent->SetActive(false);
 }
 
@@ -72,12 +72,12 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
     _counter->Caption->SetText(Format("-{0}", amount));
     Place(x, y, _counter->Self().Width() * scale, scale);
     Self().SetHeight(_counter->Self().Height());
-    Rise(y);
+    Rise(y, {SpentRise, SpentPause, SpentFade});
 }
 
 void FloatingTextView::ShowText(float x, float y, std::string_view text, float scale) {
     ShowPlate(x, y, text, scale, false);
-    Rise(y);
+    Rise(y, {RiseDuration, Pause, FadeDuration});
 }
 
 // It is read where the player looks, at the control that was tapped, so it neither rises nor steps aside for the board.
@@ -127,7 +127,7 @@ TipRoom::Spot FloatingTextView::ClearOfPlay(float y) const {
     return spot;
 }
 
-void FloatingTextView::Rise(float y) {
+void FloatingTextView::Rise(float y, Timing timing) {
     const TipRoom::Spot spot = ClearOfPlay(y);
     y = spot.Bottom;
     Self().SetAnchoredY(y);
@@ -136,9 +136,9 @@ void FloatingTextView::Rise(float y) {
     _tween.Kill();
     _tween = Tweens::Sequence(this)
                  .Append(Tweens::Fade(_canvasGroup, 1, AppearDuration))
-                 .Join(Tweens::AnchorMoveY(Self(), y + rise, RiseDuration))
-                 .AppendInterval(Pause)
-                 .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
+                 .Join(Tweens::AnchorMoveY(Self(), y + rise, timing.Rise))
+                 .AppendInterval(timing.Pause)
+                 .Append(Tweens::Fade(_canvasGroup, 0, timing.Fade))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
 }
 
