@@ -164,6 +164,29 @@ TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
     }
 }
 
+// Each step shows, at its card's end and clear of its reward, the golden tiles that it asks for; the current one also
+// those gathered towards it. The words keep to the type scale.
+TEST_F(TilesRushViewsTest, AStepShowsTheTilesItAsksForBesideItsReward) {
+    const auto step = Kit::View<TilesRushMainItem>(Root);
+    const auto needShown = [&] {
+        Layout::Refresh(*Root);
+        const Handle<Node> need = step->Self().Find("Need");
+        EXPECT_TRUE(need && need->ActiveInHierarchy());
+        if (!need) return std::string();
+        const Rect card = step->Self().Find("Row")->WorldRect(), place = need->WorldRect();
+        EXPECT_GT(place.Min.x, step->RewardView->Self().WorldRect().Max().x) << "the need stands on the reward";
+        EXPECT_TRUE(card.Contains(place.Min) && card.Contains(place.Max()));
+        EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
+        return need->GetInChildren<Label>()->Text();
+    };
+    step->Setup(false, false, true, 0);
+    step->ShowNeed(12, 5);
+    EXPECT_EQ(needShown(), "5/12");
+    step->Setup(false, false, false, 1);
+    step->ShowNeed(20, std::nullopt);
+    EXPECT_EQ(needShown(), "20");
+}
+
 // The counted-tiles window's line speaks of what it shows: the tiles alone, or the tiles and the level's coins.
 TEST_F(TilesRushViewsTest, TheGatheredLineTellsOfTheCoinsOnlyWhenTheyShow) {
     Localization::AddTerms("en", {{"tiles_rush.gathered_description", "Tiles only"},

@@ -65,6 +65,8 @@ void TilesRushMainState::SetupView() {
         const Handle<TilesRushMainItem> item = _items.Add(_view->SpawnItem());
         const bool isCompleted = i < model.TileRushIndex;
         item->Setup(isCompleted, i == rewards.Count() - 1, i == model.TileRushIndex, i);
+        const bool isCurrent = i == model.TileRushIndex;
+        item->ShowNeed(rewards[i].Tiles, isCurrent ? std::optional(_tilesRush.ShownProgress()) : std::nullopt);
         if (isCompleted) {
             ++completed;
         } else {

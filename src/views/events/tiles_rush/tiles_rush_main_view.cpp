@@ -14,6 +14,7 @@ constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
 constexpr float HeroSize = 320;
 constexpr float RewardSize = 160;
+constexpr float RowRewardSize = 120;
 constexpr Color DoneColor = Theme::Green.Lip;
 constexpr Theme::Tone DoneTone{Color::Hex(0xE6F8ED), Color::Hex(0xBCE8CD)};
 
@@ -31,13 +32,19 @@ void TilesRushMainItem::Build() {
     const auto row =
         Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 24).Right(0), Theme::Mist).Fill();
     _row = row;
-    _rays = Kit::Rays(row, 220, Theme::Gold.WithAlpha(0.5f));
+    // The reward at the row's start, its amount on the plate under it; the golden tiles that the step asks for at its
+    // end, as the road's other lists show a reward beside what it takes.
+    const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(40).AtY(Theme::Lip / 2);
+    _rays = Kit::Rays(reward, 220, Theme::Gold.WithAlpha(0.5f));
     // Raised a little, so the amount's plate under the picture stays inside the card.
-    RewardView = Kit::View<TileRushRewardItemView>(row, 120.0f);
+    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize);
     RewardView->Self().SetAnchoredPosition({0, 10});
-    // A step that is done shows no reward, only that it is done: a check in the middle of its pale green card.
-    _check = Kit::Circle(row, 100, Theme::Green).At(0, Theme::Lip / 2).Named("Check");
+    // A step that is done shows no reward, only that it is done: a check in its place on the pale green card.
+    _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
+    const auto need = Kit::Row(row, 12).HugWidth().Height(80).Right(36).AtY(Theme::Lip / 2).Named("Need");
+    Kit::Icon(need, "ui/golden_tile", 72);
+    _needText = Kit::Text(need, {}, Theme::Heading);
 
     const auto step = Kit::Group(this, "Step").Size(BubbleSize).Left(20);
     _greyCircle = Kit::Circle(step, BubbleSize + 20, Theme::Line);
@@ -54,6 +61,7 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
     _greyCircle->SetActive(!isCompleted && !isCurrent);
     _bubble->Color = isCompleted ? Color::Hex(0xD7F5E3) : isCurrent ? Theme::Gold.Face : Theme::Muted.Face;
     _row->SetTone(isCurrent ? Theme::Cream : isCompleted ? DoneTone : Theme::Mist);
+    _needText->Color = isCompleted ? DoneColor : Theme::Ink;
 
     _raysSpin.Kill();
     _rays->SetActive(isCurrent);
@@ -61,6 +69,10 @@ void TilesRushMainItem::Setup(bool isCompleted, bool isLast, bool isCurrent, int
         _rays->SetLocalRotation(0);
         _raysSpin = Tweens::Rotate(_rays, -360, 10).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless);
     }
+}
+
+void TilesRushMainItem::ShowNeed(int tiles, std::optional<int> gathered) {
+    _needText->SetText(gathered ? Format("{0}/{1}", *gathered, tiles) : ToString(tiles));
 }
 
 void TilesRushMainView::Build() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/windows/popup_window.h"
@@ -18,6 +20,8 @@ public:
 
     void Build();
     void Setup(bool isCompleted, bool isLast, bool isCurrent, int index);
+    /// The golden tiles that the step asks for; on the current step, also those gathered towards it.
+    void ShowNeed(int tiles, std::optional<int> gathered);
     /// Stops the current step's rays.
     void Reset() { _raysSpin.Kill(); }
 
@@ -29,6 +33,7 @@ private:
     Handle<Node> _check;
     Handle<Node> _greyCircle;
     Handle<Node> _rays;
+    Handle<Label> _needText;
     Tween _raysSpin;
 };
 
