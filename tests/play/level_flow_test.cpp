@@ -192,6 +192,20 @@ TEST_F(LevelFlowTest, CoinsOfAComboThatNeverShowedStillReachTheCounter) {
     EXPECT_EQ(Get<CoinsController>().GetShownCoins(), coins + 7);
 }
 
+// Coins that the level's last arrow earns from the combo are shown as its bonus before the win, rather than raising
+// the win screen's counter unexplained.
+TEST_F(LevelFlowTest, TheComboThatTheLastArrowFillsPaysBeforeTheWin) {
+    SetCombo(Progress().TotalCells - Progress().OpenedCells.Count(), Pays<CoinsTapChainReward>(10));
+    Do("solve");
+    Do("wait 2");
+    const Json screen = Do("screen");
+    EXPECT_EQ(screen["substate"], "GameplayState");
+    EXPECT_THAT(screen["windows"].dump(), testing::HasSubstr("ClaimRewardView"));
+    Do("dismiss");
+    Do("wait 6");
+    EXPECT_EQ(Do("screen")["substate"], "LevelEndState");
+}
+
 TEST_F(LevelFlowTest, AComboOfNothingButLockedBoostersGoesOn) {
     SetCombo(2, New<BoosterCurrency>(BoosterType::Bomb, 1));
     EXPECT_EQ(Do("solve 2")["tapped"], 2);

@@ -168,6 +168,9 @@ void LevelTapChainController::ClaimGood(const Ref<ICurrency>& good) {
 
 void LevelTapChainController::Enqueue(const ChainAnimation& animation) {
     _animateChain.Add(New<ChainAnimation>(animation))->NextChainIndex = _level.LevelProgress()->ChainIndex;
+    // The level waits for it from now on: filled by the last arrow, it would otherwise be dropped by the win, and its
+    // coins would land on the win screen's counter without a word.
+    HoldLevelFinish();
 }
 
 Promise<> LevelTapChainController::AnimateRewards() {
@@ -188,12 +191,20 @@ Promise<> LevelTapChainController::AnimateRewards() {
 }
 
 Promise<> LevelTapChainController::AnimateChain(bool hideIcon) {
-    while (!_animateChain.IsEmpty()) co_await _animator.Play(*_animateChain.RemoveFirst(), hideIcon);
+    while (!_animateChain.IsEmpty()) {
+        const Ref<ChainAnimation> animation = _animateChain.RemoveFirst();
+        HoldLevelFinish();
+        co_await _animator.Play(*animation, hideIcon);
+    }
 }
 
 void LevelTapChainController::SetAnimating(bool isAnimating) {
     _animateProcess = isAnimating;
-    _input.isActiveComboRewardAnimations(isAnimating);
+    HoldLevelFinish();
+}
+
+void LevelTapChainController::HoldLevelFinish() {
+    _input.isActiveComboRewardAnimations(_animateProcess || (!_disposed && !_animateChain.IsEmpty()));
 }
 
 void LevelTapChainController::UpdateProgressBar(bool instant) {

@@ -62,6 +62,8 @@ private:
 
     Promise<> AnimateRewards();
     void SetAnimating(bool isAnimating);
+    /// The level does not finish while a reward's animation plays or waits to play.
+    void HoldLevelFinish();
     void UpdateProgressBar(bool instant);
     void SetBarRewardIcon(int index, bool instant);
 
