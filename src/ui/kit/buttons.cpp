@@ -13,12 +13,6 @@ public:
     int Holds = 0;
 };
 
-template <class T>
-Handle<T> Own(Node& node) {
-    const Handle<T> own = node.Get<T>();
-    return own ? own : Handle(&node.Add<T>());
-}
-
 constexpr float SinkDepth = 8;
 constexpr float ToggleWidth = 200;
 constexpr float PressedScale = 0.93f;
@@ -250,8 +244,8 @@ Item<Button> TapArea(Box parent, std::string_view name) {
 }
 
 void HoldPresses(Node& node, float seconds) {
-    const Handle<CanvasGroup> group = Own<CanvasGroup>(node);
-    const Handle<PressHold> hold = Own<PressHold>(node);
+    const Handle<CanvasGroup> group = Box(node).With<CanvasGroup>();
+    const Handle<PressHold> hold = Box(node).With<PressHold>();
     ++hold->Holds;
     group->Interactable = false;
     Delay(seconds, TimeMode::Unscaled).Then(hold, [hold, group] {
