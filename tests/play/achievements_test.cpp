@@ -5,8 +5,10 @@
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
 #include "content/data/badge.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
@@ -27,6 +29,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/kit/cards.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
@@ -160,6 +163,30 @@ TEST_F(AchievementsTest, EachClaimPaysTheNextCompletedStageOnce) {
     EXPECT_EQ(Progress(id).LastClaimedRewards, 1);
     EXPECT_FALSE(CanPress("AchievementItemView/Claim")) << "the third stage is under way";
     EXPECT_FALSE(Controller().HasUnclaimedAchievements());
+}
+
+// The window moves on to the next medal with what the player has of it, as the plates and the card count it.
+TEST_F(AchievementsTest, TheRewardWindowCountsWhatThePlayerHasOfTheNextMedal) {
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    const struct {
+        int Completed;
+        int Progress;
+        const char* Shown;
+    } cases[] = {{1, 7, "7/50"}, {2, 3, "50/50"}, {1, 0, "0/50"}};
+    for (const auto& step : cases) {
+        Relaunch();
+        ClaimNothing();
+        Progress(id) = AchievementProgress{.Progress = step.Progress,
+                                           .CompletedStages = step.Completed,
+                                           .LastClaimedRewards = -1,
+                                           .IsInitialized = true};
+        DismissPopups();
+        Press("TabMainButton/Rewards");
+        Press("AchievementItemView/Claim");
+        Do("wait 3");
+        const std::vector<std::string> texts = Do("screen")["texts"];
+        EXPECT_NE(std::ranges::find(texts, step.Shown), texts.end()) << step.Shown;
+    }
 }
 
 TEST_F(AchievementsTest, AWindowOpenedForAStageThatIsPaidAlreadyPaysNothing) {
@@ -331,6 +358,29 @@ TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOff
         Do("wait 0.0167");
     }
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
+}
+
+TEST_F(AchievementsTest, APlatesTitleKeepsTheTailsOfItsLettersClearOfItsBar) {
+    PendOnly("achievement_golden_tiles");  // "Gold digger": a g in the title
+    Plates().ShowAchievementPlates();
+    Do("wait 1");
+    const auto shown = ShownPlates();
+    ASSERT_EQ(shown.Count(), 1);
+    Handle<Label> title;
+    for (const auto& label : shown[0]->Self().GetAllInChildren<Label>()) {
+        if (label->Text() == Localization::Translate("achievements.golden_tiles.name")) title = label;
+    }
+    const auto bars = shown[0]->Self().GetAllInChildren<Kit::ProgressBar>();
+    ASSERT_TRUE(title && bars.Count() == 1);
+    // The glyphs as they are drawn, in world units, which grow upwards: the lowest is the tail of the g.
+    DrawList list;
+    list.Reset(Screen::Width(), Screen::Height());
+    list.SetView({});
+    title->Draw(list, 1);
+    float lowest = DrawList::Unseen;
+    for (const DrawList::Vertex& vertex : list.Vertices()) lowest = std::min(lowest, vertex.Position.y);
+    const Rect bar = bars[0]->Self().WorldRect();
+    EXPECT_GT(lowest, bar.Max().y) << "the title's letters end above the bar";
 }
 
 TEST_F(AchievementsTest, APlateLeavesByFlyingUpAndIsNeverSeenHalfFadedOverTheScreen) {

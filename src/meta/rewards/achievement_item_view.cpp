@@ -286,6 +286,7 @@ void AchievementsRewardView::Setup(const AchievementRewardData& reward, std::str
             .Join(Tweens::Count(this, 0, required, 1, [this, required](int value) { SetCount(value, required); }));
     if (hasNext) {
         const int nextRequired = data.Stages[stage + 1].Required;
+        const int nextProgress = std::clamp(reward.NextStageProgress, 0, nextRequired);
         const Sprite nextMedal = data.SpriteRefs.GetOr(stage + 1);
         _sequence.Append(Tweens::Scale(_progressIconRect, 0, 0.2f))
             .AppendCallback([this, fill, nextRequired, nextMedal] {
@@ -295,6 +296,14 @@ void AchievementsRewardView::Setup(const AchievementRewardData& reward, std::str
             })
             .Append(Tweens::Scale(_progressIconRect, 1.2f, 0.2f))
             .Append(Tweens::Scale(_progressIconRect, 1, 0.1f));
+        if (nextProgress > 0) {
+            const float share =
+                nextRequired > 0 ? static_cast<float>(nextProgress) / static_cast<float>(nextRequired) : 0;
+            _sequence
+                .Append(Tweens::Value(this, 0.0f, share, 0.5f, [fill](float amount) { fill->FillAmount = amount; }))
+                .Join(Tweens::Count(this, 0, nextProgress, 0.5f,
+                                    [this, nextRequired](int value) { SetCount(value, nextRequired); }));
+        }
     } else {
         _sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1)).AppendCallback([this] {
             _progressTextGo->SetActive(false);

@@ -14,6 +14,9 @@ class ClaimRewardViewItem;
 struct AchievementRewardData {
     Ref<AchievementData> Data;
     int OpenedStageIndex = 0;
+    /// What the player already has of the stage after it, which the window's bar counts up to once it moves on, as
+    /// the medal's plates and card count it.
+    int NextStageProgress = 0;
 };
 
 /// One card of the medals list: the medal, the stage's gift and an info button, and a claim button, the progress of

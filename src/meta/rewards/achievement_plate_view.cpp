@@ -21,8 +21,9 @@ void AchievementPlateView::Build() {
     const auto medal = Kit::Group(card, "Medal").Size(124).Left(30).AtY(0).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
     _achievementImage = Kit::Icon(medal, {}, 124);
-    _titleText = Kit::Text(card, {}, Theme::Strong).Width(MaxFill).Left(170).Top(14).TextAligned(TextAlign::Left);
-    _progressFill = Kit::Bar(card, Theme::Green, 46).Width(MaxFill).Left(170).Bottom(26);
+    // The title keeps room under it for the tails of its letters, clear of the bar.
+    _titleText = Kit::Text(card, {}, Theme::Strong).Width(MaxFill).Left(170).Top(6).TextAligned(TextAlign::Left);
+    _progressFill = Kit::Bar(card, Theme::Green, 44).Width(MaxFill).Left(170).Bottom(16);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = Kit::Text(_progressFill->Self(), {}, Theme::Small.In(Theme::Ink)).Fill();
 }

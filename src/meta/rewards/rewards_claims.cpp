@@ -44,6 +44,8 @@ void RewardsState::ShowRewardView(const std::string& achievementId) {
         const int next = progress->LastClaimedRewards + 1;
         if (next >= progress->CompletedStages || !reward.Data->Stages.HasIndex(next)) return UnblockInput();
         reward.OpenedStageIndex = next;
+        const bool isNextDone = next + 1 < progress->CompletedStages && reward.Data->Stages.HasIndex(next + 1);
+        reward.NextStageProgress = isNextDone ? reward.Data->Stages[next + 1].Required : progress->Progress;
     }
     AchievementsRewardView& window = *_achievementsRewardView;
     window.Enable();
