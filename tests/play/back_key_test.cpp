@@ -44,11 +44,6 @@ protected:
         Do("wait 0.5");
         return Do("screen")["windows"];
     }
-
-    bool CanPress(std::string_view button) {
-        const Json buttons = Do("screen")["buttons"];
-        return std::ranges::any_of(buttons, [&](const Json& reachable) { return reachable["name"] == button; });
-    }
 };
 
 TEST_F(BackKeyTest, ItClosesWhatIsInFrontAndOnlyThenAsksToLeave) {

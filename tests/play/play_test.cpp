@@ -1,5 +1,7 @@
 #include "play/play_test.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 
 PlayTest::PlayTest() {
@@ -16,6 +18,11 @@ PlayTest::Json PlayTest::Do(std::string_view command) {
     Json answer = Try(command);
     if (answer["ok"] != true) throw std::runtime_error(std::string(command) + ": " + answer.value("error", ""));
     return answer;
+}
+
+bool PlayTest::CanPress(std::string_view button) {
+    const Json buttons = Do("screen")["buttons"];
+    return std::ranges::any_of(buttons, [&](const Json& reachable) { return reachable["name"] == button; });
 }
 
 PlayTest::Json PlayTest::Try(std::string_view command) {

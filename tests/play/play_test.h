@@ -26,6 +26,8 @@ protected:
     Json Do(std::string_view command);
     /// The command's answer, refused or not.
     Json Try(std::string_view command);
+    /// Whether a touch would reach the button of that name now.
+    bool CanPress(std::string_view button);
     /// The inner state of the screen on show.
     std::string Substate() { return Do("screen")["substate"]; }
     /// Quits and launches again on the same folder, after the device has been off for a while.

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -111,6 +112,26 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     EXPECT_GT(shown.size(), 2u) << "the coins count up as they land";
     EXPECT_EQ(shown.back(), Coins());
     EXPECT_FALSE(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)]);
+}
+
+// A player who waits on the counting is told that a tap hurries it, and a tap while the buttons come in hurries them in
+// with the rest of the screen, so that they take the press that follows at once instead of only once their fade has
+// played. The word goes as the buttons come.
+TEST_F(WinTest, ATapHurriesTheScreenAndItsButtonsAndTheScreenSaysSo) {
+    const std::string hint = Localization::Translate("win.tap_to_hurry");
+    Clear();
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress("GameplayWinView/SpeedUp"); }, 30));
+    Do("wait 1.4");
+    EXPECT_TRUE(Shows(hint));
+    const Handle<Node> multiply = Buttons().Self().Find("Multiply");
+    ASSERT_TRUE(multiply);
+    ASSERT_TRUE(Driver().WaitUntil([&] { return CanvasWalk::AlphaAbove(*multiply) > 0; }, 30));
+    EXPECT_FALSE(CanPress("WinScreenButtonsView/Multiply")) << "still coming in";
+    Do("press GameplayWinView/SpeedUp");
+    Do("wait 0.05");
+    EXPECT_TRUE(CanPress("WinScreenButtonsView/Multiply"));
+    Do("wait 0.4");
+    EXPECT_FALSE(Shows(hint));
 }
 
 // The won picture stands whole between the headline and the cards under it, whatever its shape: the part of its square

@@ -278,6 +278,7 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
         view->CardsScrollWinView->AnimateItems();
     }
 
+    view->HideSpeedUpHint();
     co_await _buttons.ShowBottomButtons().While(_presentation);
     _buttons.ShowAdditionalButtons();
     view->KeepColumnsOffPicture(PictureOnScreen());

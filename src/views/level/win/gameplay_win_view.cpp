@@ -20,6 +20,8 @@ constexpr float ScrollWithDotsOffset = 0;
 constexpr float DotsRoom = 52;
 // The countdowns under the widgets are a little wider than the widgets.
 constexpr float TimerOverhang = 35;
+constexpr float SpeedUpHintDelay = 1;
+constexpr float SpeedUpHintFade = 0.3f;
 
 Rect OnScreen(const Node& node) {
     const Rect local = node.LocalRect();
@@ -37,6 +39,7 @@ Rect Reach(const Node& column) {
 
 void GameplayWinView::Awake() {
     _speedUpButton->OnClick.Connect(this, OnSpeedUpClick);
+    _speedUpButton->OnClick.Connect(this, &GameplayWinView::HideSpeedUpHint);
     Disable();
     Reset();
     SetBannerOffset(0);
@@ -65,6 +68,16 @@ void GameplayWinView::ResetFade() {
 
 void GameplayWinView::SetActiveSpeedUpButton(bool isActive) {
     _speedUpButton->SetActive(isActive);
+    _speedUpHintFade.Kill();
+    _speedUpHint->Alpha = 0;
+    _speedUpHint->SetActive(isActive);
+    // Only a player who waits is told that a tap hurries the screen.
+    if (isActive) _speedUpHintFade = Tweens::Fade(_speedUpHint, 1, SpeedUpHintFade).SetDelay(SpeedUpHintDelay);
+}
+
+void GameplayWinView::HideSpeedUpHint() {
+    _speedUpHintFade.Kill();
+    _speedUpHintFade = Tweens::Fade(_speedUpHint, 0, SpeedUpHintFade);
 }
 
 void GameplayWinView::ToggleWinPanel(bool isShown) {
@@ -139,6 +152,7 @@ void GameplayWinView::SetAnimationSpeeds(float speed) {
     CardsScrollWinView->SetAnimationSpeed(speed);
     WinScreenEventButtons->SetAnimationSpeed(speed);
     WinScreenOffersParent->SetAnimationSpeed(speed);
+    WinScreenButtonsView->SetAnimationSpeed(speed);
 }
 
 void GameplayWinView::StandColumnsBesidePicture() {

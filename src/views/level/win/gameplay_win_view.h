@@ -56,6 +56,8 @@ public:
 
     /// For the rewards, the cards and both columns.
     void SetAnimationSpeeds(float speed);
+    /// The word that a tap hurries the screen goes, as the buttons come.
+    void HideSpeedUpHint();
     Promise<> AnimateOffers();
     Promise<> HideWinAnimation();
     /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
@@ -96,6 +98,8 @@ private:
     Handle<Image> _whiteBg;
     Handle<Node> _blocker;
     Handle<Button> _speedUpButton;
+    Handle<CanvasGroup> _speedUpHint;
+    Tween _speedUpHintFade;
     /// Owns the fades that `Reset` undoes.
     Lifetime _fades;
 };

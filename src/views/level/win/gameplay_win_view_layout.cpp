@@ -16,6 +16,7 @@ constexpr int BehindThePicture = -100;
 // Fractions of the screen's height, by which the camera places the picture.
 constexpr float HeadlineLevel = 0.877f;
 constexpr float PictureLevel = 0.685f;
+constexpr float SpeedUpHintBottom = 90;
 
 Kit::Item<> AtLevel(Kit::Box parent, std::string_view name, float level) {
     const auto line = Kit::Group(parent, name).Size(Theme::ContentWidth, 0);
@@ -89,6 +90,10 @@ void GameplayWinView::BuildLowerPart(Kit::Box parent) {
     CardsScrollWinView->SetGround(_whiteBg);
     WinScreenRewardsPanelView = Kit::View<Code::WinScreenRewardsPanelView>(_bottPanel);
     WinScreenButtonsView = Kit::View<Code::WinScreenButtonsView>(_bottPanel);
+    // Where the buttons will come, while the rewards count up.
+    const auto hint = Kit::Fader(_bottPanel, "SpeedUpHint").Hidden();
+    Kit::Badge(hint, "win.tap_to_hurry", Theme::Paper, 96).Bottom(SpeedUpHintBottom);
+    _speedUpHint = hint;
 }
 
 }  // namespace Code

@@ -133,6 +133,12 @@ void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, cons
 void WinScreenButtonsView::ToggleTapToContinueText(bool isShown) {
     _buttonsFade.Kill();
     if (isShown) _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, true, 0.4f);
+    _buttonsFade.SetTimeScale(_animationSpeed);
+}
+
+void WinScreenButtonsView::SetAnimationSpeed(float speed) {
+    _animationSpeed = speed;
+    _buttonsFade.SetTimeScale(speed);
 }
 
 Promise<> WinScreenButtonsView::AnimateGetButton(float delay, float duration) {

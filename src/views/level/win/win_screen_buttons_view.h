@@ -41,6 +41,9 @@ public:
 
     /// Fades the whole block in; false only stops that fade.
     void ToggleTapToContinueText(bool isShown);
+    /// How fast the buttons come in: a hurried win screen brings them in at once, so that a press that meets them
+    /// coming in finds them ready.
+    void SetAnimationSpeed(float speed);
     /// Fades the small button in.
     Promise<> AnimateGetButton(float delay, float duration);
 
@@ -58,6 +61,7 @@ private:
     Handle<CanvasGroup> _buttonsCanvasGroup;
     Handle<CanvasGroup> _smallContinueExitCanvasGroup;
     Tween _buttonsFade;
+    float _animationSpeed = 1;
     Tween _smallButtonFade;
     int _multiplier = 1;
     int _defaultCoinsReward = 0;
