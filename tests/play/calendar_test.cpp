@@ -327,6 +327,27 @@ TEST_F(CalendarTest, EachPlayableDayStandsOnATileOfItsOwn) {
     }
 }
 
+// A won day shows its whole picture inside its tile, however far the picture reaches past its board and whatever its
+// board's shape.
+TEST_F(CalendarTest, AWonDaysPictureKeepsWholeInsideItsTile) {
+    for (int day = 0; day < 19; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    OpenCalendar();
+    Do("wait 2");
+    int pictures = 0;
+    for (const auto& cell : Node::World().GetAllInChildren<DayCellView>()) {
+        const Handle<Image> picture = cell->IconRect->Get<Image>();
+        if (!cell->Self().ActiveInHierarchy() || !picture->Self().ActiveInHierarchy() || !picture->Sprite) continue;
+        SCOPED_TRACE(cell->LevelId);
+        const Rect tile = cell->Self().Find("Tile")->WorldRect();
+        const Rect frame = cell->IconRect->WorldRect();
+        EXPECT_TRUE(tile.Contains(frame.Min) && tile.Contains(frame.Max()));
+        const Vector2 pixels = picture->Sprite.PixelSize();
+        EXPECT_NEAR(frame.Width() / frame.Height(), pixels.x / pixels.y, 0.02f) << "the frame is the picture's own";
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 10);
+}
+
 TEST_F(CalendarTest, AtMidnightTheOpenCalendarMovesToTheNewDay) {
     Config().Price = New<Coins>(100);
     Model().Tickets = 0;
