@@ -15,9 +15,11 @@
 #include "meta/collections/collections_controller.h"
 #include "play/event_play_test.h"
 #include "play/play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/bars/coins_bar_view.h"
 
 namespace {
 
@@ -263,8 +265,8 @@ TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
 }
 
 // The coins a new install starts with first show on its first level, where they fly into the counter from nothing,
-// under a bubble that names them a welcome gift; the record holds them all along, and the next level shows them
-// plainly.
+// under a bubble that names them a welcome gift, and the counter only ever counts up to them; the record holds them
+// all along, and the next level shows them plainly.
 TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
     const std::string gift = Localization::Translate("coins.welcome_gift");
     const auto shows = [](const Json& texts, const std::string& text) {
@@ -273,12 +275,17 @@ TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
     List<Json> frames;
+    std::vector<int> counted;
+    const auto& counter = *Code::Container::Current()->Resolve<Code::CoinsController>();
     for (int step = 0; step < 40; ++step) {
         Do("wait 0.1");
         frames.Add(Do("screen")["texts"]);
+        const auto bar = counter.CoinViews[static_cast<int>(Code::CoinsViewPosition::Gameplay)];
+        if (bar && bar->Self().ActiveInHierarchy()) counted.push_back(counter.GetShownCoins());
     }
     const int coins = Do("record")["record"]["Coins"];
     ASSERT_GT(coins, 0);
+    EXPECT_TRUE(std::ranges::is_sorted(counted)) << testing::PrintToString(counted);
     bool namedBeforeLanding = false, namedOnLanding = false;
     for (const Json& texts : frames) {
         if (!shows(texts, gift)) continue;

@@ -55,8 +55,11 @@ void LevelScreen::Prepare(bool canExit) {
     _gradients = _scene.TryGetObject<GameplayGradientsView>();
     _bars = _scene.TryGetObject<GameplayBarsView>();
 
-    _coins.SetView(CoinsViewPosition::Gameplay, _bars->CoinsBarView);
     _coinsAnimation.ResetStoredAmount();
+    // The counter never shows the gift before it lands, so that it counts up to it and never drops back.
+    _giftHeld = OwesWelcomeGift();
+    if (_giftHeld) _coinsAnimation.IncreaseAmountForNextAnimation(_configs.CoinsConfig->StartCoins);
+    _coins.SetView(CoinsViewPosition::Gameplay, _bars->CoinsBarView);
     _bars->SetExitButtonActive(canExit);
     // Before the board is framed, between the bars as they will stand during play. Whether the banner is meant to
     // show is asked once a level, since the question costs more than a frame should spend on it.
@@ -87,11 +90,16 @@ void LevelScreen::ShowBars() {
     GreetWithStartCoins();
 }
 
-Promise<> LevelScreen::GreetWithStartCoins() {
+bool LevelScreen::OwesWelcomeGift() const {
     const PlayerModel& model = _playerData.Model();
     const int coins = _configs.CoinsConfig->StartCoins;
-    const bool fresh = model.CompletedLevels.IsEmpty() && model.CompletedTutorials.IsEmpty() && model.Coins == coins;
-    if (std::exchange(_greeted, true) || !fresh || coins <= 0) co_return;
+    return !_greeted && coins > 0 && model.CompletedLevels.IsEmpty() && model.CompletedTutorials.IsEmpty() &&
+           model.Coins == coins;
+}
+
+Promise<> LevelScreen::GreetWithStartCoins() {
+    if (!std::exchange(_giftHeld, false)) co_return;
+    _greeted = true;
 
     const Handle<CoinsBarView> bar = _bars->CoinsBarView;
     bar->SetGift(Localization::Translate("coins.welcome_gift"));
@@ -99,7 +107,7 @@ Promise<> LevelScreen::GreetWithStartCoins() {
     // The bubble says what comes before the coins set off.
     co_await Delay(WelcomeGiftLeads);
     const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
-    co_await _coinsAnimation.AnimateCoins(coins, middle, false, false, true);
+    co_await _coinsAnimation.AnimateCoins(0, middle, false, true, true);
     co_await Delay(WelcomeGiftLingers);
     if (bar) bar->HidePopup();
 }

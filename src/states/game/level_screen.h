@@ -39,6 +39,8 @@ private:
     /// A new player's first level is where the coins first show: those they start with fly into the counter as a
     /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere.
     Promise<> GreetWithStartCoins();
+    /// Whether this level is the one to greet a new player with the coins they start with.
+    bool OwesWelcomeGift() const;
 
     SceneObjectContainer& _scene = Inject();
     ConfigsProvider& _configs = Inject();
@@ -56,6 +58,8 @@ private:
     Handle<GameplayBarsView> _bars;
     float _bannerRoom = 0;
     bool _greeted = false;
+    /// The gift is kept off the counter from the moment it shows, until it flies in.
+    bool _giftHeld = false;
 };
 
 }  // namespace Code
