@@ -39,6 +39,34 @@ TEST_F(UtilsTest, NumbersReadAsThePlayerExpects) {
     for (const auto& [text, expected] : texts) EXPECT_EQ(text, expected);
 }
 
+// A unit or a percent sign that a language sets apart from its number stays on the number's line: "9 min 46 s",
+// never "9m" for nine minutes where "m" reads as metres.
+TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
+    using namespace NumberExtensions;
+    const std::string nb = "\u00a0";
+    const struct {
+        const char* language;
+        std::string timer, hours, days, minutes, discount;
+    } cases[] = {
+        {"English", "9m 46s", "11h 58m", "1d 23h", "10m", "-40%"},
+        {"French", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "j 23" + nb + "h",
+         "10" + nb + "min", "-40" + nb + "%"},
+        {"Russian", "9" + nb + "мин 46" + nb + "с", "11" + nb + "ч 58" + nb + "мин", "1" + nb + "д 23" + nb + "ч",
+         "10" + nb + "мин", "-40%"},
+        {"German", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "T 23" + nb + "h",
+         "10" + nb + "min", "-40" + nb + "%"},
+    };
+    for (const auto& c : cases) {
+        Localization::SetLanguage(c.language);
+        EXPECT_EQ(ToTimer(586), c.timer) << c.language;
+        EXPECT_EQ(ToTimerHoursMinutes(43080), c.hours) << c.language;
+        EXPECT_EQ(ToTimer(169200), c.days) << c.language;
+        EXPECT_EQ(ToTimerMinutes(600), c.minutes) << c.language;
+        EXPECT_EQ(TextExtensions::ToDiscount(0.4f), c.discount) << c.language;
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(UtilsTest, TheNextResetOrWeekdayIsNeverNow) {
     const DateTime wednesday(2026, 1, 7, 4);
     const int now = DatetimeExtensions::ToUnixTime(wednesday);

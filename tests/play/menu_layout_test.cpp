@@ -99,7 +99,7 @@ TEST_F(MenuLayoutTest, TheTabsCaptionsKeepClearOfEachOtherInEveryLanguage) {
             const Label& caption = *tab->Caption();
             used += tab->Self().Width();
             EXPECT_EQ(caption.FittedFontSize(), caption.FontSize) << language << ": " << caption.Text();
-            EXPECT_LE(caption.PreferredWidth() + 24, tab->Self().Width()) << language << ": " << caption.Text();
+            EXPECT_LE(caption.PreferredWidth() + 16, tab->Self().Width()) << language << ": " << caption.Text();
         }
         EXPECT_NEAR(used, Theme::ColumnWidth, 0.5f) << language;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "playerdata/player_data_controller.h"
 #include "shop/bank/bank_bundle_view.h"
@@ -173,6 +174,32 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
             view.Destroy();
         }
         EXPECT_GT(measured, 3);
+    });
+}
+
+// Every button of the settings shows its word at the look's smallest text or larger in every language: a long one,
+// as "Конфиденциальность" is, takes more of its row than the short word beside it.
+TEST_F(ShellViewsTest, TheSettingsButtonsWordsReadInEveryLanguage) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto settings = Kit::View<SettingsView>(root);
+        settings->ToggleGdpr(true);
+        settings->ToggleCMP(false);
+        settings->ToggleTerms(false);
+        settings->Enable();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Loop::Frame();
+            settings->Rebuild();
+            for (const Handle<Kit::PushButton>& button : settings->Self().GetAllInChildren<Kit::PushButton>()) {
+                const Handle<Label> caption = button->Caption;
+                if (!button->Self().ActiveInHierarchy() || !caption || caption->Text().empty()) continue;
+                EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.01f)
+                    << language << " " << caption->Text();
+                EXPECT_TRUE(caption->FitsItsRect()) << language << " " << caption->Text();
+            }
+        }
+        Localization::SetLanguage("English");
+        settings->Self().Destroy();
     });
 }
 

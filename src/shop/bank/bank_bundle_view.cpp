@@ -3,6 +3,7 @@
 #include "content/data/bank_bundle.h"
 #include "playerdata/goods/currency_processor.h"
 #include "shop/bank/bank_card_kit.h"
+#include "shop/offers/text_extensions.h"
 
 namespace Code {
 namespace {
@@ -53,7 +54,7 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
     BundleId = bundle.ID();
     _title->SetTerm(bundle.Title);
     _sale->SetActive(bundle.Sale);
-    _sale->Caption->SetText(Format("-{0}%", bundle.SaleAmount));
+    _sale->Caption->SetText(TextExtensions::ToDiscountPercent(bundle.SaleAmount));
     _sticker->SetActive(bundle.Sticker);
     _sticker->Caption->SetTerm(bundle.StickerTerm);
     BankCardKit::Paint(*_topGradient, bundle.TopColors);

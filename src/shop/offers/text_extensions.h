@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/text/localization.h"
 #include "foundation/prelude.h"
 
 namespace Code::TextExtensions {
 
+/// A discount in whole percent as the language writes it: "-25%" in English, with a no-break space in French.
+inline std::string ToDiscountPercent(int percent) {
+    return Format(Localization::Translate("number.discount"), percent);
+}
+
 /// 0.25 gives "-25%".
 inline std::string ToDiscount(float discount) {
-    return Format("-{0}%", RoundToInt(discount * 100));
+    return ToDiscountPercent(RoundToInt(discount * 100));
 }
 
 /// "1,234,567".

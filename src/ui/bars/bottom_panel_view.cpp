@@ -68,22 +68,8 @@ void BottomPanelView::ShareRoom() {
 
     std::vector<float> needs;
     for (const auto& button : shown) needs.push_back(button->NeededWidth());
-    std::vector<bool> takesItsNeed(needs.size(), false);
-    float room = Theme::ColumnWidth;
-    int sharing = shown.Count();
-    for (bool taken = true; taken && sharing > 0;) {
-        taken = false;
-        for (std::size_t i = 0; i < needs.size(); ++i) {
-            if (takesItsNeed[i] || needs[i] <= room / sharing) continue;
-            takesItsNeed[i] = taken = true;
-            room -= needs[i];
-            --sharing;
-        }
-    }
-    // The shares are widths, which the row scales down together when even the needs alone are too wide.
-    for (int i = 0; i < shown.Count(); ++i) {
-        Kit::Place(shown[i]->Self()).Grow(takesItsNeed[i] ? needs[i] : room / sharing);
-    }
+    const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, Theme::ColumnWidth);
+    for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
     Rebuild();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/bars/tab_main_button.h"
 
 #include "ui/kit/kit.h"
+#include "ui/widgets/layout_extensions.h"
 
 namespace Code {
 namespace {
@@ -15,8 +16,9 @@ constexpr float PageBandY = 24;
 constexpr float PageBodyY = -18;
 /// The month fills the band with the look's smallest text.
 constexpr float MonthSize = Theme::LeastTextSize;
-/// Keeps a caption off its neighbour's.
-constexpr float CaptionInset = 12;
+/// Keeps a caption off its neighbour's, narrow enough that the longest word of each tab in any language fits at the
+/// look's smallest text.
+constexpr float CaptionInset = 8;
 
 Color CaptionColor(TabButtonState state) {
     switch (state) {
@@ -49,15 +51,9 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
 /// The longest of its words in any language, so that the bar keeps one shape whatever language it speaks.
 float TabMainButton::NeededWidth() const {
     Label& caption = *_text;
-    const std::string term = caption.Term();
     const FontWeight weight = std::exchange(caption.Weight, FontWeight::Black);
-    float width = 0;
-    for (const std::string& language : Localization::Languages()) {
-        caption.SetText(Localization::TranslateInto(term, language));
-        width = std::max(width, caption.PreferredWidth());
-    }
+    const float width = LayoutExtensions::WidestInAnyLanguage(caption);
     caption.Weight = weight;
-    caption.SetTerm(term);
     return width + 2 * CaptionInset;
 }
 

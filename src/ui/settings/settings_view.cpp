@@ -4,9 +4,12 @@
 #include "ui/kit/kit.h"
 #include "ui/settings/settings_language_view.h"
 #include "ui/settings/slider_view.h"
+#include "ui/widgets/layout_extensions.h"
 
 namespace Code {
 namespace {
+
+constexpr float ButtonsSpacing = 20;
 
 // A switch with its name, and under the name what it does where the name alone would not say.
 Kit::Item<SliderView> SwitchRow(Kit::Box parent, std::string_view name, Kit::Picture glyph, std::string_view term,
@@ -55,7 +58,7 @@ void SettingsView::BuildButtons(Kit::Box parent) {
         item->OnClick.Connect(this, event);
         return item;
     };
-    const auto newRow = [&] { return Kit::Row(parent, 20); };
+    const auto newRow = [&] { return Kit::Row(parent, ButtonsSpacing); };
 
     const auto language = Kit::CardButton(parent, "Language", Theme::Mist, 42).Height(Theme::TouchSize + Theme::Lip);
     Kit::Icon(language, "glyph/globe-bold", 64, Theme::Blue).Left(28);
@@ -64,6 +67,7 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     language->OnClick.Connect(this, OnLanguageClick);
 
     const auto help = newRow();
+    _helpRow = help;
     button(help, "Support", FeedbackTerm, OnSupportClick);
     _consentGo = button(help, "Consent", "settings.consent", OnGdprClick);
     _privacyGo = button(help, "Privacy", "settings.privacy", OnCmpClick);
@@ -106,6 +110,30 @@ void SettingsView::Awake() {
     // What a notice said was said in the language of its moment.
     Localization::OnLanguageChanged().Connect(this, &SettingsView::HideNotice);
     Disable();
+}
+
+void SettingsView::ShareHelpRow() {
+    const Node& row = _helpRow->Self();
+    List<Handle<Kit::PushButton>> shown;
+    unsigned showing = 0;
+    for (Node* child : row.Children()) {
+        const bool isShown = child->ActiveSelf();
+        showing = showing << 1 | (isShown ? 1 : 0);
+        if (isShown) shown.Add(child->Get<Kit::PushButton>());
+    }
+    const std::tuple sharedFor{Localization::Revision(), showing, row.Width()};
+    if (std::exchange(_helpSharedFor, sharedFor) == sharedFor || shown.IsEmpty()) return;
+
+    std::vector<float> needs;
+    for (const Handle<Kit::PushButton>& button : shown) {
+        Label& caption = *button->Caption;
+        needs.push_back(LayoutExtensions::WidestInAnyLanguage(caption) + button->Self().Width() -
+                        caption.Self().Width());
+    }
+    const float room = row.Width() - ButtonsSpacing * static_cast<float>(shown.Count() - 1);
+    const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, room);
+    for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
+    LayoutExtensions::Rebuild(_helpRow);
 }
 
 void SettingsView::SetUserId(std::string_view id) {

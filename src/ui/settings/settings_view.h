@@ -53,8 +53,14 @@ private:
     void BuildButtons(Kit::Box parent);
     void BuildFooter(Kit::Box parent);
     void Awake() override;
+    void LateUpdate() override { ShareHelpRow(); }
     void WriteUserId();
+    /// The row of ways to help and to the player's data gives each button the room its word needs in any language
+    /// where an equal share is too narrow, as it is for the Russian word for privacy.
+    void ShareHelpRow();
 
+    Handle<LayoutGroup> _helpRow;
+    std::tuple<int, unsigned, float> _helpSharedFor{-1, 0, 0.f};
     Handle<Node> _privacyGo;
     Handle<Node> _consentGo;
     Handle<Node> _termsGo;

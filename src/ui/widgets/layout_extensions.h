@@ -18,6 +18,15 @@ void RebuildWithSizeDelta(Handle<LayoutGroup> group, Handle<Node> own, Handle<No
 /// Lets groups and fitters work for one drawn frame, and then switches them off.
 void RebuildForOneFrame(const List<Handle<Behaviour>>& layouts);
 
+/// The preferred width of the label's term in the language that writes it widest, so that a place sized by it keeps
+/// one shape whatever language the game speaks. The label follows its term again afterwards.
+float WidestInAnyLanguage(Label& label);
+
+/// Shares a row's `room` by what its items `need`: each that needs more than an equal share of what is left takes its
+/// need, and the others share the rest equally. Gives each item's width, for `Grow`: a row whose needs alone are too
+/// wide scales them all down together.
+std::vector<float> ShareByNeed(const std::vector<float>& needs, float room);
+
 /// Scales the grid's present cells and spacing by `width / referenceSize`.
 void RecalculateGridLayout(Handle<GridLayoutGroup> grid, float width, float referenceSize);
 

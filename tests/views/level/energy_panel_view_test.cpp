@@ -1,6 +1,8 @@
 #include "views/level/lose/energy_panel_view.h"
 
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "foundation/utils/number_extensions.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/tickets_bar_view.h"
@@ -27,31 +29,37 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
         const char* Count;
         bool ShowsTimer;
     };
-    for (const Case& shown : {Case{5, "Full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
-        SCOPED_TRACE(shown.Count);
-        panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
-        // The longest the time to one heart gets within an hour.
-        panel->SetTimer("59m 59s");
-        Loop::Frame();
-        Layout::Refresh(*Root);
+    // The longest the time to one heart gets within an hour, in each language's units: "59 min 59 s" in French.
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        const std::string timer = NumberExtensions::ToTimer(3599);
+        for (const Case& shown : {Case{5, "hearts.full", false}, Case{3, "3/5", true}, Case{0, "0/5", true}}) {
+            SCOPED_TRACE(language + " " + shown.Count);
+            panel->SetProgress(shown.Energy, 5, shown.Energy > 0);
+            panel->SetTimer(timer);
+            Loop::Frame();
+            Layout::Refresh(*Root);
 
-        const Rect pill = panel->Self().WorldRect();
-        std::vector<std::string> texts;
-        for (const Handle<Graphic>& graphic : panel->Self().GetAllInChildren<Graphic>()) {
-            if (!graphic->Self().ActiveInHierarchy()) continue;
-            EXPECT_TRUE(Inside(graphic->Self().WorldRect(), pill)) << graphic->Self().Name;
-            if (const Handle<Label> label = graphic->Self().Get<Label>(); label && !label->Text().empty()) {
-                EXPECT_TRUE(label->FitsItsRect()) << label->Text();
-                EXPECT_EQ(label->FittedFontSize(), label->FontSize) << label->Text();
-                EXPECT_GE(label->FontSize, Theme::Caption.Size)
-                    << label->Text() << " is no smaller than the look's text";
-                texts.push_back(label->Text());
+            const Rect pill = panel->Self().WorldRect();
+            std::vector<std::string> texts;
+            for (const Handle<Graphic>& graphic : panel->Self().GetAllInChildren<Graphic>()) {
+                if (!graphic->Self().ActiveInHierarchy()) continue;
+                EXPECT_TRUE(Inside(graphic->Self().WorldRect(), pill)) << graphic->Self().Name;
+                if (const Handle<Label> label = graphic->Self().Get<Label>(); label && !label->Text().empty()) {
+                    EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                    EXPECT_EQ(label->FittedFontSize(), label->FontSize) << label->Text();
+                    EXPECT_GE(label->FontSize, Theme::Caption.Size)
+                        << label->Text() << " is no smaller than the look's text";
+                    texts.push_back(label->Text());
+                }
             }
+            const std::string count = Localization::Translate(shown.Count);
+            const std::vector<std::string> expected =
+                shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};
+            EXPECT_EQ(texts, expected);
         }
-        const std::vector<std::string> expected =
-            shown.ShowsTimer ? std::vector<std::string>{shown.Count, "59m 59s"} : std::vector<std::string>{shown.Count};
-        EXPECT_EQ(texts, expected);
     }
+    Localization::SetLanguage("English");
 }
 
 // With tickets to show, the top bar still fits its buttons and pills side by side at every width.

@@ -20,11 +20,14 @@ constexpr float TextLeft = 88;
 constexpr float PlusSize = 52;
 constexpr float PlusInset = 12;
 constexpr float TextRight = PlusSize + PlusInset + 6;
-constexpr float TimerLeft = HeartLeft + HeartSize;
+/// The heart narrows to its point below its middle, where the timer may start a little under it.
+constexpr float TimerLeft = HeartLeft + HeartSize - 8;
+constexpr float TimerRight = 12;
 constexpr float TimerHeight = 40;
 /// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
 constexpr float CountRaised = 15;
-constexpr float TimerLowered = -27;
+constexpr float TimerLowered = -29;
+constexpr float PlusRaised = 12;
 
 }  // namespace
 
@@ -46,11 +49,11 @@ void EnergyPanelView::Build() {
     Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(HeartLeft);
     _progressText->Self().SetAsLastSibling();
 
-    // The timer is a line of the look's smallest text, as wide as the heart and the plus leave it.
-    const auto timer =
-        Kit::Text(pill, {}, Theme::Caption).FillWidth(TimerLeft, PlusSize + PlusInset).Height(TimerHeight);
+    // The timer is a line of the look's smallest text under the count and the plus, which stand on one line above
+    // it, so that a language that spells its units out still has the pill's width from the heart on.
+    const auto timer = Kit::Text(pill, {}, Theme::Caption).FillWidth(TimerLeft, TimerRight).Height(TimerHeight);
     _timerText = timer.Hidden();
-    const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(3);
+    const auto plus = Kit::Circle(pill, PlusSize, Theme::Green).Right(PlusInset).AtY(PlusRaised);
     Kit::Icon(plus, "glyph/plus-bold", 32);
     _plus = plus.Hidden();
 }

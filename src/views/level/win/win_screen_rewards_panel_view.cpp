@@ -2,6 +2,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/widgets/layout_extensions.h"
 
 namespace Code {
 namespace {
@@ -70,13 +71,8 @@ float GameplayWinRewardView::Rebuild() {
 // As wide as the title needs in any language, so that another language finds room for it as well.
 float GameplayWinRewardView::TitleWidth() {
     if (!_title->Self().ActiveSelf()) return 0;
-    float widest = 0;
-    for (const std::string& language : Localization::Languages()) {
-        _title->SetText(Localization::TranslateInto(_titleTerm, language));
-        widest = std::max(widest, _title->PreferredWidth());
-    }
     _title->SetTerm(_titleTerm);
-    return widest;
+    return LayoutExtensions::WidestInAnyLanguage(*_title);
 }
 
 Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {
