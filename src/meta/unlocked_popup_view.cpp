@@ -9,9 +9,13 @@ Handle<Node> UnlockedPopupView::BuildPanel(float spacing, std::string_view title
     _bg = Kit::Backdrop(Kit::Window(this), Theme::Dim.WithAlpha(0.9f));
     const auto panel = Kit::Column(this, spacing).Width(Theme::ContentWidth).Named("Panel");
     _panelRectTransform = panel;
-    // Narrow enough that its punch stays on the screen.
-    _titleText =
-        Kit::Title(panel, titleTerm, Theme::White).Width(Theme::ContentWidth / _titlePunchedScale).Pivot(0.5f, 0.5f);
+    // Narrow enough that its punch stays on the screen. A long title takes a second line rather than shrinking
+    // below the texts around it, and a language may put a name on a line of its own.
+    _titleText = Kit::Title(panel, titleTerm, Theme::White)
+                     .Width(Theme::ContentWidth / _titlePunchedScale)
+                     .HugHeight()
+                     .Pivot(0.5f, 0.5f);
+    _titleText->Wraps = true;
     _descriptionText = Kit::Paragraph(panel, descriptionTerm, Theme::Body.In(Theme::Line)).Pivot(0.5f, 0.5f);
     // What plays on the stage comes in from above: it passes behind the texts, never over them.
     const int order = Self().Get<Canvas>()->SortingOrder;

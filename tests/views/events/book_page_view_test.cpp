@@ -1,7 +1,9 @@
 #include <optional>
+#include <set>
 
 #include "engine/core/strings.h"
 #include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "events/book/book_event_data.h"
 #include "support/ui_test.h"
 #include "views/events/book/book_event_card_view.h"
@@ -179,6 +181,31 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) 
         EXPECT_EQ(at, play.value_or(at)) << "the play button stays where it was";
         play = at;
     }
+}
+
+// The hint under the book reads at the look's smallest text or larger in every language, on two lines where one is
+// too short for it.
+TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {
+    const auto window = Kit::View<BookEventMainView>(Root);
+    BookEventData data;
+    data.PlayDescriptionTerm = "book.play_description";
+    window->Setup(data);
+    int viewed = -1;
+    window->SetupPage({.Index = 0, .PageCount = 3, .PagesCompleted = 0, .Thresholds = {1, 2}}, viewed, false,
+                      "book.closed", {.PageIndex = 0, .PagesCompleted = 0, .PageCount = 3, .HasLevels = true});
+    Loop::Frame();
+    Layout::Refresh(window->Self());
+    std::set<std::string> hints;
+    for (const std::string& language : Localization::Languages())
+        hints.insert(Localization::TranslateInto("book.play_description", language));
+    int measured = 0;
+    for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+        if (hints.contains(label.Text))
+            ADD_FAILURE() << label.Language << " " << label.Text << " at " << label.FontSize;
+    }
+    for (const Handle<Label>& label : window->Self().GetAllInChildren<Label>())
+        measured += label->Self().ActiveInHierarchy() && hints.contains(label->Text());
+    EXPECT_EQ(measured, 1);
 }
 
 TEST_F(BookCardViewTest, ALockedCardsCountFollowsALanguageChosenWhileItShows) {

@@ -15,7 +15,11 @@ constexpr float BookWidth = BookEventPageView::Width;
 constexpr float BookHeight = BookEventPageView::Height;
 constexpr float CoverInset = 22;
 constexpr float ColumnGap = 30;
-constexpr float PlayInfoHeight = 90;
+/// Two lines of the hint, for a language that needs them.
+constexpr float PlayInfoHeight = 120;
+constexpr float ArrowSize = 124;
+/// The hint reaches out to a gap from the page arrows on either side of it.
+constexpr float PlayInfoWidth = BookWidth - 2 * (ArrowSize + ColumnGap);
 /// The goods a page's gift lists under it, at most.
 constexpr int MaxGiftItems = 3;
 
@@ -74,15 +78,16 @@ void BookEventMainView::Build() {
 
     // The page arrows stand under the book's corners, beside the play hint, so that they cover no page.
     const float arrowsY = -(BookHeight / 2 + CoverInset) - ColumnGap - PlayInfoHeight / 2;
-    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", 124).Left(0).AtY(arrowsY);
-    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", 124).Right(0).AtY(arrowsY);
+    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", ArrowSize).Left(0).AtY(arrowsY);
+    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", ArrowSize).Right(0).AtY(arrowsY);
 
     // The hint keeps its place while it is hidden, so that the play button stays put from page to page.
-    const auto slot = Kit::Group(column, "PlayInfo").Size(600, PlayInfoHeight);
+    const auto slot = Kit::Group(column, "PlayInfo").Size(PlayInfoWidth, PlayInfoHeight);
     const auto info = Kit::Group(slot, "Hint").Fill();
     _playInfoPanel = info;
     Kit::Rounded(info, Theme::White.WithAlpha(0.85f), 45).Fill();
-    _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10);
+    _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10).FillWidth(30);
+    _playButtonDescriptionText->Wraps = true;
     _playButton = Kit::TextButton(column, "Play", "common.play");
 
     _giftButton->OnClick.Connect(this, OnGiftClick);
