@@ -605,5 +605,51 @@ TEST_F(LoseTest, TheReplayWindowSurvivesAMissingLevelAndARefusedStart) {
     EXPECT_EQ(Model().Energy, 4);
 }
 
+/// The way out of a lose panel and the button of the question after it name the same thing: a new start, or the way
+/// back to the menu.
+struct GiveUpCase {
+    const char* Kind;
+    bool IsPremium;
+    bool IsTimed;
+    const char* Term;
+};
+
+class GiveUpWordsTest : public LoseTest, public testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(GiveUpWordsTest, TheLosePanelsWayOutSaysWhatItsQuestionOffers) {
+    const GiveUpCase& kind = GetParam();
+    if (kind.IsPremium) {
+        Start->LevelId = Configs().GameConfig->Levels.Where(
+            [](const std::string& id) { return Get<PremiumLevelsHelper>().IsPremiumLevel(id); })[0];
+        Model().Tickets = 2;
+    }
+    if (kind.IsTimed) Start->GameplayType = LevelGameplayType::TimerMode;
+    Play();
+    if (kind.IsTimed) {
+        RunOutOfTime();
+    } else {
+        Lose();
+    }
+    const std::string panel = kind.IsTimed ? "TimerModeTimeoutView" : "NoHeartsView";
+    const auto caption = [this](const std::string& name) {
+        Driver().Wait(1);
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == name) return button["text"].get<std::string>();
+        }
+        return screen.dump();
+    };
+    const std::string word = Localization::Translate(kind.Term);
+    EXPECT_EQ(caption(panel + "/GiveUp"), word);
+    Press(panel + "/GiveUp");
+    EXPECT_EQ(caption("NoHeartsRestartView/Restart"), word);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, GiveUpWordsTest,
+                         testing::Values(GiveUpCase{"Plain", false, false, "lose.restart"},
+                                         GiveUpCase{"Premium", true, false, "restart.home"},
+                                         GiveUpCase{"Timed", false, true, "lose.restart"}),
+                         [](const auto& info) { return std::string(info.param.Kind); });
+
 }  // namespace
 }  // namespace Code

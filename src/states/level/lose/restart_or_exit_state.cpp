@@ -38,10 +38,18 @@ REGISTER_SERVICE(RestartOrExitState);
 
 void RestartOrExitState::Enter(RestartOrExitPayload payload) {
     _visit.Renew();
-    const LevelProgressPayload level = DataUtils::RunningLevel(_level);
-    _isPremRestart = _premiumLevels.IsPremiumLevel(level.LevelId) && !_levels.IsLevelCompleted(level);
+    _isPremRestart = IsPremiumRestart();
     _isEnergyRestart = EcsExtensions::IsEventEnergy(_level);
     ShowPanel(payload.Parent);
+}
+
+bool RestartOrExitState::GoesHome() const {
+    return IsPremiumRestart() || EcsExtensions::IsEventEnergy(_level);
+}
+
+bool RestartOrExitState::IsPremiumRestart() const {
+    const LevelProgressPayload level = DataUtils::RunningLevel(_level);
+    return _premiumLevels.IsPremiumLevel(level.LevelId) && !_levels.IsLevelCompleted(level);
 }
 
 void RestartOrExitState::Exit() {
@@ -54,7 +62,7 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     const auto panel = co_await _assets.LoadTemplate<NoHeartsRestartView>().While(_visit);
     _restartView = ObjectPool::CreatePoolAndSpawn(panel, parent->ViewsParent);
     const float heightOffset = _restartView->SetAdditionalDescriptions(AdditionalDescriptions());
-    _restartView->SetBottomText(_isPremRestart || _isEnergyRestart);
+    _restartView->SetBottomText(GoesHome());
     const Promise<> popIn = _restartView->PopIn();
     _screen.PlaceRestartView(*_restartView, heightOffset);
     co_await popIn.While(_visit);

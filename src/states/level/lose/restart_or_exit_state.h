@@ -32,6 +32,11 @@ public:
     void Enter(RestartOrExitPayload payload) override;
     void Exit() override;
 
+    /// A premium level not yet won and a level paid with a journey's energy are not started again on the spot:
+    /// giving up on them goes back to the menu.
+    bool IsPremiumRestart() const;
+    bool GoesHome() const;
+
 private:
     Promise<> ShowPanel(Handle<GameLostView> parent);
     List<std::string> AdditionalDescriptions() const;

@@ -26,6 +26,7 @@ Promise<> RestorePanelState::ShowPanel() {
     if (price) priceLabel = (co_await _currency.GetViewData(price).While(_visit)).Label;
 
     _panel = ObjectPool::CreatePoolAndSpawn(panel, _payload.Parent->ViewsParent);
+    _panel->SetGiveUpGoesHome(_restart.GoesHome());
     _panel->SetButtonStates(static_cast<bool>(price), OffersAd());
     ShowAmounts(priceLabel);
     _payment.Attach(_panel, price);

@@ -14,6 +14,7 @@ class ICurrency;
 class LevelContext;
 class MergeStateMachine;
 class RestorePanelView;
+class RestartOrExitState;
 class RestorePayment;
 enum class RestoreHeartType;
 
@@ -51,6 +52,7 @@ private:
     GameLostStateMachine& _machine = Inject();
     GameLostScreen& _screen = Inject();
     RestorePayment& _payment = Inject();
+    RestartOrExitState& _restart = Inject();
 
     GameLostPayload _payload;
 };

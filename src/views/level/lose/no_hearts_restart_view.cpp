@@ -28,7 +28,7 @@ void NoHeartsRestartView::Build() {
     Kit::Text(panel, "restart.description", Theme::Body);
     _rows = Kit::Column(panel, RowPadding).Hidden();
     const auto buttons = Kit::Row(panel, 40);
-    _restartButton = Kit::TextButton(buttons, "Restart", "lose.restart", Theme::Red);
+    _restartButton = Kit::TextButton(buttons, "Restart", RestartTerm(false), Theme::Red);
     _backButton = Kit::TextButton(buttons, "Return", "restart.back", Theme::Blue);
 }
 
@@ -39,7 +39,7 @@ void NoHeartsRestartView::Awake() {
 }
 
 void NoHeartsRestartView::SetBottomText(bool goesHome) {
-    _restartButton->Caption->SetTerm(goesHome ? "restart.home" : "lose.restart");
+    _restartButton->Caption->SetTerm(RestartTerm(goesHome));
 }
 
 float NoHeartsRestartView::SetAdditionalDescriptions(const List<std::string>& descriptions) {

@@ -18,6 +18,10 @@ public:
     Event<> OnBack;
     Event<> OnRestart;
 
+    /// What giving up does, in the words of the lose panel's way out and of this panel's button alike: a new start,
+    /// or the way back to the menu.
+    static const char* RestartTerm(bool goesHome) { return goesHome ? "restart.home" : "lose.restart"; }
+
     void Build();
 
     /// Whether giving up leads to the menu instead of a new start.

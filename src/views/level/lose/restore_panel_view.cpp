@@ -3,12 +3,13 @@
 #include "sdks/analytics/level_events.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ad_button.h"
+#include "views/level/lose/no_hearts_restart_view.h"
 
 namespace Code {
 
 void RestorePanelView::BuildRestorePanel(const Look& look) {
     _titleTerm = look.TitleTerm;
-    _giveUpTerm = look.GiveUpTerm;
+    _giveUpTerm = NoHeartsRestartView::RestartTerm(false);
     const Kit::Box panel = BuildPanel(_titleTerm);
 
     const auto middle = Kit::Group(panel, "Middle").Size(840, 500);
@@ -21,7 +22,7 @@ void RestorePanelView::BuildRestorePanel(const Look& look) {
     ADButton = Kit::TextButton(buttons, "Ad", {}, Theme::Violet);
     _adButton = AdButton::Wrap(ADButton);
     _priceButton = Kit::TextButton(buttons, "Price");
-    _restartButton = Kit::LinkButton(panel, "GiveUp", look.GiveUpTerm);
+    _restartButton = Kit::LinkButton(panel, "GiveUp", _giveUpTerm);
 }
 
 void RestorePanelView::Awake() {
@@ -40,6 +41,11 @@ void RestorePanelView::SetButtonStates(bool priceActive, bool adActive) {
     _priceButton->SetActive(priceActive);
     ADButton->SetActive(adActive);
     _currentViewState = !adActive ? ViewState::OnlyPrice : priceActive ? ViewState::Both : ViewState::OnlyAd;
+}
+
+void RestorePanelView::SetGiveUpGoesHome(bool goesHome) {
+    _giveUpTerm = NoHeartsRestartView::RestartTerm(goesHome);
+    _restartButton->Caption->SetTerm(_giveUpTerm);
 }
 
 void RestorePanelView::ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm) {

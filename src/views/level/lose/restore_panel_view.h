@@ -22,6 +22,8 @@ public:
 
     /// Also brings the panel's own title, picture and way out back.
     virtual void SetButtonStates(bool priceActive, bool adActive);
+    /// The way out says what the panel that asks after it will do: start the level again, or go back to the menu.
+    void SetGiveUpGoesHome(bool goesHome);
     /// A message in `SpawnParentRect` takes the place of the picture and its description, with a title and a way out
     /// of its own.
     void ShowMessage(std::string_view titleTerm, std::string_view giveUpTerm);
@@ -37,7 +39,6 @@ protected:
         const char* DescriptionTerm;
         const char* Picture;
         Color Disc;
-        const char* GiveUpTerm = "lose.restart";
     };
 
     void BuildRestorePanel(const Look& look);

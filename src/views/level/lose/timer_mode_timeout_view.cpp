@@ -8,7 +8,7 @@ namespace Code {
 REGISTER_TEMPLATE(TimerModeTimeoutView);
 
 void TimerModeTimeoutView::Build() {
-    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue, "lose.give_up"});
+    BuildRestorePanel({"lose.time.title", "lose.time.description", "emoji/alarm-clock", Theme::Blue});
     // What the time buys stands beside the clock, clear of its disc.
     const auto gains = Kit::Column(_hero, 16).Width(210).Right(-226);
     _addTimeText = Kit::Badge(gains, {}, Theme::Blue, 88)->Caption;
