@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ctime>
+#include <set>
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
@@ -9,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
@@ -59,13 +61,28 @@ protected:
         return *Container::Current()->Resolve<AchievementsPlatesController>();
     }
 
-    /// Once the plates of the start have gone, only this achievement waits for a plate.
-    void PendOnly(const std::string& id) {
+    /// Once the plates of the start have gone, only these achievements wait for a plate, each with progress to show.
+    void PendOnly(const std::vector<std::string>& ids) {
         Do("wait 8");
         Plates().DisposePlateViews();
         Controller().PendingAchievements.Clear();
-        Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
-        Controller().AddPending(id);
+        for (const std::string& id : ids) {
+            Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
+            Controller().AddPending(id);
+        }
+    }
+    void PendOnly(const std::string& id) { PendOnly(std::vector{id}); }
+
+    /// Runs frames, handing each plate on the screen to `look` with the frame's number, until none is left.
+    template <class Look>
+    void WatchPlates(int frames, Look look) {
+        const float screenTop = static_cast<float>(Screen::Size().y);
+        for (int frame = 0; frame < frames && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            for (const auto& plate : ShownPlates()) {
+                if (plate->Self().WorldRect().Min.y < screenTop) look(plate, frame);
+            }
+        }
     }
 
     static List<Handle<AchievementPlateView>> ShownPlates() {
@@ -258,27 +275,55 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
-TEST_F(AchievementsTest, PlatesLandInAColumnAndALaterOneComesOutFromUnderTheOnesAbove) {
-    auto& plates = *Container::Current()->Resolve<AchievementsPlatesController>();
-    Do("wait 8");
-    plates.DisposePlateViews();
-    Controller().PendingAchievements.Clear();
-    for (const std::string id : {"achievement_flawless", "achievement_golden_tiles", "achievement_months"}) {
-        Progress(id) = AchievementProgress{.Progress = 1, .IsInitialized = true};
-        Controller().AddPending(id);
+// Plates come one at a time, each in its turn, into the room that the top bar leaves between its buttons and hearts
+// and its counters: never over one another, nor over the settings, the hearts or the coins.
+TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
+    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(top);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Plates().ShowAchievementPlates();
+        std::set<const AchievementPlateView*> seen;
+        int lastFrame = -1;
+        int inSight = 0;
+        WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int frame) {
+            inSight = frame == lastFrame ? inSight + 1 : 1;
+            lastFrame = frame;
+            EXPECT_LE(inSight, 1) << "two plates at once after " << frame << " frames";
+            seen.insert(&*plate);
+            const Rect rect = plate->Self().WorldRect();
+            for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self()}) {
+                EXPECT_FALSE(rect.Overlaps(control->WorldRect()))
+                    << control->Name << " is covered after " << frame << " frames";
+            }
+        });
+        EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";
     }
-    plates.ShowAchievementPlates();
-    Do("wait 2");
+}
 
-    List<Handle<AchievementPlateView>> shown = ShownPlates();
-    ASSERT_EQ(shown.Count(), 3);
-    shown.Sort(
-        [](const auto& a, const auto& b) { return a->Self().AnchoredPosition().y > b->Self().AnchoredPosition().y; });
-    for (int i = 1; i < shown.Count(); ++i) {
-        const float gap = shown[i - 1]->Self().AnchoredPosition().y - shown[i]->Self().AnchoredPosition().y;
-        EXPECT_GE(gap, AchievementPlateView::Height) << "landed plates do not overlap";
-        EXPECT_GT(shown[i - 1]->Self().SiblingIndex(), shown[i]->Self().SiblingIndex())
-            << "a plate falling further passes beneath the ones that landed above it";
+// The room between the bar's hearts and coins on a phone is narrow: every medal's name still reads there, on two lines
+// if it must, at no less than the look's smallest text, in every language.
+TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
+    std::vector<std::string> ids;
+    for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        PendOnly(ids);
+        Plates().ShowAchievementPlates();
+        const float screenTop = static_cast<float>(Screen::Size().y);
+        std::set<const AchievementPlateView*> seen;
+        WatchPlates(3600, [&](const Handle<AchievementPlateView>& plate, int) {
+            // Once it has landed whole.
+            if (plate->Self().WorldRect().Max().y > screenTop || !seen.insert(&*plate).second) return;
+            const Json answer = Do("cramped");
+            for (const Json& label : answer["cramped"]) {
+                EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView")) << label.dump();
+            }
+        });
+        EXPECT_EQ(seen.size(), ids.size());
     }
 }
 
@@ -292,12 +337,13 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     Plates().ShowAchievementPlates();
 
     ASSERT_EQ(ShownPlates().Count(), 1);
+    const float screenTop = static_cast<float>(Screen::Size().y);
     int frames = 0;
     for (; frames < 600 && !flight.IsResolved(); ++frames) {
         Do("wait 0.0167");
         for (const auto& plate : ShownPlates()) {
-            ASSERT_FALSE(plate->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect()))
-                << "a plate covers the coins counter while coins fly to it, after " << frames << " frames";
+            ASSERT_GE(plate->Self().WorldRect().Min.y, screenTop)
+                << "a plate comes down while coins fly to the bar, after " << frames << " frames";
         }
     }
     ASSERT_TRUE(flight.IsResolved());
@@ -344,16 +390,17 @@ TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOff
     Do("wait 1");
     const auto standing = ShownPlates();
     ASSERT_EQ(standing.Count(), 1);
-    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect())) << "it stands";
+    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(top->FreeRoom())) << "it stands in the bar";
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
         30, Screen::Size() * 0.5f, true, false, true);
     Do("wait 0.5");
     ASSERT_FALSE(flight.IsResolved());
+    const float screenTop = static_cast<float>(Screen::Size().y);
     for (int frames = 0; frames < 600 && !flight.IsResolved(); ++frames) {
         for (const auto& plate : ShownPlates()) {
-            ASSERT_FALSE(plate->Self().WorldRect().Overlaps(top->CoinsView->Self().WorldRect()))
-                << "a plate still covers the coins counter while coins fly to it, after " << frames << " frames";
+            ASSERT_GE(plate->Self().WorldRect().Min.y, screenTop)
+                << "a plate still stands in the bar while coins fly to it, after " << frames << " frames";
         }
         Do("wait 0.0167");
     }

@@ -10,6 +10,7 @@
 #include "meta/rewards/achievement_plate_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/bars/top_panel_view.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/hearts_animation_controller.h"
 #include "ui/rewards/tickets_animation_controller.h"
@@ -53,13 +54,21 @@ void AchievementsPlatesController::ShowAchievementPlates() {
     FlightsLanded().Then(this, [this, round, container] {
         if (round != _round || !container) return;
         WatchFlights(true);
-        container->AnimateDrop().Then(this, [this, round] {
+        container->AnimateDrop([this, container] { return RoomForPlate(*container); }).Then(this, [this, round] {
             if (round == _round) DisposePlateViews();
         });
     });
     _playerDataController.Save(false);
     container->OnAchievementClick.Disconnect(this);
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
+}
+
+/// Within the top bar, between its buttons and hearts and its counters, as the bar stands when the plate's turn comes.
+Rect AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
+    if (const auto top = _scene.TryGetObject<TopPanelView>()) return top->FreeRoom();
+    // Without the bar, the top of the window.
+    const Rect window = container.Self().WorldRect();
+    return Rect::Between({window.Min.x, window.Max().y - window.Height() * 0.1f}, window.Max());
 }
 
 /// A tab may set its flights off just after its plates, so they are asked a frame later.

@@ -4,6 +4,7 @@
 
 namespace Code {
 
+class AchievementPlateViewsContainer;
 class AchievementsController;
 class CoinsAnimationController;
 class HeartsAnimationController;
@@ -30,6 +31,7 @@ public:
 private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
     Promise<> FlightsLanded();
+    Rect RoomForPlate(const AchievementPlateViewsContainer& container) const;
     /// Plates that stand over the top bar make way for what flies into it.
     void WatchFlights(bool watch);
     void MakeWayForFlight();

@@ -12,18 +12,32 @@ REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::B
 
 // A plate
 
+namespace {
+
+constexpr float MedalSize = 56;
+constexpr float Inset = 8;
+constexpr float BarHeight = 40;
+
+}  // namespace
+
+/// A narrow upright tile, the medal over its name over its bar: it stands in the gap that the top bar leaves between
+/// its buttons and its counters. Its parts follow its size, which is that room.
 void AchievementPlateView::Build() {
-    const auto place = Kit::Place(this).Size(Theme::ContentWidth, Height);
+    const auto place = Kit::Place(this).Size(Width, Height);
     _canvasGroup = place.With<CanvasGroup>();
-    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 56).Fill();
+    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 40).Fill();
     _button = card;
-    // Low enough to stand within the top bar, so that the first plate covers none of the tab under it.
-    const auto medal = Kit::Group(card, "Medal").Size(124).Left(30).AtY(0).Pivot(0.5f, 0.5f);
+    const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Top(2).AtX(0).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
-    _achievementImage = Kit::Icon(medal, {}, 124);
-    // The title keeps room under it for the tails of its letters, clear of the bar.
-    _titleText = Kit::Text(card, {}, Theme::Strong).Width(MaxFill).Left(170).Top(6).TextAligned(TextAlign::Left);
-    _progressFill = Kit::Bar(card, Theme::Green, 44).Width(MaxFill).Left(170).Bottom(16);
+    _achievementImage = Kit::Icon(medal, {}, MedalSize);
+    _titleText = Kit::Text(card, {}, Theme::Strong)
+                     .FillWidth(2)
+                     .FillHeight(MedalSize + 2, BarHeight + Inset + 2)
+                     .TextAligned(TextAlign::Center);
+    // A narrow room takes a smaller title on two lines, never below the look's smallest text.
+    _titleText->Wraps = true;
+    _titleText->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
+    _progressFill = Kit::Bar(card, Theme::Green, BarHeight).FillWidth(Inset + 4).Bottom(Inset);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = Kit::Text(_progressFill->Self(), {}, Theme::Small.In(Theme::Ink)).Fill();
 }
@@ -172,9 +186,6 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
                                                 const AchievementProgress& progress, float barFillDuration) {
     const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_parent);
     plate->Setup(achievementData, progress, barFillDuration);
-    // Every plate falls from the same height and the later ones land lower, so each passes the places of those
-    // before it: drawn beneath them, it slides out from under the plates that have landed instead of across them.
-    plate->Self().SetAsFirstSibling();
     plate->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
     // Just above the top of the screen.
     plate->SetPosition({0, _plateHeight * 0.5f + _offset});
@@ -182,21 +193,39 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
     plate->OnButtonClick.Connect(this, OnAchievementClick);
 }
 
-/// The first plate lands below the top, and each next one a plate lower and half a second later.
-Promise<> AchievementPlateViewsContainer::AnimateDrop() {
-    List<Promise<>> drops;
-    for (int i = 0; i < _views.Count(); ++i) {
-        const float y = -(_plateHeight * 0.5f + _initialTopOffset) - static_cast<float>(i) * (_plateHeight + _offset);
-        drops.Add(_views[i]->AnimateDrop(y, 0.5f * static_cast<float>(i + 1)));
+/// One plate at a time, each in its turn once the one before has left, so that a plate never stands over another
+/// and each keeps to the room that the bar leaves free.
+Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room) {
+    const int round = ++_round;
+    const List<Handle<AchievementPlateView>> plates = _views;
+    for (const Handle<AchievementPlateView>& plate : plates) {
+        if (round != _round) co_return;
+        if (!plate) continue;
+        co_await plate->AnimateDrop(Place(*plate, room()), DropTime);
     }
-    return Promises::All(drops);
+}
+
+/// Sizes the plate to a room given in world units and sets it above the screen over it; answers where it lands.
+float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const Rect& room) {
+    Node& node = plate.Self();
+    const Vector2 low = _parent->InverseTransformPoint(room.Min);
+    const Vector2 high = _parent->InverseTransformPoint(room.Max());
+    const Vector2 size =
+        glm::max(high - low - 2.0f * Vector2(Gap, Gap / 3), Vector2(AchievementPlateView::Width, _plateHeight) * 0.5f);
+    node.SetSize(glm::min(size, Vector2(AchievementPlateView::Width, _plateHeight)));
+    node.SetLocalPosition(_parent->InverseTransformPoint(room.Center()));
+    const float landing = node.AnchoredPosition().y;
+    node.SetAnchoredY(node.Height() * 0.5f + _offset);
+    return landing;
 }
 
 void AchievementPlateViewsContainer::LiftViews() {
+    ++_round;
     for (const Handle<AchievementPlateView>& plate : _views) plate->Lift();
 }
 
 void AchievementPlateViewsContainer::DisposeViews() {
+    ++_round;
     for (const Handle<AchievementPlateView>& plate : std::exchange(_views, {})) {
         plate->OnButtonClick.Disconnect(this);
         plate->AnimateHide(true).Then(plate, [plate] {

@@ -8,12 +8,14 @@ namespace Code {
 struct AchievementData;
 struct AchievementProgress;
 
-/// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage,
-/// and fades out. A tap on it opens the rewards tab.
+/// The plate of one achievement whose progress changed: it drops in from the top into the room it is given, fills
+/// its bar stage by stage, and flies back out. A tap on it opens the rewards tab.
 class AchievementPlateView : public Behaviour {
 public:
     static constexpr float MaxFill = 820;
-    static constexpr float Height = 150;
+    /// The most it takes; a narrower room takes a narrower or lower plate.
+    static constexpr float Width = 340;
+    static constexpr float Height = 212;
 
     Event<> OnButtonClick;
 
@@ -60,7 +62,7 @@ private:
     List<Tween> _tweensBuffer;
 };
 
-/// Holds the plates on screen, one under the other, and passes their taps on.
+/// Holds the plates waiting to be shown, shows them one after another, and passes their taps on.
 class AchievementPlateViewsContainer : public Behaviour {
 public:
     Event<> OnAchievementClick;
@@ -68,17 +70,25 @@ public:
     void Build();
     void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
                     float barFillDuration);
-    Promise<> AnimateDrop();
+    /// Each plate in turn lands in the room, in world units, that the function gives as its turn comes.
+    Promise<> AnimateDrop(Function<Rect()> room);
     /// The plates make way for what flies over the top bar: they leave at once, and the drop resolves as they have.
     void LiftViews();
     void DisposeViews();
 
 private:
+    static constexpr float DropTime = 0.5f;
+    /// Between a plate and the controls beside it.
+    static constexpr float Gap = 6;
+
+    float Place(AchievementPlateView& plate, const Rect& room);
+
     Handle<Node> _parent;
     float _plateHeight = AchievementPlateView::Height;
     float _offset = 24;
-    float _initialTopOffset = 100;
     List<Handle<AchievementPlateView>> _views;
+    /// Counts the drops, lifts and disposals, so that a drop under way knows when its turn has passed.
+    int _round = 0;
 };
 
 }  // namespace Code

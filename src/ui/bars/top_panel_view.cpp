@@ -32,6 +32,7 @@ void TopPanelView::Build() {
     const auto mover = Kit::Group(Kit::MenuColumn(this), "Move").Fill();
     MoveRect = mover;
     const auto bar = Kit::Group(mover, "Bar").FillWidth().Height(130).Top(86);
+    _bar = bar;
 
     const auto back = Kit::IconButton(bar, "Back", "glyph/caret-left-bold", ButtonSize).Left(FirstSlot - ButtonsStep);
     _backButton = back.Hidden();
@@ -49,6 +50,25 @@ void TopPanelView::Build() {
 
     CoinsView = Kit::View<CoinsBarView>(bar).Right(Theme::Margin);
     TicketsView = Kit::View<TicketsBarView>(bar).Right(Theme::Margin + CoinsView->Self().Width() + CountersGap);
+}
+
+Rect TopPanelView::FreeRoom() const {
+    const Rect bar = _bar->WorldRect();
+    // A button or counter faded out, as the tickets are while the player has none, leaves its room free.
+    const auto shows = [](const Node& node) {
+        const Handle<CanvasGroup> group = node.Get<CanvasGroup>();
+        return node.ActiveInHierarchy() && (!group || group->Alpha > 0);
+    };
+    float left = bar.Min.x;
+    float right = bar.Max().x;
+    for (const Node* node : {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo}) {
+        if (shows(*node)) left = std::max(left, node->WorldRect().Max().x);
+    }
+    for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
+        if (shows(*node)) right = std::min(right, node->WorldRect().Min.x);
+    }
+    // Above the bar only the window's edge.
+    return Rect::Between({left, bar.Min.y}, {std::max(left, right), MoveRect->WorldRect().Max().y});
 }
 
 void TopPanelView::Awake() {

@@ -27,6 +27,10 @@ public:
 
     void Build();
 
+    /// The stretch of the bar and of the room above it, in world units, between the buttons and hearts at its left
+    /// and the counters at its right: where a passing note covers none of them.
+    Rect FreeRoom() const;
+
     Handle<Node> Transform() const { return Self(); }
     void ToggleCanvasGroup(bool isVisible);
     void AnimateShow() { AnimateVisibility(true); }
@@ -51,6 +55,7 @@ private:
     Tween StartLayout(TopState state, bool backActive, float duration);
     void HideBackButton();
 
+    Handle<Node> _bar;
     Handle<Button> _backButton;
     Handle<CanvasGroup> _backButtonCanvasGroup;
     Handle<CanvasGroup> _settingsButtonCanvasGroup;
