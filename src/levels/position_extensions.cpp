@@ -57,6 +57,16 @@ SpriteOffsetsData GetSpriteData(const LevelData& levelData, Vector2 referenceSiz
     return data;
 }
 
+Vector2 FitWhole(const Sprite& sprite, Vector2 size, float most) {
+    const Vector2 pixels = sprite ? sprite.PixelSize() : Vector2();
+    if (pixels.x > 0 && pixels.y > 0 && size.x > 0 && size.y > 0) {
+        const float aspect = pixels.x / pixels.y;
+        size = size.x / size.y > aspect ? Vector2(size.y * aspect, size.y) : Vector2(size.x, size.x / aspect);
+    }
+    const float longer = std::max(size.x, size.y);
+    return longer > most ? size * (most / longer) : size;
+}
+
 float GetSpriteScale(int width, int height, const Sprite& sprite, const std::array<int, 4>& alphaOffsets) {
     const auto [above, below, left, right] = alphaOffsets;
     const Vector2 size = SizeInUnits(sprite);

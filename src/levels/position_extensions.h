@@ -46,6 +46,9 @@ Vector2Int RoundToCell(Vector2 position);
 Vector2 WorldToLocalPosition(const Node& parent, Vector2 point);
 
 SpriteOffsetsData GetSpriteData(const LevelData& levelData, Vector2 referenceSize);
+/// The frame that the whole of a picture is drawn in, in the sprite's own shape: `size` as `GetSpriteData` gives it,
+/// narrowed to that shape, and shrunk where its longer side would pass `most`.
+Vector2 FitWhole(const Sprite& sprite, Vector2 size, float most);
 /// Makes the sprite's longer side span the grid's, with the cells of picture above, below, left and right of it.
 float GetSpriteScale(int width, int height, const Sprite& sprite, const std::array<int, 4>& alphaOffsets);
 

@@ -11,6 +11,7 @@
 #include "drive/level_launcher.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
@@ -141,6 +142,28 @@ TEST_F(GalleryTest, CardsFollowTheScrollingAndATapStartsTheirLevel) {
     Do("wait 3");
     EXPECT_EQ(Grid().ScrollOffset(), offset);
     EXPECT_TRUE(Card(Level(10))->HasProgress);
+}
+
+// A card shows its level's whole picture inside it, in the picture's own shape, however far the picture reaches past
+// its board.
+TEST_F(GalleryTest, EveryCardShowsItsWholePicture) {
+    int pictures = 0;
+    for (int screen = 0; screen < 4; ++screen) {
+        Grid().ForEachView([&](const GalleryItemView& card) {
+            const Handle<Image> picture = card.LevelIconRect->Get<Image>();
+            if (!card.LevelData || !picture->Self().ActiveInHierarchy() || !picture->Sprite) return;
+            SCOPED_TRACE(card.LevelData->id);
+            const Rect face = card.Self().WorldRect();
+            const Rect frame = card.LevelIconRect->WorldRect();
+            EXPECT_TRUE(face.Contains(frame.Min) && face.Contains(frame.Max()));
+            const Vector2 pixels = picture->Sprite.PixelSize();
+            EXPECT_NEAR(frame.Width() / frame.Height(), pixels.x / pixels.y, 0.02f);
+            ++pictures;
+        });
+        Do("drag 100 800 100 350");
+        Do("wait 2");
+    }
+    EXPECT_GE(pictures, 20);
 }
 
 TEST_F(GalleryTest, ThePlayButtonWaitsForEnoughWinsAndThenContinuesWhatWasBegun) {

@@ -1,7 +1,6 @@
 #include "meta/calendar/day_cell_view.h"
 
-#include <algorithm>
-
+#include "levels/position_extensions.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -126,16 +125,9 @@ void DayCellView::SetProgressObjectsState(bool isVisible) {
     _progress->Self().SetActive(isVisible);
 }
 
-// A level's picture may reach past its board; here all of it keeps inside the tile, whatever its shape. The frame
-// takes the shape that the picture is drawn in.
+// A level's picture may reach past its board; here all of it keeps inside the tile, whatever its shape.
 void DayCellView::UpdateSize(Vector2 size) {
-    const Vector2 pixels = _icon->Sprite ? _icon->Sprite.PixelSize() : Vector2();
-    if (pixels.x > 0 && pixels.y > 0 && size.x > 0 && size.y > 0) {
-        const float aspect = pixels.x / pixels.y;
-        size = size.x / size.y > aspect ? Vector2(size.y * aspect, size.y) : Vector2(size.x, size.x / aspect);
-    }
-    const float longer = std::max(size.x, size.y);
-    IconRect->SetSize(longer > IconSize ? size * (IconSize / longer) : size);
+    IconRect->SetSize(PositionExtensions::FitWhole(_icon->Sprite, size, IconSize));
 }
 
 void DayCellView::ShowCompletionFirstPart() {

@@ -2,6 +2,7 @@
 
 #include "content/configs/game_difficulty_config.h"
 #include "foundation/pools/object_pool.h"
+#include "levels/position_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/gallery_picture_material.h"
 #include "views/events/premium_priced_event_panel_view.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr const char* AdSprite = "glyph/play-fill";
 /// Pictures are sized for a smaller box than the card has room for.
 constexpr float PictureScale = 1.32f;
+/// The share of the card that a picture may take at most, so that all of it shows with a margin around it.
+constexpr float PictureRoom = 0.7f;
 
 }  // namespace
 
@@ -88,8 +91,10 @@ void GalleryItemView::SetLevelSprite(const Sprite& sprite) {
     _levelIcon->Sprite = sprite;
 }
 
+// A level's picture may reach past its board; all of it keeps inside the card, whatever its shape.
 void GalleryItemView::UpdateSize(Vector2 size) {
-    _imageRect->SetSize(size);
+    const float most = std::min(Self().Width(), Self().Height()) * PictureRoom / PictureScale;
+    _imageRect->SetSize(PositionExtensions::FitWhole(_levelIcon->Sprite, size, most));
 }
 
 void GalleryItemView::ToggleLoading(bool isLoading) {
