@@ -9,6 +9,10 @@
 #include "drive/level_launcher.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "foundation/injection/container.h"
 #include "levels/level_start_data.h"
@@ -19,9 +23,11 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "states/level/floating_text_field_controller.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/widgets/floating_text_field_view.h"
 
 namespace {
 
@@ -240,6 +246,30 @@ TEST_F(LevelFlowTest, ABombCellLyingOnTheBoardLeavesTheSettingsAndTheWayOutOpen)
     ASSERT_EQ(Do("screen")["substate"], "GameplayState");
     Leave();
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+TEST_F(LevelFlowTest, ATextRisingFromACellAtTheEdgeOfTheViewShowsWhole) {
+    const Rect view = Camera::Main()->VisibleRect();
+    for (const Vector2 from : {Vector2(view.Max().x, view.Center().y), Vector2(view.Min.x, view.Max().y)}) {
+        Get<FloatingTextFieldController>().SpawnGoldenCellText(from);
+        Do("wait 1");
+        List<Handle<Label>> shown;
+        for (const auto& text : Node::World().GetAllInChildren<FloatingTextFieldView>()) {
+            if (text->Self().ActiveInHierarchy()) shown.AddRange(text->Self().GetAllInChildren<Label>());
+        }
+        ASSERT_EQ(shown.Count(), 1);
+        DrawList list;
+        list.Reset(Screen::Width(), Screen::Height());
+        list.SetView({});
+        shown[0]->Draw(list, 1);
+        ASSERT_FALSE(list.Vertices().empty());
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            EXPECT_GE(vertex.Position.x, view.Min.x);
+            EXPECT_LE(vertex.Position.x, view.Max().x);
+            EXPECT_LE(vertex.Position.y, view.Max().y);
+        }
+        Do("wait 2");
+    }
 }
 
 TEST_F(LevelFlowTest, QuickSolveIsOfferedNearTheEndAndWinsTheLevel) {

@@ -1,5 +1,6 @@
 #include "ui/widgets/floating_text_field_view.h"
 
+#include "engine/render/camera.h"
 #include "engine/text/world_label.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/layers.h"
@@ -34,7 +35,9 @@ void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, co
     _text->SetText(text);
     _icon->Sprite = icon;
     if (icon) _icon->Self().SetLocalScale(Height / _icon->LocalBounds().Size.y);
-    _icon->Self().SetLocalPosition({(_text->PreferredWidth() + Height * 1.2f) / 2, 0});
+    const float iconX = (_text->PreferredWidth() + Height * 1.2f) / 2;
+    _icon->Self().SetLocalPosition({iconX, 0});
+    position = InView(position, -_text->PreferredWidth() / 2 * scale, (iconX + (icon ? Height / 2 : 0)) * scale, scale);
     Self().SetPosition(position).SetLocalScale(scale);
     SetAlpha(0);
 
@@ -46,6 +49,20 @@ void FloatingTextFieldView::ShowText(Vector2 position, std::string_view text, co
                  .AppendInterval(Pause)
                  .Append(Tweens::Value(this, 1.f, 0.f, FadeDuration, setAlpha))
                  .OnComplete(this, &FloatingTextFieldView::Dispose);
+}
+
+// A text that would rise from a cell at the edge of the view starts far enough in for the whole of it to show, up to
+// the top of its rise.
+Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right, float scale) {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera) return position;
+    const Rect view = camera->VisibleRect();
+    const float margin = Height * 0.25f * scale;
+    const float half = Height / 2 * scale;
+    position.x = std::clamp(position.x, view.Min.x + margin - left,
+                            std::max(view.Min.x + margin - left, view.Max().x - margin - right));
+    position.y = std::min(position.y, view.Max().y - margin - half - Rise * scale);
+    return position;
 }
 
 void FloatingTextFieldView::Dispose() {

@@ -16,6 +16,7 @@ public:
     void Dispose();
 
 private:
+    static Vector2 InView(Vector2 position, float left, float right, float scale);
     void SetAlpha(float alpha);
 
     Handle<Label> _text;
