@@ -4,6 +4,7 @@
 #include "events/events_observer.h"
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_event_data.h"
+#include "events/quests/daily_quest_progress.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -11,6 +12,7 @@
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/model/player_model.h"
 
 using namespace Code;
 
@@ -236,6 +238,38 @@ TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) 
     EXPECT_EQ(Substate(), "GalleryState");
     EXPECT_FALSE(Running<TournamentEvent>());
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+}
+
+}  // namespace
+
+namespace {
+
+using LeaguesWinTest = LeaguesTest;
+
+// The week's card comes before the quests' on the win screen, and the quests still tick by the time the player can
+// leave: the cards' tour keeps up with the rewards instead of telling its last news under the buttons.
+TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    Press("TopPanelView/Back");
+    DismissPopups();
+    std::vector<std::pair<int, int>> before;
+    for (const auto& quest : Model().DailyQuestProgress) before.emplace_back(quest->Current, quest->Target);
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Claim"); }, 30));
+    const Json texts = Do("screen")["texts"];
+    int moved = 0;
+    for (int i = 0; i < Model().DailyQuestProgress.Count(); ++i) {
+        if (Model().DailyQuestProgress[i]->Current == before[i].first) continue;
+        ++moved;
+        const std::string stale = Format("{0}/{1}", before[i].first, before[i].second);
+        EXPECT_TRUE(std::ranges::find(texts, Json(stale)) == texts.end()) << stale << " in " << texts.dump();
+    }
+    EXPECT_GT(moved, 0) << "the level moved a quest on";
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ namespace Code {
 namespace {
 
 constexpr float HurriedSpeed = 6;
+constexpr float CatchingUpSpeed = 4;
 
 }  // namespace
 
@@ -278,7 +279,10 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
         view->CardsScrollWinView->AnimateItems();
     }
 
-    view->HideSpeedUpHint();
+    // The cards keep up with the rewards: what is left of their tour plays hurried as the buttons come, so that a
+    // quest ticks, and each card tells its news, by the time the player can leave.
+    view->CardsScrollWinView->CatchUp(CatchingUpSpeed);
+    view->HideSpeedUpHint(true);
     co_await _buttons.ShowBottomButtons().While(_presentation);
     _buttons.ShowAdditionalButtons();
     view->KeepColumnsOffPicture(PictureOnScreen());

@@ -132,6 +132,10 @@ int CardsScrollWinView::GetTopCardIndex(float scrollX) const {
     return std::max(index, 0);
 }
 
+void CardsScrollWinView::CatchUp(float speed) {
+    _sequence.SetTimeScale(std::max(speed, _currentAnimSpeed));
+}
+
 Tween CardsScrollWinView::ScrollTo(int index) {
     return Tweens::AnchorMoveX(ContentRect, -Step * static_cast<float>(index), 1);
 }

@@ -60,6 +60,8 @@ public:
     void AnimateItems();
     /// From the next animation on.
     void SetAnimationSpeed(float speed) { _currentAnimSpeed = speed; }
+    /// Plays what is left of the cards' tour at that speed, or faster if it already goes faster.
+    void CatchUp(float speed);
     /// Keeps the dot of the card in view lit.
     void Tick();
     void Cleanup();

@@ -39,7 +39,7 @@ Rect Reach(const Node& column) {
 
 void GameplayWinView::Awake() {
     _speedUpButton->OnClick.Connect(this, OnSpeedUpClick);
-    _speedUpButton->OnClick.Connect(this, &GameplayWinView::HideSpeedUpHint);
+    _speedUpButton->OnClick.Connect(this, [this] { HideSpeedUpHint(); });
     Disable();
     Reset();
     SetBannerOffset(0);
@@ -75,9 +75,13 @@ void GameplayWinView::SetActiveSpeedUpButton(bool isActive) {
     if (isActive) _speedUpHintFade = Tweens::Fade(_speedUpHint, 1, SpeedUpHintFade).SetDelay(SpeedUpHintDelay);
 }
 
-void GameplayWinView::HideSpeedUpHint() {
+void GameplayWinView::HideSpeedUpHint(bool atOnce) {
     _speedUpHintFade.Kill();
-    _speedUpHintFade = Tweens::Fade(_speedUpHint, 0, SpeedUpHintFade);
+    if (atOnce) {
+        _speedUpHint->Alpha = 0;
+    } else {
+        _speedUpHintFade = Tweens::Fade(_speedUpHint, 0, SpeedUpHintFade);
+    }
 }
 
 void GameplayWinView::ToggleWinPanel(bool isShown) {

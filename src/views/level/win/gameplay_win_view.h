@@ -56,8 +56,8 @@ public:
 
     /// For the rewards, the cards and both columns.
     void SetAnimationSpeeds(float speed);
-    /// The word that a tap hurries the screen goes, as the buttons come.
-    void HideSpeedUpHint();
+    /// The word that a tap hurries the screen goes: it fades on that tap, and leaves at once for the buttons.
+    void HideSpeedUpHint(bool atOnce = false);
     Promise<> AnimateOffers();
     Promise<> HideWinAnimation();
     /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
