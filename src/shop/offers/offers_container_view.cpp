@@ -197,8 +197,8 @@ Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot,
     const float side = right ? 1 : -1;
     // Slots pair up outward from the bar: 0 and 1 next to it, 2 and 3 one pitch further, ...
     const int pair = slot / 2;
-    const float out = barWidth / 2 + BesideGap + OfferIngameWidget::Width(_cardScale) / 2 +
-                      static_cast<float>(pair) * AcrossPitch;
+    const float out =
+        barWidth / 2 + BesideGap + OfferIngameWidget::Width(_cardScale) / 2 + static_cast<float>(pair) * AcrossPitch;
     const Node& row = *_beside.Bar->Parent();
     const Vector2 middle =
         Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() + Vector2(side * out, 0)));
