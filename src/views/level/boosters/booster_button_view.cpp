@@ -8,9 +8,11 @@ namespace {
 
 constexpr float AmountFadeTime = 0.5f;
 constexpr float Radius = 56;
-constexpr float RefusalShake = 14;
-constexpr float RefusalDuration = 0.4f;
-constexpr int RefusalJolts = 7;
+// A booster that cannot be used now, as while a hint still shows its arrow, says so with a shake that reads at a
+// glance beside its neighbours.
+constexpr float RefusalShake = 30;
+constexpr float RefusalDuration = 0.5f;
+constexpr int RefusalJolts = 6;
 constexpr float LockedPictureAlpha = 0.9f;
 
 /// A strip across the button's lower edge.
