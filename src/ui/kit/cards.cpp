@@ -161,7 +161,8 @@ Item<ProgressBar> Bar(Box parent, Color color, float height) {
     bar->Fill = Rounded(bar, color, Theme::FullyRound);
     bar->Fill->FillMethod = FillMethod::Horizontal;
     bar->Fill->FillAmount = 0;
-    bar->Caption = OutlinedText(bar, {}, height * 0.8f).Fill();
+    // Plain ink, as the top bar's counters: an outline is heavy on the pale track, where most of a count stands.
+    bar->Caption = Text(bar, {}, Theme::Strong.Sized(std::max(height * 0.8f, Theme::LeastTextSize))).Fill();
     return bar;
 }
 

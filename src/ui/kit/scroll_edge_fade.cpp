@@ -24,9 +24,9 @@ void ScrollEdgeFade::LateUpdate() {
         left = std::min(left, area.Min.x);
         right = std::max(right, area.Max().x);
     }
-    const Rect view = Scroll->Self().WorldRect();
-    if (Top) Shade(*Top, top - view.Max().y, true);
-    if (Bottom) Shade(*Bottom, view.Min.y - bottom, false);
+    // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
+    if (Top) Shade(*Top, top - Top->Self().WorldRect().Max().y, true);
+    if (Bottom) Shade(*Bottom, Bottom->Self().WorldRect().Min.y - bottom, false);
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }

@@ -1,6 +1,7 @@
 #include "views/events/tournament/tournament_event_main_view.h"
 
 #include "support/ui_test.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "views/events/tournament/tournament_item_views.h"
 
 using namespace Code;
@@ -95,6 +96,51 @@ TEST_F(TournamentEventMainViewTest, PinnedRowsMarkTheRowsTheyHide) {
     View->Tick();
     EXPECT_EQ(GapShown("TopGap"), 0);
     EXPECT_EQ(GapShown("PlayerGap"), 0);
+}
+
+// Scrolled by hand to any depth, a row that slides under the pinned first place or behind the pinned player shows
+// only under a fade that reaches along that pinned row's edge, so that it reads as the table running on rather than as
+// a row cut in half.
+TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
+    for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
+    Visit(24, 25);
+    View->IsAutoSnap = View->IsAutoPlayerSnap = true;
+    Engine::Loop::Frame();
+    Node& content = *Rows[1]->Self().Parent();
+    const Handle<ScrollEdgeFade> fades = content.Parent()->Get<ScrollEdgeFade>();
+    ASSERT_TRUE(fades && fades->Top && fades->Bottom);
+    const float h = View->RowHeight();
+    int cut = 0;
+    for (float scrolled = 0; scrolled < 10 * h; scrolled += h / 7) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << scrolled);
+        content.SetAnchoredPosition({0, scrolled});
+        View->Tick();
+        Engine::Loop::Frame();
+        const Handle<TournamentItemView> pinned[] = {Rows[0], Rows[24]};
+        for (const Handle<TournamentItemView>& edge : pinned) {
+            if (edge->Self().Parent().Get() == &content) continue;
+            const Rect pin = edge->Self().WorldRect();
+            const bool above = edge == Rows[0];
+            const Rect fade = (above ? fades->Top : fades->Bottom)->Self().WorldRect();
+            for (const Handle<TournamentItemView>& row : Rows) {
+                if (row->Self().Parent().Get() != &content) continue;
+                const Rect shown = row->Self().WorldRect();
+                const bool crosses = above ? shown.Max().y > pin.Min.y + 0.5f && shown.Min.y < pin.Min.y - 0.5f
+                                           : shown.Min.y < pin.Max().y - 0.5f && shown.Max().y > pin.Max().y + 0.5f;
+                if (!crosses) continue;
+                ++cut;
+                if (above) {
+                    EXPECT_GE(shown.Min.y, fade.Min.y - 0.5f) << "row " << row->Position() << " shows below the fade";
+                    EXPECT_GE(fade.Max().y, pin.Min.y - 0.5f) << "the fade starts at the pinned row";
+                } else {
+                    EXPECT_LE(shown.Max().y, fade.Max().y + 0.5f)
+                        << "row " << row->Position() << " shows above the fade";
+                    EXPECT_LE(fade.Min.y, pin.Max().y + 0.5f) << "the fade starts at the pinned row";
+                }
+            }
+        }
+    }
+    EXPECT_GT(cut, 0) << "some scroll cuts a row";
 }
 
 }  // namespace

@@ -33,8 +33,9 @@ void PassEventMainView::Build() {
     const auto track = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, PlayBand);
     _scrollRect = track;
     _content = _scrollRect->Content;
-    // The track runs on under the bar above it too, once scrolled: its stages fade out there instead of being cut.
-    Kit::EdgeFades(track, Theme::Ground, 40, 60);
+    // The track runs on under the bar above it too, once scrolled: a stage that it cuts there fades out whole, over
+    // a stage's height, instead of being cut.
+    Kit::EdgeFades(track, Theme::Ground, RowStep, 60);
     BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 
@@ -26,6 +27,9 @@ void TournamentEventMainView::Build() {
     _scrollRect = scroll;
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
+    // A row that slides under a pinned row fades into the sheet over the row's height before it, instead of being cut
+    // in half by the pinned row's edge. Drawn under the pinned rows and their marks.
+    _fades = Kit::EdgeFades(scroll, _sheet, RowHeight(), RowHeight());
     // Under the pinned first place and over the pinned player, drawn over the rows that scroll beneath them.
     _topGap = Kit::GapMark(scroll.Root).Top(RowHeight()).Named("TopGap");
     _playerGap = Kit::GapMark(scroll.Root).Bottom(RowHeight()).Named("PlayerGap");
@@ -117,12 +121,22 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
     _content->SetHeight(TopPadding + rows + below);
     _content->SetAnchoredPosition({0, 0});
     ShowGaps(0);
+    PlaceFades();
 }
 
 void TournamentEventMainView::Tick() {
     const float y = _content->AnchoredPosition().y;
     if (IsAutoSnap) PinRows(y);
     ShowGaps(y);
+    PlaceFades();
+}
+
+// Each fade lies along the edge where the rows go out of sight: a pinned row's inner edge while it is pinned, the
+// list's own edge otherwise.
+void TournamentEventMainView::PlaceFades() {
+    const float h = RowHeight();
+    _fades->Top->Self().SetAnchoredY(_topView && !_topInScroll ? -h : 0);
+    _fades->Bottom->Self().SetAnchoredY(_playerView && !_playerInScroll ? h : 0);
 }
 
 void TournamentEventMainView::PinRows(float y) {

@@ -4,6 +4,8 @@
 
 namespace Code {
 
+class ScrollEdgeFade;
+
 class CalendarGiftInfoView;
 class TournamentItemView;
 
@@ -43,6 +45,7 @@ private:
     void PinRows(float contentY);
     /// Marks the rows that a pinned row hides between itself and the rest of the list, once they are out of sight.
     void ShowGaps(float contentY);
+    void PlaceFades();
 
     Handle<ScrollRect> _scrollRect;
     Handle<Node> _scrollRectTransform;
@@ -51,6 +54,7 @@ private:
     Handle<Node> _conenctionPanelGo;
     Handle<Kit::PushButton> _playButton;
     Handle<CalendarGiftInfoView> _giftInfo;
+    Handle<ScrollEdgeFade> _fades;
     Handle<CanvasGroup> _topGap;
     Handle<CanvasGroup> _playerGap;
     std::string _titleTerm;
