@@ -73,7 +73,7 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
         ASSERT_TRUE(count);
         const Rect disc = card->Self().Find("Hero")->WorldRect();
         EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << count->Text();
-        EXPECT_GE(count->FittedFontSize(), 30) << count->Text();
+        EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << count->Text();
     }
     Localization::SetLanguage(language);
 }
