@@ -1,3 +1,4 @@
+#include <cctype>
 #include <set>
 
 #include "engine/text/localization.h"
@@ -13,6 +14,10 @@
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
+#include "ui/kit/cards.h"
+#include "ui/widgets/calendar_gift_info_view.h"
+#include "views/events/tournament/tournament_event_main_view.h"
+#include "views/events/tournament/tournament_item_views.h"
 
 using namespace Code;
 
@@ -44,6 +49,16 @@ protected:
             if (event["name"] == "tournament") actions.insert(event["params"]["action"].get<std::string>());
         }
         return actions;
+    }
+
+    /// A Saturday's cup, opened from its card, with the player far down its table.
+    void OpenSaturdaysCup() {
+        KeepOnly({"weekend_cup"});
+        StartAt(35, Saturday);
+        DismissPopups();
+        OpenCard("weekend_cup");
+        DismissPopups();
+        ASSERT_EQ(Substate(), "TournamentEventMainState");
     }
 };
 
@@ -206,12 +221,7 @@ TEST_F(LeaguesTest, ACupOpenedOfflineStartsNoLevelFromItsWindow) {
 }
 
 TEST_F(LeaguesTest, ACupOpensAtTheTopOfItsTableWithThePlacesGiftsAndThePlayerPinnedBelow) {
-    KeepOnly({"weekend_cup"});
-    StartAt(35, Saturday);
-    DismissPopups();
-    OpenCard("weekend_cup");
-    DismissPopups();
-    ASSERT_EQ(Substate(), "TournamentEventMainState");
+    ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
     ASSERT_GT(Running<TournamentEvent>()->Progress()->Place, 20);
     const Json screen = Do("screen");
     int gifts = 0;
@@ -219,6 +229,36 @@ TEST_F(LeaguesTest, ACupOpensAtTheTopOfItsTableWithThePlacesGiftsAndThePlayerPin
     EXPECT_GE(gifts, 4) << "the first places and their gifts are in sight";
     const Json& texts = screen["texts"];
     EXPECT_NE(std::find(texts.begin(), texts.end(), "You"), texts.end()) << "and the player's own row";
+}
+
+// A place's gift opens its bubble over the rows' names, never over the stars they count at their right.
+TEST_F(LeaguesTest, ACupsGiftBubbleHidesNoRowsStars) {
+    ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
+    const auto view = Node::World().GetInChildren<TournamentEventMainView>();
+    ASSERT_TRUE(view);
+    for (const bool scrolled : {false, true}) {
+        SCOPED_TRACE(scrolled ? "scrolled" : "at the top");
+        if (scrolled) Do("drag 225 650 225 350");
+        Do("wait 1");
+        Press("TournamentItemView/Gift");
+        Do("wait 0.5");
+        const auto bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
+        ASSERT_TRUE(bubble && bubble->Opened);
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        int stars = 0;
+        for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
+            if (!row->Self().ActiveInHierarchy()) continue;
+            for (const auto& plate : row->Self().GetAllInChildren<Kit::Plate>()) {
+                if (!plate->Caption || plate->Caption->Text().empty() || !std::isdigit(plate->Caption->Text()[0]))
+                    continue;
+                ++stars;
+                EXPECT_FALSE(body.Overlaps(plate->Self().WorldRect())) << "row " << row->Position();
+            }
+        }
+        EXPECT_GT(stars, 4);
+        Do("tap 20 600");
+        Do("wait 0.5");
+    }
 }
 
 TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) {

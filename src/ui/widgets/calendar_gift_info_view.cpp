@@ -150,7 +150,8 @@ void CalendarGiftInfoView::SetAutoSide(const Node& parent) {
     const float reach = _bubbleTransform->Width() / 2 + 16;
     const float x = parent.InverseTransformPoint(Self().Position()).x - parent.LocalRect().Center().x;
     const float limit = std::max(0.f, parent.Width() / 2 - reach);
-    ShiftBody(std::clamp(x, -limit, limit) - x);
+    const float lean = LeansLeft ? TailInset - _bubbleTransform->Width() / 2 : 0;
+    ShiftBody(std::clamp(x + lean, -limit, limit) - x);
 }
 
 void CalendarGiftInfoView::ShiftBody(float shift) {

@@ -23,6 +23,8 @@ private:
 class CalendarGiftInfoView : public Behaviour {
 public:
     bool Opened = false;
+    /// The bubble stands as far left of its tail as its corner allows, for a list whose figures stand at its right.
+    bool LeansLeft = false;
 
     /// How far it reaches from its node, tail and body, in canvas units.
     static constexpr float Reach = 217;

@@ -43,6 +43,8 @@ void TournamentEventMainView::Build() {
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Bottom(60);
     _playButton->OnClick.Connect(this, OnPlayClick);
     _giftInfo = Kit::View<CalendarGiftInfoView>(sheet, true);
+    // Over the names rather than the stars that the rows count at their right.
+    _giftInfo->LeansLeft = true;
 }
 
 void TournamentEventMainView::Awake() {
