@@ -174,6 +174,22 @@ TEST_F(LoseTest, TheLevelsHeartsStepAsideForTheHeartsPanelOfTheLoseWindowAndCome
     EXPECT_EQ(heartsAlpha(), 1);
 }
 
+// The hearts open from the lose screen over its panels take over its dim, and give it back when they close: one dim,
+// as dark as behind any popup, never two stacked.
+TEST_F(LoseTest, TheHeartsOverTheLoseScreenShowOverTheOneDim) {
+    Play();
+    Lose();
+    EXPECT_EQ(ShownDims(), 1);
+    Do("press EnergyPanelView/Hearts");
+    Driver().Wait(1);
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    EXPECT_EQ(ShownDims(), 1);
+    Do("press EnergyRestoreView/Close");
+    Driver().Wait(1);
+    EXPECT_EQ(ShownDims(), 1);
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("lose.hearts.title")));
+}
+
 TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {
     Play();
     Lose();

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 
 PlayTest::PlayTest() {
     Engine::Log::SetPrintedLevel(Engine::LogLevel::Warning);
@@ -48,4 +51,15 @@ void PlayTest::Quit() {
 Drive::Driver& PlayTest::Driver() {
     if (!_driver) _driver = std::make_unique<Drive::Driver>(Options);
     return *_driver;
+}
+
+int PlayTest::ShownDims() {
+    int shown = 0;
+    for (const Engine::Handle<Engine::Image>& image : Engine::Node::World().GetAllInChildren<Engine::Image>()) {
+        const Engine::Node& node = image->Self();
+        if (node.Name != "Back" || !node.ActiveInHierarchy() || image->Color.A <= 0) continue;
+        const Engine::Handle<Engine::Canvas> canvas = Engine::Canvas::Above(node);
+        if (canvas && canvas->IsShown()) ++shown;
+    }
+    return shown;
 }

@@ -34,6 +34,8 @@ protected:
     void Restart(double secondsAway = 0);
     void Quit();
     Drive::Driver& Driver();
+    /// The dims on show behind popups: a screen shows one however many popups stand.
+    static int ShownDims();
 
     /// Change these before the first command.
     Drive::DriverOptions Options;

@@ -132,26 +132,19 @@ TEST_F(ShellTest, TheSwitchesTakeEffectAndOutliveARestart) {
 // The settings stay open under the windows they open, which take their place over the one dim as a popup over another
 // does, and come back when those close.
 TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
-    const auto dims = [] {
-        int shown = 0;
-        for (const Handle<Image>& image : Node::World().GetAllInChildren<Image>()) {
-            if (image->Self().Name == "Back" && image->Self().ActiveInHierarchy() && image->Color.A > 0) ++shown;
-        }
-        return shown;
-    };
     auto& settings = Get<SettingsViewController>();
     OpenSettings();
-    const int settingsDims = dims();
+    const int settingsDims = ShownDims();
     Press("SettingsView/Support");
     EXPECT_THAT(Platform::Desktop::LastOpenedUrl(), HasSubstr("?subject=Plimsor.%20Support.&body=%0A%0A"));
 
     Press("SettingsView/Consent");
-    EXPECT_EQ(dims(), settingsDims) << "one dim, under the privacy window";
+    EXPECT_EQ(ShownDims(), settingsDims) << "one dim, under the privacy window";
     EXPECT_THAT(OnScreen("texts"), Not(Contains("Settings")));
     settings.OnCloseClick();
     EXPECT_TRUE(settings.IsSettingsOpened());
     Press("Accept");
-    EXPECT_EQ(dims(), settingsDims);
+    EXPECT_EQ(ShownDims(), settingsDims);
     EXPECT_THAT(OnScreen("texts"), Contains("Settings"));
 
     Press("SettingsView/SignIn");

@@ -23,20 +23,28 @@ Kit::PopupFrame PopupWindow::BuildPopup(float width) {
 }
 
 Promise<> PopupWindow::Show() {
+    StandOnTop();
+    return UiWindow::Show(_back, _panel);
+}
+
+Promise<> PopupWindow::Hide(float duration) {
+    StepDown();
+    return UiWindow::Hide(_back, _panel, duration);
+}
+
+void PopupWindow::StandOnTop() {
     ForgetClosed();
     Open->Remove(this);
     if (!Open->IsEmpty()) Open->Last()->SetCovered(true);
     Open->Add(this);
     SetCovered(false);
-    return UiWindow::Show(_back, _panel);
 }
 
-Promise<> PopupWindow::Hide(float duration) {
+void PopupWindow::StepDown() {
     const bool wasOnTop = !Open->IsEmpty() && Open->Last() == Handle<PopupWindow>(this);
     Open->Remove(this);
     ForgetClosed();
     if (wasOnTop && !Open->IsEmpty()) Open->Last()->SetCovered(false);
-    return UiWindow::Hide(_back, _panel, duration);
 }
 
 void PopupWindow::SetCovered(bool covered) {

@@ -17,6 +17,13 @@ protected:
 
     void Awake() override { Disable(); }
 
+    /// Puts the window on top of the open popups, covering the one below, or takes it off and uncovers the next. A
+    /// window that pops in its own way calls these around its showing and hiding, so that it shares the one dim.
+    void StandOnTop();
+    void StepDown();
+
+    /// What a popup over this one switches off. A window that stays in view under popups, such as a lose screen with
+    /// its own dim, leaves `_panel` empty: then only its dim gives way.
     Handle<Image> _back;
     Handle<Node> _panel;
 

@@ -13,7 +13,7 @@ REGISTER_TEMPLATE(GameLostView);
 
 void GameLostView::Build() {
     Kit::Window(this).With<CanvasGroup>();
-    _bg = Kit::Backdrop(this, Theme::Dim.WithAlpha(0.85f));
+    _back = Kit::Backdrop(this);
     const auto safe = Kit::Safe(this);
 
     const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, 130).Top(86);
@@ -49,15 +49,17 @@ void GameLostView::Awake() {
 Promise<> GameLostView::Show() {
     Panel->SetActive(true);
     FadeWidgets(1, ShowDuration);
-    return UiWindow::Show(_bg, Panel);
+    StandOnTop();
+    return UiWindow::Show(_back, Panel);
 }
 
 Promise<> GameLostView::Hide() {
     GetCanvasGroup()->Interactable = false;
     FadeWidgets(0, HideDuration);
-    Tweens::Kill(_bg);
+    Tweens::Kill(_back);
     Tweens::Kill(Panel);
-    return UiWindow::Hide(_bg, Panel);
+    StepDown();
+    return UiWindow::Hide(_back, Panel);
 }
 
 void GameLostView::StepAside() {

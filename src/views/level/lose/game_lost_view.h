@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/windows/ui_window.h"
+#include "ui/windows/popup_window.h"
 
 namespace Code {
 
@@ -8,8 +8,9 @@ class CoinsBarView;
 class EnergyPanelView;
 class TicketsBarView;
 
-/// The backdrop of a lost level: it dims the board, shows the player's means, and holds the panels and the offer.
-class GameLostView : public UiWindow {
+/// The backdrop of a lost level: it dims the board, shows the player's means, and holds the panels and the offer. It
+/// stands among the popups, so that one it opens, such as the hearts, takes over its dim while the panels stay.
+class GameLostView : public PopupWindow {
 public:
     Handle<CoinsBarView> CoinsView;
     Handle<TicketsBarView> TicketsView;
@@ -34,7 +35,6 @@ private:
     void Awake() override;
     void FadeWidgets(float alpha, float duration);
 
-    Handle<Image> _bg;
     Handle<CanvasGroup> _coinsCanvasGroup;
     Handle<CanvasGroup> _leftWidgetsCanvasGroup;
 };
