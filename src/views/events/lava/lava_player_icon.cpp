@@ -14,32 +14,22 @@ void LavaPlayerIcon::Build() {
     Kit::Icon(this, "ui/shadow", Size * 1.1f, Theme::Ink.WithAlpha(0.25f)).AtY(-10);
     _bgImage = Kit::Icon(this, "lava/badge", Size);
     _frameImage = Kit::Icon(this, "lava/frame_bot", Size);
-    _text = Kit::OutlinedText(this, {}, LetterSize, Theme::Ink.WithAlpha(0.6f)).Width(Size);
-}
-
-void LavaPlayerIcon::Awake() {
-    Localization::OnLanguageChanged().Connect(this, &LavaPlayerIcon::Translate);
-    Translate();
+    _text = Kit::OutlinedText(this, {}, LetterSize, Theme::Ink.WithAlpha(0.6f)).Width(WordWidth);
 }
 
 void LavaPlayerIcon::Setup(const PlayerIconData& data) {
     Rect->SetLocalScale(1);
     Canvas->OverrideSorting = false;
-    _isPlayer = !data.IsBot;
     _bgImage->Color = data.Color;
-    _frameImage->Sprite = Sprite(_isPlayer ? "lava/frame_player" : "lava/frame_bot");
+    _frameImage->Sprite = Sprite(data.IsBot ? "lava/frame_bot" : "lava/frame_player");
     // The icon is drawn small on the map, and smaller still on a barrel, where its letter or word still reads at the
     // type scale's smallest size; a bot's single letter takes more of the badge than the player's word.
-    _text->FontSize = _isPlayer ? WordSize : LetterSize;
-    if (_isPlayer) {
-        Translate();
-    } else {
+    _text->FontSize = data.IsBot ? LetterSize : WordSize;
+    if (data.IsBot) {
         _text->SetText(data.Char);
+    } else {
+        _text->SetTerm(PlayerTerm);
     }
-}
-
-void LavaPlayerIcon::Translate() {
-    if (_isPlayer) _text->SetText(Localization::Translate(PlayerTerm));
 }
 
 }  // namespace Code

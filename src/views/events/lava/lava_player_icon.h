@@ -12,6 +12,9 @@ public:
     static constexpr float Size = 160;
     static constexpr float LetterSize = 104;
     static constexpr float WordSize = 88;
+    /// The player's word may stand a little past the badge's rim, as a name plate does, so that a longer word, such as
+    /// Portuguese's, keeps its size.
+    static constexpr float WordWidth = Size * 1.4f;
     static constexpr const char* PlayerTerm = "lava.you";
 
     Handle<Node> Rect;
@@ -19,15 +22,12 @@ public:
     Handle<Canvas> Canvas;
 
     void Build();
-    void Awake() override;
     void Setup(const PlayerIconData& data);
-    void Translate();
 
 private:
     Handle<Image> _bgImage;
     Handle<Image> _frameImage;
     Handle<Label> _text;
-    bool _isPlayer = false;
 };
 
 }  // namespace Code
