@@ -66,6 +66,7 @@ bool LevelEndButtonsController::IsNextButton() const {
 
 void LevelEndButtonsController::SetButtonsRewards() {
     const MultipliedReward reward = _rewards.CalculateMultiplied(_isPremiumLevel);
+    _multiplier = reward.Multiplier;
     WinScreenButtonsView& view = *_gameplayWinView->WinScreenButtonsView;
     view.SetMultiplierAndReward(reward.Multiplier, reward.Summed, reward.Visual);
     view.TogglePremiumClaimBg(_isPremiumLevel && !_countAsCompleted);

@@ -31,6 +31,8 @@ public:
 
     WinButtonsState GetWinButtonsState() const;
     bool IsRewardedButtonActive() const { return GetWinButtonsState() == WinButtonsState::RewardExit; }
+    /// What the rewarded button multiplies the coins and the pass points by, once `SetButtonsRewards` has run.
+    int Multiplier() const { return _multiplier; }
     bool HasTwoButtons() const;
     bool IsNextButton() const;
 
@@ -60,6 +62,7 @@ private:
     TutorialLevelInfo _tutorialLevelInfo;
     bool _countAsCompleted = false;
     bool _isPremiumLevel = false;
+    int _multiplier = 1;
     bool _hasSmallButton = false;
     bool _showTutorButtonsForFirstNormalLevel = false;
 };

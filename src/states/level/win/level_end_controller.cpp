@@ -107,15 +107,27 @@ void LevelEndController::FillRewardsPanel() {
     const int gold = _rewards.CalculateGoldAmount();
     const int points = _rewards.AddPassEventPoints;
 
-    if (coins + gold > 0) panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, "win.level_reward");
-    if (gold > 0 || points > 0) {
-        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0, "win.golden_tiles");
+    List<Handle<GameplayWinRewardView>> multiplied;
+    if (coins + gold > 0) {
+        multiplied.Add(panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, "win.level_reward"));
     }
+    if (gold > 0 || points > 0) {
+        multiplied.Add(panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
+                                      "win.golden_tiles"));
+    }
+    bool hasGoods = false;
     if (_rewards.AddPickaxes > 0) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");
+        hasGoods = true;
     }
     if (_level.hasCommonKeysEvent()) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, "win.keys");
+        hasGoods = true;
+    }
+    // The rewarded button multiplies the coins and the pass points, never an event's goods: beside those the card
+    // marks the rows that it multiplies.
+    if (hasGoods && _buttons.IsRewardedButtonActive() && _buttons.Multiplier() > 1) {
+        for (const Handle<GameplayWinRewardView>& row : multiplied) row->ShowMultiplier(_buttons.Multiplier());
     }
 }
 

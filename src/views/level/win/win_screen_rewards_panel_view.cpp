@@ -11,6 +11,8 @@ constexpr float RowHeight = 64;
 constexpr float TitleStyleSize = 46;
 /// Between a row's title and its amount, at the least.
 constexpr float TitleGap = 48;
+constexpr float MultiplierGap = 16;
+constexpr float MultiplierHeight = 52;
 constexpr float PaddingX = 48;
 constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
@@ -33,6 +35,9 @@ REGISTER_TEMPLATE(GameplayWinRewardView);
 void GameplayWinRewardView::Build() {
     Kit::Place(this).Height(RowHeight).FillWidth();
     _title = Kit::Text(this, {}, Theme::Body.Sized(TitleStyleSize)).FillHeight().Left();
+    const auto multiplier = Kit::Badge(this, {}, Theme::Violet, MultiplierHeight).Left().Named("Multiplier");
+    _multiplier = multiplier;
+    multiplier.Root->SetActive(false);
     _text = Kit::Text(this, {}, Theme::Strong.Sized(56)).FillHeight().Right();
 }
 
@@ -47,6 +52,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _titleTerm = titleTerm;
     _title->SetTerm(titleTerm);
     _title->SetActive(!titleTerm.empty());
+    _multiplier->Self().SetActive(false);
     // The title comes in with the panel, so that the panel never shows empty while its numbers wait their turn.
     _title->Color.A = 1;
     Self().SetActive(true);
@@ -64,8 +70,17 @@ float GameplayWinRewardView::Rebuild() {
     ShowCount(_amount + _upAmount);
     const float amountWidth = _text->PreferredWidth();
     _text->SetText(shown);
-    const float title = TitleWidth();
+    float title = TitleWidth();
+    if (_multiplier->Self().ActiveSelf()) {
+        Kit::Place(_multiplier->Self()).Left(title + MultiplierGap);
+        title += MultiplierGap + _multiplier->Caption->PreferredWidth() + MultiplierHeight * 0.6f;
+    }
     return title > 0 ? title + TitleGap + amountWidth : amountWidth;
+}
+
+void GameplayWinRewardView::ShowMultiplier(int multiplier) {
+    _multiplier->Caption->SetText(Format("x{0}", multiplier));
+    _multiplier->Self().SetActive(true);
 }
 
 // As wide as the title needs in any language, so that another language finds room for it as well.
@@ -93,7 +108,9 @@ Tween GameplayWinRewardView::AnimateViewCount() {
     // It folds up as it goes, so that the card closes up on its line instead of jumping.
     if (_upAmount == 0 && _countDown) {
         const Handle<Node> row(Self());
-        counts.Append(Tweens::Fade(_text, 0, LeaveDuration))
+        const Handle<Node> multiplier(_multiplier->Self());
+        counts.AppendCallback([multiplier] { multiplier->SetActive(false); })
+            .Append(Tweens::Fade(_text, 0, LeaveDuration))
             .Join(Tweens::Fade(_title, 0, LeaveDuration))
             .Join(Tweens::Value(this, RowHeight, 0.0f, LeaveDuration, [row](float height) { row->SetHeight(height); }))
             .AppendCallback([row] { row->SetActive(false); });
@@ -125,11 +142,13 @@ void WinScreenRewardsPanelView::Build() {
     _rewardsText = Kit::Text(panel, "win.rewards", Theme::Body).Height(RowHeight).FillWidth();
 }
 
-void WinScreenRewardsPanelView::AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown,
-                                         const std::string& titleTerm) {
+Handle<GameplayWinRewardView> WinScreenRewardsPanelView::AddPanel(const std::string& spriteText, int amount,
+                                                                  int upAmount, bool countDown,
+                                                                  const std::string& titleTerm) {
     const auto row = ObjectPool::CreatePoolAndSpawn<GameplayWinRewardView>(_layout);
     row->Setup(spriteText, amount, upAmount, countDown, titleTerm);
     _views.Add(row);
+    return row;
 }
 
 void WinScreenRewardsPanelView::HideCanvas() {

@@ -20,6 +20,8 @@ public:
     Tween FadeOut(float duration, float startDelay);
     Tween AnimateViewCount();
     bool HasTitle() const { return !_titleTerm.empty(); }
+    /// Marks the row as one that the rewarded button multiplies, with a tag such as "x2" after its title.
+    void ShowMultiplier(int multiplier);
 
 private:
     void ShowCount(int value);
@@ -27,6 +29,7 @@ private:
     Tween CountAndPunch(int from, int to);
 
     Handle<Label> _title;
+    Handle<Kit::Plate> _multiplier;
     Handle<Label> _text;
     std::string _spriteText;
     std::string _titleTerm;
@@ -40,8 +43,8 @@ class WinScreenRewardsPanelView : public Behaviour {
 public:
     void Build();
 
-    void AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown,
-                  const std::string& titleTerm = {});
+    Handle<GameplayWinRewardView> AddPanel(const std::string& spriteText, int amount, int upAmount, bool countDown,
+                                           const std::string& titleTerm = {});
     /// Also removes the rows.
     void HideCanvas();
     void Rebuild();
