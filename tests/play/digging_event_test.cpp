@@ -1,6 +1,9 @@
 #include "events/digging/digging_event.h"
 
+#include <gmock/gmock.h>
+
 #include "content/assets/asset_provider.h"
+#include "engine/text/localization.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
@@ -130,6 +133,19 @@ TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     Relaunch();
     EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, 1);
     EXPECT_EQ(Model().Coins, coins + 40);
+}
+
+// The hand of the first visit comes with a line that says what a tap does, and both go at the first touch.
+TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesUntilTheFirstTouch) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const std::string line = Localization::Translate("tutorial.dig_tile");
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains(line));
+    Do("press DiggingEventCellView/Cell");
+    Do("wait 1");
+    EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
 }
 
 TEST_F(DiggingEventTest, TheWindowWaitsForAPopupOfTheGalleryToCloseBeforeItOpensItself) {

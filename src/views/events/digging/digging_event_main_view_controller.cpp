@@ -26,6 +26,14 @@
 #include "views/events/digging/digging_field_views.h"
 
 namespace Code {
+namespace {
+
+constexpr std::string_view TutorialTerm = "tutorial.dig_tile";
+/// The lower edge of the tutorial's line, as a share of the screen's height from its foot: over the lower rows of the
+/// field, above the chests.
+constexpr float TutorialTextHeight = 0.3f;
+
+}  // namespace
 
 REGISTER_SERVICE(DiggingEventMainViewController);
 
@@ -319,6 +327,8 @@ void DiggingEventMainViewController::PlayTutorial() {
     tutorial->Enable();
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
     _hand.AnimateHandTap(tutorial->TutorialHandView);
+    // A line says what the tap does, over the field under the hand, clear of it.
+    tutorial->ShowText(TutorialTerm, TutorialTextHeight, false, _hand.HandPixelPos);
     tutorial->SetActiveRaycaster(false);
     _wasTouching = true;
 }
@@ -327,6 +337,7 @@ void DiggingEventMainViewController::CloseTutorial() {
     const Handle<TutorialView> tutorial = std::exchange(_tutorialView, nullptr);
     if (!tutorial) return;
     _hand.ClearHandViews(tutorial->TutorialHandView);
+    tutorial->HideTextInstantly();
     tutorial->Disable();
 }
 
