@@ -123,6 +123,14 @@ TEST_F(ShippedTexts, AnEnglishTextThatCountsSomethingHasPluralForms) {
     }
 }
 
+// The shop names each skin on its card, a gift of the wheel as well as one that is bought.
+TEST_F(ShippedTexts, EverySkinHasAName) {
+    const Table english = TermsOf("en");
+    const List<std::string> skins = AssetFiles::KeysWithLabel("Skin");
+    ASSERT_GT(skins.Count(), 0);
+    for (const std::string& skin : skins) EXPECT_TRUE(english.contains("skins.name." + skin)) << skin;
+}
+
 TEST_F(ShippedTexts, BotNamesAreInLatinLettersThatEveryLanguageReads) {
     List<std::string> texts;
     CollectTexts(ReadJson("GeneratedNamesConfig"), texts);

@@ -67,6 +67,7 @@ void SkinShopItemView::Build() {
     _selectedBackColor = Color::Hex(0xE4EAFF);
     _selectedGo = Kit::Outline(card, Theme::Blue).Hidden();
     _icon = Kit::Icon(card, {}, 300).Top(50);
+    _nameText = Kit::Text(card).FillWidth(24).Height(64).Top(370);
 
     _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(40);
     _buyButtonGo = _purchaseButton->Self();
@@ -91,6 +92,7 @@ void SkinShopItemView::Awake() {
 
 void SkinShopItemView::Setup(bool isSelected, bool isPurchased, bool isLocked, std::string skinId) {
     SkinId = std::move(skinId);
+    _nameText->SetTerm("skins.name." + SkinId);
     _isInitialized = true;
     _icon->Material = {};
     _selectButton->Interactable = false;

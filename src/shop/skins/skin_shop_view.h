@@ -32,7 +32,7 @@ public:
     /// Two to a row, across the content with a gap between.
     static constexpr int Columns = 2;
     static constexpr float Width = 508;
-    static constexpr float Height = 560;
+    static constexpr float Height = 640;
 
     Event<Handle<SkinShopItemView>> OnBuy;
     Event<Handle<SkinShopItemView>> OnSelect;
@@ -62,6 +62,7 @@ private:
 
     Handle<Kit::PushButton> _selectButton;
     Handle<Image> _icon;
+    Handle<Label> _nameText;
     Handle<Image> _background;
     Handle<Node> _buyButtonGo;
     Handle<Node> _lockedGo;
