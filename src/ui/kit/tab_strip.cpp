@@ -23,8 +23,17 @@ List<float> TabStrip::Signature() const {
     return signature;
 }
 
+bool TabStrip::IsArrangedForNow() const {
+    // Compared in place, so that a frame in which nothing changed allocates nothing.
+    if (_arrangedFor.Count() != _tabs.Count() + 1 || _arrangedFor[0] != Self().Width()) return false;
+    for (int i = 0; i < _tabs.Count(); ++i) {
+        if (_arrangedFor[i + 1] != _tabs[i].Caption->PreferredWidth()) return false;
+    }
+    return true;
+}
+
 void TabStrip::LateUpdate() {
-    if (Signature() != _arrangedFor) Arrange();
+    if (!IsArrangedForNow()) Arrange();
 }
 
 void TabStrip::Arrange() {

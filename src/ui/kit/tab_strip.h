@@ -39,6 +39,7 @@ private:
     int _revealed = -1;
 
     List<float> Signature() const;
+    bool IsArrangedForNow() const;
 };
 
 /// A strip of tabs that fills its parent: put the tabs into its `Content`, and `Add` each.

@@ -114,15 +114,16 @@ void SettingsView::Awake() {
 
 void SettingsView::ShareHelpRow() {
     const Node& row = _helpRow->Self();
-    List<Handle<Kit::PushButton>> shown;
     unsigned showing = 0;
-    for (Node* child : row.Children()) {
-        const bool isShown = child->ActiveSelf();
-        showing = showing << 1 | (isShown ? 1 : 0);
-        if (isShown) shown.Add(child->Get<Kit::PushButton>());
-    }
+    for (Node* child : row.Children()) showing = showing << 1 | (child->ActiveSelf() ? 1 : 0);
+    // Checked before anything is gathered, so that a frame in which nothing changed allocates nothing.
     const std::tuple sharedFor{Localization::Revision(), showing, row.Width()};
-    if (std::exchange(_helpSharedFor, sharedFor) == sharedFor || shown.IsEmpty()) return;
+    if (std::exchange(_helpSharedFor, sharedFor) == sharedFor) return;
+    List<Handle<Kit::PushButton>> shown;
+    for (Node* child : row.Children()) {
+        if (child->ActiveSelf()) shown.Add(child->Get<Kit::PushButton>());
+    }
+    if (shown.IsEmpty()) return;
 
     std::vector<float> needs;
     for (const Handle<Kit::PushButton>& button : shown) {
