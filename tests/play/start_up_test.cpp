@@ -75,10 +75,13 @@ TEST_F(StartUpTest, StandInsThatAnswerAtOnceStartAndPlayAsInAWindow) {
     Do("advance 3");
     EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 3);
 
-    // Past consent, only the loading's own frames and the splash's fade are left between launch and play.
+    // Past consent, only the loading's own frames and the splash's fade are left between launch and play. Asked
+    // before the launch's first frame, the record is not there yet; within the frame the save is read.
     Restart();
+    EXPECT_TRUE(Do("record")["record"].is_null());
     Do("wait 0.3");
     EXPECT_THAT(TakeSteps(), testing::Contains("init_finish"));
+    EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 3);
     Do("advance 1");
     EXPECT_EQ(Do("record")["record"]["CompletedLevels"].size(), 4);
 }
