@@ -459,6 +459,26 @@ TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
     Input::ReportFingerUp(Finger, card);
     Do("wait 0.5");
     EXPECT_THAT((std::vector{-632.f, View().GetMinContentPosition()}), Contains(x()));
+
+    // A swipe back lets the row settle on a card; a press while it settles holds it there too, until it lifts.
+    const Vector2 at = View().GetWidgetByIndex(1)->Self().WorldRect().Center();
+    Input::ReportFingerDown(Finger, at);
+    for (int step = 1; step <= 4; ++step) {
+        Input::ReportFingerMove(Finger, at + Vector2{step * 40.f, 0});
+        Do("wait 0.02");
+    }
+    Input::ReportFingerUp(Finger, at + Vector2{160, 0});
+    Do("wait 0.02");
+    const float settling = x();
+    Input::ReportFingerDown(Finger, at);
+    Do("wait 0.05");
+    EXPECT_NE(x(), 0);
+    EXPECT_EQ(x(), settling);
+    Do("wait 1");
+    EXPECT_EQ(x(), settling);
+    Input::ReportFingerUp(Finger, at);
+    Do("wait 0.5");
+    EXPECT_THAT((std::vector{0.f, -632.f}), Contains(x()));
 }
 
 TEST_F(GalleryTest, TheCarouselWaitsOutAPopupAndEveryTapElsewhere) {

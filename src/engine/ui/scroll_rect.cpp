@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
@@ -57,10 +58,11 @@ bool ScrollRect::WantsDrag(const PointerEvent& pointer) const {
 void ScrollRect::OnPotentialDrag(const PointerEvent&) {
     _held = true;
     StopMovement();
+    OnPressed.Raise();
 }
 
 void ScrollRect::OnPressEnded(const PointerEvent&) {
-    _held = false;
+    if (std::exchange(_held, false)) OnReleased.Raise();
 }
 
 void ScrollRect::OnBeginDrag(const PointerEvent& pointer) {

@@ -20,6 +20,9 @@ public:
 
     Event<> OnDragStarted;
     Event<> OnDragEnded;
+    /// A finger came down on it, or on something inside, and lifted again, whether it dragged or not.
+    Event<> OnPressed;
+    Event<> OnReleased;
     /// The content has moved, by whatever means.
     Event<> OnValueChanged;
 

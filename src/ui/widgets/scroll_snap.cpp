@@ -1,5 +1,7 @@
 #include "ui/widgets/scroll_snap.h"
 
+#include <utility>
+
 #include "engine/ui/scroll_rect.h"
 
 namespace Code {
@@ -18,6 +20,8 @@ void ScrollSnap::RefreshViews() {
 void ScrollSnap::Awake() {
     Scroll().OnDragStarted.Connect(this, &ScrollSnap::BeginDrag);
     Scroll().OnDragEnded.Connect(this, &ScrollSnap::EndDrag);
+    Scroll().OnPressed.Connect(this, &ScrollSnap::Hold);
+    Scroll().OnReleased.Connect(this, &ScrollSnap::Release);
     RefreshViews();
 }
 
@@ -28,6 +32,17 @@ void ScrollSnap::BeginDrag() {
 
 void ScrollSnap::EndDrag() {
     if (HasViews()) SnapTo(TargetItem());
+}
+
+void ScrollSnap::Hold() {
+    if (!_snap.IsActive()) return;
+    _snap.Kill();
+    _isSnapHeld = true;
+}
+
+/// A drag that ended has settling of its own under way by now.
+void ScrollSnap::Release() {
+    if (std::exchange(_isSnapHeld, false) && !_snap.IsActive()) SnapToClosest();
 }
 
 void ScrollSnap::SnapToClosest() {

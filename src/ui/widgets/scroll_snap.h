@@ -7,7 +7,8 @@
 namespace Code {
 
 /// Brings the scroll area on its node to rest on one of its items after a drag. An item's leading edge then lies
-/// `SnapOffset` inside the area.
+/// `SnapOffset` inside the area. A finger that comes down while it settles holds it where it is, so that nothing
+/// slides away under a tap, and it settles once the finger lifts.
 class ScrollSnap : public UiBehaviour {
 public:
     /// A drag this fast and this long moves on by an item even if it ends nearer the one it began on.
@@ -26,6 +27,8 @@ private:
     void Awake() override;
     void BeginDrag();
     void EndDrag();
+    void Hold();
+    void Release();
     /// Forgets the items that are gone, hidden or moved out of the content; false when none is left.
     bool HasViews();
     void SnapTo(int item);
@@ -41,6 +44,8 @@ private:
     List<Handle<Node>> _snapViews;
     float _dragStartPosition = 0;
     Tween _snap;
+    /// A finger stopped the settling on its way.
+    bool _isSnapHeld = false;
 };
 
 }  // namespace Code
