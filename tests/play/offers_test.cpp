@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -22,6 +23,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "shop/offers/chained_offer_progress.h"
+#include "shop/offers/chained_offer_views.h"
 #include "shop/offers/chained_pass_offer_event.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offer_view_base.h"
@@ -409,6 +411,55 @@ TEST_F(OffersTest, OnlyAPurchaseOnTheLoseScreenGivesTheLivesBack) {
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
 }
 
+// Only an offer card's button buys it or opens its chain: a tap on the rest of the card, such as on its goods, does
+// nothing, in the gallery and on the lose screen alike.
+TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
+    KeepOnly({"golden_meadow", "UniversalTreasureChest", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Model().Tickets = 10;
+    const auto tapGoods = [this](const char* where) {
+        SCOPED_TRACE(where);
+        for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+            if (!view->Self().ActiveInHierarchy() || view->Self().Find("Head")) continue;
+            const auto goods = view->Self().GetInChildren<Kit::RewardIcon>();
+            ASSERT_TRUE(goods);
+            Driver().Tap(ScreenSpace::CenterOf(goods->Self()));
+            Driver().Wait(2);
+            EXPECT_EQ(Model().Tickets, 10);
+            EXPECT_TRUE(CanPress("UniversalOfferView/Buy")) << "no popup came up over the card";
+            return;
+        }
+        ADD_FAILURE() << "no card";
+    };
+    for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+        if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) ShowInCarousel(view->Self());
+    }
+    tapGoods("the gallery's card");
+
+    ReadyToLose();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    PlayALevel();
+    Lose();
+    tapGoods("the lose screen's banner");
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    Press("UniversalOfferView/Buy");
+    Driver().Wait(5);
+    EXPECT_EQ(Model().Tickets, 10 - 3);
+    EXPECT_EQ(Substate(), "GameplayState");
+
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
+    Lose();
+    const auto chain = Node::World().GetInChildren<ChainedOfferView>();
+    ASSERT_TRUE(chain && chain->Self().ActiveInHierarchy());
+    Driver().Tap(ScreenSpace::CenterOf(chain->Self()));
+    Driver().Wait(1);
+    EXPECT_FALSE(CanPress("ChainedOfferPopupView/Close")) << "the card's words open nothing";
+    Press("ChainedOfferView/Get");
+    Driver().Wait(1);
+    EXPECT_TRUE(CanPress("ChainedOfferPopupView/Close"));
+}
+
 TEST_F(OffersTest, AnOfferThatEndsUnderTheLoseScreenTakesItsBannerAlong) {
     KeepOnly({"UniversalTreasureChest"});
     StartAt(30, Monday);
@@ -502,7 +553,7 @@ TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLos
     PlayALevel();
     Lose();
 
-    Press("ChainedOfferView/Card");
+    Press("ChainedOfferView/Get");
     Driver().Wait(1);
     TapLink(0);
     EXPECT_EQ(ClaimedLinks(), 1);
@@ -529,7 +580,7 @@ TEST_F(OffersTest, AChainThatOutlivesThePassOffersNothingOnTheLoseScreen) {
     PlayALevel();
     Lose();
     Driver().Wait(2);
-    EXPECT_FALSE(CanPress("ChainedOfferView/Card"));
+    EXPECT_FALSE(CanPress("ChainedOfferView/Get"));
     EXPECT_FALSE(Get<GameLostScreen>().StateData.Offer) << "the lose panel keeps no room for a card that went";
 }
 
@@ -658,7 +709,7 @@ TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
     SetClaimedLinks({0});
     PlayALevel();
     Lose();
-    Press("ChainedOfferView/Card");
+    Press("ChainedOfferView/Get");
     Driver().Wait(1);
     Press("ChainedOfferPopupView/Close");
     // Without hearts for a restart, the player leaves for the menu.
@@ -684,7 +735,7 @@ TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
     Model().Energy = 5;
     PlayALevel();
     Lose();
-    Press("ChainedOfferView/Card");
+    Press("ChainedOfferView/Get");
     Driver().Wait(1);
     const int tickets = Model().Tickets;
     TapLink(0);

@@ -39,9 +39,12 @@ inline Kit::Item<Label> LockedGoodsNote(Kit::Box parent, Color color = Theme::Qu
 /// The price button's height: its face is as tall as a button's that a finger aims for.
 constexpr float PlateHeight = Kit::SmallButtonHeight;
 
-/// The card itself, which does not take a tap: only its price button does.
+/// The card itself, which does not take a tap: only its price button does. Its face still catches the finger, so that
+/// a tap on it reaches nothing behind and a swipe that starts on it moves the list or the row that holds it.
 inline Kit::Item<Kit::Plate> Card(Kit::Box place) {
-    return Kit::Card(place).Fill();
+    const Kit::Item<Kit::Plate> card = Kit::Card(place).Fill();
+    card->Face->RaycastTarget = true;
+    return card;
 }
 
 /// The button that buys the card's product, named "Price". It shows the price as the store lists it.

@@ -242,11 +242,9 @@ Promise<> ChainedOfferPopupView::HideView() {
 }
 
 void ChainedOfferView::Build(bool onLoseScreen) {
+    // Only its button opens the chain, as only a price button buys anywhere else.
     const auto card =
-        Kit::CardButton(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 470 : CardHeight), "Card",
-                        Theme::Paper)
-            .Fill();
-    _card = card;
+        BankCardKit::Card(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 470 : CardHeight));
     card->Face->Gradient = CornerColors::Vertical(Theme::Sunset.Top, Theme::Sunset.Bottom);
     _background = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(40).AtY(0);
     _title =
@@ -258,7 +256,6 @@ void ChainedOfferView::Build(bool onLoseScreen) {
 }
 
 void ChainedOfferView::Awake() {
-    _card->OnClick.Connect(this, OnClick);
     Localization::OnLanguageChanged().Connect(this, &ChainedOfferView::Translate);
 }
 

@@ -122,7 +122,6 @@ private:
     void OnDestroy() override;
     void Translate();
 
-    Handle<Kit::PushButton> _card;
     Handle<Image> _background;
     Handle<Label> _title;
     Handle<Label> _rewards;

@@ -75,10 +75,8 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         const bool isCard = use == OfferViewType::Gallery;
         const float width = isCard ? CardWidth : 930;
         const float height = isCard ? CardHeight : 470;
-        const auto card = Kit::CardButton(Kit::Place(this).Size(width, height), "Card", Theme::Paper).Fill();
-        card->OnClick.Connect(this, [this] {
-            if (_viewType != OfferViewType::Popup) OnBuy.Raise();
-        });
+        // Only the buy button buys: a tap on the goods, or one meant for the gallery behind, spends nothing.
+        const auto card = BankCardKit::Card(Kit::Place(this).Size(width, height));
         _gradientHolder = card->Face;
         frame = card;
         _mainArt = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), SideArtSize)
