@@ -134,6 +134,36 @@ TEST_F(WinTest, ATapHurriesTheScreenAndItsButtonsAndTheScreenSaysSo) {
     EXPECT_FALSE(Shows(hint));
 }
 
+// Each way out answers a press made the moment its button stands whole on the screen, while the widgets beside the
+// picture and the small button under it are still coming in.
+TEST_F(WinTest, AButtonAnswersThePressTheMomentItStandsWhole) {
+    const struct {
+        const char* Button;
+        bool NextButton;
+        const char* Answer;  // a button of what the press opens, or the state it leads to
+    } cases[] = {
+        {"Multiply", false, "AdPlaceholderView/Skip"},
+        {"Claim", false, "MetaGameState"},
+        {"Next", true, "GameplayBarsView/Exit"},  // last: it leaves for another level
+    };
+    for (const auto& choice : cases) {
+        SCOPED_TRACE(choice.Button);
+        Configs().GameConfig->MainLevelsNextButton = choice.NextButton;
+        Start->CountsAsNewLevel = true;  // each win pays as the first did
+        Clear();
+        const auto whole = [&] {
+            const Handle<Node> button = Buttons().Self().Find(choice.Button);
+            return button && button->ActiveInHierarchy() &&
+                   CanvasWalk::GroupAlpha(*button) * CanvasWalk::AlphaAbove(*button) >= 1;
+        };
+        ASSERT_TRUE(Driver().WaitUntil(whole, 30));
+        Do(Format("press WinScreenButtonsView/{0}", choice.Button));
+        const auto answered = [&] { return CanPress(choice.Answer) || Do("screen")["state"] == choice.Answer; };
+        EXPECT_TRUE(Driver().WaitUntil(answered, 1.5)) << "the press went unanswered";
+        Driver().Wait(8);
+    }
+}
+
 // The won picture stands whole between the headline and the cards under it, whatever its shape: the part of its square
 // that reaches past the board, as a strawberry's leaves stand over its top row, included. The widget columns that
 // stand beside it keep off it.

@@ -38,6 +38,7 @@
 namespace Code {
 
 void LevelEndState::BindChoices() {
+    if (std::exchange(_choicesBound, true)) return;
     _suggestions.OnStart.Connect(_visit, [this](const Ref<LevelStartData>& level) { StartSelectedLevel(level); });
     _secretLevels.OnSecretLevelStart.Connect(_visit, [this] { StartSecretLevel(); });
 

@@ -140,6 +140,10 @@ Promise<> LevelEndState::PreparePictureCopy() {
 }
 
 Promise<> LevelEndState::RunWinSequence(bool isFastEnd) {
+    // The choices hold from the moment the buttons come, so that a button answers as soon as it can be pressed, while
+    // what comes after it still plays.
+    _choicesBound = false;
+    _buttons.OnButtonsToggle.Connect(_visit, [this] { BindChoices(); });
     co_await _levelEnd.ProcessLevelEnd(isFastEnd).While(_visit);
 
     if (_buttons.IsRewardedButtonActive()) AnalyticsFacade::SendAdOpportunity();

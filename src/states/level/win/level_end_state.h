@@ -55,6 +55,7 @@ private:
     void DisposeBaskets();
     Promise<> PreparePictureCopy();
     Promise<> RunWinSequence(bool isFastEnd);
+    /// Once a visit, as the buttons come or else when the presentation ends.
     void BindChoices();
 
     // The player's choices: level_end_choices.cpp
@@ -118,6 +119,7 @@ private:
     bool _isAlreadyCompleted = false;
     bool _isPremiumLevel = false;
     bool _buttonPressed = false;
+    bool _choicesBound = false;
     bool _transitionedToNextLevel = false;
     bool _nextLevelIsTutorial = false;
 };
