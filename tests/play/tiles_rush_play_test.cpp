@@ -79,18 +79,22 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 }
 
 // The road flies a won level's coins and tiles with its reward; when another popup takes the gallery's one turn of a
-// visit, the coins fly and the card's bar fills without it, rather than leave the counter behind the balance and the
-// card behind the levels won until the road's turn comes.
+// visit, the coins fly at once, beside that popup, and the card's bar fills after it, rather than leave the counter
+// behind the balance and the card behind the levels won until the road's turn comes.
 TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustWait) {
     KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);
-    Do("advance 1");
+    DismissPopups();
+    Press("GalleryView/Play");
+    WinAndReturn();
     ASSERT_GT(Model().TileRushClaimedTiles, 0) << "the road's popup waits for a later visit";
     ASSERT_EQ(Model().TileRushProgress, 0);
-    Do("wait 3");
+    Do("wait 2");
+    ASSERT_TRUE(Shows("CollectionsUnlockedView")) << "a collection that the level opened has the visit's turn";
     EXPECT_EQ(Container::Current()->Resolve<CoinsAnimationController>()->StoredAmount(), 0);
     const Json texts = Do("screen")["texts"];
     EXPECT_NE(std::ranges::find(texts, Json(std::to_string(Model().Coins))), texts.end()) << texts.dump();
+    DismissPopups();
 
     const int need = TilesRush().CurrentReward()->Tiles;
     const std::string shown = Format("{0}/{1}", std::min(Model().TileRushClaimedTiles, need), need);

@@ -58,16 +58,22 @@ void GalleryState::Enter() {
 void GalleryState::FinishEntry() {
     _isEntering = false;
     _enterProvider.Invoke();
-    _popups.TryShowPopup(WindowShowPosition::GalleryEntered).Finally(this, [this] {
+    const Promise<PopupShowResult> popups = _popups.TryShowPopup(WindowShowPosition::GalleryEntered);
+    // The tiles rush flies the level's coins and tiles with its reward when its popup has its turn; when another popup
+    // has this visit's turn, the coins fly now, beside it, and the card's bar fills once it is done, instead of
+    // waiting for a later visit with the counter behind the balance and the card behind the levels won.
+    if (!_popups.IsShowing(PopupViewType::TileRushRewards)) FlyWaitingCoins();
+    popups.Finally(this, [this] {
         HoldMenu(false);
-        // The tiles rush flies the level's coins and tiles with its reward when its popup has its turn; when another
-        // popup had this visit's turn, the coins fly and the card's bar fills now, instead of waiting for a later
-        // visit with the counter behind the balance and the card behind the levels won.
         if (!_isInState || !_galleryView) return;
-        if (_coinsAnimation.StoredAmount() > 0)
-            _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
+        FlyWaitingCoins();
         _tilesRush.Resolve<TilesRushController>()->ShowWaitingTiles();
     });
+}
+
+void GalleryState::FlyWaitingCoins() {
+    if (_isInState && _galleryView && _coinsAnimation.StoredAmount() > 0)
+        _coinsAnimation.AnimateReservedCoins(_galleryView->CoinsSpawnRt->Position());
 }
 
 void GalleryState::Exit() {

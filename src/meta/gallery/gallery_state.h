@@ -35,6 +35,8 @@ private:
     void ShowDailyQuests();
     void SetUpCarousel();
     void FlyReservedCoins();
+    /// Flies the coins kept back for the menu, if any are.
+    void FlyWaitingCoins();
     void FinishEntry();
     void FollowCarousel();
 

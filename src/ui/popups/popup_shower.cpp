@@ -105,8 +105,11 @@ Promise<PopupShowResult> PopupShower::StartChain() {
 Promise<> PopupShower::RunChain() {
     PopupShowResult result = PopupShowResult::Continue;
     while (result == PopupShowResult::Continue && !_popupsQueue.IsEmpty()) {
-        result = co_await ShowPopupInternal(_popupsQueue.RemoveFirst());
+        PopupData popup = _popupsQueue.RemoveFirst();
+        _showing = popup.Type;
+        result = co_await ShowPopupInternal(std::move(popup));
     }
+    _showing.reset();
     _popupsQueue.Clear();
     ShowingPopups = false;
     PromiseExtensions::ResolveAndClear(_currentChainPromise, result);

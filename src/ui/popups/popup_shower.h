@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "content/configs/view_kinds.h"
 #include "content/configs/window_show_position.h"
 #include "foundation/injection/service.h"
@@ -49,6 +51,8 @@ public:
     /// Goes to the end of the chain, past every cooldown and limit.
     Promise<PopupShowResult> ShowOutOfTrigger(const PopupData& data);
     void TriggerPosition(WindowShowPosition position) { OnPositionTriggered.Raise(position); }
+    /// Whether the running chain shows a popup of that kind now.
+    bool IsShowing(PopupViewType type) const { return _showing == type; }
     /// The ordered candidates of the last trigger that had any, shown or not.
     const List<PopupData>& PopupsOnThisTrigger() const { return _previousPopups; }
     /// Forgets when the popup was last shown.
@@ -77,6 +81,7 @@ private:
     List<PopupData> _popupsQueue;
     int _eventPopupsCount = 0;
     Promise<PopupShowResult> _currentChainPromise;
+    std::optional<PopupViewType> _showing;
 };
 
 }  // namespace Code
