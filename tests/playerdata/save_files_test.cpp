@@ -44,16 +44,26 @@ protected:
 
 TEST_F(SaveFilesTest, TheOpensslToolReadsASave) {
     const std::string text = R"({"Coins":5,"SelectedSkin":"fox"} )";
-    Open().Write(text);
+    const auto readWithTheTool = [this](const char* file, std::string_view password, std::string_view salt,
+                                        std::string_view iv) {
+        const std::string command = Format(
+            "cd '{0}' && openssl enc -d -aes-128-cfb8 -in {4} -out plain -iv $(printf %.16s '{3}' | od -An -tx1 | tr "
+            "-d ' ') -K $(openssl kdf -keylen 16 -kdfopt digest:SHA1 -kdfopt iter:1000 -kdfopt 'pass:{1}' -kdfopt "
+            "'salt:{2}' PBKDF2 | tr -d :)",
+            Folder.string(), password, salt, iv, file);
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return Files::Read(Folder / "plain");
+    };
+    const std::string padded = text + std::string(15, '\0');
 
+    Open().Write(text);
     const auto setting = [](const char* key) { return Platform::BuildSettings::Get(key); };
-    const std::string command = Format(
-        "cd '{0}' && openssl enc -d -aes-128-cfb8 -in SaveModel1.bytes -out plain -iv $(printf %.16s '{3}' | od -An "
-        "-tx1 | tr -d ' ') -K $(openssl kdf -keylen 16 -kdfopt digest:SHA1 -kdfopt iter:1000 -kdfopt 'pass:{1}' "
-        "-kdfopt 'salt:{2}' PBKDF2 | tr -d :)",
-        Folder.string(), setting("savePassword"), setting("saveSalt"), setting("saveIv"));
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(Files::Read(Folder / "plain"), text + std::string(15, '\0'));
+    EXPECT_EQ(readWithTheTool("SaveModel1.bytes", setting("savePassword"), setting("saveSalt"), setting("saveIv")),
+              padded);
+    // A password longer than a block of the digest is hashed before it keys the derivation.
+    const std::string longPassword(100, 'p');
+    Put("long.bytes", AES(longPassword, "salt", "0123456789abcdef").Encrypt(text));
+    EXPECT_EQ(readWithTheTool("long.bytes", longPassword, "salt", "0123456789abcdef"), padded);
 }
 
 TEST_F(SaveFilesTest, UnreadableFilesAreSetAsideAndThreeSavesAreKept) {

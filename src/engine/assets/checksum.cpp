@@ -10,7 +10,11 @@ namespace Engine {
 
 std::string Checksum(std::string_view bytes) {
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    // The plain digest: the one that the library looks up by name loads its whole catalogue of algorithms.
+    SHA256_CTX context;
+    SHA256_Init(&context);
+    SHA256_Update(&context, bytes.data(), bytes.size());
+    SHA256_Final(digest.data(), &context);
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
