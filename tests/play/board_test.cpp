@@ -557,8 +557,8 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(part, 0.76f);
             }
             EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
-            // A tall board of the phone's fitted width, as a picture of a bell pepper, fits whole beside them.
-            if (rows <= 12) EXPECT_LE(rows + 0.4f, (band - bottom) / cell) << "room for the whole board";
+            // A tall board of the phone's fitted width fits whole beside them.
+            if (rows <= 11) EXPECT_LE(rows + 0.4f, (band - bottom) / cell) << "room for the whole board";
             if (rows + 0.4f <= (band - bottom) / cell) {
                 EXPECT_LE(high, band + 0.5f) << "no tile starts under the bars";
                 EXPECT_GE(low, bottom - 0.5f) << "nor under the boosters' ground";
@@ -596,6 +596,86 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f);
         EXPECT_NEAR(camera.ScreenToWorldPoint(Screen::Size() / 2.0f).y, 11.5f, 2) << "on the board's middle";
     }
+}
+
+// Every board shows whole between the bars, the band of offers and the window's sides while the level opens, and
+// again when drawn all the way out, on a window of any shape. Play starts on the whole board where it fits at a size
+// whose tiles can be touched, clear of the soft edges, and otherwise at that size on the board's middle, where the
+// board goes on under the soft edges at the window's sides.
+TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole) {
+    Play({"^^", "^^"});
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const Camera& camera = Board().CameraView().PictureCamera();
+    // Where the solid ground under the top bars or the boosters ends and its soft edge begins, in screen pixels from
+    // the bottom.
+    const auto solidEnd = [&](const char* edge) {
+        const Node& found = *scene->TryGetObject<GameplayGradientsView>()->Self().Find(edge);
+        const bool top = std::string_view(edge) == "TopEdge";
+        return ScreenSpace::FromLocal(found, top ? found.LocalRect().Max() : found.LocalRect().Min).y;
+    };
+    OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+    List<Handle<OfferIngameWidget>> icons;
+    for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(window.x, window.y);
+        const float units = MetaCameraView::CanvasHeight() / Screen::Size().y;
+        for (const int offerCount : {0, 3}) {
+            while (icons.Count() < offerCount) icons.Add(offers.AddOfferView({}, icons.Count()));
+            for (const auto [columns, rows, ownZoom] :
+                 {std::tuple{6, 7, 7.83f}, std::tuple{9, 7, 11.09f}, std::tuple{11, 11, 13.26f},
+                  std::tuple{15, 24, 0.0f}, std::tuple{29, 30, 0.0f}}) {
+                SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", " << offerCount << " offers, "
+                                                << columns << "x" << rows);
+                Data->CustomStartZoom = ownZoom > 0;
+                Data->StartZoom = ownZoom;
+                Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+                DrawBoard(*Data, List<std::string>::Filled(rows, std::string(columns, '^')));
+                Container::Current()->Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
+                // The board's edges on the screen, and whether they lie in what the bars and the window leave clear.
+                const auto whole = [&](float room) {
+                    const Vector2 low = camera.WorldToScreenPoint({-0.5f, -0.5f});
+                    const Vector2 high = camera.WorldToScreenPoint({columns - 0.5f, rows - 0.5f});
+                    const float ceiling = std::min(offers.ScreenBandFoot(), solidEnd("TopEdge"));
+                    return low.x >= room / units - 0.5f && high.x <= Screen::Size().x - room / units + 0.5f &&
+                           low.y >= solidEnd("BottomEdge") - 0.5f && high.y <= ceiling + 0.5f;
+                };
+                Driver().Wait(0.8);
+                EXPECT_TRUE(whole(0)) << "the whole board shows while the level opens";
+
+                Do("wait 2.5");
+                const float pitch = (camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x) * units;
+                EXPECT_GE(pitch * 0.94f, Theme::TouchSize - 0.5f) << "a tile's face is as tall as a touch target";
+                const bool fits =
+                    columns * pitch + 2 * Theme::Margin <= Screen::Size().x * units &&
+                    rows * pitch + 2 * 56 <=
+                        (std::min(offers.ScreenBandFoot(), solidEnd("TopEdge")) - solidEnd("BottomEdge")) * units;
+                if (fits) {
+                    EXPECT_TRUE(whole(Theme::Margin)) << "a board that fits starts whole, clear of the window's sides";
+                    EXPECT_GE(camera.WorldToScreenPoint({-0.5f, 0}).x * units, Theme::Margin - 1);
+                } else {
+                    EXPECT_LT(pitch * 0.94f, Theme::TouchSize * 1.15f) << "one that does not, at the touch size";
+                    const float left = -camera.WorldToScreenPoint({-0.5f, 0}).x;
+                    const float right = camera.WorldToScreenPoint({columns - 0.5f, 0}).x - Screen::Size().x;
+                    if (std::max(left, right) > 0) EXPECT_NEAR(left, right, 0.1f * pitch / units) << "on its middle";
+                }
+
+                Driver().Wheel(Screen::Size() / 2.0f, -100);
+                Do("wait 1");
+                EXPECT_TRUE(whole(0)) << "drawn all the way out, the whole board shows";
+            }
+        }
+    }
+    // The board goes on under a soft edge at each side of the window, between the grounds.
+    for (const char* edge : {"LeftEdge", "RightEdge"}) {
+        const Node& side = *scene->TryGetObject<GameplayGradientsView>()->Self().Find(edge);
+        const Rect rect = side.LocalRect();
+        const Vector2 low = ScreenSpace::FromLocal(side, rect.Min);
+        const Vector2 high = ScreenSpace::FromLocal(side, rect.Max());
+        const bool left = std::string_view(edge) == "LeftEdge";
+        EXPECT_NEAR(left ? low.x : high.x, left ? 0 : Screen::Size().x, 0.5f) << edge << " stands at the window's side";
+        EXPECT_NEAR(high.y, solidEnd("TopEdge"), 0.5f) << edge << " meets the ground under the bars";
+        EXPECT_NEAR(low.y, solidEnd("BottomEdge"), 0.5f) << edge << " and the boosters' ground";
+    }
+    for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
 }
 
 // A picture cut at its sides opens on the middle of what shows of it, whatever the board's middle: here its rows in

@@ -6,9 +6,12 @@
 #include "foundation/injection/scene_object_container.h"
 #include "levels/rectangle_extensions.h"
 #include "shop/offers/offers_container_view.h"
+#include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hud_metrics.h"
 
 namespace Code::CameraRules {
 
@@ -26,13 +29,37 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
     variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));
 }
 
+namespace {
+
+// The play area runs from the first cell's grid point to one past the last, and a cell is centred on its grid point:
+// the tiles lie half a cell further down and to the left.
+Rect BoardOf(const GameVariables& variables) {
+    return Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
+}
+
+}  // namespace
+
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
-    // The play area runs from the first cell's grid point to one past the last, and a cell is centred on its grid
-    // point: the tiles lie half a cell further down and to the left, and the picture's rectangle is centred on them, so
-    // that a view of the whole picture is centred on the board.
-    const Rect playArea = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
-    variables.ImageRect = RectangleExtensions::RectCenterDim(
-        playArea.Center(), playArea.Size + Vector2(config.LevelPaddingX, config.LevelPaddingY));
+    // The picture's rectangle is centred on the tiles, so that a view of the whole picture is centred on the board.
+    const Rect board = BoardOf(variables);
+    const Vector2 padded = board.Size + Vector2(config.LevelPaddingX, config.LevelPaddingY);
+    // A window wider than the picture's padding would show the whole board only at a view wider than the picture.
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float size = WholeBoard(variables).Size;
+    const Vector2 clear{2 * aspect * size, 2 * (1 - variables.SafeAreaTop - variables.SafeAreaBottom) * size};
+    variables.ImageRect = RectangleExtensions::RectCenterDim(board.Center(), glm::max(padded, clear));
+}
+
+CameraPlacement WholeBoard(const GameVariables& variables) {
+    const Rect board = BoardOf(variables);
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
+    // The room kept at each end and each side, as shares of the view's height.
+    const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
+    const float sides = HudMetrics::SideEdge / MetaCameraView::CanvasHeight();
+    const float size = std::max(board.Height() / (2 * clear - 4 * ends), board.Width() / (2 * aspect - 4 * sides));
+    // The bars differ, so the middle between them is off the middle of the view.
+    return {board.Center() + Vector2(0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)), size};
 }
 
 Rect PanBounds(const GameVariables& variables) {

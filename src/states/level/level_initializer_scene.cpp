@@ -112,8 +112,11 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
     _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
     _variables.FrameGlide.reset();
-    const float size = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
-                                            : std::max(data.Width, data.Height) * OverviewSizePerCell;
+    // The whole board shows first, between the bars and the window's sides on a window of any shape.
+    const CameraPlacement whole = CameraRules::WholeBoard(_variables);
+    const float ownSize = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
+                                               : std::max(data.Width, data.Height) * OverviewSizePerCell;
+    const float size = std::max(ownSize, whole.Size);
     const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};
     _cameraOverview = {_level.paddedData().Pos + shiftForBars, size};
 
@@ -124,20 +127,22 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         _cameraStart = {{progress.CameraX, progress.CameraY}, progress.CameraSize};
     }
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
-    // A board too big to play whole starts as far out as a cell can still be touched, so that the most of it shows.
-    if (!resumed && data.MainSprite && !data.CustomStartZoom) {
-        _cameraStart.Size = std::max(DefaultCameraSize, camera.PictureMaxScale());
+    const float farthest = camera.PictureMaxScale();
+    // Every board starts whole where it fits so at a size whose tiles can be touched, at its own zoom where that shows
+    // more room around it; a bigger one starts as far out as a tile can still be touched, on its middle.
+    if (!resumed && data.MainSprite) {
+        _cameraStart.Size =
+            whole.Size <= farthest ? std::max(whole.Size, data.CustomStartZoom ? ownSize : 0) : farthest;
     }
     // Play starts no farther out than that.
-    _cameraStart.Size = std::min(_cameraStart.Size, camera.PictureMaxScale());
+    _cameraStart.Size = std::min(_cameraStart.Size, farthest);
     if (!resumed) {
         // On the board's middle, in the middle of what the bars leave clear at that size.
         const Vector2 middle = _level.paddedData().Pos;
         const CameraPlacement start{
             middle + Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)),
             _cameraStart.Size};
-        const CameraPlacement across =
-            CameraExtensions::StartAcross(_variables, start, PictureCells(), camera.PictureMaxScale());
+        const CameraPlacement across = CameraExtensions::StartAcross(_variables, start, PictureCells(), farthest);
         _cameraStart = {across.Position, across.Size};
     }
 

@@ -22,10 +22,17 @@ Vector2 CanvasSize() {
     return Screen::Size() / std::min(scale.x, scale.y);
 }
 
+// The share of its cell that a tile's face covers, the rest being the gap between tiles.
+constexpr float TileFace = 0.94f;
+
 }  // namespace
 
 float MetaCameraView::PictureMaxScale() const {
-    return CanvasSize().y / (2 * Theme::TouchSize);
+    return CanvasHeight() * TileFace / (2 * Theme::TouchSize);
+}
+
+float MetaCameraView::CanvasHeight() {
+    return CanvasSize().y;
 }
 
 float MetaCameraView::ColumnAspect() const {

@@ -11,8 +11,10 @@ class MetaCameraView : public Behaviour {
 public:
     /// The closest zoom.
     float PictureMinScale = 6;
-    /// The farthest zoom for play on this screen: a cell is still as tall as a touch target.
+    /// The farthest zoom for play on this screen: a tile's face is still as tall as a touch target.
     float PictureMaxScale() const;
+    /// The height of the canvas on this screen, in its units: never less than the reference phone's.
+    static float CanvasHeight();
     /// The shape of the content column on this screen, width over height: the screen's own, or narrower where the
     /// screen is wider than the column and shows its ground beside it.
     float ColumnAspect() const;

@@ -13,7 +13,7 @@ namespace {
 // The grounds reach past the edges of the safe area, over a notch and under the banner's strip.
 constexpr float Overhang = 300;
 // The soft edge where the board comes out from under a ground.
-constexpr float EdgeHeight = 56;
+constexpr float EdgeHeight = HudMetrics::GroundEdge;
 
 // Colour to the edge of the ground, and a fade beyond it.
 struct Wash {
@@ -79,6 +79,19 @@ void GameplayGradientsView::Build() {
     // its own ground.
     for (const Handle<Image>& edge : {customTop.Edge, customBelow.Edge}) edge->Color = Theme::Ground;
     _defaultBottomGo = defaultBottom;
+
+    // A board wider than the view passes under a soft edge at each side, between the grounds, so that it plainly goes
+    // on there; a board shown whole keeps clear of them.
+    for (const bool left : {true, false}) {
+        const Handle<Image> side = Kit::Solid(_bottom, Theme::Ground)
+                                       .Width(HudMetrics::SideEdge)
+                                       .FillHeight(HudMetrics::TopGround, HudMetrics::BottomGround);
+        left ? Kit::Place(side->Self()).Left() : Kit::Place(side->Self()).Right();
+        side->Gradient = left ? CornerColors{Theme::White, Theme::White, Theme::Clear, Theme::Clear}
+                              : CornerColors{Theme::Clear, Theme::Clear, Theme::White, Theme::White};
+        side->Self().Name = left ? "LeftEdge" : "RightEdge";
+        _sides.Add(side);
+    }
 }
 
 void GameplayGradientsView::Awake() {
@@ -102,6 +115,7 @@ void GameplayGradientsView::SetBannerOffset(float offset) {
 void GameplayGradientsView::SetTopGroundDepth(float depth) {
     Reach(_topGradient, _topEdge, depth);
     Reach(_customTop, _customTopEdge, depth);
+    for (const Handle<Image>& side : _sides) Kit::Place(side->Self()).FillHeight(depth, HudMetrics::BottomGround);
 }
 
 void GameplayGradientsView::SetUseCustomGradients(bool value) {

@@ -4,7 +4,8 @@
 
 namespace Code {
 
-/// The ground under the bars at the top and the bottom, which the board passes under, and the strip behind the banner.
+/// The ground under the bars at the top and the bottom, which the board passes under, the soft edges at the window's
+/// sides, and the strip behind the banner.
 class GameplayGradientsView : public UiWindow {
 public:
     Handle<Engine::CanvasGroup> CanvasGroup;
@@ -42,6 +43,7 @@ private:
     Handle<Image> _customTop;
     Handle<Image> _customTopEdge;
     Handle<Image> _customBottom;
+    List<Handle<Image>> _sides;
     Handle<Node> _bannerMask;
     bool _lastBannerState = true;
 };

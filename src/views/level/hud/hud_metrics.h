@@ -32,6 +32,11 @@ inline constexpr float TopRowGround = TopRow + 80;
 /// Past the story's marks too, in a story's levels.
 inline constexpr float StoryGround = StoryRow + 80;
 inline constexpr float BottomGround = BoosterRowBottom + BoosterRowHeight + 20;
+/// The soft edge where the board comes out from under a ground, and the room that a board shown whole keeps from it.
+inline constexpr float GroundEdge = 56;
+/// The fade at each side of the window, under which a board wider than the view goes on, and the room that a board
+/// shown whole keeps from the window's sides.
+inline constexpr float SideEdge = Theme::Margin;
 }  // namespace HudMetrics
 
 }  // namespace Code
