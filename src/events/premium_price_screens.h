@@ -9,7 +9,7 @@ class GalleryItemView;
 
 /// What a premium level's card shows of the coin price.
 struct PremiumPriceFace {
-    /// The time left of the run.
+    /// The time left of the run, or of the list that holds the card when that goes first.
     std::string Timer;
     /// The player holds coins enough.
     bool Payable = false;
@@ -26,6 +26,8 @@ struct IPremiumPriceScreens {
     virtual Event<Handle<GalleryItemView>>& OnCardRecycled() = 0;
     /// The cards in the gallery now that may take a price: premium levels neither started nor completed.
     virtual List<Handle<GalleryItemView>> PriceableCards() const = 0;
+    /// The second at which the list that holds the card goes, or 0 when it stays.
+    virtual int ListEnd(const GalleryItemView& card) const = 0;
 
     /// Puts a new plate with `price` on the card, in place of any it had.
     virtual void AddPlate(Handle<GalleryItemView> card, Ref<Coins> price, const PremiumPriceFace& face) = 0;

@@ -40,14 +40,13 @@ void PremiumPricedEvent::OnStopped() {
 
 void PremiumPricedEvent::OnEverySecond() {
     CheckConditionsAndTryToInit();
-    const PremiumPriceFace face = Face();
     for (const Handle<GalleryItemView>& item : _pricedItems) {
-        if (item) _screens.UpdatePlate(*item, face);
+        if (item) _screens.UpdatePlate(*item, Face(*item));
     }
 }
 
-PremiumPriceFace PremiumPricedEvent::Face() const {
-    return {.Timer = GetTimer(), .Payable = IsPayable()};
+PremiumPriceFace PremiumPricedEvent::Face(const GalleryItemView& card) const {
+    return {.Timer = GetTimer(_screens.ListEnd(card)), .Payable = IsPayable()};
 }
 
 bool PremiumPricedEvent::IsPayable() const {
@@ -76,12 +75,14 @@ int PremiumPricedEvent::GetBracketIndex() {
 }
 
 void PremiumPricedEvent::AddPanel(Handle<GalleryItemView> item) {
-    _screens.AddPlate(item, _price, Face());
+    _screens.AddPlate(item, _price, Face(*item));
     if (!_pricedItems.Contains(item)) _pricedItems.Add(item);
 }
 
-std::string PremiumPricedEvent::GetTimer() const {
-    return NumberExtensions::ToTimer(std::max(0, SecondsLeft()));
+std::string PremiumPricedEvent::GetTimer(int listEnd) const {
+    const int left = SecondsLeft();
+    const int listLeft = listEnd > 0 ? left - (EndTimestamp() - listEnd) : left;
+    return NumberExtensions::ToTimer(std::max(0, std::min(left, listLeft)));
 }
 
 }  // namespace Code

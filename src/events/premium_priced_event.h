@@ -50,10 +50,11 @@ private:
     void InitFeature();
     int GetBracketIndex();
     void AddPanel(Handle<GalleryItemView> item);
-    std::string GetTimer() const;
+    /// Counts to the run's end, or to the end of the list that holds the card when that comes first.
+    std::string GetTimer(int listEnd) const;
     /// The price greys while the player holds too few coins for it.
     bool IsPayable() const;
-    PremiumPriceFace Face() const;
+    PremiumPriceFace Face(const GalleryItemView& card) const;
 
     ScriptableEventsFactory& _factory = Inject();
     IPremiumPriceScreens& _screens = Inject();

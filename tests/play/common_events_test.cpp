@@ -3,6 +3,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
 #include "ecs/level_context.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
@@ -12,12 +13,15 @@
 #include "events/timed_event.h"
 #include "foundation/injection/container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/utils/number_extensions.h"
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"
+#include "views/events/common/common_event_gallery_item_view.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/common_keys_view_controller.h"
+#include "views/events/premium_priced_event_panel_view.h"
 
 using namespace Code;
 
@@ -447,6 +451,19 @@ TEST_F(CommonEventsTest, ThePricesReachThePremiumLevelsOfTheGridAndKeysEvents) {
     OpenCard("coral_reef");
     DismissPopups();
     EXPECT_TRUE(ScrollToAPrice());
+    // The prices run on for a day after the event, whose levels go with it: a price in its list counts to its end.
+    ASSERT_GT(Running<PremiumPricedEvent>()->SecondsLeft(), Running<CommonEvent>()->SecondsLeft() + 3600);
+    Do("wait 1");
+    const std::string left = NumberExtensions::ToTimer(Running<CommonEvent>()->SecondsLeft());
+    const List<Handle<PremiumPricedEventPanelView>> prices =
+        Node::World().GetAllInChildren<PremiumPricedEventPanelView>().Where([](const auto& price) {
+            return price->Self().Parent() && price->Self().Parent()->template Get<CommonEventGalleryItemView>();
+        });
+    ASSERT_FALSE(prices.IsEmpty());
+    for (const auto& price : prices) {
+        const List<Handle<Label>> labels = price->Self().GetAllInChildren<Label>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const auto& label) { return label->Text() == left; })) << left;
+    }
 
     // The keys event's premium level stands in its second stage.
     KeepOnly({"midweek_prices", "safari_secrets"});

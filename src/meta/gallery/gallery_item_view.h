@@ -23,6 +23,9 @@ public:
     bool Completed = false;
     bool HasProgress = false;
     Ref<Code::LevelData> LevelData;
+    /// The second at which the list that holds the card goes, as an event's list goes at the event's end; 0 for the
+    /// gallery's own, which stays.
+    int ListEndTimestamp = 0;
     /// Moves on with every level the card is given, so that a late load can tell that it is stale.
     int Generation = 0;
 

@@ -36,6 +36,10 @@ List<Handle<GalleryItemView>> PremiumPricePresenter::PriceableCards() const {
     return cards;
 }
 
+int PremiumPricePresenter::ListEnd(const GalleryItemView& card) const {
+    return card.ListEndTimestamp;
+}
+
 void PremiumPricePresenter::AddPlate(Handle<GalleryItemView> card, Ref<Coins> price, const PremiumPriceFace& face) {
     card->ClearPricedPanel();
     const auto panel = ObjectPool::CreatePoolAndSpawn<PremiumPricedEventPanelView>(card->Transform());

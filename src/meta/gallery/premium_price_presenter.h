@@ -15,6 +15,7 @@ public:
     Event<Handle<GalleryItemView>>& OnPremiumCard() override;
     Event<Handle<GalleryItemView>>& OnCardRecycled() override;
     List<Handle<GalleryItemView>> PriceableCards() const override;
+    int ListEnd(const GalleryItemView& card) const override;
 
     void AddPlate(Handle<GalleryItemView> card, Ref<Coins> price, const PremiumPriceFace& face) override;
     void UpdatePlate(GalleryItemView& card, const PremiumPriceFace& face) override;

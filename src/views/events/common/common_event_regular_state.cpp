@@ -84,7 +84,7 @@ void CommonEventRegularState::Attach(EventViewScrollData& cell) {
 
     const CommonEventProgress& progress = *_payload.CommonEventData.Progress;
     _items.Fill(item, cell.LevelId, progress.CompletedLevels.Contains(cell.LevelId),
-                progress.LevelProgress.GetOr(cell.LevelId));
+                progress.LevelProgress.GetOr(cell.LevelId), _payload.CommonEventData.Event->EndTimestamp());
 }
 
 void CommonEventRegularState::StartLevel(const CommonEventGalleryItemView& item) {

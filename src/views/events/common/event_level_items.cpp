@@ -23,8 +23,9 @@ namespace Code {
 REGISTER_SERVICE(EventLevelItems);
 
 Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::string levelId, bool isCompleted,
-                                Ref<LevelProgress> progress) {
+                                Ref<LevelProgress> progress, int listEnd) {
     item->LevelId = levelId;
+    item->ListEndTimestamp = listEnd;
     item->ToggleLoading(true);
     item->ToggleButton(false);
     const Owner use = item->CurrentUse();

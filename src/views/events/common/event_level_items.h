@@ -18,8 +18,9 @@ struct LevelStartData;
 class EventLevelItems : public Service {
 public:
     /// Shows the card as loading until the level has loaded. `progress` is null for a level that is not in play.
+    /// `listEnd` is the second at which the event that lists it ends.
     Promise<> Fill(Handle<CommonEventGalleryItemView> item, std::string levelId, bool isCompleted,
-                   Ref<LevelProgress> progress);
+                   Ref<LevelProgress> progress, int listEnd);
     Ref<LevelStartData> StartDataOf(const CommonEventGalleryItemView& item, LevelType type) const;
     static void Recycle(Handle<CommonEventGalleryItemView> item);
 

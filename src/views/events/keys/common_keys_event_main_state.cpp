@@ -83,8 +83,8 @@ Handle<CommonKeysEventItemView> CommonKeysEventMainState::AddLevels(const List<s
 void CommonKeysEventMainState::FillItem(Handle<CommonKeysEventItemView> item, const std::string& levelId) {
     const CommonKeysEventProgress& progress = *_payload.Progress;
     item->SetKeys(TotalHearts(levelId), progress.CompletedLevelsKeys.GetOr(levelId));
-    _items.Fill(item, levelId, progress.CompletedLevelsKeys.ContainsKey(levelId),
-                progress.LevelProgress.GetOr(levelId));
+    _items.Fill(item, levelId, progress.CompletedLevelsKeys.ContainsKey(levelId), progress.LevelProgress.GetOr(levelId),
+                _payload.Event->EndTimestamp());
 }
 
 void CommonKeysEventMainState::SetMainViewKeys() {
