@@ -7,6 +7,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
+#include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_type.h"
@@ -20,6 +21,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/tip_room.h"
 #include "ui/windows/floating_text_window.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/boosters/boosters_view.h"
@@ -105,6 +107,41 @@ TEST_F(BoostersTest, AHintAtAnArrowAlreadyFramedOnlyBlinks) {
     EXPECT_EQ(Input().LastHintPosition(), Vector2Int(2, 0));
     EXPECT_FALSE(Input().isHintBoosterIsAnimating());
     EXPECT_TRUE(Input().isInputAvailable());
+}
+
+// The blink is over in about a second; a glow stays round the arrow, above its neighbours, until the arrow is tapped
+// or some seconds have passed, so that a player who looked away still finds it.
+TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePassed) {
+    Play({"><^"});
+    const Handle<LevelArrowView> hinted = Cell(2, 0).LevelArrowView();
+    const SpriteRenderer& glow = *hinted->Self().Find("HintGlow")->Get<SpriteRenderer>();
+    const auto isShown = [&] { return hinted->IsHintMarked() && glow.IsActiveAndEnabled() && glow.Alpha() > 0.3f; };
+    const auto highest = [](const LevelArrowView& view) {
+        int order = INT32_MIN;
+        for (const auto& sprite : view.Self().GetAllInChildren<SpriteRenderer>())
+            if (sprite->Enabled() && sprite->Sprite) order = std::max(order, sprite->SortingOrder);
+        return order;
+    };
+    const int neighbour = highest(*Cell(1, 0).LevelArrowView());
+
+    Use(Hint);
+    for (const float seconds : {0.6f, 1.4f}) {
+        Do(Format("wait {0}", seconds));
+        EXPECT_TRUE(isShown()) << "at " << seconds;
+    }
+    EXPECT_GT(glow.SortingOrder, neighbour) << "the glow is drawn over the cells beside it";
+    EXPECT_LT(glow.SortingOrder, hinted->Self().Find("Square")->Get<SpriteRenderer>()->SortingOrder)
+        << "and under its own square";
+    Do("wait 5");
+    EXPECT_FALSE(hinted->IsHintMarked()) << "the mark goes by itself";
+    EXPECT_FALSE(glow.IsActiveAndEnabled());
+    EXPECT_LT(highest(*hinted), neighbour + 10) << "and the arrow lies at its row's orders again";
+
+    Use(Hint);
+    Do("wait 2");
+    ASSERT_TRUE(isShown());
+    Do("cell 2 0");
+    EXPECT_FALSE(hinted->IsHintMarked()) << "a tap on the arrow takes the mark off";
 }
 
 TEST_F(BoostersTest, ABoosterTappedDuringAHintShakesAndArmsOnceTheHintHasBlinked) {

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/world/sprite_renderer.h"
 #include "events/events_observer.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/quests/secret_levels_listener.h"
@@ -20,6 +21,7 @@
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/lines_level_progress.h"
@@ -392,6 +394,61 @@ TEST_F(LinesEventTest, TheHintShowsAFreeArrowForOneBoosterAndALevelResumesAfterA
     EnterLevel();
     EXPECT_EQ(Do("board")["arrows"].size(), static_cast<std::size_t>(Board()->ArrowCount()));
     EXPECT_EQ(Board()->LevelProgress->ErrorArrows.Count(), Board()->ArrowCount());
+}
+
+// The hinted arrow lights up like a board's: a green rim and glow round it, over the arrows beside it, that stays
+// until it is tapped or some seconds have passed.
+TEST_F(LinesEventTest, TheHintedArrowStaysLitUntilItIsTappedOrSomeSecondsHavePassed) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    EnterLevel();
+    const auto marked = [] {
+        std::vector<const FatArrowEntity*> found;
+        for (const FatArrowEntity& entity : Board()->Entities)
+            if (entity.View && entity.View->IsHintMarked()) found.push_back(&entity);
+        return found;
+    };
+    const auto highestOrder = [](const FatArrowFullView& view, bool ofTheHint) {
+        int order = INT32_MIN;
+        for (const auto& segment : view.Segments()) {
+            for (const auto& sprite : segment->Self().GetAllInChildren<SpriteRenderer>()) {
+                const bool isHint = sprite == segment->HintRimRenderer || sprite == segment->HintGlowRenderer;
+                if (isHint == ofTheHint && sprite->IsActiveAndEnabled()) order = std::max(order, sprite->SortingOrder);
+            }
+        }
+        return order;
+    };
+
+    Press("BoosterButtonView/Hint");
+    Do("wait 2");
+    const std::vector<const FatArrowEntity*> lit = marked();
+    ASSERT_EQ(lit.size(), 1u) << "the hinted arrow, and it alone, is still marked after two seconds";
+    const FatArrowFullView& view = *lit[0]->View;
+    for (const auto& segment : view.Segments()) {
+        EXPECT_TRUE(segment->HintRimRenderer->IsActiveAndEnabled());
+        EXPECT_GT(segment->HintRimRenderer->Alpha(), 0.3f);
+    }
+    for (const FatArrowEntity& other : Board()->Entities) {
+        if (&other != lit[0] && other.View)
+            EXPECT_GT(highestOrder(view, true), highestOrder(*other.View, false)) << "drawn over the others";
+    }
+    EXPECT_GT(highestOrder(view, false), highestOrder(view, true)) << "and under the arrow itself";
+    Do("wait 6");
+    EXPECT_TRUE(marked().empty()) << "the mark goes by itself";
+
+    Press("BoosterButtonView/Hint");
+    Driver().WaitUntil([] { return Board()->IsInputAvailable; }, 5);
+    ASSERT_EQ(marked().size(), 1u) << "still marked when play may go on";
+    const FatArrowEntity& hinted = *marked()[0];
+    const Json board = Do("board");
+    for (const Json& arrow : board["arrows"]) {
+        const Json& head = arrow["cells"].back();
+        if (Vector2Int(head[0], head[1]) != hinted.HeadPosition) continue;
+        Do(Format("tap {0} {1}", arrow["px"].get<int>(), arrow["py"].get<int>()));
+    }
+    EXPECT_TRUE(hinted.ArrowUnlocked) << "the first tap after the hint, whose button was let go during it, counts";
+    EXPECT_TRUE(marked().empty()) << "and takes the mark off";
 }
 
 TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {

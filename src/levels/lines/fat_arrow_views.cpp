@@ -13,6 +13,14 @@ constexpr float DefaultFirstFade = 0.25f;
 constexpr float DefaultSecondFade = 0.35f;
 /// Dots lie under every arrow, and flying arrows over them.
 constexpr int DotOrder = -1;
+/// A marked arrow is lifted by this much, above the rows of any board, and its glow lies just under it.
+constexpr int RaisedOrder = 10000;
+constexpr int HintGlowOrder = RaisedOrder - 2;
+constexpr Color HintRimColor = Color::Hex(0x1FB85A);
+// The rim is the tile itself grown round its bar and the shadow under it, as the sprites draw them, by a little more.
+const Vector2 HintRimScale{1.29f, 1.33f};
+const Vector2 HintRimOffset{0, -0.093f};
+const Vector2 HintGlowOffset{0, 0.06f};
 
 Vector2 StepOf(Vector2Int direction) {
     return {static_cast<float>(direction.x), static_cast<float>(direction.y)};
@@ -41,16 +49,36 @@ void FatArrowSegmentView::Build() {
     TileSpriteRenderer = AddRenderer(*TileTransform, "Tile");
     ArrowShadowSpriteRenderer = AddRenderer(*TileTransform, "ArrowShadow");
     ArrowSpriteRenderer = AddRenderer(*TileTransform, "Arrow");
+    HintRimRenderer = AddRenderer(*TileTransform, "HintRim");
+    HintRimRenderer->Self().SetLocalScale(HintRimScale).SetLocalPosition(HintRimOffset);
+    HintRimRenderer->Color = HintRimColor;
+    HintRimRenderer->SortingOrder = HintGlowOrder + 1;
+    HintGlowRenderer = TileTransform->AddChild("HintGlow").Add<SpriteRenderer>();
+    HintGlowRenderer->Self().SetLocalPosition(HintGlowOffset);
+    HintGlowRenderer->Sprite = Sprite("lines/hint_glow");
+    HintGlowRenderer->SortingOrder = HintGlowOrder;
+    for (const auto& hint : {HintRimRenderer, HintGlowRenderer}) hint->SetEnabled(false);
 }
 
 void FatArrowSegmentView::SetRendererSize(Vector2 size) {
-    for (const auto& renderer :
-         {TileSpriteRenderer, TileShadowSpriteRenderer, ArrowSpriteRenderer, ArrowShadowSpriteRenderer}) {
+    for (const auto& renderer : {TileSpriteRenderer, TileShadowSpriteRenderer, ArrowSpriteRenderer,
+                                 ArrowShadowSpriteRenderer, HintRimRenderer}) {
         renderer->Size = size;
     }
 }
 
 void FatArrowSegmentView::SetSortingOrder(int order) {
+    _order = order;
+    ApplyOrder();
+}
+
+void FatArrowSegmentView::SetRaised(bool raised) {
+    _isRaised = raised;
+    ApplyOrder();
+}
+
+void FatArrowSegmentView::ApplyOrder() {
+    const int order = _order + (_isRaised ? RaisedOrder : 0);
     TileSpriteRenderer->SortingOrder = order;
     TileShadowSpriteRenderer->SortingOrder = order - 1;
     ArrowShadowSpriteRenderer->SortingOrder = order;
@@ -208,6 +236,7 @@ void FatArrowFullView::ApplySegmentStyle(int index, bool useDefaultSprite, bool 
     const auto arrow = FatArrowsConfig->GetArrowDataFromMask(mask, index == _segments.Count() - 1);
 
     segment.TileSpriteRenderer->Sprite = tile ? GetTileSprite(*tile, useDefaultSprite, useMonochromeSprite) : Sprite();
+    segment.HintRimRenderer->Sprite = segment.TileSpriteRenderer->Sprite;
     if (useDefaultSprite) {
         segment.ArrowSpriteRenderer->Sprite = arrow ? arrow->DefaultSprite : Sprite();
         segment.ArrowShadowSpriteRenderer->Sprite = arrow ? arrow->ShadowSprite : Sprite();
@@ -244,6 +273,8 @@ void FatArrowFullView::SetColor(Color color) {
 }
 
 void FatArrowFullView::AnimateOneColor(Color color, float customDuration) {
+    // The arrow has been tapped: the hint has done its work.
+    _hintMark.Hide();
     _colorSequence.Kill();
     const float duration = customDuration < 0 ? DefaultFirstFade : customDuration;
     _colorSequence = Tweens::Value(this, _currColor, color, duration, [this](Color value) {
@@ -282,7 +313,13 @@ Tween FatArrowFullView::AnimateHint(Color baseColor, int amount, float pause, fl
     const Color highlight = Lerp(baseColor, Color::White().WithAlpha(baseColor.A), Clamp01(colorBlend));
     _hintSequence.Kill();
     const auto set = [this](Color value) { SetColor(value); };
-    Tween sequence = Tweens::Sequence(this).AppendInterval(0.15f);
+    // The blink may start after a glide, by when the view may be drawing another arrow.
+    const Owner use = CurrentUse();
+    Tween sequence = Tweens::Sequence(this)
+                         .AppendCallback([this, use] {
+                             if (use.IsAlive()) ShowHintMark();
+                         })
+                         .AppendInterval(0.15f);
     for (int blink = 0; blink < amount; ++blink) {
         sequence.Append(Tweens::Value(this, baseColor, highlight, 0.13f, set).SetEase(Ease::InOutSine))
             .AppendInterval(0.1f)
@@ -291,6 +328,20 @@ Tween FatArrowFullView::AnimateHint(Color baseColor, int amount, float pause, fl
         if (blink + 1 < amount) sequence.AppendInterval(pause);
     }
     return _hintSequence = sequence;
+}
+
+void FatArrowFullView::ShowHintMark() {
+    List<Handle<SpriteRenderer>> glows;
+    for (const auto& segment : _segments) {
+        segment->SetRaised(true);
+        glows.Add(segment->HintRimRenderer);
+        glows.Add(segment->HintGlowRenderer);
+    }
+    _hintMark.Show(*this, std::move(glows), [this] {
+        for (const auto& segment : _segments) {
+            if (segment) segment->SetRaised(false);
+        }
+    });
 }
 
 Tween FatArrowFullView::AnimateHintMove() {
@@ -332,6 +383,7 @@ void FatArrowFullView::ScaleHead(float stretch, Vector2 basePos) {
 }
 
 void FatArrowFullView::Cleanup(bool usePool) {
+    _hintMark.Hide();
     for (const auto& segment : std::exchange(_segments, {})) {
         if (usePool) {
             ObjectPool::Recycle(segment);
@@ -348,6 +400,7 @@ void FatArrowFullView::Cleanup(bool usePool) {
 }
 
 void FatArrowFullView::OnDestroy() {
+    _hintMark.Hide();
     _colorSequence.Kill();
     _hintSequence.Kill();
 }

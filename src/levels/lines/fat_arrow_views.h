@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/prelude.h"
 #include "levels/data/vec2int.h"
+#include "levels/hint_mark.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -25,6 +26,9 @@ public:
     Handle<SpriteRenderer> TileShadowSpriteRenderer;
     Handle<SpriteRenderer> ArrowSpriteRenderer;
     Handle<SpriteRenderer> ArrowShadowSpriteRenderer;
+    /// The hint's rim round the tile and glow round that, off but while its arrow is marked.
+    Handle<SpriteRenderer> HintRimRenderer;
+    Handle<SpriteRenderer> HintGlowRenderer;
     Vector2Int GridPosition{0, 0};
     Vector2 BasePosition{0, 0};
     /// The step to the next cell; the head keeps the step into it.
@@ -33,8 +37,16 @@ public:
     void Build();
     void SetRendererSize(Vector2 size);
     void SetSortingOrder(int order);
+    /// Lifts the segment above every arrow that is not, and its glow with it, or lays it back at its order.
+    void SetRaised(bool raised);
     void SetShown(bool shown);
     bool IsShown() const;
+
+private:
+    void ApplyOrder();
+
+    int _order = 0;
+    bool _isRaised = false;
 };
 
 /// A dot of the picture under an arrow's cell.
@@ -88,7 +100,9 @@ public:
     const List<Handle<FatArrowDotView>>& DotViews() const { return _dotViews; }
     void AnimateDots(float distance);
 
+    /// Blinks the arrow `amount` times, and leaves the hint's mark on it from the first blink on.
     Tween AnimateHint(Color baseColor, int amount, float pause, float colorBlend);
+    bool IsHintMarked() const { return _hintMark.IsShown(); }
     Tween AnimateHintMove();
     void ScaleHead(float stretch, Vector2 basePos);
 
@@ -97,6 +111,7 @@ public:
 private:
     void OnDestroy() override;
     void ApplySegmentColor(FatArrowSegmentView& segment, Color color) const;
+    void ShowHintMark();
     bool IsDefaultStyle() const { return UseDefaultSprite; }
 
     float _hintMoveDistance = 0.35f;
@@ -113,6 +128,7 @@ private:
     Color _currColor = Color::White();
     Tween _colorSequence;
     Tween _hintSequence;
+    HintMark _hintMark;
 };
 
 }  // namespace Code

@@ -52,6 +52,15 @@ void MoveCamera(const FatArrowsContext& context, Vector2 offset) {
     camera.SetPosition(camera.Position() + offset);
 }
 
+void EndTouch(FatArrowsContext& context) {
+    context.TouchEndPosition = context.CurrentTouchPosition;
+    context.TouchCount = 0;
+    context.CurrentTouchPosition.reset();
+    context.PreviousTouchPosition.reset();
+    context.TwoFingerMiddlePosition.reset();
+    context.HadTwoTouches = false;
+}
+
 void SampleTouches(FatArrowsContext& context) {
     if (Input::TouchCount() > 0) {
         const Vector2 screen = Input::GetTouch(0).Position;
@@ -83,12 +92,7 @@ void SampleTouches(FatArrowsContext& context) {
         context.IsValidTouch = context.IsValidTouch &&
                                (!context.IsLastPointerOverUi || context.NeedToClickTutorialArrow) &&
                                !context.IsZoomed && !context.HadTwoTouches;
-        context.TouchEndPosition = context.CurrentTouchPosition;
-        context.TouchCount = 0;
-        context.CurrentTouchPosition.reset();
-        context.PreviousTouchPosition.reset();
-        context.TwoFingerMiddlePosition.reset();
-        context.HadTwoTouches = false;
+        EndTouch(context);
     }
 }
 
@@ -217,7 +221,14 @@ void CalculateRects(FatArrowsContext& context) {
 
 void ProcessInput(FatArrowsContext& context, float deltaTime) {
     CalculateRects(context);
-    if (context.IsInputAvailable && !context.WaitingForGameLost) SampleTouches(context);
+    if (context.IsInputAvailable && !context.WaitingForGameLost) {
+        SampleTouches(context);
+    } else if (Input::TouchCount() == 0 && IsOngoing(context)) {
+        // The finger lifted while touches were blocked, as from the hint's button that blocked them: the touch ends
+        // with no tap, or the next one would carry it on and be lost.
+        context.IsValidTouch = false;
+        EndTouch(context);
+    }
     DetectTap(context);
     Pinch(context);
     Wheel(context);

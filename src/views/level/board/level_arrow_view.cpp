@@ -51,9 +51,13 @@ void LevelArrowView::Build() {
     _topSprite = AddHiddenSprite(Self(), "Top");
     _questionSprite = AddHiddenSprite(Self(), "Question");
     _questionSprite->Sprite = Sprite("board/question");
+    // Under the square, which covers all of it but the rim that rings the cell.
+    _hintGlow = AddHiddenSprite(_cellSprite->Self(), "HintGlow");
+    _hintGlow->Sprite = Sprite("board/hint_glow");
 }
 
 void LevelArrowView::Dispose() {
+    _hintMark.Hide();
     for (const Tween& tween : {_hintTween, _destroyTween, _trailTween, _secretTween, _bombTween, _eggSeq}) tween.Kill();
     _scaleTween.Kill(true);
     _refusalTween.Kill(true);
@@ -266,11 +270,17 @@ void LevelArrowView::SetOrderInLayer(int row) {
 }
 
 void LevelArrowView::SetOrderAbove() {
-    ApplyOrders(_defaultCellOrder + RaisedOrder);
+    _isRaised = true;
+    ApplyCurrentOrders();
 }
 
 void LevelArrowView::SetOrderDefault() {
-    ApplyOrders(_defaultCellOrder);
+    _isRaised = false;
+    ApplyCurrentOrders();
+}
+
+void LevelArrowView::ApplyCurrentOrders() {
+    ApplyOrders(_defaultCellOrder + (_isRaised || _hintMark.IsShown() ? RaisedOrder : 0));
 }
 
 void LevelArrowView::ApplyOrders(int cellOrder) {
@@ -279,6 +289,7 @@ void LevelArrowView::ApplyOrders(int cellOrder) {
     _decorationSprite->SortingOrder = cellOrder + DecorationOrder;
     _questionSprite->SortingOrder = cellOrder + QuestionOrder;
     _topSprite->SortingOrder = cellOrder + TopOrder;
+    _hintGlow->SortingOrder = cellOrder - 1;
     for (const auto& arrow : _arrows) arrow->SetSortingOrder(_currentOrder, cellOrder + ShadowOrder);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/world/sprite_renderer.h"
 #include "foundation/prelude.h"
 #include "levels/data/arrow_direction.h"
+#include "levels/hint_mark.h"
 #include "views/level/board/level_arrow_color_state.h"
 
 namespace Code {
@@ -71,9 +72,11 @@ public:
     void SetOrderAbove();
     void SetOrderDefault();
 
-    /// A golden square is never tinted.
+    /// A golden square is never tinted. Whatever colours the square once play has moved on takes the hint's mark off.
     void SetSquareColor(LevelArrowColorState state);
+    /// Blinks the square twice, and leaves the hint's mark on the cell from the first blink on.
     Tween AnimateHint();
+    bool IsHintMarked() const { return _hintMark.IsShown(); }
     void AnimateChangeToHintColor(bool active);
     void AnimateDestroy();
     void PunchView();
@@ -107,7 +110,10 @@ private:
 
     bool Is(ArrowCellFlags flags) const { return ArrowClasses::HasFlags(_kind.Flags, flags); }
     void SetFlags(ArrowCellFlags flags, bool isSet = true);
+    /// At the row's orders, or above the other rows while the view is raised or marked.
+    void ApplyCurrentOrders();
     void ApplyOrders(int cellOrder);
+    void ShowHintMark();
     void DrawKind();
     void DrawCell(const Sprite& square, bool withArrows);
     void DrawBomb();
@@ -120,6 +126,7 @@ private:
     Handle<SpriteRenderer> _decorationSprite;
     Handle<SpriteRenderer> _topSprite;
     Handle<SpriteRenderer> _questionSprite;
+    Handle<SpriteRenderer> _hintGlow;
     List<Handle<LevelArrowAndShadow>> _arrows;
     Handle<ConnectorView> _connector;
     Handle<ParticleView> _trail;
@@ -133,6 +140,8 @@ private:
     Kind _kind;
     int _defaultCellOrder = TileDefaultOrderInLayer;
     int _currentOrder = 0;  // of the arrows
+    bool _isRaised = false;
+    HintMark _hintMark;
 
     Tween _hintTween, _changeColorTween, _completeTween;
     Tween _trailTween, _destroyTween, _scaleTween, _secretTween, _bombTween, _eggSeq, _refusalTween;

@@ -17,6 +17,8 @@ constexpr float HintDuration = 0.25f;
 // boosters wait for it, so it does not linger on the green.
 constexpr Color SquareHintColor = Color::Hex(0x2FBF68);
 constexpr float HintBlinkDuration = 0.3f;
+// How far the hint's glow reaches beyond the square's sprite on each side.
+const Vector2 HintGlowRim{0.25f, 0.25f};
 constexpr float TrailFadeDuration = 0.18f;
 constexpr float TrailDuration = 10;
 constexpr int TrailOrderBelowArrows = 10;
@@ -34,6 +36,7 @@ Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const cha
 void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
     _completeTween.Kill();
     _hintTween.Kill();
+    _hintMark.Hide();
     if (Is(ArrowCellFlags::Golden)) state = LevelArrowColorState::Default;
     if (state == LevelArrowColorState::Success) {
         _completeTween = Tweens::Sequence(this)
@@ -46,11 +49,27 @@ void LevelArrowView::SetSquareColor(LevelArrowColorState state) {
 
 Tween LevelArrowView::AnimateHint() {
     _hintTween.Kill();
-    return _hintTween =
-               Tweens::Sequence(this)
-                   .Append(Tweens::Tint(_cellSprite, SquareHintColor, HintBlinkDuration).SetEase(Ease::OutCubic))
-                   .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, HintBlinkDuration).SetEase(Ease::InCubic))
-                   .SetLoops(2);
+    const Tween blink =
+        Tweens::Sequence(this)
+            .Append(Tweens::Tint(_cellSprite, SquareHintColor, HintBlinkDuration).SetEase(Ease::OutCubic))
+            .Append(Tweens::Tint(_cellSprite, SquareDefaultColor, HintBlinkDuration).SetEase(Ease::InCubic))
+            .SetLoops(2);
+    // The blink may start after a glide, by when the view may be serving another cell.
+    const Owner use = CurrentUse();
+    return _hintTween = Tweens::Sequence(this)
+                            .AppendCallback([this, use] {
+                                if (use.IsAlive()) ShowHintMark();
+                            })
+                            .Append(blink);
+}
+
+void LevelArrowView::ShowHintMark() {
+    // The glow is the square grown by a rim: drawn by the square's own measures, it rings a tile of any size.
+    _hintGlow->DrawMode =
+        _cellSprite->DrawMode == SpriteDrawMode::Simple ? SpriteDrawMode::Simple : SpriteDrawMode::Sliced;
+    _hintGlow->Size = _cellSprite->Size + HintGlowRim * 2.0f;
+    _hintMark.Show(*this, {_hintGlow}, [this] { ApplyCurrentOrders(); });
+    ApplyCurrentOrders();
 }
 
 void LevelArrowView::AnimateChangeToHintColor(bool active) {
@@ -60,6 +79,7 @@ void LevelArrowView::AnimateChangeToHintColor(bool active) {
 }
 
 void LevelArrowView::AnimateDestroy() {
+    _hintMark.Hide();
     _destroyTween.Kill();
     _destroyTween = Tweens::Scale(Self(), 0, DestroyDuration);
 }
@@ -136,6 +156,7 @@ Promise<> LevelArrowView::AnimateEggClick() {
 }
 
 void LevelArrowView::SpawnTrail() {
+    _hintMark.Hide();
     KillTrail();
     const Template<ParticleView> custom = Is(ArrowCellFlags::Event) ? _kind.EventTrail : _kind.GoldTrail;
     _trail = ObjectPool::CreatePoolAndSpawn(OrDefault(custom, "ArrowTrail"), Self());
