@@ -1,8 +1,11 @@
+#include <map>
+
 #include "engine/ui/masks.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/rewards/rewards_view.h"
 #include "shop/offers/offers_container_view.h"
+#include "shop/skins/skin_shop_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/coins_bar_view.h"
@@ -85,6 +88,39 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         EXPECT_NEAR(cards.Max().x - GalleryView::TopPanelLayoutSpacing * unit, right, 2 * unit);
         for (const Handle<Behaviour> view : List<Handle<Behaviour>>{bar, gallery, rewards, works})
             view->Self().Destroy();
+    });
+}
+
+// The skin shop's few large cards span its column on every window, two across on a phone and more where it is wider,
+// none narrower than a card must be; an odd card out stands in the middle of its row, not at one side of a hole.
+TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMiddle) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const Handle<SkinShopView> shop = Kit::View<SkinShopView>(root);
+        shop->Enable();
+        List<Handle<SkinShopItemView>> cards;
+        for (int i = 0; i < 5; ++i) cards.Add(shop->SpawnItem());
+        Loop::Frame();
+        shop->Rebuild(0, false);
+        Loop::Frame();
+        Layout::Refresh(*root);
+
+        const Rect column = shop->Content->WorldRect();
+        const float unit = root->WorldRect().Width() / root->Width();
+        std::map<int, std::pair<float, float>> rows;
+        for (const Handle<SkinShopItemView>& card : cards) {
+            const Rect rect = card->Self().WorldRect();
+            EXPECT_GE(rect.Width(), (SkinShopItemView::NarrowestWidth - 1) * unit);
+            auto [row, fresh] = rows.try_emplace(static_cast<int>(std::round(rect.Min.y)), rect.Min.x, rect.Max().x);
+            row->second = {std::min(row->second.first, rect.Min.x), std::max(row->second.second, rect.Max().x)};
+        }
+        ASSERT_GE(rows.size(), 2U);
+        const auto [left, right] = rows.rbegin()->second;
+        EXPECT_NEAR(left, column.Min.x + Theme::Margin * unit, 2 * unit) << "the full row reaches the margins";
+        EXPECT_NEAR(right, column.Max().x - Theme::Margin * unit, 2 * unit);
+        const auto [shortLeft, shortRight] = rows.begin()->second;
+        EXPECT_LT(shortRight - shortLeft, right - left - unit);
+        EXPECT_NEAR((shortLeft + shortRight) / 2, column.Center().x, 2 * unit) << "the short row in the middle";
+        shop->Self().Destroy();
     });
 }
 

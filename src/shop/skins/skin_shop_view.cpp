@@ -66,8 +66,8 @@ void SkinShopItemView::Build() {
     _background = card->Face;
     _selectedBackColor = Color::Hex(0xE4EAFF);
     _selectedGo = Kit::Outline(card, Theme::Blue).Hidden();
-    _icon = Kit::Icon(card, {}, 300).Top(50);
-    _nameText = Kit::Text(card).FillWidth(24).Height(64).Top(370);
+    _icon = Kit::Icon(card, {}, 320).Top(40);
+    _nameText = Kit::Text(card).FillWidth(24).Height(64).Top(372);
 
     _purchaseButton = Kit::View<SkinPurchaseButtonView>(card).Bottom(40);
     _buyButtonGo = _purchaseButton->Self();
@@ -78,7 +78,8 @@ void SkinShopItemView::Build() {
     _lockedText = Kit::Paragraph(pill, {}, Theme::Small.In(Theme::Quiet)).AtY(0);
     const auto selected = Kit::Badge(card, "skins.selected", Theme::Blue, 80).Bottom(60);
     selected->Self().SetParent(_selectedGo);
-    _newGo = Kit::Badge(card, "common.new", Theme::Red, 64).Top(20).Left(20).Hidden();
+    // The mark hangs on the card's top edge, clear of the skin's tiles.
+    _newGo = Kit::Badge(card, "common.new", Theme::Red, 64).Top(-26).Left(28).Hidden();
 }
 
 void SkinShopItemView::Awake() {
@@ -163,7 +164,10 @@ void SkinShopView::Build() {
     _layoutGroup->CellSize = {SkinShopItemView::Width, SkinShopItemView::Height};
     _layoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     _layoutGroup->ChildAlignment = Kit::Align::Top;
+    // An odd card out stands in the middle of its row rather than leave a hole at one side.
+    _layoutGroup->AlignLastRow = true;
     _layoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
+    Kit::StretchColumns({_layoutGroup, Content}, SkinShopItemView::NarrowestWidth);
     Kit::Place(Content).HugHeight();
 }
 

@@ -29,9 +29,10 @@ private:
 /// One skin in the shop.
 class SkinShopItemView : public Behaviour {
 public:
-    /// Two to a row, across the content with a gap between.
+    /// Two to a row on a phone, across the content with a gap between; three where the column has grown for them.
     static constexpr int Columns = 2;
     static constexpr float Width = 508;
+    static constexpr float NarrowestWidth = 440;
     static constexpr float Height = 640;
 
     Event<Handle<SkinShopItemView>> OnBuy;

@@ -20,19 +20,26 @@ private:
     float _degreesPerSecond;
 };
 
-// Keeps its grid's column count to what its width holds.
+// Keeps its grid's column count to what its width holds; told to stretch, its cells share out the width left over.
 class ColumnFit : public UiBehaviour {
 public:
-    explicit ColumnFit(float inset) : _inset(inset) {}
+    ColumnFit(float inset, float stretchFrom) : _inset(inset), _stretchFrom(stretchFrom) {}
 
 private:
     void LateUpdate() override {
         const Handle<GridLayoutGroup> grid = Self().Get<GridLayoutGroup>();
-        const int columns = CardsAcross(Self().Width() - 2 * _inset, grid->CellSize.x, grid->Spacing.x);
+        const float width = Self().Width() - 2 * _inset;
+        const float cell = _stretchFrom > 0 ? _stretchFrom : grid->CellSize.x;
+        const int columns = CardsAcross(width, cell, grid->Spacing.x);
         if (grid->ConstraintCount != columns) grid->ConstraintCount = columns;
+        if (_stretchFrom <= 0) return;
+        const float stretched =
+            std::floor(std::max(cell, (width - grid->Spacing.x * static_cast<float>(columns - 1)) / columns));
+        if (grid->CellSize.x != stretched) grid->CellSize.x = stretched;
     }
 
     float _inset;
+    float _stretchFrom;
 };
 
 Item<Image> NewImage(Box parent, std::string_view name, const Sprite& sprite, Color color) {
@@ -169,7 +176,11 @@ int CardsAcross(float width, float cardWidth, float gap) {
 }
 
 void FitColumns(Item<GridLayoutGroup> grid, float inset) {
-    grid.Root->Add<ColumnFit>(inset);
+    grid.Root->Add<ColumnFit>(inset, 0.f);
+}
+
+void StretchColumns(Item<GridLayoutGroup> grid, float narrowest, float inset) {
+    grid.Root->Add<ColumnFit>(inset, narrowest);
 }
 
 Item<> Space(Box parent, float length) {

@@ -58,6 +58,9 @@ int CardsAcross(float width, float cardWidth, float gap = Theme::Gap);
 /// Gives a grid as many columns of its cells as its width, less `inset` on each side, holds, whenever that changes:
 /// on a menu page, a fourth where its column has grown for one.
 void FitColumns(Item<GridLayoutGroup> grid, float inset = Theme::Margin);
+/// The same for cells no narrower than `narrowest`, which then widen to fill the row: a few large cards fill every
+/// window, two across on a phone and more where it is wider.
+void StretchColumns(Item<GridLayoutGroup> grid, float narrowest, float inset = Theme::Margin);
 /// Empty room in a row or column: that much, or without a length all that is left.
 Item<> Space(Box parent, float length = 0);
 
