@@ -19,7 +19,18 @@
 
 namespace {
 
-using TutorialTest = PlayTest;
+class TutorialTest : public PlayTest {
+protected:
+    // Plays to the lemon, which on a phone's window is the first level whose board opens wider than the view, where
+    // the zoom lesson comes: the boards of the first levels are small, and open whole.
+    void ReachTheFirstCutBoard(int width = 450) {
+        Options.Width = width;
+        Options.Height = width == 450 ? 974 : 1000;
+        Do("advance 7");
+        Do("press GalleryView/Play");
+        Do("wait 3");
+    }
+};
 
 int Hammers(const Drive::Json& record) {
     return record["BoostersAmount"][static_cast<int>(Code::BoosterType::Hammer)];
@@ -40,10 +51,8 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 // moves nothing under the finger.
 TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
     // A phone's window, on which the whole board is smaller than a touch wants.
-    Options.Width = 450;
-    Options.Height = 974;
-    Do("advance 2");
-    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    ReachTheFirstCutBoard();
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
@@ -73,11 +82,29 @@ TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
     EXPECT_FALSE(container.Resolve<Code::TutorialController>()->HasActiveSteps());
 }
 
+// The zoom lesson waits for the first board that opens wider than the view, which it teaches to see whole: on a phone
+// the lemon, after boards that open whole; on a wider window the lemon opens whole too, and the lesson waits on.
+class ZoomLessonTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Windows, ZoomLessonTest, testing::Values(450, 750));
+
+TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
+    const bool phone = GetParam() == 450;
+    ReachTheFirstCutBoard(GetParam());
+    const Drive::Json record = Do("record")["record"];
+    EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
+        << "none of the first boards opened cut";
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    const Drive::Json screen = Do("screen");
+    const std::string zoom = Code::Localization::Translate("tutorial.zoom");
+    EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
+}
+
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
-    Do("advance 2");
-    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    ReachTheFirstCutBoard();
+    ASSERT_EQ(Do("board")["level"], "level_lemon");
     Do("wait 3");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();

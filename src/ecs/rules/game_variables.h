@@ -26,6 +26,8 @@ public:
     float FramedSafeAreaTop = 0;
     float FramedSafeAreaBottom = 0;
     std::optional<Vector2> FrameGlide;
+    /// Play in the level began on a part of its board, which goes on beyond the view's edges.
+    bool StartsCut = false;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
     // In world units: what the camera sees between the bars, and the padded play area.

@@ -62,7 +62,9 @@ struct ZoomOut : LoggedActionData {
 
 class ZoomOutAction : public CameraGlideAction<ZoomOut> {
     Pose Target() override {
-        const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(_variables);
+        // The lesson shows what drawing out gives the player: the whole picture, past play's farthest zoom.
+        const ZoomOutCameraData whole = CameraExtensions::GetZoomOutCameraData(
+            PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom});
         return {{whole.CenterPosition.x, whole.CenterPosition.y + whole.YDelta}, whole.CameraSize};
     }
 

@@ -1,5 +1,6 @@
 #include "ecs/easter_baskets_context.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "levels/level_type.h"
 #include "levels/level_utils_provider.h"
@@ -65,6 +66,16 @@ class HeartsRemainingCondition : public LevelCondition<HeartsRemaining> {
     }
 };
 REGISTER_SCRIPTED_KIND(HeartsRemainingCondition);
+
+struct BoardOpensCut : IConditionData {};
+
+/// Play in the running level began on a part of its board, which goes on beyond the view's edges.
+class BoardOpensCutCondition : public LevelCondition<BoardOpensCut> {
+    bool Check() override { return _level.hasLevelId() && _variables.StartsCut; }
+
+    GameVariables& _variables = Inject();
+};
+REGISTER_SCRIPTED_KIND(BoardOpensCutCondition);
 
 struct ActiveEventEnergy : IConditionData {};
 

@@ -145,6 +145,9 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
         const CameraPlacement across = CameraExtensions::StartAcross(_variables, start, PictureCells(), farthest);
         _cameraStart = {across.Position, across.Size};
     }
+    // Play drawn in closer than the whole board's view shows only a part of it.
+    constexpr float Slack = 1e-3f;
+    _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
 
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
