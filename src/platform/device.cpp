@@ -1,9 +1,12 @@
 #include "platform/device.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -27,6 +30,51 @@ std::string Locale() {
     }
     return {};
 }
+
+/// The vibration log, kept open between pulses: a wave of them comes a frame apart, and opening the file for each
+/// would walk its path three times over. It is opened again when the data folder changes or the file is gone.
+class VibrationLog {
+public:
+    VibrationLog(const VibrationLog&) = delete;
+    VibrationLog& operator=(const VibrationLog&) = delete;
+
+    static void Append(std::string_view line) {
+        static VibrationLog log;
+        log.Write(line);
+    }
+
+private:
+    VibrationLog() = default;
+    ~VibrationLog() { Close(); }
+
+    void Write(std::string_view line) {
+        const Path file = StandIn::File("vibration.log");
+        struct stat status{};
+        const bool isKept = _descriptor >= 0 && file.native() == _file.native() && ::fstat(_descriptor, &status) == 0 &&
+                            status.st_nlink > 0 && static_cast<std::uintmax_t>(status.st_size) <= LargestVibrationLog;
+        if (!isKept) {
+            Close();
+            if (Files::Size(file) > LargestVibrationLog) Files::Remove(file);
+            // Appending makes the folder and the file.
+            if (!Files::Append(file, "")) return;
+            _descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            _file = file;
+        }
+        for (std::string_view rest = line; !rest.empty() && _descriptor >= 0;) {
+            const ssize_t count = ::write(_descriptor, rest.data(), rest.size());
+            if (count < 0 && errno != EINTR) return Close();
+            if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
+        }
+    }
+
+    void Close() {
+        if (_descriptor >= 0) ::close(_descriptor);
+        _descriptor = -1;
+    }
+
+    Path _file;
+    int _descriptor = -1;
+};
 
 utsname Kernel() {
     utsname kernel{};
@@ -74,9 +122,7 @@ bool IsSuperuser() {
 }
 
 void Vibrate(std::string_view pattern) {
-    const Path log = StandIn::File("vibration.log");
-    if (Files::Size(log) > LargestVibrationLog) Files::Remove(log);
-    Files::Append(log, fmt::format("{}\n", pattern));
+    VibrationLog::Append(fmt::format("{}\n", pattern));
 }
 
 }  // namespace Platform::Device

@@ -4,7 +4,9 @@
 
 #include "engine/core/static.h"
 #include "platform/data_folder.h"
+#include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/stand_in.h"
 #include "support/engine_test.h"
 
 using namespace Platform;
@@ -67,4 +69,25 @@ TEST_F(StorageTest, AFileIsReadWholeWhateverItsSizeOrWhetherItTellsIt) {
     // The system's own files say they are empty, and are read on to their end.
     EXPECT_NE(Files::Read("/proc/self/status").value_or("").find("VmRSS:"), std::string::npos);
     EXPECT_EQ(Files::Read(Folder.Root() / "missing"), std::nullopt);
+}
+
+TEST_F(StorageTest, TheVibrationLogGoesOnWhereverItsFileWentMeanwhile) {
+    const Path log = StandIn::File("vibration.log");
+    Device::Vibrate("first");
+    Files::Remove(log);
+    Device::Vibrate("after its file was removed");
+    EXPECT_EQ(Files::Read(log), "after its file was removed\n");
+
+    // A log past its size starts again.
+    ASSERT_TRUE(Files::WriteAtomically(log, std::string(70 * 1024, 'x')));
+    Device::Vibrate("new");
+    Device::Vibrate("and on");
+    EXPECT_EQ(Files::Read(log), "new\nand on\n");
+
+    // The next data folder has a log of its own.
+    const TemporaryFolder other;
+    const DataFolder otherData{other.Root()};
+    Device::Vibrate("elsewhere");
+    EXPECT_EQ(Files::Read(StandIn::File("vibration.log")), "elsewhere\n");
+    EXPECT_EQ(Files::Read(log), "new\nand on\n");
 }
