@@ -34,6 +34,7 @@
 #include "ui/kit/buttons.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
+#include "views/events/leagues/leagues_item_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
@@ -488,6 +489,48 @@ TEST_P(StandingsCardTest, CountsUpFromThePointsItShowsWhileItWaits) {
 
 INSTANTIATE_TEST_SUITE_P(EventLevelsTest, StandingsCardTest, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Cup" : "League"; });
+
+// A first win in the cup lifts the player from the foot of the table past many bots. As the rows slide, the card reads
+// as a table at every frame: the places rise from the top row down, so that the player's row never shows the old place
+// among the bots it has passed; and it ends on the place the cup counted.
+TEST_F(EventLevelsTest, TheCupsCardReadsAsATableWhileThePlayerClimbs) {
+    KeepOnly({"weekend_cup"});
+    StartAt(60, Saturday);
+    const Ref<TournamentEvent> cup = Running<TournamentEvent>();
+    ASSERT_TRUE(cup);
+    const int before = cup->Progress()->Place;
+    PlayFromGallery();
+    Do("solve");
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const Node& carousel = scene->TryGetObject<GameplayWinView>()->CardsScrollWinView->Self();
+    const auto rows = [&] {
+        List<Handle<LeaguesItemView>> shown = carousel.GetAllInChildren<LeaguesItemView>();
+        shown.RemoveAll([](const Handle<LeaguesItemView>& row) { return !row->Self().ActiveInHierarchy(); });
+        shown.SortBy([](const Handle<LeaguesItemView>& row) { return -row->Self().AnchoredPosition().y; });
+        return shown;
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return rows().Count() >= 3; }, 30));
+    ASSERT_LT(cup->Progress()->Place, before - 2) << "the win lifts the player past several bots";
+
+    int playerPlace = 0;
+    for (int frame = 0; frame < 600 && playerPlace != cup->Progress()->Place; ++frame) {
+        const List<Handle<LeaguesItemView>> table = rows();
+        std::string dbg;
+        for (auto& r : table)
+            dbg += std::to_string(r->Position()) + (r->IsPlayer() ? "P" : "") + "@" +
+                   std::to_string(int(r->Self().AnchoredPosition().y)) + " ";
+        for (int i = 1; i < table.Count(); ++i) {
+            ASSERT_LT(table[i - 1]->Position(), table[i]->Position())
+                << "frame " << frame << ": a row reads " << table[i]->Position() << " under "
+                << table[i - 1]->Position();
+        }
+        const auto player = table.FindOr([](const Handle<LeaguesItemView>& row) { return row->IsPlayer(); });
+        ASSERT_TRUE(player);
+        playerPlace = player->Position();
+        Do("wait 0.02");
+    }
+    EXPECT_EQ(playerPlace, cup->Progress()->Place);
+}
 
 /// The daily quests and the cup's standings share the carousel of both wins, whose dots need the same room.
 TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) {

@@ -25,6 +25,7 @@ public:
     /// Where a gift's bubble opens.
     Handle<Node> GiftRect() const { return _giftParentRect; }
     int Position() const { return _position; }
+    bool IsPlayer() const { return _isPlayer; }
     int Points() const { return _points; }
 
     void SetPosition(int place);

@@ -139,15 +139,28 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
     const Handle<LeaguesItemView> player = _playerView;
     if (rise >= 1) sequence.Append(Tweens::AnchorMoveY(player->Self(), SlotY(_playerViewIndex - rise), 1));
 
-    const auto relabel = [this, p, q] {
+    // The places the rows were made with: the slide relabels them as they pass the player.
+    List<int> places;
+    for (const auto& row : _botViews) places.Add(row->Position());
+    const auto relabel = [this, places, p, q] {
+        _isSliding = false;
         if (!_playerView) return;
         SetupItemView(_playerView, nullptr, p, _points);
-        for (const auto& row : _botViews) {
-            const int r = row->Position();
+        for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
+            const int r = places[i];
             const int label = r >= p && r < q ? r + 1 : r;
             const int index = label <= p ? label - 1 : label - 2;
-            if (_bots.HasIndex(index)) SetupItemView(row, &_bots[index], label, _bots[index].Points);
+            if (_bots.HasIndex(index)) SetupItemView(_botViews[i], &_bots[index], label, _bots[index].Points);
         }
+    };
+    // Once every row has moved in a frame, each reads the place it stands at.
+    _isSliding = false;
+    sequence.OnUpdate(_card, [this, places, first = p <= 2 ? 1 : p - 1, q] {
+        if (_isSliding) LabelRowsWhereTheyStand(places, first, q);
+    });
+    const auto slideThenRelabel = [this, &sequence, relabel] {
+        sequence.InsertCallback(GainDuration, [this] { _isSliding = true; });
+        sequence.AppendCallback(relabel).AppendInterval(Hold);
     };
 
     const auto rowWithPlace = [this](int place) {
@@ -157,7 +170,7 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
         if (const auto passed = rowWithPlace(q - 1)) {
             sequence.Join(Tweens::AnchorMoveY(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
         }
-        sequence.AppendCallback(relabel).AppendInterval(Hold);
+        slideThenRelabel();
         return sequence;
     }
 
@@ -175,8 +188,22 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
                             Tweens::AnchorMoveY(node, start - h * static_cast<float>(m + 1), 0.15f));
         }
     }
-    sequence.AppendCallback(relabel).AppendInterval(Hold);
+    slideThenRelabel();
     return sequence;
+}
+
+void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace) {
+    if (!_playerView) return;
+    const float playerY = _playerView->Self().AnchoredPosition().y;
+    // The places above the first row made are never shown, and stay above the player.
+    int above = first - 1;
+    for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
+        const bool isAbove = _botViews[i]->Self().AnchoredPosition().y > playerY;
+        above += isAbove ? 1 : 0;
+        const int label = !isAbove && places[i] < prevPlace ? places[i] + 1 : places[i];
+        if (_botViews[i]->Position() != label) _botViews[i]->SetPosition(label);
+    }
+    if (_playerView->Position() != above + 1) _playerView->SetPosition(above + 1);
 }
 
 void StandingsWinViewController::OnGiftClick(Handle<LeaguesItemView> item) {

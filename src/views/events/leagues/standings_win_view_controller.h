@@ -54,6 +54,9 @@ private:
     Handle<LeaguesItemView> Spawn(int slot);
     Tween AnimateWinCard();
     Tween AnimatePlaceMove();
+    /// As the rows slide, each reads the place it stands at: the player's counts down through those it overtakes,
+    /// and each of them reads one place lower once below it. `places` are the rows' places before the slide.
+    void LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace);
     void OnGiftClick(Handle<LeaguesItemView> item);
     float SlotY(float slot) const;
 
@@ -68,6 +71,8 @@ private:
     int _localViewStartIndex = 0;
     int _playerViewIndex = 0;
     bool _animating = false;
+    /// Between the gain's count and the final standings, while the rows pass the player.
+    bool _isSliding = false;
 };
 
 }  // namespace Code
