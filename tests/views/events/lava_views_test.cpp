@@ -15,7 +15,7 @@ namespace {
 using LavaViewsTest = UiTest;
 
 // The search for players lies over the menu, and its prompt keeps above where the bottom bar stands. Nothing is
-// written over the prize's bag.
+// written over the event's hero above the prize.
 TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarAndThePrizeStandsClearOnEveryWindow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto search = Kit::View<LavaEventFindPlayersView>(root);
@@ -24,9 +24,9 @@ TEST_F(LavaViewsTest, TheSearchsPromptStandsAboveTheMenusBottomBarAndThePrizeSta
         EXPECT_GT(search->Self().Find("Tap")->WorldRect().Min.y, (Theme::BottomBarHeight + Theme::Gap) * unit);
 
         const Node& gold = *search->Self().Find("Gold");
-        const Rect bag = gold.Find("Bag")->WorldRect();
+        const Rect hero = gold.Find("Hero")->WorldRect();
         for (const Handle<Label>& label : gold.GetAllInChildren<Label>()) {
-            EXPECT_FALSE(label->Self().WorldRect().Overlaps(bag)) << label->Text() << " lies over the bag";
+            EXPECT_FALSE(label->Self().WorldRect().Overlaps(hero)) << label->Text() << " lies over the hero";
         }
     });
 }
@@ -141,15 +141,25 @@ TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     const Vector2 middle{560, 1200};
 
     const auto title = [&view] { return view->Self().Find("Title")->GetInChildren<Label>()->Text(); };
+    const Handle<Node> glass = view->Self().Find("Glass");
+    const Handle<Node> found = view->Self().Find("Found");
+    ASSERT_TRUE(glass && found);
     Loop::Run(0.5f);
     Press(middle);
     Release(middle);
     Loop::Run(0.5f);
     EXPECT_TRUE(tapped.IsPending()) << "the prompt has not faded in yet";
     EXPECT_EQ(title(), Localization::Translate("lava.find_title")) << "while the counter runs";
+    // The search shows that it goes on: a glass sweeps to and fro beside the counter.
+    const float sweep = glass->LocalRotation();
+    Loop::Run(0.2f);
+    EXPECT_TRUE(glass->ActiveInHierarchy());
+    EXPECT_GT(std::abs(glass->LocalRotation() - sweep), 1.f);
 
     Loop::Run(4);
     EXPECT_EQ(title(), Localization::Translate("lava.found_title")) << "once the crowd is complete";
+    EXPECT_FALSE(glass->ActiveInHierarchy());
+    EXPECT_TRUE(found->ActiveInHierarchy()) << "a tick in the glass's place";
     Press(middle);
     Release(middle);
     Press(middle);

@@ -10,12 +10,18 @@ namespace Code {
 namespace {
 
 constexpr int CrowdColumns = 4;
-constexpr float CrowdGap = 190;
+constexpr float CrowdGap = 196;
+/// The badges stand a little larger here than on the map, as the room has only them to show.
+constexpr float CrowdScale = 1.12f;
 /// Below the window's top, where the title stands.
 constexpr float PanelTop = 180;
-/// The bag with its prize, below the title.
-constexpr float GoldTop = 220;
-constexpr float GoldHeight = 440;
+/// The volcano with the prize it guards, below the title.
+constexpr float GoldTop = 210;
+constexpr float HeroSize = 400;
+constexpr float GoldHeight = 600;
+/// The counter, with the glass that searches beside it, above the crowd on its sheet.
+constexpr float StandingHeight = 960;
+constexpr float SheetTop = 210;
 
 }  // namespace
 
@@ -42,25 +48,38 @@ void LavaEventFindPlayersView::Build() {
     _titleRect = title;
     _titleText = Kit::OutlinedText(title, "lava.find_title", 100).Fill();
 
-    // The bag, and below it what it holds: nothing stands over the picture.
+    // The event's hero, and below it the prize: nothing stands over the picture.
     const auto gold = Kit::Group(panel, "Gold").Size(700, GoldHeight).Top(GoldTop).Pivot(0.5f, 0.5f);
     _goldRect = gold;
-    Kit::Glow(gold, 380, Theme::Gold.Face.WithAlpha(0.5f)).AtY(100);
-    Kit::Icon(gold, "emoji/money-bag", 240).Top(0).Named("Bag");
-    Kit::OutlinedText(gold, "lava.prize", 56).Width(600).Top(250);
+    Kit::Glow(gold, HeroSize * 1.35f, Theme::Gold.Face.WithAlpha(0.5f)).AtY(GoldHeight / 2 - HeroSize / 2);
+    _hero = Kit::Hero(gold, "emoji/volcano", Theme::White, HeroSize).Top(0).Pivot(0.5f, 0.5f).Root;
+    Kit::OutlinedText(gold, "lava.prize", 56).Width(600).Top(HeroSize + 16);
     const auto amount = Kit::Pill(gold, "emoji/coin", {}, Theme::Gold).Bottom(0);
     _prizeAmountText = amount->Caption;
 
-    // The players stand in the middle of the room between the prize and the prompt.
+    // The players gather in the middle of the room between the prize and the prompt, on a sheet of their own, while a
+    // glass searches beside the counter.
     const auto room =
-        Kit::Group(panel, "Players").Width(900).FillHeight(GoldTop + GoldHeight + 40, 130).Pivot(0.5f, 0.5f);
+        Kit::Group(panel, "Players").Width(1000).FillHeight(GoldTop + GoldHeight + 30, 130).Pivot(0.5f, 0.5f);
     _playersRect = room;
-    const auto players = Kit::Group(room, "Standing").Size(900, 860);
+    const auto players = Kit::Group(room, "Standing").Size(1000, StandingHeight);
     Kit::OutlinedText(players, "lava.players", 56).Width(800).Top(0);
     const auto counter = Kit::Group(players, "Counter").Size(500, 120).Top(70).Pivot(0.5f, 0.5f);
     _playersTextRect = counter;
     _playersAmountText = Kit::OutlinedText(counter, {}, 96, Theme::Red.Lip).Fill();
-    const auto crowd = Kit::Group(players, "Crowd").Size(CrowdGap * CrowdColumns, CrowdGap * 3).Bottom(40);
+    // Just before the widest count, "100/100".
+    _glass = Kit::Icon(players, "emoji/magnifying-glass-tilted-left", 120)
+                 .Top(60)
+                 .Left(150)
+                 .Pivot(0.5f, 0.5f)
+                 .Named("Glass")
+                 .Root;
+    _found = Kit::Icon(players, "emoji/check-mark-button", 110).Top(65).Left(155).Named("Found").Hidden().Root;
+    const auto sheet = Kit::Rounded(players, Theme::White.WithAlpha(0.16f), Theme::CardRadius)
+                           .Size((CrowdGap * CrowdColumns + 20) * CrowdScale, (CrowdGap * 3 + 20) * CrowdScale)
+                           .Top(SheetTop);
+    const auto crowd = Kit::Group(sheet, "Crowd").Size(CrowdGap * CrowdColumns, CrowdGap * 3);
+    crowd.Root->SetLocalScale(CrowdScale);
     for (int i = 0; i < Badges; ++i) {
         const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
         const float y =
@@ -81,6 +100,15 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     _rays.Kill();
     _raysRect->SetLocalRotation(0);
     _rays = Tweens::Rotate(_raysRect, -180, 15).SetRelative().SetEase(Ease::Linear);
+    // While the room fills, the volcano breathes and the glass sweeps to and fro.
+    _breath.Kill();
+    _sweep.Kill();
+    _hero->SetLocalScale(1);
+    _glass->SetLocalRotation(-14);
+    _glass->SetActive(true);
+    _found->SetActive(false);
+    _breath = Tweens::Scale(_hero, 1.05f, 1.1f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    _sweep = Tweens::Rotate(_glass, 14, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
     _button->Interactable = false;
     _prizeAmountText->SetText(ToString(coins));
     _playersAmountText->SetText(Format("0/{0}", players));
@@ -137,6 +165,10 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
                         // The crowd is complete: the search is over.
                         _titleText->SetTerm("lava.found_title");
                         Tweens::PunchScale(_titleRect, 0.15f, 0.3f, 0, 1);
+                        _sweep.Kill();
+                        _glass->SetActive(false);
+                        _found->SetActive(true);
+                        Tweens::PunchScale(_found, 0.3f, 0.3f, 0, 1);
                     })
                     .AppendInterval(_intervalShowDuration)
                     .Append(Tweens::Fade(_tapText, 1, _elementShowDuration))
@@ -154,6 +186,7 @@ void LavaEventFindPlayersView::OnTap() {
     if (!_promise || !_promise.IsPending()) return;
     _button->Interactable = false;
     _rays.Kill();
+    _breath.Kill();
     const Promise<> promise = std::exchange(_promise, nullptr);
     Tweens::Scale(_panel, 0, 0.15f);
     Tweens::Fade(_bg, 0, 0.15f).OnComplete(this, [promise] { promise.Resolve(); });

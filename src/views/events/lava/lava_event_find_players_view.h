@@ -38,12 +38,17 @@ private:
     Handle<Node> _goldRect;
     Handle<Node> _playersRect;
     Handle<Node> _playersTextRect;
+    Handle<Node> _hero;
+    Handle<Node> _glass;
+    Handle<Node> _found;
     float _elementShowDuration = 0.3f;
     float _intervalShowDuration = 0.2f;
     float _playersShowDuration = 2;
     Promise<> _promise;
     Tween _sequence;
     Tween _rays;
+    Tween _breath;
+    Tween _sweep;
     const std::array<int, 12> _counterNumbers{1, 2, 3, 5, 9, 15, 25, 37, 50, 64, 82, 100};
 };
 
