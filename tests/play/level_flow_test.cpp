@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "levels/premium_levels_helper.h"
 #include "play/play_test.h"
@@ -27,7 +28,10 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/floating_text_field_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 namespace {
 
@@ -210,6 +214,40 @@ TEST_F(LevelFlowTest, TheComboThatTheLastArrowFillsPaysBeforeTheWin) {
     Do("dismiss");
     Do("wait 6");
     EXPECT_EQ(Do("screen")["substate"], "LevelEndState");
+}
+
+// The claim window dims the level, and with it the bar that paid: the bar stands lit over the window, full, where it
+// stands behind it, so that the gift is seen to come out of it.
+TEST_F(LevelFlowTest, AComboGiftOpensUnderItsBarLitAndFull) {
+    SetCombo(1, Pays<CoinsTapChainReward>(7));
+    Do("solve 1");
+    Do("wait 1.5");
+    const auto& scene = Get<SceneObjectContainer>();
+    const Handle<ClaimRewardView> claim = scene.TryGetObject<ClaimRewardView>();
+    ASSERT_TRUE(claim && claim->Enabled());
+    const std::string combo = Localization::Translate("level.combo");
+    const auto labelsOf = [&](const Node& view) {
+        return view.GetAllInChildren<Label>().Where(
+            [&](const Handle<Label>& label) { return label->Self().ActiveInHierarchy() && label->Text() == combo; });
+    };
+    const List<Handle<Label>> lit = labelsOf(claim->Self());
+    const List<Handle<Label>> bar = labelsOf(scene.TryGetObject<GameplayBarsView>()->Self());
+    ASSERT_EQ(lit.Count(), 1);
+    ASSERT_EQ(bar.Count(), 1);
+    const Rect under = bar[0]->Self().WorldRect();
+    const Vector2 a = Camera::Main()->WorldToScreenPoint(under.Min);
+    const Vector2 b = Camera::Main()->WorldToScreenPoint(under.Max());
+    const Rect over = lit[0]->Self().WorldRect();
+    EXPECT_NEAR(over.Center().x, (a.x + b.x) / 2, 1);
+    EXPECT_NEAR(over.Center().y, (a.y + b.y) / 2, 1);
+    EXPECT_NEAR(over.Width(), std::abs(b.x - a.x), 1);
+
+    // A prize of the next show that is not the combo's goes without it.
+    Do("dismiss");
+    Do("wait 3");
+    Get<ClaimRewardViewController>().ShowRewardView({New<Coins>(5)}, {100, 100}, GiftSize::Small);
+    Do("wait 1");
+    EXPECT_TRUE(labelsOf(claim->Self()).IsEmpty());
 }
 
 TEST_F(LevelFlowTest, AComboOfNothingButLockedBoostersGoesOn) {

@@ -13,6 +13,7 @@
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "views/level/board/fly_golden_cell_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 
 namespace Code {
 
@@ -59,7 +60,9 @@ void TapChainAnimator::StopFlights() {
 
 Promise<> TapChainAnimator::AnimateGood(Ref<ICurrency> good) {
     const Vector2 origin = Camera::Main()->WorldToScreenPoint(Bar().RewardIconRectPosition());
-    co_await _claimWindow.Resolve<ClaimRewardViewController>()->ShowRewardView({good}, origin, GiftSize::Medium, true);
+    const auto claims = _claimWindow.Resolve<ClaimRewardViewController>();
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) claims->SetNextOrigin(bars->ComboOrigin());
+    co_await claims->ShowRewardView({good}, origin, GiftSize::Medium, true);
     co_await _popups.TryShowPopup(WindowShowPosition::BoxOpen);
 }
 

@@ -48,6 +48,7 @@ void ClaimRewardView::Reset() {
     _altTitleTerm.clear();
     _titleAltText->SetTerm(TitleTerm);
 
+    _origin->SetActive(false);
     _giftButton->SetActive(false);
     _claimButton->Interactable = false;
     _giftCanvas->Alpha = 0;
@@ -129,6 +130,23 @@ Handle<ClaimRewardPreView> ClaimRewardView::SpawnPreview(const Template<ClaimRew
 void ClaimRewardView::SetPreShow(Vector2 startPosition) {
     _giftRect->SetPosition(startPosition).SetLocalScale(0);
     _giftCanvas->Alpha = 1;
+}
+
+void ClaimRewardView::ShowOrigin(const ClaimRewardOrigin& origin) {
+    const Vector2 perPixel = Vector2(1) / _origin->Parent()->WorldScale();
+    const auto place = [&](Node& node, const Rect& screen) {
+        node.SetAnchor({0.5f, 0.5f}).SetSize(screen.Size * perPixel).SetPosition(screen.Center());
+    };
+    _origin->SetActive(true);
+    place(*_origin, origin.Panel);
+    place(_originText->Self(), origin.Label);
+    place(_originDivider->Self(), origin.Divider);
+    place(*_originBar, origin.Bar);
+    _originText->SetTerm(origin.Term);
+    _originText->FontSize = origin.FontSize * perPixel.y;
+    _originText->Color = origin.TextColor;
+    _originDivider->Color = origin.DividerColor;
+    _originFill->Color = origin.FillColor;
 }
 
 void ClaimRewardView::ShowBg() {

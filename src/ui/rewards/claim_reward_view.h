@@ -40,6 +40,8 @@ public:
     std::string GetAltTitleTerm() const;
 
     void SetPreShow(Vector2 startPosition);
+    /// Until the next set-up.
+    void ShowOrigin(const ClaimRewardOrigin& origin);
     void ShowBg();
     Promise<> ShowGift();
     void ShakeGift();
@@ -50,6 +52,7 @@ private:
     void BuildRewardPanel();
     void BuildCongratPanel();
     void BuildGift();
+    void BuildOrigin();
     void Awake() override;
 
     void Reset();
@@ -80,6 +83,12 @@ private:
     Handle<Image> _additionalImage;
     Handle<Button> _giftButton;
     Handle<Label> _tapToContinueText;
+
+    Handle<Node> _origin;
+    Handle<Label> _originText;
+    Handle<Image> _originDivider;
+    Handle<Node> _originBar;
+    Handle<Image> _originFill;
 
     std::string _altTitleTerm;
 };

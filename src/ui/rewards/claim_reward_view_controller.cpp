@@ -42,6 +42,7 @@ Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& 
                                                     const std::optional<ClaimRewardCustomData>& customData,
                                                     const std::string& altTitleTerm,
                                                     const std::optional<CollectionsStackData>& collectionsStack) {
+    const std::optional<ClaimRewardOrigin> origin = std::exchange(_nextOrigin, std::nullopt);
     if (_promise) return KeepUnshown(currency);
     _services.Resolve<BoostersController>()->CancelBoosterUse();
     if (const auto bars = _sceneObjects.TryGetObject<GameplayBarsView>()) bars->LevelTapChainBar->SetIconVisible(false);
@@ -58,6 +59,7 @@ Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& 
     _showParticleCongrat = isCongratPanel && isAltState;
     _rewardView->Setup(giftSprite, currency.Count(), giftSize, isAltState, isCongratPanel, altDescriptionTerm,
                        customData, altTitleTerm);
+    if (origin) _rewardView->ShowOrigin(*origin);
     _rewardView->SetPreShow(screenPosition);
 
     const Promise<> closed = Open();

@@ -41,6 +41,8 @@ public:
                              const std::optional<ClaimRewardCustomData>& customData = {},
                              const std::string& altTitleTerm = {},
                              const std::optional<CollectionsStackData>& collectionsStack = {});
+    /// The next gift that shows comes out of that bar, which the window draws full over itself.
+    void SetNextOrigin(ClaimRewardOrigin origin) { _nextOrigin = std::move(origin); }
     /// One good, without a gift to open.
     Promise<> ShowRewardView(const Ref<ICurrency>& currency, const Sprite& overrideCurrencyIcon = {},
                              bool isFromLoseScreen = false);
@@ -103,6 +105,7 @@ private:
     Lifetime _showing;
     bool _showParticleCongrat = false;
     std::optional<Home> _home;
+    std::optional<ClaimRewardOrigin> _nextOrigin;
 
     Handle<ClaimRewardPreView> _preView;
     /// Set while the panel is a league's.

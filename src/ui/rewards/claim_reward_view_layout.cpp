@@ -77,6 +77,7 @@ void ClaimRewardView::Build() {
     BuildRewardPanel();
     BuildCongratPanel();
     BuildGift();
+    BuildOrigin();
     _safeAreaRect = Kit::Safe(this);
 }
 
@@ -113,6 +114,17 @@ void ClaimRewardView::BuildGift() {
     _giftImage = Kit::Icon(gift);
     _additionalImage = Kit::Icon(gift, {}, 240).At(0, -60);
     _tapToContinueText = Kit::Text(this, "claim.tap_to_open", Theme::Heading.In(Theme::White)).AtY(-720);
+}
+
+/// Free of the layout: each piece takes the place of its original on the screen behind.
+void ClaimRewardView::BuildOrigin() {
+    const auto panel = Kit::Card(this, Theme::Paper, Theme::FullyRound).Named("Origin").Hidden();
+    _origin = panel;
+    _originText = Kit::Text(panel, {}, Theme::Strong);
+    _originDivider = Kit::Rounded(panel, Theme::Violet, 3);
+    const auto bar = Kit::Rounded(panel, Theme::Line, Theme::FullyRound);
+    _originBar = bar;
+    _originFill = Kit::Rounded(bar, Theme::Violet, Theme::FullyRound).Fill();
 }
 
 }  // namespace Code

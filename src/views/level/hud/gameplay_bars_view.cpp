@@ -1,5 +1,6 @@
 #include "views/level/hud/gameplay_bars_view.h"
 
+#include "engine/render/camera.h"
 #include "foundation/utils/tween_extensions.h"
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
@@ -98,6 +99,26 @@ void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
     // The icons of running offers stand beside it, in its row of the bars, as long as it leaves room for them.
     // The bars span the window, which may be wider than the content's column.
     OffersParent->StandBeside(panel, _bars, ComboWidth, NarrowestCombo, [this](float width) { SetComboWidth(width); });
+}
+
+ClaimRewardOrigin GameplayBarsView::ComboOrigin() const {
+    const Handle<Camera> camera = Camera::Main();
+    const auto onScreen = [&](const Node& node) {
+        const Rect world = node.WorldRect();
+        const Vector2 a = camera->WorldToScreenPoint(world.Min);
+        const Vector2 b = camera->WorldToScreenPoint(world.Max());
+        return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    };
+    const Rect label = onScreen(_comboText->Self());
+    return {.Term = "level.combo",
+            .Panel = onScreen(*_comboPanel),
+            .Label = label,
+            .Divider = onScreen(_divider->Self()),
+            .Bar = onScreen(LevelTapChainBar->Self()),
+            .FontSize = _comboText->FontSize * label.Height() / _comboText->Self().Height(),
+            .TextColor = _comboText->Color,
+            .DividerColor = _divider->Color,
+            .FillColor = LevelTapChainBar->FillColor()};
 }
 
 void GameplayBarsView::SetComboWidth(float width) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "ui/rewards/claim_reward_data.h"
 #include "ui/windows/ui_window.h"
 
 namespace Code {
@@ -51,6 +52,8 @@ public:
     void SetComboPanelState(bool isActive);
     void SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor, Color premiumComboColor,
                         Color premiumComboOutlineColor);
+    /// The combo panel as the claim window draws it over itself, full, for a prize that the combo pays.
+    ClaimRewardOrigin ComboOrigin() const;
 
 private:
     void PlaceLives();

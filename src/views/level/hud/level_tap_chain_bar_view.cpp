@@ -69,6 +69,10 @@ void LevelTapChainBarView::SetPremiumState(bool isPremium) {
     _fill->Color = isPremium ? Theme::Gold : Theme::Violet;
 }
 
+Color LevelTapChainBarView::FillColor() const {
+    return _fill->Color;
+}
+
 void LevelTapChainBarView::SetBoosterSprite() {
     _rewardImage->Sprite = Sprite("emoji/wrapped-gift");
     _goldText->SetActive(false);

@@ -26,6 +26,7 @@ public:
     /// The bar narrows or widens, its fill with it at once, and the reward keeps to its end.
     void SetWidth(float width);
     void SetPremiumState(bool isPremium);
+    Color FillColor() const;
 
     void SetBoosterSprite();
     void SetCellSprite(ModifierType type, const Sprite& goldSprite = {});
