@@ -723,6 +723,33 @@ TEST_F(CollectionsWindowsTest, TheSkinShopsCardsFillTheScreen) {
     EXPECT_GE(covered, 0.5f * window.Width() * (top - window.Min.y));
 }
 
+// A skin wears the shop's New mark only until the shop has once been open with it there: a locked one never does, the
+// next opening marks none, and a skin that opens later is then the only new one.
+TEST_F(CollectionsWindowsTest, OnlyASkinNotYetSeenInTheShopIsMarkedNew) {
+    const auto marksInTheShop = [this] {
+        Press("TopPanelView/Settings");
+        Do("wait 1");
+        Press("SettingsView/Skins");
+        Do("wait 1");
+        const Json texts = Do("screen")["texts"];
+        Do("back");
+        Do("wait 1.5");
+        Do("back");
+        Do("wait 1.5");
+        return std::ranges::count(texts, Json("New"));
+    };
+    ASSERT_EQ(Model().NewSkins.Count(), 3) << "three skins are open after eleven levels, the fourth is locked";
+    EXPECT_EQ(marksInTheShop(), 3);
+    EXPECT_EQ(marksInTheShop(), 0);
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(marksInTheShop(), 0) << "nor after a relaunch";
+
+    Model().NonRestartCompleteCount = 60;
+    Get<SkinsController>().CheckForNewSkins();
+    EXPECT_EQ(marksInTheShop(), 1);
+}
+
 TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     Get<ConfigsProvider>().AchievementsConfig->Enabled = true;
     Press("GalleryView/Play");
