@@ -131,6 +131,36 @@ TEST_F(ShippedTexts, EverySkinHasAName) {
     for (const std::string& skin : skins) EXPECT_TRUE(english.contains("skins.name." + skin)) << skin;
 }
 
+// Buttons that stand on one screen and do different things are told apart by their words, in every language: the win
+// screen's ways to take the level's reward, and the pass's widget beside them that leads to a gift of the pass.
+TEST_F(ShippedTexts, ButtonsOfOneScreenThatDoDifferentThingsShareNoWord) {
+    const std::pair<const char*, const char*> apart[] = {
+        {"pass_event.get", "win.claim"},
+        {"pass_event.get", "win.multiply"},
+    };
+    const auto words = [](const std::string& text) {
+        std::set<std::string> found;
+        std::u32string word;
+        for (const char32_t code : ToCharacters(ToLower(text)) + U" ") {
+            // Latin letters, and those of other scripts; no marks, spaces or arguments.
+            const bool isLetter = (code >= U'a' && code <= U'z') || code >= 0xC0;
+            if (isLetter) word += code;
+            if (!isLetter && !word.empty()) found.insert(FromCharacters(std::exchange(word, {})));
+        }
+        return found;
+    };
+    for (const std::string& code : ShippedCodes()) {
+        const Table texts = TermsOf(code);
+        for (const auto& [first, second] : apart) {
+            std::set<std::string> shared;
+            std::ranges::set_intersection(words(texts.at(first)), words(texts.at(second)),
+                                          std::inserter(shared, shared.begin()));
+            EXPECT_TRUE(shared.empty()) << code << ": " << first << " and " << second << " share "
+                                        << Join(shared, ", ");
+        }
+    }
+}
+
 TEST_F(ShippedTexts, BotNamesAreInLatinLettersThatEveryLanguageReads) {
     List<std::string> texts;
     CollectTexts(ReadJson("GeneratedNamesConfig"), texts);
