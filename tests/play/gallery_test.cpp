@@ -100,7 +100,8 @@ protected:
         for (int column = 0; column < Columns(); ++column) Model().CompletedLevels.Add(Level(row * Columns() + column));
     }
 
-    /// Every card on show is whole, in its place, and shows the level that is listed there.
+    /// Every card on show is whole, in its place, as large as the grid's cells, and shows the level that is listed
+    /// there.
     static void ExpectTidyGrid() {
         int attached = 0;
         for (int position = 0; position < Grid().Levels.Count(); ++position) {
@@ -112,6 +113,7 @@ protected:
             EXPECT_EQ(card->LevelData->id, Grid().Levels[position].Id);
             EXPECT_EQ(card->Self().AnchoredPosition().y, -row.MinPos);
             EXPECT_EQ(card->Self().LocalScale().x, 1);
+            EXPECT_EQ(card->Self().Width(), Grid().Layout().Cell.x);
             EXPECT_EQ(card->Self().Parent(), View().GalleryContent);
         }
         EXPECT_GT(attached, 0);
@@ -308,13 +310,14 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
     }
 }
 
-// A 3:4 window holds four pictures a row, whether it was so when the gallery opened or was made so while it is shown,
-// and a completed row of four leaves whole.
-TEST_F(GalleryTest, AWideWindowHoldsFourPicturesARowAndAFullOneLeavesWhole) {
+// A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it
+// was so when the gallery opened or was made so while it is shown, and a completed row leaves whole.
+TEST_F(GalleryTest, AWideWindowShowsRowsOfThreeLargerPicturesAndAFullOneLeavesWhole) {
     Model().RowRemoveEnabled = true;
     Screen::SetWindowSize(750, 1000);
     Do("wait 0.5");
-    EXPECT_EQ(Columns(), 4);
+    EXPECT_EQ(Columns(), 3);
+    EXPECT_GT(Card(Level(0))->Self().Width(), GalleryItemView::Width * 1.2f);
     ExpectTidyGrid();
 
     CompleteRow(1);
@@ -324,21 +327,23 @@ TEST_F(GalleryTest, AWideWindowHoldsFourPicturesARowAndAFullOneLeavesWhole) {
     std::set<std::string> gone;
     ASSERT_TRUE(Driver().WaitUntil(
         [&] {
-            for (int column = 0; column < 4; ++column) {
-                const Handle<GalleryItemView> card = Card(Level(4 + column));
-                if (card && card->Self().LocalScale().x < 0.5f) gone.insert(Level(4 + column));
+            for (int column = 0; column < 3; ++column) {
+                const Handle<GalleryItemView> card = Card(Level(3 + column));
+                if (card && card->Self().LocalScale().x < 0.5f) gone.insert(Level(3 + column));
             }
             return Grid().Rows.Count() == rows - 1;
         },
         5));
     Do("wait 0.5");
-    EXPECT_EQ(gone.size(), 4u);
-    for (int column = 0; column < 4; ++column) EXPECT_TRUE(Model().RowedLevels.Contains(Level(4 + column)));
-    EXPECT_EQ(Grid().Levels[4].Id, Level(8));
+    EXPECT_EQ(gone.size(), 3u);
+    for (int column = 0; column < 3; ++column) EXPECT_TRUE(Model().RowedLevels.Contains(Level(3 + column)));
+    EXPECT_FALSE(Model().RowedLevels.Contains(Level(6)));
+    EXPECT_EQ(Grid().Levels[3].Id, Level(6));
     ExpectTidyGrid();
     Screen::SetWindowSize(450, 974);
     Do("wait 0.5");
     EXPECT_EQ(Columns(), 3);
+    EXPECT_FLOAT_EQ(Card(Level(0))->Self().Width(), GalleryItemView::Width);
     ExpectTidyGrid();
 }
 

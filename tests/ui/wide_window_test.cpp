@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/ui/masks.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/rewards/rewards_view.h"
@@ -42,7 +43,8 @@ Rect ShownRect(Handle<Node> node) {
 
 // Where a window has room for more of the menu's cards, its pages lay them out across it up to 3:4, the cards keeping
 // their size: a grid holds as many as fit beside the margins, so that no card more would fit, and the gallery's top bar
-// and row of event cards span the width its grid takes.
+// and row of event cards span the width its grid takes. The gallery's rows are the three pictures that its rewards
+// count on every window: its cards grow to span the column instead.
 TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanThem) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const Handle<TopPanelView> bar = Kit::View<TopPanelView>(root);
@@ -66,7 +68,11 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
             EXPECT_LT(room, cell + gap) << columns << " cards";
         };
         const GridLayoutGroup& grid = *gallery->LayoutGroup;
-        fillsTheWidth("gallery", grid.ConstraintCount, grid.CellSize.x, grid.Spacing.x);
+        EXPECT_EQ(grid.ConstraintCount, 3);
+        EXPECT_GE(grid.CellSize.x, GalleryItemView::Width);
+        EXPECT_NEAR(grid.CellSize.x / grid.CellSize.y, GalleryItemView::Width / GalleryItemView::Height, 0.01f);
+        const float column = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
+        EXPECT_NEAR(3 * grid.CellSize.x + 2 * grid.Spacing.x, column - 2 * Theme::Margin, 3.f);
         const GridLayoutGroup& medals = *rewards->AchievementsContent->Get<GridLayoutGroup>();
         fillsTheWidth("medals", medals.ConstraintCount, medals.CellSize.x, medals.Spacing.x);
         rewards->SetViewState(RewardsViewState::DailyCups);

@@ -166,7 +166,11 @@ void GalleryGrid::MakeVisibleRow(int rowIndex) {
 
         const Handle<GalleryItemView> view = row.Views[column] = TakeView();
         const float x = (column - (layout.Columns - 1) / 2.f) * (layout.Cell.x + layout.Spacing.x);
-        view->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({x, -row.MinPos});
+        view->Self()
+            .SetAnchor({0.5f, 1})
+            .SetPivot({0.5f, 1})
+            .SetSize(layout.Cell)
+            .SetAnchoredPosition({x, -row.MinPos});
         if (row.IsNewAnimationReveal) view->Self().SetLocalScale(0);
 
         const GalleryLevelInfo& level = Levels[position];

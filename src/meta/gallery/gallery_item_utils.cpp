@@ -65,6 +65,7 @@ void ResetView(Handle<GalleryItemView> view, GalleryIconsType iconsType, Handle<
     Node& node = view->Self();
     if (node.Parent() != parent) node.SetParent(parent);
     node.SetLocalScale(1).SetLocalRotation(0).SetAnchor({0.5f, 0.5f}).SetAnchoredPosition(OffScreen);
+    node.SetSize({GalleryItemView::Width, GalleryItemView::Height});
     OnRecycle().Raise(view);
 }
 

@@ -91,10 +91,11 @@ void GalleryItemView::SetLevelSprite(const Sprite& sprite) {
     _levelIcon->Sprite = sprite;
 }
 
-// A level's picture may reach past its board; all of it keeps inside the card, whatever its shape.
+// A level's picture may reach past its board; all of it keeps inside the card, whatever its shape. A card grown past
+// its own size shows its picture as much larger.
 void GalleryItemView::UpdateSize(Vector2 size) {
     const float most = std::min(Self().Width(), Self().Height()) * PictureRoom / PictureScale;
-    _imageRect->SetSize(PositionExtensions::FitWhole(_levelIcon->Sprite, size, most));
+    _imageRect->SetSize(PositionExtensions::FitWhole(_levelIcon->Sprite, size * (Self().Width() / Width), most));
 }
 
 void GalleryItemView::ToggleLoading(bool isLoading) {

@@ -1,5 +1,7 @@
 #include "meta/gallery/gallery_view.h"
 
+#include <cmath>
+
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "states/game/meta_state_payload.h"
@@ -41,7 +43,7 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
 
     LayoutGroup = GalleryContent->Add<GridLayoutGroup>();
     LayoutGroup->SetEnabled(false);
-    LayoutGroup->ConstraintCount = Kit::CardsAcross(Theme::ContentWidth, GalleryItemView::Width);
+    LayoutGroup->ConstraintCount = Columns;
     LayoutGroup->CellSize = {GalleryItemView::Width, GalleryItemView::Height};
     LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     LayoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
@@ -91,9 +93,11 @@ void GalleryView::ShowCanvas(float bottomOffset) {
 }
 
 bool GalleryView::FitColumns() {
-    const int columns =
-        Kit::CardsAcross(_safeArea->Width() - 2 * Theme::Margin, LayoutGroup->CellSize.x, LayoutGroup->Spacing.x);
-    return std::exchange(LayoutGroup->ConstraintCount, columns) != columns;
+    // A row is what the row's rewards and its removal count, so a wider column makes the cards larger, not more.
+    const float room = _safeArea->Width() - 2 * Theme::Margin - (Columns - 1) * LayoutGroup->Spacing.x;
+    const float width = std::max(GalleryItemView::Width, std::floor(room / Columns));
+    const Vector2 cell{width, std::round(width * GalleryItemView::Height / GalleryItemView::Width)};
+    return std::exchange(LayoutGroup->CellSize, cell) != cell;
 }
 
 void GalleryView::HideCanvas() {

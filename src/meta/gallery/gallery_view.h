@@ -50,8 +50,11 @@ public:
 
     // The grid: gallery_view.cpp
     void ShowCanvas(float bottomOffset);
-    /// Gives the grid as many columns as the page's column holds now: three on a phone, four on a 3:4 window. Says
-    /// whether that changed, when the rows must be laid out again.
+    /// Pictures a row of the grid: always three, the row that the gallery's rewards and its tidying count.
+    static constexpr int Columns = 3;
+
+    /// Sizes the grid's cards to fill the page's column three a row: their own size on a phone, larger on a 3:4
+    /// window. Says whether that changed, when the rows must be laid out again.
     bool FitColumns();
     void HideCanvas();
     void ToggleParent(bool visible);

@@ -77,9 +77,10 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
         !turn(rotateHand, !flipX)) {
         turn(rotateHand, flipX);
     }
-    // From above, it would cover the note that stands over the button.
+    // The hand never covers the note: from above, the note that stands over the button moves above the stroke; upright,
+    // a note that its stroke would reach, as under a large card, moves below it.
     const auto overlay = _scene.TryGetObject<TutorialView>();
-    if (stroke && _rotateHand && overlay && overlay->TutorialHandView == handView) overlay->KeepTextsAbove(*stroke);
+    if (stroke && overlay && overlay->TutorialHandView == handView) overlay->KeepTextsClear(*stroke, _rotateHand);
     PoseForTap(*handView, 0);
     handView->Sequence = Tweens::Sequence(handView)
                              .AppendInterval(_config->TapStartDelay)

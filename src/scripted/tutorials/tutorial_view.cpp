@@ -122,7 +122,7 @@ void TutorialView::HideTextInstantly() {
     _dialogueText.HideInstantly();
 }
 
-void TutorialView::KeepTextsAbove(Rect screenArea) {
+void TutorialView::KeepTextsClear(Rect screenArea, bool above) {
     for (const Note* note : {&_text, &_dialogueText}) {
         Node& node = note->Plate->Self();
         if (!node.ActiveSelf()) continue;
@@ -135,7 +135,8 @@ void TutorialView::KeepTextsAbove(Rect screenArea) {
         const float high = height(screenArea.Max().y);
         const float bottom = node.AnchoredPosition().y - node.Height() / 2;
         if (bottom >= high || bottom + node.Height() <= low) continue;
-        node.SetAnchoredPosition({node.AnchoredPosition().x, high + Theme::Gap + node.Height() / 2});
+        const float middle = above ? high + Theme::Gap + node.Height() / 2 : low - Theme::Gap - node.Height() / 2;
+        node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
     }
 }
 

@@ -39,9 +39,10 @@ public:
     Promise<> HideDialogueText() { return _dialogueText.Hide(); }
     void HideTextInstantly();
     void SetColor(bool dark);
-    /// A text shown that stands over that area of the screen, as the hand does that points from above at a button at
-    /// the screen's foot, moves up to stand above it.
-    void KeepTextsAbove(Rect screenArea);
+    /// A text shown that stands over that area of the screen, as the hand's stroke does, moves to stand above it, or
+    /// below it: above a hand that points from above at a button at the screen's foot, below one that hangs under a
+    /// large card.
+    void KeepTextsClear(Rect screenArea, bool above);
 
     /// "Tap to continue".
     Promise<> ShowTap();
