@@ -84,6 +84,8 @@ void LavaEventFindPlayersView::Build() {
         const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
         const float y =
             (1 - static_cast<float>(i / CrowdColumns)) * CrowdGap;  // NOLINT(bugprone-integer-division): the row
+        // An empty seat waits where each player comes to stand.
+        Kit::Circle(crowd, LavaPlayerIcon::Size, Theme::White.WithAlpha(0.14f)).At(x, y).Named("Seat");
         _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y));
     }
 
