@@ -3,6 +3,10 @@
 #include <openssl/aes.h>
 #include <openssl/sha.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -67,6 +71,47 @@ std::array<unsigned char, Length> DeriveKey(std::string_view password, std::stri
     return derived;
 }
 
+#if defined(__x86_64__)
+// CFB-8 takes a whole block for every byte, which the library's plain cipher computes from tables in a few hundred
+// cycles; the processor's AES instructions take a few dozen.
+
+template <int RoundConstant>
+__attribute__((target("aes"))) __m128i NextRoundKey(__m128i key) {
+    const __m128i assist = _mm_shuffle_epi32(_mm_aeskeygenassist_si128(key, RoundConstant), 0xff);
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    key = _mm_xor_si128(key, _mm_slli_si128(key, 4));
+    return _mm_xor_si128(key, assist);
+}
+
+__attribute__((target("aes"))) void TransformWithAesInstructions(const unsigned char* key, const unsigned char* iv,
+                                                                 unsigned char* data, std::size_t size, bool encrypts) {
+    std::array<__m128i, 11> keys{};
+    keys[0] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(key));
+    keys[1] = NextRoundKey<0x01>(keys[0]);
+    keys[2] = NextRoundKey<0x02>(keys[1]);
+    keys[3] = NextRoundKey<0x04>(keys[2]);
+    keys[4] = NextRoundKey<0x08>(keys[3]);
+    keys[5] = NextRoundKey<0x10>(keys[4]);
+    keys[6] = NextRoundKey<0x20>(keys[5]);
+    keys[7] = NextRoundKey<0x40>(keys[6]);
+    keys[8] = NextRoundKey<0x80>(keys[7]);
+    keys[9] = NextRoundKey<0x1b>(keys[8]);
+    keys[10] = NextRoundKey<0x36>(keys[9]);
+    // The register's first byte is the lowest of the vector: each step drops it and takes the cipher text's byte last.
+    __m128i shifted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iv));
+    for (std::size_t index = 0; index < size; ++index) {
+        __m128i block = _mm_xor_si128(shifted, keys[0]);
+        for (std::size_t round = 1; round < 10; ++round) block = _mm_aesenc_si128(block, keys[round]);
+        block = _mm_aesenclast_si128(block, keys[10]);
+        const auto transformed = static_cast<unsigned char>(data[index] ^ _mm_cvtsi128_si32(block));
+        const unsigned char cipherText = encrypts ? transformed : data[index];
+        data[index] = transformed;
+        shifted = _mm_or_si128(_mm_srli_si128(shifted, 1), _mm_slli_si128(_mm_cvtsi32_si128(cipherText), 15));
+    }
+}
+#endif
+
 }  // namespace
 
 AES::AES(std::string_view password, std::string_view salt, std::string_view iv) {
@@ -95,12 +140,17 @@ std::string AES::Decrypt(std::string_view bytes) const {
 }
 
 void AES::Transform(std::string& bytes, Direction direction) const {
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+#if defined(__x86_64__)
+    if (__builtin_cpu_supports("aes"))
+        return TransformWithAesInstructions(_key.data(), _iv.data(), data, bytes.size(),
+                                            direction == Direction::Encrypt);
+#endif
     // CFB runs the block cipher forwards in both directions.
     AES_KEY schedule;
     if (AES_set_encrypt_key(_key.data(), KeyLength, &schedule) != 0) throw std::runtime_error("The save cipher failed");
     std::array<unsigned char, BlockSize> iv = _iv;
     int used = 0;
-    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
     AES_cfb8_encrypt(data, data, bytes.size(), &schedule, iv.data(), &used,
                      direction == Direction::Encrypt ? AES_ENCRYPT : AES_DECRYPT);
 }
