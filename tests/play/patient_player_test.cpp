@@ -7,10 +7,13 @@
 #include "content/configs/tap_chain_data.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/screen_space.h"
 #include "events/keys/common_keys_event.h"
 #include "events/keys/common_keys_event_data.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
 #include "meta/collections/collections_controller.h"
 #include "play/event_play_test.h"
@@ -20,6 +23,8 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/widgets/animation_window.h"
+#include "ui/widgets/fly_animation_view.h"
 
 namespace {
 
@@ -305,5 +310,41 @@ TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
     const Json next = Do("screen")["texts"];
     EXPECT_FALSE(shows(next, gift)) << next;
 }
+
+// The coins fly up into the counter's coin from under it: the bubble hangs clear of their way in every language, so
+// that no coin crosses its words on the way.
+class WelcomeGiftTest : public PlayTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(WelcomeGiftTest, NoCoinFlyingInCrossesTheBubblesWords) {
+    Do("await GDPRWindowController/Accept");
+    Localization::SetLanguage(GetParam());
+    Do("press GDPRWindowController/Accept");
+    const std::string gift = Localization::Translate("coins.welcome_gift");
+    const auto onScreen = [](const Node& node) {
+        const Rect world = node.WorldRect();
+        return Rect::Between(ScreenSpace::FromWorld(node, world.Min), ScreenSpace::FromWorld(node, world.Max()));
+    };
+    const auto& counter = *Container::Current()->Resolve<CoinsController>();
+    int together = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Do("wait 0.0167");
+        const auto bar = counter.CoinViews[static_cast<int>(CoinsViewPosition::Gameplay)];
+        const auto flights = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AnimationWindow>();
+        if (!bar || !flights) continue;
+        for (const auto& words : bar->Self().GetAllInChildren<Label>()) {
+            if (words->Text() != gift || !words->Self().ActiveInHierarchy()) continue;
+            const Rect text = onScreen(words->Self());
+            for (const auto& coin : flights->Self().GetAllInChildren<FlyAnimationView>()) {
+                if (!coin->Self().ActiveInHierarchy()) continue;
+                ++together;
+                EXPECT_FALSE(onScreen(coin->Self()).Overlaps(text)) << "a coin crosses the bubble at frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(together, 100) << "the coins flew while the bubble showed";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WelcomeGiftTest,
+                         testing::Values("English", "German", "French", "Spanish", "Portuguese", "Russian"));
 
 }  // namespace

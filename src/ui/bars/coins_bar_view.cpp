@@ -1,5 +1,7 @@
 #include "ui/bars/coins_bar_view.h"
 
+#include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -8,6 +10,8 @@ namespace {
 constexpr float PopupStartPos = -50;
 constexpr float PopupEndPos = -88;
 constexpr float PopupDuration = 0.4f;
+// How far beyond the coin's sides the coins flying into it pass.
+constexpr float CoinLaneSpread = 50;
 
 }  // namespace
 
@@ -56,6 +60,31 @@ void CoinsBarView::SetGift(std::string_view text) {
     _popupIcon->Sprite = Sprite("emoji/wrapped-gift");
     _popupIcon->Color = Theme::White;
     _popupText->SetText(text);
+}
+
+// Coins flying into the counter come up from under its coin, spread a little either side of it: a bubble standing
+// there would have its words crossed. It hangs right of their lane, or left of it where the window ends first.
+void CoinsBarView::LateUpdate() {
+    if (_popupCanvasGroup->Alpha <= 0) return;
+    Node& bubble = _popupCanvasGroup->Self();
+    const Node& bar = Self();
+    const auto localX = [&bar](Vector2 world) { return bar.InverseTransformPoint(world).x; };
+    const Rect coin = IconTransform->WorldRect();
+    const float laneLeft = localX(coin.Min) - CoinLaneSpread;
+    const float laneRight = localX(coin.Max()) + CoinLaneSpread;
+    // Within the content's column, which a wide window centres between side bars.
+    const float middle = ScreenSpace::ToLocal(bar, Vector2(Screen::Size()) / 2.0f).x;
+    const float windowLeft =
+        std::max(ScreenSpace::ToLocal(bar, {0, 0}).x + Theme::Margin, middle - Theme::ContentWidth / 2);
+    const float windowRight = std::min(ScreenSpace::ToLocal(bar, Vector2(Screen::Size())).x - Theme::Margin,
+                                       middle + Theme::ContentWidth / 2);
+    const Rect shown = bubble.WorldRect();
+    const float left = localX(shown.Min);
+    const float width = localX(shown.Max()) - left;
+    float wanted = laneRight;
+    if (wanted + width > windowRight) wanted = laneLeft - width;
+    if (wanted < windowLeft) wanted = windowRight - width;
+    if (std::abs(wanted - left) > 0.5f) bubble.SetAnchoredX(bubble.AnchoredPosition().x + wanted - left);
 }
 
 void CoinsBarView::AnimatePopup(bool isShown) {

@@ -5,7 +5,8 @@
 
 namespace Code {
 
-/// The coins counter, 340 x 100, with a dot on its corner for news at the bank and a bubble for a timer.
+/// The coins counter, 340 x 100, with a dot on its corner for news at the bank and a bubble for a timer. The bubble
+/// hangs under the counter clear of its coin, where coins fly in, as far as the window lets it.
 class CoinsBarView : public CurrencyBarView {
 public:
     bool IsShowed = false;
@@ -25,6 +26,7 @@ public:
     void HidePopup() { AnimatePopup(false); }
 
 private:
+    void LateUpdate() override;
     void AnimatePopup(bool isShown);
     void FitAmount();
 
