@@ -27,9 +27,11 @@
 #include "playerdata/cloud/platform_achievements.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
+#include "playerdata/goods/tickets_controller.h"
 #include "playerdata/model/player_model.h"
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/cards.h"
 #include "ui/rewards/coins_animation_controller.h"
@@ -277,12 +279,24 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
 
 // Plates come one at a time, each in its turn, into the room that the top bar leaves between its buttons and hearts
 // and its counters: never over one another, nor over the settings, the hearts or the coins.
+// Where the bar's counters leave no room between them, as the tickets do on a phone, a plate comes down under the bar
+// instead; it never touches a control of the bar.
 TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+    const struct {
+        Vector2Int Size;
+        int Tickets;
+    } bars[] = {{{450, 974}, 0}, {{750, 1000}, 0}, {{450, 974}, 3}, {{750, 1000}, 3}};
+    for (const auto& [size, tickets] : bars) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
         Screen::SetWindowSize(size.x, size.y);
+        Container::Current()->Resolve<TicketsController>()->AddTickets(tickets - Model().Tickets, "test");
+        const auto shows = [](const Node& control) {
+            const Handle<CanvasGroup> group = control.Get<CanvasGroup>();
+            return control.ActiveInHierarchy() && (!group || group->Alpha > 0);
+        };
+        ASSERT_EQ(shows(top->TicketsView->Self()), tickets > 0);
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
         Plates().ShowAchievementPlates();
         std::set<const AchievementPlateView*> seen;
@@ -293,10 +307,14 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
             lastFrame = frame;
             EXPECT_LE(inSight, 1) << "two plates at once after " << frame << " frames";
             seen.insert(&*plate);
+            // A few pixels round it, so that it does not touch a control either.
             const Rect rect = plate->Self().WorldRect();
-            for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self()}) {
-                EXPECT_FALSE(rect.Overlaps(control->WorldRect()))
-                    << control->Name << " is covered after " << frame << " frames";
+            const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
+            for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
+                                        &top->TicketsView->Self()}) {
+                if (shows(*control))
+                    EXPECT_FALSE(near.Overlaps(control->WorldRect()))
+                        << control->Name << " is touched after " << frame << " frames";
             }
         });
         EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";

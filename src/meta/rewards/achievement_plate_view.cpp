@@ -71,6 +71,8 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
     _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
     _canvasGroup->Alpha = 1;
+    _popsInPlace = false;
+    Self().SetLocalScale(1);
     _progressIconRect->SetLocalScale(1);
     SetAmount(_previousProgress);
     _progressFill->Fill->FillAmount =
@@ -106,7 +108,9 @@ void AchievementPlateView::Lift() {
 }
 
 Promise<> AchievementPlateView::Drop(float positionY, float time) {
-    return Track(Tweens::AnchorMoveY(Self(), positionY, time));
+    if (!_popsInPlace) return Track(Tweens::AnchorMoveY(Self(), positionY, time));
+    Self().SetAnchoredY(positionY).SetLocalScale(0);
+    return Track(Tweens::Scale(Self(), 1, time).SetEase(Ease::OutBack));
 }
 
 Promise<> AchievementPlateView::WaitInterval(float delay) {
@@ -117,6 +121,14 @@ Promise<> AchievementPlateView::WaitInterval(float delay) {
 /// fades once it is nearly out of sight.
 Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
     const float time = isInstant ? 0.0f : 0.45f;
+    if (_popsInPlace && !isInstant) {
+        return Track(Tweens::Sequence(this)
+                         .Append(Tweens::Scale(Self(), 0, time * 0.6f).SetEase(Ease::InBack))
+                         .AppendCallback([this] {
+                             _canvasGroup->Alpha = 0;
+                             Self().SetAnchoredY(Height);
+                         }));
+    }
     if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Height, time));
     return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));
 }
@@ -205,15 +217,24 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room) {
     }
 }
 
-/// Sizes the plate to a room given in world units and sets it above the screen over it; answers where it lands.
+/// Sizes the plate to a room given in world units and sets it above the screen over it; answers where it lands. A bar
+/// whose counters leave less room than half a plate, as when the tickets show on a narrow phone, has it come down
+/// whole under the bar's middle instead, clear of them all.
 float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const Rect& room) {
     Node& node = plate.Self();
     const Vector2 low = _parent->InverseTransformPoint(room.Min);
     const Vector2 high = _parent->InverseTransformPoint(room.Max());
-    const Vector2 size =
-        glm::max(high - low - 2.0f * Vector2(Gap, Gap / 3), Vector2(AchievementPlateView::Width, _plateHeight) * 0.5f);
-    node.SetSize(glm::min(size, Vector2(AchievementPlateView::Width, _plateHeight)));
-    node.SetLocalPosition(_parent->InverseTransformPoint(room.Center()));
+    const Vector2 whole(AchievementPlateView::Width, _plateHeight);
+    const Vector2 inside = high - low - 2.0f * Vector2(Gap, Gap / 3);
+    const bool fits = inside.x >= whole.x * 0.5f;
+    plate.SetPopsInPlace(!fits);
+    if (fits) {
+        node.SetSize(glm::min(glm::max(inside, whole * 0.5f), whole));
+        node.SetLocalPosition(_parent->InverseTransformPoint(room.Center()));
+    } else {
+        node.SetSize(whole);
+        node.SetLocalPosition({0, low.y - Gap - whole.y / 2}).SetAnchoredX(0);
+    }
     const float landing = node.AnchoredPosition().y;
     node.SetAnchoredY(node.Height() * 0.5f + _offset);
     return landing;

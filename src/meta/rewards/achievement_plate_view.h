@@ -22,6 +22,9 @@ public:
     void Build();
     void Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress, float barDuration);
     void SetPosition(Vector2 position);
+    /// Grows in where it lands and shrinks away there, rather than dropping in from the top and flying back out: for a
+    /// plate under the bar, whose way down would cross the bar's counters.
+    void SetPopsInPlace(bool pops) { _popsInPlace = pops; }
     Promise<> AnimateDrop(float positionY, float time);
     Promise<> AnimateHide(bool isInstant);
     /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar.
@@ -56,6 +59,7 @@ private:
     int _completedStage = 0;
     int _maxProgress = 0;
     bool _lifted = false;
+    bool _popsInPlace = false;
     float _fillDuration = 0;
     Ref<AchievementData> _achievementData;
     List<Tween> _tweens;
@@ -78,8 +82,8 @@ public:
 
 private:
     static constexpr float DropTime = 0.5f;
-    /// Between a plate and the controls beside it.
-    static constexpr float Gap = 6;
+    /// Between a plate and the controls beside it, as between the bar's counters.
+    static constexpr float Gap = 10;
 
     float Place(AchievementPlateView& plate, const Rect& room);
 
