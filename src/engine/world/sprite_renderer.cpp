@@ -24,6 +24,8 @@ void SpriteRenderer::Draw(DrawList& list) {
 
 void SpriteRenderer::DrawShape(DrawList& list) const {
     const Affine& placement = Self().LocalToWorld();
+    // A sprite scaled to nothing, as a won picture's cover blocks end, covers no pixel.
+    if (placement.Determinant() == 0) return;
     list.SetTransform(FlipX || FlipY ? placement * Affine{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}} : placement);
     const Rect area = LocalBounds();
     // Most of a large board lies outside the view; its quads would be culled whole.

@@ -263,6 +263,17 @@ TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {
         EXPECT_EQ(List.Vertices().size(), test.Vertices) << test.X << (test.Flipped ? " flipped" : "");
         EXPECT_EQ(ColorsAt({{59, 37}, {59, 43}}), test.AtRightEdge) << test.X << (test.Flipped ? " flipped" : "");
     }
+
+    // In the middle of the view, scaled to nothing along either axis through its parent, it covers no pixel.
+    Node& parent = Node::Create("Parent");
+    renderer.Self().SetParent(parent);
+    renderer.Self().SetPosition({0, 0}).SetLocalRotation(0);
+    renderer.FlipX = false;
+    for (const auto [scale, vertices] : {std::pair{Vector2(0, 1), 0u}, {Vector2(1, 0), 0u}, {Vector2(0.01f, 1), 4u}}) {
+        parent.SetLocalScale(scale);
+        Drawable::DrawAll(List);
+        EXPECT_EQ(List.Vertices().size(), vertices) << scale.x << " by " << scale.y;
+    }
 }
 
 // An interface's quad is listed as the two triangles that the same corners make as a mesh, however it is coloured,

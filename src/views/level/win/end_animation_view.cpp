@@ -41,6 +41,7 @@ void EndAnimationView::Setup(Vector2 center, int width, int height, Color backgr
             const auto block = ObjectPool::CreatePoolAndSpawn<BgAnimBlockView>(Self());
             block->Self().SetPosition(first + Vector2(column, row)).SetLocalScale(1);
             block->Renderer->Color = background;
+            block->Renderer->SetEnabled(true);
             AnimViews.Add(block);
         }
     }
@@ -74,6 +75,8 @@ void EndAnimationView::Update() {
         if (cell.PixelView) cell.PixelView->SetScale(left * left);
         hapticDue |= std::exchange(cell.Haptic, false);
         cell.IsGone = left == 0;
+        // A block shrunk away is no longer drawn, nor looked at by the frames that draw the rest.
+        if (cell.IsGone) AnimViews[i]->Renderer->SetEnabled(false);
     }
     if (hapticDue) HapticsController::PlayHaptic(HapticType::Light);
 
