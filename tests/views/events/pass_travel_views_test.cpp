@@ -117,7 +117,7 @@ TEST_F(PassTravelViewsTest, TheWinButtonShowsItsSecondTerm) {
     button->Setup(Sprite("emoji/star"), "pass_event.pass", "pass_event.get");
     const Handle<Label> caption = button->Self().GetInChildren<Label>();
     ASSERT_TRUE(caption);
-    EXPECT_EQ(caption->Text(), "Get");
+    EXPECT_EQ(caption->Text(), "Gift!");
 }
 
 TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
