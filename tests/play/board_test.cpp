@@ -656,6 +656,22 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                     const float left = -camera.WorldToScreenPoint({-0.5f, 0}).x;
                     const float right = camera.WorldToScreenPoint({columns - 0.5f, 0}).x - Screen::Size().x;
                     if (std::max(left, right) > 0) EXPECT_NEAR(left, right, 0.1f * pitch / units) << "on its middle";
+                    // Dragged, each corner comes whole into what the bars, the band of offers and the window leave,
+                    // and the board still fills at least half of it.
+                    const Vector2 middle = Screen::Size() / 2.0f;
+                    const float ceiling = std::min(offers.ScreenBandFoot(), solidEnd("TopEdge"));
+                    const float clearMiddle = (ceiling + solidEnd("BottomEdge")) / 2;
+                    for (int drag = 0; drag < 16; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
+                    const Vector2 corner = camera.WorldToScreenPoint({-0.5f, rows - 0.5f});
+                    EXPECT_GE(corner.x, 0) << "the left edge comes into the window";
+                    EXPECT_LE(corner.x, middle.x + 1) << "but no farther than its middle";
+                    EXPECT_LE(corner.y, ceiling) << "the top row below the bars";
+                    if (rows * pitch / units > ceiling - solidEnd("BottomEdge")) EXPECT_GE(corner.y, clearMiddle - 1);
+                    for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle - Vector2(150, -150));
+                    const Vector2 far = camera.WorldToScreenPoint({columns - 0.5f, -0.5f});
+                    EXPECT_LE(far.x, Screen::Size().x) << "the right edge";
+                    EXPECT_GE(far.x, middle.x - 1);
+                    EXPECT_GE(far.y, solidEnd("BottomEdge")) << "the bottom row";
                 }
 
                 Driver().Wheel(Screen::Size() / 2.0f, -100);

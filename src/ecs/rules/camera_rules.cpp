@@ -66,4 +66,22 @@ Rect PanBounds(const GameVariables& variables) {
     return variables.ImageRect;
 }
 
+Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
+    const Rect board = BoardOf(variables);
+    Vector2 shift{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = board.Min[axis];
+        const float high = board.Max()[axis];
+        if (view.Size[axis] >= board.Size[axis]) {
+            shift[axis] = std::min(low - view.Min[axis], 0.0f) + std::max(high - view.Max()[axis], 0.0f);
+        } else {
+            // As far past the board's edge as the picture's padding reaches, and no farther than half the view.
+            const float reach = std::min(view.Size[axis], variables.ImageRect.Size[axis] - board.Size[axis]) / 2;
+            shift[axis] =
+                std::max(low - reach - view.Min[axis], 0.0f) + std::min(high + reach - view.Max()[axis], 0.0f);
+        }
+    }
+    return shift;
+}
+
 }  // namespace Code::CameraRules

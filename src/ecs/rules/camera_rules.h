@@ -22,6 +22,11 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
 CameraPlacement WholeBoard(const GameVariables& variables);
 /// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
+/// The least move that keeps the board in a view of what the bars leave clear. Along each way that the view is as long
+/// as the board it holds the whole board, so that drawn out far enough it shows the whole of it; along a way that the
+/// board is longer, the board fills at least half the view, so that a drag brings each edge well into it but never
+/// leaves it empty.
+Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view);
 
 }  // namespace CameraRules
 }  // namespace Code

@@ -177,15 +177,16 @@ void ZoomFieldSystem::Fit() {
     const Rect view = ScreenRectOf(_variables);
     // The same limits as a drag's, or a drag that stopped at the room left of the board would be pulled back.
     const Rect bounds = CameraRules::PanBounds(_variables);
-    if (RectangleExtensions::RectInsideRectangle(bounds, view)) {
-        _variables.ScreenRect = view;
-        return;
+    if (!RectangleExtensions::RectInsideRectangle(bounds, view)) {
+        const auto [offset, size] = CameraUtils::GetPositionAndSize(bounds, view, camera.CameraSize());
+        if (size != 0) camera.SetCameraSize(size);
+        MoveCamera(camera, offset);
+        // That is only close for the small steps of a pinch; a spin of the wheel can leave the view far outside.
+        MoveCamera(camera, WayBack(bounds, ScreenRectOf(_variables)));
     }
-    const auto [offset, size] = CameraUtils::GetPositionAndSize(bounds, view, camera.CameraSize());
-    if (size != 0) camera.SetCameraSize(size);
-    MoveCamera(camera, offset);
-    // That is only close for the small steps of a pinch; a spin of the wheel can leave the view far outside.
-    MoveCamera(camera, WayBack(bounds, ScreenRectOf(_variables)));
+    // Drawn out past the board's length, the view holds all of it, wherever a drag had left it.
+    MoveCamera(camera, CameraRules::KeepBoardInView(_variables, ScreenRectOf(_variables)));
+    _variables.ScreenRect = ScreenRectOf(_variables);
 }
 
 void MoveFieldOnTouchSystem::Execute() {
@@ -205,6 +206,8 @@ void MoveFieldOnTouchSystem::Execute() {
         // An empty zoom makes the next frame fit the view again.
         _input.ReplaceZoomDelta(0);
     }
+    // A board that shows whole along a way is not dragged out of the view along it.
+    shift += CameraRules::KeepBoardInView(_variables, RectangleExtensions::MoveCenter(_variables.ScreenRect, shift));
     MoveCamera(*_input.CameraView(), shift);
 }
 
