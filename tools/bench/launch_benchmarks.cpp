@@ -34,6 +34,10 @@ namespace {
 using namespace Code;
 
 constexpr int Launches = 3;
+// The launch is weighed against the empty window, whose own time swings by a fifth from one launch to the next. The
+// first launch after the levels are won also shows a medal's progress, and decodes the whole atlas of medals for it:
+// with five of each, the median leaves such a launch out.
+constexpr int WeighedLaunches = 5;
 constexpr int CareerLevels = 100;
 constexpr std::int64_t Now = 1'800'000'000;
 
@@ -175,11 +179,22 @@ double MedianLaunch(const std::string& stage, const std::string& folder, const c
     return Bench::Median(samples);
 }
 
+/// The median times of two stages, launched in turn so that a load that comes or goes on the machine meanwhile weighs
+/// on both alike.
+std::pair<double, double> MedianLaunchesInTurn(const std::string& first, const std::string& second,
+                                               const std::string& folder) {
+    std::vector<double> firsts, seconds;
+    for (int launch = 0; launch < WeighedLaunches; ++launch) {
+        firsts.push_back(Bench::RunStage(first, folder).Milliseconds);
+        seconds.push_back(Bench::RunStage(second, folder).Milliseconds);
+    }
+    return {Bench::Median(firsts), Bench::Median(seconds)};
+}
+
 void Start(Bench::Report& report) {
     const Platform::TemporaryFolder folder;
     Drive::Driver(Player(folder.Root(), Now)).Execute("prepare 30");
-    const double empty = MedianLaunch("empty-window", folder.Root());
-    const double gallery = MedianLaunch("gallery-launch", folder.Root());
+    const auto [empty, gallery] = MedianLaunchesInTurn("empty-window", "gallery-launch", folder.Root());
     report.push_back({"empty window", empty, "ms"});
     report.push_back({"gallery's first frame", gallery, "ms"});
     report.push_back({.Name = "gallery over empty window",
