@@ -21,6 +21,8 @@
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/top_panel_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
@@ -112,6 +114,31 @@ TEST_F(WinTest, TheWinScreensCoinBarHoldsTheBalanceTheLevelBeganWith) {
     EXPECT_GT(shown.size(), 2u) << "the coins count up as they land";
     EXPECT_EQ(shown.back(), Coins());
     EXPECT_FALSE(coins.CoinViews[static_cast<int>(CoinsViewPosition::WinScreen)]);
+}
+
+// As the win screen fades away above the menu, one coin counter is on show at every frame, and not the screen's beside
+// the menu's; the next win shows the screen's own again.
+TEST_F(WinTest, OneCoinCounterShowsAsTheScreenFadesIntoTheMenu) {
+    for (int win = 0; win < 2; ++win) {
+        SCOPED_TRACE(win);
+        Start->CountsAsNewLevel = true;
+        Win();
+        ASSERT_TRUE(CanvasWalk::IsOnShow(View().CoinsBarView->Self()));
+        Do("press WinScreenButtonsView/Claim");
+        const SceneObjectContainer& scene = Get<SceneObjectContainer>();
+        for (int frame = 0; frame < 90; ++frame) {
+            int shown = 0;
+            for (const Handle<CoinsBarView> counter :
+                 {View().CoinsBarView, scene.TryGetObject<TopPanelView>()->CoinsView}) {
+                const Node& node = counter->Self();
+                shown +=
+                    CanvasWalk::IsOnShow(node) && CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node) > 0.05f;
+            }
+            EXPECT_LE(shown, 1) << "frame " << frame;
+            Driver().Wait(1.0 / 60);
+        }
+        ASSERT_EQ(Do("screen")["state"], "MetaGameState");
+    }
 }
 
 // A player who waits on the counting is told that a tap hurries it, and a tap while the buttons come in hurries them in

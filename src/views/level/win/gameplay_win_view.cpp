@@ -5,6 +5,7 @@
 #include "foundation/utils/gradient_colors.h"
 #include "foundation/utils/tween_extensions.h"
 #include "shop/offers/offers_container_view.h"
+#include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
@@ -56,6 +57,7 @@ void GameplayWinView::Reset() {
     WinScreenRewardsPanelView->HideCanvas();
     ToggleCongratsText(false);
     WinScreenButtonsView->Reset();
+    CoinsBarView->SetActive(true);
     SetActiveSpeedUpButton(false);
     ToggleWinAnimPanels(false);
     ResetFade();
@@ -214,6 +216,8 @@ Promise<> GameplayWinView::AnimateOffers() {
 }
 
 Promise<> GameplayWinView::HideWinAnimation() {
+    // The screen fades away above the menu, whose bar holds the balance: only that counter is shown meanwhile.
+    CoinsBarView->SetActive(false);
     return Tweens::Fade(_canvasGroup, 0, 0.5f);
 }
 
