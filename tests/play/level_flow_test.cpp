@@ -14,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
@@ -94,6 +95,28 @@ protected:
             return;
         }
         FAIL() << "No arrow is blocked";
+    }
+
+    /// Taps a plain arrow on the screen with nothing in its way, whatever lies over the board.
+    void TapFreeArrow() {
+        const Json cells = Do("board")["cells"];
+        for (const Json& cell : cells) {
+            const int x = cell["x"], y = cell["y"];
+            const std::string direction = cell["direction"];
+            const bool isBlocked = std::ranges::any_of(cells, [&](const Json& other) {
+                const int ox = other["x"], oy = other["y"];
+                if (direction == "Up") return ox == x && oy > y;
+                if (direction == "Down") return ox == x && oy < y;
+                if (direction == "Left") return oy == y && ox < x;
+                return oy == y && ox > x;
+            });
+            const float px = cell["px"], py = cell["py"];
+            const bool isOnScreen = px > 20 && py > 250 && px < Screen::Size().x - 20 && py < Screen::Size().y - 250;
+            if (cell["kind"] != "plain" || direction == "None" || isBlocked || !isOnScreen) continue;
+            Do(Format("tap {0} {1}", px, py));
+            return;
+        }
+        FAIL() << "No arrow is free";
     }
 
     void Leave() {
@@ -248,6 +271,45 @@ TEST_F(LevelFlowTest, AComboGiftOpensUnderItsBarLitAndFull) {
     Get<ClaimRewardViewController>().ShowRewardView({New<Coins>(5)}, {100, 100}, GiftSize::Small);
     Do("wait 1");
     EXPECT_TRUE(labelsOf(claim->Self()).IsEmpty());
+}
+
+// The combo's gift drops in over the level while the player is still tapping: taps made before it stands whole play on,
+// and once it has been opened and claimed its coins fly to the counter over its dim, not across the board.
+TEST_F(LevelFlowTest, AComboGiftLosesNoTapWhileItDropsInAndItsCoinsFlyOverItsDim) {
+    SetCombo(2, Pays<CoinsTapChainReward>(7));
+    const int coins = Model().Coins;
+    Do("solve 2");
+    const Handle<ClaimRewardView> claim = Get<SceneObjectContainer>().TryGetObject<ClaimRewardView>();
+    const auto shown = [&] { return Do("screen")["windows"].dump().find("ClaimRewardView") != std::string::npos; };
+    ASSERT_TRUE(Driver().WaitUntil(shown, 2));
+    const int opened = Progress().OpenedCells.Count();
+    TapFreeArrow();
+    Do("wait 0.5");
+    EXPECT_GT(Progress().OpenedCells.Count(), opened) << "a tap as the gift drops in opens its arrow";
+
+    Do("wait 1.5");
+    const Json gift = Do("screen");
+    ASSERT_THAT(gift["buttons"].dump(), testing::HasSubstr("TapToContinue"));
+    const int before = Progress().OpenedCells.Count();
+    TapFreeArrow();
+    Do("wait 0.5");
+    EXPECT_EQ(Progress().OpenedCells.Count(), before) << "the whole gift takes the touches";
+
+    Do("await ClaimRewardView/Claim");
+    Do("press ClaimRewardView/Claim");
+    const Handle<Image> dim = claim->Self().Find("Back")->Get<Image>();
+    ASSERT_TRUE(dim);
+    bool flewOverTheBoard = false;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            const bool flying = Get<CoinsController>().GetShownCoins() < coins + 7;
+            const bool open = shown();
+            flewOverTheBoard |= flying && (!open || dim->Color.A < 0.5f);
+            return !open && !flying;
+        },
+        6));
+    EXPECT_FALSE(flewOverTheBoard);
+    EXPECT_EQ(Get<CoinsController>().GetShownCoins(), coins + 7);
 }
 
 TEST_F(LevelFlowTest, AComboOfNothingButLockedBoostersGoesOn) {

@@ -151,17 +151,20 @@ void ClaimRewardView::ShowOrigin(const ClaimRewardOrigin& origin) {
 
 void ClaimRewardView::ShowBg() {
     Tweens::Kill(_bg);
+    _bg->RaycastTarget = true;
     _bg->Color.A = 0;
     Tweens::Fade(_bg, BgAlpha, ShowDuration).SetUnscaled();
 }
 
-Promise<> ClaimRewardView::ShowGift() {
+Promise<> ClaimRewardView::ShowGift(bool touchesThrough) {
+    _bg->RaycastTarget = !touchesThrough;
     Tweens::Fade(_tapToContinueText, 1, ShowDuration);
     Tweens::Scale(_giftRect, 1, 1);
     return Tweens::AnchorMove(_giftRect, {0, 0}, 0.7f);
 }
 
 void ClaimRewardView::ShakeGift() {
+    _bg->RaycastTarget = true;
     _giftButton->SetActive(true);
     // The picture shakes, since the gift around it is still growing.
     Tweens::PunchScale(_giftImage->Self(), 0.1f, 1, 1, 1).SetLoops(Tween::Endless);
@@ -172,6 +175,7 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     Tweens::Kill(_giftImage->Self());
     _giftImage->Self().SetLocalScale(1);
     _giftButton->SetActive(false);
+    _bg->RaycastTarget = true;
     _claimButton->Interactable = true;
     Tweens::Fade(_giftCanvas, 0, GiftFadeDuration);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration);
@@ -182,15 +186,19 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     if (showParticles) _particle->Play();
 }
 
-Promise<> ClaimRewardView::HideView() {
-    Tweens::Kill(_bg);
-    Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
+Promise<> ClaimRewardView::HideView(bool keepDim) {
+    if (!keepDim) HideDim();
     Tweens::Kill(_raysTransform);
     ToggleCanvas(_fadeCanvas, false, HideDuration).SetUnscaled();
     ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
     _particle->Stop();
     CongratParticleGo->SetActive(false);
     return Tweens::Scale(_scaleRect, 0, HideDuration).SetUnscaled();
+}
+
+Promise<> ClaimRewardView::HideDim() {
+    Tweens::Kill(_bg);
+    return Tweens::Fade(_bg, 0, HideDuration).SetUnscaled();
 }
 
 }  // namespace Code

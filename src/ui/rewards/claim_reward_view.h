@@ -43,10 +43,14 @@ public:
     /// Until the next set-up.
     void ShowOrigin(const ClaimRewardOrigin& origin);
     void ShowBg();
-    Promise<> ShowGift();
+    /// The gift drops in; with `touchesThrough`, what lies under the window keeps taking the touches until it is whole,
+    /// so that a tap made as it comes up is not lost to its dim.
+    Promise<> ShowGift(bool touchesThrough = false);
     void ShakeGift();
     void ShowReward(bool showParticles);
-    Promise<> HideView();
+    /// Hides what the window shows; with `keepDim`, its dim stays until `HideDim`, for what flies out of it.
+    Promise<> HideView(bool keepDim = false);
+    Promise<> HideDim();
 
 private:
     void BuildRewardPanel();

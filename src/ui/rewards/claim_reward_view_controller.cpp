@@ -185,7 +185,8 @@ void ClaimRewardViewController::OnLeagueChange() {
 }
 
 Promise<> ClaimRewardViewController::ShowGift() {
-    co_await _rewardView->ShowGift();
+    // In a level the gift comes up while the player is tapping on: those taps go on to the board.
+    co_await _rewardView->ShowGift(_level.hasLevelId());
     _rewardView->ShakeGift();
 }
 
@@ -205,10 +206,12 @@ Promise<> ClaimRewardViewController::OnClaimClick() {
             .Catch(this, [](const Error& error) { Log::Exception(error); });
     }
 
-    const Promise<> hidden = _rewardView->HideView();
+    // In a level the goods fly out over the window's dim, which keeps the board behind it until they have landed.
+    const Promise<> hidden = _rewardView->HideView(isInLevel);
     const Promise<> landed = FlyCards(isInLevel).Catch(this, [](const Error& error) { Log::Exception(error); });
     if (!isInLevel) OnClaimClicked.Raise();
     co_await Promises::All({hidden, landed});
+    if (isInLevel) co_await _rewardView->HideDim();
     Close();
     if (isInLevel) OnAdWatched.Raise();
 }
