@@ -177,8 +177,8 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
     });
 }
 
-// Every button of the settings shows its word at the look's smallest text or larger in every language: a long one,
-// as "Конфиденциальность" is, takes more of its row than the short word beside it.
+// Every button of the settings shows its word at the look's smallest text or larger in every language: a long one
+// would take more of its row than the short word beside it, but the help and privacy buttons stand one width in each.
 TEST_F(ShellViewsTest, TheSettingsButtonsWordsReadInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto settings = Kit::View<SettingsView>(root);
@@ -197,6 +197,8 @@ TEST_F(ShellViewsTest, TheSettingsButtonsWordsReadInEveryLanguage) {
                     << language << " " << caption->Text();
                 EXPECT_TRUE(caption->FitsItsRect()) << language << " " << caption->Text();
             }
+            EXPECT_NEAR(settings->Self().Find("Support")->Width(), settings->Self().Find("Consent")->Width(), 1)
+                << language;
         }
         Localization::SetLanguage("English");
         settings->Self().Destroy();

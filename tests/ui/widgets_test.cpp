@@ -391,7 +391,7 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
 }
 
 // A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:
-// a long name close behind a switch reads as part of it.
+// a long name close behind a switch reads as part of it. The form's buttons hold their words clear of their ends.
 TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
     const std::string language = Localization::CurrentLanguage();
     OnEveryWindow([](Handle<Node> root, Vector2) {
@@ -416,6 +416,16 @@ TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
                                                                         : place.Center().x + drawn / 2;
                 EXPECT_GE(toggle->Self().WorldRect().Min.x - end, 2 * Theme::Gap * unit - 1) << name->Text();
                 EXPECT_TRUE(name->FitsItsRect()) << name->Text();
+            }
+            // The buttons' words keep off their rounded ends, shrunk if they must be.
+            for (const Handle<Kit::PushButton>& button : form->Self().GetAllInChildren<Kit::PushButton>()) {
+                const Handle<Label> words = button->Caption;
+                if (!words || words->Text().empty()) continue;
+                const Rect face = button->Self().WorldRect();
+                const float unit = face.Width() / button->Self().Width();
+                const float drawn = words->PreferredWidth() * words->FittedFontSize() / words->FontSize * unit;
+                const float rounded = 56 * unit;
+                EXPECT_LE(drawn, face.Width() - 2 * rounded + 1) << words->Text();
             }
             form->Self().Destroy();
         }

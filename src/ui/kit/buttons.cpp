@@ -39,12 +39,13 @@ Item<PushButton> RaisedButton(Box parent, std::string_view name, const Theme::To
     return button;
 }
 
+// `inset` keeps the words that far from the sides.
 Item<PushButton> GlossyButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone,
-                              Theme::TextStyle style, float radius) {
+                              Theme::TextStyle style, float radius, float inset) {
     const Item<PushButton> button = RaisedButton(parent, name, tone, radius, ButtonLip);
     const Item<Image> gloss = Rounded(button, Theme::White.WithAlpha(0.16f), radius * 0.7f).Named("Gloss");
     gloss.Root->SetAnchors({0, 0.56f}, {1, 1}).SetOffsets({16, 0}, {-16, -10});
-    button->Caption = Text(button, term, style.In(tone.Text)).Fill().FillWidth(radius * 0.6f);
+    button->Caption = Text(button, term, style.In(tone.Text)).Fill().FillWidth(inset);
     return button;
 }
 
@@ -134,12 +135,13 @@ void Switch::SetOn(bool on) {
 }
 
 Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
-    const auto button = GlossyButton(parent, name, term, tone, Theme::Heading, 56).Size(720, 184);
+    // The large words keep off the rounded ends, where a long one would seem to run into the edge.
+    const auto button = GlossyButton(parent, name, term, tone, Theme::Heading, 56, 56).Size(720, 184);
     return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
 }
 
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
-    return GlossyButton(parent, name, term, tone, Theme::Strong, 42).Size(310, SmallButtonHeight);
+    return GlossyButton(parent, name, term, tone, Theme::Strong, 42, 42 * 0.6f).Size(310, SmallButtonHeight);
 }
 
 const Theme::Tone& PriceTone(TextSpriteID currency) {
