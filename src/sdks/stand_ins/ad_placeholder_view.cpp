@@ -22,20 +22,24 @@ void AdPlaceholderView::Build() {
 void AdPlaceholderView::BuildBanner() {
     // The network keeps a strip at the foot of the window; in its middle it draws a phone banner at its own size, so
     // on a wide window the banner stands under the content, not across the ground beside it. What it serves here is
-    // the game's own: a quiet card with a picture from the gallery and a line about the daily picture, marked as an ad.
+    // the game's own: a quiet card about the fortune wheel, which no level is, so that the strip never offers what is
+    // being played; marked as an ad.
     const auto banner = Kit::Solid(this, Theme::Clear).FillWidth().Height(LocalAds::BannerPixels).Bottom();
     const auto slot = Kit::Card(banner, Theme::Paper, 28).Named("Slot").Size(BannerSlot.x, BannerSlot.y);
     constexpr float Inset = 16;
     constexpr float Picture = BannerSlot.y - 2 * Inset;
     const auto picture = Kit::Rounded(slot, Theme::Daylight.Top, 20).Named("Picture").Size(Picture).Left(Inset);
-    Kit::Icon(picture, "emoji/fox", Picture - 20);
+    constexpr float Disc = Picture - 30;
+    Kit::Icon(picture, "wheel/disc", Disc).AtY(-8);
+    Kit::Icon(picture, "wheel/hub", Disc / 4).AtY(-8);
+    Kit::Icon(picture, "wheel/pointer", Disc / 3.3f).AtY(Disc / 2 - 6);
     // The title takes the room between the picture and the mark; the line under it runs on to the small info glyph,
     // so that a longer language's line keeps to the type scale.
     constexpr float TextLeft = Inset + Picture + 24;
     constexpr float TitleRight = 150;
     constexpr float LineRight = Inset + 40 + 20;
     const auto words = Kit::Group(slot, "Words").FillWidth(TextLeft, LineRight).FillHeight(Inset, Inset);
-    Kit::Text(words, "ads.house_title", Theme::Strong.Sized(44))
+    Kit::Text(words, "wheel.title", Theme::Strong.Sized(44))
         .FillWidth(0, TitleRight - LineRight)
         .Height(56)
         .Top(6)
