@@ -41,8 +41,7 @@ void MyWorkView::Build() {
                 "my_works.tab_stories"};
     // One row, as tabs are: their words shrink to fit, and where even that is too wide the row scrolls sideways.
     const auto tabs = Kit::Group(page, "Tabs").FillWidth().Height(TabHeight).Top(TabsTop);
-    _tabStrip = Kit::TabRow(tabs, 16);
-    _tabStrip->Side = Theme::Margin;
+    _tabStrip = Kit::TabRow(tabs, page.Back, 16);
     for (int tab = 0; tab < TopTerms.Count(); ++tab) {
         const std::string name(EnumName(static_cast<MyWorksTabState>(tab)));
         TopButtons.Add(Kit::View<MultipleChoiceButton>(_tabStrip->Content, name, TopTerms[tab], tab));

@@ -87,8 +87,11 @@ void TabStrip::Reveal(int index) {
     Self().Get<ScrollRect>()->SetHorizontalNormalizedPosition(std::clamp(offset / (length - view), 0.f, 1.f));
 }
 
-Item<TabStrip> TabRow(Box parent, float spacing) {
-    const Item<ScrollRect> scroll = ScrollArea(parent, Axis::Horizontal);
+Item<TabStrip> TabRow(Box parent, Handle<Image> ground, float spacing) {
+    constexpr float FadeWidth = 72;
+    const Item<ScrollRect> scroll = ScrollArea(parent, Axis::Horizontal).FillWidth(Theme::Margin);
+    // Over the tabs, at the clip's own sides.
+    SideFades(scroll, Box(scroll.Root), ground, FadeWidth);
     const Handle<TabStrip> strip = scroll.With<TabStrip>();
     strip->Spacing = spacing;
     strip->Content = scroll->Content;

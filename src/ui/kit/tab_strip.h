@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/ui_behaviour.h"
 #include "ui/kit/box.h"
 
@@ -13,8 +14,7 @@ public:
     float Spacing = 16;
     /// The room each tab keeps on either side of its words.
     float Inset = 20;
-    /// The room at the row's ends, within which the tabs stand while they fit. Tabs that run on past it run to the
-    /// row's edges, so that the cut says that there is more.
+    /// The room at the row's ends, within which the tabs stand while they fit, and which a scrolled row keeps too.
     float Side = 0;
     /// The moving part, which the tabs stand in.
     Handle<Node> Content;
@@ -42,7 +42,9 @@ private:
     bool IsArrangedForNow() const;
 };
 
-/// A strip of tabs that fills its parent: put the tabs into its `Content`, and `Add` each.
-Item<TabStrip> TabRow(Box parent, float spacing = 16);
+/// A strip of tabs across its parent within the column's margins: put the tabs into its `Content`, and `Add` each.
+/// Where the tabs run on past the margins, the strip's ends fade into `ground`, the picture behind it, so that what
+/// goes on reads as more rather than as cut.
+Item<TabStrip> TabRow(Box parent, Handle<Image> ground, float spacing = 16);
 
 }  // namespace Code::Kit
