@@ -24,6 +24,7 @@
 #include "levels/lines/fat_arrow_views.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
@@ -612,4 +613,33 @@ TEST_F(LinesEventTest, AStagesGiftOpensItsBubbleOnlyWhileTheWindowTakesTaps) {
     Do("press LinesLevelView/Gift");
     Do("wait 1");
     EXPECT_TRUE(anyOpen());
+}
+
+// A board too big to show whole at a size where its cells can be touched opens at that size, as an arrow board does,
+// and drawn out it shows whole.
+TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouched) {
+    Options.Width = 450;
+    Options.Height = 974;
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    const Ref<LinesEvent> event = Event();
+    event->Progress()->CurrentStage = event->Data->Stages.Count() - 1;
+    event->Progress()->CurrentStageLevel = event->Data->Stages.Last().Levels.Count() - 1;
+    EnterLevel();
+    const Ref<FatArrowsContext> board = Board();
+    const MetaCameraView& camera = *board->MetaCameraView;
+    EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() * FatArrowsUtils::CellPositionSize.y + 1e-3f);
+    const auto corners = [&] {
+        return std::pair{camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min),
+                         camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max())};
+    };
+    EXPECT_LT(corners().first.x, 0) << "the board is too big to show whole at that size";
+
+    for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, -100);
+    Do("wait 1");
+    const auto [low, high] = corners();
+    EXPECT_GE(low.x, 0) << "drawn all the way out, the whole board shows";
+    EXPECT_LE(high.x, Engine::Screen::Size().x);
+    EXPECT_GE(low.y, 0);
+    EXPECT_LE(high.y, Engine::Screen::Size().y);
 }

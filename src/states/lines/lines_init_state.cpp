@@ -35,12 +35,16 @@ constexpr float ReferenceAspect = 0.46182266f;
 
 /// The zoom at which play begins: 20, or closer for a board that would look small from there. The board keeps to the
 /// content column, of that aspect, and to what the bars above it, and the offers' row below them, leave clear.
-float PlayingZoom(const FatArrowsContext& context, float aspect, float top) {
+/// The size that shows the whole board between the bars, with some room around it; for play, no farther out than its
+/// cells can be touched: as an arrow board, a board too big to show whole so starts at that size.
+float PlayingZoom(const FatArrowsContext& context, float aspect, float top, bool touchable) {
     constexpr float Margin = 1.12f;
     const float usable = 1 - top - context.DeviceSafeAreaPercentBottom;
     const float fit =
         Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect));
-    return std::clamp(fit, context.MinCamScale, 20.0f);
+    if (!touchable) return fit;
+    const float touch = context.MetaCameraView->PictureMaxScale() * FatArrowsUtils::CellPositionSize.y;
+    return std::clamp(fit, context.MinCamScale, std::max(context.MinCamScale, std::min(20.0f, touch)));
 }
 
 void ResetProgress(LinesLevelProgress& progress, int arrows, int hearts) {
@@ -118,10 +122,12 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     if (!context.MetaCameraView) return;
     const FatArrowsConfig& config = *context.FatArrowsConfig;
     Camera& camera = context.MetaCameraView->PictureCamera();
-    context.MaxCamScale = config.MaxCamScale;
     context.MinCamScale = config.MinCamScale;
-    camera.OrthographicSize = config.MaxCamScale;
     FatArrowsCameraUtils::SetIngameCameraClipping(context);
+    // Drawn all the way out, the whole board shows between the bars, however big it is.
+    const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
+    context.MaxCamScale = std::max(config.MaxCamScale, PlayingZoom(context, camera.Aspect(), clearTop, false));
+    camera.OrthographicSize = context.MaxCamScale;
     context.MaxScreenRect = FatArrowsCameraUtils::GetScreenRect(context);
     FatArrowsCameraUtils::CalculateRects(context);
 
@@ -130,8 +136,7 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const float fit = std::min(context.LevelRect.Height() * 0.5f, context.MinCamScale * 2) / (1 - 2 * (top + bottom));
     const float size = fit < 20 ? 40 : (context.LevelImageRect.Height() + context.MaxScreenRect.Height()) * 0.5f;
     context.StartCameraInitSize = context.StartCameraZoomOutSize = size;
-    const float clearTop = std::max(top, OfferColumns::CoveredTop(_scene));
-    context.StartCameraZoomInSize = PlayingZoom(context, context.MetaCameraView->ColumnAspect(), clearTop);
+    context.StartCameraZoomInSize = PlayingZoom(context, context.MetaCameraView->ColumnAspect(), clearTop, true);
     context.StartCameraNeedsAnimation = true;
     camera.OrthographicSize = size;
     const Vector2 center = context.LevelRect.Center();
