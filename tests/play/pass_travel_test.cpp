@@ -1,6 +1,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/travel_energy_config.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/pass/pass_event.h"
@@ -374,6 +375,12 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     Do("wait 1");
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Do("wait 0.1");
+        EXPECT_EQ(Do("cramped")["cramped"], Json::array()) << "every offer's words read in " << language;
+    }
+    Localization::SetLanguage("English");
     Try("press InfiniteEnergyOfferPopupView/Free");
     EXPECT_EQ(travel->GetEnergy().first, 0);
 
