@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/masks.h"
 #include "engine/ui/screen_space.h"
 
 namespace Engine::Inspector {
@@ -19,6 +20,10 @@ namespace {
 constexpr float FaintestAlpha = 0.02f;
 /// What a size measured through the screen may lose to rounding: a label set at the readable size is not below it.
 constexpr float MeasuringSlack = 0.05f;
+/// As the text mesh sets its lines.
+constexpr float TextLineHeight = 1.2f;
+/// How far, in units of the canvas, a node beside a label may reach into its letters unseen: an edge's antialiasing.
+constexpr float CoverSliver = 6;
 
 // Calls `visit` with each node on show, and the alpha that the canvas groups leave it.
 template <class Visit>
@@ -90,6 +95,81 @@ std::string OwningView(Handle<Node> node) {
     return {};
 }
 
+/// The box that holds a label's letters on the screen: the part of its rectangle that the fitted text takes, from the
+/// tops of the capitals to the feet of the letters.
+Rect LettersOnScreen(const Node& node, const Label& label) {
+    const Rect rect = node.LocalRect();
+    const float size = label.FittedFontSize();
+    const float fullWidth = label.FontSize > 0 ? label.PreferredWidth() * size / label.FontSize : 0;
+    const float width = label.Wraps ? rect.Width() : std::min(rect.Width(), fullWidth);
+    const float height =
+        std::min(rect.Height(), size * (TextLineHeight * static_cast<float>(label.LineCount()) - 0.5f));
+    const auto share = [](auto align, auto low, auto high) { return align == low ? 0.f : align == high ? 1.f : 0.5f; };
+    const float x = rect.Min.x + (rect.Width() - width) * share(label.Alignment, TextAlign::Left, TextAlign::Right);
+    const float y = rect.Min.y + (rect.Height() - height) *
+                                     share(label.VerticalAlignment, VerticalAlign::Bottom, VerticalAlign::Top);
+    const Vector2 a = ScreenSpace::FromLocal(node, {x, y});
+    const Vector2 b = ScreenSpace::FromLocal(node, {x + width, y + height});
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+Rect OnScreen(const Node& node) {
+    const Rect rect = node.LocalRect();
+    const Vector2 a = ScreenSpace::FromLocal(node, rect.Min);
+    const Vector2 b = ScreenSpace::FromLocal(node, rect.Max());
+    return Rect::Between(glm::min(a, b), glm::max(a, b));
+}
+
+/// Where a node beside a label draws: each rectangle of its own and of what it holds that is on show, with its
+/// letters for a text. What is drawn before the label lies behind it, unless it is a text too.
+void Drawings(const Node& node, float alpha, bool isAfter, Rect clip, std::vector<Rect>& drawn) {
+    if (!node.ActiveInHierarchy() || node.LocalScale().x == 0 || node.LocalScale().y == 0) return;
+    alpha *= CanvasWalk::GroupAlpha(node);
+    if (alpha < FaintestAlpha) return;
+    const auto add = [&](const Rect& rect) {
+        const Vector2 low = glm::max(rect.Min, clip.Min), high = glm::min(rect.Max(), clip.Max());
+        if (high.x > low.x && high.y > low.y) drawn.push_back(Rect::Between(low, high));
+    };
+    if (const Label* label = CanvasWalk::FirstEnabled<Label>(node)) {
+        if (label->Color.A * alpha >= FaintestAlpha && !StripMarkup(label->Text()).empty())
+            add(LettersOnScreen(node, *label));
+    } else if (const Graphic* graphic = CanvasWalk::FirstEnabled<Graphic>(node);
+               isAfter && graphic && graphic->Color.A * alpha >= FaintestAlpha) {
+        add(OnScreen(node));
+    }
+    // What a mask clips is drawn only within it.
+    if (node.Get<RectMask>() || node.Get<Mask>()) {
+        const Rect own = OnScreen(node);
+        clip = Rect::Between(glm::max(clip.Min, own.Min), glm::min(clip.Max(), own.Max()));
+    }
+    for (Node* child : node.Children()) {
+        if (CanvasWalk::IsInline(*child)) Drawings(*child, alpha, isAfter, clip, drawn);
+    }
+}
+
+/// The first node beside a label, under the same parent, whose drawing runs into the label's letters by more than a
+/// sliver; empty when there is none.
+std::string CoveringSibling(const Node& node, const Label& label, const Canvas* canvas) {
+    const Handle<Node> parent = node.Parent();
+    if (!parent) return {};
+    const Rect letters = LettersOnScreen(node, label);
+    const float sliver = CoverSliver * (canvas ? canvas->ScaleFactor() : 1);
+    bool isAfter = false;
+    for (Node* sibling : parent->Children()) {
+        if (sibling == &node) {
+            isAfter = true;
+            continue;
+        }
+        std::vector<Rect> drawn;
+        Drawings(*sibling, 1, isAfter, {{0, 0}, Screen::Size()}, drawn);
+        for (const Rect& other : drawn) {
+            const Vector2 low = glm::max(letters.Min, other.Min), high = glm::min(letters.Max(), other.Max());
+            if (high.x - low.x > sliver && high.y - low.y > sliver) return OwningView(sibling) + "/" + sibling->Name;
+        }
+    }
+    return {};
+}
+
 // Tries the middle first, then the edges, since a button may be partly covered or lie behind a panel.
 std::optional<Vector2> ReachablePoint(Node& node, const std::vector<Canvas*>& canvases) {
     const Rect rect = node.LocalRect();
@@ -142,6 +222,11 @@ std::vector<CrampedLabel> CrampedLabels(float readableSize) {
             cramped.push_back({std::move(shown), OwningView(&node) + "/" + node.Name, language, size,
                                label.FontSize * toCanvas, !fitting.Fits});
         };
+        // Letters that run under a node beside them are cut too, for the player, in this language.
+        if (std::string covered = CoveringSibling(node, label, canvas.Get()); !covered.empty()) {
+            cramped.push_back({text, OwningView(&node) + "/" + node.Name, current, label.FittedFontSize() * toCanvas,
+                               label.FontSize * toCanvas, true, std::move(covered)});
+        }
         check(current, std::move(text), {label.FittedFontSize(), label.FitsItsRect()});
         // A term is tried in the other languages too, in the same place, unless that place would change with it.
         if (label.Term().empty() || IsSizedByItsText(node)) return;

@@ -30,13 +30,16 @@ struct CrampedLabel {
     float FullSize = 0;
     /// Its text runs out of its rectangle or breaks inside a word, shrunk as far as it may be.
     bool Cut = false;
+    /// The node beside it, named as `Name` is, that lies over its letters or whose text runs into them; empty when
+    /// none does.
+    std::string Covered;
 };
 
 /// The labels on the screen, without their markup, back to front.
 std::vector<std::string> VisibleTexts();
 /// The labels on the screen whose text is cut, or whose letters are drawn below `readableSize` units of the root
 /// canvas, whether they were set that small or shrank to fit. A label that shows a term is also tried with the term in
-/// every other language.
+/// every other language. So is one whose letters run under a node beside it: one drawn after it, or another text.
 std::vector<CrampedLabel> CrampedLabels(float readableSize);
 /// The interactable buttons that a touch would reach now, back to front.
 std::vector<ButtonInfo> ReachableButtons();

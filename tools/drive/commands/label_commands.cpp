@@ -16,5 +16,6 @@ DRIVER_COMMAND(cramped) {
                                      {"size", std::round(label.FontSize)},
                                      {"full", std::round(label.FullSize)},
                                      {"cut", label.Cut}});
+        if (!label.Covered.empty()) answer["cramped"].back()["covered"] = label.Covered;
     }
 }

@@ -265,8 +265,11 @@ void DailyStreakProgressBarView::OnDestroy() {
 void DailyQuestsView::Build() {
     const auto card = Kit::GradientCard(Kit::Place(this).Size(CardWidth, CardHeight), Theme::Meadow).Fill();
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
-    Kit::Text(card, "daily_quests.title", Theme::Heading.Sized(62).In(Theme::White)).Left(44).Top(30).MaxWidth(520);
-    _timer = Kit::TimerPlate(card, Theme::Shade, 72).Right(40).Top(30);
+    // The title gives up what the timer beside it takes, shrinking as the card narrows beside the wheel.
+    const auto head = Kit::Row(card, 20).FillWidth(44, 40).Height(72).Top(30).Aligned(Kit::Align::Left);
+    const auto title = Kit::Text(head, "daily_quests.title", Theme::Heading.Sized(62).In(Theme::White)).Grow();
+    title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 62;
+    _timer = Kit::TimerPlate(head, Theme::Shade, 72);
 
     const auto body = Kit::Group(card, "Body").FillWidth(40).Height(ItemHeight).Top(BodyTopWithStreak);
     _body = body;
@@ -274,15 +277,18 @@ void DailyQuestsView::Build() {
 
     const auto secret = Kit::Rounded(body, Theme::Shade, 44).Fill().Pivot(0.5f, 0.5f);
     _secretLevelGo = secret;
-    Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 150).Left(28).AtY(0);
-    // The texts take what the picture and the button leave, since the card narrows beside the wheel.
-    Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(48).In(Theme::White))
-        .FillWidth(190, 304)
-        .Height(150)
-        .AtY(0)
-        .TextAligned(TextAlign::Left);
+    Kit::Hero(secret, "emoji/crystal-ball", Theme::White.WithAlpha(0.25f), 124).Left(20).AtY(0);
+    // The texts take what the picture and the button leave, since the card narrows beside the wheel: two lines, which
+    // shrink before they would break into a third.
+    const auto secretTitle =
+        Kit::Paragraph(secret, "daily_quests.secret_title", Theme::Strong.Sized(44).In(Theme::White))
+            .FillWidth(160, 256)
+            .Height(112)
+            .AtY(0)
+            .TextAligned(TextAlign::Left);
+    secretTitle->MinFontScale = Theme::LeastTextSize / 44;
     // White, since a green button would melt into the green card.
-    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", Theme::Paper).Width(256).Right(28).AtY(0);
+    _secretLevelButton = Kit::SmallButton(secret, "Play", "common.play", Theme::Paper).Width(220).Right(20).AtY(0);
 
     const auto done = Kit::Rounded(body, Theme::Shade, 44).Fill();
     _completedStreakGo = done;
