@@ -94,6 +94,23 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
     });
 }
 
+// The player's own word stands within its badge's disc in every language, whole.
+TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsBadgeInEveryLanguage) {
+    const auto icon = Kit::View<LavaPlayerIcon>(Root);
+    icon->Setup({.Color = Theme::Gold.Face});
+    const Handle<Label> word = icon->Self().GetInChildren<Label>();
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Loop::Frame();
+        EXPECT_TRUE(word->FitsItsRect()) << word->Text();
+        EXPECT_LE(word->Self().Width(), LavaPlayerIcon::Size) << word->Text();
+        EXPECT_LE(word->PreferredWidth() * word->FittedFontSize() / word->FontSize, LavaPlayerIcon::Size)
+            << word->Text();
+    }
+    Localization::SetLanguage("English");
+}
+
 TEST_F(LavaViewsTest, LidsTakeTurnsAndEverySecondPairIsMirrored) {
     const auto barrel = Kit::View<LavaBarrelView>(Root);
     const Sprite first = barrel->TopImage->Sprite;

@@ -12,9 +12,8 @@ public:
     static constexpr float Size = 160;
     static constexpr float LetterSize = 104;
     static constexpr float WordSize = 88;
-    /// The player's word may stand a little past the badge's rim, as a name plate does, so that a longer word, such as
-    /// Portuguese's, keeps its size.
-    static constexpr float WordWidth = Size * 1.4f;
+    /// The player's word keeps within the badge's disc, in every language.
+    static constexpr float WordWidth = Size * 0.95f;
     static constexpr const char* PlayerTerm = "lava.you";
 
     Handle<Node> Rect;
