@@ -1,5 +1,9 @@
 #include "ui/kit/text_sprite_ids.h"
 
+#include <charconv>
+
+#include "engine/text/inline_sprites.h"
+
 namespace Code {
 
 std::string TextSpriteIds::GetSpriteText(TextSpriteID id) {
@@ -20,6 +24,15 @@ std::string TextSpriteIds::GetSpriteText(TextSpriteID id) {
         {TextSpriteID::MainEnergy, "<sprite=14>"},
     };
     return Sprites.At(id);
+}
+
+Sprite TextSpriteIds::PictureOf(std::string_view tag) {
+    constexpr std::string_view Opening = "<sprite=";
+    if (!tag.starts_with(Opening)) return {};
+    tag.remove_prefix(Opening.size());
+    int index = -1;
+    if (std::from_chars(tag.data(), tag.data() + tag.size(), index).ec != std::errc{}) return {};
+    return Engine::InlineSprites::Find(index);
 }
 
 std::string TextSpriteIds::Amount(TextSpriteID id, int amount) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "foundation/prelude.h"
 
 namespace Code {
@@ -12,6 +13,8 @@ namespace TextSpriteIds {
 
 /// The tag that shows the picture; empty for `None`.
 std::string GetSpriteText(TextSpriteID id);
+/// The picture that a tag such as "<sprite=2>" shows; null for text that is no such tag.
+Sprite PictureOf(std::string_view tag);
 /// An amount as the game writes it: its picture, then the number, kept on one line: "<coin> 1,240".
 std::string Amount(TextSpriteID id, int amount);
 

@@ -4,6 +4,7 @@
 #include "foundation/pools/object_pool.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
+#include "ui/widgets/fly_animation_view.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -142,6 +143,43 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     EXPECT_FALSE(shown.Contains(Localization::Translate("win.golden_tiles")));
 }
 
+// The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; the
+// emptied row stays until the last of them is in.
+TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) {
+    const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
+    panel->AddPanel("coins", 10, 5, false, "win.level_reward");
+    panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
+    panel->AnimateShow();
+    Loop::Run(2);
+    panel->AnimateItems();
+    const auto shown = [](std::string_view tag) {
+        for (const std::string& text : Inspector::VisibleTexts()) {
+            if (text.starts_with(tag)) return std::stoi(text.substr(tag.size() + 1));
+        }
+        return -1;
+    };
+    int mostInTheAir = 0, totalWhenTilesFirstFell = -1;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        Loop::Frame();
+        const int total = shown("coins"), tiles = shown("tiles");
+        const int inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>().Count();
+        mostInTheAir = std::max(mostInTheAir, inTheAir);
+        if (tiles >= 0 && tiles < 5 && totalWhenTilesFirstFell < 0 && total >= 10) totalWhenTilesFirstFell = total;
+        if (total >= 10 && tiles >= 0) {
+            EXPECT_EQ(tiles + (total - 10) + inTheAir, 5) << "each coin is in one place at frame " << frame;
+        }
+        if (total < 15) {
+            EXPECT_GE(std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("win.golden_tiles")), 1)
+                << "the golden row is still there while its coins are on their way, at frame " << frame;
+        }
+    }
+    EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
+    EXPECT_EQ(totalWhenTilesFirstFell, 10) << "the total waits for the first coin to land";
+    EXPECT_EQ(shown("coins"), 15);
+    EXPECT_EQ(shown("tiles"), -1) << "the emptied row has left";
+    EXPECT_EQ(panel->Self().GetAllInChildren<FlyAnimationView>().Count(), 0) << "every coin has landed";
+}
+
 // The card comes in with the names of its rows on it, never as an empty plate, while its numbers wait their turn.
 TEST_F(WinViewsTest, ARewardsCardComesInWithItsRowsNamed) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
@@ -212,16 +250,19 @@ TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
     });
 }
 
-// Two or three rewards with their titles, in every language, stand in lines that leave their titles readable and clear
-// of their amounts; the tag of a row that the rewarded button multiplies stands between the two, clear of both.
+// Two or three rewards with their titles, a secret picture's as well, in every language, stand in lines that leave
+// their titles readable and clear of their amounts; the tag of a row that the rewarded button multiplies stands between
+// the two, clear of both.
 TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         SCOPED_TRACE(shown);
         Localization::SetLanguage(shown);
-        for (const bool withTiles : {false, true}) {
+        using Case = std::pair<bool, std::string_view>;
+        for (const auto& [withTiles, coinsTitle] :
+             {Case{false, "win.level_reward"}, Case{true, "win.level_reward"}, Case{true, "win.secret_reward"}}) {
             const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
-            panel->AddPanel("coins", 100, 50, false, "win.level_reward")->ShowMultiplier(2);
+            panel->AddPanel("coins", 100, 50, false, std::string(coinsTitle))->ShowMultiplier(2);
             if (withTiles) panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles")->ShowMultiplier(2);
             panel->AddPanel("pickaxes", 3, 0, false, "win.pickaxes");
             panel->Rebuild();

@@ -109,7 +109,9 @@ void LevelEndController::FillRewardsPanel() {
 
     List<Handle<GameplayWinRewardView>> multiplied;
     if (coins + gold > 0) {
-        multiplied.Add(panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, "win.level_reward"));
+        // A secret picture pays far more than a level of the gallery, and its row says why.
+        const std::string title = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
+        multiplied.Add(panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, title));
     }
     if (gold > 0 || points > 0) {
         multiplied.Add(panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,

@@ -1,7 +1,9 @@
 #include "views/level/win/win_screen_rewards_panel_view.h"
 
 #include "foundation/pools/object_pool.h"
+#include "foundation/utils/bezier.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/layout_extensions.h"
 
 namespace Code {
@@ -18,6 +20,15 @@ constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float LeaveDuration = 0.25f;
+/// A poured row sends no more coins than these, each carrying its share, so that a large amount still pours in a
+/// second.
+constexpr int MostPouredCoins = 12;
+/// Between two coins taking off, at the most.
+constexpr float PourSpacing = 0.22f;
+constexpr float PourFlight = 0.5f;
+constexpr float PouredCoinSize = 44;
+/// How far out to the right of the line between the rows a coin's arc bends, clear of the numbers.
+constexpr float PourArc = 300;
 
 constexpr float StartPosition = 130;
 constexpr float EndPosition = 212;
@@ -104,24 +115,85 @@ Tween GameplayWinRewardView::AnimateViewCount() {
         counts.AppendInterval(PauseBetweenCounts)
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
-    // A row that has poured its amount into another one leaves, rather than stay on the screen as a zero.
-    // It folds up as it goes, so that the card closes up on its line instead of jumping.
-    if (_upAmount == 0 && _countDown) {
-        const Handle<Node> row(Self());
-        const Handle<Node> multiplier(_multiplier->Self());
-        counts.AppendCallback([multiplier] { multiplier->SetActive(false); })
-            .Append(Tweens::Fade(_text, 0, LeaveDuration))
-            .Join(Tweens::Fade(_title, 0, LeaveDuration))
-            .Join(Tweens::Value(this, RowHeight, 0.0f, LeaveDuration, [row](float height) { row->SetHeight(height); }))
-            .AppendCallback([row] { row->SetActive(false); });
-    }
+    if (PoursOut()) counts.Append(Leave());
     return counts;
+}
+
+Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node> layer) {
+    // Both rows count up to their own amounts first, side by side.
+    const Tween pour = Tweens::Sequence(this)
+                           .Append(CountAndPunch(0, _amount))
+                           .Join(total.CountAndPunch(0, total._amount))
+                           .AppendInterval(PauseBetweenCounts);
+    const float start = pour.Duration();
+    const int coins = std::min(_amount, MostPouredCoins);
+    const float spacing = std::min(PourSpacing, CountDuration / static_cast<float>(coins));
+    const Sprite picture = TextSpriteIds::PictureOf(total._spriteText);
+    const Handle<GameplayWinRewardView> from(this);
+    const Handle<GameplayWinRewardView> into(&total);
+    const int base = total._amount;
+    const int poured = _amount;
+    for (int i = 0; i < coins; ++i) {
+        // The coins share the amount out evenly, the first ones carrying what does not divide.
+        const int carriedBefore = poured * i / coins;
+        const int carriedAfter = poured * (i + 1) / coins;
+        const float takeOff = start + spacing * static_cast<float>(i);
+        auto coin = std::make_shared<Handle<FlyAnimationView>>();
+        pour.InsertCallback(takeOff, [from, layer, picture, coin, carriedAfter, poured] {
+            if (!from || !layer) return;
+            from->ShowCount(poured - carriedAfter);
+            *coin = ObjectPool::CreatePoolAndSpawn<FlyAnimationView>(layer);
+            (*coin)->SetImage(picture);
+            Kit::Place((*coin)->Self()).Floating().Size(PouredCoinSize);
+            (*coin)->Self().SetPosition(from->PictureCenter());
+        });
+        // Both ends are read as the coin flies, so that it lands on the total wherever the card has moved it.
+        pour.Insert(takeOff, Tweens::Value(this, 0.0f, 1.0f, PourFlight, [from, into, coin](float progress) {
+                                 if (!*coin || !from || !into) return;
+                                 const Vector2 a = from->PictureCenter();
+                                 const Vector2 b = into->PictureCenter();
+                                 const float out = PourArc * from->Self().WorldScale().x;
+                                 const Vector2 control = (a + b) / 2.0f + Vector2{out, 0};
+                                 (*coin)->Self().SetPosition(Bezier::QuadraticLerp(a, control, b, progress));
+                             }).SetEase(Ease::InOutSine));
+        pour.InsertCallback(takeOff + PourFlight, [into, coin, base, carriedAfter, carriedBefore] {
+            ObjectPool::Recycle(std::exchange(*coin, nullptr));
+            if (into && carriedAfter > carriedBefore) into->ShowCount(base + carriedAfter);
+        });
+    }
+    // Once the last coin is in, the total takes a bow and the emptied row leaves.
+    return pour.Append(total.Punch()).Append(Leave());
+}
+
+// The picture before the number, which stands at the left end of the right-aligned amount.
+Vector2 GameplayWinRewardView::PictureCenter() const {
+    const Rect rect = _text->Self().WorldRect();
+    const float scale = _text->Self().WorldScale().x;
+    const float picture = _text->FittedFontSize() * scale;
+    return {rect.Max().x - _text->PreferredWidth() * scale + picture / 2, rect.Center().y};
+}
+
+Tween GameplayWinRewardView::Punch() {
+    return Tweens::PunchScale(_text->Self(), 0.2f, 0.3f, 0);
+}
+
+// A row that has poured its amount into another one leaves, rather than stay on the screen as a zero. It folds up as
+// it goes, so that the card closes up on its line instead of jumping.
+Tween GameplayWinRewardView::Leave() {
+    const Handle<Node> row(Self());
+    const Handle<Node> multiplier(_multiplier->Self());
+    return Tweens::Sequence(this)
+        .AppendCallback([multiplier] { multiplier->SetActive(false); })
+        .Append(Tweens::Fade(_text, 0, LeaveDuration))
+        .Join(Tweens::Fade(_title, 0, LeaveDuration))
+        .Join(Tweens::Value(this, RowHeight, 0.0f, LeaveDuration, [row](float height) { row->SetHeight(height); }))
+        .AppendCallback([row] { row->SetActive(false); });
 }
 
 Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
     return Tweens::Sequence(this)
         .Append(Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear))
-        .Append(Tweens::PunchScale(_text->Self(), 0.2f, 0.3f, 0));
+        .Append(Punch());
 }
 
 void GameplayWinRewardView::ShowCount(int value) {
@@ -155,6 +227,7 @@ void WinScreenRewardsPanelView::HideCanvas() {
     _sequence.Kill();
     _canvasGroup->Alpha = 0;
     ObjectPool::RecycleAll(_views);
+    RecycleCoins();
 }
 
 void WinScreenRewardsPanelView::Rebuild() {
@@ -193,13 +266,27 @@ Promise<> WinScreenRewardsPanelView::AnimateShow() {
 
 Promise<> WinScreenRewardsPanelView::AnimateItems() {
     const Tween counts = NewSequence();
-    for (const auto& row : _views) counts.Insert(0, row->AnimateViewCount());
+    RecycleCoins();
+    // A row that empties itself pours its coins into the row that takes them up, the first one that adds any.
+    const auto total = _views.FindOr([](const auto& row) { return row->UpAmount() > 0; });
+    const auto poured = _views.FindOr([&](const auto& row) { return total && row != total && row->PoursOut(); });
+    for (const auto& row : _views) {
+        if (row == poured) {
+            counts.Insert(0, row->PourInto(*total, Self()));
+        } else if (!poured || row != total) {
+            counts.Insert(0, row->AnimateViewCount());
+        }
+    }
     return counts;
 }
 
 void WinScreenRewardsPanelView::SetAnimationSpeed(float speed) {
     _currentAnimSpeed = speed;
     _sequence.SetTimeScale(speed);
+}
+
+void WinScreenRewardsPanelView::RecycleCoins() {
+    for (const Handle<FlyAnimationView>& coin : Self().GetAllInChildren<FlyAnimationView>()) ObjectPool::Recycle(coin);
 }
 
 Tween WinScreenRewardsPanelView::NewSequence() {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "ui/view.h"
+#include "ui/widgets/fly_animation_view.h"
 
 namespace Code {
 
@@ -22,11 +23,21 @@ public:
     bool HasTitle() const { return !_titleTerm.empty(); }
     /// Marks the row as one that the rewarded button multiplies, with a tag such as "x2" after its title.
     void ShowMultiplier(int multiplier);
+    /// What this row adds to the total once its first count is done.
+    int UpAmount() const { return _upAmount; }
+    /// A row that empties itself into the total after its first count.
+    bool PoursOut() const { return _countDown && _upAmount == 0 && _amount > 0; }
+    /// Poured into `total` one coin at a time: this row counts down as each coin takes off, and the total counts up
+    /// as each one lands, after which this row leaves. The coins fly on the `layer` above both rows.
+    Tween PourInto(GameplayWinRewardView& total, Handle<Node> layer);
 
 private:
     void ShowCount(int value);
     float TitleWidth();
     Tween CountAndPunch(int from, int to);
+    Tween Punch();
+    Tween Leave();
+    Vector2 PictureCenter() const;
 
     Handle<Label> _title;
     Handle<Kit::Plate> _multiplier;
@@ -56,6 +67,8 @@ public:
 
 private:
     Tween NewSequence();
+    /// Takes away the coins still under way from one row into another.
+    void RecycleCoins();
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<Node> _layout;
