@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
@@ -142,6 +144,21 @@ TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePasse
     ASSERT_TRUE(isShown());
     Do("cell 2 0");
     EXPECT_FALSE(hinted->IsHintMarked()) << "a tap on the arrow takes the mark off";
+}
+
+// A hint at another arrow takes the last hint's mark off: the board shows one arrow at a time.
+TEST_F(BoostersTest, OneHintedArrowIsMarkedAtATime) {
+    Play({"^^^^"});
+    std::set<std::pair<int, int>> shown;
+    for (int hint = 0; hint < 3; ++hint) {
+        Use(Hint);
+        Do("wait 2");
+        int marked = 0;
+        for (int x = 0; x < 4; ++x) marked += Cell(x, 0).LevelArrowView()->IsHintMarked() ? 1 : 0;
+        EXPECT_EQ(marked, 1) << "after hint " << hint;
+        shown.insert({Input().LastHintPosition().x, Input().LastHintPosition().y});
+    }
+    EXPECT_GT(shown.size(), 1u) << "the hints showed more than one arrow";
 }
 
 TEST_F(BoostersTest, ABoosterTappedDuringAHintShakesAndArmsOnceTheHintHasBlinked) {

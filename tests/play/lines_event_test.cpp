@@ -450,6 +450,19 @@ TEST_F(LinesEventTest, TheHintedArrowStaysLitUntilItIsTappedOrSomeSecondsHavePas
     }
     EXPECT_TRUE(hinted.ArrowUnlocked) << "the first tap after the hint, whose button was let go during it, counts";
     EXPECT_TRUE(marked().empty()) << "and takes the mark off";
+
+    // A hint while the last one's mark still shows takes it off: one arrow is marked at a time.
+    Model().BoostersAmount[static_cast<int>(BoosterType::Hint)] = 5;
+    std::set<const FatArrowEntity*> shown;
+    for (int hint = 0; hint < 4; ++hint) {
+        Driver().WaitUntil([] { return Board()->IsInputAvailable; }, 5);
+        Press("BoosterButtonView/Hint");
+        Do("wait 1");
+        const std::vector<const FatArrowEntity*> now = marked();
+        ASSERT_EQ(now.size(), 1u) << "after hint " << hint;
+        shown.insert(now[0]);
+    }
+    EXPECT_GT(shown.size(), 1u) << "the hints showed more than one arrow";
 }
 
 TEST_F(LinesEventTest, TheFirstVisitsInfoShowsTheEventsOwnHintPictures) {

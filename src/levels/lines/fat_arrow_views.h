@@ -103,6 +103,8 @@ public:
     /// Blinks the arrow `amount` times, and leaves the hint's mark on it from the first blink on.
     Tween AnimateHint(Color baseColor, int amount, float pause, float colorBlend);
     bool IsHintMarked() const { return _hintMark.IsShown(); }
+    /// For a hint at another arrow: one mark shows at a time.
+    void HideHintMark() { _hintMark.Hide(); }
     Tween AnimateHintMove();
     void ScaleHead(float stretch, Vector2 basePos);
 

@@ -147,6 +147,10 @@ void LinesHintBoosterController::ApplyHint(FatArrowsContext& context, int arrowI
     _boosters.NotifyBoosterUsed(Booster);
 
     FatArrowEntity& entity = context.Entities[arrowIndex];
+    // The mark that the last hint left goes: one arrow is shown at a time.
+    for (const FatArrowEntity& other : context.Entities) {
+        if (other.View) other.View->HideHintMark();
+    }
     _sequence.Kill();
     Tween sequence = Tweens::Sequence(this);
     if (context.MetaCameraView) {

@@ -49,6 +49,11 @@ void ProcessHintBoosterSystem::Execute() {
 
     _board.Level.LevelProgress()->TimerStarted = false;
     _boosters.Spend(BoosterType::Hint);
+    // The mark that the last hint left goes: one arrow is shown at a time.
+    if (_board.Input.hasLastHintPosition()) {
+        const auto shown = _board.Cells.GetEntityWithGridPosition(_board.Input.LastHintPosition());
+        if (shown && shown->hasLevelArrowView() && shown->LevelArrowView()) shown->LevelArrowView()->HideHintMark();
+    }
     _board.Input.ReplaceLastHintPosition(arrow->GridPosition());
     SetCameraToHint(*arrow);
     ++_board.Level.LevelProgress()->HintBoostersUsed;

@@ -77,6 +77,8 @@ public:
     /// Blinks the square twice, and leaves the hint's mark on the cell from the first blink on.
     Tween AnimateHint();
     bool IsHintMarked() const { return _hintMark.IsShown(); }
+    /// For a hint at another arrow: one mark shows at a time.
+    void HideHintMark() { _hintMark.Hide(); }
     void AnimateChangeToHintColor(bool active);
     void AnimateDestroy();
     void PunchView();
