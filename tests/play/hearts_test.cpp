@@ -3,13 +3,19 @@
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "ecs/level_context.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
+#include "engine/ui/screen_space.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/number_extensions.h"
 #include "levels/level_start_data.h"
 #include "play/economy_test.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "states/level/level_start_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/windows/floating_text_window.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/lose/energy_panel_view.h"
 
 namespace Code {
@@ -68,6 +74,35 @@ TEST_F(HeartsTest, TheTopBarAndTheRefillWindowTellTheSameHeartsAndPrices) {
                                         Localization::Translate("hearts.refill.for_ad"), free, "3",
                                         Localization::Translate("hearts.refill.fill_up_free"), free}));
 }
+
+// The level that a start pays for comes up under the sign of the spent heart at once: the sign rises in the bars above
+// the board, at the counter the heart came from, and at no frame crosses the board; on a wide window too.
+class SpentHeartSignTest : public HeartsTest, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(SpentHeartSignTest, KeepsToTheBarsAsTheLevelComesUp) {
+    Screen::SetWindowSize(GetParam().x, GetParam().y);
+    Driver().Wait(0.5);
+    Do("press GalleryItemView/LevelCard");
+    const SceneObjectContainer& scene = Get<SceneObjectContainer>();
+    const auto grounds = scene.TryGetObject<GameplayGradientsView>();
+    const Node& signs = scene.TryGetObject<FloatingTextWindow>()->Self();
+    int seen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        for (const Handle<FloatingTextView> view : signs.GetAllInChildren<FloatingTextView>()) {
+            const Handle<Node> spent = view->Self().Find("Spent");
+            if (!spent || !CanvasWalk::IsOnShow(*spent)) continue;
+            ++seen;
+            if (!grounds || !CanvasWalk::IsOnShow(grounds->Self())) continue;
+            const float foot = ScreenSpace::FromLocal(*spent, spent->LocalRect().Min).y;
+            EXPECT_GE(foot, grounds->ScreenTopGround()) << "frame " << frame << ": the sign stands over the board";
+        }
+        Driver().Wait(1.0 / 60);
+    }
+    EXPECT_GT(seen, 0) << "the start shows what it spent";
+}
+
+INSTANTIATE_TEST_SUITE_P(HeartsTest, SpentHeartSignTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 // A refill shows itself as other rewards do: the hearts fly from the offer into the pill, which counts up as they land
 // and ends on the record.

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "foundation/utils/number_extensions.h"
@@ -103,9 +104,21 @@ bool EnergyController::TryStartLevel(Handle<Node> itemTransform) {
     }
     LoseEnergy(Config().LevelPrice);
     UpdateViews();
-    const Vector2 point = itemTransform ? itemTransform->Position() / Screen::Size() : Vector2(0.5f, 0.5f);
+    const Vector2 point = SpentSignPlace(itemTransform) / Screen::Size();
     _scene.TryGetObject<FloatingTextWindow>()->ShowEnergyUse(point.x, point.y, Config().LevelPrice);
     return true;
+}
+
+Vector2 EnergyController::SpentSignPlace(Handle<Node> itemTransform) const {
+    if (itemTransform) return itemTransform->Position();
+    // The level comes up at once under the sign: it rises onto the counter that the heart was taken from, from just
+    // under it, in the bars above where the board will stand, instead of across the board or off the screen's top.
+    const Handle<EnergyPanelView> counter = _views[static_cast<int>(EnergyViewPosition::MainMenu)];
+    if (counter && CanvasWalk::IsOnShow(counter->Self())) {
+        const Node& node = counter->Self();
+        return ScreenSpace::FromLocal(node, {node.LocalRect().Center().x, node.LocalRect().Min.y});
+    }
+    return {Screen::Size().x / 2, Screen::Size().y * TopBarLevel};
 }
 
 bool EnergyController::TryShowRestartRestorePanel(Promise<bool> promise) {
