@@ -219,7 +219,7 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
 
 // The won picture is framed as it is drawn, what of it reaches past the board included: all of it stands clear of the
 // offers' icons beside it, on a narrow window and on a wide one, for the trail's first two levels (a yo-yo's string
-// hangs beside its disc).
+// hangs beside its disc), with the grounds of the bars gone with them.
 TEST_F(LinesEventTest, TheWonPictureKeepsClearOfTheWidgetsBesideIt) {
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
         Options.Width = size.x;
@@ -237,7 +237,10 @@ TEST_F(LinesEventTest, TheWonPictureKeepsClearOfTheWidgetsBesideIt) {
             const Rect drawn = Board()->BgImage->DrawnRect();
             const Rect shown =
                 Rect::Between(camera.WorldToScreenPoint(drawn.Min), camera.WorldToScreenPoint(drawn.Max()));
-            const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+            const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+            EXPECT_EQ(scene->TryGetObject<GameplayGradientsView>()->CanvasGroup->Alpha, 0)
+                << "the grounds under the bars went with them";
+            const auto win = scene->TryGetObject<GameplayWinView>();
             const auto widgets = win->WinScreenOffersParent->Self().GetAllInChildren<OfferIngameWidget>();
             ASSERT_FALSE(widgets.IsEmpty());
             for (const Handle<OfferIngameWidget>& widget : widgets) {
@@ -629,30 +632,58 @@ TEST_F(LinesEventTest, AStagesGiftOpensItsBubbleOnlyWhileTheWindowTakesTaps) {
 }
 
 // A board too big to show whole at a size where its cells can be touched opens at that size, as an arrow board does,
-// and drawn out it shows whole.
-TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouched) {
-    Options.Width = 450;
-    Options.Height = 974;
+// and goes on under the grounds of the bars and the soft edges at the window's sides; drawn out it shows whole between
+// the grounds, clear of their soft edges, and a view saved so on a narrower window resumes within a wider one's limits.
+TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGroundsOfTheBars) {
     KeepOnly({Trail});
-    StartAt(46, Friday);
-    const Ref<LinesEvent> event = Event();
-    event->Progress()->CurrentStage = event->Data->Stages.Count() - 1;
-    event->Progress()->CurrentStageLevel = event->Data->Stages.Last().Levels.Count() - 1;
-    EnterLevel();
-    const Ref<FatArrowsContext> board = Board();
-    const MetaCameraView& camera = *board->MetaCameraView;
-    EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() * FatArrowsUtils::CellPositionSize.y + 1e-3f);
-    const auto corners = [&] {
-        return std::pair{camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min),
-                         camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max())};
+    const auto drawnOutWhole = [] {
+        const Ref<FatArrowsContext> board = Board();
+        const Camera& camera = board->MetaCameraView->PictureCamera();
+        const auto grounds =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+        const float units = Engine::Screen::Size().y / MetaCameraView::CanvasHeight();
+        const Vector2 low = camera.WorldToScreenPoint(board->LevelRect.Min);
+        const Vector2 high = camera.WorldToScreenPoint(board->LevelRect.Max());
+        EXPECT_LE(board->MetaCameraView->CameraSize(), board->MaxCamScale + 1e-3f);
+        EXPECT_GE(low.x, HudMetrics::SideEdge * units - 0.5f) << "the whole board shows";
+        EXPECT_LE(high.x, Engine::Screen::Size().x - HudMetrics::SideEdge * units + 0.5f);
+        EXPECT_GE(low.y, grounds->ScreenBottomGround() + HudMetrics::GroundEdge * units - 0.5f)
+            << "clear of the grounds' soft edges";
+        EXPECT_LE(high.y, grounds->ScreenTopGround() - HudMetrics::GroundEdge * units + 0.5f);
     };
-    EXPECT_LT(corners().first.x, 0) << "the board is too big to show whole at that size";
+    for (const Vector2Int size : {Vector2Int(750, 1000), Vector2Int(450, 974)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Options.Width = size.x;
+        Options.Height = size.y;
+        StartAt(46, Friday);
+        const Ref<LinesEvent> event = Event();
+        event->Progress()->CurrentStage = event->Data->Stages.Count() - 1;
+        event->Progress()->CurrentStageLevel = event->Data->Stages.Last().Levels.Count() - 1;
+        event->Progress()->LevelProgress.Clear();
+        EnterLevel();
+        const Ref<FatArrowsContext> board = Board();
+        const MetaCameraView& camera = *board->MetaCameraView;
+        EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale() * FatArrowsUtils::CellPositionSize.y + 1e-3f);
+        const auto grounds =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+        ASSERT_TRUE(grounds->IsEnabled()) << "the bars stand on their grounds";
+        EXPECT_EQ(grounds->CanvasGroup->Alpha, 1);
+        const Vector2 low = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min);
+        const Vector2 high = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max());
+        EXPECT_LT(low.x, 0) << "the board is too big to show whole at that size";
+        EXPECT_NEAR(low.x, Engine::Screen::Size().x - high.x, 1) << "on its middle";
+        EXPECT_GT(high.y, grounds->ScreenTopGround()) << "it passes under the ground of the top row";
+        EXPECT_LT(low.y, grounds->ScreenBottomGround()) << "and under the hint's";
 
-    for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, -100);
+        for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, -100);
+        Do("wait 1");
+        drawnOutWhole();
+    }
+    // Left drawn out on the phone, the level comes back on the wider window as far out as that one allows.
+    Options.Width = 750;
+    Options.Height = 1000;
+    StartAt(46, Friday);
+    EnterLevel();
     Do("wait 1");
-    const auto [low, high] = corners();
-    EXPECT_GE(low.x, 0) << "drawn all the way out, the whole board shows";
-    EXPECT_LE(high.x, Engine::Screen::Size().x);
-    EXPECT_GE(low.y, 0);
-    EXPECT_LE(high.y, Engine::Screen::Size().y);
+    drawnOutWhole();
 }

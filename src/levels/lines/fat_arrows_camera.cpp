@@ -200,8 +200,11 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
 }  // namespace
 
 void SetIngameCameraClipping(FatArrowsContext& context) {
-    context.DeviceSafeAreaPercentTop = context.FatArrowsConfig->CameraTopOffset / ReferenceHeight;
-    context.DeviceSafeAreaPercentBottom = context.FatArrowsConfig->CameraBottomOffset / ReferenceHeight;
+    // Never into the grounds under the bars, which reach farther than the offsets on some windows.
+    context.DeviceSafeAreaPercentTop =
+        std::max(context.FatArrowsConfig->CameraTopOffset / ReferenceHeight, context.GroundTop);
+    context.DeviceSafeAreaPercentBottom =
+        std::max(context.FatArrowsConfig->CameraBottomOffset / ReferenceHeight, context.GroundBottom);
 }
 
 Rect GetScreenRect(const FatArrowsContext& context) {

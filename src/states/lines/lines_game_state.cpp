@@ -7,6 +7,7 @@
 #include "events/lines/lines_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/utils/tween_extensions.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
 #include "levels/lines/fat_arrow_views.h"
@@ -76,7 +77,16 @@ void LinesGameState::ShowBars() {
     bars.SetComboPanelState(false);
     bars.SetExitButtonActive(true);
     bars.SetSettingsBeside(false);
-    // No combo bar and no story stand above a Lines board: the ground ends below the top row.
+    // The board passes under the grounds of the bars and under the soft edges at the window's sides, in the game's
+    // ordinary look, as an arrow board does. No combo bar and no story stand above a Lines board: the top ground ends
+    // below the top row.
+    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) {
+        grounds->SetUseCustomGradients(false);
+        grounds->SetTopGradientColor(Theme::White, Theme::White);
+        grounds->SetBotGradientColor(Theme::White);
+        TweenExtensions::ToggleCanvas(grounds->CanvasGroup, true);
+        grounds->Enable();
+    }
     bars.SetTopGround(_scene.TryGetObject<GameplayGradientsView>(), HudMetrics::TopRowGround);
     bars.HeartsBarView->SetState(true);
     bars.StoryProgressBar->SetState(false);
@@ -113,6 +123,10 @@ void LinesGameState::Exit() {
         _gameplayBarsView->InitMainViews(false);
         _gameplayBarsView->Disable();
         _gameplayBarsView = nullptr;
+    }
+    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) {
+        TweenExtensions::ToggleCanvas(grounds->CanvasGroup, false);
+        grounds->Disable();
     }
     _coins.SetView(CoinsViewPosition::Gameplay, nullptr);
     _container.Context = nullptr;

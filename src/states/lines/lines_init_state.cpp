@@ -2,6 +2,7 @@
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/merge_field_config.h"
+#include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
@@ -22,7 +23,9 @@
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hearts_bar_view.h"
+#include "views/level/hud/hud_metrics.h"
 
 namespace Code {
 
@@ -40,8 +43,13 @@ constexpr float ReferenceAspect = 0.46182266f;
 float PlayingZoom(const FatArrowsContext& context, float aspect, float top, bool touchable) {
     constexpr float Margin = 1.12f;
     const float usable = 1 - top - context.DeviceSafeAreaPercentBottom;
-    const float fit =
-        Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect));
+    // Some room around it, and at least enough that its cells keep clear of the soft edges of the grounds and of the
+    // window's sides.
+    const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
+    const float sides = HudMetrics::SideEdge / MetaCameraView::CanvasHeight();
+    const float fit = std::max(
+        {Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect)),
+         context.LevelRect.Height() / (2 * usable - 4 * ends), context.LevelRect.Width() / (2 * aspect - 4 * sides)});
     if (!touchable) return fit;
     const float touch = context.MetaCameraView->PictureMaxScale() * FatArrowsUtils::CellPositionSize.y;
     return std::clamp(fit, context.MinCamScale, std::max(context.MinCamScale, std::min(20.0f, touch)));
@@ -123,6 +131,12 @@ void LinesInitState::PlaceCamera(FatArrowsContext& context) {
     const FatArrowsConfig& config = *context.FatArrowsConfig;
     Camera& camera = context.MetaCameraView->PictureCamera();
     context.MinCamScale = config.MinCamScale;
+    // The view's clear part lies between the grounds under the bars, measured on the screen, as a canvas taller than
+    // the reference phone's makes the bars a smaller share of it.
+    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>(); grounds && grounds->IsEnabled()) {
+        context.GroundTop = 1 - grounds->ScreenTopGround() / Screen::Size().y;
+        context.GroundBottom = grounds->ScreenBottomGround() / Screen::Size().y;
+    }
     FatArrowsCameraUtils::SetIngameCameraClipping(context);
     // Drawn all the way out, the whole board shows between the bars, however big it is.
     const float clearTop = std::max(context.DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));

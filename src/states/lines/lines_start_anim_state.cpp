@@ -33,7 +33,10 @@ void LinesStartAnimState::MoveIn() {
     const LinesLevelProgress& progress = *context->LevelProgress;
     const FatArrowsConfig& config = *context->FatArrowsConfig;
     MetaCameraView& camera = *context->MetaCameraView;
-    const float zoom = progress.CameraSize != 0 ? progress.CameraSize : context->StartCameraZoomInSize;
+    // A view saved on another window keeps to this one's limits.
+    const float zoom = progress.CameraSize != 0
+                           ? std::clamp(progress.CameraSize, context->MinCamScale, context->MaxCamScale)
+                           : context->StartCameraZoomInSize;
     const bool hasPosition = progress.CameraPositionX != 0 || progress.CameraPositionY != 0;
     Vector2 target = camera.PictureCameraTransform().Position();
     if (hasPosition) {

@@ -54,6 +54,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -119,6 +120,10 @@ Promise<> LinesWinState::Run(int version) {
     GrantAndRecord();
 
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->FadeOut(BarsFadeDuration);
+    // The grounds go with the bars, so that the whole picture shows as it is uncovered.
+    if (const auto grounds = _scene.TryGetObject<GameplayGradientsView>()) {
+        TweenExtensions::ToggleCanvas(grounds->CanvasGroup, false, BarsFadeDuration);
+    }
     if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->FadeOut();
     _audio.PlaySfxClip(SoundType::StageWin);
 
