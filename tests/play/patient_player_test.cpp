@@ -7,6 +7,7 @@
 #include "content/configs/tap_chain_data.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
@@ -346,5 +347,59 @@ TEST_P(WelcomeGiftTest, NoCoinFlyingInCrossesTheBubblesWords) {
 
 INSTANTIATE_TEST_SUITE_P(, WelcomeGiftTest,
                          testing::Values("English", "German", "French", "Spanish", "Portuguese", "Russian"));
+
+// The gift's coins come out of the room under the counter and stay clear of the first board, whose arrows the first
+// lesson asks for, on a phone's window and on a wide one.
+class WelcomeGiftBoardTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(WelcomeGiftBoardTest, NoCoinFlyingInHidesAnArrowOfTheFirstBoard) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    const auto inWindow = [](const Node& node) {
+        const Rect world = node.WorldRect();
+        return Rect::Between(Screen::ToWindow(ScreenSpace::FromWorld(node, world.Min)),
+                             Screen::ToWindow(ScreenSpace::FromWorld(node, world.Max())));
+    };
+    List<Rect> arrows;
+    int flown = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        Do("wait 0.0167");
+        if (arrows.IsEmpty()) {
+            const Json board = Try("board");
+            if (!board.value("ok", false)) continue;
+            const Json& cells = board["cells"];
+            if (cells.size() < 2) continue;
+            // A cell is as wide as the step between two neighbours.
+            float step = std::numeric_limits<float>::max();
+            for (const Json& a : cells) {
+                for (const Json& b : cells) {
+                    const float apart = std::abs(a["px"].get<float>() - b["px"].get<float>());
+                    if (apart > 1) step = std::min(step, apart);
+                }
+            }
+            for (const Json& cell : cells) {
+                arrows.Add(Rect::Around({cell["px"].get<float>(), cell["py"].get<float>()}, {step, step}));
+            }
+        }
+        const auto flights = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AnimationWindow>();
+        if (!flights) continue;
+        for (const auto& coin : flights->Self().GetAllInChildren<FlyAnimationView>()) {
+            if (!coin->Self().ActiveInHierarchy()) continue;
+            ++flown;
+            const Rect shown = inWindow(coin->Self());
+            // Window rows run downward, so that the corners may come the other way round.
+            const Rect seen = Rect::Between(glm::min(shown.Min, shown.Max()), glm::max(shown.Min, shown.Max()));
+            for (const Rect& arrow : arrows) {
+                EXPECT_FALSE(seen.Overlaps(arrow)) << "a coin hides an arrow at frame " << frame;
+            }
+        }
+    }
+    EXPECT_FALSE(arrows.IsEmpty()) << "the first board came";
+    EXPECT_GT(flown, 100) << "the coins flew";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WelcomeGiftBoardTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/wheel/wheel_controller.h"
 #include "foundation/injection/scene_object_container.h"
@@ -46,6 +47,11 @@ namespace {
 constexpr float WelcomeGiftLeads = 0.6f;
 // How long the bubble stays once the gift has landed.
 constexpr float WelcomeGiftLingers = 2;
+// The gift's coins come out of the room under the counter, as far below its coin as this, and spread out around
+// there by this share of a flight's usual burst: they stay above the level's hint and its board, and never hide the
+// arrows that the first level asks for.
+constexpr float WelcomeGiftDrop = 200;
+constexpr float WelcomeGiftBurst = 0.4f;
 
 }  // namespace
 
@@ -106,8 +112,10 @@ Promise<> LevelScreen::GreetWithStartCoins() {
     bar->ShowPopup();
     // The bubble says what comes before the coins set off.
     co_await Delay(WelcomeGiftLeads);
-    const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
-    co_await _coinsAnimation.AnimateCoins(0, middle, false, true, true);
+    if (!bar) co_return;
+    const Vector2 coin = bar->Self().InverseTransformPoint(bar->IconTransform->WorldRect().Center());
+    const Vector2 start = ScreenSpace::FromLocal(bar->Self(), coin - Vector2{0, WelcomeGiftDrop});
+    co_await _coinsAnimation.AnimateCoins(0, start, false, true, true, WelcomeGiftBurst);
     co_await Delay(WelcomeGiftLingers);
     if (bar) bar->HidePopup();
 }

@@ -9,8 +9,9 @@ class CoinsController;
 /// Flies won coins into their counter.
 class CoinsAnimationController : public CurrencyFlightController {
 public:
-    Promise<> AnimateCoins(int amount, Vector2 position, bool isMainMenu, bool useStoredAmount, bool useExtraDuration) {
-        return Fly(amount, position, isMainMenu, useStoredAmount, useExtraDuration);
+    Promise<> AnimateCoins(int amount, Vector2 position, bool isMainMenu, bool useStoredAmount, bool useExtraDuration,
+                           float burst = 1) {
+        return Fly(amount, position, isMainMenu, useStoredAmount, useExtraDuration, burst);
     }
 
     /// Coins won in a level fly into the menu's bar once the player is back there.

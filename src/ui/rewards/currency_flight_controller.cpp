@@ -21,7 +21,7 @@ constexpr float UnitsPerSecond = UiUtils::IphoneHeight;
 }  // namespace
 
 Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount,
-                                        bool useExtraDuration) {
+                                        bool useExtraDuration, float burst) {
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
     if (useStoredAmount) amount = _storedAmount;
     if (!window || amount == 0) co_return;
@@ -44,7 +44,7 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
     List<Promise<>> flights;
     int uncarried = amount;
     for (int i = 0; i < icons; ++i) {
-        flights.Add(FlyIcon(window, start, target, useExtraDuration ? ExtraDuration : 0, amountPerView));
+        flights.Add(FlyIcon(window, start, target, useExtraDuration ? ExtraDuration : 0, amountPerView, burst));
         uncarried -= amountPerView;
     }
 
@@ -61,11 +61,11 @@ Promise<> CurrencyFlightController::Landed() {
 }
 
 Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target,
-                                            float extraDuration, int carried) {
+                                            float extraDuration, int carried, float burst) {
     const Handle<FlyAnimationView> icon = TakeIcon(*window);
     const float pixelsPerUnit = window->RootScale().y;
     const Vector2 direction = Random::InsideUnitCircle();
-    const Vector2 control = start + direction * Random::Range(MinBurstRadius, MaxBurstRadius) * pixelsPerUnit;
+    const Vector2 control = start + direction * Random::Range(MinBurstRadius, MaxBurstRadius) * burst * pixelsPerUnit;
     const float duration = extraDuration + glm::distance(control, target) / pixelsPerUnit / UnitsPerSecond;
     const auto place = [=](float progress) {
         if (icon) icon->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, progress));

@@ -29,7 +29,9 @@ public:
     Event<> OnTakeOff;
 
 protected:
-    Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration);
+    /// The icons burst out around `start` as far as `burst` times the usual reach, then fly on into the bar.
+    Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration,
+                  float burst = 1);
 
     virtual void UpdateReserved(int amount) = 0;
     /// The picture of the counter that the icons land on, or none.
@@ -47,7 +49,8 @@ private:
     int _flying = 0;
     Promise<> _landed;
 
-    Promise<> FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target, float extraDuration, int carried);
+    Promise<> FlyIcon(Handle<AnimationWindow> window, Vector2 start, Vector2 target, float extraDuration, int carried,
+                      float burst);
 
     SceneObjectContainer& _sceneObjects = Inject();
     AudioController& _audio = Inject();
