@@ -26,7 +26,7 @@ std::tuple<Handle<Kit::ProgressBar>, Handle<Node>, Handle<Label>, Handle<Node>> 
     const Handle<Kit::ProgressBar> fill = Kit::Bar(bar, color, height).Width(width).Left(0).AtY(0);
     fill->Fill->FillMethod = FillMethod::Horizontal;
     const auto count = Kit::Group(fill->Self(), "Count").Fill();
-    const Handle<Label> text = Kit::Text(count, {}, Theme::Small.In(Theme::Ink)).Fill();
+    const Handle<Label> text = Kit::BarText(count);
     const auto check = Kit::Group(fill->Self(), "Check").Fill();
     Kit::Icon(check, "glyph/check-bold", checkSize, Theme::Ink);
     return {fill, count, text, check};

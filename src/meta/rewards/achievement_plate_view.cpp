@@ -39,7 +39,7 @@ void AchievementPlateView::Build() {
     _titleText->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
     _progressFill = Kit::Bar(card, Theme::Green, BarHeight).FillWidth(Inset + 4).Bottom(Inset);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
-    _amountText = Kit::Text(_progressFill->Self(), {}, Theme::Small.In(Theme::Ink)).Fill();
+    _amountText = _progressFill->Caption;
 }
 
 void AchievementPlateView::Awake() {

@@ -161,9 +161,15 @@ Item<ProgressBar> Bar(Box parent, Color color, float height) {
     bar->Fill = Rounded(bar, color, Theme::FullyRound);
     bar->Fill->FillMethod = FillMethod::Horizontal;
     bar->Fill->FillAmount = 0;
-    // Plain ink, as the top bar's counters: an outline is heavy on the pale track, where most of a count stands.
-    bar->Caption = Text(bar, {}, Theme::Strong.Sized(std::max(height * 0.8f, Theme::LeastTextSize))).Fill();
+    bar->Caption = BarText(bar, Theme::Strong.Sized(std::max(height * 0.8f, Theme::LeastTextSize)));
     return bar;
+}
+
+Item<Label> BarText(Box bar, Theme::TextStyle style) {
+    // Ink, as the top bar's counters; a dark outline would be heavy on the pale track, where most of a count stands.
+    const Item<Label> text = Text(bar, {}, style.In(Theme::Ink)).Fill();
+    text->SetOutline(Theme::White, 0.16f);
+    return text;
 }
 
 Item<ProgressBar> Ring(Box parent, float size, Color color) {

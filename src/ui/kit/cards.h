@@ -88,6 +88,9 @@ Item<CanvasGroup> GapMark(Box parent, Color ground = Theme::Ground);
 
 /// As wide as its parent; in a row, it takes the room that is left.
 Item<ProgressBar> Bar(Box parent, Color color = Theme::Green, float height = 44);
+/// A count that stands on a bar, over its fill and its track alike: ink with a pale rim, which parts it from the fill
+/// and is lost on the pale track.
+Item<Label> BarText(Box bar, Theme::TextStyle style = Theme::Small);
 Item<ProgressBar> Ring(Box parent, float size, Color color = Theme::Green);
 
 Item<RewardIcon> RewardItem(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 180);
