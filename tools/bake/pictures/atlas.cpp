@@ -1,5 +1,7 @@
 #include "pictures/atlas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -42,6 +44,12 @@ std::vector<Atlas> PackAtlases(const std::vector<std::array<int, 2>>& sizes) {
         atlas.Height = std::max(atlas.Height, top + height);
     }
     return atlases;
+}
+
+std::string AtlasLayout(const Atlas& atlas) {
+    std::string layout = fmt::format("{}x{} margin {}", atlas.Width, atlas.Height, Margin);
+    for (const AtlasSlot& slot : atlas.Slots) layout += fmt::format(" {}@{},{}", slot.Index, slot.X, slot.Y);
+    return layout;
 }
 
 void DrawIntoAtlas(Image& atlas, const AtlasSlot& slot, const Image& sprite) {

@@ -19,6 +19,9 @@ struct Atlas {
 
 /// Lays out sprites of these sizes in rows, tallest first, on as many atlases as they need.
 std::vector<Atlas> PackAtlases(const std::vector<std::array<int, 2>>& sizes);
+/// What decides an atlas's page beyond its sprites' own pixels: its size, where each sprite lies on it, and how far
+/// their edges are smeared. A cached page is named by it, so that a page packed or drawn another way is baked anew.
+std::string AtlasLayout(const Atlas& atlas);
 /// Also smears the sprite's edges over its margin, so that filtering never picks up a neighbour.
 void DrawIntoAtlas(Image& atlas, const AtlasSlot& slot, const Image& sprite);
 

@@ -65,7 +65,7 @@ void BakeAlone(Bakery& bakery, const Art& art) {
 void BakeAtlas(Bakery& bakery, const std::vector<Art>& arts, const Atlas& atlas) {
     std::string identity;
     for (const AtlasSlot& slot : atlas.Slots) identity += arts[slot.Index].Picture.Identity;
-    const Path file = bakery.Cache.Get({Fingerprint::Pictures, "atlas", identity}, ".webp", [&] {
+    const Path file = bakery.Cache.Get({Fingerprint::Pictures, "atlas", AtlasLayout(atlas), identity}, ".webp", [&] {
         Image page(atlas.Width, atlas.Height);
         for (const AtlasSlot& slot : atlas.Slots) DrawIntoAtlas(page, slot, arts[slot.Index].Picture.Render());
         return EncodeWebp(page);
