@@ -13,7 +13,7 @@ void CoinsBankView::Build() {
     const auto ads = Kit::Column(popup, 44);
     _adsGo = ads;
     _booster = Kit::RewardItem(ads, {}, {}, 280);
-    _adButton = AdButton::Wrap(Kit::AdButton(ads, "WatchAd", "common.free"));
+    _adButton = AdButton::Wrap(Kit::AdButton(ads, "WatchAd", "ads.get"));
 
     _adButton->Button->OnClick.Connect(this, OnAdClick);
     Kit::CloseButton(popup)->OnClick.Connect(this, OnExit);
