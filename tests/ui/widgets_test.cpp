@@ -300,7 +300,7 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
     const auto window = Kit::View<FloatingTextWindow>(Root);
     Kit::Place(window->Self()).Fill();
     const std::pair<std::function<void()>, std::string> spends[] = {
-        {[&] { window->ShowEnergyUse(0.5f, 0.5f, 1); }, Lives::Picture(LivesKind::Hearts)},
+        {[&] { window->ShowEnergyUse(0.5f, 0.5f, 1); }, Lives::TopBarHeart()},
         {[&] { window->ShowTicketUse(0.5f, 0.5f); }, "emoji/admission-tickets"},
     };
     for (const auto& [spend, picture] : spends) {

@@ -52,7 +52,7 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     Kit::EdgeFades(scroll, page.Back, Theme::Gap);
     _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
     // What the start takes stands on the button's face, clear of the cards that the button floats over.
-    _playCost = Kit::AmountTag(_playButton->Body, Lives::Picture(LivesKind::Hearts));
+    _playCost = Kit::AmountTag(_playButton->Body, Lives::TopBarHeart());
     Kit::Place(_playCost->Self().Parent()).Right(32).AtY(Theme::Lip / 2);
     SetPlayButtonCost(0);
 }

@@ -1,6 +1,7 @@
 #include "ui/bars/main_menu_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 
 namespace Code {
 namespace {
@@ -13,7 +14,7 @@ void MainMenuView::Build() {
     const auto page = Kit::Page(this, Theme::Daylight);
     _heart = Kit::Group(page, "Heart");
     _disabledLogo = Kit::Icon(_heart, "emoji/broken-heart", 0, Theme::Clear).Fill();
-    _enabledLogo = Kit::Icon(_heart, "emoji/red-heart").Fill();
+    _enabledLogo = Kit::Icon(_heart, Lives::TopBarHeart()).Fill();
     _playButton = Kit::TextButton(page, "Play").Bottom(Theme::BottomBarHeight + Theme::Margin);
     SetHeart(false);
 }

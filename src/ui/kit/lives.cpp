@@ -13,6 +13,10 @@ const char* Lives::Picture(LivesKind kind) {
         case LivesKind::Energy: return "emoji/high-voltage";
         case LivesKind::Hearts: break;
     }
+    return "emoji/sparkling-heart";
+}
+
+const char* Lives::TopBarHeart() {
     return "emoji/red-heart";
 }
 
@@ -22,15 +26,6 @@ void Lives::Show(Image& image, LivesKind kind, bool isLeft) {
     // The grey heart is drawn spent, a little paler, so that it stands back from those left; the others are greyed.
     image.Material = isLeft || isHeart ? Material() : Material::Grey();
     image.Color = Theme::White.WithAlpha(isLeft || !isHeart ? 1 : SpentHeartAlpha);
-}
-
-TextSpriteID Lives::Tag(LivesKind kind) {
-    switch (kind) {
-        case LivesKind::Keys: return TextSpriteID::Key;
-        case LivesKind::Energy: return TextSpriteID::Energy;
-        case LivesKind::Hearts: break;
-    }
-    return TextSpriteID::MainEnergy;
 }
 
 LivesKind Lives::Of(bool isHeart, bool isKey) {

@@ -1,23 +1,24 @@
 #pragma once
 
 #include "engine/ui/image.h"
-#include "ui/kit/text_sprite_ids.h"
+#include "foundation/prelude.h"
 
 namespace Code {
 
 /// What a level's lives are, the mistakes that it allows: hearts, the keys of a keys event's level, or the energy of a
 /// journey whose levels spend it. Each is drawn with one picture wherever it shows: the board's bar, its shield, the
-/// lose screen and its offers.
+/// lose screen and its offers. None of them is the heart of the top bar, which a level's start takes: a player who runs
+/// out of a level's lives sees at once that the hearts beside them are another thing.
 enum class LivesKind { Hearts, Keys, Energy };
 
 namespace Lives {
 
-/// One life that is left. A heart is the same picture as the hearts of the top bar that a start takes.
+/// One life that is left.
 const char* Picture(LivesKind kind);
+/// The hearts of the top bar, that a level's start takes and that come back with time.
+const char* TopBarHeart();
 /// Draws one life on `image`, left or spent: a spent heart is the grey heart, a spent key or energy its picture greyed.
 void Show(Image& image, LivesKind kind, bool isLeft);
-/// The tag that writes one of them into a label.
-TextSpriteID Tag(LivesKind kind);
 /// The kind that a lose offer's flags name.
 LivesKind Of(bool isHeart, bool isKey);
 

@@ -178,7 +178,7 @@ void FloatingTextWindow::ShowTicketUse(float viewportX, float viewportY) {
 }
 
 void FloatingTextWindow::ShowEnergyUse(float viewportX, float viewportY, int amount) {
-    ShowSpent(viewportX, viewportY, Sprite(Lives::Picture(LivesKind::Hearts)), amount);
+    ShowSpent(viewportX, viewportY, Sprite(Lives::TopBarHeart()), amount);
 }
 
 }  // namespace Code

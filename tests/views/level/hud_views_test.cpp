@@ -147,10 +147,10 @@ TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
     EXPECT_EQ(drawn(false), 1);
 }
 
-// A level's lives have one picture wherever they show: the hearts of an ordinary level are the top bar's hearts, on
-// the board's bar and where the lose screen and its offer give them back; the keys of a keys event's level and the
-// energy of a journey are drawn as their own bars draw them, on the lose screen and the offer too. A spent life looks
-// apart from one left.
+// A level's lives have one picture wherever they show: on the board's bar and where the lose screen and its offer give
+// them back, for an ordinary level's hearts, the keys of a keys event's level and the energy of a journey alike. None
+// of them is drawn as the top bar's hearts, which a start takes and which the lose screen shows beside them. A spent
+// life looks apart from one left.
 TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
     // The pictures, not the shapes of the kit that every bar and button is drawn with.
     const auto sprites = [](const Node& node) {
@@ -203,9 +203,10 @@ TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
         for (const Case& other : cases) {
             if (&other != &lives) EXPECT_FALSE(other.Bar.Contains(left)) << "two kinds look alike";
         }
+        EXPECT_FALSE(lives.Bar.Contains(Lives::TopBarHeart())) << "a level's lives look like the top bar's hearts";
+        EXPECT_FALSE(lives.Lose.Contains(Lives::TopBarHeart())) << "the lose screen gives back the top bar's hearts";
     }
-    EXPECT_TRUE(sprites(topBar->Self()).Contains(Lives::Picture(LivesKind::Hearts)))
-        << "a level's hearts are the top bar's";
+    EXPECT_TRUE(sprites(topBar->Self()).Contains(Lives::TopBarHeart()));
     EXPECT_GE(cases[0].Bar.Count(), 2) << "a spent heart and one left look apart";
 }
 

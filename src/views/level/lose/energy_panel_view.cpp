@@ -35,7 +35,7 @@ void EnergyPanelView::Build() {
     Kit::Place(this).Size(Width, Height);
     const auto button = Kit::BareButton(this, "Hearts").Fill();
     _button = button;
-    const auto pill = Kit::Pill(button, Lives::Picture(LivesKind::Hearts)).Fill();
+    const auto pill = Kit::Pill(button, Lives::TopBarHeart()).Fill();
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
@@ -103,7 +103,7 @@ void EnergyPanelView::ShowRunOut(const Sprite& picture, int total) {
 
 void EnergyPanelView::ShowHearts() {
     _button->Interactable = true;
-    _energyIcon->Sprite = Sprite(Lives::Picture(LivesKind::Hearts));
+    _energyIcon->Sprite = Sprite(Lives::TopBarHeart());
 }
 
 }  // namespace Code

@@ -8,7 +8,7 @@ namespace Code {
 REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
-    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
+    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", Lives::Picture(LivesKind::Hearts), Theme::Red});
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
     const Sprite heart(Lives::Picture(LivesKind::Hearts));
