@@ -401,3 +401,44 @@ INSTANTIATE_TEST_SUITE_P(Windows, GalleryTutorialTest,
                          testing::Values(std::pair{450, 974}, std::pair{750, 1000}, std::pair{450, 1100}));
 
 }  // namespace
+
+// The first tutorial level without a lesson of its own points at a free arrow and draws the view in on it, but a board
+// that shows whole stays whole, on the window's middle, the hand says what it asks, and the first tap moves nothing
+// under the finger.
+class TutorialFocusTest : public TutorialTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(TutorialFocusTest, KeepsABoardThatShowsWholeWholeOnItsMiddle) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 2");
+    Do("wait 3");
+    const auto edges = [this] {
+        const Json board = Do("board");
+        float low = 1e9f;
+        float high = -1e9f;
+        for (const Json& cell : board["cells"]) {
+            low = std::min(low, cell["px"].get<float>());
+            high = std::max(high, cell["px"].get<float>());
+        }
+        return std::pair{low, high};
+    };
+    const Json board = Do("board");
+    ASSERT_EQ(board["level"], "tutorial_3");
+    const auto [low, high] = edges();
+    const float pitch = (high - low) / (board["width"].get<float>() - 1);
+    const float width = static_cast<float>(Options.Width);
+    EXPECT_GE(low - pitch / 2, 0) << "the first column shows";
+    EXPECT_LE(high + pitch / 2, width) << "the last column shows";
+    EXPECT_NEAR((low + high) / 2, width / 2, pitch / 4) << "on the window's middle";
+    const Json texts = Do("screen")["texts"];
+    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) != texts.end())
+        << "the hand says what it asks";
+
+    ASSERT_EQ(Do("solve 1")["tapped"], 1);
+    Do("wait 2");
+    const auto [lowAfter, highAfter] = edges();
+    EXPECT_NEAR(lowAfter, low, 1) << "the first tap leaves the view where it stood";
+    EXPECT_NEAR(highAfter, high, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialFocusTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));

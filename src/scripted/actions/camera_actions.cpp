@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "ecs/easter_baskets_context.h"
 #include "ecs/level_image_context.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/focus_on_arrow.h"
@@ -19,11 +22,16 @@ Tween Glide(MetaCameraView& camera, Vector2 position, float size, float duration
         .Join(Tweens::Move(camera.PictureCameraTransform(), position, duration));
 }
 
+/// Draws the view in on a target of the board, kept on the board: one that shows whole stays whole, on its middle, and
+/// the hand shows the player where to look; a bigger one stands on the target as far as its edges allow.
 Tween Focus(MetaCameraView& camera, const GameVariables& variables, Vector2 target) {
     constexpr float Size = 10.08f;
     constexpr float Duration = 1.2f;
-    target.y += camera.CameraSize() * (variables.SafeAreaTop - variables.SafeAreaBottom);
-    return Glide(camera, target, Size, Duration);
+    constexpr float Slack = 1e-3f;
+    const float now = camera.CameraSize();
+    const float whole = CameraRules::WholeBoard(variables).Size;
+    const float size = now >= whole - Slack ? std::min(std::max(Size, whole), now) : Size;
+    return Glide(camera, CameraExtensions::FrameOnBoard(variables, size, target), size, Duration);
 }
 
 std::optional<Vector2> PlaceOf(Handle<EasterBasketsEntity> basket) {

@@ -5,18 +5,12 @@
 #include "engine/render/sprite.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
+#include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/ui_data_provider.h"
 
 namespace Code::Scripted {
-
-struct ShowText : IScriptableActionData {
-    std::string Text;
-    float ScreenHeight = 0;
-    bool DarkShadow = false;
-    RECORD(Text, ScreenHeight, DarkShadow);
-};
 
 class ShowTextAction : public TutorialAction<ShowText> {
     Promise<> Execute() override { return Overlay()->ShowText(Data.Text, Data.ScreenHeight, Data.DarkShadow); }
@@ -41,8 +35,6 @@ class ShowEasterBasketTextAction : public TutorialAction<ShowEasterBasketText> {
     LevelContext& _level = Inject();
 };
 REGISTER_SCRIPTED_KIND(ShowEasterBasketTextAction);
-
-struct HideText : IScriptableActionData {};
 
 class HideTextAction : public TutorialAction<HideText> {
     Promise<> Execute() override { return Overlay()->HideText(); }

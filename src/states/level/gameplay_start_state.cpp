@@ -11,6 +11,7 @@
 #include "levels/level_utils_provider.h"
 #include "playerdata/model/level_progress.h"
 #include "scripted/actions/focus_on_arrow.h"
+#include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "states/level/gameplay_state.h"
@@ -77,7 +78,16 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
 
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
-    if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) co_await _tutorial.PlayAction(tap);
+    if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
+        // The hand says what it asks, as the first lesson did.
+        const auto say = New<Scripted::ShowText>();
+        say->Text = "tutorial.tap_arrow";
+        say->ScreenHeight = 0.7f;
+        say->DarkShadow = true;
+        co_await _tutorial.PlayAction(say);
+        co_await _tutorial.PlayAction(tap);
+        co_await _tutorial.PlayAction(New<Scripted::HideText>());
+    }
     _tutorial.EndCustomActions();
 }
 

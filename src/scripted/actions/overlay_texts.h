@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "scripted/scriptable_action.h"
+
+namespace Code::Scripted {
+
+/// Shows a note of the overlay at a share of the screen's height, over a dark shade if asked.
+struct ShowText : IScriptableActionData {
+    std::string Text;
+    float ScreenHeight = 0;
+    bool DarkShadow = false;
+    RECORD(Text, ScreenHeight, DarkShadow);
+};
+
+/// Takes the overlay's note away.
+struct HideText : IScriptableActionData {};
+
+}  // namespace Code::Scripted
