@@ -210,6 +210,16 @@ TEST_F(BankTest, PricesAreWrittenInTheNumbersOfThePlayersLanguage) {
     }
 }
 
+// Prices and the game's own numbers share one decimal mark in each language, as its readers write them.
+TEST_F(BankTest, PricesAndNumbersShareTheDecimalMarkOfEachLanguage) {
+    for (const std::string& language : Localization::Languages()) {
+        const std::string code = Localization::CodeOf(language);
+        const std::string mark = Localization::TranslateInto("number.decimal_mark", language);
+        const std::string price = Platform::Store::PriceLabel("starter_bundle", code);
+        EXPECT_NE(price.find(mark + "99"), std::string::npos) << language << ": " << price << " and " << mark;
+    }
+}
+
 TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {
     const BankConfig& config = *Configs().BankConfig;
     for (const auto& [id, bundle] : Get<GameAssets>().Bundles) bundle->name = "Asset_" + id;

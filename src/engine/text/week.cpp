@@ -6,8 +6,8 @@
 namespace Engine {
 
 DayOfWeek FirstDayOfWeek(std::string_view languageCode) {
-    // Our Portuguese is Brazil's, and Hebrew, Hindi and Thai calendars start on Sunday as well.
-    constexpr std::array<std::string_view, 5> SundayFirst{"en", "pt", "he", "hi", "th"};
+    // Our Spanish is Latin America's and our Portuguese Brazil's; Hebrew, Hindi and Thai calendars start on Sunday too.
+    constexpr std::array<std::string_view, 6> SundayFirst{"en", "es", "pt", "he", "hi", "th"};
     const std::string_view language = languageCode.substr(0, languageCode.find('-'));
     return std::ranges::find(SundayFirst, language) != SundayFirst.end() ? DayOfWeek::Sunday : DayOfWeek::Monday;
 }
