@@ -116,4 +116,23 @@ TEST_F(BakedContent, EveryTermAndLevelThatAConfigNamesExists) {
     }
 }
 
+// A medal's progress shows one medal: its page holds its own stages and nothing else, so that showing it decodes a
+// fraction of what the rewards tab's medals are.
+TEST_F(BakedContent, AMedalsStagesShareAPageOfTheirOwn) {
+    std::map<std::string, std::string> familyOfPage;
+    std::map<std::string, long> drawnOnPage;
+    std::map<std::string, long> pixelsOfPage;
+    for (const auto& [key, entry] : AssetFiles::Contents().Assets) {
+        if (!key.starts_with("medals/") || !entry.Sprite) continue;
+        const std::string family = key.substr(0, key.rfind('_'));
+        const auto [page, isNew] = familyOfPage.try_emplace(entry.File, family);
+        EXPECT_EQ(page->second, family) << key << " shares its page with " << page->second;
+        const auto& rect = entry.Sprite->Rect;
+        drawnOnPage[entry.File] += long{rect[2]} * rect[3];
+        pixelsOfPage[entry.File] = long{entry.Sprite->TextureSize[0]} * entry.Sprite->TextureSize[1];
+    }
+    EXPECT_GE(familyOfPage.size(), 15u);
+    for (const auto& [file, drawn] : drawnOnPage) EXPECT_LE(pixelsOfPage[file], 2 * drawn) << familyOfPage[file];
+}
+
 }  // namespace

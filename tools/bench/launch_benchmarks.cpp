@@ -34,9 +34,9 @@ namespace {
 using namespace Code;
 
 constexpr int Launches = 3;
-// The launch is weighed against the empty window, whose own time swings by a fifth from one launch to the next. The
-// first launch after the levels are won also shows a medal's progress, and decodes the whole atlas of medals for it:
-// with five of each, the median leaves such a launch out.
+// The launch is weighed against the empty window, whose own time swings by a fifth from one launch to the next: with
+// five of each, the median leaves a launch that a passing load slowed out. The first launch after the levels are won
+// also shows a medal's progress, which decodes only that medal's page.
 constexpr int WeighedLaunches = 5;
 constexpr int CareerLevels = 100;
 constexpr std::int64_t Now = 1'800'000'000;

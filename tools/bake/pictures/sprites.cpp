@@ -1,6 +1,8 @@
 #include "pictures/sprites.h"
 
+#include <algorithm>
 #include <span>
+#include <string_view>
 
 #include "pictures/atlas.h"
 #include "support/jobs.h"
@@ -9,6 +11,17 @@ namespace Bake {
 namespace {
 
 constexpr int LargestAtlasSprite = 320;
+// Folders whose screens draw one family of sprites at a time: a medal's progress shows one medal, whose stages are
+// named for it and end in their number. Each family gets an atlas page of its own, so that such a screen decodes and
+// uploads only that page; the screen that shows them all draws a batch for each page instead of one.
+constexpr std::string_view PagedByFamily[] = {"medals"};
+
+/// The sprite's name without the number of its stage: "medals/sets_2" is of the family "medals/sets".
+std::string_view Family(std::string_view name) {
+    const auto digits = name.find_last_not_of("0123456789");
+    if (digits == std::string_view::npos || digits + 1 == name.size() || name[digits] != '_') return name;
+    return name.substr(0, digits);
+}
 
 void FindUsesIn(const SourceFile& file, const std::string& prefix, PictureUses& uses) {
     constexpr auto NameCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_ ";
@@ -111,15 +124,19 @@ void BakeSetPictures(Bakery& bakery, const PictureUses& uses) {
 
 void BakeArt(Bakery& bakery) {
     std::vector<std::function<void()>> jobs;
-    std::map<Path, std::vector<Art>> smallByFolder;
+    std::map<std::string, std::vector<Art>> smallByPage;
     for (const SourceFile& svg : bakery.Pictures.Art()) {
         Art art = ReadArt(bakery, svg);
-        if (art.Sprite.Repeats || std::max(art.Picture.Width, art.Picture.Height) > LargestAtlasSprite)
+        if (art.Sprite.Repeats || std::max(art.Picture.Width, art.Picture.Height) > LargestAtlasSprite) {
             jobs.push_back([&bakery, art] { BakeAlone(bakery, art); });
-        else
-            smallByFolder[svg.Path.parent_path()].push_back(std::move(art));
+            continue;
+        }
+        const Path folder = svg.Path.parent_path();
+        const bool paged = std::ranges::count(PagedByFamily, folder.filename().string()) > 0;
+        const std::string page = paged ? std::string(Family(svg.Name)) : folder.string();
+        smallByPage[page].push_back(std::move(art));
     }
-    for (const auto& [folder, arts] : smallByFolder) jobs.push_back([&] { BakeTogether(bakery, arts); });
+    for (const auto& [page, arts] : smallByPage) jobs.push_back([&] { BakeTogether(bakery, arts); });
     RunJobs("art", jobs.size(), [&](std::size_t index) { jobs[index](); });
 }
 
