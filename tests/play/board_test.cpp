@@ -543,7 +543,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             // Where the solid ground under the boosters ends.
             const float bottom = clearFrom("BottomEdge", true);
             const float size = Board().CameraView().CameraSize();
-            EXPECT_LE(size, Board().CameraView().PictureMaxScale());
+            // Where a tile can be touched, or a tenth smaller where that shows a board whole that would show a sliver
+            // of a cut, as the tall one beside the row.
+            EXPECT_LE(size, Board().CameraView().PictureMaxScale() / (rows == 12 ? 0.9f : 1.0f));
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
             const auto [left, right, low, high] = edges(columns, rows);
             const float hiddenLeft = -left / cell;
@@ -601,7 +603,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 // Every board shows whole between the bars, the band of offers and the window's sides while the level opens, and
 // again when drawn all the way out, on a window of any shape. Play starts on the whole board where it fits at a size
 // whose tiles can be touched, clear of the soft edges, and otherwise at that size on the board's middle, where the
-// board goes on under the soft edges at the window's sides.
+// board goes on under the soft edges at the window's sides. No board starts with less than a row out of sight under
+// the grounds: one that the touch size would cut so, as a tall picture of the phone's width beside the offers, starts
+// whole, its tiles a little smaller, or else drawn in or out a little until a whole row is out of sight or none.
 TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole) {
     Play({"^^", "^^"});
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
@@ -622,7 +626,8 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
             while (icons.Count() < offerCount) icons.Add(offers.AddOfferView({}, icons.Count()));
             for (const auto [columns, rows, ownZoom] :
                  {std::tuple{6, 7, 7.83f}, std::tuple{9, 7, 11.09f}, std::tuple{11, 11, 13.26f},
-                  std::tuple{15, 24, 0.0f}, std::tuple{29, 30, 0.0f}}) {
+                  std::tuple{8, 12, 0.0f}, std::tuple{11, 12, 0.0f}, std::tuple{13, 14, 0.0f}, std::tuple{15, 24, 0.0f},
+                  std::tuple{29, 30, 0.0f}}) {
                 SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", " << offerCount << " offers, "
                                                 << columns << "x" << rows);
                 Data->CustomStartZoom = ownZoom > 0;
@@ -643,7 +648,25 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
 
                 Do("wait 2.5");
                 const float pitch = (camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x) * units;
-                EXPECT_GE(pitch * 0.94f, Theme::TouchSize - 0.5f) << "a tile's face is as tall as a touch target";
+                // How many columns and rows lie out of the room that the whole board's view keeps for it, and how
+                // many past the window's sides and under the solid grounds: none, or a whole row or more, and at
+                // least a quarter of a column at each side.
+                const Vector2 low = camera.WorldToScreenPoint({-0.5f, -0.5f});
+                const Vector2 high = camera.WorldToScreenPoint({columns - 0.5f, rows - 0.5f});
+                const auto outside = [&](float side, float edge) {
+                    const float top = std::min(offers.ScreenBandFoot(), solidEnd("TopEdge")) - edge / units;
+                    const float bottom = solidEnd("BottomEdge") + edge / units;
+                    return Vector2(std::max(side / units - low.x, 0.0f) +
+                                       std::max(high.x - (Screen::Size().x - side / units), 0.0f),
+                                   std::max(bottom - low.y, 0.0f) + std::max(high.y - top, 0.0f)) *
+                           units / pitch;
+                };
+                const Vector2 out = outside(Theme::Margin, 56);
+                const Vector2 hidden = outside(0, 0);
+                EXPECT_TRUE(out.y < 0.02f || hidden.y > 0.98f) << hidden.y << " of a row out of sight: a sliver";
+                EXPECT_TRUE(out.x < 0.02f || hidden.x > 0.48f) << hidden.x << " of a column out of sight";
+                // A tile's face is as tall as a touch target, or close to it where that shows more of the board.
+                EXPECT_GE(pitch * 0.94f, Theme::TouchSize * 0.9f - 0.5f) << "a tile can be touched";
                 const bool fits =
                     columns * pitch + 2 * Theme::Margin <= Screen::Size().x * units &&
                     rows * pitch + 2 * 56 <=

@@ -50,16 +50,37 @@ void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
     variables.ImageRect = RectangleExtensions::RectCenterDim(board.Center(), glm::max(padded, clear));
 }
 
-CameraPlacement WholeBoard(const GameVariables& variables) {
-    const Rect board = BoardOf(variables);
+namespace {
+
+// The room that a view of that size, as a share of it, leaves the board between the bars and the window's sides,
+// clear of the soft edges there.
+Vector2 RoomPerSize(const GameVariables& variables) {
     const float aspect = Screen::Size().x / Screen::Size().y;
     const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
     // The room kept at each end and each side, as shares of the view's height.
     const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
     const float sides = HudMetrics::SideEdge / MetaCameraView::CanvasHeight();
-    const float size = std::max(board.Height() / (2 * clear - 4 * ends), board.Width() / (2 * aspect - 4 * sides));
+    return {2 * aspect - 4 * sides, 2 * clear - 4 * ends};
+}
+
+}  // namespace
+
+CameraPlacement WholeBoard(const GameVariables& variables) {
+    const Rect board = BoardOf(variables);
+    const Vector2 room = RoomPerSize(variables);
+    const float size = std::max(board.Height() / room.y, board.Width() / room.x);
     // The bars differ, so the middle between them is off the middle of the view.
     return {board.Center() + Vector2(0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)), size};
+}
+
+Vector2 Overflow(const GameVariables& variables, float size) {
+    return BoardOf(variables).Size - size * RoomPerSize(variables);
+}
+
+Vector2 Hidden(const GameVariables& variables, float size) {
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
+    return BoardOf(variables).Size - 2 * size * Vector2(aspect, clear);
 }
 
 Rect PanBounds(const GameVariables& variables) {

@@ -20,6 +20,12 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
 /// The view of the whole board between the bars and the window's sides, its tiles clear of the soft edges there.
 CameraPlacement WholeBoard(const GameVariables& variables);
+/// How many columns and rows of the board a view of that size leaves out of the room that the whole board's view keeps
+/// for it; none or fewer along a way where the board shows whole.
+Vector2 Overflow(const GameVariables& variables, float size);
+/// How many columns and rows of the board a view of that size hides past the window's sides and under the solid
+/// grounds of the bars.
+Vector2 Hidden(const GameVariables& variables, float size);
 /// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
 /// The least move that keeps the board in a view of what the bars leave clear. Along each way that the view is as long

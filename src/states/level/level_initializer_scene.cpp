@@ -144,6 +144,7 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
             _cameraStart.Size};
         const CameraPlacement across = CameraExtensions::StartAcross(_variables, start, PictureCells(), farthest);
         _cameraStart = {across.Position, across.Size};
+        StartClearlyCut(farthest, whole.Size);
     }
     // Play drawn in closer than the whole board's view shows only a part of it.
     constexpr float Slack = 1e-3f;
@@ -152,6 +153,41 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
     camera.SetCameraSize(_cameraOverview.Size);
+}
+
+void LevelInitializer::StartClearlyCut(float farthest, float whole) {
+    // No board starts with less than a row out of sight where it goes on under the soft edges of the grounds: so thin
+    // a cut reads as a mistake rather than as a board that goes on. At the window's sides, where a board goes on under
+    // the soft edges, a quarter to three quarters of the tile at each edge is out of sight.
+    constexpr float Slack = 1e-3f;
+    const float centre = _cameraStart.Position.x;
+    const float left = static_cast<float>(_variables.PlayAreaMin.x) - 0.5f;
+    const auto clean = [&](float size) {
+        const Vector2 over = CameraRules::Overflow(_variables, size);
+        const Vector2 hidden = CameraRules::Hidden(_variables, size);
+        if (over.y > Slack && hidden.y < 1 - Slack) return false;
+        if (over.x <= Slack) return true;
+        const float cut = centre - size * Screen::Size().x / Screen::Size().y - left;
+        const float part = cut - std::floor(cut);
+        return cut >= 0.25f - Slack && part >= 0.25f - Slack && part <= 0.75f + Slack;
+    };
+    const float start = _cameraStart.Size;
+    if (clean(start)) return;
+    // Such a board starts whole where its tiles stay close to a touch target there, else at the nearest size that
+    // shows it clearly cut, drawn out no farther than that.
+    constexpr float LeastFace = 0.9f;
+    constexpr float Closest = 0.87f;
+    constexpr float Step = 0.0025f;
+    float best = whole <= farthest / LeastFace ? whole : 0;
+    for (float step = Step; best == 0 && step < 1 - Closest; step += Step) {
+        for (const float size : {start * (1 + step), start * (1 - step)}) {
+            if (best == 0 && size <= farthest / LeastFace && size >= start * Closest && clean(size)) best = size;
+        }
+    }
+    if (best == 0) return;
+    // The bars differ, so the middle between them moves with the size.
+    _cameraStart.Position.y += (best - start) * (_variables.SafeAreaTop - _variables.SafeAreaBottom);
+    _cameraStart.Size = best;
 }
 
 List<Vector2Int> LevelInitializer::PictureCells() {
