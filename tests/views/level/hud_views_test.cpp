@@ -19,6 +19,8 @@
 #include "views/level/hud/level_tap_chain_bar_view.h"
 #include "views/level/hud/story_progress_bar.h"
 #include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/energy_restore_view.h"
+#include "views/level/lose/infinite_hearts_view.h"
 #include "views/level/lose/no_event_lives_views.h"
 #include "views/level/lose/no_hearts_view.h"
 
@@ -206,7 +208,13 @@ TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
         EXPECT_FALSE(lives.Bar.Contains(Lives::TopBarHeart())) << "a level's lives look like the top bar's hearts";
         EXPECT_FALSE(lives.Lose.Contains(Lives::TopBarHeart())) << "the lose screen gives back the top bar's hearts";
     }
-    EXPECT_TRUE(sprites(topBar->Self()).Contains(Lives::TopBarHeart()));
+    // What gives back or lends the top bar's hearts draws them too, and no life of a level.
+    for (const HashSet<std::string>& hearts :
+         {sprites(topBar->Self()), sprites(Kit::View<EnergyRestoreView>(Root)->Self()),
+          sprites(Kit::View<InfiniteHeartsView>(Root)->Self())}) {
+        EXPECT_TRUE(hearts.Contains(Lives::TopBarHeart()));
+        EXPECT_FALSE(hearts.Contains(Lives::Picture(LivesKind::Hearts)));
+    }
     EXPECT_GE(cases[0].Bar.Count(), 2) << "a spent heart and one left look apart";
 }
 

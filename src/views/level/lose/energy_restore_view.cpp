@@ -2,6 +2,7 @@
 
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "ui/widgets/ad_button.h"
 #include "views/level/lose/energy_panel_view.h"
 
@@ -11,9 +12,13 @@ using TextSpriteIds::GetSpriteText;
 
 REGISTER_TEMPLATE(EnergyRestoreView);
 
-void EnergyRestoreItemView::Build(std::string_view buttonName, const Sprite& picture) {
+void EnergyRestoreItemView::Build(std::string_view buttonName, bool isFillUp) {
     const auto card = Kit::Card(Kit::Place(this).Size(403, 610), Theme::Mist).Fill();
-    Kit::Icon(card, picture, 180).Top(30);
+    const Sprite heart(Lives::TopBarHeart());
+    if (isFillUp) {
+        for (const float x : {-92.0f, 92.0f}) Kit::Icon(card, heart, 120).Top(70).AtX(x);
+    }
+    Kit::Icon(card, heart, 180).Top(30);
     _amountText = Kit::Text(card, {}, Theme::Title).Height(100).Top(206);
     _amountText->Prefix = "+";
     // What the offer gives and what it costs, so that two offers of one amount tell themselves apart.
@@ -36,8 +41,8 @@ void EnergyRestoreView::Build() {
     Kit::Title(popup, "hearts.refill.title");
     Kit::Paragraph(popup, "hearts.refill.description");
     const auto offers = Kit::Row(popup);
-    AdItem = Kit::View<EnergyRestoreItemView>(offers, "Ad", Sprite("emoji/red-heart"));
-    PriceItem = Kit::View<EnergyRestoreItemView>(offers, "Price", Sprite("emoji/sparkling-heart"));
+    AdItem = Kit::View<EnergyRestoreItemView>(offers, "Ad", false);
+    PriceItem = Kit::View<EnergyRestoreItemView>(offers, "Price", true);
     AdButton = Code::AdButton::Wrap(AdItem->Button);
     _closeButton = Kit::CloseButton(popup);
 

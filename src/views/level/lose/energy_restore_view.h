@@ -14,7 +14,8 @@ public:
     Event<> OnClick;
     Handle<Kit::PushButton> Button;
 
-    void Build(std::string_view buttonName, const Sprite& picture);
+    /// A card that fills every heart draws a few of them, so that it looks apart from one that gives a single heart.
+    void Build(std::string_view buttonName, bool isFillUp);
     /// The note under the amount says what the offer gives and costs.
     void SetPrice(std::string_view price, int amount, std::string_view noteTerm);
 
