@@ -3,8 +3,10 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
 #include "ecs/level_context.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/screen_space.h"
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
@@ -12,16 +14,20 @@
 #include "events/schedule/event_data.h"
 #include "events/timed_event.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/utils/number_extensions.h"
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"
+#include "ui/bars/coins_bar_view.h"
 #include "views/events/common/common_event_gallery_item_view.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/common_keys_view_controller.h"
 #include "views/events/premium_priced_event_panel_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 
 using namespace Code;
 
@@ -408,6 +414,41 @@ TEST_F(CommonEventsTest, ALostKeyIsBoughtBackInTheLevel) {
     EXPECT_EQ(Model().Tickets, 0);
     EXPECT_FALSE(CanPress("RestoreKey"));
 }
+
+// The plus that buys a key back is worn by the keys panel in the top row: as big as a touch, it stands over nothing of
+// the board, nor over the way out or the coins beside it, on a phone and on a wide window.
+class KeysPlusTest : public CommonEventsTest, public testing::WithParamInterface<Vector2Int> {};
+
+TEST_P(KeysPlusTest, StandsInTheTopRowClearOfTheBoard) {
+    Options.Width = GetParam().x;
+    Options.Height = GetParam().y;
+    LoseAHeartInTheFirstKeysLevel();
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("RestoreKey"));
+    ASSERT_EQ(Vector2Int(Screen::Size()), GetParam());
+
+    const auto onScreen = [](const Node& node) {
+        const Vector2 a = ScreenSpace::FromLocal(node, node.LocalRect().Min);
+        const Vector2 b = ScreenSpace::FromLocal(node, node.LocalRect().Max());
+        return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+    };
+    const SceneObjectContainer& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+    const Node& plus = *Container::Current()->Resolve<CommonKeysViewController>()->KeysPanel->PlusSlot();
+    const Rect touch = onScreen(*plus.Find("RestoreKey"));
+    const float units = touch.Width() / CommonKeysKeysPanelView::PlusRoom;
+    EXPECT_NEAR(touch.Height(), CommonKeysKeysPanelView::PlusRoom * units, 0.5f);
+
+    EXPECT_GE(touch.Min.y, scene.TryGetObject<GameplayGradientsView>()->ScreenTopGround())
+        << "it stands over the board";
+    const auto bars = scene.TryGetObject<GameplayBarsView>();
+    EXPECT_FALSE(touch.Overlaps(onScreen(bars->CoinsBarView->Self())));
+    EXPECT_FALSE(touch.Overlaps(onScreen(*bars->Self().Find("Exit"))));
+    const Node& keys = *Container::Current()->Resolve<CommonKeysViewController>()->KeysPanel->GetKeyRectTransform(2);
+    EXPECT_FALSE(touch.Overlaps(onScreen(keys))) << "it stands beside the keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonEventsTest, KeysPlusTest, testing::Values(Vector2Int(450, 974), Vector2Int(750, 1000)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 // A panel out of step with the keys leaves no slot to fly to: the key still counts, and no flight is awaited.
 TEST_F(CommonEventsTest, AKeyBoughtWithNoEmptySlotLeavesNoFlightAwaited) {

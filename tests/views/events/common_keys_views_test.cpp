@@ -6,6 +6,7 @@
 #include "support/ui_test.h"
 #include "views/events/keys/common_keys_event_item_view.h"
 #include "views/events/keys/common_keys_event_main_view.h"
+#include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/key_lock_views.h"
 #include "views/events/keys/restore_keys_button_view.h"
 
@@ -14,10 +15,11 @@ namespace {
 
 using CommonKeysViewsTest = UiTest;
 
-// The key button slides out by its own width and a little more, and takes no tap while it slides or while a key sets
-// off.
-TEST_F(CommonKeysViewsTest, TheKeyButtonSlidesJustOutOfSightAndIgnoresTapsWhileItMoves) {
-    const auto button = Kit::View<RestoreKeysButtonView>(Root);
+// The keys' plus grows to a finger's touch and shrinks away to nothing, and takes no tap while it grows or while a key
+// sets off.
+TEST_F(CommonKeysViewsTest, TheKeysPlusGrowsToATouchAndShrinksAwayAndIgnoresTapsWhileItMoves) {
+    const auto slot = Kit::Group(Root, "PlusSlot").Size(CommonKeysKeysPanelView::PlusRoom);
+    const auto button = Kit::View<RestoreKeysButtonView>(slot);
     int clicks = 0;
     button->OnClick.Connect(nullptr, [&] { ++clicks; });
     const Handle<Node> face = button->Self().Find("RestoreKey");
@@ -38,10 +40,13 @@ TEST_F(CommonKeysViewsTest, TheKeyButtonSlidesJustOutOfSightAndIgnoresTapsWhileI
     Tap(face);
     EXPECT_EQ(clicks, 2);
 
+    const float unit = Root->WorldRect().Width() / Root->Width();
+    EXPECT_NEAR(shown.Width(), CommonKeysKeysPanelView::PlusRoom * unit, 0.5f);
+    EXPECT_NEAR(shown.Height(), CommonKeysKeysPanelView::PlusRoom * unit, 0.5f);
+
     button->SlideOut();
     Loop::Run(0.5f);
-    const float unit = Root->WorldRect().Width() / Root->Width();
-    EXPECT_NEAR(face->WorldRect().Min.x - shown.Min.x, (shown.Width() / unit + 20) * unit, 0.5f);
+    EXPECT_NEAR(face->WorldRect().Width(), 0, 0.5f);
 }
 
 // A last row with one card is as deep as a full one, so the lock below never covers it.

@@ -19,7 +19,6 @@
 #include "views/events/keys/common_keys_view_controller.h"
 #include "views/events/keys/restore_keys_button_view.h"
 #include "views/level/board/meta_camera_view.h"
-#include "views/level/boosters/boosters_view.h"
 
 namespace Code {
 namespace {
@@ -54,10 +53,13 @@ bool RestoreKeysButtonController::CanRestore() const {
            EcsUtils::CanStartLevelFinish(_level, _input, _cells);
 }
 
+// The plus stands at the end of the keys panel's keys, in the top row, where it covers nothing of the board.
 void RestoreKeysButtonController::Show() {
-    if (_button) return;
-    _button = ObjectPool::CreatePoolAndSpawn<RestoreKeysButtonView>(_scene.TryGetObject<BoostersView>()->Rt());
+    const Handle<CommonKeysKeysPanelView> panel = _keysView.KeysPanel;
+    if (_button || !panel) return;
+    _button = ObjectPool::CreatePoolAndSpawn<RestoreKeysButtonView>(panel->PlusSlot());
     _button->OnClick.Connect(this, &RestoreKeysButtonController::OnClick);
+    panel->MakeRoomForPlus(true, RestoreKeysButtonView::SlideInDuration);
     _button->SlideIn();
 }
 
@@ -67,6 +69,9 @@ void RestoreKeysButtonController::Hide() {
     button->OnClick.Disconnect(this);
     button->SlideOut();
     ObjectPool::Recycle(button->Self(), 0.4f);
+    if (const Handle<CommonKeysKeysPanelView> panel = _keysView.KeysPanel) {
+        panel->MakeRoomForPlus(false, RestoreKeysButtonView::SlideOutDuration);
+    }
 }
 
 void RestoreKeysButtonController::OnClick() {

@@ -5,26 +5,27 @@
 namespace Code {
 namespace {
 
-constexpr float Width = 200;
-constexpr float KeySize = 96;
-constexpr float VisibleX = -Theme::Margin;
-/// Its own width and a little more along from where it shows.
-constexpr float HiddenX = VisibleX + Width + 20;
+constexpr float PlusSize = 64;
+constexpr float MarkSize = 38;
+constexpr float KeySize = 88;
 
 }  // namespace
 
 REGISTER_TEMPLATE(RestoreKeysButtonView);
 
+// The plus of a counter, green as the coins' own, with the way it is paid for on its corner: a ticket, or the sign of
+// an ad. A touch anywhere a finger covers it takes it.
 void RestoreKeysButtonView::Build() {
-    const auto button =
-        Kit::CardButton(Kit::Place(this).Size(Width, 200).Right().Bottom(560), "RestoreKey", Theme::Violet);
-    button.Fill()->OnClick.Connect(this, [this] {
+    const auto button = Kit::BareButton(Kit::Place(this).Fill(), "RestoreKey").Fill();
+    button->OnClick.Connect(this, [this] {
         if (!_isAnimating) OnClick.Raise();
     });
-    _keyIcon = Kit::Icon(button, "emoji/key", KeySize).At(0, 32);
-    _adGo = Kit::Icon(button, "glyph/play-fill", 44).At(-40, -52);
-    _ticketGo = Kit::Icon(button, "emoji/admission-tickets", 60).At(-40, -52).Hidden();
-    Kit::Text(button, "+1", Theme::Strong.In(Theme::White)).Width(80).At(32, -52);
+    const auto plus = Kit::Circle(button, PlusSize, Theme::Green).Named("Face");
+    Kit::Icon(plus, "glyph/plus-bold", 40);
+    _keyIcon = plus;
+    const auto mark = Kit::Circle(plus, MarkSize, Theme::White).At(PlusSize / 2 - 6, -PlusSize / 2 + 6);
+    _adGo = Kit::Icon(mark, "glyph/play-fill", 22, Theme::Violet.Face).At(2, 0);
+    _ticketGo = Kit::Icon(mark, "emoji/admission-tickets", 30).Hidden();
 }
 
 void RestoreKeysButtonView::SetTicketMode(bool isTicket) {
@@ -35,7 +36,7 @@ void RestoreKeysButtonView::SetTicketMode(bool isTicket) {
 void RestoreKeysButtonView::SlideIn() {
     _isAnimating = true;
     _slide.Kill();
-    _slide = Tweens::AnchorMoveX(Self().SetAnchoredX(HiddenX), VisibleX, 0.5f).SetEase(Ease::OutBack, 1.5f);
+    _slide = Tweens::Scale(Self().SetLocalScale(0), 1, SlideInDuration).SetEase(Ease::OutBack, 1.5f);
     _slide.OnComplete(CurrentUse(), [this] {
         _isAnimating = false;
         StartPulse();
@@ -46,7 +47,7 @@ void RestoreKeysButtonView::SlideOut() {
     _isAnimating = true;
     StopPulse();
     _slide.Kill();
-    _slide = Tweens::AnchorMoveX(Self(), HiddenX, 0.3f).SetEase(Ease::InBack);
+    _slide = Tweens::Scale(Self(), 0, SlideOutDuration).SetEase(Ease::InBack);
 }
 
 void RestoreKeysButtonView::StartPulse(float delay) {
@@ -65,10 +66,11 @@ Promise<> RestoreKeysButtonView::AnimateKeyFlyTo(Handle<Node> target) {
     StopPulse();
     Tweens::DelayedCall(CurrentUse(), 0.3f, [this] { _isAnimating = false; });
 
-    // It flies beside the button, so that it lands even if the button goes.
+    // A key comes out of the plus and flies beside it, so that it lands even if the plus goes.
     const auto key = Kit::Icon(Self().Parent(), "emoji/key", KeySize).Floating();
     const Handle<Node> node = key;
     node->SetPosition(_keyIcon->Position());
+    node->SetLocalScale(0.5f);
     return Tweens::Sequence(node)
         .Append(Tweens::Move(node, target->Position(), 0.5f).SetEase(Ease::InOutCubic))
         .Insert(0, Tweens::Scale(node, 1.2f, 0.2f))

@@ -5,15 +5,19 @@
 
 namespace Code {
 
-/// Slides in at the edge of a level while keys are missing, and offers one for a ticket or an ad.
+/// The plus that the keys panel wears while keys are missing: it offers one for a ticket or an ad.
 class RestoreKeysButtonView : public Behaviour {
 public:
+    static constexpr float SlideInDuration = 0.5f;
+    static constexpr float SlideOutDuration = 0.3f;
+
     /// Not raised while it slides, or just after a key has set off.
     Event<> OnClick;
 
     void Build();
 
     void SetTicketMode(bool isTicket);
+    /// It grows out of the panel, and shrinks back into it.
     void SlideIn();
     void SlideOut();
     void StartPulse(float delay = 0);
