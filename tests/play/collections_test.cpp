@@ -19,6 +19,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "events/schedule/event_data.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -250,6 +251,36 @@ TEST_F(CollectionsTest, AStoryThatWaitsForOthersSaysSoReadably) {
         ++waiting;
     }
     EXPECT_GT(waiting, 0) << "the shipped stories have some that wait for others";
+}
+
+// A locked set tells how many levels it waits for on one line of its lock's pill, in the languages whose words run
+// longest, and within the type scale in all of them.
+TEST_F(CollectionsTest, ALockedSetsWaitReadsOnOneLineOfItsPill) {
+    Press("TabMainButton/Stories");
+    Try("press BadgesButtonView/Collections");
+    Do("wait 1");
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Do("wait 0.1");
+        const std::string wait = Localization::TranslateCount("collections.locked", 11);
+        int locked = 0;
+        for (const Handle<CollectionsItemView>& card : Node::World().GetAllInChildren<CollectionsItemView>()) {
+            if (!card->Self().ActiveInHierarchy()) continue;
+            card->SetLockedLevels(11);
+            Layout::Refresh(card->Self());
+            for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text() != wait) continue;
+                ++locked;
+                EXPECT_TRUE(label->FitsItsRect()) << label->Text();
+                EXPECT_GE(label->FittedFontSize(), Theme::LeastTextSize - 0.05f) << label->Text();
+                if (language == "Spanish" || language == "Portuguese")
+                    EXPECT_EQ(label->LineCount(), 1) << label->Text();
+            }
+        }
+        EXPECT_GT(locked, 0) << "a set waits for more levels";
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(CollectionsTest, SwitchingSubTabsQuicklyLeavesOnlyTheOpenTabsCards) {

@@ -13,6 +13,10 @@ namespace {
 
 constexpr float CoverSize = 356;
 constexpr float TextLeft = CoverSize + 64;
+constexpr float CountWidth = 220;
+/// A locked set shows only its number of pictures, on a narrower pill, and leaves the rest of the line to its lock.
+constexpr float LockedCountWidth = 160;
+constexpr float LockLeft = TextLeft + LockedCountWidth + 16;
 
 }  // namespace
 
@@ -38,7 +42,8 @@ void CollectionsItemView::Build() {
     _levelDescriptionText = Kit::Paragraph(_descriptionGo, {}, Theme::Caption).Fill();
     _levelDescriptionText->Alignment = TextAlign::Left;
 
-    const auto count = Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(220, 84).Left(TextLeft).Bottom(48);
+    const auto count =
+        Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(CountWidth, 84).Left(TextLeft).Bottom(48);
     _countRt = count;
     Kit::Icon(count, "emoji/framed-picture", 56).Left(18);
     _levelCountText = Kit::Text(count, {}, Theme::Strong.Sized(44)).Left(88);
@@ -49,9 +54,10 @@ void CollectionsItemView::Build() {
     _buttonGo = holder;
     _buyButton = AdButton::Wrap(Kit::SmallButton(holder, "Buy").Fill(), Theme::Green);
 
-    const auto locked = Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(330, 96).Right(36).Bottom(48);
+    const auto locked =
+        Kit::Rounded(card, Theme::Ground, Theme::FullyRound).FillWidth(LockLeft, 36).Height(96).Bottom(48);
     _unlockTextGo = locked;
-    locked.AsRow(14).Padding(24, 0);
+    locked.AsRow(12).Padding(20, 0);
     Kit::Icon(locked, "emoji/locked", 56);
     // Two lines, where a language needs them, rather than one line shrunk to nothing.
     _levelLockedText = Kit::Paragraph(locked, {}, Theme::Small.In(Theme::Quiet)).Height(90);
@@ -128,6 +134,7 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
     _buttonGo->SetActive(state == CollectionsItemState::PriceLocked || state == CollectionsItemState::AdLocked);
     _bgButton->Interactable = isOpen;
     _checkMarkGo->SetActive(state == CollectionsItemState::Completed);
+    _countRt->SetWidth(state == CollectionsItemState::ConditionLocked ? LockedCountWidth : CountWidth);
     SetCountPosition(state == CollectionsItemState::Completed);
 
     if (state == CollectionsItemState::AdLocked) {

@@ -2,6 +2,7 @@
 
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/inspector.h"
 #include "foundation/utils/number_extensions.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
@@ -13,6 +14,9 @@ namespace {
 
 using EnergyPanelViewTest = UiTest;
 
+/// The thin lip of the kit's pills.
+constexpr float PillLip = 6;
+
 bool Inside(const Rect& inner, const Rect& outer) {
     constexpr float Slack = 0.5f;
     return inner.Min.x >= outer.Min.x - Slack && inner.Min.y >= outer.Min.y - Slack &&
@@ -20,8 +24,8 @@ bool Inside(const Rect& inner, const Rect& outer) {
 }
 
 // The pill reads as a heart and a number: the count, the timer and the plus all lie inside it, at the size they were
-// set in, which is no smaller than the look's smallest text, and the timer and the plus show only while hearts are
-// missing.
+// set in, which is no smaller than the look's smallest text, clear of its lip and of one another, and the timer and the
+// plus show only while hearts are missing.
 TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
     const auto panel = Kit::View<EnergyPanelView>(Root);
     struct Case {
@@ -51,8 +55,13 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                     EXPECT_GE(label->FontSize, Theme::Caption.Size)
                         << label->Text() << " is no smaller than the look's text";
                     texts.push_back(label->Text());
+                    // Its letters stand on the pill's face, above its lip.
+                    EXPECT_GE(label->Self().WorldRect().Min.y, pill.Min.y + PillLip - 0.5f) << label->Text();
                 }
             }
+            // Nor does the plus stand over the timer, however long the time is written.
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
+                EXPECT_EQ(label.Covered, "") << label.Text;
             const std::string count = Localization::Translate(shown.Count);
             const std::vector<std::string> expected =
                 shown.ShowsTimer ? std::vector<std::string>{count, timer} : std::vector<std::string>{count};

@@ -12,6 +12,9 @@ constexpr float ItemHeight = 156;
 constexpr float BodyTopWithStreak = 106;
 constexpr float BodyTopDefault = 140;
 constexpr float CaptionSize = Theme::LeastTextSize;
+constexpr float TileCountHeight = 50;
+/// Two lines of the caption, as the text sets them.
+constexpr float TileCaptionHeight = 2 * 1.2f * CaptionSize + 1;
 /// The streak's own row under the quests: a line that says what its days are, and the track with the gift.
 constexpr float StreakCaptionHeight = 40;
 constexpr float StreakTrackHeight = 76;
@@ -37,12 +40,16 @@ REGISTER_TEMPLATE(DailyQuestsWinCard);
 
 void DailyQuestItemView::Build() {
     const auto card = Kit::Card(Kit::Place(this).Size(240, ItemHeight), Theme::Paper, 40).Fill();
-    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(56).Top(6);
+    // The count over a caption of two lines of the smallest text, both above the card's lip.
+    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(TileCountHeight).Top(4);
     _topText = Kit::Text(top, {}, Theme::Heading.Sized(50)).Fill();
     _checkmarkGo = Kit::Circle(top, 56, Theme::Green);
     Kit::Icon(_checkmarkGo, "glyph/check-bold", 36);
     _lockGo = Kit::Icon(top, "emoji/locked", 56);
-    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize)).FillWidth(10).Height(88).Bottom(6);
+    _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize))
+                      .FillWidth(10)
+                      .Height(TileCaptionHeight)
+                      .Bottom(Theme::Lip + 1);
     FontSizeMax = _bottomText->FontSize;
 }
 

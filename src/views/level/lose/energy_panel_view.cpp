@@ -17,17 +17,19 @@ constexpr Color FillTint = Color::Hex(0xFFF6F7);
 constexpr float HeartSize = 64;
 constexpr float HeartLeft = 18;
 constexpr float TextLeft = 88;
-constexpr float PlusSize = 52;
+constexpr float PlusSize = 48;
 constexpr float PlusInset = 12;
 constexpr float TextRight = PlusSize + PlusInset + 6;
 /// The heart narrows to its point below its middle, where the timer may start a little under it.
 constexpr float TimerLeft = HeartLeft + HeartSize - 8;
 constexpr float TimerRight = 12;
-constexpr float TimerHeight = 40;
-/// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill.
-constexpr float CountRaised = 15;
-constexpr float TimerLowered = -29;
-constexpr float PlusRaised = 12;
+constexpr float TimerHeight = 36;
+/// Where the count sits while the timer is shown below it, and where both sit in the middle of the pill: the timer
+/// clear of the pill's lip, and the plus above its line, so that a long timer passes under it.
+constexpr float CountHeight = 50;
+constexpr float CountRaised = 18;
+constexpr float TimerLowered = -24;
+constexpr float PlusRaised = 19;
 
 }  // namespace
 
@@ -76,7 +78,7 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     _plus->SetActive(!isFull);
     Kit::Place(_progressText->Self())
         .FillWidth(TextLeft, isFull ? 24 : TextRight)
-        .Height(isFull ? Height - 16 : 58)
+        .Height(isFull ? Height - 16 : CountHeight)
         .AtY(isFull ? 4 : CountRaised);
     Kit::Place(_timerText->Self()).AtY(TimerLowered);
     _energyIcon->Color.A = isEnough ? 1 : DimmedAlpha;
