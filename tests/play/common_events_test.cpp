@@ -113,11 +113,18 @@ TEST_F(CommonEventsTest, TheGridIsPlayedFromItsPopupToItsLastGift) {
     WinAndReturn();
     ASSERT_TRUE(Shows("CommonEventHeaderView"));
     EXPECT_EQ(Running<CommonEvent>()->CompletedLevelCount(), 1);
+    // The window counts the pictures found, against the counts under its gifts.
+    const auto showsFound = [this](int found) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::count(texts, Json(Format("{0}/{1}", found, Running<CommonEvent>()->GetLevelCount()))) == 1;
+    };
+    EXPECT_TRUE(showsFound(1));
 
     MarkWon(3);
     Relaunch();
     DismissPopups();
     OpenCard("coral_reef");
+    EXPECT_TRUE(showsFound(3));
     const Ref<CommonEventData> data = Running<CommonEvent>()->Data;
     const int coins = Model().Coins;
     Press("Gift1");

@@ -15,7 +15,7 @@ float Share(int count, int total) {
 
 void CalendarRewardsProgressView::Build(float width, bool bubblesAbove) {
     Kit::Place(this).Size(width, Height);
-    _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(15);
+    _bar = Kit::Bar(this, Theme::Green, 36).FillWidth(10, 80).AtY(BarY);
     // The gifts of the game's ladder, from small to big, as they open on the claim screen.
     BuildGift(0, "emoji/package", 116, bubblesAbove);
     BuildGift(1, "emoji/wrapped-gift", 124, bubblesAbove);

@@ -16,6 +16,8 @@ class CalendarRewardsProgressView : public Behaviour {
 public:
     static constexpr int GiftCount = 3;
     static constexpr float Height = 230;
+    /// Where the bar runs, above the middle, with the gifts' counts below it.
+    static constexpr float BarY = 15;
 
     Event<int> OnGiftClick;
 

@@ -7,14 +7,30 @@ namespace Code {
 
 REGISTER_TEMPLATE(CommonEventHeaderView);
 
+namespace {
+
+constexpr float FoundWidth = 250;
+constexpr float FoundGap = 20;
+
+}  // namespace
+
 void CommonEventHeaderView::Build() {
     const Kit::Box sheet = BuildEventWindow();
     const auto column = Kit::Group(sheet, "Column").Fill().AsColumn();
     const auto about = Kit::Group(column, "About").FillWidth().HugHeight().AsColumn().Padding(Theme::Margin, 30);
     _about = about;
     _description = Kit::Paragraph(about, {}, Theme::Body.In(Theme::Ink)).TextAligned(TextAlign::Center);
-    RewardsProgress = Kit::View<CalendarRewardsProgressView>(column);
+    // How many of the event's pictures are found stands at the start of the bar, against the counts of its gifts.
+    const auto gifts = Kit::Group(column, "Gifts").Size(Theme::ContentWidth, CalendarRewardsProgressView::Height);
+    _found = Kit::Pill(gifts, Sprite()).Width(FoundWidth).Left().AtY(CalendarRewardsProgressView::BarY);
+    RewardsProgress =
+        Kit::View<CalendarRewardsProgressView>(gifts, Theme::ContentWidth - FoundWidth - FoundGap).Right();
     ContentRt = Kit::Group(column, "Body").FillWidth().Grow();
+}
+
+void CommonEventHeaderView::SetFound(int found, int total) {
+    _found->Icon->Sprite = Hero();
+    _found->Caption->SetText(Format("{0}/{1}", found, total));
 }
 
 void CommonEventHeaderView::ToggleInfoButton(bool isVisible) {

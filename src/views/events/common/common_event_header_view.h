@@ -14,12 +14,15 @@ public:
 
     void Build();
     void ToggleInfoButton(bool isVisible);
+    /// The event's pictures found so far, of all it has.
+    void SetFound(int found, int total);
     /// What the event asks of the player, above the gifts; an empty term shows none.
     void SetDescription(std::string_view term);
 
 private:
     Handle<Node> _about;
     Handle<Label> _description;
+    Handle<Kit::Plate> _found;
 };
 
 }  // namespace Code

@@ -39,6 +39,7 @@ void CommonEventMainState::ShowGifts(bool wasLevelCompletion) {
     const CommonEvent& event = *_payload.Event;
     CalendarRewardsProgressView& gifts = *MainView().RewardsProgress;
     gifts.OnGiftClick.Connect(this, &CommonEventMainState::OnGiftClick);
+    MainView().SetFound(event.CompletedLevelCount(), event.GetLevelCount());
     gifts.SetCompletionSizes(event.Threshold(0), event.Threshold(1));
     gifts.SetFill(event.GetLevelCount(), event.CompletedLevelCount(), wasLevelCompletion);
     gifts.SetGifts(event.GetLevelCount(), event.CompletedLevelCount(), _payload.Progress->ClaimedRewards,
