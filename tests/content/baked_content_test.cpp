@@ -116,23 +116,31 @@ TEST_F(BakedContent, EveryTermAndLevelThatAConfigNamesExists) {
     }
 }
 
-// A medal's progress shows one medal: its page holds its own stages and nothing else, so that showing it decodes a
-// fraction of what the rewards tab's medals are.
-TEST_F(BakedContent, AMedalsStagesShareAPageOfTheirOwn) {
-    std::map<std::string, std::string> familyOfPage;
-    std::map<std::string, long> drawnOnPage;
-    std::map<std::string, long> pixelsOfPage;
-    for (const auto& [key, entry] : AssetFiles::Contents().Assets) {
-        if (!key.starts_with("medals/") || !entry.Sprite) continue;
-        const std::string family = key.substr(0, key.rfind('_'));
-        const auto [page, isNew] = familyOfPage.try_emplace(entry.File, family);
-        EXPECT_EQ(page->second, family) << key << " shares its page with " << page->second;
-        const auto& rect = entry.Sprite->Rect;
-        drawnOnPage[entry.File] += long{rect[2]} * rect[3];
-        pixelsOfPage[entry.File] = long{entry.Sprite->TextureSize[0]} * entry.Sprite->TextureSize[1];
+// A medal's progress shows one medal, the calendar this month's cup and a win the player's league: the page of such
+// a picture holds only its own group (a medal's stages, or the picture alone), so that showing it decodes a fraction
+// of what every medal, cup or league is together.
+TEST_F(BakedContent, APictureShownAloneHasAPageOfItsOwnGroup) {
+    const struct {
+        std::string Folder;
+        bool ByStage;
+        std::size_t Groups;
+    } cases[] = {{"medals/", true, 15}, {"cups/", false, 12}, {"leagues/", false, 12}};
+    for (const auto& [folder, byStage, groups] : cases) {
+        std::map<std::string, std::string> groupOfPage;
+        std::map<std::string, long> drawnOnPage;
+        std::map<std::string, long> pixelsOfPage;
+        for (const auto& [key, entry] : AssetFiles::Contents().Assets) {
+            const auto& sprite = entry.Sprite;
+            if (!key.starts_with(folder) || !sprite || sprite->TextureSize[0] == sprite->Rect[2]) continue;
+            const std::string group = byStage ? key.substr(0, key.rfind('_')) : key;
+            const auto [page, isNew] = groupOfPage.try_emplace(entry.File, group);
+            EXPECT_EQ(page->second, group) << key << " shares its page with " << page->second;
+            drawnOnPage[entry.File] += long{sprite->Rect[2]} * sprite->Rect[3];
+            pixelsOfPage[entry.File] = long{sprite->TextureSize[0]} * sprite->TextureSize[1];
+        }
+        EXPECT_EQ(groupOfPage.size(), groups) << folder;
+        for (const auto& [file, drawn] : drawnOnPage) EXPECT_LE(pixelsOfPage[file], 2 * drawn) << groupOfPage[file];
     }
-    EXPECT_GE(familyOfPage.size(), 15u);
-    for (const auto& [file, drawn] : drawnOnPage) EXPECT_LE(pixelsOfPage[file], 2 * drawn) << familyOfPage[file];
 }
 
 }  // namespace

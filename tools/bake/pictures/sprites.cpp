@@ -1,6 +1,5 @@
 #include "pictures/sprites.h"
 
-#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -11,16 +10,34 @@ namespace Bake {
 namespace {
 
 constexpr int LargestAtlasSprite = 320;
-// Folders whose screens draw one family of sprites at a time: a medal's progress shows one medal, whose stages are
-// named for it and end in their number. Each family gets an atlas page of its own, so that such a screen decodes and
-// uploads only that page; the screen that shows them all draws a batch for each page instead of one.
-constexpr std::string_view PagedByFamily[] = {"medals"};
+// The small sprites of a folder share one atlas, except in folders whose screens draw a few of them at a time, where a
+// screen would decode and upload the whole atlas for one sprite. A medal's progress shows one medal, whose stages are
+// named for it and end in their number: each medal gets a page of its own. The calendar shows this month's cup and a
+// win the player's league: each of those gets a page of its own. The screens that show them all draw a batch for each
+// page instead of one.
+enum class Paging { ByFolder, ByFamily, BySprite };
+
+Paging PagingOf(std::string_view folder) {
+    if (folder == "medals") return Paging::ByFamily;
+    if (folder == "cups" || folder == "leagues") return Paging::BySprite;
+    return Paging::ByFolder;
+}
 
 /// The sprite's name without the number of its stage: "medals/sets_2" is of the family "medals/sets".
 std::string_view Family(std::string_view name) {
     const auto digits = name.find_last_not_of("0123456789");
     if (digits == std::string_view::npos || digits + 1 == name.size() || name[digits] != '_') return name;
     return name.substr(0, digits);
+}
+
+std::string PageOf(const SourceFile& svg) {
+    const Path folder = svg.Path.parent_path();
+    switch (PagingOf(folder.filename().string())) {
+        case Paging::ByFamily: return std::string(Family(svg.Name));
+        case Paging::BySprite: return svg.Name;
+        case Paging::ByFolder: break;
+    }
+    return folder.string();
 }
 
 void FindUsesIn(const SourceFile& file, const std::string& prefix, PictureUses& uses) {
@@ -131,10 +148,7 @@ void BakeArt(Bakery& bakery) {
             jobs.push_back([&bakery, art] { BakeAlone(bakery, art); });
             continue;
         }
-        const Path folder = svg.Path.parent_path();
-        const bool paged = std::ranges::count(PagedByFamily, folder.filename().string()) > 0;
-        const std::string page = paged ? std::string(Family(svg.Name)) : folder.string();
-        smallByPage[page].push_back(std::move(art));
+        smallByPage[PageOf(svg)].push_back(std::move(art));
     }
     for (const auto& [page, arts] : smallByPage) jobs.push_back([&] { BakeTogether(bakery, arts); });
     RunJobs("art", jobs.size(), [&](std::size_t index) { jobs[index](); });
