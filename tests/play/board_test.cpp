@@ -77,6 +77,17 @@ void BoardTest::Play(const List<std::string>& rows) {
     Reenter();
 }
 
+void BoardTest::PlayOnEachWindow(const List<std::string>& rows, const std::function<void()>& check) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(rows);
+        Do("wait 3");
+        check();
+    }
+}
+
 void BoardTest::Reenter() {
     Drive::LaunchLevel(Driver(), Start);
 }
@@ -722,19 +733,35 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
 TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
     List<std::string> rows = List<std::string>::Filled(4, std::string(30, '^'));
     for (int row = 0; row < 36; ++row) rows.Add(std::string(18, '^') + std::string(12, '.'));
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        Screen::SetWindowSize(size.x, size.y);
-        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-        Play(rows);
-        Do("wait 3");
+    PlayOnEachWindow(rows, [] {
         const Camera& camera = Board().CameraView().PictureCamera();
         const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
         const float hiddenLeft = -camera.WorldToScreenPoint({-0.5f, 0}).x / cell;
         const float hiddenRight = (camera.WorldToScreenPoint({17.5f, 0}).x - Screen::Size().x) / cell;
         EXPECT_GT(std::min(hiddenLeft, hiddenRight), 0) << "cut at both sides";
         EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "and alike";
-    }
+    });
+}
+
+// A drag keeps the picture's tiles in view, not the grid's rectangle: of a picture that fills only the lower left of
+// its grid, the right and top edges come no farther than the middle of what the bars leave clear, so that the grid's
+// empty corner never fills the view.
+TEST_F(BoardTest, ADragKeepsThePicturesTilesInViewWhereTheyFillOnlyAPartOfTheGrid) {
+    List<std::string> rows = List<std::string>::Filled(6, std::string(30, '.'));
+    for (int row = 0; row < 30; ++row) rows.Add(std::string(14, '^') + std::string(16, '.'));
+    PlayOnEachWindow(rows, [this] {
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle + Vector2(-150, -150));
+        const Vector2 corner = camera.WorldToScreenPoint({13.5f, 29.5f});
+        EXPECT_GE(corner.x, middle.x - 1) << "the picture's right edge stays in the right half";
+        EXPECT_LE(corner.x, Screen::Size().x) << "and came into the window";
+        const auto grounds =
+            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+        EXPECT_GE(corner.y, (grounds->ScreenTopGround() + grounds->ScreenBottomGround()) / 2 - 1)
+            << "its top edge in the upper half of the clear part";
+        EXPECT_LE(corner.y, grounds->ScreenTopGround()) << "below the bars";
+    });
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "content/configs/configs_provider.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
@@ -20,6 +22,8 @@ protected:
     void Play(const Code::List<std::string>& rows);
     /// Leaves the level as it is, and enters it again.
     void Reenter();
+    /// Plays the board anew on a phone's window and on a 3:4 one, and checks each once play has begun.
+    void PlayOnEachWindow(const Code::List<std::string>& rows, const std::function<void()>& check);
 
     Code::ConfigsProvider& Configs() const;
     Code::LevelContext& Level() const;

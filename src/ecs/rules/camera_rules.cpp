@@ -88,7 +88,9 @@ Rect PanBounds(const GameVariables& variables) {
 }
 
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
-    const Rect board = BoardOf(variables);
+    // The tiles, which may fill only a part of the grid: a drag never shows the grid's empty part in their stead.
+    const Rect board = Rect::Between(Vector2(variables.PictureMin) - 0.5f, Vector2(variables.PictureMax) - 0.5f);
+    const Vector2 padding = variables.ImageRect.Size - BoardOf(variables).Size;
     Vector2 shift{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
         const float low = board.Min[axis];
@@ -97,7 +99,7 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
             shift[axis] = std::min(low - view.Min[axis], 0.0f) + std::max(high - view.Max()[axis], 0.0f);
         } else {
             // As far past the board's edge as the picture's padding reaches, and no farther than half the view.
-            const float reach = std::min(view.Size[axis], variables.ImageRect.Size[axis] - board.Size[axis]) / 2;
+            const float reach = std::min(view.Size[axis], padding[axis]) / 2;
             shift[axis] =
                 std::max(low - reach - view.Min[axis], 0.0f) + std::min(high + reach - view.Max()[axis], 0.0f);
         }

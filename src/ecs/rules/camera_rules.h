@@ -28,10 +28,10 @@ Vector2 Overflow(const GameVariables& variables, float size);
 Vector2 Hidden(const GameVariables& variables, float size);
 /// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
-/// The least move that keeps the board in a view of what the bars leave clear. Along each way that the view is as long
-/// as the board it holds the whole board, so that drawn out far enough it shows the whole of it; along a way that the
-/// board is longer, the board fills at least half the view, so that a drag brings each edge well into it but never
-/// leaves it empty.
+/// The least move that keeps the board's tiles in a view of what the bars leave clear, wherever in the grid they lie.
+/// Along each way that the view is as long as the tiles reach it holds them all, so that drawn out far enough it shows
+/// the whole picture; along a way that they reach farther, they fill at least half the view, so that a drag brings
+/// each edge well into it but never leaves it empty.
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view);
 
 }  // namespace CameraRules

@@ -10,6 +10,8 @@ void GameVariables::Clear() {
     QuickSolveUsed = false;
     PlayAreaMin = {};
     PlayAreaMax = {};
+    PictureMin = {};
+    PictureMax = {};
     GodlenCoinsClicked = 0;
 }
 

@@ -30,6 +30,9 @@ public:
     bool StartsCut = false;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
+    /// The cells that the picture's tiles fill within the play area, from the first to one past the last.
+    Vector2Int PictureMin{};
+    Vector2Int PictureMax{};
     // In world units: what the camera sees between the bars, and the padded play area.
     Rect ScreenRect;
     Rect ImageRect;

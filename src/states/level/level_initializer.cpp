@@ -181,6 +181,15 @@ void LevelInitializer::SetBoardFacts(const LevelStartData& payload, const Ref<Le
     const Vector2Int size{data->Width, data->Height};
     _variables.PlayAreaMin = {0, 0};
     _variables.PlayAreaMax = size;
+    // The tiles of a picture may fill only a part of its grid.
+    _variables.PictureMin = size;
+    _variables.PictureMax = {0, 0};
+    for (const short index : data->CellIndices) {
+        const Vector2Int cell{index % data->Width, index / data->Width};
+        _variables.PictureMin = glm::min(_variables.PictureMin, cell);
+        _variables.PictureMax = glm::max(_variables.PictureMax, cell + 1);
+    }
+    if (data->CellIndices.IsEmpty()) _variables.PictureMin = {0, 0}, _variables.PictureMax = size;
     _level.ReplaceLevelData(data);
     _level.ReplaceLevelSize(size);
     _level.ReplaceLevelPadding(data->AlphaOffsets);
