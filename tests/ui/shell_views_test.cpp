@@ -25,6 +25,16 @@ TEST_F(ShellViewsTest, TheSplashShowsAPlayerIdThatWasKnownBeforeItsButtonAppeare
     Loop::Run(0.1f);
     EXPECT_THAT(Root->Find("PlayerId")->GetInChildren<Label>()->Text(),
                 testing::StartsWith("ID: " + PlayerDataController::GetPlayerID()));
+
+    // The consent that speaks of the ID dims the splash, but not the ID: it stays bright and in reach above it.
+    const Handle<Node> consent = Node::Create("Consent");
+    Kit::RootCanvas(consent, Layers::SplashPopups);
+    Kit::Backdrop(consent);
+    int copies = 0;
+    splash->OnPlayerIDButtonClickEvent.Connect(nullptr, [&] { ++copies; });
+    Tap(Root->Find("PlayerId"));
+    EXPECT_EQ(copies, 1);
+    consent->Destroy();
 }
 
 TEST_F(ShellViewsTest, TheTopBarsButtonsSurviveInterruptedLayouts) {

@@ -45,6 +45,9 @@ void SplashView::Build() {
     _bar = bar.Root;
 
     const auto idButton = Kit::BareButton(page, "PlayerId").Size(Theme::ContentWidth, Theme::TouchSize).Bottom(60);
+    // The consent that asks about the player ID shows it too: the line stands above the windows' dimming, in reach.
+    _playerIdLayer = Kit::Layer(idButton, Layers::SplashPopups + 1);
+    idButton.With<GraphicRaycaster>();
     _playerIDButtonText = Kit::Text(idButton, {}, Theme::Caption.In(Theme::White.WithAlpha(0.8f)));
     _playerIDButton = idButton;
 }
@@ -59,8 +62,9 @@ void SplashView::Update() {
     if (!_visible) return;
     // While the loading waits for the player's answer to a window in front of it, its bar would only stand still
     // under the window: it steps aside until the answer is given.
-    const bool isAsking = std::ranges::any_of(
-        Canvas::BackToFront(), [](const Canvas* canvas) { return canvas->SortingOrder >= Layers::SplashPopups; });
+    const bool isAsking = std::ranges::any_of(Canvas::BackToFront(), [this](const Canvas* canvas) {
+        return canvas->SortingOrder >= Layers::SplashPopups && canvas != _playerIdLayer.Get();
+    });
     _loadingText->SetActive(!isAsking);
     _bar->SetActive(!isAsking);
     const std::string playerId = PlayerDataController::GetPlayerID();

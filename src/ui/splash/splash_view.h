@@ -36,6 +36,7 @@ private:
     Handle<Label> _loadingText;
     Handle<Button> _playerIDButton;
     Handle<Label> _playerIDButtonText;
+    Handle<Canvas> _playerIdLayer;
 
     Tween _fadeTween;
     Tween _fillTween;
