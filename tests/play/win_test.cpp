@@ -7,6 +7,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
+#include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
@@ -188,6 +189,44 @@ TEST_F(WinTest, AButtonAnswersThePressTheMomentItStandsWhole) {
         const auto answered = [&] { return CanPress(choice.Answer) || Do("screen")["state"] == choice.Answer; };
         EXPECT_TRUE(Driver().WaitUntil(answered, 1.5)) << "the press went unanswered";
         Driver().Wait(8);
+    }
+}
+
+// A press made as soon as a way out takes it, before the screen has played to its end, still shows this win's
+// prize of the daily streak, before the screen leaves, and only once the doubling ad has ended: never over the ad, and
+// never at a later win.
+TEST_F(WinTest, AnEarlyPressShowsTheStreaksPrizeOfThisWinAfterItsAd) {
+    for (const char* choice : {"Multiply", "Claim"}) {
+        SCOPED_TRACE(choice);
+        Start->CountsAsNewLevel = true;
+        Model().AllDailyCompleted = true;
+        Model().SecretLevelState.CurrentLevelCompleted = true;
+        Model().DailyStreakProgress = SecretLevelsListener::TotalStreakProgress - 1;
+        Model().DailyStreakCompletedRefreshTime = Model().DailyQuestRefreshTime - 1;
+        Clear();
+        const std::string button = Format("WinScreenButtonsView/{0}", choice);
+        ASSERT_TRUE(Driver().WaitUntil([&] { return CanPress(button); }, 30));
+        ASSERT_EQ(Model().DailyStreakProgress, SecretLevelsListener::TotalStreakProgress) << "this win pays it";
+        ASSERT_FALSE(Shows("ClaimRewardView")) << "the press comes before the screen's end";
+        Model().Tickets = 0;  // the prize is tickets: the doubling is paid for with an ad
+        Do("press " + button);
+
+        bool sawAd = false, sawPrize = false;
+        for (int frame = 0; frame < 60 * 12 && Do("screen")["state"] != "MetaGameState"; ++frame) {
+            const bool ad = Shows("AdPlaceholderView"), prize = Shows("ClaimRewardView");
+            EXPECT_FALSE(ad && prize) << "the prize opened over the ad";
+            EXPECT_FALSE(prize && std::string(choice) == "Multiply" && !sawAd) << "the prize came before the ad";
+            sawAd |= ad;
+            sawPrize |= prize;
+            if (prize) Try("press ClaimRewardView/TapToContinue");
+            if (prize) Try("press ClaimRewardView/Claim");
+            Driver().Wait(1.0 / 30);
+        }
+        EXPECT_TRUE(sawPrize) << "the prize of this win went unshown";
+        EXPECT_EQ(sawAd, std::string(choice) == "Multiply");
+        EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+        EXPECT_FALSE(Get<SecretLevelsListener>().TryConsumeDailyStreakReward()) << "it waits for a later win";
+        Driver().Wait(3);
     }
 }
 

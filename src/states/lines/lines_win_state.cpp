@@ -7,7 +7,6 @@
 #include "content/configs/level_reward_config.h"
 #include "content/configs/window_show_position.h"
 #include "engine/core/time.h"
-#include "engine/render/screen.h"
 #include "events/book/book_event.h"
 #include "events/digging/digging_event.h"
 #include "events/events_observer.h"
@@ -45,7 +44,6 @@
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
-#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/events/book/book_event_win_button_view.h"
 #include "views/events/digging/digging_event_win_button_view.h"
@@ -267,12 +265,8 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
     view.ToggleOffersPanel(true);
     co_await view.AnimateOffers().While(context);
     if (version != _enterVersion) co_return;
-    if (_secretLevels.TryConsumeDailyStreakReward()) {
-        co_await _claimRewardView
-            .ShowRewardView({_configs.LevelRewardConfig->DailyStreakReward}, Vector2(Screen::Size()) * 0.5f,
-                            GiftSize::Big)
-            .While(context);
-    }
+    // After a press, the way that it leads by shows the streak's prize, after any ad that it plays.
+    if (!_buttonPressed) co_await _levelEnd.ShowDailyStreakReward().While(context);
 }
 
 void LinesWinState::BindEventButtons(const WinScreenEventButtonsContainer& events) {
@@ -357,8 +351,11 @@ void LinesWinState::GrantMultipliedReward() {
     _playerData.Save(true);
 }
 
-void LinesWinState::OnSecretLevelStart() {
-    if (std::exchange(_buttonPressed, true)) return;
+Promise<> LinesWinState::OnSecretLevelStart() {
+    if (std::exchange(_buttonPressed, true)) co_return;
+    const int version = _enterVersion;
+    co_await _levelEnd.ShowDailyStreakReward();
+    if (version != _enterVersion) co_return;
     _levelStart.PlaySecretLevel("level_end_next_level", true, [this](bool started) {
         if (!started) _buttonPressed = false;
     });
@@ -370,6 +367,9 @@ void LinesWinState::OnNextLevelStart(Ref<LevelStartData> start) {
 }
 
 Promise<> LinesWinState::StartNextLevel(Ref<LevelStartData> start) {
+    const int shown = _enterVersion;
+    co_await _levelEnd.ShowDailyStreakReward();
+    if (shown != _enterVersion) co_return;
     // No ad stands before a level that asks for one of its own, or before a start that will be refused.
     if (_levelStart.StartsWithoutAsking(*start)) {
         const int version = _enterVersion;
@@ -384,6 +384,8 @@ Promise<> LinesWinState::StartNextLevel(Ref<LevelStartData> start) {
 Promise<> LinesWinState::GoToMetaAsync(Ref<MetaStatePayload> payload) {
     _remoteSaver.ForceSaveAndSendRemoteSave();
     const int version = _enterVersion;
+    co_await _levelEnd.ShowDailyStreakReward();
+    if (version != _enterVersion) co_return;
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue);
     if (version != _enterVersion) co_return;
     _game.Enter<MetaGameState>(payload);

@@ -7,7 +7,6 @@ namespace Code {
 
 class AudioController;
 class BannerAdsController;
-class ClaimRewardViewController;
 class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
@@ -56,7 +55,7 @@ private:
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();
     void HoldBackCoins(int coins);
-    void OnSecretLevelStart();
+    Promise<> OnSecretLevelStart();
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
     Promise<> GoToMetaAsync(Ref<MetaStatePayload> payload);
@@ -79,7 +78,6 @@ private:
     WinNextLevelSelectPanelHelper& _nextLevelPanel = Inject();
     LevelStartController& _levelStart = Inject();
     RemoteSaver& _remoteSaver = Inject();
-    ClaimRewardViewController& _claimRewardView = Inject();
     GameStateMachine& _game = Inject();
     LinesGameState& _linesGame = Inject();
     CoinsController& _coins = Inject();

@@ -57,6 +57,16 @@ void LevelEndState::BindChoices() {
     }
 }
 
+bool LevelEndState::TryPress() {
+    if (std::exchange(_buttonPressed, true)) return false;
+    _levelEnd.LeaveDailyStreakRewardToThePress();
+    return true;
+}
+
+Promise<> LevelEndState::ShowDueStreakReward() {
+    return _levelEnd.ShowDailyStreakReward().While(_visit);
+}
+
 void LevelEndState::OnContinueExitClick() {
     if (!TryPress()) return;
     SaveAndUpload();
@@ -107,6 +117,7 @@ Promise<> LevelEndState::GoPlayNextMainLevel() {
     const Ref<LevelStartData> next = FindNextLevel();
     if (next->LevelId.empty()) co_return co_await ContinueExit(false);
 
+    co_await ShowDueStreakReward();
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelEndContinue).While(_visit);
     _levelStart.TryPlayLevel(next, StartCallback(ResultWindowAction::close_next_level));
 }
@@ -126,6 +137,7 @@ Ref<LevelStartData> LevelEndState::FindNextLevel() const {
 
 Promise<> LevelEndState::StartSelectedLevel(Ref<LevelStartData> startData) {
     if (!TryPress()) co_return;
+    co_await ShowDueStreakReward();
     // No ad stands before a level that asks for one of its own, or before a start that will be refused.
     if (_levelStart.StartsWithoutAsking(*startData)) {
         co_await _interstitials.ShowAd(InterstitialPlacementType::WinLevelSelect).While(_visit);
@@ -133,8 +145,9 @@ Promise<> LevelEndState::StartSelectedLevel(Ref<LevelStartData> startData) {
     _levelStart.TryPlayLevel(startData, StartCallback());
 }
 
-void LevelEndState::StartSecretLevel() {
-    if (!TryPress()) return;
+Promise<> LevelEndState::StartSecretLevel() {
+    if (!TryPress()) co_return;
+    co_await ShowDueStreakReward();
     _levelStart.PlaySecretLevel("level_end_next_level", true, StartCallback(ResultWindowAction::close_secret_level));
 }
 
@@ -172,6 +185,7 @@ void LevelEndState::OnDiggingEventWinButtonClick() {
 Promise<> LevelEndState::LeaveForEvent(Action<const Ref<MetaStatePayload>&> aim) {
     if (!TryPress()) co_return;
     SaveAndUpload();
+    co_await ShowDueStreakReward();
     co_await ShowExitAd(false);
     const Ref<MetaStatePayload> payload = CreateMenuPayload();
     aim(payload);

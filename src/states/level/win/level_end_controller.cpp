@@ -55,6 +55,7 @@ Promise<> LevelEndController::ProcessLevelEnd(bool fast) {
     if (fast) return Promise<>::Resolved();
 
     _isProcessing = true;
+    _isStreakLeftToThePress = false;
     _presentation.Renew();
     _scene.TryGetObject<CongratulationsView>()->OnParticlePlay.Connect(_presentation, [this] {
         HapticsController::PlayHaptic(HapticType::Light);

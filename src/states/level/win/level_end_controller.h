@@ -54,10 +54,15 @@ public:
     // For the win of a Lines level, which has a sequence of its own.
     void NotifyAnimationsStart() { OnAnimationsStart.Raise(); }
     void NotifyCleanUp() { OnCleanUp.Raise(); }
-    /// Resolves at once when none is due.
+    /// Resolves at once when none is due, or when it has been shown already.
     Promise<> ShowDailyStreakReward();
+    /// A press on the win screen's buttons before the presentation ends takes the streak's prize off its end: the way
+    /// the press leads by shows it, at this win, after any ad that the press plays.
+    void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }
 
 private:
+    bool _isStreakLeftToThePress = false;
+
     GameplayWinView& WinView() const;
     void RecordWin();
     void CheckMonthCompleted();

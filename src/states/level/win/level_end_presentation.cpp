@@ -287,7 +287,7 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
     _buttons.ShowAdditionalButtons();
     view->KeepColumnsOffPicture(PictureOnScreen());
     co_await view->AnimateOffers().While(_presentation);
-    co_await ShowDailyStreakReward().While(_presentation);
+    if (!_isStreakLeftToThePress) co_await ShowDailyStreakReward().While(_presentation);
     view->SetActiveSpeedUpButton(false);
 }
 

@@ -170,6 +170,7 @@ Promise<> LevelEndState::ShowExitAd(bool rewardTaken) {
 }
 
 Promise<> LevelEndState::ContinueExit(bool rewardTaken) {
+    co_await ShowDueStreakReward();
     co_await ShowExitAd(rewardTaken);
 
     const Ref<MetaStatePayload> payload = CreateMenuPayload();

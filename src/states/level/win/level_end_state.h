@@ -60,12 +60,14 @@ private:
 
     // The player's choices: level_end_choices.cpp
     /// False when another choice is under way.
-    bool TryPress() { return !std::exchange(_buttonPressed, true); }
+    bool TryPress();
+    /// The daily streak's prize that this win paid, on the way out.
+    Promise<> ShowDueStreakReward();
     void OnContinueExitClick();
     Promise<> OnContinueExitRewardClick(Vector2 position);
     Promise<> GoPlayNextMainLevel();
     Promise<> StartSelectedLevel(Ref<LevelStartData> startData);
-    void StartSecretLevel();
+    Promise<> StartSecretLevel();
     void OnWinWidgetClick();
     void OnPassEventWinButtonClick();
     void OnDiggingEventWinButtonClick();
