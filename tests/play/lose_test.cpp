@@ -11,6 +11,7 @@
 #include "content/data/story.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/input/input.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_walk.h"
@@ -37,6 +38,8 @@
 #include "views/level/lose/energy_restore_view.h"
 #include "views/level/lose/game_lost_view.h"
 #include "views/level/lose/lose_panel.h"
+#include "views/level/lose/no_hearts_restart_view.h"
+#include "views/level/lose/no_hearts_view.h"
 
 namespace Code {
 namespace {
@@ -228,6 +231,63 @@ TEST_F(LoseTest, OnlyTheSettledPriceButtonOfAnOfferBuysIt) {
     Driver().Wait(3);
     EXPECT_EQ(Model().OfferPurchaseCounts.GetOr(id), 1);
     EXPECT_EQ(Substate(), "GameplayState");
+}
+
+// A panel that comes up under a finger still tapping at the board takes no press until it has grown in and settled for
+// about half a second, nor one begun before then: the lose panel, the restart question and the hearts opened from it.
+TEST_F(LoseTest, APanelThatComesUpUnderATappingFingerTakesNoQuickPress) {
+    Play();
+    Lose(1);
+    const Json blocked = BlockedCell();
+    Do(Format("cell {0} {1}", blocked["x"].get<int>(), blocked["y"].get<int>()));
+    // The panel's button, once the panel has come up and grown whole; each comes up from a tap on the one before.
+    const auto settled = [this]<class T>(std::type_identity<T>, const char* button) {
+        Handle<T> view;
+        const auto up = [&] {
+            for (const Handle<T>& each : Node::World().GetAllInChildren<T>()) {
+                if (each->Self().ActiveInHierarchy() && each->Self().LocalScale().x > 0) view = each;
+            }
+            return bool(view);
+        };
+        EXPECT_TRUE(Driver().WaitUntil(up, 5));
+        Driver().Wait(UiWindow::ShowDuration);
+        const Handle<Node> target = view ? view->Self().Find(button) : nullptr;
+        EXPECT_TRUE(target);
+        return target ? ScreenSpace::CenterOf(*target) : Vector2(0, 0);
+    };
+    struct Case {
+        const char* Panel;
+        std::function<Vector2()> Open;
+        std::function<bool()> Acted;
+    };
+    const std::vector<Case> cases{
+        {"the lose panel", [&] { return settled(std::type_identity<NoHeartsView>(), "GiveUp"); },
+         [&] { return Substate() == "RestartOrExitState"; }},
+        {"the restart question", [&] { return settled(std::type_identity<NoHeartsRestartView>(), "Return"); },
+         [&] { return Substate() == "NoHeartsState"; }},
+        {"the hearts",
+         [&] {
+             Driver().Wait(1);
+             Do("press EnergyPanelView/Hearts");
+             return settled(std::type_identity<EnergyRestoreView>(), "Close");
+         },
+         [&] { return !Shows("EnergyRestoreView"); }},
+    };
+    for (const Case& that : cases) {
+        SCOPED_TRACE(that.Panel);
+        const Vector2 button = that.Open();
+        Driver().Wait(0.2);
+        Driver().Tap(button);
+        EXPECT_FALSE(that.Acted()) << "a tap 0.2 s after it stood whole does nothing";
+        // Nor does a press begun then and lifted once the panel takes presses.
+        Input::ReportFingerDown(0, button);
+        Driver().Wait(0.4);
+        Input::ReportFingerUp(0, button);
+        Driver().Wait(0.1);
+        EXPECT_FALSE(that.Acted()) << "a press begun before it took presses does nothing";
+        Driver().Tap(button);
+        EXPECT_TRUE(Driver().WaitUntil(that.Acted, 1)) << "a tap 0.8 s after it stood whole does what it says";
+    }
 }
 
 TEST_F(LoseTest, TheOfferGrowsInUnderThePanelAndNeverAheadOfIt) {

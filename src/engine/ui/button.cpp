@@ -19,8 +19,14 @@ bool Button::Catches(Vector2 point) const {
            2 * std::abs(offset.y) <= std::max(rect.Height(), MinTouchSize);
 }
 
+void Button::OnPointerDown(const PointerEvent&) {
+    _pressBeganInteractable = IsInteractable();
+}
+
 void Button::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) OnClick.Raise();
+    const bool clicks = PressClicks();
+    _pressBeganInteractable = false;
+    if (clicks) OnClick.Raise();
 }
 
 }  // namespace Engine

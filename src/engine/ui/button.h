@@ -19,7 +19,17 @@ public:
     bool IsInteractable() const;
 
     bool Catches(Vector2 point) const override;
+    void OnPointerDown(const PointerEvent& pointer) override;
     void OnPointerClick(const PointerEvent& pointer) override;
+
+protected:
+    /// Whether the press now ending clicks the button.
+    bool PressClicks() const { return _pressBeganInteractable && IsInteractable(); }
+
+private:
+    /// A press that began while the button could not be pressed does not click it when it ends, even if the button can
+    /// be pressed by then: the finger was meant for something else.
+    bool _pressBeganInteractable = false;
 };
 
 }  // namespace Engine

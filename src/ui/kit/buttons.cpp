@@ -102,7 +102,8 @@ void PushButton::SetPrice(TextSpriteID currency, int amount) {
     Caption->SetText(TextSpriteIds::Amount(currency, amount));
 }
 
-void PushButton::OnPointerDown(const PointerEvent&) {
+void PushButton::OnPointerDown(const PointerEvent& pointer) {
+    Button::OnPointerDown(pointer);
     ShowPressed(IsInteractable());
 }
 
@@ -111,7 +112,7 @@ void PushButton::OnPointerUp(const PointerEvent&) {
 }
 
 void PushButton::OnPointerClick(const PointerEvent& pointer) {
-    if (!Silent && IsInteractable()) OnAnyClick().Raise(this);
+    if (!Silent && PressClicks()) OnAnyClick().Raise(this);
     Button::OnPointerClick(pointer);
 }
 

@@ -110,7 +110,8 @@ Item<Button> TapArea(Box parent, std::string_view name);
 /// take a quick tap that was meant for what stood there before it. A press still lands on the panel meanwhile, and
 /// does nothing. A second hold ends when the later one does.
 void HoldPresses(Node& node, float seconds);
-/// How long a panel still holds presses once it has grown in.
-inline constexpr float SettlingTime = 0.25f;
+/// How long a panel still holds presses once it has grown in: a player tapping fast on what stood there before it
+/// taps on for about so long before seeing it.
+inline constexpr float SettlingTime = 0.5f;
 
 }  // namespace Code::Kit

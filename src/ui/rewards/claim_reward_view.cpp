@@ -152,12 +152,14 @@ void ClaimRewardView::ShowOrigin(const ClaimRewardOrigin& origin) {
 void ClaimRewardView::ShowBg() {
     Tweens::Kill(_bg);
     _bg->RaycastTarget = true;
+    _overPlay = false;
     _bg->Color.A = 0;
     Tweens::Fade(_bg, BgAlpha, ShowDuration).SetUnscaled();
 }
 
 Promise<> ClaimRewardView::ShowGift(bool touchesThrough) {
     _bg->RaycastTarget = !touchesThrough;
+    _overPlay = touchesThrough;
     Tweens::Fade(_tapToContinueText, 1, ShowDuration);
     Tweens::Scale(_giftRect, 1, 1);
     return Tweens::AnchorMove(_giftRect, {0, 0}, 0.7f);
@@ -166,6 +168,7 @@ Promise<> ClaimRewardView::ShowGift(bool touchesThrough) {
 void ClaimRewardView::ShakeGift() {
     _bg->RaycastTarget = true;
     _giftButton->SetActive(true);
+    if (_overPlay) Kit::HoldPresses(_giftButton->Self(), Kit::SettlingTime);
     // The picture shakes, since the gift around it is still growing.
     Tweens::PunchScale(_giftImage->Self(), 0.1f, 1, 1, 1).SetLoops(Tween::Endless);
 }
@@ -177,6 +180,7 @@ void ClaimRewardView::ShowReward(bool showParticles) {
     _giftButton->SetActive(false);
     _bg->RaycastTarget = true;
     _claimButton->Interactable = true;
+    if (_overPlay) Kit::HoldPresses(_claimButton->Self(), Kit::SettlingTime);
     Tweens::Fade(_giftCanvas, 0, GiftFadeDuration);
     Tweens::Fade(_tapToContinueText, 0, GiftFadeDuration);
 

@@ -44,7 +44,8 @@ public:
     void ShowOrigin(const ClaimRewardOrigin& origin);
     void ShowBg();
     /// The gift drops in; with `touchesThrough`, what lies under the window keeps taking the touches until it is whole,
-    /// so that a tap made as it comes up is not lost to its dim.
+    /// so that a tap made as it comes up is not lost to its dim, and its buttons then wait a moment before they take
+    /// one, so that a tap meant for what lay under it neither opens nor claims it unseen.
     Promise<> ShowGift(bool touchesThrough = false);
     void ShakeGift();
     void ShowReward(bool showParticles);
@@ -87,6 +88,8 @@ private:
     Handle<Image> _additionalImage;
     Handle<Button> _giftButton;
     Handle<Label> _tapToContinueText;
+    /// The gift came up over play that the player may still be tapping at.
+    bool _overPlay = false;
 
     Handle<Node> _origin;
     Handle<Label> _originText;

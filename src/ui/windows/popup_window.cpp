@@ -1,5 +1,6 @@
 #include "ui/windows/popup_window.h"
 
+#include "ui/kit/buttons.h"
 #include "ui/kit/frames.h"
 
 namespace Code {
@@ -24,6 +25,11 @@ Kit::PopupFrame PopupWindow::BuildPopup(float width) {
 
 Promise<> PopupWindow::Show() {
     StandOnTop();
+    if (_holdsQuickPresses) {
+        for (const Handle<Node> part : {_back ? Handle<Node>(_back->Self()) : nullptr, _panel}) {
+            if (part) Kit::HoldPresses(*part, ShowDuration + Kit::SettlingTime);
+        }
+    }
     return UiWindow::Show(_back, _panel);
 }
 

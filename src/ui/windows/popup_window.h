@@ -26,6 +26,9 @@ protected:
     /// its own dim, leaves `_panel` empty: then only its dim gives way.
     Handle<Image> _back;
     Handle<Node> _panel;
+    /// For a popup that can come up under a finger tapping on at what stood there, such as one a level's move opens:
+    /// its buttons take no press until it has grown in and settled.
+    bool _holdsQuickPresses = false;
 
 private:
     friend class PopupCover;

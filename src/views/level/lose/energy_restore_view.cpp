@@ -38,6 +38,8 @@ void EnergyRestoreItemView::SetPrice(std::string_view price, int amount, std::st
 
 void EnergyRestoreView::Build() {
     const auto popup = BuildPopup();
+    // It comes up as a level is lost, while the player may still be tapping at the board.
+    _holdsQuickPresses = true;
     Kit::Title(popup, "hearts.refill.title");
     Kit::Paragraph(popup, "hearts.refill.description");
     const auto offers = Kit::Row(popup);

@@ -22,6 +22,8 @@ REGISTER_SCENE_VIEW(LevelRestartView, SceneRoot::Master, Layers::Popups);
 
 void LevelRestartView::Build() {
     const auto popup = BuildPopup();
+    // It comes up as a level is lost, while the player may still be tapping at the board.
+    _holdsQuickPresses = true;
     Kit::Title(popup, "replay.title");
 
     const auto frame = Kit::Group(popup, "Frame").Size(820);
