@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -30,6 +31,7 @@
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/windows/containers.h"
 
@@ -45,8 +47,11 @@ public:
     void Build(CardViewType type, float width) {
         _type = type;
         Self().SetSize({width, CardHeight});
+        Kit::TapArea(Kit::Box(Self()), "Open")->OnClick.Connect(this, [this] { ++Opened; });
     }
     CardViewType Type() const override { return _type; }
+
+    int Opened = 0;
 
 private:
     CardViewType _type{};
@@ -509,6 +514,23 @@ TEST_F(GalleryTest, TheCarouselWaitsOutAPopupAndEveryTapElsewhere) {
     Do("wait 0.6");
     EXPECT_EQ(x(), -632);
     EXPECT_TRUE(Driver().WaitUntil([&] { return x() != -632; }, 1));
+}
+
+// A card that has just slid in takes no tap for a moment, so that a finger already on its way to the card that stood
+// there opens neither; once the row has stood still a while, a tap opens the card under it.
+TEST_F(GalleryTest, ACardThatHasJustSlidInTakesNoTapForAMoment) {
+    StartCarousel(0.2f);
+    const auto x = [] { return View().WidgetContent->AnchoredPosition().x; };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 3));
+    const Handle<PlainCard> card(dynamic_cast<PlainCard*>(View().GetWidgetByIndex(1).Get()));
+    ASSERT_TRUE(card);
+    const Vector2 middle = ScreenSpace::CenterOf(card->Self());
+    Do("wait 0.2");
+    Driver().Tap(middle);
+    EXPECT_EQ(card->Opened, 0) << "a tap 0.2 s after the row came to rest";
+    Do("wait 0.6");
+    Driver().Tap(middle);
+    EXPECT_EQ(card->Opened, 1) << "a tap 0.8 s after";
 }
 
 TEST_F(GalleryTest, PremiumLevelsKeepTheRhythmOfTheirReveal) {

@@ -209,6 +209,9 @@ void GalleryView::CardMove() {
     _cardMove.Kill();
     _cardMove = Tweens::AnchorMoveX(WidgetContent, PositionOfCard(_isScrollCompleted ? 0 : next), MoveParams.Duration)
                     .OnComplete(this, &GalleryView::MoveCardsScroll);
+    // A finger that was already on its way to the card that stood there lands on the one sliding in: the cards take
+    // no press until they have stood still a moment.
+    Kit::HoldPresses(*WidgetContent, MoveParams.Duration + Kit::SettlingTime);
 }
 
 void GalleryView::StopCardAnim() {
