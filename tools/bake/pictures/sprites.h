@@ -16,7 +16,8 @@ using PictureUses = std::map<std::string, PictureUse>;
 PictureUses FindPictureUses(const Bakery& bakery);
 
 void BakeSetPictures(Bakery& bakery, const PictureUses& uses);
-/// Our own SVG. The small sprites of a folder share atlases, so that they are drawn in one batch.
+/// Our own SVG. The small sprites of a folder share atlases, so that they are drawn in one batch; those of a folder
+/// whose screens show one medal, cup or league at a time are paged by what they show.
 void BakeArt(Bakery& bakery);
 
 }  // namespace Bake
