@@ -34,6 +34,7 @@
 #include "ui/bars/tickets_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/cards.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
@@ -321,8 +322,8 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
     }
 }
 
-// The room between the bar's hearts and coins on a phone is narrow: every medal's name still reads there, on two lines
-// if it must, at no less than the look's smallest text, in every language.
+// The room between the bar's hearts and coins on a phone is narrow: every medal's name still reads there, on one line
+// where it can and on two if it must, at no less than the look's smallest text, in every language.
 TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
     std::vector<std::string> ids;
     for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
@@ -336,10 +337,14 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
         WatchPlates(3600, [&](const Handle<AchievementPlateView>& plate, int) {
             // Once it has landed whole.
             if (plate->Self().WorldRect().Max().y > screenTop || !seen.insert(&*plate).second) return;
-            const Json answer = Do("cramped");
-            for (const Json& label : answer["cramped"]) {
-                EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView")) << label.dump();
+            for (const std::string& language : Localization::Languages()) {
+                Localization::SetLanguage(language);
+                const Json answer = Do("cramped");
+                for (const Json& label : answer["cramped"]) {
+                    EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView")) << label.dump();
+                }
             }
+            Localization::SetLanguage("English");
         });
         EXPECT_EQ(seen.size(), ids.size());
     }
@@ -372,6 +377,24 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
     ASSERT_EQ(landed.Count(), 1) << "the plate comes down once the coins are in";
     EXPECT_TRUE(landed[0]->Self().WorldRect().Overlaps(top->Self().WorldRect()))
         << "over the top bar, clear of the tab";
+}
+
+// A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed.
+TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
+    PendOnly("achievement_golden_tiles");
+    PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
+    popups.ShowingPopups = true;
+    Plates().ShowAchievementPlates();
+    ASSERT_EQ(ShownPlates().Count(), 1);
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    for (int frames = 0; frames < 180; ++frames) {
+        Do("wait 0.0167");
+        ASSERT_GE(ShownPlates()[0]->Self().WorldRect().Min.y, screenTop) << "down under a popup after " << frames;
+    }
+    popups.ShowingPopups = false;
+    Do("wait 1");
+    ASSERT_EQ(ShownPlates().Count(), 1);
+    EXPECT_LT(ShownPlates()[0]->Self().WorldRect().Min.y, screenTop) << "down once the popup has closed";
 }
 
 // A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.

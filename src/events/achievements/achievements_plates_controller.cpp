@@ -6,11 +6,14 @@
 #include "content/data/achievement_data.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
+#include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/popup_state_machine.h"
 #include "meta/rewards/achievement_plate_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/popups/popup_shower.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/hearts_animation_controller.h"
 #include "ui/rewards/tickets_animation_controller.h"
@@ -71,10 +74,19 @@ Rect AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsConta
     return Rect::Between({window.Min.x, window.Max().y - window.Height() * 0.1f}, window.Max());
 }
 
-/// A tab may set its flights off just after its plates, so they are asked a frame later.
+/// A tab may set its flights off just after its plates, so they are asked a frame later. A popup that stands over the
+/// tab, such as an event's invitation, keeps them back too, until it has closed.
 Promise<> AchievementsPlatesController::FlightsLanded() {
     co_await Tweens::DelayedCall(this, 0);
     co_await Promises::All(List<Promise<>>{_coinsFlight.Landed(), _ticketsFlight.Landed(), _heartsFlight.Landed()});
+    while (IsPopupUp()) co_await Tweens::DelayedCall(this, PopupGlance);
+}
+
+bool AchievementsPlatesController::IsPopupUp() {
+    const auto services = Container::Current();
+    const auto shower = services->Resolve<PopupShower>();
+    const auto popups = services->Resolve<PopupStateMachine>();
+    return (shower && shower->ShowingPopups) || (popups && popups->IsOpen());
 }
 
 void AchievementsPlatesController::WatchFlights(bool watch) {

@@ -30,7 +30,11 @@ public:
 
 private:
     void OnAchievementPlate() { OnAchievementPlateClick.Raise(); }
+    /// How often a plate kept back by a popup looks again, in seconds.
+    static constexpr float PopupGlance = 0.1f;
+
     Promise<> FlightsLanded();
+    static bool IsPopupUp();
     Rect RoomForPlate(const AchievementPlateViewsContainer& container) const;
     /// Plates that stand over the top bar make way for what flies into it.
     void WatchFlights(bool watch);

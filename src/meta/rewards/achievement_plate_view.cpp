@@ -1,6 +1,7 @@
 #include "meta/rewards/achievement_plate_view.h"
 
 #include "content/data/achievement_data.h"
+#include "engine/ui/layout.h"
 #include "events/achievements/achievement_progress.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
@@ -34,9 +35,10 @@ void AchievementPlateView::Build() {
                      .FillWidth(2)
                      .FillHeight(MedalSize + 2, BarHeight + Inset + 2)
                      .TextAligned(TextAlign::Center);
-    // A narrow room takes a smaller title on two lines, never below the look's smallest text.
-    _titleText->Wraps = true;
+    // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
+    // follows the name, so each language's is set by its own.
     _titleText->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
+    _titleText->Self().Add<SizedByItsText>();
     _progressFill = Kit::Bar(card, Theme::Green, BarHeight).FillWidth(Inset + 4).Bottom(Inset);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = _progressFill->Caption;
@@ -49,6 +51,12 @@ void AchievementPlateView::Awake() {
 
 void AchievementPlateView::Translate() {
     if (!_titleTerm.empty()) _titleText->SetTerm(_titleTerm);
+    FitTitle();
+}
+
+void AchievementPlateView::FitTitle() {
+    _titleText->Wraps = false;
+    if (!_titleText->FitsItsRect()) _titleText->Wraps = true;
 }
 
 void AchievementPlateView::SetAmount(int value) {
@@ -235,6 +243,7 @@ float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const R
         node.SetSize(whole);
         node.SetLocalPosition({0, low.y - Gap - whole.y / 2}).SetAnchoredX(0);
     }
+    plate.FitTitle();
     const float landing = node.AnchoredPosition().y;
     node.SetAnchoredY(node.Height() * 0.5f + _offset);
     return landing;

@@ -32,6 +32,8 @@ public:
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
     void DisposeTweens();
     float FillWidth() const;
+    /// Sets the name on one line where it fits there, at no less than the look's smallest text, and on two otherwise.
+    void FitTitle();
 
 private:
     void Awake() override;
