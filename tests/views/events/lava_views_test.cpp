@@ -81,6 +81,12 @@ TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
             for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
                 badges.Add(icon->Rect->WorldRect());
             ASSERT_EQ(badges.Count(), icons.Count());
+            // Each stands whole on the screen, even from a barrel at the field's side.
+            const Rect screen = root->WorldRect();
+            for (const Rect& badge : badges) {
+                EXPECT_GE(badge.Min.x, screen.Min.x);
+                EXPECT_LE(badge.Max().x, screen.Max().x);
+            }
             for (int i = 0; i < badges.Count(); ++i)
                 for (int j = i + 1; j < badges.Count(); ++j) {
                     const Vector2 apart = badges[i].Center() - badges[j].Center();

@@ -80,14 +80,15 @@ private:
     List<Handle<LavaCrocView>> _crocViews;
     List<Handle<LavaWaterAnimation>> _waterAnimationViews;
 
-    float _playerScale = 0.6f;
-    float _botScale = 0.52f;
-    // The group stands as a wedge that widens behind the player, with a clear gap of the ground between any two
-    // badges, so that each reads as one player however small the barrel's field draws them.
-    Vector2 _doubleRowStart{112, 40};
-    Vector2 _doubleRowPadding{100, 50};
-    Vector2 _singleRowStart{0, 120};
-    Vector2 _singleRowPadding{0, 108};
+    float _playerScale = 0.8f;
+    float _botScale = 0.68f;
+    // The group stands as a steep wedge behind the player, with a clear gap of the ground between any two badges, so
+    // that each reads as one player however small the barrel's field draws them, and narrow enough that a barrel at
+    // the field's side keeps its whole group on the screen.
+    Vector2 _doubleRowStart{130, 70};
+    Vector2 _doubleRowPadding{30, 135};
+    Vector2 _singleRowStart{0, 170};
+    Vector2 _singleRowPadding{0, 145};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;
