@@ -530,6 +530,16 @@ TEST_F(EventLevelsTest, TheCupsCardReadsAsATableWhileThePlayerClimbs) {
         Do("wait 0.02");
     }
     EXPECT_EQ(playerPlace, cup->Progress()->Place);
+
+    // The new place stays for the player to read before the carousel moves on to the next card, though the rest of its
+    // tour hurries as the buttons come.
+    const CardsScrollWinView& cards = *scene->TryGetObject<GameplayWinView>()->CardsScrollWinView;
+    ASSERT_GT(cards.ViewsAmount(), 1) << "a card follows";
+    const float x = cards.ContentRect->AnchoredPosition().x;
+    double held = 0;
+    for (; held < 3 && cards.ContentRect->AnchoredPosition().x == x; held += 0.05) Do("wait 0.05");
+    EXPECT_GE(held, 0.75) << "the carousel moved on from the new place";
+    EXPECT_LT(held, 3) << "the carousel moves on";
 }
 
 /// The daily quests and the cup's standings share the carousel of both wins, whose dots need the same room.

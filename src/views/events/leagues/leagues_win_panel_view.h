@@ -22,9 +22,11 @@ public:
     /// The one bubble of the card, moved over a gift.
     Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> gift);
     void SetWinAnimFunc(Function<Tween()> animation) { _winAnimFunc = std::move(animation); }
+    void SetResultHold(float seconds) { _resultHold = seconds; }
 
     bool NeedAnimate() const override { return true; }
     Tween AnimateWin() override { return _winAnimFunc ? _winAnimFunc() : Tween(); }
+    float ResultHold() const override { return _winAnimFunc ? _resultHold : 0; }
 
     /// The height of a row, in the card's units.
     float RowHeight() const;
@@ -42,6 +44,7 @@ protected:
 private:
     List<Handle<LeaguesItemView>> _items;
     Function<Tween()> _winAnimFunc;
+    float _resultHold = 0;
 };
 
 }  // namespace Code

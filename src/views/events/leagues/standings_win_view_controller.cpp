@@ -43,6 +43,8 @@ void StandingsWinViewController::Build(int place, int prevWinPlace, int points, 
         if (_winPanelView) _winPanelView->UpdateTime(Timer());
     });
 
+    // The new place, or the points, stay for the player to read before the carousel moves on.
+    _winPanelView->SetResultHold(Hold);
     if (_place < _prevWinPlace) {
         LayOutPlaceMove();
         _winPanelView->SetWinAnimFunc([this] { return AnimatePlaceMove(); });
@@ -160,7 +162,7 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
     });
     const auto slideThenRelabel = [this, &sequence, relabel] {
         sequence.InsertCallback(GainDuration, [this] { _isSliding = true; });
-        sequence.AppendCallback(relabel).AppendInterval(Hold);
+        sequence.AppendCallback(relabel);
     };
 
     const auto rowWithPlace = [this](int place) {

@@ -87,11 +87,25 @@ Promise<> CardsScrollWinView::AnimateShow() {
 
 void CardsScrollWinView::AnimateItems() {
     SetupCircles();
+    _catchUpSpeed = 1;
+    _isHoldingResult = false;
     const Tween tour = NewSequence();
     for (int i = 0; i < _views.Count(); ++i) {
         if (_views[i]->NeedAnimate()) tour.Append(_views[i]->AnimateWin());
         if (i == 0 && _views.Count() > 1) tour.Join(Tweens::Fade(_circleCanvasGroup, 1, 0.5f));
-        if (_views.HasIndex(i + 1)) tour.Append(ScrollTo(i + 1));
+        if (!_views.HasIndex(i + 1)) continue;
+        if (const float hold = _views[i]->NeedAnimate() ? _views[i]->ResultHold() : 0; hold > 0) {
+            tour.AppendCallback([this] {
+                _isHoldingResult = true;
+                ApplyTourSpeed();
+            });
+            tour.AppendInterval(hold);
+            tour.AppendCallback([this] {
+                _isHoldingResult = false;
+                ApplyTourSpeed();
+            });
+        }
+        tour.Append(ScrollTo(i + 1));
     }
     tour.OnComplete(this, [this] { TweenExtensions::ToggleCanvas(CanvasGroup, true); });
 }
@@ -133,7 +147,12 @@ int CardsScrollWinView::GetTopCardIndex(float scrollX) const {
 }
 
 void CardsScrollWinView::CatchUp(float speed) {
-    _sequence.SetTimeScale(std::max(speed, _currentAnimSpeed));
+    _catchUpSpeed = speed;
+    ApplyTourSpeed();
+}
+
+void CardsScrollWinView::ApplyTourSpeed() {
+    _sequence.SetTimeScale(_isHoldingResult ? _currentAnimSpeed : std::max(_catchUpSpeed, _currentAnimSpeed));
 }
 
 Tween CardsScrollWinView::ScrollTo(int index) {

@@ -14,6 +14,9 @@ public:
     virtual bool NeedAnimate() const { return false; }
     /// What the card shows of this win, when the carousel reaches it.
     virtual Tween AnimateWin() { return {}; }
+    /// How long what it has shown stays before the carousel moves on: a result the player reads, such as a new place,
+    /// is held that long at the pace of the screen even while the rest of the tour hurries to catch up.
+    virtual float ResultHold() const { return 0; }
 
     Node& RectTransform() const { return Self(); }
     Handle<Engine::CanvasGroup> CanvasGroup() const;
@@ -72,6 +75,8 @@ private:
     int GetTopCardIndex(float scrollX) const;
     Tween ScrollTo(int index);
     Tween NewSequence();
+    /// The tour's pace: hurried to catch up, unless it holds a result for the player to read.
+    void ApplyTourSpeed();
 
     Handle<Engine::CanvasGroup> _circleCanvasGroup;
     /// A drag of the player's comes to rest on a whole card, never between two.
@@ -82,6 +87,8 @@ private:
     Tween _sequence;
     int _currentIndex = 0;
     float _currentAnimSpeed = 1;
+    float _catchUpSpeed = 1;
+    bool _isHoldingResult = false;
     float _restingY = LowestRest;
 };
 
