@@ -743,25 +743,35 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
     });
 }
 
-// A drag keeps the picture's tiles in view, not the grid's rectangle: of a picture that fills only the lower left of
-// its grid, the right and top edges come no farther than the middle of what the bars leave clear, so that the grid's
-// empty corner never fills the view.
+// A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the
+// rows and columns in view reach at least the middle of what the bars leave clear, so that the corner never fills the
+// view, or show whole across where they are narrower than it. So for a picture in the lower left of its grid, and for
+// an L whose upper rows hold tiles only at their left.
 TEST_F(BoardTest, ADragKeepsThePicturesTilesInViewWhereTheyFillOnlyAPartOfTheGrid) {
-    List<std::string> rows = List<std::string>::Filled(6, std::string(30, '.'));
-    for (int row = 0; row < 30; ++row) rows.Add(std::string(14, '^') + std::string(16, '.'));
-    PlayOnEachWindow(rows, [this] {
-        const Camera& camera = Board().CameraView().PictureCamera();
-        const Vector2 middle = Screen::Size() / 2.0f;
-        for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle + Vector2(-150, -150));
-        const Vector2 corner = camera.WorldToScreenPoint({13.5f, 29.5f});
-        EXPECT_GE(corner.x, middle.x - 1) << "the picture's right edge stays in the right half";
-        EXPECT_LE(corner.x, Screen::Size().x) << "and came into the window";
-        const auto grounds =
-            Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
-        EXPECT_GE(corner.y, (grounds->ScreenTopGround() + grounds->ScreenBottomGround()) / 2 - 1)
-            << "its top edge in the upper half of the clear part";
-        EXPECT_LE(corner.y, grounds->ScreenTopGround()) << "below the bars";
-    });
+    List<std::string> lowerLeft = List<std::string>::Filled(6, std::string(30, '.'));
+    for (int row = 0; row < 30; ++row) lowerLeft.Add(std::string(14, '^') + std::string(16, '.'));
+    List<std::string> ell = List<std::string>::Filled(22, std::string(6, '^') + std::string(24, '.'));
+    for (int row = 0; row < 8; ++row) ell.Add(std::string(30, '^'));
+    // The picture's rows, and the far end of the tiles in its top row.
+    for (const auto& [rows, corner] :
+         {std::pair{lowerLeft, Vector2(13.5f, 29.5f)}, std::pair{ell, Vector2(5.5f, 29.5f)}}) {
+        SCOPED_TRACE(testing::Message() << rows.First().size() << "x" << rows.Count() << " ending " << corner.x);
+        PlayOnEachWindow(rows, [this, corner] {
+            const Camera& camera = Board().CameraView().PictureCamera();
+            const Vector2 middle = Screen::Size() / 2.0f;
+            for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle + Vector2(-150, -150));
+            const Vector2 edge = camera.WorldToScreenPoint(corner);
+            // Tiles narrower than the view show whole across.
+            const bool whole = camera.WorldToScreenPoint({-0.5f, corner.y}).x >= -1;
+            EXPECT_TRUE(edge.x >= middle.x - 1 || whole) << "the tiles' right edge stays in the right half";
+            EXPECT_LE(edge.x, Screen::Size().x) << "and came into the window";
+            const auto grounds =
+                Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+            EXPECT_GE(edge.y, (grounds->ScreenTopGround() + grounds->ScreenBottomGround()) / 2 - 1)
+                << "their top edge in the upper half of the clear part";
+            EXPECT_LE(edge.y, grounds->ScreenTopGround()) << "below the bars";
+        });
+    }
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

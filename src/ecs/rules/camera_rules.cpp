@@ -87,22 +87,51 @@ Rect PanBounds(const GameVariables& variables) {
     return variables.ImageRect;
 }
 
+namespace {
+
+// How far the tiles reach along a way, in the rows or the columns that the view shows, as the low and the high edge;
+// the whole picture's reach where those lines hold none.
+std::pair<float, float> TilesAlong(const GameVariables& variables, const Rect& view, int axis) {
+    const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
+    const int across = 1 - axis;
+    int low = std::numeric_limits<int>::max();
+    int high = std::numeric_limits<int>::min();
+    const int first = std::max(0, static_cast<int>(std::floor(view.Min[across] + 0.5f)));
+    const int last = std::min(lines.Count() - 1, static_cast<int>(std::ceil(view.Max()[across] - 0.5f)));
+    for (int line = first; line <= last; ++line) {
+        if (lines[line].y <= lines[line].x) continue;
+        low = std::min(low, lines[line].x);
+        high = std::max(high, lines[line].y);
+    }
+    if (low >= high) {
+        low = variables.PictureMin[axis];
+        high = variables.PictureMax[axis];
+    }
+    return {static_cast<float>(low) - 0.5f, static_cast<float>(high) - 0.5f};
+}
+
+}  // namespace
+
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
-    // The tiles, which may fill only a part of the grid: a drag never shows the grid's empty part in their stead.
-    const Rect board = Rect::Between(Vector2(variables.PictureMin) - 0.5f, Vector2(variables.PictureMax) - 0.5f);
+    // The tiles, which may fill only a part of the grid and of its rows and columns: a drag never shows the grid's
+    // empty part in their stead.
     const Vector2 padding = variables.ImageRect.Size - BoardOf(variables).Size;
+    Rect moved = view;
     Vector2 shift{0, 0};
     for (int axis = 0; axis < 2; ++axis) {
-        const float low = board.Min[axis];
-        const float high = board.Max()[axis];
-        if (view.Size[axis] >= board.Size[axis]) {
-            shift[axis] = std::min(low - view.Min[axis], 0.0f) + std::max(high - view.Max()[axis], 0.0f);
+        const auto [low, high] = TilesAlong(variables, moved, axis);
+        if (view.Size[axis] >= high - low) {
+            shift[axis] = std::min(low - moved.Min[axis], 0.0f) + std::max(high - moved.Max()[axis], 0.0f);
         } else {
-            // As far past the board's edge as the picture's padding reaches, and no farther than half the view.
+            // As far past the tiles' edge as the picture's padding reaches, and no farther than half the view.
             const float reach = std::min(view.Size[axis], padding[axis]) / 2;
             shift[axis] =
-                std::max(low - reach - view.Min[axis], 0.0f) + std::min(high + reach - view.Max()[axis], 0.0f);
+                std::max(low - reach - moved.Min[axis], 0.0f) + std::min(high + reach - moved.Max()[axis], 0.0f);
         }
+        // The other way then looks at the lines that the view shows once moved.
+        Vector2 step{0, 0};
+        step[axis] = shift[axis];
+        moved = RectangleExtensions::MoveCenter(moved, step);
     }
     return shift;
 }

@@ -12,6 +12,8 @@ void GameVariables::Clear() {
     PlayAreaMax = {};
     PictureMin = {};
     PictureMax = {};
+    RowTiles.Clear();
+    ColumnTiles.Clear();
     GodlenCoinsClicked = 0;
 }
 

@@ -33,6 +33,9 @@ public:
     /// The cells that the picture's tiles fill within the play area, from the first to one past the last.
     Vector2Int PictureMin{};
     Vector2Int PictureMax{};
+    /// The same in each row, across, and in each column, up; none where a line holds no tile.
+    List<Vector2Int> RowTiles;
+    List<Vector2Int> ColumnTiles;
     // In world units: what the camera sees between the bars, and the padded play area.
     Rect ScreenRect;
     Rect ImageRect;

@@ -181,13 +181,20 @@ void LevelInitializer::SetBoardFacts(const LevelStartData& payload, const Ref<Le
     const Vector2Int size{data->Width, data->Height};
     _variables.PlayAreaMin = {0, 0};
     _variables.PlayAreaMax = size;
-    // The tiles of a picture may fill only a part of its grid.
+    // The tiles of a picture may fill only a part of its grid, and of each of its rows and columns.
     _variables.PictureMin = size;
     _variables.PictureMax = {0, 0};
+    _variables.RowTiles = List<Vector2Int>::Filled(size.y, Vector2Int{size.x, 0});
+    _variables.ColumnTiles = List<Vector2Int>::Filled(size.x, Vector2Int{size.y, 0});
     for (const short index : data->CellIndices) {
         const Vector2Int cell{index % data->Width, index / data->Width};
+        if (cell.y >= size.y) continue;
         _variables.PictureMin = glm::min(_variables.PictureMin, cell);
         _variables.PictureMax = glm::max(_variables.PictureMax, cell + 1);
+        Vector2Int& row = _variables.RowTiles[cell.y];
+        row = {std::min(row.x, cell.x), std::max(row.y, cell.x + 1)};
+        Vector2Int& column = _variables.ColumnTiles[cell.x];
+        column = {std::min(column.x, cell.y), std::max(column.y, cell.y + 1)};
     }
     if (data->CellIndices.IsEmpty()) _variables.PictureMin = {0, 0}, _variables.PictureMax = size;
     _level.ReplaceLevelData(data);
