@@ -177,6 +177,11 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_EQ(Book()->Progress()->PageRewardsClaimed, 1);
     EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
     DismissPopups();
+    const Handle<EventCardView> card =
+        Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<EventCardsContainer>()->GetView(
+            ThisWeeksBook);
+    ASSERT_TRUE(card);
+    ShowInCarousel(card->Self());
     const Json texts = Do("screen")["texts"];
     const std::string pages = "1/" + std::to_string(Book()->PageCount());
     EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
