@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "events/common/common_event.h"
 #include "events/events_observer.h"
@@ -22,12 +23,16 @@
 #include "playerdata/goods/currency.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/bars/top_panel_view.h"
+#include "ui/kit/buttons.h"
 #include "views/events/common/common_event_gallery_item_view.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/keys/common_keys_view_controller.h"
 #include "views/events/premium_priced_event_panel_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/lose/energy_panel_view.h"
+#include "views/level/lose/energy_restore_view.h"
 
 using namespace Code;
 
@@ -565,3 +570,41 @@ TEST_F(CommonEventsTest, PricesThatCannotStartOrHaveEndedPutNoPriceOnALevel) {
 }
 
 }  // namespace
+
+// An event's window has no hearts in its bar: the more-hearts window's own stand beside the coins, clear of the bar's
+// buttons, and the hearts taken there show that they came, where no counter is drawn.
+class EventHeartsTest : public CommonEventsTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(EventHeartsTest, TakenOverAnEventsWindowTheyShowAndStandClearOfItsButtons) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    Press("EventPopupView/Play");
+    Do("wait 1");
+    DismissPopups();
+    Model().Energy = 0;
+    Model().EnergyFreeClaimed = false;
+    TapFirstLevel();
+    Do("wait 1");
+    ASSERT_TRUE(Shows("EnergyRestoreView"));
+    Handle<Node> pill;
+    for (const Handle<EnergyRestoreView>& view : Node::World().GetAllInChildren<EnergyRestoreView>()) {
+        if (view->Self().ActiveInHierarchy()) pill = view->EnergyPanelView->Self();
+    }
+    ASSERT_TRUE(pill);
+    const Rect hearts = pill->WorldRect();
+    const SceneObjectContainer& scene = *Container::Current()->Resolve<SceneObjectContainer>();
+    const auto buttons = scene.TryGetObject<TopPanelView>()->Self().GetAllInChildren<Kit::PushButton>();
+    for (const Handle<Kit::PushButton>& button : buttons) {
+        if (!CanvasWalk::IsOnShow(button->Self())) continue;
+        EXPECT_FALSE(hearts.Overlaps(button->Self().WorldRect())) << button->Self().Name;
+    }
+    Do("press EnergyRestoreItemView/Price");
+    Do("wait 0.3");
+    const std::vector<std::string> texts = Do("screen")["texts"];
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const std::string& text) { return text.starts_with("+10"); }))
+        << "the ten hearts that came";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EventHeartsTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));

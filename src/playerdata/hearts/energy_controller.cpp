@@ -155,7 +155,7 @@ void EnergyController::RestoreEnergy(int amount, Vector2 from) {
 }
 
 /// Into the pill of the lose screen when it is on show, else into the menu's when that is; never into a pill that
-/// is not drawn, such as the menu's behind a level.
+/// is not drawn, such as the menu's behind a level or an event's window, where their number shows instead.
 Promise<> EnergyController::FlyHearts(int amount, Vector2 from) {
     const auto onShow = [this](EnergyViewPosition position) {
         const Handle<EnergyPanelView> pill = _views[static_cast<int>(position)];
@@ -163,7 +163,13 @@ Promise<> EnergyController::FlyHearts(int amount, Vector2 from) {
     };
     Handle<EnergyPanelView> pill = onShow(EnergyViewPosition::Lose);
     if (!pill) pill = onShow(EnergyViewPosition::MainMenu);
-    if (!pill || amount <= 0) return Promise<>::Resolved();
+    if (amount <= 0) return Promise<>::Resolved();
+    if (!pill) {
+        // A screen that draws no hearts, such as an event's window, still shows that they came.
+        const std::string came = Format("+{0} {1}", amount, TextSpriteIds::GetSpriteText(TextSpriteID::MainEnergy));
+        _scene.TryGetObject<FloatingTextWindow>()->ShowText(0.5f, 0.5f, came, 1.5f);
+        return Promise<>::Resolved();
+    }
     return _heartsFlight.AnimateHearts(amount, from, pill->Icon(), [this](int hearts) {
         _heartsInFlight = std::max(0, _heartsInFlight + hearts);
         UpdateViews();

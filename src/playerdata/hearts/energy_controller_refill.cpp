@@ -2,6 +2,7 @@
 #include "content/configs/ad_placements.h"
 #include "content/configs/energy_config.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -52,11 +53,14 @@ void EnergyController::ShowRestoreView(Handle<EnergyRestoreView> view) {
     view->Enable();
     // The window's bar takes the places of the counters of the screen it opens on: the lose screen's, which differ
     // from the menu's, or else the menu's.
+    // A screen without hearts of its own in its bar, such as an event's window, keeps the menu's pill hidden: the
+    // window's own then stands beside the coins instead of over a button in the menu pill's place.
     const auto cover = [&](EnergyViewPosition hearts, CoinsViewPosition coins) {
         const Handle<EnergyPanelView> heartsView = _views[static_cast<int>(hearts)];
         const Handle<CoinsBarView> coinsView = _coins.CoinViews[static_cast<int>(coins)];
-        if (heartsView && coinsView) view->CoverBar(heartsView->Self(), coinsView->Self());
-        return heartsView && coinsView;
+        if (!heartsView || !coinsView) return false;
+        view->CoverBar(CanvasWalk::IsOnShow(heartsView->Self()) ? &heartsView->Self() : nullptr, coinsView->Self());
+        return true;
     };
     if (!cover(EnergyViewPosition::Lose, CoinsViewPosition::LoseScreen)) {
         cover(EnergyViewPosition::MainMenu, CoinsViewPosition::MainMenu);

@@ -71,13 +71,21 @@ void EnergyRestoreView::SetCoinOffer(std::optional<int> price, int amount, bool 
         amount, price ? "hearts.refill.fill_up" : "hearts.refill.fill_up_free");
 }
 
-void EnergyRestoreView::CoverBar(const Node& hearts, const Node& coins) {
+void EnergyRestoreView::CoverBar(const Node* hearts, const Node& coins) {
     Layout::Refresh(Self());
-    for (const auto& [own, covered] : {std::pair<Node&, const Node&>{EnergyPanelView->Self(), hearts},
-                                       std::pair<Node&, const Node&>{CoinsBarView->Self(), coins}}) {
-        own.SetPivot(covered.Pivot()).SetSize(covered.Size()).SetPosition(covered.Position());
-        Layout::Refresh(own);
+    Node& ownCoins = CoinsBarView->Self();
+    ownCoins.SetPivot(coins.Pivot()).SetSize(coins.Size()).SetPosition(coins.Position());
+    Layout::Refresh(ownCoins);
+    Node& ownHearts = EnergyPanelView->Self();
+    if (hearts) {
+        ownHearts.SetPivot(hearts->Pivot()).SetSize(hearts->Size()).SetPosition(hearts->Position());
+    } else {
+        // Its right edge a gap before the coins' left one, at their height.
+        const Rect coinsRect = ownCoins.WorldRect();
+        const float gap = Theme::Gap * coinsRect.Height() / ownCoins.Size().y;
+        ownHearts.SetPivot({1, 0.5f}).SetPosition({coinsRect.Min.x - gap, coinsRect.Center().y});
     }
+    Layout::Refresh(ownHearts);
 }
 
 }  // namespace Code

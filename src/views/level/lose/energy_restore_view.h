@@ -44,8 +44,9 @@ public:
     void SetAdOffer(bool hasTickets, int amount);
     /// Without a price it is free. A price the player cannot pay greys; its tap opens the bank.
     void SetCoinOffer(std::optional<int> price, int amount, bool payable);
-    /// Lays the window's hearts and coins exactly over those of the screen it opens on, so that one bar shows.
-    void CoverBar(const Node& hearts, const Node& coins);
+    /// Lays the window's hearts and coins exactly over those of the screen it opens on, so that one bar shows. On a
+    /// screen that shows no hearts, its own stand just before the coins, clear of the buttons at the bar's other end.
+    void CoverBar(const Node* hearts, const Node& coins);
 
 private:
     void Awake() override;
