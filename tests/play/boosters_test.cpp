@@ -161,6 +161,23 @@ TEST_F(BoostersTest, OneHintedArrowIsMarkedAtATime) {
     EXPECT_GT(shown.size(), 1u) << "the hints showed more than one arrow";
 }
 
+// A hammer, a bomb or a magnet armed after a hint takes the hint's mark off: it no longer points at what the player is
+// about to do.
+TEST_F(BoostersTest, ArmingAnotherBoosterTakesTheHintsMarkOff) {
+    for (const BoosterType armed : {Hammer, Bomb, Magnet}) {
+        SCOPED_TRACE(static_cast<int>(armed));
+        Play({"^^^^"});
+        Use(Hint);
+        Do("wait 2");
+        const Vector2Int at = Input().LastHintPosition();
+        const auto hinted = Cell(at.x, at.y).LevelArrowView();
+        ASSERT_TRUE(hinted->IsHintMarked());
+        Use(armed);
+        Do("wait 0.2");
+        EXPECT_FALSE(hinted->IsHintMarked());
+    }
+}
+
 TEST_F(BoostersTest, ABoosterTappedDuringAHintShakesAndArmsOnceTheHintHasBlinked) {
     // A board far larger than the view, so that the hint glides to its arrow and holds the other boosters back.
     List<std::string> rows = List<std::string>::Filled(30, "><><><><><");

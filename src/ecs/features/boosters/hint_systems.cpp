@@ -40,6 +40,12 @@ REGISTER_SERVICE(ProcessGlobalHintArrowClickedSystem);
 REGISTER_SERVICE(ProcessGlobalHintBoosterSystem);
 REGISTER_SERVICE(ProcessGlobalHintTimerSystem);
 
+void HideLastHintMark(InputContext& input, LevelImageContext& cells) {
+    if (!input.hasLastHintPosition()) return;
+    const auto shown = cells.GetEntityWithGridPosition(input.LastHintPosition());
+    if (shown && shown->hasLevelArrowView() && shown->LevelArrowView()) shown->LevelArrowView()->HideHintMark();
+}
+
 void ProcessHintBoosterSystem::Execute() {
     if (!_board.Input.isHintBoosterUsed()) return;
     _board.Input.isHintBoosterUsed(false);
@@ -50,10 +56,7 @@ void ProcessHintBoosterSystem::Execute() {
     _board.Level.LevelProgress()->TimerStarted = false;
     _boosters.Spend(BoosterType::Hint);
     // The mark that the last hint left goes: one arrow is shown at a time.
-    if (_board.Input.hasLastHintPosition()) {
-        const auto shown = _board.Cells.GetEntityWithGridPosition(_board.Input.LastHintPosition());
-        if (shown && shown->hasLevelArrowView() && shown->LevelArrowView()) shown->LevelArrowView()->HideHintMark();
-    }
+    HideLastHintMark(_board.Input, _board.Cells);
     _board.Input.ReplaceLastHintPosition(arrow->GridPosition());
     SetCameraToHint(*arrow);
     ++_board.Level.LevelProgress()->HintBoostersUsed;

@@ -12,6 +12,10 @@ class BoostersController;
 class GameVariables;
 class SceneObjectContainer;
 
+/// Takes the mark off the arrow that the last hint showed: a new hint, or another booster armed, leaves it no longer
+/// meant.
+void HideLastHintMark(InputContext& input, LevelImageContext& cells);
+
 /// The hint: the camera glides to one free arrow, which blinks.
 class ProcessHintBoosterSystem : public Service, public System {
     using Cell = LevelImageMatcher;

@@ -4,6 +4,7 @@
 
 #include "content/configs/boosters_config.h"
 #include "content/configs/configs_provider.h"
+#include "ecs/features/boosters/hint_systems.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
@@ -77,6 +78,12 @@ bool BoostersController::IsRefused(BoosterType type) const {
 }
 
 void BoostersController::RaiseRequest(BoosterType type) {
+    // A booster armed to act on an arrow of the player's choosing takes the last hint's mark off: it no longer points
+    // at what the player is about to do.
+    if (type == BoosterType::Hammer || type == BoosterType::Bomb || type == BoosterType::Magnet ||
+        type == BoosterType::GlobalHint) {
+        HideLastHintMark(_input, _cells);
+    }
     switch (type) {
         case BoosterType::Hint: _input.isHintBoosterUsed(true); break;
         case BoosterType::Hammer: _input.isProcessHammerBooster(true); break;
