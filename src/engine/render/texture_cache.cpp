@@ -1,6 +1,7 @@
 #include "engine/render/texture_cache.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,12 +189,20 @@ void TextureCache::EndFrame() {
 
 void TextureCache::DropLeft() {
     const float now = Time::UnscaledNow();
-    std::erase_if(_copies, [now](const auto& entry) {
+    const auto dropped = std::erase_if(_copies, [now](const auto& entry) {
         const Copy& copy = entry.second;
         const bool isLeft = copy.IdleFrames > 1 && now - copy.LastDrawn > MostIdleSeconds;
         if (isLeft) glDeleteTextures(1, &copy.Name);
         return isLeft;
     });
+#ifdef __GLIBC__
+    // The driver's copies of small pictures lie among the allocator's other blocks, which keeps them once freed: a
+    // screen that has been left hands them back to the system with its textures, at most once a second.
+    if (dropped > 0 && now - _trimmed > MostIdleSeconds) {
+        _trimmed = now;
+        malloc_trim(0);
+    }
+#endif
 }
 
 }  // namespace Engine

@@ -48,6 +48,7 @@ private:
     };
 
     std::unordered_map<const Texture*, Copy> _copies;
+    float _trimmed = -1000;  ///< when the allocator last handed freed memory back
 };
 
 }  // namespace Engine
