@@ -2,6 +2,11 @@
 
 #include "engine/text/localization.h"
 #include "engine/ui/masks.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/badges/badges_view.h"
+#include "meta/collections/collections_gallery_item_view.h"
+#include "meta/collections/collections_item_view.h"
+#include "meta/collections/collections_view.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "meta/my_works/my_work_view.h"
@@ -129,6 +134,43 @@ TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMidd
         EXPECT_LT(shortRight - shortLeft, right - left - unit);
         EXPECT_NEAR((shortLeft + shortRight) / 2, column.Center().x, 2 * unit) << "the short row in the middle";
         shop->Self().Destroy();
+    });
+}
+
+// The sets' list and a set's pictures span the menu's column as the gallery's rows do, the pictures two across and
+// keeping their cards' shape, so that a wider window shows them larger beside a top bar as wide.
+TEST_F(WideWindowTest, TheSetsAndTheirPicturesSpanTheColumnLikeTheGallerysRows) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const float unit = root->WorldRect().Width() / root->Width();
+        const float column = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
+        const float room = (column - 2 * Theme::Margin) * unit;
+        const auto spans = [&](Handle<Node> first, Handle<Node> last) {
+            Layout::Refresh(*root);
+            EXPECT_NEAR(last->WorldRect().Max().x - first->WorldRect().Min.x, room, 3 * unit);
+            EXPECT_NEAR((last->WorldRect().Max().x + first->WorldRect().Min.x) / 2, root->WorldRect().Center().x, unit);
+        };
+
+        const Handle<BadgesView> sets = Kit::View<BadgesView>(root);
+        sets->Self().SetActive(true);
+        const Handle<CollectionsItemView> set =
+            ObjectPool::Spawn(Template<CollectionsItemView>::Default(), sets->Content);
+        Loop::Frame();
+        sets->Rebuild(0, true);
+        spans(set->Self(), set->Self());
+        sets->Self().Destroy();
+
+        const Handle<CollectionsView> pictures = Kit::View<CollectionsView>(root);
+        pictures->Self().SetActive(true);
+        List<Handle<CollectionsGalleryItemView>> cards;
+        for (int i = 0; i < 2; ++i)
+            cards.Add(ObjectPool::Spawn(Template<CollectionsGalleryItemView>::Default(), pictures->ContentRt));
+        Loop::Frame();
+        pictures->Rebuild();
+        spans(cards[0]->Self(), cards[1]->Self());
+        const Rect card = cards[0]->Self().WorldRect();
+        EXPECT_NEAR(card.Width() / card.Height(),
+                    CollectionsGalleryItemView::Width / CollectionsGalleryItemView::Height, 0.01f);
+        pictures->Self().Destroy();
     });
 }
 

@@ -87,6 +87,10 @@ void BadgesView::Translate() {
 void BadgesView::SetLayout(bool isCollections) {
     LayoutGroup->CellSize = isCollections ? _collectionsElementSize : _storiesElementSize;
     LayoutGroup->ConstraintCount = isCollections ? 1 : 2;
+    // A set's card spans the column, as wide as the gallery's rows where the window has room for more.
+    if (isCollections)
+        LayoutGroup->CellSize.x =
+            Kit::SharedWidth(_safeArea->Width() - 2 * Theme::Margin, 1, CollectionsItemView::Width);
 }
 
 void BadgesView::Rebuild(float bottomViewOffset, bool collections) {

@@ -13,6 +13,8 @@ Tween FillTo(Handle<Image> image, float end, float duration) {
         duration);
 }
 
+constexpr float PictureInset = (CollectionsGalleryItemView::Width - 400) / 2;
+
 }  // namespace
 
 REGISTER_TEMPLATE(CollectionsGalleryItemView);
@@ -21,7 +23,9 @@ void CollectionsGalleryItemView::Build() {
     const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "LevelCard").Fill();
     _button = card;
 
-    const auto picture = Kit::Group(card, "Picture").Size(400).Pivot(0.5f, 0.5f);
+    // The picture keeps its margins in the card, and grows with it where the column is wider.
+    const auto picture =
+        Kit::Group(card, "Picture").Fill(PictureInset).FillHeight(PictureInset + 16, PictureInset + 16);
     _lockedIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
     // Grey, as the gallery shows a level not played yet, so that the teaser keeps its features.
     _lockedIcon->Material = Material::Grey();

@@ -22,7 +22,7 @@ void CollectionsView::Build() {
     _safeArea = page.Root;
 
     const auto header = Kit::RoundedClip(page, Theme::CardRadius)
-                            .Width(Theme::ContentWidth)
+                            .FillWidth(Theme::Margin)
                             .Height(HeaderHeight)
                             .Top(Theme::TopBarHeight + 10);
     Kit::Gradient(header, Theme::Sky);
@@ -75,6 +75,11 @@ void CollectionsView::Setup(const Sprite& cover, std::string_view titleTerm, int
 }
 
 void CollectionsView::Rebuild() {
+    // The pictures grow with the column, two across, keeping their cards' shape.
+    const float width = Kit::SharedWidth(_safeArea->Width() - 2 * Theme::Margin, _layoutGroup->ConstraintCount,
+                                         CollectionsGalleryItemView::Width, _layoutGroup->Spacing.x);
+    _layoutGroup->CellSize = {
+        width, std::round(width * CollectionsGalleryItemView::Height / CollectionsGalleryItemView::Width)};
     _layoutGroup->Rebuild();
     Layout::Refresh(*ContentRt);
 }

@@ -94,8 +94,8 @@ void GalleryView::ShowCanvas(float bottomOffset) {
 
 bool GalleryView::FitColumns() {
     // A row is what the row's rewards and its removal count, so a wider column makes the cards larger, not more.
-    const float room = _safeArea->Width() - 2 * Theme::Margin - (Columns - 1) * LayoutGroup->Spacing.x;
-    const float width = std::max(GalleryItemView::Width, std::floor(room / Columns));
+    const float width = Kit::SharedWidth(_safeArea->Width() - 2 * Theme::Margin, Columns, GalleryItemView::Width,
+                                         LayoutGroup->Spacing.x);
     const Vector2 cell{width, std::round(width * GalleryItemView::Height / GalleryItemView::Width)};
     return std::exchange(LayoutGroup->CellSize, cell) != cell;
 }

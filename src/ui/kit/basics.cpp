@@ -33,8 +33,7 @@ private:
         const int columns = CardsAcross(width, cell, grid->Spacing.x);
         if (grid->ConstraintCount != columns) grid->ConstraintCount = columns;
         if (_stretchFrom <= 0) return;
-        const float stretched =
-            std::floor(std::max(cell, (width - grid->Spacing.x * static_cast<float>(columns - 1)) / columns));
+        const float stretched = SharedWidth(width, columns, cell, grid->Spacing.x);
         if (grid->CellSize.x != stretched) grid->CellSize.x = stretched;
     }
 
@@ -173,6 +172,11 @@ Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing)
 int CardsAcross(float width, float cardWidth, float gap) {
     // A hair of slack, so that a row made to hold them, give or take a unit, is not found one short.
     return std::max(1, static_cast<int>(std::floor((width + gap) / (cardWidth + gap) + 0.01f)));
+}
+
+float SharedWidth(float width, int columns, float narrowest, float gap) {
+    return std::max(narrowest,
+                    std::floor((width - gap * static_cast<float>(columns - 1)) / static_cast<float>(columns)));
 }
 
 void FitColumns(Item<GridLayoutGroup> grid, float inset) {

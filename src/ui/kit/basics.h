@@ -55,6 +55,8 @@ Item<LayoutGroup> Row(Box parent, float spacing = Theme::Gap);
 Item<GridLayoutGroup> Grid(Box parent, int columns, Vector2 cell, float spacing = Theme::Gap);
 /// How many cards of this width, with the gaps between them, a row of `width` holds: at least one.
 int CardsAcross(float width, float cardWidth, float gap = Theme::Gap);
+/// How wide each of `columns` cards is that share a row of `width` with the gaps between them: never below `narrowest`.
+float SharedWidth(float width, int columns, float narrowest, float gap = Theme::Gap);
 /// Gives a grid as many columns of its cells as its width, less `inset` on each side, holds, whenever that changes:
 /// on a menu page, a fourth where its column has grown for one.
 void FitColumns(Item<GridLayoutGroup> grid, float inset = Theme::Margin);
