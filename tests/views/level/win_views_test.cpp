@@ -13,6 +13,7 @@
 #include "views/events/tournament/tournament_item_views.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
 
@@ -192,6 +193,29 @@ TEST_F(WinViewsTest, ARewardsCardComesInWithItsRowsNamed) {
     EXPECT_EQ(std::ranges::count(shown, Localization::Translate("win.golden_tiles")), 1);
 }
 
+// The rewarded button says what the player comes away with, as the claim button beside it does: 17 coins doubled
+// read as 34, never as 34 more; the pass points the same.
+TEST_F(WinViewsTest, TheRewardedButtonShowsTheTotalsItLeavesThePlayerWith) {
+    const std::string coin = TextSpriteIds::GetSpriteText(TextSpriteID::Coin);
+    const auto buttons = Kit::View<WinScreenButtonsView>(Root);
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (const auto& label : buttons->Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy()) texts.push_back(label->Text());
+        }
+        return texts;
+    };
+    buttons->SetMultiplierAndReward(2, 17, 34);
+    buttons->SetCoinsContinueAndExitButtons();
+    std::vector<std::string> texts = shown();
+    EXPECT_EQ(std::ranges::count(texts, coin + "34"), 1);
+    EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "17")), 1);
+    buttons->SetTwoCurrenciesContinueAndExitButtons("T", 5, 10);
+    texts = shown();
+    EXPECT_EQ(std::ranges::count(texts, coin + "34 T10"), 1);
+    for (const std::string& text : texts) EXPECT_EQ(text.find('+'), std::string::npos) << text;
+}
+
 // Every kind of reward at once, with titles as long as the languages make them, still fits the content's width.
 TEST_F(WinViewsTest, ARewardsCardOfEveryRowStaysWithinTheContent) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
@@ -262,8 +286,9 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
         for (const auto& [withTiles, coinsTitle] :
              {Case{false, "win.level_reward"}, Case{true, "win.level_reward"}, Case{true, "win.secret_reward"}}) {
             const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
-            panel->AddPanel("coins", 100, 50, false, std::string(coinsTitle))->ShowMultiplier(2);
-            if (withTiles) panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles")->ShowMultiplier(2);
+            const std::string ad = TextSpriteIds::GetSpriteText(TextSpriteID::Ad);
+            panel->AddPanel("coins", 100, 50, false, std::string(coinsTitle))->ShowMultiplier(2, ad);
+            if (withTiles) panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles")->ShowMultiplier(2, ad);
             panel->AddPanel("pickaxes", 3, 0, false, "win.pickaxes");
             panel->Rebuild();
             Layout::Refresh(*Root);
@@ -286,7 +311,8 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
                 const Rect title = labels[0]->Self().WorldRect();
                 const Rect amount = labels.Last()->Self().WorldRect();
                 if (multiplied) {
-                    EXPECT_EQ(labels[1]->Text(), "x2");
+                    // The tag carries the rewarded button's mark: it promises what the button does.
+                    EXPECT_EQ(labels[1]->Text(), ad + " x2");
                     const Rect tag = labels[1]->Self().GetInParents<Kit::Plate>()->Self().WorldRect();
                     EXPECT_GE(tag.Min.x - title.Max().x, 0) << labels[0]->Text();
                     EXPECT_GE(amount.Min.x - tag.Max().x, Theme::Gap * unit) << labels[0]->Text();

@@ -97,6 +97,10 @@ Promise<> LevelEndButtonsController::ShowBottomButtons() {
     co_await ShowGetButton();
 }
 
+bool LevelEndButtonsController::PaysWithTicket() const {
+    return _playerData.HasTickets();
+}
+
 Promise<> LevelEndButtonsController::ShowExitButtons() {
     if (!_level.hasLevelId() || !_gameplayWinView) return Promise<>::Resolved();
 

@@ -33,6 +33,8 @@ public:
     bool IsRewardedButtonActive() const { return GetWinButtonsState() == WinButtonsState::RewardExit; }
     /// What the rewarded button multiplies the coins and the pass points by, once `SetButtonsRewards` has run.
     int Multiplier() const { return _multiplier; }
+    /// The rewarded button is paid with a ticket rather than an ad.
+    bool PaysWithTicket() const;
     bool HasTwoButtons() const;
     bool IsNextButton() const;
 

@@ -128,9 +128,11 @@ void LevelEndController::FillRewardsPanel() {
         hasGoods = true;
     }
     // The rewarded button multiplies the coins and the pass points, never an event's goods: beside those the card
-    // marks the rows that it multiplies.
+    // marks the rows that it multiplies, with the button's own ad or ticket mark, so that the tag reads as what the
+    // button offers rather than as a reward already doubled.
     if (hasGoods && _buttons.IsRewardedButtonActive() && _buttons.Multiplier() > 1) {
-        for (const Handle<GameplayWinRewardView>& row : multiplied) row->ShowMultiplier(_buttons.Multiplier());
+        const std::string mark = GetSpriteText(_buttons.PaysWithTicket() ? TextSpriteID::Ticket : TextSpriteID::Ad);
+        for (const Handle<GameplayWinRewardView>& row : multiplied) row->ShowMultiplier(_buttons.Multiplier(), mark);
     }
 }
 

@@ -16,7 +16,7 @@ void WinScreenButtonsView::Build() {
     const auto multiply = Kit::TextButton(block, "Multiply", {}, Theme::Violet);
     _continueExitRewardButton = multiply;
     // What the doubling pays stands on a line of its own under the caption, so that the button reads as one offer:
-    // "Get x2", and below it the amounts.
+    // "Get x2", and below it the amounts the player then has in all.
     const auto captions = Kit::Group(multiply, "Captions").Fill().AsColumn(0).Padding(36, 36, 8, 0);
     const auto line = Kit::Group(captions, "Offer").FillWidth().Height(86).AsRow(20);
     _ticket = Kit::Icon(line, "emoji/admission-tickets", 80);
@@ -113,7 +113,7 @@ void WinScreenButtonsView::SetCoinsContinueAndExitButtons() {
 
 void WinScreenButtonsView::SetTwoCurrenciesContinueAndExitButtons(const std::string& spriteText, int count,
                                                                   int multipleCount) {
-    ShowRewardedLayout(Format(" {0}{1}", spriteText, count), Format(" {0}+{1}", spriteText, multipleCount));
+    ShowRewardedLayout(Format(" {0}{1}", spriteText, count), Format(" {0}{1}", spriteText, multipleCount));
 }
 
 void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, const std::string& moreMultiplied) {
@@ -122,7 +122,8 @@ void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, cons
     ToggleGetButton(true);
     _ticket->SetActive(_hasTickets);
     _continueExitRewardButton->Caption->SetText(adMark + Format(Localization::Translate("win.multiply"), _multiplier));
-    _rewardAmountText->SetText(Format("{0}+{1}", coin, _increasedCoinsReward) + moreMultiplied);
+    // The button shows what the player comes away with, as the claim button beside it does, not what it adds.
+    _rewardAmountText->SetText(Format("{0}{1}", coin, _increasedCoinsReward) + moreMultiplied);
 
     const std::string plainReward = Format("{0}{1}", coin, _defaultCoinsReward);
     _smallContinueExitButton->SetActive(true);

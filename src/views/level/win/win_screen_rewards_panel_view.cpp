@@ -89,8 +89,8 @@ float GameplayWinRewardView::Rebuild() {
     return title > 0 ? title + TitleGap + amountWidth : amountWidth;
 }
 
-void GameplayWinRewardView::ShowMultiplier(int multiplier) {
-    _multiplier->Caption->SetText(Format("x{0}", multiplier));
+void GameplayWinRewardView::ShowMultiplier(int multiplier, const std::string& mark) {
+    _multiplier->Caption->SetText(mark.empty() ? Format("x{0}", multiplier) : Format("{0} x{1}", mark, multiplier));
     _multiplier->Self().SetActive(true);
 }
 

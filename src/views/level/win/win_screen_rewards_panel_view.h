@@ -22,7 +22,8 @@ public:
     Tween AnimateViewCount();
     bool HasTitle() const { return !_titleTerm.empty(); }
     /// Marks the row as one that the rewarded button multiplies, with a tag such as "x2" after its title.
-    void ShowMultiplier(int multiplier);
+    /// Tags the row with what the rewarded button would make of it: `mark` (the button's ad or ticket) and "x2".
+    void ShowMultiplier(int multiplier, const std::string& mark = {});
     /// What this row adds to the total once its first count is done.
     int UpAmount() const { return _upAmount; }
     /// A row that empties itself into the total after its first count.
