@@ -14,10 +14,12 @@
 #include "playerdata/goods/goods.h"
 #include "shop/bank/bank_bundle_view.h"
 #include "shop/bank/bank_item_view.h"
+#include "shop/bank/bank_view.h"
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/widgets/fly_animation_view.h"
 
@@ -74,6 +76,26 @@ TEST_F(BankTest, EveryGoodOfABundleTakesACellOfOneSize) {
         }
     }
     EXPECT_EQ(bundles, 2);
+}
+
+// Scrolled, a card that the list's top cuts under the bar fades into the page there, over more than a card's head,
+// instead of being sliced; at rest at the top nothing is shaded.
+TEST_F(BankTest, ACardCutUnderTheBarFadesIntoThePage) {
+    Press("CoinsBarView/Coins");
+    const auto bank = Engine::Node::World().GetInChildren<BankView>();
+    ASSERT_TRUE(bank);
+    const Handle<ScrollEdgeFade> fades = bank->ScrollView()->GetInChildren<ScrollEdgeFade>();
+    ASSERT_TRUE(fades && fades->Top);
+    const Rect list = bank->ScrollView()->WorldRect(), fade = fades->Top->Self().WorldRect();
+    EXPECT_NEAR(fade.Max().y, list.Max().y, 0.5f) << "the fade stands at the list's top, under the bar";
+    EXPECT_GE(fades->Top->Self().Height(), 104) << "as tall as a bundle's head";
+    EXPECT_LT(fades->Top->Gradient.value_or(CornerColors{}).TopLeft.A, 0.05f) << "nothing is hidden yet";
+
+    Do("wheel 225 600 -5");
+    Driver().Wait(1);
+    ASSERT_TRUE(fades->Top->Gradient);
+    EXPECT_GT(fades->Top->Gradient->TopLeft.A, 0.95f) << "the cut card is hidden at the edge";
+    EXPECT_LT(fades->Top->Gradient->BottomLeft.A, 0.05f);
 }
 
 // A bundle does not sell a booster that cannot be used yet as if it could: the cell of each booster that is still

@@ -14,6 +14,12 @@ namespace Code {
 REGISTER_SCENE_VIEW(BankView, SceneRoot::Master, Layers::RaisedBars + 50);
 REGISTER_TEMPLATE(BankEmptyHorizontalView);
 
+namespace {
+
+constexpr float ListTopFade = 120;
+
+}  // namespace
+
 void BankEmptyHorizontalView::Build() {
     Kit::Place(this).Size(Theme::ContentWidth, BankItemView::Height).AsRow(Theme::Gap);
 }
@@ -24,7 +30,11 @@ void BankEmptyHorizontalView::Rebuild() {
 
 void BankView::Build() {
     const auto page = Kit::Page(this, Theme::Sunrise);
-    _scrollRect = Kit::ScrollList(page).FillHeight(Theme::TopBarHeight, 0);
+    const auto list = Kit::ScrollList(page).FillHeight(Theme::TopBarHeight, 0);
+    _scrollRect = list;
+    // Scrolled, the cards run on under the bar: one that the list's top cuts fades into the page over a card's head
+    // instead of being sliced.
+    Kit::EdgeFades(list, page.Back, ListTopFade);
     ContentRect()->Get<LayoutGroup>()->Padding = {0, 0, 20, Theme::Margin};
     BuildTopBar(page);
 }
