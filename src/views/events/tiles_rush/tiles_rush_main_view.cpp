@@ -93,13 +93,16 @@ void TilesRushMainView::Build() {
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
     Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
-    // Between the info button and the same room on the right, so that a long title shrinks rather than meets it.
-    constexpr float InfoLeft = 30;
-    Kit::Title(stage, "tiles_rush.title", Theme::White).FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap).Top(36);
+    // Between the info button and the picture's rays, which reach up beside it, so that a long title shrinks rather
+    // than runs under them.
+    constexpr float InfoLeft = 30, HeroRight = 24, RaysReach = 30;
+    Kit::Title(stage, "tiles_rush.title", Theme::White)
+        .FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap, HeroRight + HeroSize + RaysReach)
+        .Top(36);
     _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(36);
 
-    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(24).Top(110);
-    Kit::Rays(hero, HeroSize + 60, Theme::Gold.WithAlpha(0.45f), -24);
+    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(HeroRight).Top(110);
+    Kit::Rays(hero, HeroSize + 2 * RaysReach, Theme::Gold.WithAlpha(0.45f), -24);
     Kit::Hero(hero, "tiles_rush/hero", Theme::White, HeroSize);
 
     // The description has the room beside the picture and above the bar, and shrinks to fit it.
