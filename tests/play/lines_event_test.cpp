@@ -22,6 +22,7 @@
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
 #include "levels/lines/fat_arrow_views.h"
+#include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
 #include "levels/lines/fat_arrows_utils.h"
@@ -686,4 +687,41 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
     EnterLevel();
     Do("wait 1");
     drawnOutWhole();
+
+    // Dragged to a corner on one window, it comes back on the other within the limits that a drag has there; and so
+    // does a view saved where no drag could take it here, as on a window whose bars stood elsewhere.
+    struct Case {
+        Vector2Int From;
+        Vector2Int To;
+        bool Planted;
+    };
+    for (const Case& turn : {Case{{450, 974}, {750, 1000}, false}, Case{{750, 1000}, {450, 974}, false},
+                             Case{{450, 974}, {750, 1000}, true}}) {
+        SCOPED_TRACE(testing::Message() << turn.From.x << "x" << turn.From.y << " to " << turn.To.x << "x" << turn.To.y
+                                        << (turn.Planted ? " planted" : ""));
+        Options.Width = turn.From.x;
+        Options.Height = turn.From.y;
+        StartAt(46, Friday);
+        Event()->Progress()->LevelProgress.Clear();
+        EnterLevel();
+        const Vector2 middle = Engine::Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
+        Do("wait 1");
+        if (turn.Planted) {
+            Node& node = Board()->MetaCameraView->PictureCameraTransform();
+            node.SetPosition(Board()->LevelRect.Max() + Vector2(20, 20));
+        }
+        Options.Width = turn.To.x;
+        Options.Height = turn.To.y;
+        StartAt(46, Friday);
+        EnterLevel();
+        Do("wait 1");
+        const Ref<FatArrowsContext> board = Board();
+        const Rect view = FatArrowsCameraUtils::GetScreenRect(*board);
+        const Rect& bounds = board->LevelImageRect;
+        EXPECT_GE(view.Min.x, bounds.Min.x - 0.01f) << "the view stays within the board's limits";
+        EXPECT_GE(view.Min.y, bounds.Min.y - 0.01f);
+        EXPECT_LE(view.Max().x, bounds.Max().x + 0.01f);
+        EXPECT_LE(view.Max().y, bounds.Max().y + 0.01f);
+    }
 }

@@ -213,13 +213,32 @@ Rect GetScreenRect(const FatArrowsContext& context) {
                                               context.DeviceSafeAreaPercentTop);
 }
 
+namespace {
+
+// What a drag keeps a view of that extent in: the board, and as much room past it as the view, or the widest view.
+Rect BoundsFor(const FatArrowsContext& context, const Rect& view) {
+    const bool largerThanWidest =
+        view.Size.x > context.MaxScreenRect.Size.x || view.Size.y > context.MaxScreenRect.Size.y;
+    const Vector2 extra = largerThanWidest ? context.MaxScreenRect.Size : view.Size;
+    return Rect::Around(context.LevelRect.Center(), context.LevelRect.Size + extra);
+}
+
+}  // namespace
+
 void CalculateRects(FatArrowsContext& context) {
     SetIngameCameraClipping(context);
     context.ScreenRect = GetScreenRect(context);
-    const bool largerThanWidest = context.ScreenRect.Size.x > context.MaxScreenRect.Size.x ||
-                                  context.ScreenRect.Size.y > context.MaxScreenRect.Size.y;
-    const Vector2 extra = largerThanWidest ? context.MaxScreenRect.Size : context.ScreenRect.Size;
-    context.LevelImageRect = Rect::Around(context.LevelRect.Center(), context.LevelRect.Size + extra);
+    context.LevelImageRect = BoundsFor(context, context.ScreenRect);
+}
+
+Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float size) {
+    if (!context.MetaCameraView) return position;
+    // The view between the bars that the camera would have there, at that size.
+    const float aspect = CameraOf(context).Aspect();
+    const Rect view = Rect::Between(position + Vector2(-aspect, 2 * context.DeviceSafeAreaPercentBottom - 1) * size,
+                                    position + Vector2(aspect, 1 - 2 * context.DeviceSafeAreaPercentTop) * size);
+    const Rect bounds = BoundsFor(context, view);
+    return position + glm::max(bounds.Min - view.Min, 0.0f) - glm::max(view.Max() - bounds.Max(), 0.0f);
 }
 
 void ProcessInput(FatArrowsContext& context, float deltaTime) {

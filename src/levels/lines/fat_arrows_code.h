@@ -53,6 +53,9 @@ namespace FatArrowsCameraUtils {
 void SetIngameCameraClipping(FatArrowsContext& context);
 Rect GetScreenRect(const FatArrowsContext& context);
 void CalculateRects(FatArrowsContext& context);
+/// The nearest camera position to that one whose view, at that size, a drag could reach: as a view saved on another
+/// window comes back within this one's limits.
+Vector2 WithinBounds(const FatArrowsContext& context, Vector2 position, float size);
 /// Touches to taps, pans, pinches and glides, in that order. Only while the level takes input.
 void ProcessInput(FatArrowsContext& context, float deltaTime);
 void ResetTouch(FatArrowsContext& context);

@@ -40,7 +40,8 @@ void LinesStartAnimState::MoveIn() {
     const bool hasPosition = progress.CameraPositionX != 0 || progress.CameraPositionY != 0;
     Vector2 target = camera.PictureCameraTransform().Position();
     if (hasPosition) {
-        target = {progress.CameraPositionX, progress.CameraPositionY};
+        target =
+            FatArrowsCameraUtils::WithinBounds(*context, {progress.CameraPositionX, progress.CameraPositionY}, zoom);
     } else {
         // The board stands on the middle of what the bars, and the offers' row below them, leave clear.
         const float top = std::max(context->DeviceSafeAreaPercentTop, OfferColumns::CoveredTop(_scene));
