@@ -42,25 +42,50 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
     const auto list = Kit::ScrollList(page).FillHeight(600, 600);
     for (int i = 0; i < 10; ++i) Kit::Group(list).Height(300);
     const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(list, page.Back, 100, 100);
-    const auto edgeOf = [](const Handle<Image>& fade, bool top) {
-        return top ? fade->Gradient->TopLeft : fade->Gradient->BottomLeft;
+    ASSERT_TRUE(fades->TopCover && fades->BottomCover);
+    // How much of the ground shows over what lies `depth` inside an end: the shade and its cover, which both stand at
+    // the list's edge, one over the other.
+    const auto shownAt = [](const Handle<Image>& fade, const Handle<Image>& cover, bool top, float depth) {
+        float clear = 1;
+        for (const Handle<Image>& image : {fade, cover}) {
+            const float share = std::clamp(depth / image->Self().Height(), 0.f, 1.f);
+            const Color outer = top ? image->Gradient->TopLeft : image->Gradient->BottomLeft;
+            const Color inner = top ? image->Gradient->BottomLeft : image->Gradient->TopLeft;
+            clear *= 1 - Lerp(outer, inner, share).A;
+        }
+        return 1 - clear;
     };
     Loop::Frame();
     const float end = list.Content->Height() - list.Root->Height();
+    // Cut by a quarter of the shade, the list's end is already hidden at the edge as good as whole.
     const struct {
         float Scrolled, Top, Bottom;
-    } places[] = {{0, 0, 1}, {50, 0.5f, 1}, {end - 25, 1, 0.25f}, {end, 1, 0}};
+    } places[] = {{0, 0, 1}, {25, 0.75f, 1}, {50, 1, 1}, {end - 25, 1, 0.75f}, {end, 1, 0}};
     for (const auto& place : places) {
+        SCOPED_TRACE(testing::Message() << "scrolled " << place.Scrolled);
         list.Content->SetAnchoredY(place.Scrolled);
         Loop::Frame();
-        EXPECT_NEAR(edgeOf(fades->Top, true).A, place.Top, 0.01f) << place.Scrolled;
-        EXPECT_NEAR(edgeOf(fades->Bottom, false).A, place.Bottom, 0.01f) << place.Scrolled;
-        EXPECT_EQ(edgeOf(fades->Top, false).A, 0);
+        EXPECT_NEAR(shownAt(fades->Top, fades->TopCover, true, 0), place.Top, 0.01f);
+        EXPECT_NEAR(shownAt(fades->Bottom, fades->BottomCover, false, 0), place.Bottom, 0.01f);
+        EXPECT_EQ(fades->Top->Gradient->BottomLeft.A, 0);
     }
+
+    // Run on past its outer part, the shade keeps that part covered and then ramps out, with no step on the way.
+    list.Content->SetAnchoredY(300);
+    Loop::Frame();
+    EXPECT_GT(shownAt(fades->Top, fades->TopCover, true, 20), 0.9f) << "a row cut a fifth in is hidden";
+    float last = 1;
+    for (float depth = 0; depth <= 100; depth += 5) {
+        const float shown = shownAt(fades->Top, fades->TopCover, true, depth);
+        EXPECT_LE(shown, last + 0.001f) << depth;
+        EXPECT_GT(shown, last - 0.11f) << "no hard line " << depth << " in";
+        last = shown;
+    }
+    EXPECT_NEAR(last, 0, 0.01f);
 
     // The page runs from its top colour to its bottom one over the whole screen; the top shade starts 600 down.
     const Color expected = Lerp(Theme::Sunrise.Top, Theme::Sunrise.Bottom, 600.f / 2436);
-    const Color shade = edgeOf(fades->Top, true);
+    const Color shade = fades->Top->Gradient->TopLeft;
     EXPECT_NEAR(shade.R, expected.R, 0.002f);
     EXPECT_NEAR(shade.G, expected.G, 0.002f);
     EXPECT_NEAR(shade.B, expected.B, 0.002f);

@@ -171,9 +171,15 @@ Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, 
     const Handle<ScrollEdgeFade> fades = scroll.With<ScrollEdgeFade>();
     fades->Scroll = scroll;
     fades->Ground = ground;
-    if (top > 0) fades->Top = Solid(scroll.Root, Color::Clear()).Named("TopFade").FillWidth().Height(top).Top();
+    // The outer half of each shade is covered whole; the rest ramps out into the list.
+    if (top > 0) {
+        fades->Top = Solid(scroll.Root, Color::Clear()).Named("TopFade").FillWidth().Height(top).Top();
+        fades->TopCover = Solid(fades->Top->Self(), Color::Clear()).Named("Cover").FillWidth().Height(top / 2).Top();
+    }
     if (bottom > 0) {
         fades->Bottom = Solid(scroll.Root, Color::Clear()).Named("BottomFade").FillWidth().Height(bottom).Bottom();
+        fades->BottomCover =
+            Solid(fades->Bottom->Self(), Color::Clear()).Named("Cover").FillWidth().Height(bottom / 2).Bottom();
     }
     return fades;
 }

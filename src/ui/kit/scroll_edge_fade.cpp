@@ -25,19 +25,27 @@ void ScrollEdgeFade::LateUpdate() {
         right = std::max(right, area.Max().x);
     }
     // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
-    if (Top) Shade(*Top, top - Top->Self().WorldRect().Max().y, true);
-    if (Bottom) Shade(*Bottom, Bottom->Self().WorldRect().Min.y - bottom, false);
+    if (Top) Shade(*Top, TopCover.Get(), top - Top->Self().WorldRect().Max().y, true);
+    if (Bottom) Shade(*Bottom, BottomCover.Get(), Bottom->Self().WorldRect().Min.y - bottom, false);
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }
 
-void ScrollEdgeFade::Shade(Image& fade, float hidden, bool fromTop) const {
+void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop) const {
     const Rect area = fade.Self().WorldRect();
-    const float strength = area.Height() > 0 ? std::clamp(hidden / area.Height(), 0.f, 1.f) : 0;
-    const Color edge = GroundAt(fromTop ? area.Max().y : area.Min.y).WithAlpha(strength);
-    const Color inner = GroundAt(fromTop ? area.Min.y : area.Max().y).WithAlpha(0);
-    fade.Color = Color::White();
-    fade.Gradient = fromTop ? CornerColors::Vertical(edge, inner) : CornerColors::Vertical(inner, edge);
+    // The shade is whole at its edge as soon as the list runs on past its outer part, so a row cut there never shows.
+    const float outer = cover ? cover->Self().Height() : area.Height();
+    const float strength = outer > 0 ? std::clamp(hidden / outer, 0.f, 1.f) : 0;
+    const auto ramp = [&](Image& image) {
+        const Rect span = image.Self().WorldRect();
+        const Color edge = GroundAt(fromTop ? span.Max().y : span.Min.y).WithAlpha(strength);
+        const Color inner = GroundAt(fromTop ? span.Min.y : span.Max().y).WithAlpha(0);
+        image.Color = Color::White();
+        image.Gradient = fromTop ? CornerColors::Vertical(edge, inner) : CornerColors::Vertical(inner, edge);
+    };
+    // Over the outer part the cover's ramp lies on the shade's own, which keeps that part covered and eases out of it.
+    ramp(fade);
+    if (cover) ramp(*cover);
 }
 
 void ScrollEdgeFade::ShadeSide(Image& fade, float hidden, bool fromLeft) const {

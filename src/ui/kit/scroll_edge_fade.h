@@ -9,8 +9,10 @@ namespace Code {
 
 /// Shades the ends of a scrolled list into the ground behind it, so that what runs on past an end does not stop on a
 /// cut. A shade shows only as far as the list runs on past its end, and it takes the ground's colour where it lies,
-/// so that it leaves no band on a gradient. A row's side shades may stand at the edges of a clip wider than the list;
-/// each shows as far as the row runs on past its outer edge.
+/// so that it leaves no band on a gradient. An end's shade covers its outer part whole once the list runs on past that
+/// part, and ramps out over the rest, so that a row cut at the edge never reads as a faint sliver with a hard line. A
+/// row's side shades may stand at the edges of a clip wider than the list; each shows as far as the row runs on past
+/// its outer edge.
 class ScrollEdgeFade : public UiBehaviour {
 public:
     Handle<ScrollRect> Scroll;
@@ -19,6 +21,9 @@ public:
     Color PlainGround;
     Handle<Image> Top;
     Handle<Image> Bottom;
+    /// Laid over the outer part of `Top` and `Bottom`, where they keep what is cut out of sight.
+    Handle<Image> TopCover;
+    Handle<Image> BottomCover;
     Handle<Image> Left;
     Handle<Image> Right;
 
@@ -29,7 +34,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Shade(Image& fade, float hidden, bool fromTop) const;
+    void Shade(Image& fade, Image* cover, float hidden, bool fromTop) const;
     void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
 };
 
