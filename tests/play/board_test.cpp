@@ -774,6 +774,40 @@ TEST_F(BoardTest, ADragKeepsThePicturesTilesInViewWhereTheyFillOnlyAPartOfTheGri
     }
 }
 
+// A steady drag along a ragged outline moves the view steadily: dragged up along the right end of a wide foot, as the
+// foot's rows leave the view the view slides over to the narrower rows above, and never jumps sideways.
+TEST_F(BoardTest, ASteadyDragAlongARaggedOutlineMovesTheViewSteadily) {
+    List<std::string> rows = List<std::string>::Filled(20, std::string(24, '^') + std::string(6, '.'));
+    for (int row = 0; row < 10; ++row) rows.Add(std::string(30, '^'));
+    PlayOnEachWindow(rows, [this] {
+        const Node& camera = Board().CameraView().PictureCameraTransform();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle + Vector2(-150, 150));
+        const Vector2 start = camera.Position();
+        // Strokes of a finger moving at an even pace, down the window and a little to the left, so that the view
+        // keeps to the tiles' right end as it goes up.
+        const Vector2 from = middle + Vector2(100, 300);
+        const Vector2 pace(-1, -3);
+        constexpr int Frames = 200;
+        float widest = 0;
+        for (int stroke = 0; stroke < 4; ++stroke) {
+            Input::ReportFingerDown(0, from);
+            Driver().RunFrames(1);
+            for (int frame = 1; frame <= Frames; ++frame) {
+                const float before = camera.Position().x;
+                Input::ReportFingerMove(0, from + pace * static_cast<float>(frame));
+                Driver().RunFrames(1);
+                widest = std::max(widest, std::abs(camera.Position().x - before));
+            }
+            Input::ReportFingerUp(0, from + pace * static_cast<float>(Frames));
+            Driver().RunFrames(1);
+        }
+        EXPECT_GT(camera.Position().y - start.y, 10) << "the view went up past the foot";
+        EXPECT_LT(camera.Position().x - start.x, -3) << "and over to the rows above it";
+        EXPECT_LT(widest, 0.5f) << "by less than half a cell in any frame";
+    });
+}
+
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {
     Configs().CalendarConfig->UseBigArrows = true;
     Start->Type = LevelType::Calendar;

@@ -89,25 +89,33 @@ Rect PanBounds(const GameVariables& variables) {
 
 namespace {
 
-// How far the tiles reach along a way, in the rows or the columns that the view shows, as the low and the high edge;
-// the whole picture's reach where those lines hold none.
+// How far the tiles reach along a way, in the rows or the columns that the view shows, as the low and the high edge.
+// The lines past the view's ends count too, each the less the farther it lies, by three cells across for each cell
+// away, so that a drag along a ragged outline follows it by at most three cells across for each cell that it moves
+// along, and never jumps sideways as a line far longer or shorter than the last comes into view or leaves it.
 std::pair<float, float> TilesAlong(const GameVariables& variables, const Rect& view, int axis) {
     const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
     const int across = 1 - axis;
-    int low = std::numeric_limits<int>::max();
-    int high = std::numeric_limits<int>::min();
-    const int first = std::max(0, static_cast<int>(std::floor(view.Min[across] + 0.5f)));
-    const int last = std::min(lines.Count() - 1, static_cast<int>(std::ceil(view.Max()[across] - 0.5f)));
-    for (int line = first; line <= last; ++line) {
+    constexpr float CellsPerCell = 3;
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (int line = 0; line < lines.Count(); ++line) {
         if (lines[line].y <= lines[line].x) continue;
-        low = std::min(low, lines[line].x);
-        high = std::max(high, lines[line].y);
+        // How far the line's cells lie past the view's ends; none where the view shows a part of them.
+        const float away = std::max({view.Min[across] - (line + 0.5f), (line - 0.5f) - view.Max()[across], 0.0f});
+        low = std::min(low, lines[line].x + CellsPerCell * away);
+        high = std::max(high, lines[line].y - CellsPerCell * away);
     }
-    if (low >= high) {
-        low = variables.PictureMin[axis];
-        high = variables.PictureMax[axis];
+    if (low > high) {
+        // Far from every line, the tiles shrink to their middle there.
+        if (low == std::numeric_limits<float>::max()) {
+            low = static_cast<float>(variables.PictureMin[axis]);
+            high = static_cast<float>(variables.PictureMax[axis]);
+        } else {
+            low = high = (low + high) / 2;
+        }
     }
-    return {static_cast<float>(low) - 0.5f, static_cast<float>(high) - 0.5f};
+    return {low - 0.5f, high - 0.5f};
 }
 
 }  // namespace
@@ -123,8 +131,10 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
         if (view.Size[axis] >= high - low) {
             shift[axis] = std::min(low - moved.Min[axis], 0.0f) + std::max(high - moved.Max()[axis], 0.0f);
         } else {
-            // As far past the tiles' edge as the picture's padding reaches, and no farther than half the view.
-            const float reach = std::min(view.Size[axis], padding[axis]) / 2;
+            // As far past the tiles' edge as the picture's padding reaches, and no farther than half the view; nor
+            // farther than they overreach the view, so that tiles that grow to its length as a drag goes on are not
+            // pulled whole into it at once.
+            const float reach = std::min({view.Size[axis] / 2, padding[axis] / 2, high - low - view.Size[axis]});
             shift[axis] =
                 std::max(low - reach - moved.Min[axis], 0.0f) + std::min(high + reach - moved.Max()[axis], 0.0f);
         }
