@@ -50,22 +50,40 @@ TEST_F(PassTravelViewsTest, TheProgressBarCountsThroughEveryStagePassed) {
     EXPECT_TRUE(ShowsText(window->Self(), "6/30"));
 }
 
-// The gift of a stage to claim rides on the card's button, in its green, beside the caption and clear of the picture's
-// decorations around it.
-TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonBesideTheCaption) {
-    const auto card = Kit::View<PassEventCardView>(Root);
-    const Kit::PushButton& button = *card->Self().Find("Play")->Get<Kit::PushButton>();
-    for (const bool isDefault : {false, true}) {
-        card->SetupButton(isDefault, "common.open");
-        Loop::Run(0.1f);
-        const Node& gift = *card->Self().Find("Gift");
-        EXPECT_EQ(gift.ActiveSelf(), !isDefault);
-        EXPECT_EQ(button.Face->Color, Theme::Green.Face);
-        if (isDefault) continue;
-        const Rect around = button.Self().WorldRect(), giftRect = gift.WorldRect();
-        EXPECT_TRUE(around.Contains(giftRect.Min) && around.Contains(giftRect.Max())) << "the gift stays on the button";
-        EXPECT_LE(button.Caption->Self().WorldRect().Max().x, giftRect.Min.x) << "clear of the caption";
-    }
+// The gift of a stage to claim rides on the card's button as a badge on its corner, in its green, clear of the caption
+// and of the picture's decorations around it: the caption keeps its full size in every language.
+TEST_F(PassTravelViewsTest, TheCardsGiftStaysOnItsButtonClearOfTheCaption) {
+    const std::string language = Localization::CurrentLanguage();
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto card = Kit::View<PassEventCardView>(root);
+        const Kit::PushButton& button = *card->Self().Find("Play")->Get<Kit::PushButton>();
+        const Label& caption = *button.Caption;
+        for (const std::string& shown : Localization::Languages()) {
+            Localization::SetLanguage(shown);
+            for (const bool isDefault : {false, true}) {
+                SCOPED_TRACE(testing::Message() << shown << (isDefault ? "" : " with the gift"));
+                card->SetupButton(isDefault, "pass_event.open");
+                Loop::Run(0.1f);
+                Layout::Refresh(*root);
+                const Node& gift = *card->Self().Find("Gift");
+                EXPECT_EQ(gift.ActiveSelf(), !isDefault);
+                EXPECT_EQ(button.Face->Color, Theme::Green.Face);
+                EXPECT_NEAR(caption.FittedFontSize(), caption.FontSize, 0.5f) << caption.Text() << " keeps its size";
+                if (isDefault) continue;
+                const Rect around = card->Self().WorldRect(), giftRect = gift.WorldRect();
+                EXPECT_TRUE(around.Contains(giftRect.Min) && around.Contains(giftRect.Max())) << "inside the card";
+                EXPECT_TRUE(giftRect.Contains(button.Self().WorldRect().Max())) << "on the button's corner";
+                // The caption's letters stand centred on its rectangle, clear of the gift and its glow.
+                const Rect local = caption.Self().LocalRect(), world = caption.Self().WorldRect();
+                const float letters = std::min(local.Width(), caption.PreferredWidth()) * world.Width() / local.Width();
+                for (const Handle<Image>& drawn : gift.GetAllInChildren<Image>()) {
+                    EXPECT_GE(drawn->Self().WorldRect().Min.x, world.Center().x + letters / 2) << caption.Text();
+                }
+            }
+        }
+        card->Self().Destroy();
+    });
+    Localization::SetLanguage(language);
 }
 
 TEST_F(PassTravelViewsTest, AStageRowShowsWhatIsLeftToTake) {

@@ -8,22 +8,22 @@ REGISTER_TEMPLATE(PassEventCardView);
 
 namespace {
 
-constexpr float GiftSize = 96;
-/// The caption keeps clear of the gift at the button's end.
-constexpr float CaptionInsetBesideGift = GiftSize + 16;
+constexpr float GiftSize = 76;
+/// How far the gift's badge runs out past the button's right end and above its top.
+constexpr float GiftOverhangRight = 48;
+constexpr float GiftOverhangTop = 20;
 
 }  // namespace
 
 void PassEventCardView::Build() {
     BuildEventCard();
     _stage = AddCounter("emoji/star", CounterSlot::BesideTimer);
-    // The gift rides on the button's own face, clear of the picture's decorations beside it.
-    const auto gift = Kit::Group(_button->Body, "Gift").Size(GiftSize).Right(12).AtY(4);
-    Kit::Glow(gift, GiftSize * 1.5f, Theme::Gold.Face);
+    // The gift rides as a badge on the button's top corner, clear of its caption and of the picture's decorations.
+    const auto gift = Kit::Group(_button->Body, "Gift").Size(GiftSize).Right(-GiftOverhangRight).Top(-GiftOverhangTop);
+    Kit::Glow(gift, GiftSize * 1.2f, Theme::Gold.Face);
     Kit::Icon(gift, "emoji/wrapped-gift", GiftSize);
     _giftGo = gift;
     _giftGo->SetActive(false);
-    _captionInset = _button->Caption->Self().OffsetMin().x;
 }
 
 void PassEventCardView::SetStage(int stage) {
@@ -35,7 +35,6 @@ void PassEventCardView::SetStage(int stage) {
 void PassEventCardView::SetupButton(bool isDefault, std::string buttonTerm) {
     _buttonTerm = std::move(buttonTerm);
     _giftGo->SetActive(!isDefault);
-    Kit::Place(_button->Caption->Self()).FillWidth(_captionInset, isDefault ? _captionInset : CaptionInsetBesideGift);
     RefreshButton();
 }
 

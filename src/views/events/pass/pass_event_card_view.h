@@ -20,7 +20,6 @@ private:
     Handle<Kit::Plate> _stage;
     Handle<Node> _giftGo;
     std::string _buttonTerm;
-    float _captionInset = 0;
 };
 
 }  // namespace Code
