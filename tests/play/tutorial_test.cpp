@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "content/configs/booster_type.h"
+#include "ecs/input_context.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -442,3 +443,54 @@ TEST_P(TutorialFocusTest, KeepsABoardThatShowsWholeWholeOnItsMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialFocusTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+
+// Wherever the board stands once the view has settled on it, the hand's fingertip presses on the tile of the arrow the
+// level waits for, the only one it takes, and not on a neighbour.
+TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
+    using Code::Length;
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 2");
+    Do("wait 3");
+    const Drive::Json board = Do("board");
+    ASSERT_EQ(board["level"], "tutorial_3");
+    auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
+    ASSERT_TRUE(input.hasTutorialAllowedArrow());
+    const Code::List<Engine::Vector2Int> allowed = input.TutorialAllowedArrow();
+    Code::List<Engine::Vector2> cells;
+    Engine::Vector2 target{0, 0};
+    for (const auto& cell : board["cells"]) {
+        // The screen counts up from the bottom, the driver down from the top.
+        const Engine::Vector2 at(cell["px"].get<float>(), Engine::Screen::Size().y - cell["py"].get<float>());
+        cells.Add(at);
+        if (allowed.Contains(Engine::Vector2Int(cell["x"].get<int>(), cell["y"].get<int>()))) target += at;
+    }
+    target /= static_cast<float>(allowed.Count());
+    float pitch = FLT_MAX;
+    for (const Engine::Vector2 other : cells) {
+        if (Length(other - target) > 1) pitch = std::min(pitch, Length(other - target));
+    }
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Engine::Node& hand = *scene->TryGetObject<Code::TutorialView>()->TutorialHandView->HandGo;
+    // Through a whole stroke the finger stands in that arrow's column, under it, pointing up at it and at no other, and
+    // at the foot of the press the fingertip touches the arrow's tile.
+    Engine::Vector2 pressed{FLT_MAX, FLT_MAX};
+    float aside = 0;
+    float above = -FLT_MAX;
+    Driver().WaitUntil(
+        [&] {
+            const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
+            if (!hand.ActiveInHierarchy()) return false;
+            if (Length(tip - target) < Length(pressed - target)) pressed = tip;
+            aside = std::max(aside, std::abs(tip.x - target.x));
+            above = std::max(above, tip.y - target.y);
+            return false;
+        },
+        2.5);
+    EXPECT_LT(aside / pitch, 0.25f) << "in the arrow's column";
+    EXPECT_LT(above, 0) << "under it";
+    EXPECT_LE(Length(pressed - target) / pitch, 0.5f) << "on its tile";
+    for (const Engine::Vector2 other : cells) {
+        if (Length(other - target) > 1) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
+    }
+}
