@@ -104,6 +104,11 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
             }
         }
         EXPECT_GT(beside, 0) << "the columns stepped under a picture made to fit between them";
+        // One above the other, the pass's caption and the book's page badge read apart.
+        const Rect lower = drawn(buttons.BookEventWinButtonView->Self());
+        const Rect upper = drawn(buttons.PassEventWinButtonView->Self());
+        EXPECT_GE(std::max(upper.Min.y - lower.Max().y, lower.Min.y - upper.Max().y), 2.5f * Theme::Gap * unit)
+            << "the book's page badge and the pass's caption, one above the other";
     });
 }
 

@@ -198,9 +198,9 @@ void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
         Reach(right.Self()).Min.x - clearance >= picture.Max().x)
         return;
 
-    const float middle = picture.Min.y - Theme::Gap * unit - WidgetColumnView::RowStep * unit / 2;
+    const float middle = picture.Min.y - Theme::Gap * unit - WidgetColumnView::LineHeight * unit / 2;
     const Rect cards = OnScreen(CardsScrollWinView->Self());
-    if (middle - WidgetColumnView::RowStep * unit / 2 < cards.Max().y) return;
+    if (middle - WidgetColumnView::LineHeight * unit / 2 < cards.Max().y) return;
     const float level = middle / Screen::Size().y;
     _columnsLine->SetAnchors({0, level}, {1, level});
     left.SetRowDirection({1, 0});

@@ -10,10 +10,12 @@ class WidgetColumnView : public Behaviour {
 public:
     static constexpr float WidgetSize = 170;
     /// How far a widget's badges stand out: a caption below its bottom edge, a badge such as a book's page above its
-    /// top. Rows keep a margin between them beside that.
+    /// top. A line of widgets across takes their height with a margin about it; rows one above another keep a wider
+    /// margin between them, so that one's caption and the next one's badge read apart.
     static constexpr float CaptionBelow = 26;
     static constexpr float BadgeAbove = 16;
-    static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 44;
+    static constexpr float LineHeight = WidgetSize + CaptionBelow + BadgeAbove + 44;
+    static constexpr float RowStep = WidgetSize + CaptionBelow + BadgeAbove + 72;
     /// Across, the countdowns under the widgets, which are wider, set the step.
     static constexpr float AcrossStep = 250;
 
