@@ -534,6 +534,39 @@ TEST_F(AchievementsTest, ACardsCornersAndTextsLeaveItsMedalClear) {
     EXPECT_GT(cards, 0);
 }
 
+// A long name wraps onto a second line that still ends above the card's Claim button, on a phone and a wide window,
+// in every language, and never below the look's smallest text.
+TEST_F(AchievementsTest, ACardsNameEndsAboveItsClaimButtonInEveryLanguage) {
+    for (const auto& [id, progress] : Model().AchievementsProgress) {
+        *progress = AchievementProgress{.CompletedStages = 1, .LastClaimedRewards = -1, .IsInitialized = true};
+    }
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        for (const std::string& language : Localization::Languages()) {
+            SCOPED_TRACE(language);
+            Localization::SetLanguage(language);
+            Do("wait 0.5");
+            int claimable = 0;
+            for (const Handle<AchievementItemView>& card : Node::World().GetAllInChildren<AchievementItemView>()) {
+                const Handle<Node> claim = card->Self().Find("Claim");
+                if (!card->Self().ActiveInHierarchy() || !claim->ActiveInHierarchy()) continue;
+                ++claimable;
+                const Rect name = card->Self().Find("Name")->WorldRect();
+                EXPECT_GE(name.Min.y, claim->WorldRect().Max().y) << card->Self().Find("Name")->Get<Label>()->Text();
+            }
+            EXPECT_GT(claimable, 0);
+            const Json answer = Do("cramped");
+            for (const Json& label : answer["cramped"]) {
+                EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementItemView")) << label.dump();
+            }
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 // A gift's bubble hangs under a gift near the top of the list, and stands above one near its foot rather than reach
 // down onto the menu's bar.
 TEST_F(AchievementsTest, AGiftsBubbleOpensWhereItHasRoomAndNeverOverTheMenusBar) {

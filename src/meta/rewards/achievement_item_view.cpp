@@ -44,9 +44,10 @@ void AchievementItemView::Build() {
     const auto place = Kit::Place(this).Size(Width, Height).Pivot(0.5f, 0.5f);
     _rect = place;
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
-    // The medal stands below the corners' buttons, clear of them, and a long name takes a second line.
-    _icon = Kit::Icon(card, {}, 170).Top(124).Named("Medal");
-    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(90).Top(296);
+    // The medal stands below the corners' buttons, clear of them, and a long name takes a second line that still ends
+    // above the Claim button.
+    _icon = Kit::Icon(card, {}, 150).Top(124).Named("Medal");
+    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(90).Top(276).Named("Name");
 
     _infoButton = Kit::InfoButton(card).Left(2).Top(2);
     const auto gift = Kit::BareButton(card, "Gift").Size(120).Right(0).Top(0);
@@ -54,7 +55,7 @@ void AchievementItemView::Build() {
     _giftGo = gift;
     _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 80).Named("GiftIcon");
 
-    const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(110).Bottom(26);
+    const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(Kit::SmallButtonHeight).Bottom(16);
     _claimButton = Kit::SmallButton(bottom, "Claim", "achievements.claim").Width(280);
     const auto progress = Kit::Column(bottom, 8).Width(MaxProgressWidth).Height(100);
     _progressGo = progress;
