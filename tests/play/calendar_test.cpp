@@ -2,6 +2,7 @@
 
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/energy_config.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
+#include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
@@ -174,6 +176,22 @@ TEST_F(CalendarTest, APriceInCoinsIsOnThePlayButtonAndPaidOnce) {
     Do("wait 3");
     EXPECT_EQ(Do("screen")["state"], "MainGameState");
     EXPECT_EQ(Model().Coins, 50);
+}
+
+// As the gallery's does, the calendar's button says on its face the hearts that a day's start takes, and takes them.
+TEST_F(CalendarTest, ThePlayButtonShowsTheHeartsThatTheDaysStartTakes) {
+    ASSERT_TRUE(Container::Current()->Resolve<EnergyController>()->IsEnabled());
+    const int price = Container::Current()->Resolve<ConfigsProvider>()->EnergyConfig->LevelPrice;
+    ASSERT_GT(price, 0);
+    OpenCalendar();
+    Do("wait 0.5");
+    EXPECT_NE(ButtonText("CalendarView/Play").find(Format("-{0}", price)), std::string::npos);
+
+    const int hearts = Model().Energy;
+    Press("CalendarView/Play");
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_EQ(Model().Energy, hearts - price) << "as the button said";
 }
 
 TEST_F(CalendarTest, AMonthAheadSellsAndStartsNothing) {

@@ -107,6 +107,8 @@ private:
     Promise<> PlayAfterAd(Ref<LevelStartData> startData);
     Vector2 AdButtonViewportPoint() const;
     bool WasPlayed(const DayCellView& cell) const;
+    /// The hearts that starting `cell` takes.
+    int PlayCost(const DayCellView& cell) const;
 
     void OnGiftClick(int index);
     void ClaimGift(int index, const CalendarMonthInfo& info);

@@ -45,8 +45,10 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
     // A month that is not on the device yet is offered for download; play downloads it.
     if (unlocked && !loaded && _calendar.CanLoadRemoteMonth(Current().MonthID)) {
         _view->SetButtonAvailable(true, true, hasTickets, true, isAdPrice);
-        return _view->SetDownloadLevelState();
+        _view->SetDownloadLevelState();
+        return _view->SetPlayCost(0);
     }
+    _view->SetPlayCost(PlayCost(*cell));
     if (unlocked && cell->LevelIsPlayable) {
         ProcessPlayButtonPrice();
         if (cell->IsBought || WasPlayed(*cell)) {
@@ -64,6 +66,14 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
         _view->SetButtonAvailable(unlocked, false, hasTickets, loaded, isAdPrice);
     }
     _view->SetPlayButton();
+}
+
+int CalendarState::PlayCost(const DayCellView& cell) const {
+    if (cell.LevelId.empty() || !cell.LevelIsPlayable) return 0;
+    LevelStartData start;
+    start.LevelId = cell.LevelId;
+    start.Type = LevelType::Calendar;
+    return _levelStart.EnergyToStart(start);
 }
 
 void CalendarState::ProcessPlayButtonPrice() {

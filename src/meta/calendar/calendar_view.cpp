@@ -4,6 +4,7 @@
 #include "meta/calendar/top_calendar_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/lives.h"
 #include "ui/widgets/pointer_drag_handler.h"
 #include "ui/widgets/ui_extensions.h"
 
@@ -48,6 +49,8 @@ void CalendarView::Build() {
 
     _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
     _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
+    _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());
+    _adCost = Kit::CostTag(*_adButton, Lives::TopBarHeart());
     // Locked, the calendar says in the play button's place what opens it.
     _completeLevelsText = Kit::LockNotice(page, {}, 150);
     Kit::Place(_completeLevelsText->Self().Parent()).Width(900).Bottom(Theme::BottomBarHeight + 36);
@@ -125,6 +128,11 @@ void CalendarView::SetPlayButton() {
     if (_isDownload) return caption.SetTerm("calendar.download");
     if (_priceLabel.empty()) return caption.SetTerm("calendar.play");
     caption.SetText(Format(Localization::Translate("calendar.play_price"), _priceLabel));
+}
+
+void CalendarView::SetPlayCost(int hearts) {
+    Kit::ShowCost(*_playCost, _isDownload ? 0 : hearts);
+    Kit::ShowCost(*_adCost, hearts);
 }
 
 void CalendarView::SetAdButtonInteractable(bool interactable) {

@@ -33,6 +33,8 @@ public:
     void SetAdState();
     void SetDownloadLevelState();
     void SetPlayButton();
+    /// The hearts that the chosen day's start takes, on the face of the button that starts it.
+    void SetPlayCost(int hearts);
     /// It stays pressable either way.
     void SetAdButtonInteractable(bool interactable);
     void SetLevelsCondition(int levels);
@@ -48,6 +50,8 @@ private:
     Handle<Kit::PushButton> _leftButton;
     Handle<Kit::PushButton> _rightButton;
     Handle<Label> _completeLevelsText;
+    Handle<Label> _playCost;
+    Handle<Label> _adCost;
     int _levels = 0;
     std::string _priceLabel;
     bool _isDownload = false;

@@ -52,9 +52,7 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     Kit::EdgeFades(scroll, page.Back, Theme::Gap);
     _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
     // What the start takes stands on the button's face, clear of the cards that the button floats over.
-    _playCost = Kit::AmountTag(_playButton->Body, Lives::TopBarHeart());
-    Kit::Place(_playCost->Self().Parent()).Right(32).AtY(Theme::Lip / 2);
-    SetPlayButtonCost(0);
+    _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());
 }
 
 /// The carousel is as wide as the grid; its cards run on into the margins, and on a wide window past the column.
@@ -134,8 +132,7 @@ void GalleryView::SetPlayButtonTerm(std::string_view term) {
 }
 
 void GalleryView::SetPlayButtonCost(int hearts) {
-    _playCost->Self().Parent()->SetActive(hearts > 0);
-    _playCost->SetText(Format("-{0}", hearts));
+    Kit::ShowCost(*_playCost, hearts);
 }
 
 float GalleryView::GetPlayButtonRowOffset() const {

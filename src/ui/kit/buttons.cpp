@@ -1,5 +1,6 @@
 #include "ui/kit/buttons.h"
 
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/kit/cards.h"
@@ -161,6 +162,18 @@ Handle<Label> AmountTag(Box button, Picture icon) {
     tag.AsRow(6).Padding(16, 22, 0, Theme::Lip);
     Icon(tag, icon, 48);
     return Text(tag, {}, Theme::Small.Sized(42));
+}
+
+Handle<Label> CostTag(PushButton& button, Picture icon) {
+    const Handle<Label> tag = AmountTag(Box(button.Body), icon);
+    Place(tag->Self().Parent()).Right(32).AtY(Theme::Lip / 2);
+    ShowCost(*tag, 0);
+    return tag;
+}
+
+void ShowCost(Label& tag, int amount) {
+    tag.Self().Parent()->SetActive(amount > 0);
+    tag.SetText(Format("-{0}", amount));
 }
 
 Item<PushButton> AdButton(Box parent, std::string_view name, std::string_view term) {

@@ -102,6 +102,10 @@ Item<Switch> Toggle(Box parent, std::string_view name);
 /// A small pill on a button's top right corner, with a picture and a word: what the button gives, or what it costs.
 /// Write the word into the label it returns.
 Handle<Label> AmountTag(Box button, Picture icon);
+/// What a press takes, as "-N" beside `icon` on the button's own face at its right end, clear of whatever the button
+/// floats over. Hidden until `ShowCost` gives it more than nothing.
+Handle<Label> CostTag(PushButton& button, Picture icon);
+void ShowCost(Label& tag, int amount);
 
 /// Invisible and silent, and fills its parent: "tap anywhere".
 Item<Button> TapArea(Box parent, std::string_view name);
