@@ -506,7 +506,10 @@ TEST_F(EventLevelsTest, TheCupsCardReadsAsATableWhileThePlayerClimbs) {
     const auto rows = [&] {
         List<Handle<LeaguesItemView>> shown = carousel.GetAllInChildren<LeaguesItemView>();
         shown.RemoveAll([](const Handle<LeaguesItemView>& row) { return !row->Self().ActiveInHierarchy(); });
-        shown.SortBy([](const Handle<LeaguesItemView>& row) { return -row->Self().AnchoredPosition().y; });
+        // Rows at one height are the player's sliding over the bot it passes; they read in place order.
+        shown.SortBy([](const Handle<LeaguesItemView>& row) {
+            return std::pair(-row->Self().AnchoredPosition().y, row->Position());
+        });
         return shown;
     };
     ASSERT_TRUE(Driver().WaitUntil([&] { return rows().Count() >= 3; }, 30));
