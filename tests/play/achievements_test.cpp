@@ -278,6 +278,29 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
+// A plate that passes a stage holds the finished stage full long enough to read before it counts the next one, so the
+// count never seems to go backwards.
+TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullBeforeCountingTheNext) {
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    PendOnly(id);
+    Progress(id) = AchievementProgress{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1, .IsInitialized = true};
+    Plates().ShowAchievementPlates();
+    std::vector<std::string> shown;
+    int fullFrames = 0;
+    WatchPlates(1200, [&](const Handle<AchievementPlateView>& plate, int) {
+        for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+            const std::string text = label->Text();
+            if (text.find(" / ") == std::string::npos) continue;
+            if (text == "10 / 10") ++fullFrames;
+            if (shown.empty() || shown.back() != text) shown.push_back(text);
+        }
+    });
+    const auto full = std::ranges::find(shown, "10 / 10");
+    ASSERT_NE(full, shown.end());
+    EXPECT_NE(std::find(full, shown.end(), "8 / 50"), shown.end()) << "the next stage is counted after it";
+    EXPECT_GE(fullFrames, 26) << "well over a third of a second";
+}
+
 // Plates come one at a time, each in its turn, into the room that the top bar leaves between its buttons and hearts
 // and its counters: never over one another, nor over the settings, the hearts or the coins.
 // Where the bar's counters leave no room between them, as the tickets do on a phone, a plate comes down under the bar

@@ -9,6 +9,7 @@ namespace Code {
 namespace {
 
 constexpr float FadedAlpha = 0.25f;
+constexpr float FinishedStageHold = 0.4f;
 
 std::string Count(int value, int max) {
     return Format("{0}/{1}", value, max);
@@ -289,7 +290,9 @@ void AchievementsRewardView::Setup(const AchievementRewardData& reward, std::str
         const int nextRequired = data.Stages[stage + 1].Required;
         const int nextProgress = std::clamp(reward.NextStageProgress, 0, nextRequired);
         const Sprite nextMedal = data.SpriteRefs.GetOr(stage + 1);
-        _sequence.Append(Tweens::Scale(_progressIconRect, 0, 0.2f))
+        // The medal just won stays full for a moment before the next one takes its place.
+        _sequence.AppendInterval(FinishedStageHold)
+            .Append(Tweens::Scale(_progressIconRect, 0, 0.2f))
             .AppendCallback([this, fill, nextRequired, nextMedal] {
                 fill->FillAmount = 0;
                 SetCount(0, nextRequired);

@@ -18,6 +18,7 @@ namespace {
 constexpr float MedalSize = 56;
 constexpr float Inset = 8;
 constexpr float BarHeight = 40;
+constexpr float FinishedStageHold = 0.4f;
 
 }  // namespace
 
@@ -167,7 +168,11 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool is
                                                      [bar](float amount) { bar->FillAmount = amount; }))
                                .Join(Tweens::Count(this, _previousProgress, full ? _maxProgress : _currentProgress,
                                                    _fillDuration, [this](int value) { SetAmount(value); }));
-    if (animateMax && !isLastLevel) sequence.Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    // A finished stage stays full for a moment before its medal gives way, so the player reads it done before the
+    // next stage's count starts low.
+    if (animateMax && !isLastLevel) {
+        sequence.AppendInterval(FinishedStageHold).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    }
     if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     return Track(sequence);
 }
