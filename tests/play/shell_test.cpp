@@ -6,6 +6,7 @@
 #include "drive/level_launcher.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/date_time.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "foundation/injection/container.h"
 #include "platform/desktop.h"
@@ -17,6 +18,7 @@
 #include "ui/popups/download_view.h"
 #include "ui/popups/rate_us_view_controller.h"
 #include "ui/settings/settings_language_view.h"
+#include "ui/settings/settings_view.h"
 #include "ui/settings/settings_view_controller.h"
 
 namespace Code {
@@ -151,6 +153,29 @@ TEST_F(ShellTest, TheSettingsStayOpenWhileAnErrandRuns) {
     EXPECT_THAT(OnScreen("texts"), Not(Contains("Sign in")));
     Press("SettingsView/Close");
     EXPECT_THAT(OnScreen("windows"), Not(Contains("SettingsView")));
+}
+
+// The help buttons share their row as one set: their words stand at one size in every language.
+TEST_F(ShellTest, TheSettingsHelpButtonsWriteAtOneSize) {
+    OpenSettings();
+    const auto views = Node::World().GetAllInChildren<SettingsView>();
+    ASSERT_FALSE(views.IsEmpty());
+    // As in a region that asks for both privacy choices: the row at its most crowded.
+    views[0]->ToggleGdpr(true);
+    views[0]->ToggleCMP(true);
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Driver().RunFrames(2);
+        std::vector<float> sizes;
+        for (const auto& button : views[0]->Self().GetAllInChildren<Kit::PushButton>()) {
+            const std::string& name = button->Self().Name;
+            const bool help = name == "Support" || name == "Consent" || name == "Privacy" || name == "Terms";
+            if (help && button->Self().ActiveInHierarchy()) sizes.push_back(button->Caption->FittedFontSize());
+        }
+        ASSERT_GE(sizes.size(), 2u) << language;
+        EXPECT_FLOAT_EQ(*std::ranges::min_element(sizes), *std::ranges::max_element(sizes)) << language;
+    }
+    Localization::SetLanguage("English");
 }
 
 // A tap on support, on the id or on sign-in says in the window what it set going, and a sign-in that fails says so.

@@ -134,7 +134,13 @@ void SettingsView::ShareHelpRow() {
     const float room = row.Width() - ButtonsSpacing * static_cast<float>(shown.Count() - 1);
     const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, room);
     for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
+    if (_helpFontSize <= 0) _helpFontSize = shown[0]->Caption->FontSize;
+    for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = _helpFontSize;
     LayoutExtensions::Rebuild(_helpRow);
+    // The row's words stand at one size: the one that the most crowded of them fits at.
+    float size = _helpFontSize;
+    for (const Handle<Kit::PushButton>& button : shown) size = std::min(size, button->Caption->FittedFontSize());
+    for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = size;
 }
 
 void SettingsView::SetUserId(std::string_view id) {

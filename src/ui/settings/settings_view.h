@@ -61,6 +61,7 @@ private:
 
     Handle<LayoutGroup> _helpRow;
     std::tuple<int, unsigned, float> _helpSharedFor{-1, 0, 0.f};
+    float _helpFontSize = 0;
     Handle<Node> _privacyGo;
     Handle<Node> _consentGo;
     Handle<Node> _termsGo;
