@@ -29,6 +29,7 @@
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hud_metrics.h"
 
 using namespace Code;
 using enum BoosterType;
@@ -43,6 +44,11 @@ protected:
     BoosterConfigData& ConfigOf(BoosterType type) const { return Configs().BoostersConfig->BoostersData[type]; }
 
     bool Shows(std::string_view text) { return Do("screen")["texts"].dump().find(text) != std::string::npos; }
+    // How far into the view the soft edges at the window's sides and the bars' grounds reach, across and up.
+    static Vector2 SoftEdges() {
+        const float size = Container::Current()->Resolve<GameVariables>()->CameraView->CameraSize();
+        return 2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+    }
 };
 
 }  // namespace
@@ -72,10 +78,12 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
         Do("wait 1.5");
         const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
         EXPECT_TRUE(shown.Contains(corner.Free)) << corner.Name;
-        EXPECT_GE(shown.Min.x, -0.6f) << corner.Name;
-        EXPECT_GE(shown.Min.y, -0.6f) << corner.Name;
-        EXPECT_LE(shown.Max().x, 9.6f) << corner.Name;
-        EXPECT_LE(shown.Max().y, 29.6f) << corner.Name;
+        // On the board, or past its edge by no more than the soft edges that the arrow at it comes clear of.
+        const Vector2 soft = SoftEdges() + 0.01f;
+        EXPECT_GE(shown.Min.x, -0.5f - soft.x) << corner.Name;
+        EXPECT_GE(shown.Min.y, -0.5f - soft.y) << corner.Name;
+        EXPECT_LE(shown.Max().x, 9.5f + soft.x) << corner.Name;
+        EXPECT_LE(shown.Max().y, 29.5f + soft.y) << corner.Name;
     }
 }
 
@@ -558,4 +566,51 @@ TEST_F(BoostersTest, AFlyingRewardReleasesAllThatItHeldBack) {
     Do("wait 1");
     EXPECT_TRUE(flight.IsResolved());
     EXPECT_EQ(BoosterUtils::Reserved(Bomb), 0);
+}
+
+// After a hint the marked arrow shows between the bars and the view stays on the board: a board that shows whole at
+// the hint's zoom stays whole, and a big one stands on the arrow as far as its edges allow.
+TEST_F(BoostersTest, AHintKeepsItsArrowInViewAndTheViewOnTheBoard) {
+    const auto small = [] {
+        List<std::string> rows = List<std::string>::Filled(9, "><><><<");
+        rows[4] = "><><><>";
+        return rows;
+    }();
+    const auto big = [] {
+        List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
+        rows[12] = "><><><><>>";
+        return rows;
+    }();
+    const struct {
+        const char* Name;
+        List<std::string> Rows;
+        Vector2Int Free;
+    } boards[] = {{"small", small, {6, 4}}, {"big", big, {9, 17}}};
+    for (const auto& board : boards) {
+        SCOPED_TRACE(board.Name);
+        PlayOnEachWindow(board.Rows, [&] {
+            Stock(Hint) = 3;
+            Use(Hint);
+            Do("wait 1.5");
+            ASSERT_EQ(Input().LastHintPosition(), board.Free);
+            const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+            const Vector2 last(static_cast<float>(board.Rows[0].size() - 1),
+                               static_cast<float>(board.Rows.Count() - 1));
+            const Vector2 soft = SoftEdges();
+            const Rect clear = Rect::Between(shown.Min + soft - 0.01f, shown.Max() - soft + 0.01f);
+            EXPECT_TRUE(clear.Contains(Vector2(board.Free) - 0.5f) && clear.Contains(Vector2(board.Free) + 0.5f))
+                << "the arrow shows clear of the soft edges";
+            for (int axis = 0; axis < 2; ++axis) {
+                const char* name = axis == 0 ? "across" : "up";
+                if (shown.Size[axis] >= last[axis] + 1) {
+                    EXPECT_LE(shown.Min[axis], -0.5f) << "a board that fits stays whole " << name;
+                    EXPECT_GE(shown.Max()[axis], last[axis] + 0.5f) << "a board that fits stays whole " << name;
+                } else {
+                    EXPECT_GE(shown.Min[axis], -0.51f - soft[axis]) << "the view stays on the board " << name;
+                    EXPECT_LE(shown.Max()[axis], last[axis] + 0.51f + soft[axis])
+                        << "the view stays on the board " << name;
+                }
+            }
+        });
+    }
 }
