@@ -2,6 +2,9 @@
 
 #include "content/configs/booster_type.h"
 #include "ecs/input_context.h"
+#include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_paths.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -494,3 +497,51 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
         if (Length(other - target) > 1) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
     }
 }
+
+namespace {
+
+// The combo's note comes up the moment the bar fills, in the middle of a streak: the tap that closes it also plays the
+// arrow under it, so a player who taps on at pace neither loses the move nor, on the arrow behind it, a life.
+TEST_F(TutorialTest, TheTapThatClosesTheComboNoteStillSendsTheArrowUnderIt) {
+    Do("advance 3");
+    Do("press GalleryItemView/LevelCard");
+    Do("wait 3");
+    const std::string note = Code::Localization::Translate("tutorial.combo");
+    const auto noteShows = [&] {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(note)) != texts.end();
+    };
+    for (int taps = 0; taps < 80 && !noteShows(); ++taps) {
+        ASSERT_EQ(Do("solve 1")["tapped"], 1);
+        Do("wait 0.15");
+    }
+    ASSERT_TRUE(noteShows());
+    Do("wait 0.5");
+    auto& container = *Code::Container::Current();
+    const auto& level = *container.Resolve<Code::LevelContext>();
+    auto& cells = *container.Resolve<Code::LevelImageContext>();
+    const Json board = Do("board");
+    const int hearts = board["hearts"];
+    std::optional<Engine::Vector2Int> free;
+    Json at;
+    for (const Json& cell : board["cells"]) {
+        const Engine::Vector2Int point(cell["x"].get<int>(), cell["y"].get<int>());
+        const auto arrow = cells.GetEntityWithGridPosition(point);
+        const bool inSight = cell["px"].get<float>() > 40 && cell["px"].get<float>() < Options.Width - 40 &&
+                             cell["py"].get<float>() > 200 && cell["py"].get<float>() < Options.Height - 200;
+        if (!free && inSight && arrow && arrow->hasArrowDirection() && !arrow->isArrowFlying() &&
+            Code::EcsExtensions::CanArrowMove(*arrow, level, cells)) {
+            free = point;
+            at = cell;
+        }
+    }
+    ASSERT_TRUE(free);
+    Do(Code::Format("tap {0} {1}", at["px"].get<float>(), at["py"].get<float>()));
+    Do("wait 1.5");
+    EXPECT_FALSE(noteShows()) << "the tap closed the note";
+    const auto arrow = cells.GetEntityWithGridPosition(*free);
+    EXPECT_TRUE(!arrow || arrow->isUnlockedArrow() || arrow->isArrowFlying()) << "and sent the arrow under it";
+    EXPECT_EQ(Do("board")["hearts"], hearts);
+}
+
+}  // namespace

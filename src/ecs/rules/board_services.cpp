@@ -24,9 +24,11 @@ void BoardServices::ResumeInput() {
     if (IsInGameplay()) Input.isInputAvailable(true);
 }
 
-void BoardServices::TapCell(Vector2Int cell) {
+void BoardServices::TapCell(Vector2Int cell, bool outsideTheFrame) {
+    // No window either way, so it is never half of a double tap.
+    constexpr float PastOneFrame = 0.25f;
     const auto tap = Input.CreateEntity();
-    tap->ReplaceTimer(0, 0);
+    tap->ReplaceTimer(outsideTheFrame ? PastOneFrame : 0, 0);
     tap->ReplacePictureTap(CameraView().PictureCamera().WorldToViewportPoint(cell), false);
 }
 

@@ -36,7 +36,9 @@ public:
     /// Gives input back after an animation, unless the level has left play meanwhile.
     void ResumeInput();
     /// Has a cell treated as if the player had tapped it.
-    void TapCell(Vector2Int cell);
+    /// Taps the arrow of that cell. Made from outside the frame's systems, as by a tap on the interface, the tap
+    /// outlives the timers' pass that comes before the board's, so that the board still reads it.
+    void TapCell(Vector2Int cell, bool outsideTheFrame = false);
     /// After cells have opened: asks the level's secret arrows, eggs and locked areas to look again.
     void RequestRechecks();
 };

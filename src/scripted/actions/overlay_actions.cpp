@@ -1,7 +1,13 @@
 // The overlay's texts, prompt and mask.
 
+#include "ecs/input_context.h"
 #include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_paths.h"
+#include "ecs/rules/board_services.h"
 #include "ecs/rules/ingredients.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
@@ -9,6 +15,7 @@
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/ui_data_provider.h"
+#include "views/level/board/meta_camera_view.h"
 
 namespace Code::Scripted {
 
@@ -67,11 +74,33 @@ class TapToContinueAction : public WaitingAction<TapToContinue> {
             Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
                 // What is left of the step only closes it, and the board takes the player's next tap meanwhile.
                 Overlay()->SetActiveRaycaster(false);
+                _played = ArrowUnder(Engine::Input::PointerPosition());
                 Finish();
             });
         });
     }
-    void CleanUp() override { Overlay()->HideTap(); }
+    void CleanUp() override {
+        Overlay()->HideTap();
+        if (_played) _board.TapCell(*std::exchange(_played, std::nullopt), true);
+    }
+
+    /// A note that comes up over play, as in the middle of a streak, takes the tap that closes it, but a free arrow
+    /// under that tap is played as well: the player who taps on at pace loses neither the move nor a life to the note.
+    std::optional<Vector2Int> ArrowUnder(Vector2 screenPoint) const {
+        if (!_input.hasCameraView() || !_board.IsInGameplay()) return std::nullopt;
+        const MetaCameraView& camera = *_input.CameraView();
+        const Vector2Int cell = camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(screenPoint));
+        const auto arrow = _cells.GetEntityWithGridPosition(cell);
+        if (!arrow || !arrow->hasArrowDirection() || arrow->isUnlockedArrow() || arrow->isArrowFlying()) return {};
+        if (!EcsExtensions::CanArrowMove(*arrow, _level, _cells)) return std::nullopt;
+        return cell;
+    }
+
+    InputContext& _input = Inject();
+    LevelContext& _level = Inject();
+    LevelImageContext& _cells = Inject();
+    BoardServices& _board = Inject();
+    std::optional<Vector2Int> _played;
 };
 REGISTER_SCRIPTED_KIND(TapToContinueAction);
 
