@@ -1,5 +1,6 @@
 #include "content/assets/asset_provider.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "content/configs/tile_rush_config.h"
 #include "engine/text/label.h"
 #include "engine/ui/scroll_rect.h"
@@ -84,6 +85,10 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
 TEST_F(TilesRushPlayTest, ALevelsCoinsAndTilesReachTheMenuWhenTheRoadsPopupMustWait) {
     KeepOnly({"tiles_rush"});
     StartAt(13, Wednesday);
+    // The road's popup goes last, behind the collection windows that the record opened.
+    List<PopupViewType>& order = Container::Current()->Resolve<ConfigsProvider>()->GameConfig->PopupsOrder;
+    order = order.Where([](PopupViewType type) { return type != PopupViewType::TileRushRewards; });
+    order.Add(PopupViewType::TileRushRewards);
     DismissPopups();
     Press("GalleryView/Play");
     WinAndReturn();
@@ -182,3 +187,23 @@ TEST_F(TilesRushPlayTest, TheRoadOpensWithTheLastStepDoneAtTheTopAndTheCurrentOn
 }
 
 }  // namespace
+
+// A won level's tiles are paid at the gallery's next visit, ahead of the collection windows and offers that would
+// otherwise take the visit's one turn after every win.
+TEST_F(TilesRushPlayTest, AFilledStepIsPaidAtTheNextVisit) {
+    StartAt(13, Wednesday);
+    DismissPopups();
+    const int coins = Model().Coins;
+    Do("advance 1");
+    Do("wait 3.5");
+    DismissPopups();
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Do("await WinScreenButtonsView/Claim 20");
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 4");
+    DismissPopups();
+    EXPECT_GT(Model().TileRushIndex, 0) << "the first step was paid";
+    EXPECT_GT(Model().Coins, coins) << "with its coins";
+}
