@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "support/clips.h"
 #include "support/ui_test.h"
@@ -35,6 +36,22 @@ TEST_F(BoardViewsTest, AMovingPictureCrossFadesItsTwoPlayersAndShowsOneAtATime) 
         EXPECT_NEAR(images[0]->Color.A, moment.First, 0.1f);
         EXPECT_NEAR(images[1]->Color.A, moment.Second, 0.1f);
     }
+}
+
+// A moving picture's players have no frame to show until the clip is set and its first frame is decoded; till then,
+// and again once the clip is let go, the view is hidden rather than a blank white square over the screen.
+TEST_F(BoardViewsTest, AMovingPictureStaysHiddenUntilItsOwnerShowsItsFirstFrame) {
+    const auto view = Kit::View<LevelVideoBgView>(Root);
+    EXPECT_EQ(view->GetCanvasGroup().Alpha, 0);
+
+    const VideoClip clip("tenths", ClipBytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    view->SetVideo(clip, {0, 0}, {100, 100});
+    view->StartVideoLoop(Root, [view] { view->GetCanvasGroup().Alpha = 1; });
+    for (int frame = 0; frame < 10; ++frame) Loop::Frame();
+    EXPECT_EQ(view->GetCanvasGroup().Alpha, 1);
+
+    view->CleanupVideo();
+    EXPECT_EQ(view->GetCanvasGroup().Alpha, 0);
 }
 
 }  // namespace

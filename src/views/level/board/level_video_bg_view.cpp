@@ -19,7 +19,9 @@ constexpr float Overlap = 0.2f;
 REGISTER_TEMPLATE(LevelVideoBgView);
 
 void LevelVideoBgView::Build() {
+    // Hidden until its owner has seen the clip's first frame: a player without one draws a blank white square.
     _canvasGroup = Self().Stretch().Add<CanvasGroup>();
+    _canvasGroup->Alpha = 0;
     _mask = Self().AddChild("Mask");
     _mask->Add<RectMask>();
     for (auto& player : _players) {
@@ -60,6 +62,7 @@ void LevelVideoBgView::Reset() {
 void LevelVideoBgView::CleanupVideo() {
     _playing = false;
     _onFrameReady = {};
+    _canvasGroup->Alpha = 0;
     for (auto& player : _players) {
         player.Player->SetClip(nullptr);
         player.Image->SetTexture(nullptr);
