@@ -193,22 +193,25 @@ TEST_F(ShellViewsTest, TheSettingsButtonsWordsReadInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto settings = Kit::View<SettingsView>(root);
         settings->ToggleGdpr(true);
-        settings->ToggleCMP(false);
         settings->ToggleTerms(false);
         settings->Enable();
-        for (const std::string& language : Localization::Languages()) {
-            Localization::SetLanguage(language);
-            Loop::Frame();
-            settings->Rebuild();
-            for (const Handle<Kit::PushButton>& button : settings->Self().GetAllInChildren<Kit::PushButton>()) {
-                const Handle<Label> caption = button->Caption;
-                if (!button->Self().ActiveInHierarchy() || !caption || caption->Text().empty()) continue;
-                EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.01f)
-                    << language << " " << caption->Text();
-                EXPECT_TRUE(caption->FitsItsRect()) << language << " " << caption->Text();
+        // The privacy options are shown beside the consent only where the consent's rules ask for them.
+        for (const bool privacyOptions : {false, true}) {
+            settings->ToggleCMP(privacyOptions);
+            for (const std::string& language : Localization::Languages()) {
+                Localization::SetLanguage(language);
+                Loop::Frame();
+                settings->Rebuild();
+                for (const Handle<Kit::PushButton>& button : settings->Self().GetAllInChildren<Kit::PushButton>()) {
+                    const Handle<Label> caption = button->Caption;
+                    if (!button->Self().ActiveInHierarchy() || !caption || caption->Text().empty()) continue;
+                    EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.01f)
+                        << language << " " << caption->Text();
+                    EXPECT_TRUE(caption->FitsItsRect()) << language << " " << caption->Text();
+                }
+                EXPECT_NEAR(settings->Self().Find("Support")->Width(), settings->Self().Find("Consent")->Width(), 1)
+                    << language;
             }
-            EXPECT_NEAR(settings->Self().Find("Support")->Width(), settings->Self().Find("Consent")->Width(), 1)
-                << language;
         }
         Localization::SetLanguage("English");
         settings->Self().Destroy();

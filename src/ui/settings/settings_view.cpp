@@ -66,15 +66,18 @@ void SettingsView::BuildButtons(Kit::Box parent) {
     Kit::Text(language, SettingsLanguageView::LanguageNameTerm, Theme::Body).Right(36);
     language->OnClick.Connect(this, OnLanguageClick);
 
+    // Help and the player's data take two rows, since three or four of their words do not fit one row at a size
+    // that reads in every language; a row with nothing to show leaves no gap.
     const auto help = newRow();
-    _helpRow = help;
     button(help, "Support", FeedbackTerm, OnSupportClick);
     _consentGo = button(help, "Consent", "settings.consent", OnGdprClick);
-    _privacyGo = button(help, "Privacy", "settings.privacy", OnCmpClick);
-    _termsGo = button(help, "Terms", "settings.terms", OnTermsClick);
+    const auto data = newRow();
+    _privacyGo = button(data, "Privacy", "settings.privacy", OnCmpClick);
+    _termsGo = button(data, "Terms", "settings.terms", OnTermsClick);
+    _helpRows = {{help.Root}, {data.Root}};
 
     const auto extras = newRow();
-    _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Violet);
+    _skinsButtonGo = button(extras, "Skins", "settings.skins", OnSkinsClick, Theme::Blue);
     _playGamesGo = button(extras, "SignIn", "settings.sign_in", OnPlayGamesClick, Theme::Green);
 
     _notice = Kit::Notice(parent, {}, {}, Theme::Ground, 124);
@@ -112,16 +115,24 @@ void SettingsView::Awake() {
     Disable();
 }
 
-void SettingsView::ShareHelpRow() {
-    const Node& row = _helpRow->Self();
+void SettingsView::ShareHelpRows() {
+    for (SharedRow& shared : _helpRows) ShareRow(shared);
+}
+
+void SettingsView::ShareRow(SharedRow& shared) {
+    Node& row = *shared.Row;
     unsigned showing = 0;
     for (Node* child : row.Children()) showing = showing << 1 | (child->ActiveSelf() ? 1 : 0);
     // Checked before anything is gathered, so that a frame in which nothing changed allocates nothing.
     const std::tuple sharedFor{Localization::Revision(), showing, row.Width()};
-    if (std::exchange(_helpSharedFor, sharedFor) == sharedFor) return;
+    if (std::exchange(shared.SharedFor, sharedFor) == sharedFor) return;
     List<Handle<Kit::PushButton>> shown;
     for (Node* child : row.Children()) {
         if (child->ActiveSelf()) shown.Add(child->Get<Kit::PushButton>());
+    }
+    if (row.ActiveSelf() != !shown.IsEmpty()) {
+        row.SetActive(!shown.IsEmpty());
+        Rebuild();
     }
     if (shown.IsEmpty()) return;
 
@@ -134,11 +145,11 @@ void SettingsView::ShareHelpRow() {
     const float room = row.Width() - ButtonsSpacing * static_cast<float>(shown.Count() - 1);
     const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, room);
     for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
-    if (_helpFontSize <= 0) _helpFontSize = shown[0]->Caption->FontSize;
-    for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = _helpFontSize;
-    LayoutExtensions::Rebuild(_helpRow);
+    if (shared.FontSize <= 0) shared.FontSize = shown[0]->Caption->FontSize;
+    for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = shared.FontSize;
+    LayoutExtensions::Rebuild(row.Get<LayoutGroup>());
     // The row's words stand at one size: the one that the most crowded of them fits at.
-    float size = _helpFontSize;
+    float size = shared.FontSize;
     for (const Handle<Kit::PushButton>& button : shown) size = std::min(size, button->Caption->FittedFontSize());
     for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = size;
 }

@@ -53,15 +53,19 @@ private:
     void BuildButtons(Kit::Box parent);
     void BuildFooter(Kit::Box parent);
     void Awake() override;
-    void LateUpdate() override { ShareHelpRow(); }
+    void LateUpdate() override { ShareHelpRows(); }
     void WriteUserId();
-    /// The row of ways to help and to the player's data gives each button the room its word needs in any language
-    /// where an equal share is too narrow, as it is for the Russian word for privacy.
-    void ShareHelpRow();
+    struct SharedRow {
+        Handle<Node> Row;
+        std::tuple<int, unsigned, float> SharedFor{-1, 0, 0.f};
+        float FontSize = 0;
+    };
+    /// Each row of ways to help and to the player's data gives each button the room its word needs in any language
+    /// where an equal share is too narrow, as it is for the Russian word for privacy, and hides while it shows none.
+    void ShareHelpRows();
+    void ShareRow(SharedRow& shared);
 
-    Handle<LayoutGroup> _helpRow;
-    std::tuple<int, unsigned, float> _helpSharedFor{-1, 0, 0.f};
-    float _helpFontSize = 0;
+    std::vector<SharedRow> _helpRows;
     Handle<Node> _privacyGo;
     Handle<Node> _consentGo;
     Handle<Node> _termsGo;
