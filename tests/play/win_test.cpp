@@ -282,13 +282,21 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
     }
 }
 
-TEST_F(WinTest, ASkippedAdLeavesWithThePlainReward) {
-    Win();
-    const int won = Coins();
-    Do("ads skip");
-    Do("press WinScreenButtonsView/Multiply");
-    EXPECT_EQ(StateAfter(5), "MetaGameState");
-    EXPECT_EQ(Coins(), won);
+// Either way the player leaves with the plain reward; an ad that could not show says so, one closed early does not.
+TEST_F(WinTest, AnAdThatIsNotWatchedLeavesWithThePlainRewardAndAFailedOneSaysSo) {
+    const std::string note = Localization::Translate("ads.show_failed");
+    for (const auto& [ending, isNoted] : {std::pair{"ads skip", false}, std::pair{"ads fail", true}}) {
+        Start->CountsAsNewLevel = true;
+        Win();
+        const int won = Coins();
+        Do(ending);
+        Do("press WinScreenButtonsView/Multiply");
+        Do("wait 0.5");
+        EXPECT_EQ(Shows(note), isNoted) << ending;
+        EXPECT_EQ(StateAfter(5), "MetaGameState") << ending;
+        EXPECT_EQ(Coins(), won) << ending;
+        Driver().Wait(3);
+    }
 }
 
 TEST_F(WinTest, OnlyTheFirstChoiceCounts) {

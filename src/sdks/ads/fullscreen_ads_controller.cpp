@@ -32,7 +32,10 @@ void FullscreenAdsController::StartLoading() {
     }
     events.OnLoaded.Connect(this, &FullscreenAdsController::HandleLoaded);
     events.OnLoadFailed.Connect(this, &FullscreenAdsController::HandleLoadFailed);
-    events.OnDisplayFailed.Connect(this, "display failed", [this] { FinishShow(AdShowResult::Failed); });
+    events.OnDisplayFailed.Connect(this, "display failed", [this] {
+        OnDisplayFailed();
+        FinishShow(AdShowResult::Failed);
+    });
     events.OnHidden.Connect(this, &FullscreenAdsController::OnHidden);
     events.OnClicked.Connect(this, "clicked", [this] { _clicked = true; });
     events.OnRevenuePaid.Connect(this, "revenue paid",

@@ -34,6 +34,8 @@ protected:
     virtual void Load() = 0;
     virtual void OnLoaded(const AdInfo& ad) = 0;
     virtual void OnLoadFailed() {}
+    /// The ad that was to show could not.
+    virtual void OnDisplayFailed() {}
     virtual void OnHidden() = 0;
     virtual void OnShowEnded(bool /*succeeded*/) {}
 

@@ -2,6 +2,8 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/rewarded_ads_config.h"
+#include "engine/text/localization.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -9,6 +11,7 @@
 #include "sdks/ads/amazon_initializer.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/analytics_facade.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 
@@ -21,6 +24,9 @@ namespace {
 std::string PlacementName(RewardedPlacementType placement) {
     return RewardedPlacementsNames::PlacementIds.At(placement);
 }
+
+/// As large as the note that the game is offline.
+constexpr float FailureNoteScale = 2;
 
 void ResetIfEnded(int now, int& cooldownEnd, int& views) {
     if (cooldownEnd != 0 && now >= cooldownEnd) cooldownEnd = views = 0;
@@ -72,7 +78,10 @@ Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placem
     if (interstitial && (!rewarded || interstitial->Revenue > rewarded->Revenue)) {
         return _interstitials.ShowInterstitial(PlacementName(placement));
     }
-    if (!rewarded) return Promise<bool>::Resolved(false);
+    if (!rewarded) {
+        ShowFailureNote();
+        return Promise<bool>::Resolved(false);
+    }
 
     _rewardEligible = false;
     _playerData.Model().RewardedPlacements.TryAdd(placement, {});
@@ -95,6 +104,16 @@ void RewardedAdsController::OnHidden() {
     _analytics.RefreshUserProperties();
     TryUpdateCooldownsOnWatched(_currentPlacement);
     FinishShow(CompletedResult());
+}
+
+void RewardedAdsController::OnDisplayFailed() {
+    ShowFailureNote();
+}
+
+void RewardedAdsController::ShowFailureNote() const {
+    if (const auto note = _scene.TryGetObject<FloatingTextWindow>()) {
+        note->ShowText(0.5f, 0.5f, Localization::Translate("ads.show_failed"), FailureNoteScale);
+    }
 }
 
 void RewardedAdsController::OnShowEnded(bool succeeded) {

@@ -23,8 +23,11 @@ public:
 
     bool AdsEnabled() const;
     bool AdReady(RewardedPlacementType placement) const;
-    /// If the config allows it, an interstitial that pays more is shown instead.
+    /// If the config allows it, an interstitial that pays more is shown instead. An ad that cannot show says so to the
+    /// player; one that the player closes early does not.
     Promise<bool> ShowRewardedAd(RewardedPlacementType placement);
+    /// Tells the player that the ad they asked for will not come, so that its reward is not simply missing.
+    void ShowFailureNote() const;
 
     // Progress towards an item that costs several ads.
     void AddWatchItemProgress(const std::string& itemId);
@@ -37,6 +40,7 @@ private:
     void OnLoaded(const AdInfo& ad) override;
     void OnHidden() override;
     void OnShowEnded(bool succeeded) override;
+    void OnDisplayFailed() override;
 
     bool IsWithinCaps(RewardedPlacementType placement) const;
     std::optional<AdInfo> ReplacingInterstitial() const;
@@ -44,6 +48,7 @@ private:
     void ResetEndedCooldowns();
 
     InterstitialAdsController& _interstitials = Inject();
+    SceneObjectContainer& _scene = Inject();
 
     RewardedPlacementType _currentPlacement{};
     bool _rewardEligible = false;

@@ -341,6 +341,7 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
         if (watched) GrantMultipliedReward();
         co_return co_await GoToMetaAsync(exit);
     }
+    _rewarded.ShowFailureNote();
     _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(false);
     _buttonPressed = false;
 }

@@ -87,6 +87,7 @@ Promise<> LevelEndState::OnContinueExitRewardClick(Vector2 position) {
     } else if (_rewardedAds.AdReady(placement)) {
         isEarned = co_await _rewardedAds.ShowRewardedAd(placement).While(_visit);
     } else {
+        _rewardedAds.ShowFailureNote();
         _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(false);
         _buttonPressed = false;
         co_return;
