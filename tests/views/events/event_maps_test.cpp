@@ -8,6 +8,7 @@
 #include "views/events/common/common_event_regular_view.h"
 #include "views/events/common/event_progression_level_view.h"
 #include "views/events/digging/digging_event_main_view.h"
+#include "views/events/digging/digging_event_progress_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/lines/line_animation_view.h"
 #include "views/events/lines/lines_event_main_view.h"
@@ -189,6 +190,36 @@ TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
                     << "a field smaller than its area is magnified until it fills it, or as far as it may be";
             }
         }
+    });
+}
+
+// The final prize's badge stands on the strip's card, clear of the chests that scroll beside it, in each language the
+// game is switched to.
+TEST_F(EventMapsTest, TheDiggingStripsFinalPrizeStaysOnItsCard) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<DiggingEventMainView>(root);
+        DiggingEventProgressView& strip = *window->DiggingEventProgressView;
+        strip.SetChestsCount(5);
+        for (int i = 0; i < 4; ++i) strip.AddChestView(false);
+        const Handle<DiggingEventChestView> prize = strip.AddChestView(true);
+        prize->SetFinalPrize("digging.final_prize", true);
+        strip.FitFinalPrize();
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Layout::Refresh(*root);
+            const Rect card = strip.Self().WorldRect(), chests = strip.Self().Find("Strip")->WorldRect();
+            int shown = 0;
+            for (const Handle<Label>& label : strip.FinalPrizeRt()->GetAllInChildren<Label>()) {
+                if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+                ++shown;
+                const Rect badge = label->Self().Parent()->WorldRect();
+                EXPECT_GE(badge.Min.x, chests.Max().x - 0.5f) << language << " " << label->Text();
+                EXPECT_LE(badge.Max().x, card.Max().x + 0.5f) << language << " " << label->Text();
+            }
+            EXPECT_EQ(shown, 1) << language;
+        }
+        Localization::SetLanguage("English");
+        window->Self().Destroy();
     });
 }
 

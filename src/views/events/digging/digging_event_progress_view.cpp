@@ -42,16 +42,25 @@ void DiggingEventChestView::SetFinalPrize(const std::string& finalPrizeTerm, boo
     if (isActive) _numberText->Self().Parent()->SetActive(false);
 }
 
+float DiggingEventChestView::FinalPrizeWidth() const {
+    Node& badge = *_finalPrize;
+    if (!badge.ActiveSelf()) return 0;
+    Layout::Refresh(badge);
+    return badge.Width();
+}
+
 void DiggingEventProgressView::Build() {
     const auto place = Kit::Place(this).Size(Theme::ContentWidth, 230);
     Kit::Rounded(place, Theme::White.WithAlpha(0.9f), 48).Fill();
-    const auto viewport = Kit::Group(place, "Strip").FillWidth(20, 250).FillHeight(0, 0);
+    const auto viewport = Kit::Group(place, "Strip").FillWidth(20, FinalPrizeSlot + 20).FillHeight(0, 0);
+    _viewport = viewport;
     _scroll = Kit::ScrollArea(viewport, Axis::Horizontal).Fill();
     _scroll->Content->SetHeight(230);
     _bar = Kit::Bar(_scroll->Content, Theme::Gold.Face, 30).Left(60).AtY(-20);
     _layoutRt = Kit::Row(_scroll->Content, 0).Left(0).AtY(0).HugWidth().Height(230);
-    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(ChestElementWidth + 30, 230).Right(10);
+    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(FinalPrizeSlot, 230).Right(10);
     _scroll->OnValueChanged.Connect(this, &DiggingEventProgressView::ClampScroll);
+    Localization::OnLanguageChanged().Connect(this, &DiggingEventProgressView::FitFinalPrize);
 }
 
 Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFinalPrize) {
@@ -59,6 +68,7 @@ Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFina
         ObjectPool::CreatePoolAndSpawn<DiggingEventChestView>(isFinalPrize ? _finalPrizeRt : _layoutRt);
     _chests.Add(chest);
     if (isFinalPrize) {
+        _finalChest = chest;
         chest->Self().SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
         const float width = static_cast<float>(std::max(0, _maxChests - 1)) * ChestElementWidth;
         _bar->Self().SetWidth(width);
@@ -68,7 +78,17 @@ Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFina
     return chest;
 }
 
+void DiggingEventProgressView::FitFinalPrize() {
+    // The final prize's words stay on the strip's card: a long name takes room from the strip.
+    const float chip = _finalChest ? _finalChest->FinalPrizeWidth() : 0;
+    const float slot = std::max(FinalPrizeSlot, chip + 20);
+    Kit::Place(_finalPrizeRt).Width(slot);
+    Kit::Place(_viewport).FillWidth(20, slot + 20);
+    Layout::Refresh(*_viewport);
+}
+
 void DiggingEventProgressView::Clear() {
+    _finalChest = {};
     for (const auto& chest : std::exchange(_chests, {})) {
         chest->OnClick.Clear();
         ObjectPool::Recycle(chest->Self());
