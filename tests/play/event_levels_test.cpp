@@ -314,6 +314,10 @@ TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
     PlayFromGallery();
     const int pickaxes = digging->Progress()->PickaxesCount;
     SolveToTheChoice();
+    // Beside the pickaxes, which it leaves as they are, the rewarded button alone says what it doubles.
+    const Json texts = Do("screen")["texts"];
+    EXPECT_EQ(std::ranges::count_if(texts, [](const Json& text) { return Contains(text.get<std::string>(), "x2"); }), 1)
+        << texts.dump();
     Press("DiggingEventWinButtonView/Open");
     Do("wait 3");
     DismissPopups();

@@ -280,8 +280,7 @@ TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
 }
 
 // Two or three rewards with their titles, a secret picture's as well, in every language, stand in lines that leave
-// their titles readable and clear of their amounts; the tag of a row that the rewarded button multiplies stands between
-// the two, clear of both.
+// their titles readable and clear of their amounts.
 TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
@@ -291,9 +290,8 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
         for (const auto& [withTiles, coinsTitle] :
              {Case{false, "win.level_reward"}, Case{true, "win.level_reward"}, Case{true, "win.secret_reward"}}) {
             const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
-            const std::string ad = TextSpriteIds::GetSpriteText(TextSpriteID::Ad);
-            panel->AddPanel("coins", 100, 50, false, std::string(coinsTitle))->ShowMultiplier(2, ad);
-            if (withTiles) panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles")->ShowMultiplier(2, ad);
+            panel->AddPanel("coins", 100, 50, false, std::string(coinsTitle));
+            if (withTiles) panel->AddPanel("tiles", 50, 0, true, "win.golden_tiles");
             panel->AddPanel("pickaxes", 3, 0, false, "win.pickaxes");
             panel->Rebuild();
             Layout::Refresh(*Root);
@@ -306,29 +304,16 @@ TEST_F(WinViewsTest, RewardsKeepTheirTitlesReadableInEveryLanguage) {
             // lines follow one another down the card.
             const float unit = Root->WorldRect().Width() / Root->Width();
             float above = std::numeric_limits<float>::max();
-            int tags = 0;
             for (const auto& row : panel->Self().GetAllInChildren<GameplayWinRewardView>()) {
-                List<Handle<Label>> labels = row->Self().GetAllInChildren<Label>();
-                labels.RemoveAll([](const Handle<Label>& label) { return !label->Self().ActiveInHierarchy(); });
-                ASSERT_GE(labels.Count(), 2);
-                const bool multiplied = labels.Count() == 3;
-                tags += multiplied;
+                const List<Handle<Label>> labels = row->Self().GetAllInChildren<Label>();
+                ASSERT_EQ(labels.Count(), 2);
                 const Rect title = labels[0]->Self().WorldRect();
-                const Rect amount = labels.Last()->Self().WorldRect();
-                if (multiplied) {
-                    // The tag carries the rewarded button's mark: it promises what the button does.
-                    EXPECT_EQ(labels[1]->Text(), ad + " x2");
-                    const Rect tag = labels[1]->Self().GetInParents<Kit::Plate>()->Self().WorldRect();
-                    EXPECT_GE(tag.Min.x - title.Max().x, 0) << labels[0]->Text();
-                    EXPECT_GE(amount.Min.x - tag.Max().x, Theme::Gap * unit) << labels[0]->Text();
-                    EXPECT_NEAR(tag.Center().y, amount.Center().y, 1) << labels[0]->Text();
-                }
+                const Rect amount = labels[1]->Self().WorldRect();
                 EXPECT_GE(amount.Min.x - title.Max().x, Theme::Gap * unit) << labels[0]->Text();
                 EXPECT_NEAR(title.Center().y, amount.Center().y, 1) << labels[0]->Text();
                 EXPECT_LE(title.Max().y, above + 1) << labels[0]->Text();
                 above = title.Min.y;
             }
-            EXPECT_EQ(tags, withTiles ? 2 : 1);
             panel->Self().Destroy();
         }
     }

@@ -66,7 +66,6 @@ bool LevelEndButtonsController::IsNextButton() const {
 
 void LevelEndButtonsController::SetButtonsRewards() {
     const MultipliedReward reward = _rewards.CalculateMultiplied(_isPremiumLevel);
-    _multiplier = reward.Multiplier;
     WinScreenButtonsView& view = *_gameplayWinView->WinScreenButtonsView;
     view.SetMultiplierAndReward(reward.Multiplier, reward.Summed, reward.Visual);
     view.TogglePremiumClaimBg(_isPremiumLevel && !_countAsCompleted);
@@ -95,10 +94,6 @@ void LevelEndButtonsController::CheckAdReady() {
 Promise<> LevelEndButtonsController::ShowBottomButtons() {
     co_await ShowExitButtons();
     co_await ShowGetButton();
-}
-
-bool LevelEndButtonsController::PaysWithTicket() const {
-    return _playerData.HasTickets();
 }
 
 Promise<> LevelEndButtonsController::ShowExitButtons() {

@@ -31,10 +31,6 @@ public:
 
     WinButtonsState GetWinButtonsState() const;
     bool IsRewardedButtonActive() const { return GetWinButtonsState() == WinButtonsState::RewardExit; }
-    /// What the rewarded button multiplies the coins and the pass points by, once `SetButtonsRewards` has run.
-    int Multiplier() const { return _multiplier; }
-    /// The rewarded button is paid with a ticket rather than an ad.
-    bool PaysWithTicket() const;
     bool HasTwoButtons() const;
     bool IsNextButton() const;
 
@@ -64,7 +60,6 @@ private:
     TutorialLevelInfo _tutorialLevelInfo;
     bool _countAsCompleted = false;
     bool _isPremiumLevel = false;
-    int _multiplier = 1;
     bool _hasSmallButton = false;
     bool _showTutorButtonsForFirstNormalLevel = false;
 };

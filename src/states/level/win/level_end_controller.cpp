@@ -108,31 +108,21 @@ void LevelEndController::FillRewardsPanel() {
     const int gold = _rewards.CalculateGoldAmount();
     const int points = _rewards.AddPassEventPoints;
 
-    List<Handle<GameplayWinRewardView>> multiplied;
+    // What the rewarded button doubles, the coins and the pass points but never an event's goods, it says itself, in
+    // the amount under its caption: the card only lists what the level paid.
     if (coins + gold > 0) {
         // A secret picture pays far more than a level of the gallery, and its row says why.
         const std::string title = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
-        multiplied.Add(panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, title));
+        panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, title);
     }
     if (gold > 0 || points > 0) {
-        multiplied.Add(panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
-                                      "win.golden_tiles"));
+        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0, "win.golden_tiles");
     }
-    bool hasGoods = false;
     if (_rewards.AddPickaxes > 0) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");
-        hasGoods = true;
     }
     if (_level.hasCommonKeysEvent()) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Key), _level.HeartsRemaining(), 0, false, "win.keys");
-        hasGoods = true;
-    }
-    // The rewarded button multiplies the coins and the pass points, never an event's goods: beside those the card
-    // marks the rows that it multiplies, with the button's own ad or ticket mark, so that the tag reads as what the
-    // button offers rather than as a reward already doubled.
-    if (hasGoods && _buttons.IsRewardedButtonActive() && _buttons.Multiplier() > 1) {
-        const std::string mark = GetSpriteText(_buttons.PaysWithTicket() ? TextSpriteID::Ticket : TextSpriteID::Ad);
-        for (const Handle<GameplayWinRewardView>& row : multiplied) row->ShowMultiplier(_buttons.Multiplier(), mark);
     }
 }
 

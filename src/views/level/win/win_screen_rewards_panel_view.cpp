@@ -13,8 +13,6 @@ constexpr float RowHeight = 64;
 constexpr float TitleStyleSize = 46;
 /// Between a row's title and its amount, at the least.
 constexpr float TitleGap = 48;
-constexpr float MultiplierGap = 16;
-constexpr float MultiplierHeight = 52;
 constexpr float PaddingX = 48;
 constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
@@ -46,9 +44,6 @@ REGISTER_TEMPLATE(GameplayWinRewardView);
 void GameplayWinRewardView::Build() {
     Kit::Place(this).Height(RowHeight).FillWidth();
     _title = Kit::Text(this, {}, Theme::Body.Sized(TitleStyleSize)).FillHeight().Left();
-    const auto multiplier = Kit::Badge(this, {}, Theme::Violet, MultiplierHeight).Left().Named("Multiplier");
-    _multiplier = multiplier;
-    multiplier.Root->SetActive(false);
     _text = Kit::Text(this, {}, Theme::Strong.Sized(56)).FillHeight().Right();
 }
 
@@ -63,7 +58,6 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _titleTerm = titleTerm;
     _title->SetTerm(titleTerm);
     _title->SetActive(!titleTerm.empty());
-    _multiplier->Self().SetActive(false);
     // The title comes in with the panel, so that the panel never shows empty while its numbers wait their turn.
     _title->Color.A = 1;
     Self().SetActive(true);
@@ -81,17 +75,8 @@ float GameplayWinRewardView::Rebuild() {
     ShowCount(_amount + _upAmount);
     const float amountWidth = _text->PreferredWidth();
     _text->SetText(shown);
-    float title = TitleWidth();
-    if (_multiplier->Self().ActiveSelf()) {
-        Kit::Place(_multiplier->Self()).Left(title + MultiplierGap);
-        title += MultiplierGap + _multiplier->Caption->PreferredWidth() + MultiplierHeight * 0.6f;
-    }
+    const float title = TitleWidth();
     return title > 0 ? title + TitleGap + amountWidth : amountWidth;
-}
-
-void GameplayWinRewardView::ShowMultiplier(int multiplier, const std::string& mark) {
-    _multiplier->Caption->SetText(mark.empty() ? Format("x{0}", multiplier) : Format("{0} x{1}", mark, multiplier));
-    _multiplier->Self().SetActive(true);
 }
 
 // As wide as the title needs in any language, so that another language finds room for it as well.
@@ -181,9 +166,7 @@ Tween GameplayWinRewardView::Punch() {
 // it goes, so that the card closes up on its line instead of jumping.
 Tween GameplayWinRewardView::Leave() {
     const Handle<Node> row(Self());
-    const Handle<Node> multiplier(_multiplier->Self());
     return Tweens::Sequence(this)
-        .AppendCallback([multiplier] { multiplier->SetActive(false); })
         .Append(Tweens::Fade(_text, 0, LeaveDuration))
         .Join(Tweens::Fade(_title, 0, LeaveDuration))
         .Join(Tweens::Value(this, RowHeight, 0.0f, LeaveDuration, [row](float height) { row->SetHeight(height); }))

@@ -21,9 +21,6 @@ public:
     Tween FadeOut(float duration, float startDelay);
     Tween AnimateViewCount();
     bool HasTitle() const { return !_titleTerm.empty(); }
-    /// Marks the row as one that the rewarded button multiplies, with a tag such as "x2" after its title.
-    /// Tags the row with what the rewarded button would make of it: `mark` (the button's ad or ticket) and "x2".
-    void ShowMultiplier(int multiplier, const std::string& mark = {});
     /// What this row adds to the total once its first count is done.
     int UpAmount() const { return _upAmount; }
     /// A row that empties itself into the total after its first count.
@@ -41,7 +38,6 @@ private:
     Vector2 PictureCenter() const;
 
     Handle<Label> _title;
-    Handle<Kit::Plate> _multiplier;
     Handle<Label> _text;
     std::string _spriteText;
     std::string _titleTerm;
