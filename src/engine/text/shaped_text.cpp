@@ -82,6 +82,24 @@ ShapedText::Block ShapedText::Wrap(float width) const {
     return block;
 }
 
+ShapedText::Block ShapedText::WrapEvenly(float width) const {
+    Block block = Wrap(width);
+    if (block.Lines.size() < 2 || block.SplitsWord) return block;
+    // The narrowest width, to a hundredth of an em, that still takes no more lines and splits no word.
+    float fits = block.Width, tooNarrow = 0;
+    while (fits - tooNarrow > 0.01f) {
+        const float middle = (fits + tooNarrow) / 2;
+        Block tried = Wrap(middle);
+        if (tried.Lines.size() == block.Lines.size() && !tried.SplitsWord) {
+            fits = middle;
+            block = std::move(tried);
+        } else {
+            tooNarrow = middle;
+        }
+    }
+    return block;
+}
+
 ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, bool& splitsWord) const {
     size_t lastBreak = first;
     float used = 0;

@@ -36,6 +36,9 @@ public:
     ShapedText(std::string_view markup, FontWeight weight);
 
     Block Wrap(float width) const;
+    /// Breaks into as many lines as `Wrap` does at `width`, each as even in length as they can be, so that a short
+    /// last line does not hang under long ones: "The secret / picture is open!", not "The secret picture is / open!".
+    Block WrapEvenly(float width) const;
     std::vector<Glyph> LeftToRight(const Line& line) const;
     const StyledCharacter& CharacterOf(const Glyph& glyph) const { return _characters[glyph.Character]; }
 

@@ -62,7 +62,8 @@ float TextMesh::PreferredHeight() {
 }
 
 TextMesh::Fit TextMesh::At(float fontSize) const {
-    return {fontSize, _shaped.Wrap(_frame.Wraps && fontSize > 0 ? _frame.Area.Width() / fontSize : Unbounded)};
+    if (!_frame.Wraps || fontSize <= 0) return {fontSize, _shaped.Wrap(Unbounded)};
+    return {fontSize, _shaped.WrapEvenly(_frame.Area.Width() / fontSize)};
 }
 
 bool TextMesh::Fits(const Fit& fit) const {

@@ -38,6 +38,28 @@ TEST_F(TextTest, ALabelShrinksRatherThanSplitAWordOrOverflow) {
     EXPECT_EQ(label->FittedFontSize(), label->FontSize * label->MinFontScale);
 }
 
+// A text that takes two lines breaks near its middle rather than leave one word under a full line, and takes no more
+// lines for it; a forced break stays where it is.
+TEST_F(TextTest, AWrappedTextBreaksIntoEvenLines) {
+    const auto label = Kit::Text(Root, {});
+    label->Wraps = true;
+    label->MinFontScale = 1;
+    label->SetText("The secret picture is open!");
+    const float full = label->PreferredWidth();
+    label.Size(full * 0.85f, 500);
+    ASSERT_EQ(label->LineCount(), 2);
+    const ShapedText shaped("The secret picture is open!", label->Weight);
+    const ShapedText::Block block = shaped.WrapEvenly(full * 0.85f / label->FontSize);
+    ASSERT_EQ(block.Lines.size(), 2u);
+    EXPECT_NEAR(block.Lines[0].Width, block.Lines[1].Width, block.Width * 0.35f);
+    EXPECT_EQ(shaped.WrapEvenly(1e6f).Lines.size(), 1u);
+
+    const ShapedText broken("Well done!\nA longer second line here", label->Weight);
+    const ShapedText::Block forced = broken.WrapEvenly(broken.Wrap(1e6f).Width);
+    ASSERT_EQ(forced.Lines.size(), 2u);
+    EXPECT_EQ(forced.Lines[0].End - forced.Lines[0].First, std::string_view("Well done!").size());
+}
+
 TEST_F(TextTest, RightToLeftTextRunsBackwardAroundItsNumbers) {
     const ShapedText text("אב 12 ג", FontWeight::Bold);
     std::u32string order;
