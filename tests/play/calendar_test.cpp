@@ -5,6 +5,7 @@
 #include "content/configs/energy_config.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "foundation/time/time_provider.h"
@@ -19,6 +20,8 @@
 #include "playerdata/model/player_model.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
+#include "ui/bars/coins_bar_view.h"
+#include "ui/bars/top_panel_view.h"
 #include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
@@ -319,8 +322,8 @@ TEST_F(CalendarTest, ADragAcrossTurnsToTheMonthBeforeButNeverPastToday) {
 
 // Left open across midnight, the calendar opens the new day, free, and the day just ended goes on sale; a past day
 // that the player chose stays chosen, and today chosen follows today.
-// Each day that can be played, won or not, stands on a tile of its own with a gap to the next one's; a day to come is
-// its number alone.
+// Each day that can be played, won or not, stands on a tile of its own with a gap to the next one's; a day to come has
+// none.
 TEST_F(CalendarTest, EachPlayableDayStandsOnATileOfItsOwn) {
     DismissPopups();
     OpenCalendar();
@@ -343,6 +346,91 @@ TEST_F(CalendarTest, EachPlayableDayStandsOnATileOfItsOwn) {
             EXPECT_FALSE(apart.Overlaps(tiles[j])) << "two days' tiles run together";
         }
     }
+}
+
+// A day says at a glance what it is: a won day shows its picture and a check, today a frame of its own, a day to come a
+// lock, and a missed day is a tile to press with none of these. The month's count of won days stands beside its name,
+// at the type scale.
+TEST_F(CalendarTest, EachDayShowsWhetherItIsWonTodayAheadOrMissed) {
+    for (int day = 0; day < 5; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    OpenCalendar();
+    Do("wait 2");
+    const auto shown = [](const Handle<DayCellView>& cell, const char* part) {
+        const Handle<Node> node = cell->Self().Find(part);
+        return node && node->ActiveInHierarchy();
+    };
+    std::map<std::string, int> kinds;
+    for (const auto& cell : Node::World().GetAllInChildren<DayCellView>()) {
+        if (!cell->Self().ActiveInHierarchy() || cell->LevelDate == DateTime{}) continue;
+        const int day = cell->LevelDate.DayNumber();
+        const bool won = IsDone(cell->LevelDate), ahead = day > Today.DayNumber(), today = day == Today.DayNumber();
+        SCOPED_TRACE(cell->LevelDate.Day());
+        EXPECT_EQ(shown(cell, "Done"), won);
+        EXPECT_EQ(shown(cell, "Lock"), ahead);
+        EXPECT_EQ(shown(cell, "Today"), today);
+        EXPECT_EQ(shown(cell, "Tile"), !ahead) << "a day that can be played is a tile";
+        if (won) EXPECT_TRUE(cell->IconRect->ActiveInHierarchy()) << "its picture";
+        ++kinds[won ? "won" : ahead ? "ahead" : today ? "today" : "missed"];
+    }
+    EXPECT_EQ(kinds["won"], 5);
+    EXPECT_EQ(kinds["today"], 1);
+    EXPECT_EQ(kinds["missed"], 14);
+    EXPECT_GT(kinds["ahead"], 0);
+
+    const std::string count = Format("5/{0}", DateTime::DaysInMonth(Month.Year(), Month.Month()));
+    const std::string name = Calendar().GetMonthDateText(Month);
+    Handle<Label> countText, nameText;
+    for (const auto& label : Node::World().GetAllInChildren<Label>()) {
+        if (!label->Self().ActiveInHierarchy()) continue;
+        const float x = label->Self().WorldRect().Center().x;
+        if (x < 0 || x > Options.Width) continue;
+        if (label->Text() == count) countText = label;
+        if (label->Text() == name) nameText = label;
+    }
+    ASSERT_TRUE(countText && nameText);
+    EXPECT_GE(countText->FittedFontSize(), Theme::LeastTextSize);
+    const Rect nameRect = nameText->Self().WorldRect(), countRect = countText->Self().WorldRect();
+    EXPECT_GT(countRect.Min.x, nameRect.Max().x) << "beside the name";
+    EXPECT_NEAR(countRect.Center().y, nameRect.Center().y, nameRect.Height() / 4) << "on its line";
+}
+
+// On a phone and at 3:4, in English and German, the calendar's words read whole, and the month spans the column that
+// the menu's bars span.
+TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
+    for (int day = 0; day < 3; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
+    for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
+        Options.Width = width;
+        Options.Height = height;
+        Relaunch();
+        DismissPopups();
+        for (const char* language : {"English", "German"}) {
+            SCOPED_TRACE(Format("{0}x{1} {2}", width, height, language));
+            Localization::SetLanguage(language);
+            OpenCalendar();
+            Do("wait 1");
+            EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+
+            Handle<BotCalendarView> month;
+            for (const Handle<BotCalendarView>& view : Node::World().GetAllInChildren<BotCalendarView>()) {
+                const float x = view->Self().WorldRect().Center().x;
+                if (view->Self().ActiveInHierarchy() && x > 0 && x < static_cast<float>(width)) month = view;
+            }
+            ASSERT_TRUE(month);
+            const auto bars = Node::World().GetAllInChildren<TopPanelView>();
+            ASSERT_FALSE(bars.IsEmpty());
+            const Rect card = month->Self().WorldRect();
+            EXPECT_NEAR(card.Min.x, bars[0]->SettingsButton->Self().WorldRect().Min.x, 3);
+            EXPECT_NEAR(card.Max().x, bars[0]->CoinsView->Self().WorldRect().Max().x, 3);
+            const Rect first = month->DayCells[0]->Self().WorldRect(),
+                       last = month->DayCells.Last()->Self().WorldRect();
+            EXPECT_LT(first.Min.x - card.Min.x, first.Width() / 4) << "the days span the card";
+            EXPECT_LT(card.Max().x - last.Max().x, last.Width() / 4) << "the days span the card";
+            Press("TabMainButton/Gallery");
+            Do("wait 1");
+            DismissPopups();
+        }
+    }
+    Localization::SetLanguage("English");
 }
 
 // A won day shows its whole picture inside its tile, however far the picture reaches past its board and whatever its

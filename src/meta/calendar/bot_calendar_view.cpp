@@ -6,6 +6,14 @@
 namespace Code {
 namespace {
 
+constexpr float TitleTop = 12;
+constexpr float TitleHeight = 110;
+/// The room between the arrows.
+constexpr float TitleWidth = 740;
+constexpr float CountHeight = 68;
+constexpr float CountWidth = 190;
+constexpr Theme::Tone CountTone{Color::Hex(0xE4F7EC), Color::Hex(0xE4F7EC), Theme::Green.Lip};
+
 constexpr std::array WeekDayTerms{"calendar.sun", "calendar.mon", "calendar.tue", "calendar.wed",
                                   "calendar.thu", "calendar.fri", "calendar.sat"};
 
@@ -18,20 +26,28 @@ float BotCalendarView::Height() {
 }
 
 void BotCalendarView::Build() {
-    Kit::Place(this).Size(Columns * DayCellView::Size, Height());
+    // As wide as the column it stands in; its days share that width.
+    Kit::Place(this).FillWidth().Height(Height());
     Kit::Card(this).Fill(-4);
-    _dateText = Kit::Text(this, {}, Theme::Heading).Height(84).Top(12);
-    const auto progress = Kit::Row(this, 10).Height(50).Top(92);
-    Kit::Icon(progress, "glyph/check-circle-fill", 40, Theme::Green);
-    _progressText = Kit::Text(progress, {}, Theme::Caption);
+    // The month's name with its count of won days beside it, between the arrows that stand at the card's sides.
+    const auto title = Kit::Row(this, 20).Height(TitleHeight).Top(TitleTop);
+    _dateText = Kit::Text(title, {}, Theme::Heading).MaxWidth(TitleWidth - CountWidth - 20);
+    const auto count = Kit::Badge(title, {}, CountTone, CountHeight);
+    Kit::Icon(count, "glyph/check-bold", CountHeight * 0.5f, Theme::Green.Lip)
+        .Root->SetSiblingIndex(count->Caption->Self().SiblingIndex());
+    count->Self().Get<LinearLayoutGroup>()->Spacing = 8;
+    _progressText = count->Caption;
 
-    const auto weekDays = Kit::Row(this, 0).Height(50).FillWidth().Top(HeaderHeight - 50);
-    for (int column = 0; column < Columns; ++column)
-        _weekDayNames.Add(Kit::Text(weekDays, {}, Theme::Caption).Size(DayCellView::Size, 50));
+    // The names share the width as the days below them do, each over its column.
+    const auto weekDays =
+        Kit::Grid(this, Columns, {DayCellView::Size, 50}, 0).FillWidth().Height(50).Top(HeaderHeight - 50);
+    Kit::SpanColumns(weekDays, DayCellView::Size);
+    for (int column = 0; column < Columns; ++column) _weekDayNames.Add(Kit::Text(weekDays, {}, Theme::Caption));
     SetFirstWeekDay(DayOfWeek::Sunday);
 
     const auto grid = Kit::Grid(this, Columns, {DayCellView::Size, DayCellView::Size}, 0).FillWidth().Bottom(8);
     grid.Height(Rows * DayCellView::Size);
+    Kit::SpanColumns(grid, DayCellView::Size);
     _grid = grid;
     for (int cell = 0; cell < Columns * Rows; ++cell) DayCells.Add(Kit::View<DayCellView>(grid));
 }

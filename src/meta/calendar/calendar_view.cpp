@@ -34,16 +34,18 @@ void CalendarView::Build() {
     Kit::Solid(months, Theme::Clear).Fill()->RaycastTarget = true;
     DragHandler = months.With<PointerDragHandler>();
     // The months' views are centred on these, and moved sideways from there.
+    // They span the column, less its margins, however far a wide window has grown it.
     TopContainerRt =
-        Kit::Group(months, "Top").Size(Theme::ContentWidth, TopCalendarView::Height).Top(0).Pivot(0.5f, 0.5f);
+        Kit::Group(months, "Top").FillWidth(Theme::Margin).Height(TopCalendarView::Height).Top(0).Pivot(0.5f, 0.5f);
     BotContainerRt = Kit::Group(months, "Bottom")
-                         .Size(Theme::ContentWidth, BotCalendarView::Height())
+                         .FillWidth(Theme::Margin)
+                         .Height(BotCalendarView::Height())
                          .Top(TopCalendarView::Height + 20)
                          .Pivot(0.5f, 0.5f);
 
     // The arrows stand at the sides of the month's name, inside its card.
     const float arrowsTop = MonthsTop + TopCalendarView::Height + 20 + 12;
-    const auto arrows = Kit::Group(page, "Arrows").Size(Theme::ContentWidth, 110).Top(arrowsTop);
+    const auto arrows = Kit::Group(page, "Arrows").FillWidth(Theme::Margin).Height(110).Top(arrowsTop);
     _leftButton = Kit::IconButton(arrows, "Left", "glyph/caret-left-bold", 124, Theme::Mist).Left(26);
     _rightButton = Kit::IconButton(arrows, "Right", "glyph/caret-right-bold", 124, Theme::Mist).Right(26);
 

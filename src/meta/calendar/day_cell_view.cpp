@@ -12,9 +12,11 @@ constexpr Color SelectedColor = Theme::White;
 constexpr Color BoughtColor = Theme::Green.Lip;
 constexpr float IconSize = 112;
 /// A day that can be played stands on a tile of its own, which turns blue when it is chosen; one still to come is its
-/// number alone.
-constexpr float TileSize = DayCellView::Size - 16;
+/// number on a faint flat ground. The tiles fill their cells, however wide the grid has made them.
+constexpr float TileInset = 8;
 constexpr float TileRadius = 36;
+constexpr float TileLip = 8;
+constexpr float MarkSize = 50;
 
 }  // namespace
 
@@ -24,9 +26,14 @@ void DayCellView::Build() {
     Kit::Place(this).Size(Size);
     _button = Kit::BareButton(this, "Day").Fill();
     _innerGo = Kit::Group(_button->Body, "Inner").Fill();
-    _tile = Kit::Rounded(_innerGo, Theme::Ground, TileRadius).Named("Tile").Size(TileSize).Pivot(0.5f, 0.5f);
-    _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Size(TileSize).Pivot(0.5f, 0.5f);
-    _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, 40).Size(Size - 8).Pivot(0.5f, 0.5f);
+    // A day that can be played is a raised tile, to be pressed; one still to come lies flat and faint.
+    _aheadGo = Kit::Rounded(_innerGo, Theme::Ground.WithAlpha(0.6f), TileRadius).Named("Ahead").Fill(TileInset);
+    _tile = Kit::Group(_innerGo, "Tile").Fill(TileInset);
+    Kit::Raise(_tile, Theme::Mist, TileRadius, TileLip);
+    _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
+    _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
+    // Around the tile, clear of the chosen day's frame, which keeps to the tile's edge.
+    _todayGo = Kit::Outline(_innerGo, Theme::Green, TileRadius + TileInset).Named("Today").Fill();
     _progress = Kit::Ring(_innerGo, Size - 20, Theme::Green).Pivot(0.5f, 0.5f);
 
     _iconsRect = Kit::Group(_innerGo, "Icons").Size(IconSize).Pivot(0.5f, 0.5f);
@@ -35,7 +42,16 @@ void DayCellView::Build() {
     _icon = icon;
     IconRect = icon.Root;
     _text = Kit::Text(_innerGo, {}, Theme::Strong.Sized(54)).Fill();
+    // The corner tells at a glance what the number does not: today's free play, a won day, a day still locked.
     _boughtIconObj = Kit::Icon(_innerGo, "glyph/gift-fill", 40, Theme::Green).At(44, 44).Pivot(0.5f, 0.5f);
+    const auto done = Kit::Circle(_innerGo, MarkSize, Theme::Green).Named("Done").Top(2).Right(2);
+    Kit::Icon(done, "glyph/check-bold", MarkSize * 0.6f);
+    _doneMark = done.Root;
+    _lockMark = Kit::Icon(_innerGo, "glyph/lock-simple-fill", MarkSize * 0.7f, Theme::Muted)
+                    .Named("Lock")
+                    .Top(14)
+                    .Right(14)
+                    .Root;
 }
 
 void DayCellView::Awake() {
@@ -68,7 +84,12 @@ void DayCellView::SetSelectedState(bool isSelected) {
     for (const Handle<Node> node : {_selectCircleGo, _selectRectGo, _iconsRect, Handle<Node>(_progress->Self())})
         node->SetLocalScale(1);
     PaintRing(isSelected);
-    _tile->SetActive(LevelIsPlayable || IsCompleted);
+    const bool hasTile = LevelIsPlayable || IsCompleted;
+    _tile->SetActive(hasTile);
+    _aheadGo->SetActive(!hasTile);
+    _lockMark->SetActive(!hasTile);
+    _todayGo->SetActive(IsBought && LevelIsPlayable);
+    _doneMark->SetActive(IsCompleted);
 
     Color color = InactiveColor;
     if (isSelected) {
@@ -137,6 +158,8 @@ void DayCellView::ShowCompletionFirstPart() {
     ToggleLevelIcon(false);
     SetTextActive(true);
     SetSelectedState(true);
+    // The mark comes with the picture, once it has landed.
+    _doneMark->SetActive(false);
     SetFill(1);
     SetProgressObjectsState(true);
 

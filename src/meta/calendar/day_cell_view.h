@@ -6,7 +6,8 @@
 
 namespace Code {
 
-/// One day of a calendar month: its number, or its picture once it is done, and the ring of a started level.
+/// One day of a calendar month: its number, or its picture and a check once it is won, the ring of a started level, a
+/// frame on today and a lock on a day still to come.
 class DayCellView : public Behaviour {
 public:
     static constexpr float Size = 148;
@@ -57,6 +58,10 @@ private:
     Handle<Kit::PushButton> _button;
     Handle<Node> _innerGo;
     Handle<Node> _tile;
+    Handle<Node> _aheadGo;
+    Handle<Node> _todayGo;
+    Handle<Node> _doneMark;
+    Handle<Node> _lockMark;
     Handle<Label> _text;
     Handle<Image> _icon;
     Handle<Node> _tempIconGo;

@@ -20,7 +20,7 @@ float TopCalendarView::CupFill(int days, int totalDays) {
 }
 
 void TopCalendarView::Build() {
-    Kit::Place(this).Size(Theme::ContentWidth, Height);
+    Kit::Place(this).FillWidth().Height(Height);
     const auto card = Kit::Card(this).Fill();
     const auto cup = Kit::Group(card, "Cup").Size(CupSize).Top(20);
     Kit::Glow(cup, CupSize * 1.4f, Theme::Gold.WithAlpha(0.35f));
@@ -29,7 +29,8 @@ void TopCalendarView::Build() {
     _cupImageFill = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill->FillMethod = FillMethod::Vertical;
     // The bubbles stand over the cup, clear of the gifts' counts and of the month below.
-    RewardsProgress = Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - 200, true).Bottom(16);
+    RewardsProgress =
+        Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - 200, true).FillWidth(100).Bottom(16);
 }
 
 void TopCalendarView::SetCupView(const Sprite& picture) {

@@ -20,17 +20,19 @@ private:
     float _degreesPerSecond;
 };
 
-// Keeps its grid's column count to what its width holds; told to stretch, its cells share out the width left over.
+// Keeps its grid's column count to what its width holds, or as it is; told to stretch, its cells share out the width
+// left over.
 class ColumnFit : public UiBehaviour {
 public:
-    ColumnFit(float inset, float stretchFrom) : _inset(inset), _stretchFrom(stretchFrom) {}
+    ColumnFit(float inset, float stretchFrom, bool keepsColumns = false)
+        : _inset(inset), _stretchFrom(stretchFrom), _keepsColumns(keepsColumns) {}
 
 private:
     void LateUpdate() override {
         const Handle<GridLayoutGroup> grid = Self().Get<GridLayoutGroup>();
         const float width = Self().Width() - 2 * _inset;
         const float cell = _stretchFrom > 0 ? _stretchFrom : grid->CellSize.x;
-        const int columns = CardsAcross(width, cell, grid->Spacing.x);
+        const int columns = _keepsColumns ? grid->ConstraintCount : CardsAcross(width, cell, grid->Spacing.x);
         if (grid->ConstraintCount != columns) grid->ConstraintCount = columns;
         if (_stretchFrom <= 0) return;
         const float stretched = SharedWidth(width, columns, cell, grid->Spacing.x);
@@ -39,6 +41,7 @@ private:
 
     float _inset;
     float _stretchFrom;
+    bool _keepsColumns;
 };
 
 Item<Image> NewImage(Box parent, std::string_view name, const Sprite& sprite, Color color) {
@@ -185,6 +188,10 @@ void FitColumns(Item<GridLayoutGroup> grid, float inset) {
 
 void StretchColumns(Item<GridLayoutGroup> grid, float narrowest, float inset) {
     grid.Root->Add<ColumnFit>(inset, narrowest);
+}
+
+void SpanColumns(Item<GridLayoutGroup> grid, float narrowest, float inset) {
+    grid.Root->Add<ColumnFit>(inset, narrowest, true);
 }
 
 Item<> Space(Box parent, float length) {

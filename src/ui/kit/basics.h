@@ -63,6 +63,9 @@ void FitColumns(Item<GridLayoutGroup> grid, float inset = Theme::Margin);
 /// The same for cells no narrower than `narrowest`, which then widen to fill the row: a few large cards fill every
 /// window, two across on a phone and more where it is wider.
 void StretchColumns(Item<GridLayoutGroup> grid, float narrowest, float inset = Theme::Margin);
+/// Keeps a grid's columns, as a week's seven days, and widens its cells, no narrower than `narrowest`, to share its
+/// width less `inset` on each side: the grid spans a column that has grown.
+void SpanColumns(Item<GridLayoutGroup> grid, float narrowest, float inset = 0);
 /// Empty room in a row or column: that much, or without a length all that is left.
 Item<> Space(Box parent, float length = 0);
 
