@@ -208,6 +208,83 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {
     EXPECT_EQ(measured, 1);
 }
 
+// The left page is filled from its top to its foot on every page: what the book hunts for, a token for each page,
+// over the picture, and under it the wins that open it, the page's own button, or its token found; no part of it
+// stands over another, and every text reads in every language.
+TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
+    const auto window = Kit::View<BookEventMainView>(Root);
+    BookEventData data;
+    data.EggSprites = {Sprite("mechanics/egg_rose"), Sprite("mechanics/egg_mint")};
+    window->Setup(data);
+    const Handle<Node> page = window->PageView->Self();
+    const Handle<Node> left = page->Find("LeftPage");
+    struct Case {
+        const char* Name;
+        int Page;
+        int Completed;
+        int Levels;
+    };
+    for (const Case c : {Case{"working", 1, 1, 0}, Case{"working, a level won", 1, 1, 2}, Case{"ready", 1, 1, 3},
+                         Case{"finished", 0, 1, 0}, Case{"closed", 2, 1, 0}}) {
+        SCOPED_TRACE(c.Name);
+        int viewed = -1;
+        const BookPageState state{.Index = c.Page,
+                                  .PageCount = 3,
+                                  .PagesCompleted = c.Completed,
+                                  .LevelsDone = c.Levels,
+                                  .Thresholds = {1, 3}};
+        window->SetupPage(state, viewed, false, "book.closed",
+                          {.PageIndex = c.Page,
+                           .PagesCompleted = c.Completed,
+                           .PageCount = 3,
+                           .RewardsClaimed = 1,
+                           .IsPageReady = c.Page == c.Completed && c.Levels >= 3,
+                           .HasLevels = true});
+        Loop::Frame();
+        Layout::Refresh(window->Self());
+
+        const Rect area = left->WorldRect();
+        const auto inside = [&](const Rect& rect) {
+            return rect.Min.x >= area.Min.x - 0.5f && rect.Min.y >= area.Min.y - 0.5f &&
+                   rect.Max().x <= area.Max().x + 0.5f && rect.Max().y <= area.Max().y + 0.5f;
+        };
+        float top = area.Min.y, bottom = area.Max().y;
+        const auto reach = [&](const Node& node) {
+            const Rect rect = node.WorldRect();
+            // The page's own paper is as tall as the page.
+            if (!node.ActiveInHierarchy() || !inside(rect) || rect.Height() > area.Height() - 1) return;
+            top = std::max(top, rect.Max().y);
+            bottom = std::min(bottom, rect.Min.y);
+        };
+        for (const Handle<Image>& image : window->Self().GetAllInChildren<Image>()) reach(image->Self());
+        for (const Handle<Label>& label : window->Self().GetAllInChildren<Label>()) reach(label->Self());
+        EXPECT_GE(top - bottom, 0.7f * area.Height())
+            << "what stands on the left page reaches from near its top to near its foot";
+
+        // The hunt above the picture and what stands under it keep clear of it.
+        const Rect picture = page->Find("Frame")->WorldRect();
+        const Rect hunt = page->Find("Hunt")->WorldRect();
+        EXPECT_TRUE(inside(hunt));
+        EXPECT_FALSE(hunt.Overlaps(picture));
+        for (const Handle<Node> foot : {page->Find("Foot"), window->Self().Find("PlayPage")}) {
+            if (!foot->ActiveInHierarchy()) continue;
+            EXPECT_TRUE(inside(foot->WorldRect())) << foot->Name;
+            EXPECT_FALSE(foot->WorldRect().Overlaps(picture)) << foot->Name;
+        }
+        int tokens = 0, found = 0;
+        for (const Node* token : page->Find("Tokens")->Children()) {
+            if (!token->ActiveSelf()) continue;
+            ++tokens;
+            found += token->Find("Check")->ActiveSelf();
+        }
+        EXPECT_EQ(tokens, 3) << "a token for each page";
+        EXPECT_EQ(found, 1) << "the finished page's token is found";
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+        }
+    }
+}
+
 TEST_F(BookCardViewTest, ALockedCardsCountFollowsALanguageChosenWhileItShows) {
     Localization::AddTerms("en", {{"book.levels_to_unlock.other", "Win {0} more"}});
     Localization::AddTerms("de", {{"book.levels_to_unlock.other", "Noch {0} Siege"}});

@@ -59,9 +59,12 @@ void BookEventMainView::Build() {
     Flipper->RightNext = PageView->Self();
 
     // The picture plays its level, and the page's button sits under it.
-    _artAreaButton = Kit::TapArea(panel, "Art").Size(430).At(-250, 40);
+    constexpr Vector2 picture = BookEventPageView::PictureCentre;
+    constexpr Vector2 foot = BookEventPageView::FootCentre;
+    _artAreaButton = Kit::TapArea(panel, "Art").Size(BookEventPageView::PictureSide).At(picture.x, picture.y);
     // Gold like the frame of a page that is ready, so that it does not pass for a second Play beside the big one.
-    _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page", Theme::Gold).Size(380, 140).At(-250, -315);
+    _playPageButton =
+        Kit::SmallButton(panel, "PlayPage", "book.play_page", Theme::Gold).Size(380, 140).At(foot.x, foot.y);
 
     // The gift of the page, on the lower half of the right page, above what it holds.
     const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 300);
@@ -105,6 +108,11 @@ void BookEventMainView::Setup(const BookEventData& data) {
     _coverLip->Color = Lerp(data.CoverColor, Theme::Ink, 0.25f).WithAlpha(data.CoverColor.A);
     PageView->SetVisual(data.PartColor, data.OrnamentIcon);
     FlipPageView->SetVisual(data.PartColor, data.OrnamentIcon);
+    // A book of eggs hunts for eggs; any other for its theme's first accent, or its hero.
+    List<Sprite> tokens = data.EggSprites;
+    if (tokens.IsEmpty()) tokens.Add(data.Theme.Accents.IsEmpty() ? data.Theme.Hero : data.Theme.Accents.First());
+    PageView->SetHuntTokens(tokens);
+    FlipPageView->SetHuntTokens(tokens);
     if (data.Gift) _giftImage->Sprite = data.Gift;
 }
 

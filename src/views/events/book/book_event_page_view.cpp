@@ -8,8 +8,14 @@
 namespace Code {
 namespace {
 
-constexpr float PictureSide = 430;
-constexpr Vector2 PictureCentre{-250, 40};
+/// The band of tokens at the top of the left page, its count above them.
+constexpr float HuntWidth = BookEventPageView::Width / 2 - 60;
+constexpr float HuntHeight = 200;
+constexpr float HuntY = BookEventPageView::Height / 2 - 30 - HuntHeight / 2;
+constexpr float TokenSide = 110;
+constexpr float TokenGap = 30;
+/// A token still to find shows as a shadow of itself.
+constexpr Color TokenShadow = Color::Hex(0x98A2C4);
 constexpr Vector2 CirclesCentre{250, 170};
 constexpr float CircleGap = 22;
 /// The page's text, on a finished page: under the ornament, or where a waiting gift leaves room, between the lowest
@@ -145,6 +151,35 @@ void BookEventPageView::Build() {
     for (int i = 0; i < MaxParts; ++i) _parts.Add(Kit::View<BookPagePartView>(holder));
     _mystery = Kit::Icon(holder, "glyph/question-bold", 180, Theme::Quiet.WithAlpha(0.6f)).Named("Mystery");
 
+    // What the book hunts for: a token for each page, in colour once its page is finished, a shadow of itself until
+    // then, the open page's ringed.
+    const auto hunt = Kit::Group(page, "Hunt").Size(HuntWidth, HuntHeight).At(PictureCentre.x, HuntY);
+    Kit::Rounded(hunt, Theme::White, 40).Fill();
+    _foundText = Kit::Text(Kit::Group(hunt, "Found").FillWidth(24).Height(50).Top(12), {},
+                           Theme::Small.Sized(40).In(Theme::Quiet))
+                     .Fill();
+    const auto tokens = Kit::Group(hunt, "Tokens").FillWidth(20).Height(TokenSide + 12).Bottom(10);
+    for (int i = 0; i < MaxTokens; ++i) {
+        const auto token = Kit::Group(tokens, "Token").Size(TokenSide);
+        Kit::Circle(token, TokenSide + 12, Theme::Gold.Face).Named("Ring");
+        Kit::Circle(token, TokenSide, Theme::Ground).Named("Ground");
+        Kit::Icon(token, {}, TokenSide - 16).Named("Picture")->PreserveAspect = true;
+        const auto check = Kit::Circle(token, 42, Theme::Green.Face).At(TokenSide / 2 - 12, -TokenSide / 2 + 12);
+        Kit::Icon(check.Named("Check"), "glyph/check-bold", 26);
+        _tokens.Add(token);
+    }
+
+    // Under a picture still covered, the wins that open it; once it opens, the page's own button stands there, and
+    // once the page is finished, its token, found.
+    _toOpen =
+        Kit::Pill(page, "emoji/key", {}, Theme::Mist).Named("Foot").Size(HuntWidth, 110).At(FootCentre.x, FootCentre.y);
+    Kit::Place(_toOpen->Icon->Self()).Size(68).Left(16);
+    // On two lines where a language's words need them.
+    _toOpen->Caption->Wraps = true;
+    _toOpen->Caption->FontSize = 38;
+    Kit::Place(_toOpen->Caption->Self()).FillWidth(88, 16);
+    _toOpen->Caption->Self().SetHeight(100);
+
     // A page still closed shows its picture's pieces blank, and says what opens it where the gift of an open page
     // stands, on the lower half of the right page.
     _closed = Kit::Group(page, "Closed").Size(Width / 2 - 80, 320).At(Width / 4, -Height / 2 + 230);
@@ -174,12 +209,42 @@ void BookEventPageView::Build() {
 }
 
 void BookEventPageView::Awake() {
-    Localization::OnLanguageChanged().Connect(this, &BookEventPageView::WritePageNumber);
+    Localization::OnLanguageChanged().Connect(this, &BookEventPageView::WriteTexts);
 }
 
-void BookEventPageView::WritePageNumber() {
+void BookEventPageView::WriteTexts() {
     if (!_pageNumberText || _pageNumber.empty()) return;
     _pageNumberText->SetText(Format(Localization::Translate("book.page"), _pageNumber));
+    _foundText->SetText(Localization::TranslateCount("book.found", _found, _tokensShown));
+    _toOpen->Caption->SetText(_levelsLeft > 0 ? Localization::TranslateCount("book.levels_to_unlock", _levelsLeft)
+                                              : Localization::Translate("book.page_found"));
+}
+
+void BookEventPageView::SetHuntTokens(const List<Sprite>& tokens) {
+    _huntTokens = tokens;
+}
+
+void BookEventPageView::ShowHunt(int pageCount, int pagesCompleted, int pageIndex) {
+    const int count = std::clamp(pageCount, 0, MaxTokens);
+    _tokensShown = count;
+    _found = std::clamp(pagesCompleted, 0, count);
+    // A long book's tokens shrink to keep to the band.
+    const float room = HuntWidth - 40;
+    const float step = std::min(TokenSide + TokenGap, room / static_cast<float>(std::max(count, 1)));
+    const float scale = std::min(1.f, step / (TokenSide + TokenGap));
+    for (int k = 0; k < _tokens.Count(); ++k) {
+        Node& token = *_tokens[k];
+        token.SetActive(k < count);
+        if (k >= count) continue;
+        const bool found = k < _found;
+        token.SetAnchoredPosition({(static_cast<float>(k) - static_cast<float>(count - 1) / 2) * step, 0});
+        token.SetLocalScale(scale);
+        token.Find("Ring")->SetActive(k == pageIndex);
+        token.Find("Check")->SetActive(found);
+        Image& picture = *token.Find("Picture")->Get<Image>();
+        picture.Sprite = _huntTokens.IsEmpty() ? Sprite() : _huntTokens[k % _huntTokens.Count()];
+        picture.Material = found ? Material() : Material::Silhouette().SetColor("_Color", TokenShadow);
+    }
 }
 
 void BookEventPageView::SetVisual(Color partColor, const Sprite& ornament) {
@@ -253,10 +318,17 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
         }
     }
 
+    ShowHunt(page.PageCount, c, i);
+    // A finished page's foot shows its token, found.
+    _levelsLeft = isCompleted ? 0 : std::max(1, quota - levels);
+    _toOpen->SetActive(isCompleted || (i == c && c < page.PageCount && !isReady));
+    _toOpen->Icon->Sprite =
+        isCompleted && !_huntTokens.IsEmpty() ? _huntTokens[i % _huntTokens.Count()] : Sprite("emoji/key");
+
     _closedText->SetTerm(closedTerm);
     _descriptionText->SetTerm(_descriptionTerm);
     _pageNumber = Format("{0}/{1}", i + 1, std::max(page.PageCount, 1));
-    WritePageNumber();
+    WriteTexts();
 
     if (isCompleted && showCheckProgress) PlayCompletionReveal();
 }

@@ -57,8 +57,9 @@ struct BookPageState {
     std::string Description;
 };
 
-/// A spread of the book: the picture on the left, covered by its pieces until the regular levels uncover them, and
-/// on the right the page number, a circle for every regular level and the page's text.
+/// A spread of the book: on the left what the book hunts for, a token for each page, found ones in colour, then the
+/// picture, covered by its pieces until the regular levels uncover them, and under it how many wins open it; on the
+/// right the page number, a circle for every regular level and the page's text.
 class BookEventPageView : public Behaviour {
 public:
     static constexpr float Width = 1000;
@@ -66,9 +67,16 @@ public:
     static constexpr float MaskMaxSize = 446;
     static constexpr int MaxCircles = 12;
     static constexpr int MaxParts = 6;
+    static constexpr int MaxTokens = 6;
+    static constexpr float PictureSide = 430;
+    /// Where the picture stands on the spread, and the band under it that holds the page's own button once it opens.
+    static constexpr Vector2 PictureCentre{-Width / 4, -25};
+    static constexpr Vector2 FootCentre{-Width / 4, -Height / 2 + 105};
 
     void Build();
     void SetVisual(Color partColor, const Sprite& ornament);
+    /// What the pages' tokens show, one after another: a book of eggs shows an egg for each page.
+    void SetHuntTokens(const List<Sprite>& tokens);
     void SetupPageArt(const Sprite& picture);
     /// `lastPartViewed` is the saved piece whose uncovering was last shown; pieces beyond it are animated once.
     void SetupPage(const BookPageState& page, int& lastPartViewed, bool showCheckProgress,
@@ -82,7 +90,8 @@ protected:
     void Awake() override;
 
 private:
-    void WritePageNumber();
+    void WriteTexts();
+    void ShowHunt(int pageCount, int pagesCompleted, int pageIndex);
     void PlaceCircles(int count);
     void PlaceParts(int count);
     void PlayCompletionReveal();
@@ -109,6 +118,14 @@ private:
     Handle<Image> _grayMaskGlow;
     List<Handle<BookPageLevelView>> _circles;
     List<Handle<BookPagePartView>> _parts;
+    Handle<Label> _foundText;
+    List<Handle<Node>> _tokens;
+    List<Sprite> _huntTokens;
+    /// Under a picture still covered: the wins it waits for, none on a finished page.
+    Handle<Kit::Plate> _toOpen;
+    int _found = 0;
+    int _tokensShown = 0;
+    int _levelsLeft = 0;
     std::string _descriptionTerm;
     /// "2/3": the page's place in the book, which the translated "Page" frames.
     std::string _pageNumber;
