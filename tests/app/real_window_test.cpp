@@ -33,14 +33,13 @@ void ActOnWindow(const std::string& action) {
 Promise<> ClickFromOutside() {
     // The window opens on a thread of its own while the first frames run, and it is named before it is mapped: a
     // resize sent to it before it shows can be undone by its showing, so it is sent again until it holds.
-    co_await WaitUntil(nullptr, [] {
-        return std::system("xdotool search --onlyvisible --name '^Plimsor$' >/dev/null 2>&1") == 0;
-    });
+    co_await WaitUntil(
+        nullptr, [] { return std::system("xdotool search --onlyvisible --name '^Plimsor$' >/dev/null 2>&1") == 0; });
     co_await DelayFrames(5);
     while (Screen::WindowWidth() != 700) {
         ActOnWindow("windowmove %1 0 0 windowsize %1 700 600");
-        co_await Promises::Race({WaitUntil(nullptr, [] { return Screen::WindowWidth() == 700; }),
-                                 Delay(1, TimeMode::Unscaled)});
+        co_await Promises::Race(
+            {WaitUntil(nullptr, [] { return Screen::WindowWidth() == 700; }), Delay(1, TimeMode::Unscaled)});
     }
     co_await NextFrame();
     ActOnWindow("mousemove --window %1 50 50 click 1 mousemove --window %1 150 550 click 1");

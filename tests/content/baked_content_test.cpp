@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "content/data/level_collection.h"
 #include "engine/assets/asset_reader.h"
@@ -140,6 +141,39 @@ TEST_F(BakedContent, APictureShownAloneHasAPageOfItsOwnGroup) {
         }
         EXPECT_EQ(groupOfPage.size(), groups) << folder;
         for (const auto& [file, drawn] : drawnOnPage) EXPECT_LE(pixelsOfPage[file], 2 * drawn) << groupOfPage[file];
+    }
+}
+
+// A level draws the board pieces of its skin and of its own kind: the pages of a skin's pieces hold none that only
+// other skins draw, nor those of the rarer kinds of level (long arrows, bombs, timers), so that a level decodes and
+// uploads a fraction of every board piece together.
+TEST_F(BakedContent, ASkinsBoardPagesHoldNoPieceOfAnotherSkinOrARarerKind) {
+    const auto isPiece = [](const std::string& text) { return text.starts_with("board/") && AssetFiles::Has(text); };
+    std::map<std::string, std::set<std::string>> skinsOfPiece;
+    const List<std::string> skins = AssetFiles::KeysWithLabel("Skin");
+    for (const std::string& skin : skins) {
+        ForEachText(ReadJson(skin), "", [&](const std::string&, const std::string& text) {
+            if (isPiece(text)) skinsOfPiece[text].insert(skin);
+        });
+    }
+    std::set<std::string> rarer;
+    for (const char* config : {"SkinsConfig", "MergeViewsConfig", "TimerModeConfig"}) {
+        ForEachText(ReadJson(config), "", [&](const std::string&, const std::string& text) {
+            if (isPiece(text)) rarer.insert(text);
+        });
+    }
+    ASSERT_GE(skins.Count(), 2);
+    ASSERT_GE(rarer.size(), 3u);
+
+    const auto pageOf = [](const std::string& key) { return AssetFiles::Contents().Assets.Find(key)->File; };
+    for (const std::string& skin : skins) {
+        std::set<std::string> pages;
+        for (const auto& [piece, namers] : skinsOfPiece)
+            if (namers.contains(skin)) pages.insert(pageOf(piece));
+        for (const auto& [piece, namers] : skinsOfPiece)
+            if (!namers.contains(skin)) EXPECT_FALSE(pages.contains(pageOf(piece))) << skin << " decodes " << piece;
+        for (const std::string& piece : rarer)
+            EXPECT_FALSE(pages.contains(pageOf(piece))) << skin << " decodes " << piece;
     }
 }
 

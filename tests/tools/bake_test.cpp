@@ -41,6 +41,8 @@ TEST_F(Baker, NamesTheFileAndLineOfAMistake) {
         {"assets/configs/A.json", "{\n\"L\": [\"@levels/gone\"]}", "A.json:2: error: there is no list"},
         {"assets/configs/A.json", "{\n\n\"L\": }", "A.json:3: error"},
         {"assets/scores/a.txt", "sound a\nharp C4 H4", "a.txt:2: error: 'H4' is not a note"},
+        {"assets/art/test/big.svg", R"(<svg width="9" height="9" data-page="Big arrows"/>)",
+         "big.svg:1: error: data-page"},
     };
     for (const auto& [file, text, complaint] : mistakes) {
         const BakeProject project;

@@ -14,7 +14,8 @@ constexpr int LargestAtlasSprite = 320;
 // screen would decode and upload the whole atlas for one sprite. A medal's progress shows one medal, whose stages are
 // named for it and end in their number: each medal gets a page of its own. The calendar shows this month's cup and a
 // win the player's league: each of those gets a page of its own. The screens that show them all draw a batch for each
-// page instead of one.
+// page instead of one. Within a folder, a sprite whose root names a `data-page` shares that page with the others that
+// name it instead of the folder's: a level draws its skin's sprites and those of its own kind, not every skin's.
 enum class Paging { ByFolder, ByFamily, BySprite };
 
 Paging PagingOf(std::string_view folder) {
@@ -37,7 +38,11 @@ std::string PageOf(const SourceFile& svg) {
         case Paging::BySprite: return svg.Name;
         case Paging::ByFolder: break;
     }
-    return folder.string();
+    const auto page = RootAttribute(svg, "data-page");
+    if (!page) return folder.string();
+    if (page->empty() || page->find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos)
+        throw ContentError(svg.Start(), "data-page takes a name of small letters, digits and underscores");
+    return folder.string() + "#" + *page;
 }
 
 void FindUsesIn(const SourceFile& file, const std::string& prefix, PictureUses& uses) {
