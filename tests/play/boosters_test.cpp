@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/assets/asset_provider.h"
 #include "content/configs/boosters_config.h"
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/merge_views_config.h"
@@ -21,6 +22,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/level/board/level_arrow_view.h"
@@ -48,6 +50,12 @@ protected:
     static Vector2 SoftEdges() {
         const float size = Container::Current()->Resolve<GameVariables>()->CameraView->CameraSize();
         return 2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+    }
+    // How tall a tile's face stands, in units of the canvas.
+    static float TileFace(const MetaCameraView& camera) {
+        const Camera& view = camera.PictureCamera();
+        const float pitch = view.WorldToScreenPoint({0, 1}).y - view.WorldToScreenPoint({0, 0}).y;
+        return 0.94f * pitch * MetaCameraView::CanvasHeight() / Screen::Size().y;
     }
 };
 
@@ -87,36 +95,130 @@ TEST_F(BoostersTest, AHintShowsItsArrowBetweenTheBarsWithTheBoardAroundIt) {
     }
 }
 
-// A hint shows its arrow's way out to the board's edge with it, where the view holds the whole way: the view is not
-// simply centred on the arrow, which would leave the end of its way cut off.
-TEST_F(BoostersTest, AHintShowsItsArrowsWayOutToTheEdge) {
-    List<std::string> rows = List<std::string>::Filled(30, "><><><><><");
-    rows[14] = "><><>.....";
-    Play(rows);
-    Do("wait 1");
-    Use(Hint);
-    Do("wait 1.5");
-    ASSERT_EQ(Input().LastHintPosition(), Vector2Int(4, 15));
-    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-    EXPECT_TRUE(shown.Contains({4, 15})) << "the arrow";
-    EXPECT_GE(shown.Max().x, 9.4f) << "and its way out to the board's edge";
+// A hint shows its arrow's way out with it as far as the picture's last tile ahead of it, drawing out for it no farther
+// than a tile can still be touched; a way too long for that leaves the view on the arrow. The empty cells past the
+// last tile are no part of the way that shows.
+TEST_F(BoostersTest, AHintShowsItsArrowsWayOutAsFarAsThePicturesLastTile) {
+    const struct {
+        int End;
+        bool ShownOnPhone;
+    } ways[] = {{9, true}, {11, false}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(testing::Message() << "a way to " << way.End);
+        List<std::string> rows = List<std::string>::Filled(30, "><><><><><><><><><><><><");
+        rows[14] = "><><>" + std::string(way.End - 4, 'o') + std::string(23 - way.End, '.');
+        PlayOnEachWindow(rows, [&] {
+            Stock(Hint) = 3;
+            Use(Hint);
+            Do("wait 1.5");
+            ASSERT_EQ(Input().LastHintPosition(), Vector2Int(4, 15));
+            const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
+            const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+            const Vector2 soft = SoftEdges();
+            EXPECT_LE(shown.Min.x + soft.x, 3.51f) << "the arrow clear of the soft edge";
+            EXPECT_GE(TileFace(camera), Theme::TouchSize - 0.5f) << "a tile can be touched";
+            if (way.ShownOnPhone || Screen::Size().x > 600) {
+                EXPECT_GE(shown.Max().x - soft.x, way.End + 0.49f) << "the way to its last tile";
+            } else {
+                EXPECT_NEAR(shown.Center().x, 4, 0.01f) << "the view on the arrow";
+            }
+        });
+    }
 }
 
-// On a wide window a small board's picture is framed closer than the hint's zoom; a second hint at the same arrow
-// finds the camera there already, and only blinks, keeping input, rather than tweening the size to where it is.
-TEST_F(BoostersTest, AHintAtAnArrowAlreadyFramedOnlyBlinks) {
-    Screen::SetWindowSize(1280, 720);
-    Play({"><^"});
-    // The icons of the offers that the test's start set running come in within a second, and take their row.
+// On a big picture a hint stands on its arrow as far as the picture's tiles allow: no row or column of the grid's empty
+// cells past them comes into view, and the arrow stands clear of the bars and the soft edges, at a touchable size.
+TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
+    const struct {
+        const char* Level;
+        LevelType Type;
+    } pictures[] = {{"level_day_2026_12_29", LevelType::Calendar}, {"level_birthday_cake", LevelType::Main}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.Level);
+        const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(picture.Level);
+        ASSERT_TRUE(Driver().WaitUntil([&] { return load.IsResolved(); }, 5));
+        const Ref<LevelData> data = load.Result();
+        ASSERT_TRUE(data);
+        // The tiles' reach in each row and column, from the first to the last.
+        List<Vector2Int> rowTiles = List<Vector2Int>::Filled(data->Height, Vector2Int{data->Width, -1});
+        List<Vector2Int> columnTiles = List<Vector2Int>::Filled(data->Width, Vector2Int{data->Height, -1});
+        for (const short index : data->CellIndices) {
+            const int x = index % data->Width;
+            const int y = index / data->Width;
+            rowTiles[y] = {std::min(rowTiles[y].x, x), std::max(rowTiles[y].y, x)};
+            columnTiles[x] = {std::min(columnTiles[x].x, y), std::max(columnTiles[x].y, y)};
+        }
+        Start->LevelId = picture.Level;
+        Start->Type = picture.Type;
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+            Screen::SetWindowSize(size.x, size.y);
+            Model().LevelProgress.Remove(picture.Level);
+            Reenter();
+            Do("wait 3");
+            for (int hint = 0; hint < 3; ++hint) {
+                Stock(Hint) = 3;
+                Use(Hint);
+                Do("wait 1.5");
+                const Vector2 arrow(Input().LastHintPosition());
+                SCOPED_TRACE(testing::Message() << "a hint at " << arrow.x << ", " << arrow.y);
+                const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
+                const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+                const Vector2 soft = SoftEdges();
+                const Rect clear = Rect::Between(shown.Min + soft - 0.01f, shown.Max() - soft + 0.01f);
+                EXPECT_TRUE(clear.Contains(arrow - 0.5f) && clear.Contains(arrow + 0.5f)) << "the arrow clear";
+                EXPECT_GE(TileFace(camera), Theme::TouchSize - 0.5f) << "a tile can be touched";
+                // Each line that shows whole holds tiles in the view.
+                const auto empty = [](const List<Vector2Int>& lines, int line, float low, float high) {
+                    return line < 0 || line >= lines.Count() || lines[line].y < lines[line].x ||
+                           lines[line].y + 0.5f <= low || lines[line].x - 0.5f >= high;
+                };
+                for (int y = static_cast<int>(std::ceil(shown.Min.y + 0.5f)); y + 0.5f <= shown.Max().y; ++y)
+                    EXPECT_FALSE(empty(rowTiles, y, shown.Min.x, shown.Max().x)) << "an empty row " << y;
+                for (int x = static_cast<int>(std::ceil(shown.Min.x + 0.5f)); x + 0.5f <= shown.Max().x; ++x)
+                    EXPECT_FALSE(empty(columnTiles, x, shown.Min.y, shown.Max().y)) << "an empty column " << x;
+                Do("wait 2");
+            }
+        }
+    }
+}
+
+// A board that shows whole at the hint's zoom stays whole: where it shows so already the camera keeps still and the
+// hint only blinks, keeping input, and drawn in on a part of it, the hint draws out until it shows whole again.
+TEST_F(BoostersTest, AHintOnABoardThatShowsWholeKeepsItWhole) {
+    const List<std::string> rows = {"><><><^", "><><><<", "><><><<"};
+    const auto showsWhole = [] {
+        const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+        return shown.Min.x <= -0.5f && shown.Min.y <= -0.5f && shown.Max().x >= 6.5f && shown.Max().y >= 2.5f;
+    };
+    for (const Vector2Int size : {Vector2Int(1280, 720), Vector2Int(450, 974)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play(rows);
+        // The icons of the offers that the test's start set running come in within a second, and take their row.
+        Do("wait 1");
+        ASSERT_TRUE(showsWhole());
+        MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
+        const Vector2 position = camera.PictureCameraTransform().Position();
+        const float zoom = camera.CameraSize();
+        Do("press BoosterButtonView/Hint");
+        EXPECT_EQ(Input().LastHintPosition(), Vector2Int(6, 2));
+        EXPECT_FALSE(Input().isHintBoosterIsAnimating());
+        EXPECT_TRUE(Input().isInputAvailable());
+        Do("wait 2");
+        EXPECT_EQ(camera.PictureCameraTransform().Position(), position);
+        EXPECT_EQ(camera.CameraSize(), zoom);
+    }
+    // Drawn in as far as play allows, the phone cuts the board at its sides.
+    Driver().Wheel(Screen::Size() / 2.0f, 20);
     Do("wait 1");
+    ASSERT_FALSE(showsWhole());
     Use(Hint);
-    Do("wait 2");
-    const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
-    ASSERT_LT(camera.CameraSize(), 7.4f) << "the small board is framed closer than the hint's zoom";
-    Do("press BoosterButtonView/Hint");
-    EXPECT_EQ(Input().LastHintPosition(), Vector2Int(2, 0));
-    EXPECT_FALSE(Input().isHintBoosterIsAnimating());
-    EXPECT_TRUE(Input().isInputAvailable());
+    Do("wait 1.5");
+    EXPECT_TRUE(showsWhole());
+    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+    EXPECT_NEAR(shown.Center().x, 3, 0.01f) << "on its middle";
 }
 
 // The blink is over in about a second; a glow stays round the arrow, above its neighbours, until the arrow is tapped

@@ -1,5 +1,10 @@
 #include "ecs/rules/camera_rules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
 #include "content/configs/merge_field_config.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
@@ -144,6 +149,100 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
         moved = RectangleExtensions::MoveCenter(moved, step);
     }
     return shift;
+}
+
+namespace {
+
+// Half of what a view of that size shows between the bars, across and up, per unit of its size.
+Vector2 ClearPerSize(const GameVariables& variables) {
+    return {Screen::Size().x / Screen::Size().y, 1 - variables.SafeAreaTop - variables.SafeAreaBottom};
+}
+
+// How far the soft edges at the window's sides and the bars' grounds reach into a view, per unit of its size.
+Vector2 SoftPerSize() {
+    return 2.0f * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+}
+
+// The bars differ, so the middle of what shows between them is off the middle of the view.
+Vector2 ShiftForBars(const GameVariables& variables, float size) {
+    return {0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)};
+}
+
+// How far the tiles reach along a way in the lines that the view shows at least half of: its rows for the way across,
+// its columns for the way up. None where those lines hold no tile.
+std::optional<std::pair<float, float>> TilesAcrossView(const GameVariables& variables, const Rect& view, int axis) {
+    const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
+    const int across = 1 - axis;
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across])));
+    const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across])));
+    for (int line = first; line <= last; ++line) {
+        if (lines[line].y <= lines[line].x) continue;
+        low = std::min(low, lines[line].x - 0.5f);
+        high = std::max(high, lines[line].y - 0.5f);
+    }
+    if (low > high) return std::nullopt;
+    return std::pair{low, high};
+}
+
+}  // namespace
+
+CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
+                           Vector2Int direction, float farthest) {
+    const Rect board = BoardOf(variables);
+    const Vector2 clear = ClearPerSize(variables);
+    if (board.Width() <= 2 * size * clear.x && board.Height() <= 2 * size * clear.y) {
+        // A board that shows whole at that size shows so: a view that holds it already stays as it is, and one drawn
+        // in on a part of it draws out no farther than it takes.
+        constexpr float Slack = 0.01f;
+        const Rect shown =
+            RectangleExtensions::RectCenterDim(now.Position - ShiftForBars(variables, now.Size), 2 * now.Size * clear);
+        if (RectangleExtensions::RectInsideRectangle(RectangleExtensions::AddRadiusTo(shown, Vector2(Slack)), board))
+            return now;
+        const float whole = WholeBoard(variables).Size;
+        const float fit = std::clamp(now.Size, whole, std::max(whole, size));
+        return {board.Center() + ShiftForBars(variables, fit), fit};
+    }
+
+    const Vector2 point(cell);
+    Vector2 middle = point;
+    // The way out shows as far as the picture's last tile ahead of the arrow, from a tile behind it, so that it does
+    // not stand at the view's very edge; where that takes drawing out past a size whose tiles can be touched, the
+    // view stands on the arrow.
+    for (int axis = 0; axis < 2; ++axis) {
+        if (direction[axis] == 0) continue;
+        const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
+        const int line = cell[1 - axis];
+        if (line < 0 || line >= lines.Count() || lines[line].y <= lines[line].x) continue;
+        const int way = direction[axis] > 0 ? 1 : -1;
+        const int end = way > 0 ? lines[line].y - 1 : lines[line].x;
+        if ((end - cell[axis]) * way <= 0) continue;
+        const float low = static_cast<float>(std::min(cell[axis] - way, end)) - 0.5f;
+        const float high = static_cast<float>(std::max(cell[axis] - way, end)) + 0.5f;
+        const float needed = (high - low) / (2 * (clear[axis] - SoftPerSize()[axis]));
+        if (needed > std::max(size, farthest)) continue;
+        size = std::max(size, needed);
+        middle[axis] = (low + high) / 2;
+    }
+    const Vector2 reach = size * clear;
+    // Within the tiles in the lines that the view shows, or on their middle where they are shorter than the view.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int axis = 1; axis >= 0; --axis) {
+            const auto tiles = TilesAcrossView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), axis);
+            if (!tiles) continue;
+            const auto [low, high] = *tiles;
+            middle[axis] = high - low <= 2 * reach[axis]
+                               ? (low + high) / 2
+                               : std::clamp(middle[axis], low + reach[axis], high - reach[axis]);
+        }
+    }
+    // As a drag keeps the view, so that the first drag after the hint takes the view on from where it stands.
+    middle += KeepBoardInView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach));
+    // The arrow clear of the soft edges, which takes the view past the tiles by no more than they reach.
+    const Vector2 inner = glm::max(reach - size * SoftPerSize() - 0.5f, 0.0f);
+    middle = glm::clamp(middle, point - inner, point + inner);
+    return {middle + ShiftForBars(variables, size), size};
 }
 
 }  // namespace Code::CameraRules

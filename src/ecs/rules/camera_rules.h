@@ -33,6 +33,13 @@ Rect PanBounds(const GameVariables& variables);
 /// the whole picture; along a way that they reach farther, they fill at least half the view, so that a drag brings
 /// each edge well into it but never leaves it empty.
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view);
+/// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
+/// on it. A board that shows whole at that size shows whole, and stays still where it does so already. A bigger one
+/// stands on the arrow as far as the picture's tiles allow, with no row or column beyond them in view and the arrow
+/// clear of the bars' grounds and the soft edges at the window's sides; with it shows its way out as far as the last
+/// tile ahead of it, where that fits at a size no farther out than `farthest`.
+CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
+                           Vector2Int direction, float farthest);
 
 }  // namespace CameraRules
 }  // namespace Code

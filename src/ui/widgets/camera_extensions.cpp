@@ -51,21 +51,6 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) 
     return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
 }
 
-Vector2 FrameWayOut(const GameVariables& variables, float size, Vector2 point, Vector2Int direction) {
-    const Rect board = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
-    const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
-    Vector2 focus = point;
-    for (int axis = 0; axis < 2; ++axis) {
-        if (direction[axis] == 0) continue;
-        const float way = direction[axis] > 0 ? 1.0f : -1.0f;
-        // From a tile behind the arrow, so that it does not stand at the very edge, to the board's edge ahead of it.
-        const float from = point[axis] - way;
-        const float to = way > 0 ? board.Max()[axis] : board.Min[axis];
-        focus[axis] = std::abs(to - from) <= 2 * reach[axis] ? (from + to) / 2 : from + way * reach[axis];
-    }
-    return FrameOnBoard(variables, size, focus);
-}
-
 CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells,
                             float maxSize) {
     const auto resize = [&](float size) {

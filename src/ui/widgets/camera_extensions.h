@@ -44,10 +44,6 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 /// the view. The padded picture rectangle is much taller than the board, so keeping to it would show empty rows.
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
 
-/// Where the camera of that size goes to show an arrow at that point and its way out in that direction between the
-/// bars: the whole way to the board's edge where it fits, else the arrow near the view's edge with its way across it.
-Vector2 FrameWayOut(const GameVariables& variables, float size, Vector2 point, Vector2Int direction);
-
 /// Where play starts across a board whose middle the start view is on, given the cells of its picture. A board that
 /// shows whole across stays on its middle; one cut at its sides stands on the middle of the cells in the rows that
 /// show, and where play's farthest zoom still cuts them at both sides, part of a tile shows at each, so that the

@@ -9,9 +9,7 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/core/random.h"
-#include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
-#include "levels/rectangle_extensions.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/boosters/boosters_controller.h"
@@ -21,7 +19,6 @@
 #include "views/level/boosters/booster_button_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/global_hint_timer_view.h"
-#include "views/level/hud/hud_metrics.h"
 
 namespace Code {
 namespace {
@@ -83,36 +80,12 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     const MergeFieldConfig& config = *_board.Configs.FieldConfig;
     MetaCameraView& camera = _board.CameraView();
     LevelArrowView& view = *arrow.LevelArrowView();
-    CameraPlacement target = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
-    // The arrow and its way out show clear of the bars and the icons' row, as much of the way as the view holds.
-    target.Position = CameraExtensions::FrameWayOut(_variables, target.Size, view.Self().Position(),
-                                                    PositionExtensions::GetArrowDelta(arrow.ArrowDirection()));
-    // A board that shows whole between the bars at the hint's zoom shows so with its edge tiles clear of the soft
-    // edges, as it opens, rather than with the arrow at its edge under them.
-    const Vector2 board = Vector2(_variables.PlayAreaMax - _variables.PlayAreaMin);
-    const Vector2 bare{2 * target.Size * Screen::Size().x / Screen::Size().y,
-                       2 * target.Size * (1 - _variables.SafeAreaTop - _variables.SafeAreaBottom)};
-    const CameraPlacement whole = CameraRules::WholeBoard(_variables);
-    if (board.x <= bare.x && board.y <= bare.y && whole.Size > target.Size) target = whole;
-    const Vector2 reach{target.Size * Screen::Size().x / Screen::Size().y,
-                        target.Size * (1 - _variables.SafeAreaTop - _variables.SafeAreaBottom)};
-    const Vector2 middle =
-        target.Position + Vector2(0, target.Size * (_variables.SafeAreaBottom - _variables.SafeAreaTop));
-    // Where the board goes on past the view, an arrow at its edge comes clear of the soft edges at the window's sides
-    // and the bars' grounds, as the whole board's view keeps its tiles: the view goes that much past the board.
-    const Vector2 soft =
-        2.0f * target.Size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
-    const Vector2 point = view.Self().Position();
-    Vector2 shift{0, 0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (board[axis] <= 2 * reach[axis]) continue;
-        const float low = point[axis] - 0.5f - (middle[axis] - reach[axis] + soft[axis]);
-        const float high = point[axis] + 0.5f - (middle[axis] + reach[axis] - soft[axis]);
-        shift[axis] = std::clamp(std::min(low, 0.0f) + std::max(high, 0.0f), -soft[axis], soft[axis]);
-    }
-    // A ragged picture's tiles stay in view as a drag keeps them, rather than the grid's empty part.
-    const Rect clear = RectangleExtensions::RectCenterDim(middle + shift, 2.0f * reach);
-    target.Position += shift + CameraRules::KeepBoardInView(_variables, clear);
+    // The view of the hint's size on the arrow, kept to the picture.
+    const CameraPlacement onArrow = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
+    const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+    const CameraPlacement target =
+        CameraRules::FrameArrow(_variables, now, onArrow.Size, arrow.GridPosition(),
+                                PositionExtensions::GetArrowDelta(arrow.ArrowDirection()), camera.PictureMaxScale());
 
     const Tween hint = Tweens::Sequence(this);
     if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
