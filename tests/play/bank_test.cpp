@@ -13,6 +13,7 @@
 #include "play/economy_test.h"
 #include "playerdata/goods/goods.h"
 #include "shop/bank/bank_bundle_view.h"
+#include "shop/bank/bank_card_kit.h"
 #include "shop/bank/bank_item_view.h"
 #include "shop/bank/bank_view.h"
 #include "shop/piggy/piggy_bank_card_view.h"
@@ -149,10 +150,12 @@ TEST_F(BankTest, ABundlesBoostersBoughtInTheMenuAreSeenLanding) {
     EXPECT_TRUE(Shows("GalleryView"));
 }
 
-// A good's amount reads one way on every card: coins as a sum, anything else as a count.
+// A good's amount reads one way on every card: coins as a sum, anything else as a count. Under a bundle's pack of
+// coins, the coin stands before the sum, since the pack's picture alone does not say what "250" are.
 TEST_F(BankTest, EveryAmountIsASumOfCoinsOrACount) {
     Press("CoinsBarView/Coins");
     const std::regex sum("[0-9][0-9,]*");
+    const std::regex coins(TextSpriteIds::GetSpriteText(TextSpriteID::Coin) + "\u00A0[0-9][0-9,]*");
     const std::regex count("x[0-9]+");
     for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
         const Ref<BankBundle> data = Get<GameAssets>().Bundles.At(bundle->BundleId);
@@ -164,7 +167,8 @@ TEST_F(BankTest, EveryAmountIsASumOfCoinsOrACount) {
         const Ref<ICurrency> goods[] = {data->LeftItem.Item, data->RightItem.Item};
         for (size_t i = 0; i < amounts.size(); ++i) {
             const bool isCoins = i < 2 && goods[i].Is<Coins>();
-            EXPECT_TRUE(std::regex_match(amounts[i], isCoins ? sum : count)) << bundle->BundleId << ": " << amounts[i];
+            EXPECT_TRUE(std::regex_match(amounts[i], isCoins ? coins : count))
+                << bundle->BundleId << ": " << amounts[i];
         }
     }
     for (const auto& item : Engine::Node::World().GetAllInChildren<BankItemView>()) {
@@ -210,6 +214,39 @@ TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
         for (size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i].second, sizes[i - 1].second) << sizes[i].first;
     }
     EXPECT_GT(packs[RewardType::Coins].front().second, Configs().BankConfig->RewardedCoinsCount);
+}
+
+// A bundle on sale shows, beside its discount, the price it had before, as the store writes its prices: the sum that
+// the discount takes off, up to the store's usual ending.
+TEST_F(BankTest, ABundleOnSaleShowsItsPriceBeforeTheSale) {
+    const std::array<const char*, 3> cases[] = {
+        {"$4.99", "50", "$9.99"},
+        {"4,99\u00A0$", "50", "9,99\u00A0$"},
+        {"US$\u00A01,99", "30", "US$\u00A02,99"},
+        {"$1,234.50", "50", "$2469.99"},
+        {"120 \u20BD", "40", "200 \u20BD"},
+        {"$0.99", "0", ""},
+        {"Get", "50", ""},
+    };
+    for (const auto& [price, off, before] : cases)
+        EXPECT_EQ(BankCardKit::PriceBefore(price, std::stoi(off)), before) << price << " " << off;
+
+    for (const char* language : {"English", "German"}) {
+        Localization::SetLanguage(language);
+        Press("CoinsBarView/Coins");
+        int onSale = 0;
+        for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+            const Ref<BankBundle> data = Get<GameAssets>().Bundles.At(bundle->BundleId);
+            const std::string price = Platform::Store::PriceLabel(data->Price, Localization::CurrentLanguageCode());
+            const std::string before = BankCardKit::PriceBefore(price, data->SaleAmount);
+            EXPECT_EQ(ShowsText(bundle->Self(), before), data->Sale) << bundle->BundleId << " " << before;
+            onSale += data->Sale ? 1 : 0;
+        }
+        EXPECT_GT(onSale, 0) << language;
+        Do("back");
+        Do("wait 1");
+    }
+    Localization::SetLanguage("English");
 }
 
 // A price is written as a store page in the player's language writes it, with its decimal mark and its sign's place.

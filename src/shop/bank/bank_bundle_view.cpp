@@ -44,6 +44,14 @@ void BankBundleView::Build() {
 
     _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2);
     _plate = BankCardKit::GetPlate(card, 420).Bottom(24);
+    // The price before the sale, struck through, stands across the button from the discount that it explains.
+    const auto before = Kit::Text(card, {}, Theme::Strong.Sized(50).In(Theme::Quiet))
+                            .Size(250, 76)
+                            .Right(36)
+                            .Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2)
+                            .TextAligned(TextAlign::Center);
+    _priceBefore = before;
+    _priceBeforeStroke = Kit::Rounded(before, Theme::Red, 3).Height(6).At(0, 0);
     _plate->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 }
 
@@ -61,6 +69,12 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
     BankCardKit::Paint(*_mainGradient, bundle.MainColors);
     _pattern->Sprite = bundle.PatternSprite;
     BankCardKit::ShowPrice(*_plate, bundle.Price);
+    const std::string before =
+        bundle.Sale ? BankCardKit::PriceBefore(_plate->Caption->Text(), bundle.SaleAmount) : std::string();
+    _priceBefore->SetText(before);
+    _priceBefore->SetActive(!before.empty());
+    const float struck = std::min(_priceBefore->PreferredWidth(), _priceBefore->Self().Width());
+    _priceBeforeStroke->Self().SetSize({struck + 16, _priceBeforeStroke->Self().Height()});
 
     ShowBoosters(bundle.Boosters, currencyProcessor);
     ShowItem(_leftItem, bundle.LeftItem, currencyProcessor);
@@ -80,7 +94,7 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
 
 void BankBundleView::ShowItem(Handle<Kit::RewardIcon> slot, const BankBundleRewardItem& item,
                               CurrencyProcessor& currencies) {
-    slot->Show(item.Icon, AmountText(item.Item->RewardType(), item.Item->Amount()));
+    slot->Show(item.Icon, BankCardKit::GoodAmount(item.Item->RewardType(), item.Item->Amount()));
     slot->SetLocked(false);
     if (item.Item.Is<BoosterCurrency>()) LoadPicture(slot, item.Item, currencies);
 }

@@ -2,7 +2,9 @@
 
 #include "foundation/utils/gradient_colors.h"
 #include "platform/store/store.h"
+#include "playerdata/goods/currency.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/text_sprite_ids.h"
 
 /// What the bank's cards have in common: a coloured head above a tinted body, and a price button. Only that button
 /// buys, so that a tap meant for something else never spends the player's money.
@@ -38,6 +40,17 @@ inline Kit::Item<Label> LockedGoodsNote(Kit::Box parent, Color color = Theme::Qu
 
 /// The price button's height: its face is as tall as a button's that a finger aims for.
 constexpr float PlateHeight = Kit::SmallButtonHeight;
+
+/// How a good's amount reads under its picture on a card. Coins show the coin beside their sum, since their picture is
+/// the pack they come in, a purse or a bag, which alone does not say that "250" are coins.
+inline std::string GoodAmount(RewardType type, int amount) {
+    return type == RewardType::Coins ? TextSpriteIds::Amount(TextSpriteID::Coin, amount) : AmountText(type, amount);
+}
+
+/// The price a product had before `percentOff` was taken off it, written as the store wrote its price now: its
+/// currency sign and decimal mark kept, rounded up to the store's usual ending in 99 hundredths ("$4.99" at 50 % off
+/// was "$9.99"). Empty where the price holds no amount or there was no discount.
+std::string PriceBefore(std::string_view price, int percentOff);
 
 /// The card itself, which does not take a tap: only its price button does. Its face still catches the finger, so that
 /// a tap on it reaches nothing behind and a swipe that starts on it moves the list or the row that holds it.

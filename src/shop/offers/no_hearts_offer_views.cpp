@@ -14,6 +14,9 @@ namespace {
 /// The goods' cells, and the smaller ones that they take over the line about locked boosters, where they rise.
 constexpr float CloseGoodSize = 156;
 constexpr float GoodsYOverNote = 22;
+/// Without the note the goods stand a little above the middle, so that their amounts' plates stay inside the band,
+/// clear of the line under it.
+constexpr float GoodsY = 14;
 constexpr float LockNoteHeight = 44;
 
 Sprite LivesIcon(bool isHeart, bool isKey) {
@@ -107,7 +110,8 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
     _title->SetTerm(offerData.Title);
     BankCardKit::Paint(*_topGradient, offerData.TopColors);
     BankCardKit::Paint(*_mainGradient, offerData.MainColors);
-    _currency->Show(offerData.CurrencyIcon, AmountText(offerData.Currency->RewardType(), offerData.Currency->Amount()));
+    _currency->Show(offerData.CurrencyIcon,
+                    BankCardKit::GoodAmount(offerData.Currency->RewardType(), offerData.Currency->Amount()));
     _bottomInfo->Setup(restoreHearts, isHearts);
     BankCardKit::ShowPrice(*_plate, offerData.Price);
     const int shown = BankCardKit::ShownBoosters(offerData.Boosters.Count());
@@ -122,7 +126,7 @@ void NoHeartsOfferCurrencyView::Setup(const NoHeartsOfferData& offerData, const 
             _boosters[i]->Show(boosterIcons[i], AmountText(RewardType::Booster, offerData.Boosters[i]->Amount()));
     }
     _lockNote->Self().SetActive(anyLocked);
-    Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : 0);
+    Kit::Place(_goodsRow).AtY(anyLocked ? GoodsYOverNote : GoodsY);
     const float size = anyLocked ? CloseGoodSize : BankCardKit::GoodSize;
     _currency->Self().SetSize(Vector2(size));
     for (const Handle<Kit::RewardIcon>& item : _boosters) item->Self().SetSize(Vector2(size));
