@@ -12,6 +12,7 @@
 #include "meta/calendar/bot_calendar_view.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/calendar/calendar_state.h"
+#include "meta/calendar/calendar_view.h"
 #include "meta/calendar/day_cell_view.h"
 #include "meta/my_works/my_work_view_mediator.h"
 #include "play/event_play_test.h"
@@ -22,6 +23,7 @@
 #include "states/game/meta_game_state.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
@@ -431,6 +433,51 @@ TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
         }
     }
     Localization::SetLanguage("English");
+}
+
+// A tall window leaves no empty band between the month and its Play button: the chosen day stands there, with its
+// picture, its date and what it is. Where there is no room for it, it gives way, and the button stays clear of the
+// month.
+TEST_F(CalendarTest, OnATallWindowTheChosenDayFillsTheRoomAboveThePlayButton) {
+    Model().CompletedCalendarDays.Add(Month.AddDays(2).DayNumber());
+    for (const auto& [height, showsDay] : {std::pair{1100, true}, std::pair{974, false}}) {
+        SCOPED_TRACE(height);
+        Options.Height = height;
+        Relaunch();
+        DismissPopups();
+        OpenCalendar();
+        Do("wait 1");
+        const auto won = Node::World().GetAllInChildren<DayCellView>().Where(
+            [&](const auto& cell) { return cell->Self().ActiveInHierarchy() && cell->LevelDate == Month.AddDays(2); });
+        ASSERT_EQ(won.Count(), 1);
+        Driver().Tap(won[0]->Self().WorldRect().Center());
+        Do("wait 0.5");
+        const CalendarView& view = *Node::World().GetAllInChildren<CalendarView>()[0];
+        ASSERT_EQ(view.ChosenDay()->ActiveInHierarchy(), showsDay);
+
+        const float unit = view.Self().WorldRect().Width() / view.Self().Width();
+        Rect month;
+        for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
+            const float x = shown->Self().WorldRect().Center().x;
+            if (shown->Self().ActiveInHierarchy() && x > 0 && x < 450) month = shown->Self().WorldRect();
+        }
+        const Rect play = view.PlayButton()->Self().WorldRect();
+        if (!showsDay) {
+            EXPECT_GE(month.Min.y, play.Max().y) << "the button stays clear of the month";
+            continue;
+        }
+        const Rect day = view.ChosenDay()->WorldRect();
+        EXPECT_LT(month.Min.y - day.Max().y, 80 * unit);
+        EXPECT_LT(day.Min.y - play.Max().y, 80 * unit);
+        EXPECT_GT(day.Min.y, play.Max().y);
+        EXPECT_LT(day.Max().y, month.Min.y);
+        const std::vector<std::string> texts = Do("screen")["texts"];
+        EXPECT_NE(std::ranges::find(texts, Calendar().GetDateText(Month.AddDays(2))), texts.end());
+        EXPECT_NE(std::ranges::find(texts, Localization::Translate("calendar.day_won")), texts.end());
+        const Handle<Node> picture = view.ChosenDay()->Find("DayPicture");
+        ASSERT_TRUE(picture && picture->ActiveInHierarchy());
+        EXPECT_EQ(picture->Get<Image>()->Sprite, won[0]->IconRect->Get<Image>()->Sprite) << "the won day's own picture";
+    }
 }
 
 // A won day shows its whole picture inside its tile, however far the picture reaches past its board and whatever its

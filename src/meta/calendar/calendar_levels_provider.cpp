@@ -329,11 +329,14 @@ std::string CalendarLevelsProvider::GetLevelDayString(const std::string& levelId
 // Languages put the day first, or the month in another case, so each has its own order and its months' forms in a
 // date; a month without such a form is named as on its own. The day picks the date's form, for the French "1er".
 std::string CalendarLevelsProvider::GetLevelDateText(const std::string& levelId) const {
-    const std::string inDate = GetLevelMonthTerm(levelId) + ".in_date";
-    const std::string month =
-        Localization::HasTerm(inDate) ? Localization::Translate(inDate) : GetLevelMonthName(levelId);
-    const int day = GetLevelDate(levelId).Day();
-    return Format(Localization::TranslateFor("calendar.date", day), month, day);
+    return GetDateText(GetLevelDate(levelId));
+}
+
+std::string CalendarLevelsProvider::GetDateText(DateTime date) const {
+    const std::string term = GetMonthNameTerm(date.Month(), true);
+    const std::string inDate = term + ".in_date";
+    const std::string month = Localization::Translate(Localization::HasTerm(inDate) ? inDate : term);
+    return Format(Localization::TranslateFor("calendar.date", date.Day()), month, date.Day());
 }
 
 void CalendarLevelsProvider::GetCompletedLevelsIds(List<std::string>& levelsBuffer) const {

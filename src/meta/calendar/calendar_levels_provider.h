@@ -103,6 +103,8 @@ public:
     std::string GetLevelDayString(const std::string& levelId) const;
     /// "May 7", for the win screen.
     std::string GetLevelDateText(const std::string& levelId) const;
+    /// The day and its month, as a language writes a date.
+    std::string GetDateText(DateTime date) const;
     /// Adds the levels of the completed days of the loaded months.
     void GetCompletedLevelsIds(List<std::string>& levelsBuffer) const;
 

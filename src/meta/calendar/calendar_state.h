@@ -100,6 +100,7 @@ private:
     void OnDragEnd(const PointerEvent& pointer);
 
     void RefreshPlayButton(Handle<DayCellView> cell);
+    void ShowChosenDay(const DayCellView& cell);
     void ProcessPlayButtonPrice();
     void OnRewardedReady();
     void TryEnterLevel();

@@ -2,6 +2,7 @@
 #include "content/configs/ad_placements.h"
 #include "content/configs/configs_provider.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/promise_extensions.h"
 #include "levels/level_start_data.h"
@@ -37,6 +38,7 @@ bool CalendarState::WasPlayed(const DayCellView& cell) const {
 void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
     if (!cell || _months.IsEmpty()) return;
     _lastSelectedView = cell;
+    ShowChosenDay(*cell);
     const bool unlocked = _calendar.CalendarUnlocked();
     const bool hasTickets = _playerData.HasTickets();
     const bool loaded = _calendar.IsMonthLoaded(Current().MonthID);
@@ -66,6 +68,17 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
         _view->SetButtonAvailable(unlocked, false, hasTickets, loaded, isAdPrice);
     }
     _view->SetPlayButton();
+}
+
+void CalendarState::ShowChosenDay(const DayCellView& cell) {
+    const bool isWon = _playerData.Model().CompletedCalendarDays.Contains(cell.LevelDate.DayNumber());
+    const bool hasProgress = _playerData.Model().CalendarLevelProgress.ContainsKey(cell.LevelId);
+    const char* state = hasProgress     ? "calendar.day_started"
+                        : isWon         ? "calendar.day_won"
+                        : cell.IsBought ? "calendar.day_today"
+                                        : "calendar.day_missed";
+    const Sprite picture = cell.LevelLoaded ? cell.IconRect->Get<Image>()->Sprite : Sprite();
+    _view->ShowChosenDay(picture, isWon, _calendar.GetDateText(cell.LevelDate), state);
 }
 
 int CalendarState::PlayCost(const DayCellView& cell) const {

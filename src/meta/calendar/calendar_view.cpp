@@ -1,10 +1,12 @@
 #include "meta/calendar/calendar_view.h"
 
+#include "content/configs/view_kinds.h"
 #include "meta/calendar/bot_calendar_view.h"
 #include "meta/calendar/top_calendar_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
+#include "ui/widgets/gallery_picture_material.h"
 #include "ui/widgets/pointer_drag_handler.h"
 #include "ui/widgets/ui_extensions.h"
 
@@ -12,7 +14,13 @@ namespace Code {
 namespace {
 
 constexpr float MonthsTop = Theme::BelowPageTitle;
+float MonthsHeight() {
+    return TopCalendarView::Height + 20 + BotCalendarView::Height();
+}
 constexpr float ButtonWidth = 640;
+constexpr float ButtonBottom = Theme::BottomBarHeight + 36;
+constexpr float ChosenDayHeight = 250;
+constexpr float ChosenPictureSize = 190;
 
 }  // namespace
 
@@ -21,6 +29,7 @@ REGISTER_TAB_VIEW(CalendarView, MetaStateType::Calendar);
 
 void CalendarView::Build() {
     const auto page = Kit::Page(this, Theme::Daylight);
+    _page = page.Content;
     Kit::PageTitle(page, "calendar.title");
     ParticlesGo = Kit::Group(page, "Particles").Fill();
     const auto sparkles =
@@ -28,8 +37,7 @@ void CalendarView::Build() {
     Kit::Icon(sparkles, "emoji/sparkles", 84).Right(10);
     Kit::Icon(sparkles, "emoji/glowing-star", 64).Left(30);
 
-    const auto months =
-        Kit::Clip(page).FillWidth().Height(TopCalendarView::Height + 20 + BotCalendarView::Height()).Top(MonthsTop);
+    const auto months = Kit::Clip(page).FillWidth().Height(MonthsHeight()).Top(MonthsTop);
     Root = months.Root;
     Kit::Solid(months, Theme::Clear).Fill()->RaycastTarget = true;
     DragHandler = months.With<PointerDragHandler>();
@@ -49,13 +57,28 @@ void CalendarView::Build() {
     _leftButton = Kit::IconButton(arrows, "Left", "glyph/caret-left-bold", 124, Theme::Mist).Left(26);
     _rightButton = Kit::IconButton(arrows, "Right", "glyph/caret-right-bold", 124, Theme::Mist).Right(26);
 
-    _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
-    _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(Theme::BottomBarHeight + 36);
+    // A tall window has room under the month for the chosen day, which the button below plays.
+    const auto chosen = Kit::Card(page).FillWidth(Theme::Margin).Height(ChosenDayHeight).Bottom(ButtonBottom);
+    _chosenDay = chosen.Root;
+    const auto frame = Kit::Group(chosen, "Picture").Size(ChosenPictureSize).Left(36).AtY(Theme::Lip / 2);
+    Kit::Outline(frame, Theme::Line, 40);
+    _chosenPicture = Kit::Icon(frame, {}, ChosenPictureSize - 30).Named("DayPicture");
+    const auto words = Kit::Group(chosen, "Words")
+                           .FillWidth(ChosenPictureSize + 72, 40)
+                           .FillHeight(0, Theme::Lip)
+                           .AsColumn(6)
+                           .Aligned(Kit::Align::Left);
+    _chosenDate = Kit::Text(words, {}, Theme::Heading);
+    _chosenState = Kit::Text(words, {}, Theme::Body);
+    chosen.Hidden();
+
+    _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(ButtonBottom);
+    _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(ButtonBottom);
     _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());
     _adCost = Kit::CostTag(*_adButton, Lives::TopBarHeart());
     // Locked, the calendar says in the play button's place what opens it.
     _completeLevelsText = Kit::LockNotice(page, {}, 150);
-    Kit::Place(_completeLevelsText->Self().Parent()).Width(900).Bottom(Theme::BottomBarHeight + 36);
+    Kit::Place(_completeLevelsText->Self().Parent()).Width(900).Bottom(ButtonBottom);
     CoinsSpawnRt = Kit::Group(page, "CoinsSpawn").Size(10).Bottom(Theme::BottomBarHeight + 120);
 }
 
@@ -71,6 +94,31 @@ void CalendarView::Awake() {
     _completeLevelsText->Self().Parent()->SetActive(false);
     _playButton->Self().SetActive(false);
     _adButton->Self().SetActive(false);
+}
+
+// The chosen day stands in the middle of the room between the month and the button, and only where it fits there
+// with a gap on either side.
+void CalendarView::LateUpdate() {
+    const float buttonTop = ButtonBottom + _playButton->Self().Height();
+    const float room = _page->Height() - MonthsTop - MonthsHeight() - buttonTop;
+    const bool shows = _hasChosenDay && _isUnlocked && room >= ChosenDayHeight + 2 * Theme::Gap;
+    if (_chosenDay->ActiveSelf() != shows) _chosenDay->SetActive(shows);
+    const float bottom = buttonTop + std::round((room - ChosenDayHeight) / 2);
+    if (shows && bottom != _chosenDayBottom) {
+        _chosenDayBottom = bottom;
+        Kit::Place(_chosenDay).Bottom(bottom);
+    }
+}
+
+void CalendarView::ShowChosenDay(const Sprite& picture, bool isWon, std::string_view date, std::string_view stateTerm) {
+    _hasChosenDay = true;
+    _chosenPicture->Sprite = picture;
+    _chosenPicture->Self().SetActive(static_cast<bool>(picture));
+    // As the gallery shows them: a picture still to win is grey.
+    _chosenPicture->Material = GalleryPictureMaterial(isWon ? GalleryIconsType::Visible : GalleryIconsType::Grayscale);
+    _chosenDate->SetText(date);
+    _chosenState->SetTerm(stateTerm);
+    _chosenState->Color = isWon ? Theme::Green.Lip : Theme::Quiet;
 }
 
 void CalendarView::Translate() {
@@ -94,6 +142,7 @@ void CalendarView::SetButtonsState(CalendarButtonState leftActive, CalendarButto
 void CalendarView::SetButtonAvailable(bool isUnlocked, bool isPlayable, bool hasTickets, bool loaded, bool isAdPrice) {
     const bool canPlay = isUnlocked && loaded;
     const bool showsAd = isAdPrice && !isPlayable && !hasTickets;
+    _isUnlocked = isUnlocked;
     _completeLevelsText->Self().Parent()->SetActive(!isUnlocked);
     _playButton->Self().SetActive(canPlay && !showsAd);
     _adButton->Self().SetActive(canPlay && showsAd);

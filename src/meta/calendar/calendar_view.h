@@ -38,11 +38,16 @@ public:
     /// It stays pressable either way.
     void SetAdButtonInteractable(bool interactable);
     void SetLevelsCondition(int levels);
+    /// The chosen day above the button that plays it: its picture, in colour once won, its date and what it is. It
+    /// shows where the window is tall enough to leave room for it between the month and the button.
+    void ShowChosenDay(const Sprite& picture, bool isWon, std::string_view date, std::string_view stateTerm);
+    Handle<Node> ChosenDay() const { return _chosenDay; }
     Handle<Kit::PushButton> ADButton() const { return _adButton; }
     Handle<Kit::PushButton> PlayButton() const { return _playButton; }
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void Translate();
 
     Handle<Kit::PushButton> _playButton;
@@ -52,6 +57,14 @@ private:
     Handle<Label> _completeLevelsText;
     Handle<Label> _playCost;
     Handle<Label> _adCost;
+    Handle<Node> _page;
+    Handle<Node> _chosenDay;
+    Handle<Image> _chosenPicture;
+    Handle<Label> _chosenDate;
+    Handle<Label> _chosenState;
+    bool _hasChosenDay = false;
+    bool _isUnlocked = false;
+    float _chosenDayBottom = 0;
     int _levels = 0;
     std::string _priceLabel;
     bool _isDownload = false;
