@@ -18,12 +18,14 @@
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
 #include "states/game/meta_state_payload.h"
+#include "states/level/floating_text_field_controller.h"
 #include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
+#include "ui/widgets/floating_text_field_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
@@ -280,6 +282,26 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
             Driver().Wait(6);
         }
     }
+}
+
+// A golden tile's "+1" still rising from the board as the level is won, or one that rises after, is gone before the
+// won picture comes, rather than float over it into the win.
+TEST_F(WinTest, TheTextsRisingFromTheBoardLeaveBeforeThePictureComes) {
+    FloatingTextFieldController& texts = Get<FloatingTextFieldController>();
+    const auto risingTexts = [] {
+        int rising = 0;
+        for (const auto& text : Node::World().GetAllInChildren<FloatingTextFieldView>()) {
+            rising += text->Self().ActiveInHierarchy();
+        }
+        return rising;
+    };
+    Play({"<....>"});
+    texts.SpawnGoldenCellText({0, 0});
+    Do("solve");
+    texts.SpawnGoldenCellText({0, 0});
+    EXPECT_EQ(risingTexts(), 2);
+    Driver().Wait(0.4);
+    EXPECT_EQ(risingTexts(), 0);
 }
 
 // Either way the player leaves with the plain reward; an ad that could not show says so, one closed early does not.

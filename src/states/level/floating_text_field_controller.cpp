@@ -13,8 +13,21 @@ REGISTER_SERVICE(FloatingTextFieldController);
 
 void FloatingTextFieldController::SpawnText(Vector2 position, const std::string& text, const Sprite& sprite,
                                             float scale) {
-    ObjectPool::CreatePoolAndSpawn(_configs.MergeViewsConfig->FloatingTextFieldView)
-        ->ShowText(position, text, sprite, scale);
+    const Handle<FloatingTextFieldView> view =
+        ObjectPool::CreatePoolAndSpawn(_configs.MergeViewsConfig->FloatingTextFieldView);
+    view->ShowText(position, text, sprite, scale);
+    if (!_level.isLevelOver()) _fadeAway = 0;
+    if (_fadeAway > 0) view->FadeAway(_fadeAway);
+    _shown.RemoveAll([](const Handle<FloatingTextFieldView>& shown) { return !shown || !shown->Self().ActiveSelf(); });
+    if (!_shown.Contains(view)) _shown.Add(view);
+}
+
+void FloatingTextFieldController::FadeAway(float duration) {
+    _fadeAway = duration;
+    for (const Handle<FloatingTextFieldView>& shown : _shown) {
+        if (shown) shown->FadeAway(duration);
+    }
+    _shown.Clear();
 }
 
 void FloatingTextFieldController::SpawnGoldenCellText(Vector2 position) {

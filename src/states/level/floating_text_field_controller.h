@@ -6,6 +6,7 @@
 namespace Code {
 
 class ConfigsProvider;
+class FloatingTextFieldView;
 class LevelContext;
 
 /// Lets short texts rise from the board.
@@ -15,8 +16,14 @@ public:
 
     void SpawnText(Vector2 position, const std::string& text, const Sprite& sprite, float scale);
     void SpawnGoldenCellText(Vector2 position);
+    /// Takes the texts still rising off the board within `duration`, as the board gives way to the win; a text that
+    /// rises after that leaves as fast.
+    void FadeAway(float duration);
 
 private:
+    List<Handle<FloatingTextFieldView>> _shown;
+    /// Set while the board is giving way: how long a new text has to leave.
+    float _fadeAway = 0;
     ConfigsProvider& _configs = Inject();
     LevelContext& _level = Inject();
 };

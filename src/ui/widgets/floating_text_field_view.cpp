@@ -65,9 +65,22 @@ Vector2 FloatingTextFieldView::InView(Vector2 position, float left, float right,
     return position;
 }
 
+void FloatingTextFieldView::FadeAway(float duration) {
+    if (!Self().ActiveInHierarchy()) return;
+    const auto setAlpha = [this](float alpha) { SetAlpha(alpha); };
+    _tween.Kill();
+    _tween = Tweens::Sequence(this)
+                 .Append(Tweens::Value(this, Alpha(), 0.f, duration, setAlpha))
+                 .OnComplete(this, &FloatingTextFieldView::Dispose);
+}
+
 void FloatingTextFieldView::Dispose() {
     _tween.Kill();
     ObjectPool::Recycle(Self());
+}
+
+float FloatingTextFieldView::Alpha() const {
+    return _text->Color.A;
 }
 
 void FloatingTextFieldView::SetAlpha(float alpha) {

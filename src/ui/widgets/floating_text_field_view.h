@@ -13,11 +13,14 @@ public:
 
     /// It goes back to its pool by itself.
     void ShowText(Vector2 position, std::string_view text, const Sprite& icon, float scale);
+    /// Fades from where it stands within `duration` and goes back to its pool, instead of rising on.
+    void FadeAway(float duration);
     void Dispose();
 
 private:
     static Vector2 InView(Vector2 position, float left, float right, float scale);
     void SetAlpha(float alpha);
+    float Alpha() const;
 
     Handle<Label> _text;
     Handle<SpriteRenderer> _icon;

@@ -150,7 +150,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
 }
 
 // The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; the
-// emptied row stays until the last of them is in.
+// emptied row stays until the last of them is in, by its title: the last coin takes its number along.
 TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
@@ -174,6 +174,7 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) 
         if (total >= 10 && tiles >= 0) {
             EXPECT_EQ(tiles + (total - 10) + inTheAir, 5) << "each coin is in one place at frame " << frame;
         }
+        if (inTheAir > 0) EXPECT_NE(tiles, 0) << "the emptied row reads as 0 at frame " << frame;
         if (total < 15) {
             EXPECT_GE(std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("win.golden_tiles")), 1)
                 << "the golden row is still there while its coins are on their way, at frame " << frame;
@@ -186,16 +187,26 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) 
     EXPECT_EQ(panel->Self().GetAllInChildren<FlyAnimationView>().Count(), 0) << "every coin has landed";
 }
 
-// The card comes in with the names of its rows on it, never as an empty plate, while its numbers wait their turn.
+// The card comes in with the names of its rows on it, never as an empty plate, while its numbers wait their turn:
+// they come with their counts, so that no row reads as a reward of 0 until then.
 TEST_F(WinViewsTest, ARewardsCardComesInWithItsRowsNamed) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
-    panel->AnimateShow();
+    const Promise<> show = panel->AnimateShow();
     Loop::Run(0.3f);
-    const std::vector<std::string> shown = Inspector::VisibleTexts();
+    std::vector<std::string> shown = Inspector::VisibleTexts();
     EXPECT_EQ(std::ranges::count(shown, Localization::Translate("win.level_reward")), 1);
     EXPECT_EQ(std::ranges::count(shown, Localization::Translate("win.golden_tiles")), 1);
+    for (int frame = 0; frame < 300 && !show.IsResolved(); ++frame) Loop::Frame();
+    ASSERT_TRUE(show.IsResolved());
+    shown = Inspector::VisibleTexts();
+    EXPECT_EQ(std::ranges::count(shown, "coins 0") + std::ranges::count(shown, "tiles 0"), 0);
+    panel->AnimateItems();
+    Loop::Run(0.5f);
+    shown = Inspector::VisibleTexts();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const std::string& text) { return text.starts_with("tiles "); }), 1)
+        << "the number shows once it counts";
 }
 
 // The rewarded button says what the player comes away with, as the claim button beside it does: 17 coins doubled

@@ -15,6 +15,7 @@
 #include "levels/level_complete_listener.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "playerdata/goods/coins_controller.h"
+#include "states/level/floating_text_field_controller.h"
 #include "states/level/win/level_end_buttons_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/motivation_controller.h"
@@ -41,6 +42,7 @@ namespace {
 
 constexpr float FadeOutDuration = 0.6f;
 constexpr float WinFlightsSpeed = 3;
+constexpr float FloatingTextsFadeDuration = 0.25f;
 
 }  // namespace
 
@@ -95,6 +97,9 @@ void LevelEndController::CheckMonthCompleted() {
 void LevelEndController::FadeOutHud() {
     // The arrows still in the air leave before the headline comes, instead of crossing it as the camera draws back.
     EcsExtensions::SetArrowAnimationSpeedMultiplier(WinFlightsSpeed);
+    // So do the texts that rise from the board, as the golden tiles' "+1", which would otherwise float on over the
+    // picture into the win.
+    _floatingTexts.FadeAway(FloatingTextsFadeDuration);
     _scene.TryGetObject<GameplayBarsView>()->FadeOut(FadeOutDuration);
     _scene.TryGetObject<InGameOverlayTopPanelView>()->FadeOut(FadeOutDuration);
     TweenExtensions::ToggleCanvas(_scene.TryGetObject<GameplayGradientsView>()->CanvasGroup, false, FadeOutDuration);

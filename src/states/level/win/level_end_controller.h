@@ -19,6 +19,7 @@ class LevelCompleteListener;
 class LevelContext;
 class CoinsController;
 class LevelEndButtonsController;
+class FloatingTextFieldController;
 class LevelEndRewardController;
 class LevelImageContext;
 class LevelUtilsProvider;
@@ -134,6 +135,7 @@ private:
     MotivationController& _motivation = Inject();
     LevelEndButtonsController& _buttons = Inject();
     LevelEndRewardController& _rewards = Inject();
+    FloatingTextFieldController& _floatingTexts = Inject();
     ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();
     CoinsController& _coins = Inject();
 

@@ -18,6 +18,7 @@ constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float LeaveDuration = 0.25f;
+constexpr float AppearDuration = 0.25f;
 /// A poured row sends no more coins than these, each carrying its share, so that a large amount still pours in a
 /// second.
 constexpr int MostPouredCoins = 12;
@@ -55,10 +56,12 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
     _countDown = countDown;
     ShowCount(0);
     _text->Color.A = 0;
+    _text->Self().SetLocalScale(0);
     _titleTerm = titleTerm;
     _title->SetTerm(titleTerm);
     _title->SetActive(!titleTerm.empty());
-    // The title comes in with the panel, so that the panel never shows empty while its numbers wait their turn.
+    // The title comes in with the panel, so that the panel never shows empty; the number only with its count, so that
+    // a row never reads as a reward of 0 while it waits its turn.
     _title->Color.A = 1;
     Self().SetActive(true);
     Self().SetHeight(RowHeight);
@@ -86,16 +89,15 @@ float GameplayWinRewardView::TitleWidth() {
     return LayoutExtensions::WidestInAnyLanguage(*_title);
 }
 
-Tween GameplayWinRewardView::FadeOut(float duration, float startDelay) {
-    _text->Self().SetLocalScale(0);
+// The number grows in as its count sets off, so that what it shows first is already on its way up.
+Tween GameplayWinRewardView::Appear() {
     return Tweens::Sequence(this)
-        .AppendInterval(startDelay)
-        .Append(Tweens::Fade(_text, 1, duration))
-        .Join(Tweens::Scale(_text->Self(), 1, duration));
+        .Append(Tweens::Fade(_text, 1, AppearDuration))
+        .Join(Tweens::Scale(_text->Self(), 1, AppearDuration));
 }
 
 Tween GameplayWinRewardView::AnimateViewCount() {
-    const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount));
+    const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount)).Join(Appear());
     if (_upAmount > 0 || _countDown) {
         counts.AppendInterval(PauseBetweenCounts)
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
@@ -108,7 +110,9 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
     // Both rows count up to their own amounts first, side by side.
     const Tween pour = Tweens::Sequence(this)
                            .Append(CountAndPunch(0, _amount))
+                           .Join(Appear())
                            .Join(total.CountAndPunch(0, total._amount))
+                           .Join(total.Appear())
                            .AppendInterval(PauseBetweenCounts);
     const float start = pour.Duration();
     const int coins = std::min(_amount, MostPouredCoins);
@@ -126,7 +130,9 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
         auto coin = std::make_shared<Handle<FlyAnimationView>>();
         pour.InsertCallback(takeOff, [from, layer, picture, coin, carriedAfter, poured] {
             if (!from || !layer) return;
+            // The last coin takes the number with it: the emptied row never reads as 0 golden tiles.
             from->ShowCount(poured - carriedAfter);
+            if (carriedAfter == poured) from->_text->Color.A = 0;
             *coin = ObjectPool::CreatePoolAndSpawn<FlyAnimationView>(layer);
             (*coin)->SetImage(picture);
             Kit::Place((*coin)->Self()).Floating().Size(PouredCoinSize);
@@ -240,11 +246,10 @@ Promise<> WinScreenRewardsPanelView::AnimateShow() {
     Rebuild();
     Self().SetAnchoredY(_restingY - (EndPosition - StartPosition));
     _canvasGroup->Alpha = 0;
-    const Tween show = NewSequence()
-                           .Append(Tweens::Fade(_canvasGroup, 1, 0.4f))
-                           .Join(Tweens::AnchorMoveY(Self(), _restingY, 0.4f).SetEase(Ease::OutBack));
-    for (int i = 0; i < _views.Count(); ++i) show.Append(_views[i]->FadeOut(0.25f, 0.2f * static_cast<float>(i)));
-    return show;
+    // The rows come with it, by their titles; each number comes as its count sets off.
+    return NewSequence()
+        .Append(Tweens::Fade(_canvasGroup, 1, 0.4f))
+        .Join(Tweens::AnchorMoveY(Self(), _restingY, 0.4f).SetEase(Ease::OutBack));
 }
 
 Promise<> WinScreenRewardsPanelView::AnimateItems() {

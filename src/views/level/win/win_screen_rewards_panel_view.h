@@ -17,8 +17,6 @@ public:
                const std::string& titleTerm = {});
     /// How wide the row needs to be for its title, in any language, and its largest number.
     float Rebuild();
-    /// Brings the row into view.
-    Tween FadeOut(float duration, float startDelay);
     Tween AnimateViewCount();
     bool HasTitle() const { return !_titleTerm.empty(); }
     /// What this row adds to the total once its first count is done.
@@ -34,6 +32,7 @@ private:
     float TitleWidth();
     Tween CountAndPunch(int from, int to);
     Tween Punch();
+    Tween Appear();
     Tween Leave();
     Vector2 PictureCenter() const;
 
