@@ -93,12 +93,18 @@ TEST_F(EventMapsTest, TheGridTheLeagueTableAndThePassTrackFadeOutWhereTheyRunOn)
     }
 }
 
+/// A Lines map of three stages of five levels.
+Handle<LinesEventMainView> LinesMap(Handle<Node> root) {
+    const auto window = Kit::View<LinesEventMainView>(root);
+    window->SetupMap(false);
+    window->SpawnItems({5, 5, 5});
+    return window;
+}
+
 // The stage's gift stands beside its level, over none.
 TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
-        const auto window = Kit::View<LinesEventMainView>(root);
-        window->SetupMap(false);
-        window->SpawnItems({5, 5, 5});
+        const auto window = LinesMap(root);
         const List<Handle<LinesEventMainItemView>>& items = window->Items();
         for (int current = 0; current < items.Count(); ++current) {
             SCOPED_TRACE(testing::Message() << "level " << current + 1);
@@ -122,6 +128,90 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
             for (int i = 0; i < items.Count(); ++i) {
                 const Rect level = items[i]->LevelView->Self().WorldRect();
                 EXPECT_FALSE(gift.Overlaps(level)) << "the stage's gift stands over level " << i + 1;
+            }
+        }
+        window->Dispose();
+    });
+}
+
+/// Whether the pieces a-b and c-d cross, meeting anywhere but at a shared end.
+bool Cross(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
+    const auto side = [](Vector2 p, Vector2 q, Vector2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const float d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+/// How far a point lies outside a rectangle.
+float DistanceOutside(Vector2 point, const Rect& rect) {
+    const float dx = std::max({rect.Min.x - point.x, 0.f, point.x - rect.Max().x});
+    const float dy = std::max({rect.Min.y - point.y, 0.f, point.y - rect.Max().y});
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+// The trail is one line that winds from each level to the next: its dots run on from a level's edge to the next one's
+// with no gap wider than a dot or two, stand on no level, never cross the trail elsewhere, and show the way walked in
+// a colour of its own.
+TEST_F(EventMapsTest, TheLinesTrailWindsFromEachLevelToTheNextWithoutCrossingItself) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = LinesMap(root);
+        const List<Handle<LinesEventMainItemView>>& items = window->Items();
+        constexpr int Won = 3;
+        for (int i = 0; i < items.Count(); ++i) {
+            items[i]->LevelView->Setup("level", i + 1, i / 5, i < Won, i == Won, i % 5 == 4);
+        }
+        window->SetScrollLimit(items.Last());
+        Layout::Refresh(*root);
+
+        List<Rect> levels;
+        for (const auto& item : items) {
+            const Rect card = item->LevelView->Self().WorldRect();
+            const float reach = card.Height() * (LinesLevelView::Reach / LinesLevelView::Size - 0.5f);
+            levels.Add(Rect::Between(card.Min - Vector2(0, reach), card.Max() + Vector2(0, reach)));
+        }
+        List<Vector2> line;
+        for (int i = 0; i + 1 < items.Count(); ++i) {
+            SCOPED_TRACE(testing::Message() << "from level " << i + 1);
+            line.Add(items[i]->LevelView->Self().WorldRect().Center());
+            const Handle<Node> trail = items[i]->Self().Find(i % 5 == 4 ? "StageConnector" : "Connector");
+            ASSERT_TRUE(trail && trail->ActiveSelf());
+            List<Rect> dots;
+            for (const Node* dot : trail->Children()) {
+                if (dot->ActiveSelf()) dots.Add(dot->WorldRect());
+            }
+            ASSERT_GE(dots.Count(), 2);
+            // Along the way from this level to the next.
+            const Vector2 from = line.Last();
+            dots.Sort([from](const Rect& a, const Rect& b) {
+                return Distance(a.Center(), from) < Distance(b.Center(), from);
+            });
+            const float size = dots.First().Width();
+            const Rect& here = items[i]->LevelView->Self().WorldRect();
+            const Rect& next = items[i + 1]->LevelView->Self().WorldRect();
+            EXPECT_LE(DistanceOutside(dots.First().Center(), here) - size / 2, size) << "it leaves the level";
+            EXPECT_LE(DistanceOutside(dots.Last().Center(), next) - size / 2, size) << "it reaches the next";
+            for (int k = 0; k < dots.Count(); ++k) {
+                if (k > 0) {
+                    const float gap = Distance(dots[k].Center(), dots[k - 1].Center()) - size;
+                    EXPECT_GE(gap, 0) << "dot " << k << " stands clear of the one before";
+                    EXPECT_LE(gap, size) << "no gap along the trail before dot " << k;
+                }
+                for (int l = 0; l < levels.Count(); ++l) {
+                    EXPECT_FALSE(dots[k].Overlaps(levels[l])) << "dot " << k << " stands on level " << l + 1;
+                }
+                line.Add(dots[k].Center());
+            }
+            const Handle<Image> dot = trail->GetInChildren<Image>();
+            const Handle<Image> ahead = items[Won]->Self().Find("Connector")->GetInChildren<Image>();
+            if (i < Won) {
+                EXPECT_NE(dot->Color, ahead->Color) << "the trail walked shows apart from the trail ahead";
+            }
+        }
+        line.Add(items.Last()->LevelView->Self().WorldRect().Center());
+        for (int a = 0; a + 1 < line.Count(); ++a) {
+            for (int b = a + 2; b + 1 < line.Count(); ++b) {
+                EXPECT_FALSE(Cross(line[a], line[a + 1], line[b], line[b + 1])) << "pieces " << a << " and " << b;
             }
         }
         window->Dispose();

@@ -33,7 +33,8 @@ void LinesEventMainView::Build() {
     _levelStep = LinesEventMainItemView::LevelStep;
     _stageExtraStep = LinesEventMainItemView::StageExtraStep;
     _levelSideOffset = LinesEventMainItemView::SideOffset;
-    _connectorColors = {Theme::Blue, Theme::Violet, Theme::Green};
+    // One trail winds through the map, in one colour where it has been walked.
+    _connectorColors = {Theme::Blue};
     _startConnectorColor = Theme::Gold;
 }
 

@@ -52,7 +52,7 @@ private:
     float _stageExtraStep;
     float _levelSideOffset;
     /// Low, so that the levels ahead, up to the stage's gift, are on show.
-    float _focusViewportPosition = 0.25f;
+    float _focusViewportPosition = 0.2f;
     List<Handle<LinesEventMainItemView>> _items;
     Tween _sequence;
 };

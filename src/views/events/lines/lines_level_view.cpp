@@ -9,8 +9,16 @@ namespace {
 
 constexpr float PictureSize = 190;
 constexpr float ConnectorSize = 120;
-constexpr int TrailDots = 4;
-constexpr int StageTrailDots = 5;
+/// The dots of the trail: as many as its way takes at this spacing, the first and last just clear of the levels.
+constexpr int MaxTrailDots = 16;
+constexpr float TrailDotSize = 30;
+constexpr float StageTrailDotSize = 36;
+constexpr float TrailSpacing = 54;
+constexpr float TrailClearance = 12;
+/// How far the trail runs level out of a level before it bends towards the next, as a share of the way across.
+constexpr float TrailBend = 0.5f;
+/// The trail ahead of the player, not walked yet.
+constexpr Color TrailAhead = Color::Hex(0xC9D0E6);
 
 List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size) {
     List<Handle<Image>> dots;
@@ -18,15 +26,45 @@ List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size) {
     return dots;
 }
 
-/// Spreads the dots along the way from a level on the right to the next one on the left, seen from the middle of the
-/// way, keeping clear of both levels with a little room before each.
-void LayTrail(const List<Handle<Image>>& dots, Vector2 way, Color color) {
-    const float across = std::max(std::abs(way.x), 1.f);
-    const float span = std::max(0.f, across / 2 - LinesLevelView::Size / 2 - 40) / across;
+Vector2 CubicPoint(Vector2 a, Vector2 b, Vector2 c, Vector2 d, float t) {
+    const float u = 1 - t;
+    return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+}
+
+bool WithinLevel(Vector2 point, Vector2 level, float margin) {
+    const float half = LinesLevelView::Size / 2 + margin;
+    return std::abs(point.x - level.x) < half && std::abs(point.y - level.y) < half;
+}
+
+/// The trail from one level to the next, seen from the middle of the way between them: it leaves the level level with
+/// its middle, bends across the map in an S and comes into the next level the same way, so that the trails of a map
+/// run on from one to the next as one winding line. The dots lie evenly along the part that shows between the two.
+void LayTrail(const List<Handle<Image>>& dots, Vector2 way, float dotSize) {
+    const Vector2 from = way * -0.5f, to = way * 0.5f;
+    const Vector2 bend{way.x * TrailBend, 0};
+    const float margin = TrailClearance + dotSize / 2;
+    constexpr int Samples = 200;
+    List<Vector2> points;
+    List<float> lengths;
+    for (int i = 0; i <= Samples; ++i) {
+        const Vector2 point = CubicPoint(from, from + bend, to - bend, to, static_cast<float>(i) / Samples);
+        if (WithinLevel(point, from, margin) || WithinLevel(point, to, margin)) continue;
+        lengths.Add(points.IsEmpty() ? 0 : lengths.Last() + Distance(points.Last(), point));
+        points.Add(point);
+    }
+    const float length = lengths.IsEmpty() ? 0 : lengths.Last();
+    const int count =
+        points.IsEmpty() ? 0 : std::clamp(static_cast<int>(std::round(length / TrailSpacing)) + 1, 1, dots.Count());
+    int at = 0;
     for (int i = 0; i < dots.Count(); ++i) {
-        const float t = dots.Count() == 1 ? 0 : -span + 2 * span * static_cast<float>(i) / (dots.Count() - 1);
-        dots[i]->Self().SetAnchoredPosition(way * t);
-        dots[i]->Color = color;
+        dots[i]->Self().SetActive(i < count);
+        if (i >= count) continue;
+        const float along = count == 1 ? length / 2 : length * static_cast<float>(i) / static_cast<float>(count - 1);
+        while (at + 1 < lengths.Count() && lengths[at + 1] < along) ++at;
+        const float span = at + 1 < lengths.Count() ? lengths[at + 1] - lengths[at] : 0;
+        const float t = span > 0 ? (along - lengths[at]) / span : 0;
+        dots[i]->Self().SetAnchoredPosition(
+            at + 1 < points.Count() ? Lerp(points[at], points[at + 1], std::clamp(t, 0.f, 1.f)) : points[at]);
     }
 }
 
@@ -104,6 +142,7 @@ void LinesLevelView::ApplyState() {
     _lockGo->SetActive(!IsCompleted && !IsCurrent);
     _doneRect->SetActive(IsCompleted);
     _doneRect->SetLocalScale(1);
+    OnStateApplied.Raise();
 }
 
 void LinesLevelView::SetCurrent(bool isCurrent) {
@@ -164,16 +203,28 @@ void LinesLevelView::Clear() {
 void LinesEventMainItemView::Build() {
     Kit::Place(this).Size(LinesLevelView::Size);
     // The trail comes in from below the first level.
-    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 40);
+    _startConnectorGo = Kit::Group(this, "Start").Size(ConnectorSize).At(0, -LinesLevelView::Size / 2 - 60);
     _startConnectorDots = BuildTrail(_startConnectorGo, 3, 30);
     for (int i = 0; i < _startConnectorDots.Count(); ++i) {
         _startConnectorDots[i]->Self().SetAnchoredPosition({0, -46.f * static_cast<float>(i)});
     }
     _connectorRect = Kit::Group(this, "Connector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
-    _connectorDots = BuildTrail(_connectorRect, TrailDots, 30);
+    _connectorDots = BuildTrail(_connectorRect, MaxTrailDots, TrailDotSize);
     _stageConnectorRect = Kit::Group(this, "StageConnector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
-    _stageConnectorDots = BuildTrail(_stageConnectorRect, StageTrailDots, 36);
+    _stageConnectorDots = BuildTrail(_stageConnectorRect, MaxTrailDots, StageTrailDotSize);
     LevelView = Kit::View<LinesLevelView>(this);
+}
+
+void LinesEventMainItemView::Awake() {
+    LevelView->OnStateApplied.Connect(this, &LinesEventMainItemView::PaintTrail);
+}
+
+// The trail on from a level won is walked, in its colour; the trail ahead is pale.
+void LinesEventMainItemView::PaintTrail() {
+    const Color color = LevelView->IsCompleted ? _trailColor : TrailAhead;
+    for (const auto* dots : {&_connectorDots, &_stageConnectorDots}) {
+        for (const Handle<Image>& dot : *dots) dot->Color = color;
+    }
 }
 
 void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStageEnd, bool showStart, Vector2 position,
@@ -192,8 +243,10 @@ void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStag
     const float inward = isRight ? -1.f : 1.f;
     LevelView->GiftRect->SetAnchoredPosition(
         {inward * (LinesLevelView::Size + LinesLevelView::GiftSize + 10) / 2, LinesLevelView::Size / 2 - 30});
-    LayTrail(_connectorDots, {-2 * x, LevelStep}, connectorColor);
-    LayTrail(_stageConnectorDots, {-2 * x, LevelStep + StageExtraStep}, connectorColor);
+    LayTrail(_connectorDots, {-2 * x, LevelStep}, TrailDotSize);
+    LayTrail(_stageConnectorDots, {-2 * x, LevelStep + StageExtraStep}, StageTrailDotSize);
+    _trailColor = connectorColor;
+    PaintTrail();
     _startConnectorGo->SetActive(showStart);
     for (int i = 0; i < _startConnectorDots.Count(); ++i) {
         _startConnectorDots[i]->Color = startColor.WithAlpha(1 - 0.3f * static_cast<float>(i));

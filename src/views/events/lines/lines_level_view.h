@@ -21,6 +21,8 @@ public:
 
     Event<Handle<LinesLevelView>> OnClick;
     Event<Handle<LinesLevelView>> OnGiftClick;
+    /// Its look follows its state again: won, next or locked.
+    Event<> OnStateApplied;
 
     Handle<Node> GiftRect;
     Handle<CalendarGiftInfoView> GiftInfo;
@@ -60,14 +62,14 @@ private:
     Tween _sequence;
 };
 
-/// A place on the map: the level, and the trail of dots that leads on from it to the next.
+/// A place on the map: the level, and the trail of dots that winds on from it to the next.
 class LinesEventMainItemView : public Behaviour {
 public:
     /// The map's rhythm: the levels of a stage zigzag up this far apart, stages are further apart, and the levels
     /// stand this far left and right of the middle.
-    static constexpr float LevelStep = 160;
+    static constexpr float LevelStep = 170;
     static constexpr float StageExtraStep = 180;
-    static constexpr float SideOffset = 320;
+    static constexpr float SideOffset = 270;
 
     Handle<LinesLevelView> LevelView;
 
@@ -76,6 +78,10 @@ public:
                Color connectorColor, Color startColor);
 
 private:
+    void Awake() override;
+    void PaintTrail();
+
+    Color _trailColor;
     Handle<Node> _connectorRect;
     List<Handle<Image>> _connectorDots;
     Handle<Node> _stageConnectorRect;
