@@ -3,6 +3,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/masks.h"
 #include "foundation/utils/number_extensions.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
@@ -59,6 +60,8 @@ TEST_F(EnergyPanelViewTest, ShowsEverythingInsideThePillAtItsOwnSize) {
                     EXPECT_GE(label->Self().WorldRect().Min.y, pill.Min.y + PillLip - 0.5f) << label->Text();
                 }
             }
+            // Nothing inside is cut square by a clip: the fill ends round, as the pill does.
+            EXPECT_TRUE(panel->Self().GetAllInChildren<RectMask>().IsEmpty());
             // Nor does the plus stand over the timer, however long the time is written.
             for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize))
                 EXPECT_EQ(label.Covered, "") << label.Text;

@@ -10,8 +10,6 @@ constexpr float Height = 100;
 constexpr float FillInset = 8;
 constexpr float FillMinX = 0;
 constexpr float FillMaxX = EnergyPanelView::Width - 2 * FillInset;
-constexpr float StickWidth = 4;
-constexpr float StickPaddingX = FillInset - StickWidth;
 constexpr float DimmedAlpha = 0.3f;
 constexpr Color FillTint = Color::Hex(0xFFF6F7);
 constexpr float HeartSize = 64;
@@ -41,12 +39,12 @@ void EnergyPanelView::Build() {
     _energyIcon = pill->Icon;
     _progressText = pill->Caption;
 
-    // The fill and the marker at its end are one soft tint inside the pill's white, so that the pill still reads as
-    // white with a heart and a number.
-    const auto mask = Kit::Clip(pill).Size(FillMaxX, Height - 2 * FillInset - 8).Left(FillInset).AtY(4);
-    Kit::Rounded(mask, FillTint, Theme::FullyRound).Width(FillMaxX).Left();
-    _fillMask = mask;
-    _stick = Kit::Rounded(pill, FillTint, Theme::FullyRound).Size(StickWidth, 24).Left().AtY(4);
+    // The fill is a soft tint inside the pill's white, so that the pill still reads as white with a heart and a
+    // number; it is round at both ends however far it reaches, as the pill around it is.
+    _fill = Kit::Rounded(pill, FillTint, Theme::FullyRound)
+                .Size(FillMaxX, Height - 2 * FillInset - 8)
+                .Left(FillInset)
+                .AtY(4);
     _energyIcon->Self().SetAsLastSibling();
     Kit::Place(_energyIcon->Self()).Size(HeartSize).Left(HeartLeft);
     _progressText->Self().SetAsLastSibling();
@@ -72,8 +70,9 @@ void EnergyPanelView::SetProgress(int currentEnergy, int maxEnergy, bool isEnoug
     const bool isFull = currentEnergy >= maxEnergy;
     const float share = isFull ? 1 : static_cast<float>(currentEnergy) / maxEnergy;
     const float width = FillMinX + share * (FillMaxX - FillMinX);
-    _fillMask->SetWidth(width);
-    _stick->SetAnchoredX(width + StickPaddingX);
+    // Never narrower than it is tall, where its round ends would no longer meet.
+    _fill->SetWidth(std::max(width, _fill->Height()));
+    _fill->SetActive(width > 0);
     _timerText->SetActive(!isFull);
     _plus->SetActive(!isFull);
     Kit::Place(_progressText->Self())

@@ -29,8 +29,7 @@ private:
     void Awake() override;
 
     Handle<Button> _button;
-    Handle<Node> _fillMask;
-    Handle<Node> _stick;
+    Handle<Node> _fill;
     Handle<Image> _energyIcon;
     Handle<Label> _progressText;
     Handle<Label> _timerText;
