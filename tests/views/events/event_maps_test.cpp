@@ -1,5 +1,7 @@
 #include "engine/ui/inspector.h"
+#include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
+#include "foundation/pools/object_pool.h"
 #include "support/ui_test.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
@@ -14,6 +16,8 @@
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
 #include "views/events/pass/pass_event_main_view.h"
+#include "views/events/travel/travel_event_main_view.h"
+#include "views/events/travel/travel_level_view.h"
 
 using namespace Code;
 
@@ -74,6 +78,92 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) 
                 }
             }
             road->ClearLevels();
+        }
+    });
+}
+
+/// The parts of the map's ends that its fades shade now: where the map runs on past them.
+List<Rect> ShadedEnds(const Node& view) {
+    List<Rect> shaded;
+    for (const Handle<ScrollEdgeFade>& fades : view.GetAllInChildren<ScrollEdgeFade>()) {
+        Loop::Frame();
+        for (const Handle<Image>& fade : {fades->Top, fades->Bottom}) {
+            if (!fade || !fade->Self().ActiveInHierarchy() || !fade->Gradient) continue;
+            const CornerColors& shade = *fade->Gradient;
+            if (std::max(shade.TopLeft.A, shade.BottomLeft.A) > 0.02f) shaded.Add(fade->Self().WorldRect());
+        }
+    }
+    return shaded;
+}
+
+/// Stands whole inside the map, under none of its shaded ends.
+void ExpectInOpenWater(const Node& part, const Rect& map, const List<Rect>& shaded, std::string_view what) {
+    const Rect rect = part.WorldRect();
+    EXPECT_TRUE(map.Contains(rect.Min + Vector2(0.5f)) && map.Contains(rect.Max() - Vector2(0.5f)))
+        << what << " runs out of the map";
+    for (const Rect& shade : shaded) EXPECT_FALSE(shade.Overlaps(rect)) << what << " lies under the map's faded end";
+}
+
+// The journey's map is sea with an island for each level. The level to play has the ship moored beside its island;
+// the pictures stand whole on their islands, cut to no shape; and a first stage fits the map whole, with the clouds of
+// the next one, none of it under the map's faded ends. On a longer stage the ship's island is in view.
+TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<TravelEventMainView>(root);
+        window->Self().SetActive(true);
+        for (const auto& [levels, current] : {std::pair{3, 0}, {3, 1}, {3, 2}, {6, 3}, {6, 4}}) {
+            SCOPED_TRACE(testing::Message() << levels << " levels, at " << current + 1);
+            // As the window's state lays it out: the next stage's place on top, then the levels from the newest down.
+            window->SpawnView(levels)->SetEmpty();
+            for (int index = levels - 1; index >= 0; --index) {
+                const auto item = window->SpawnView(index);
+                item->Setup("level", index < current, index % 3 == 2, index == current, index);
+                item->LevelView()->SetLevelSprite(Sprite("emoji/ship"));
+                item->LevelView()->SetState(index < current);
+            }
+            window->Rebuild(true, true);
+            window->SetCloudsState(true);
+            Layout::Refresh(*root);
+            List<Handle<TravelEventMainItemView>> items = window->Self().GetAllInChildren<TravelEventMainItemView>();
+            const auto stop = [&](int index) {
+                return (*std::ranges::find_if(items, [index](const auto& item) { return item->Index() == index; }))
+                    ->LevelView();
+            };
+            window->ScrollTo(stop(current)->Self().Parent()->Get<TravelEventMainItemView>());
+            Layout::Refresh(*root);
+            const Rect map = window->Self().Find("Map")->WorldRect();
+            const List<Rect> shaded = ShadedEnds(window->Self());
+
+            const Handle<Node> ship = stop(current)->Self().Find("Ship");
+            ASSERT_TRUE(ship && ship->ActiveInHierarchy()) << "the ship lies at the level to play";
+            ExpectInOpenWater(*ship, map, shaded, "the ship");
+            ExpectInOpenWater(*stop(current)->Self().Find("Island"), map, shaded, "the ship's island");
+            for (int index = 0; index < levels; ++index) {
+                const Node& level = stop(index)->Self();
+                const Handle<Node> picture = level.Find("Picture");
+                ASSERT_TRUE(picture) << "level " << index + 1;
+                for (Handle<Node> above = picture->Parent(); above.Get() != &level; above = above->Parent()) {
+                    EXPECT_FALSE(above->Get<Mask>() || above->Get<RectMask>())
+                        << "level " << index + 1 << "'s picture is cut to a shape";
+                }
+                if (index != current) {
+                    EXPECT_FALSE(level.Find("Ship")->ActiveSelf()) << "a second ship at " << index + 1;
+                    for (const Node* other : {level.Find("Island").Get(), picture.Get()}) {
+                        EXPECT_FALSE(other->WorldRect().Overlaps(ship->WorldRect()))
+                            << "the ship lies over level " << index + 1;
+                    }
+                }
+                if (levels > 3) continue;
+                for (const char* part : {"Island", "Picture", "Number", "Gift"}) {
+                    const Handle<Node> node = level.Find(part);
+                    if (node && node->ActiveInHierarchy()) {
+                        ExpectInOpenWater(*node, map, shaded,
+                                          std::string(part) + " of level " + std::to_string(index + 1));
+                    }
+                }
+            }
+            if (levels == 3) ExpectInOpenWater(*window->Self().Find("Clouds"), map, shaded, "the next stage's clouds");
+            for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
         }
     });
 }

@@ -10,13 +10,18 @@ namespace {
 constexpr float ItemHeight = TravelEventMainItemView::Height;
 /// A stage's levels and the place of the next stage, which a short map squeezes in down to this spacing.
 constexpr int SlotsInView = 4;
-constexpr float LeastSpacing = 220;
+constexpr float LeastSpacing = 190;
 constexpr float BottomPadding = 40;
 /// The strip under the map that holds the play button.
 constexpr float ButtonStrip = 250;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
 constexpr float MapEdgeFade = 150;
+constexpr float LowestReach = TravelLevelView::Below * FocusedScale + 20;
+/// The map is open sea, a shade lighter than the foot of the event's gradient.
+constexpr Color Sea = Color::Hex(0x4CC9E6);
+/// The height of the ripples' picture, after which it repeats.
+constexpr float WavesTile = 320;
 
 }  // namespace
 
@@ -24,10 +29,18 @@ REGISTER_TEMPLATE(TravelEventMainView);
 
 void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
+    _sheet->Color = Sea;
     const auto map = Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip);
     const auto scroll = Kit::ScrollArea(map);
     _scrollRect = scroll;
     _content = scroll.Content;
+    // Ripples cover the sea from side to side, inside its round top, and sail by with the islands as the map scrolls.
+    const auto sea = Kit::RoundedClip(_sheet->Self(), Theme::PopupRadius).Fill().Named("Sea");
+    sea->Self().SetSiblingIndex(0);
+    const auto waves = Kit::Solid(sea, Theme::White.WithAlpha(0.3f)).FillWidth().FillHeight(-WavesTile, -WavesTile);
+    waves->Sprite = Sprite("travel/waves");
+    waves->Type = ImageType::Tiled;
+    _waves = waves->Self();
 
     _spacing = ItemHeight;
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight).Top(0);
@@ -63,13 +76,16 @@ Handle<TravelEventMainItemView> TravelEventMainView::SpawnView(int index) {
 
 void TravelEventMainView::Place(TravelEventMainItemView& item, int index) const {
     item.SetIndex(index, _spacing);
-    item.Self().SetAnchoredPosition({0, BottomPadding + (static_cast<float>(index) + 0.5f) * _spacing});
+    item.Self().SetAnchoredPosition({0, _bottomPadding + (static_cast<float>(index) + 0.5f) * _spacing});
 }
 
 void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
     _topPadding = hasNextStage ? 84 : isEnergy ? 317 : 200;
-    const float room = (_scrollRect->Self().Height() - BottomPadding - _topPadding) / SlotsInView;
+    // The first island, drawn larger while it is the one to play, stands whole above the map's foot: below the middle
+    // of the first slot the map keeps room for it.
+    const float room = (_scrollRect->Self().Height() - LowestReach - _topPadding) / (SlotsInView - 0.5f);
     _spacing = std::clamp(room, LeastSpacing, ItemHeight);
+    _bottomPadding = std::max(BottomPadding, LowestReach - _spacing / 2);
     int slots = 0;
     for (const auto& item : _views) {
         slots = std::max(slots, item->Index() + 1);
@@ -77,7 +93,7 @@ void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
     }
     // The bank of clouds covers the next stage's place and keeps off the level below it.
     _clouds->Self().SetHeight(_spacing);
-    _content->SetHeight(BottomPadding + static_cast<float>(slots) * _spacing + _topPadding);
+    _content->SetHeight(_bottomPadding + static_cast<float>(slots) * _spacing + _topPadding);
     _clouds->Self().SetAsLastSibling();
 }
 
@@ -107,6 +123,7 @@ void TravelEventMainView::ScrollTo(Handle<TravelEventMainItemView> item) {
 }
 
 void TravelEventMainView::Update() {
+    _waves->SetAnchoredY(std::fmod(_content->AnchoredPosition().y, WavesTile));
     // The map cannot be pulled far past its bottom.
     const float y = _content->AnchoredPosition().y;
     if (y > EndPosition() + 100) _content->SetAnchoredY(EndPosition() + 100);

@@ -52,9 +52,11 @@ private:
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _content;
     Handle<CanvasGroup> _clouds;
+    Handle<Node> _waves;
     Handle<Kit::PushButton> _playButton;
     List<Handle<TravelEventMainItemView>> _views;
     float _topPadding = 200;
+    float _bottomPadding = 40;
     /// From one level to the next: less than an item's height where the map is short.
     float _spacing;
     Tween _showSequence;

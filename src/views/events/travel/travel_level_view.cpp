@@ -7,17 +7,33 @@
 namespace Code {
 namespace {
 
-constexpr float Ring = TravelLevelView::Size;
-constexpr float Picture = Ring - 50;
+constexpr float Picture = 180;
+constexpr float PictureY = 22;
+/// The island lies under the picture's foot, so that the picture stands on its sand.
+constexpr float IslandY = -TravelLevelView::IslandDrop;
+constexpr float ShipSize = 150;
+/// From the island's middle to the ship's: the ship lies off its shore, or at its edge where the map ends close by.
+constexpr float ShipOffset = TravelLevelView::IslandWidth / 2 + 30;
+constexpr float ShipY = -60;
+constexpr float ShipMargin = 10;
+/// The level to play stands larger than the others, and so does its ship.
+constexpr float CurrentScale = 1.15f;
+constexpr Color LockedIsland = Color::Hex(0xC9E4F0);
+constexpr Color LockedPicture = Color::Hex(0xA7B4D4);
+/// The stretch of the route still to sail is paler than the one behind.
+constexpr Color RouteAhead = Color::Hex(0xB5E6F2);
+/// The share of the way from one island's middle to the next over which the route's dots lie.
+constexpr float RouteStart = 0.3f;
+constexpr float RouteEnd = 0.7f;
 
 /// The map zigzags: start, left far, right near, left near, right far, and round again.
 float XOf(int index) {
     if (index <= 0) return 0;
     switch (index % 4) {
-        case 1: return -250;
+        case 1: return -240;
         case 2: return 110;
         case 3: return -110;
-        default: return 250;
+        default: return 240;
     }
 }
 
@@ -27,15 +43,17 @@ REGISTER_TEMPLATE(TravelLevelView);
 REGISTER_TEMPLATE(TravelEventMainItemView);
 
 void TravelLevelView::Build() {
-    Kit::Place(this).Size(Ring).Pivot(0.5f, 0.5f);
-    const auto button = Kit::CardButton(this, "Level", Theme::Paper, Ring / 2).Fill();
+    Kit::Place(this).Size(Size).Pivot(0.5f, 0.5f);
+    _glow = Kit::Glow(this, IslandWidth * 1.25f, Theme::Gold.Face.WithAlpha(0.7f)).AtY(IslandY);
+    _island = Kit::Icon(this, "travel/island").Size(IslandWidth, IslandHeight).AtY(IslandY).Named("Island");
+    const auto button = Kit::BareButton(this, "Level").Fill();
     _button = button;
-    _ring = Kit::Circle(button, Ring - 24, Theme::Ground);
-    const auto picture = Kit::RoundedClip(button, Picture / 2).Size(Picture);
-    _icon = Kit::Icon(picture, {}, Picture - 20);
-    _icon->PreserveAspect = true;
-    _mask = Kit::Solid(picture, Theme::Muted.Face.WithAlpha(0.55f)).Fill();
-    _loadingGo = Kit::Spinner(button, 90, Theme::Blue);
+    // The picture stands whole on the island, never cut to a shape.
+    _icon = Kit::Icon(button, {}, Picture).AtY(PictureY).Named("Picture");
+    _mask = Kit::Icon(button, {}, Picture).AtY(PictureY);
+    _mask->Material = Material::Grey();
+    _mask->Color = LockedPicture;
+    _loadingGo = Kit::Spinner(button, 90, Theme::White);
     // The lock and the check stand at the bottom left, clear of the number of the level below, which the map puts
     // beside it on either side.
     const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Left(-10).Named("Lock");
@@ -46,7 +64,12 @@ void TravelLevelView::Build() {
     Kit::Icon(check, "glyph/check-bold", 56);
     _number = Kit::Badge(button, {}, Theme::Blue, 72).Top(-20).Left(-10).Named("Number");
     _difficulty = Kit::Badge(button, {}, Theme::Red, 56).Bottom(-20);
-    _ray = Kit::Glow(this, Ring * 1.5f, Theme::Gold.Face);
+    _ray = Kit::Glow(this, Size * 1.5f, Theme::Gold.Face);
+
+    // Moored beside the island of the level to play; `PlaceShip` picks the side.
+    const auto ship = Kit::Group(this, "Ship").Size(ShipSize).At(ShipOffset, ShipY);
+    _ship = ship;
+    Kit::Icon(ship, "emoji/sailboat", ShipSize);
 
     const auto gift = Kit::BareButton(this, "Gift").Size(140).Top(-40).Right(-50);
     _giftGo = gift;
@@ -64,12 +87,20 @@ void TravelLevelView::Setup(bool isCompleted, bool lastLevel, bool isCurrent, in
     _isCurrent = isCurrent;
     _lastLevel = lastLevel;
     _ray->SetActive(false);
-    _icon->Color = isCompleted || isCurrent ? Theme::White : Theme::White.WithAlpha(0.45f);
+    _icon->Color = Theme::White;
+    // The islands ahead lie in the haze; the one to play glows.
+    _island->Color = isCompleted || isCurrent ? Theme::White : LockedIsland;
+    _glow->SetActive(isCurrent);
+    _bobbing.Kill();
+    _ship->SetActive(isCurrent);
+    if (isCurrent) {
+        _ship->SetLocalRotation(-4);
+        _bobbing = Tweens::Rotate(_ship, 4, 1.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    }
     _giftGo->SetActive(lastLevel && !isCompleted);
     _lockGo->SetActive(!isCompleted && !isCurrent);
     _checkGo->SetActive(isCompleted);
-    _ring->Color = isCurrent ? Theme::Gold.Face : isCompleted ? Theme::Green.Face : Theme::Line;
-    Self().SetLocalScale(isCurrent ? 1.15f : 1);
+    Self().SetLocalScale(isCurrent ? CurrentScale : 1);
     _number->Caption->SetText(std::to_string(index + 1));
     _number->SetTone(isCompleted ? Theme::Green : isCurrent ? Theme::Gold : Theme::Muted);
 }
@@ -92,7 +123,16 @@ void TravelLevelView::ToggleLoading(bool isActive) {
 }
 
 void TravelLevelView::SetLevelSprite(const Sprite& sprite) {
-    _icon->Sprite = sprite;
+    _icon->Sprite = _mask->Sprite = sprite;
+}
+
+void TravelLevelView::PlaceShip(float mapX) {
+    // On the outer side, away from the route that runs up the map's middle from island to island.
+    const float side = mapX < 0 ? -1.f : 1.f;
+    const float room = (Theme::ContentWidth / 2 - ShipMargin - std::abs(mapX)) / CurrentScale - ShipSize / 2;
+    _ship->SetAnchoredPosition({side * std::min(ShipOffset, room), ShipY});
+    // The boat's bow points out to open water.
+    _ship->SetLocalScale({side, 1.f});
 }
 
 void TravelLevelView::SetDifficulty(const LevelDifficultyData* difficulty) {
@@ -137,6 +177,7 @@ Promise<> TravelLevelView::ShowCompletion(bool hasUnclaimedRewards) {
 
 void TravelLevelView::Clear() {
     _completion.Kill();
+    _bobbing.Kill();
     _completion = {};
     OnClick.Clear();
     OnGiftClick.Clear();
@@ -145,7 +186,7 @@ void TravelLevelView::Clear() {
 
 void TravelEventMainItemView::Build() {
     Kit::Place(this).Size(Theme::ContentWidth, Height);
-    for (int i = 0; i < DashCount; ++i) _dashes.Add(Kit::Circle(this, 26, Theme::Blue.Face));
+    for (int i = 0; i < DashCount; ++i) _dashes.Add(Kit::Circle(this, 24, Theme::White));
     _levelView = Kit::View<TravelLevelView>(this);
 }
 
@@ -153,11 +194,14 @@ void TravelEventMainItemView::SetIndex(int index, float spacing) {
     _index = index;
     const float x = XOf(index);
     _levelView->Self().SetAnchoredPosition({x, 0});
-    // The dashes come up from the level below, whose middle lies one slot lower.
+    _levelView->PlaceShip(x);
+    // The route comes over the water from the island below, whose middle lies one slot lower; its ends keep off the
+    // sand of both islands.
     const float fromX = XOf(index - 1);
     for (int i = 0; i < DashCount; ++i) {
-        const float t = static_cast<float>(i + 1) / static_cast<float>(DashCount + 1);
-        _dashes[i]->Self().SetAnchoredPosition({fromX + (x - fromX) * t, -spacing + spacing * t});
+        const float t =
+            RouteStart + (RouteEnd - RouteStart) * static_cast<float>(i) / static_cast<float>(DashCount - 1);
+        _dashes[i]->Self().SetAnchoredPosition({fromX + (x - fromX) * t, IslandY - spacing + spacing * t});
         _dashes[i]->SetActive(index > 0);
     }
 }
@@ -165,7 +209,7 @@ void TravelEventMainItemView::SetIndex(int index, float spacing) {
 void TravelEventMainItemView::Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent,
                                     int index) {
     _levelView->SetActive(true);
-    for (const auto& dash : _dashes) dash->Color = isCompleted || isCurrent ? Theme::Blue.Face : Theme::Muted.Face;
+    for (const auto& dash : _dashes) dash->Color = isCompleted || isCurrent ? Theme::White : RouteAhead;
     SetDashesAlpha(1);
     _levelView->Setup(isCompleted, lastLevel, isCurrent, index, levelId);
 }

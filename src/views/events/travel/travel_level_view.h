@@ -8,11 +8,18 @@ namespace Code {
 class CalendarGiftInfoView;
 struct LevelDifficultyData;
 
-/// A stop on the travel map: the level's picture in a ring, its number, a lock until it is the current one, and on
-/// a stage's last level the gift that the stage pays.
+/// A stop on the travel map: an island with the level's picture standing whole on it, its number, a lock until it is
+/// the current one, the ship moored beside the current one, and on a stage's last level the gift that the stage pays.
 class TravelLevelView : public Behaviour {
 public:
     static constexpr float Size = 250;
+    /// The island under the picture is wider than the stop, and reaches below it.
+    static constexpr float IslandWidth = 360;
+    static constexpr float IslandHeight = IslandWidth * 200 / 400;
+    /// The island's middle lies this far below the stop's.
+    static constexpr float IslandDrop = 55;
+    /// How far below its middle the island reaches, at the scale of a stop that is not the current one.
+    static constexpr float Below = IslandDrop + IslandHeight / 2;
 
     Event<Handle<TravelLevelView>> OnClick;
     Event<Handle<TravelLevelView>> OnGiftClick;
@@ -38,12 +45,19 @@ public:
     /// The picture colours in from below; resolves when it is whole.
     Promise<> ShowCompletion(bool hasUnclaimedRewards);
     void Clear();
+    /// Moors the ship on the side of the island that faces open water, given where on the map the island stands.
+    void PlaceShip(float mapX);
 
 private:
+    void OnDisable() override { _bobbing.Kill(); }
+
     Handle<Kit::PushButton> _button;
-    Handle<Image> _ring;
+    Handle<Image> _island;
+    Handle<Image> _glow;
     Handle<Image> _icon;
+    /// The picture again, in greys over it: a level still to be won, and the colours coming in from below as it is.
     Handle<Image> _mask;
+    Handle<Node> _ship;
     Handle<Node> _lockGo;
     Handle<Node> _checkGo;
     Handle<Node> _loadingGo;
@@ -52,6 +66,7 @@ private:
     Handle<Node> _giftGo;
     Handle<Image> _ray;
     Tween _completion;
+    Tween _bobbing;
 
     bool _isCompleted = false;
     bool _isCurrent = false;
