@@ -217,6 +217,30 @@ TEST_F(AdsTest, TheBannerSlotKeepsAPhoneBannersSizeInTheColumn) {
     }
 }
 
+// A full-screen ad's close stands in its own corner, below the band where the game's top bar has its buttons, so that
+// a tap meant for the game's settings does not close the ad, nor a late tap on the close open the settings.
+TEST_F(AdsTest, AFullscreenAdsCloseStandsBelowTheGamesTopBar) {
+    Start();
+    LocalAds::SetEnding(Ending::Reward);
+    const Promise<bool> show = Rewarded().ShowRewardedAd(Coins);
+    Loop::Run(0.3f);
+    const Handle<AdPlaceholderView> view = Node::World().GetInChildren<AdPlaceholderView>();
+    ASSERT_TRUE(view);
+    const Handle<Node> close = view->Self().Find("Skip");
+    ASSERT_TRUE(close);
+    for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        Loop::Frame();
+        Layout::Refresh(view->Self());
+        ASSERT_TRUE(close->ActiveInHierarchy());
+        const float unit = window.y / view->Self().Height();
+        EXPECT_LE(close->WorldRect().Max().y, window.y - Theme::TopBarHeight * unit);
+        EXPECT_GE(close->WorldRect().Size.x, Theme::TouchSize * unit - 1);
+    }
+    Watch(show);
+}
+
 TEST_F(AdsTest, TheShippedAdsLeaveNewPlayersAloneAndOfferEveryReward) {
     Model().NonRestartCompleteCount = 14;
     Start();

@@ -54,8 +54,11 @@ void AdPlaceholderView::BuildFullscreen() {
     const auto fullscreen = Kit::Group(this, "Fullscreen").Fill();
     const Kit::PageFrame page = Kit::Page(fullscreen, Theme::Night);
     Kit::TapArea(page, "Ad")->OnClick.Connect(this, [] { LocalAds::Click(); });
-    Kit::Badge(page, "ads.mark", Theme::Violet, 84).Left(Theme::Margin).Top(80);
-    Kit::IconButton(page, "Skip", "glyph/x-bold").Right(Theme::Margin).Top(60)->OnClick.Connect(this, [] {
+    // The ad's own corner stands below the band of the game's top bar, so that its close is never where the finger
+    // goes for the game's settings or home button, before the ad or after it.
+    constexpr float CornerTop = Theme::TopBarHeight + Theme::Gap;
+    Kit::Badge(page, "ads.mark", Theme::Violet, 84).Left(Theme::Margin).Top(CornerTop + 20);
+    Kit::IconButton(page, "Skip", "glyph/x-bold").Right(Theme::Margin).Top(CornerTop)->OnClick.Connect(this, [] {
         LocalAds::Skip();
     });
 
