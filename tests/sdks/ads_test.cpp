@@ -50,6 +50,23 @@ protected:
         Loop::Run(1.1f);
     }
 
+    /// Shows the stand-in's part of that name in a phone's window and in a 3:4 one in turn, and hands it to `check`
+    /// with the window's size and its pixels to a unit of the canvas.
+    static void InEachWindow(const std::string& name, const std::function<void(Node&, Vector2, float)>& check) {
+        const Handle<AdPlaceholderView> view = Node::World().GetInChildren<AdPlaceholderView>();
+        ASSERT_TRUE(view);
+        const Handle<Node> part = view->Self().Find(name);
+        ASSERT_TRUE(part);
+        for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+            Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+            Loop::Frame();
+            Layout::Refresh(view->Self());
+            ASSERT_TRUE(part->ActiveInHierarchy());
+            check(*part, window, window.x / view->Self().Width());
+        }
+    }
+
     static int SecondsToWait() { return Interstitials().DelayTimestamp() - Get<TimeProvider>().GetTimeStamp(); }
     static RewardedAdsController& Rewarded() { return Get<RewardedAdsController>(); }
     static InterstitialAdsController& Interstitials() { return Get<InterstitialAdsController>(); }
@@ -185,36 +202,26 @@ TEST_F(AdsTest, TheBannerSlotKeepsAPhoneBannersSizeInTheColumn) {
     Get<BannerAdsController>().SetCanShowBanner(true);
     Loop::Run(1.5f);
     ASSERT_TRUE(LocalAds::IsBannerVisible());
-    const Handle<AdPlaceholderView> view = Node::World().GetInChildren<AdPlaceholderView>();
-    ASSERT_TRUE(view);
-    const Handle<Node> slot = view->Self().Find("Slot");
-    ASSERT_TRUE(slot);
-    for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        Loop::Frame();
-        Layout::Refresh(view->Self());
-        ASSERT_TRUE(slot->ActiveInHierarchy());
-        const Rect shown = slot->WorldRect();
-        const float unit = window.x / view->Self().Width();
+    InEachWindow("Slot", [](Node& slot, Vector2 window, float unit) {
+        const Rect shown = slot.WorldRect();
         EXPECT_NEAR(shown.Size.x / shown.Size.y, 320.f / 50, 0.05f);
         EXPECT_NEAR(shown.Center().x, window.x / 2, 1);
         EXPECT_LE(shown.Size.x, Theme::ContentWidth * unit + 1);
         EXPECT_LE(shown.Size.y, LocalAds::BannerPixels * unit);
         // A finished card, as a served banner is, not a frame on the ground: a filled face, marked as an ad, with a
         // headline and a line beside the mark.
-        const Handle<Kit::Plate> card = slot->Get<Kit::Plate>();
+        const Handle<Kit::Plate> card = slot.Get<Kit::Plate>();
         ASSERT_TRUE(card);
         EXPECT_EQ(card->Face->Color.A, 1);
         List<std::string> texts;
-        for (const Handle<Label>& label : slot->GetAllInChildren<Label>()) texts.Add(std::string(label->Text()));
+        for (const Handle<Label>& label : slot.GetAllInChildren<Label>()) texts.Add(std::string(label->Text()));
         EXPECT_TRUE(texts.Contains("Ad"));
         EXPECT_EQ(texts.Count(), 3);
         // Its words keep to the type scale in every language.
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             if (label.Name.starts_with("AdPlaceholderView")) ADD_FAILURE() << label.Language << " " << label.Text;
         }
-    }
+    });
 }
 
 // A full-screen ad's close stands in its own corner, below the band where the game's top bar has its buttons, so that
@@ -224,20 +231,10 @@ TEST_F(AdsTest, AFullscreenAdsCloseStandsBelowTheGamesTopBar) {
     LocalAds::SetEnding(Ending::Reward);
     const Promise<bool> show = Rewarded().ShowRewardedAd(Coins);
     Loop::Run(0.3f);
-    const Handle<AdPlaceholderView> view = Node::World().GetInChildren<AdPlaceholderView>();
-    ASSERT_TRUE(view);
-    const Handle<Node> close = view->Self().Find("Skip");
-    ASSERT_TRUE(close);
-    for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
-        Loop::Frame();
-        Layout::Refresh(view->Self());
-        ASSERT_TRUE(close->ActiveInHierarchy());
-        const float unit = window.y / view->Self().Height();
-        EXPECT_LE(close->WorldRect().Max().y, window.y - Theme::TopBarHeight * unit);
-        EXPECT_GE(close->WorldRect().Size.x, Theme::TouchSize * unit - 1);
-    }
+    InEachWindow("Skip", [](Node& close, Vector2 window, float unit) {
+        EXPECT_LE(close.WorldRect().Max().y, window.y - Theme::TopBarHeight * unit);
+        EXPECT_GE(close.WorldRect().Size.x, Theme::TouchSize * unit - 1);
+    });
     Watch(show);
 }
 
