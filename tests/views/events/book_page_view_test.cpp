@@ -209,8 +209,8 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {
 }
 
 // The left page is filled from its top to its foot on every page: what the book hunts for, a token for each page,
-// over the picture, and under it the wins that open it, the page's own button, or its token found; no part of it
-// stands over another, and every text reads in every language.
+// over the picture, and under it the wins that open it or that a closed page will take, the page's own button, or its
+// token found; no part of it stands over another, and every text reads in every language.
 TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;
@@ -258,7 +258,7 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
         };
         for (const Handle<Image>& image : window->Self().GetAllInChildren<Image>()) reach(image->Self());
         for (const Handle<Label>& label : window->Self().GetAllInChildren<Label>()) reach(label->Self());
-        EXPECT_GE(top - bottom, 0.7f * area.Height())
+        EXPECT_GE(top - bottom, 0.8f * area.Height())
             << "what stands on the left page reaches from near its top to near its foot";
 
         // The hunt above the picture and what stands under it keep clear of it.

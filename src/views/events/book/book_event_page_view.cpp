@@ -169,16 +169,16 @@ void BookEventPageView::Build() {
         _tokens.Add(token);
     }
 
-    // Under a picture still covered, the wins that open it; once it opens, the page's own button stands there, and
-    // once the page is finished, its token, found.
-    _toOpen =
+    // Under a picture still covered, the wins that open it, or on a page still closed the wins it will take; once it
+    // opens, the page's own button stands there, and once the page is finished, its token, found.
+    _foot =
         Kit::Pill(page, "emoji/key", {}, Theme::Mist).Named("Foot").Size(HuntWidth, 110).At(FootCentre.x, FootCentre.y);
-    Kit::Place(_toOpen->Icon->Self()).Size(68).Left(16);
+    Kit::Place(_foot->Icon->Self()).Size(68).Left(16);
     // On two lines where a language's words need them.
-    _toOpen->Caption->Wraps = true;
-    _toOpen->Caption->FontSize = 38;
-    Kit::Place(_toOpen->Caption->Self()).FillWidth(88, 16);
-    _toOpen->Caption->Self().SetHeight(100);
+    _foot->Caption->Wraps = true;
+    _foot->Caption->FontSize = 38;
+    Kit::Place(_foot->Caption->Self()).FillWidth(88, 16);
+    _foot->Caption->Self().SetHeight(100);
 
     // A page still closed shows its picture's pieces blank, and says what opens it where the gift of an open page
     // stands, on the lower half of the right page.
@@ -216,8 +216,8 @@ void BookEventPageView::WriteTexts() {
     if (!_pageNumberText || _pageNumber.empty()) return;
     _pageNumberText->SetText(Format(Localization::Translate("book.page"), _pageNumber));
     _foundText->SetText(Localization::TranslateCount("book.found", _found, _tokensShown));
-    _toOpen->Caption->SetText(_levelsLeft > 0 ? Localization::TranslateCount("book.levels_to_unlock", _levelsLeft)
-                                              : Localization::Translate("book.page_found"));
+    _foot->Caption->SetText(_footCount < 0 ? Localization::Translate(_footTerm)
+                                           : Localization::TranslateCount(_footTerm, _footCount));
 }
 
 void BookEventPageView::SetHuntTokens(const List<Sprite>& tokens) {
@@ -319,11 +319,16 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     }
 
     ShowHunt(page.PageCount, c, i);
-    // A finished page's foot shows its token, found.
-    _levelsLeft = isCompleted ? 0 : std::max(1, quota - levels);
-    _toOpen->SetActive(isCompleted || (i == c && c < page.PageCount && !isReady));
-    _toOpen->Icon->Sprite =
-        isCompleted && !_huntTokens.IsEmpty() ? _huntTokens[i % _huntTokens.Count()] : Sprite("emoji/key");
+    _foot->SetActive(!isReady);
+    if (isCompleted) {
+        _footTerm = "book.page_found";
+        _footCount = -1;
+        _foot->Icon->Sprite = _huntTokens.IsEmpty() ? Sprite() : _huntTokens[i % _huntTokens.Count()];
+    } else {
+        _footTerm = isLocked ? "book.page_levels" : "book.levels_to_unlock";
+        _footCount = std::max(1, isLocked ? quota : quota - levels);
+        _foot->Icon->Sprite = Sprite(isLocked ? "emoji/locked" : "emoji/key");
+    }
 
     _closedText->SetTerm(closedTerm);
     _descriptionText->SetTerm(_descriptionTerm);

@@ -58,7 +58,7 @@ struct BookPageState {
 };
 
 /// A spread of the book: on the left what the book hunts for, a token for each page, found ones in colour, then the
-/// picture, covered by its pieces until the regular levels uncover them, and under it how many wins open it; on the
+/// picture, covered by its pieces until the regular levels uncover them, and under it the wins it waits for; on the
 /// right the page number, a circle for every regular level and the page's text.
 class BookEventPageView : public Behaviour {
 public:
@@ -121,11 +121,12 @@ private:
     Handle<Label> _foundText;
     List<Handle<Node>> _tokens;
     List<Sprite> _huntTokens;
-    /// Under a picture still covered: the wins it waits for, none on a finished page.
-    Handle<Kit::Plate> _toOpen;
+    /// Under the picture: the wins it waits for, or that it found what it hid. Its count is -1 where it has none.
+    Handle<Kit::Plate> _foot;
+    std::string _footTerm;
+    int _footCount = -1;
     int _found = 0;
     int _tokensShown = 0;
-    int _levelsLeft = 0;
     std::string _descriptionTerm;
     /// "2/3": the page's place in the book, which the translated "Page" frames.
     std::string _pageNumber;
