@@ -150,7 +150,10 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("advance 0");
     Do("press Play");
     Do("wait 3");
-    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    const Json screen = Do("screen");
+    ASSERT_TRUE(ShowsBoosterWindow(screen));
+    // The window says how many the player has to start with.
+    EXPECT_NE(std::ranges::find(screen["texts"], Json("x" + std::to_string(hammers))), screen["texts"].end());
     Do("press Claim");
     Do("wait 1");
 

@@ -1,6 +1,7 @@
 #include "scripted/tutorials/tutorial_booster_view.h"
 
 #include "foundation/scenes/scene_view.h"
+#include "playerdata/goods/currency.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -34,6 +35,8 @@ void TutorialBoosterView::Build() {
     _rewardRectParent = Kit::Group(panel, "Reward").At(0, RewardY);
     _rewardIcon = Kit::Icon(_rewardRectParent, {}, RewardSize);
     _rewardRect = _rewardIcon->Self();
+    // The count hangs on the picture's foot, as on every reward, and flies with it to the booster's button.
+    _amount = Kit::Badge(_rewardRect, {}, {Theme::Ink, Theme::Ink, Theme::White}, 100).Bottom(-30).Right(-30).Hidden();
 }
 
 void TutorialBoosterView::Awake() {
@@ -54,6 +57,11 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
     _rewardRect->SetAnchoredPosition({0, 0}).SetLocalScale(0).SetActive(true);
     _fadeCanvas->Self().SetLocalScale(1);
     _fadeCanvas->Alpha = 1;
+}
+
+void TutorialBoosterView::ShowAmount(int amount) {
+    _amount->SetActive(amount > 0);
+    _amount->Caption->SetText(AmountText(RewardType::Booster, amount));
 }
 
 Promise<> TutorialBoosterView::ShowView() {

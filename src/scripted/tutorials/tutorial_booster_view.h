@@ -20,6 +20,8 @@ public:
     void Build();
     void Setup(const Sprite& sprite, std::string_view titleTerm, std::string_view descriptionTerm,
                std::string_view claimTerm, const BoosterPopIn& popIn);
+    /// Says on the picture how many of the booster the player has to start with; none says nothing.
+    void ShowAmount(int amount);
     Promise<> ShowView();
     Promise<> FadeView();
     /// The target is in canvas units, from the bottom left corner.
@@ -38,6 +40,7 @@ private:
     Handle<Node> _rewardRectParent;
     Handle<Node> _rewardRect;
     Handle<Image> _rewardIcon;
+    Handle<Kit::Plate> _amount;
     /// All but the picture; it shrinks and fades away.
     Handle<CanvasGroup> _fadeCanvas;
     Handle<Label> _titleText;

@@ -80,6 +80,8 @@ public:
     /// keeps the last heart, which is what it does.
     void ExplainLifeDefense();
     bool HasBooster(BoosterType type) const;
+    /// How many the player holds for the bar's button: what no move in play has reserved yet.
+    int AmountOf(BoosterType type) const;
     bool IsBoosterUnlockedAndHasAmount(BoosterType type) const;
     /// A coin price may rise with each purchase in a level.
     Ref<ICurrency> GetBoosterPrice(BoosterType type) const;

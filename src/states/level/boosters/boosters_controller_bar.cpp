@@ -127,12 +127,16 @@ void BoostersController::UpdateSingleView(bool instant, BoosterType type, bool i
     bar->RebuildLayout();
 }
 
+int BoostersController::AmountOf(BoosterType type) const {
+    return _playerData.Model().BoostersAmount[type] - BoosterUtils::DataOf(type).Reserved;
+}
+
 void BoostersController::UpdateBoosterView(bool instant, BoosterType type, bool init) {
     BoosterData& data = BoosterUtils::DataOf(type);
     data.Locked = IsBoosterLocked(type);
     if (data.Locked) SetBoosterLockedText(type);
     Bar()->SetupBoosterView(type, {.Icon = TryGetBoosterSprite(type),
-                                   .Amount = _playerData.Model().BoostersAmount[type] - data.Reserved,
+                                   .Amount = AmountOf(type),
                                    .IsInstant = instant,
                                    .IsEnabled = BoosterCurrencyProcessor::ActiveBoosters().Contains(type),
                                    .IsLocked = data.Locked,
