@@ -101,7 +101,7 @@ void CalendarView::Awake() {
 void CalendarView::LateUpdate() {
     const float buttonTop = ButtonBottom + _playButton->Self().Height();
     const float room = _page->Height() - MonthsTop - MonthsHeight() - buttonTop;
-    const bool shows = _hasChosenDay && _isUnlocked && room >= ChosenDayHeight + 2 * Theme::Gap;
+    const bool shows = _hasChosenDay && room >= ChosenDayHeight + 2 * Theme::Gap;
     if (_chosenDay->ActiveSelf() != shows) _chosenDay->SetActive(shows);
     const float bottom = buttonTop + std::round((room - ChosenDayHeight) / 2);
     if (shows && bottom != _chosenDayBottom) {
@@ -142,7 +142,6 @@ void CalendarView::SetButtonsState(CalendarButtonState leftActive, CalendarButto
 void CalendarView::SetButtonAvailable(bool isUnlocked, bool isPlayable, bool hasTickets, bool loaded, bool isAdPrice) {
     const bool canPlay = isUnlocked && loaded;
     const bool showsAd = isAdPrice && !isPlayable && !hasTickets;
-    _isUnlocked = isUnlocked;
     _completeLevelsText->Self().Parent()->SetActive(!isUnlocked);
     _playButton->Self().SetActive(canPlay && !showsAd);
     _adButton->Self().SetActive(canPlay && showsAd);

@@ -63,7 +63,6 @@ private:
     Handle<Label> _chosenDate;
     Handle<Label> _chosenState;
     bool _hasChosenDay = false;
-    bool _isUnlocked = false;
     float _chosenDayBottom = 0;
     int _levels = 0;
     std::string _priceLabel;
