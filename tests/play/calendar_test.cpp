@@ -396,8 +396,8 @@ TEST_F(CalendarTest, EachDayShowsWhetherItIsWonTodayAheadOrMissed) {
     EXPECT_NEAR(countRect.Center().y, nameRect.Center().y, nameRect.Height() / 4) << "on its line";
 }
 
-// On a phone and at 3:4, in English and German, the calendar's words read whole, and the month spans the column that
-// the menu's bars span.
+// On a phone and at 3:4, in English and German, the calendar's words read whole, those of a missed day's ad button
+// beside the hearts that its start takes too, and the month spans the column that the menu's bars span.
 TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
     for (int day = 0; day < 3; ++day) Model().CompletedCalendarDays.Add(Month.AddDays(day).DayNumber());
     for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
@@ -410,6 +410,12 @@ TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
             Localization::SetLanguage(language);
             OpenCalendar();
             Do("wait 1");
+            EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+            Model().Tickets = 0;
+            TapDay(10);
+            Do("wait 0.5");
+            ASSERT_TRUE(CanPress("CalendarView/Ad"));
+            EXPECT_NE(ButtonText("CalendarView/Ad").find("-1"), std::string::npos);
             EXPECT_EQ(Do("cramped")["cramped"], Json::array());
 
             Handle<BotCalendarView> month;

@@ -22,6 +22,28 @@ constexpr float TabLip = TabHeight - Theme::TouchSize;
 
 Static<Event<Handle<PushButton>>> AnyClick;
 
+constexpr float CostTagRight = 32;
+constexpr float CostTagGap = 12;
+
+// Keeps a button's words clear of the cost tag on its face while the tag shows: they stand in the room left of it,
+// and take back the whole face once it is gone.
+class CostTagRoom : public UiBehaviour {
+public:
+    CostTagRoom(Handle<Node> tag, float inset) : _tag(tag), _inset(inset), _right(inset) {}
+
+private:
+    void LateUpdate() override {
+        const float right = _tag->ActiveSelf() ? std::max(_inset, _tag->Width() + CostTagRight + CostTagGap) : _inset;
+        if (right == _right) return;
+        _right = right;
+        Place(Self()).FillWidth(_inset, right);
+    }
+
+    Handle<Node> _tag;
+    float _inset;
+    float _right;
+};
+
 // The body leaves `lip` free below it.
 template <class T = PushButton>
 Item<T> NewButton(Box parent, std::string_view name, float lip = 0) {
@@ -166,7 +188,9 @@ Handle<Label> AmountTag(Box button, Picture icon) {
 
 Handle<Label> CostTag(PushButton& button, Picture icon) {
     const Handle<Label> tag = AmountTag(Box(button.Body), icon);
-    Place(tag->Self().Parent()).Right(32).AtY(Theme::Lip / 2);
+    Place(tag->Self().Parent()).Right(CostTagRight).AtY(Theme::Lip / 2);
+    if (button.Caption)
+        button.Caption->Self().Add<CostTagRoom>(tag->Self().Parent(), button.Caption->Self().OffsetMin().x);
     ShowCost(*tag, 0);
     return tag;
 }

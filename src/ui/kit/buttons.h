@@ -103,7 +103,8 @@ Item<Switch> Toggle(Box parent, std::string_view name);
 /// Write the word into the label it returns.
 Handle<Label> AmountTag(Box button, Picture icon);
 /// What a press takes, as "-N" beside `icon` on the button's own face at its right end, clear of whatever the button
-/// floats over. Hidden until `ShowCost` gives it more than nothing.
+/// floats over; the button's words keep to the room left of it while it shows. Hidden until `ShowCost` gives it more
+/// than nothing.
 Handle<Label> CostTag(PushButton& button, Picture icon);
 void ShowCost(Label& tag, int amount);
 
