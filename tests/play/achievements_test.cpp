@@ -326,7 +326,17 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
         std::set<const AchievementPlateView*> seen;
         int lastFrame = -1;
         int inSight = 0;
+        const AchievementPlateView* lastSeen = nullptr;
+        int lastDrawn = -1;
         WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int frame) {
+            // The bar stands clear for a moment between two plates, so that they do not read as one stuttering.
+            const Handle<CanvasGroup> fade = plate->Self().Get<CanvasGroup>();
+            const bool isDrawn = plate->Self().WorldRect().Width() > 5 && (!fade || fade->Alpha > 0);
+            if (isDrawn && lastSeen && lastSeen != &*plate) {
+                // Each look is two frames apart: half a second at the least.
+                EXPECT_GE(frame - lastDrawn, 15) << "the next plate after " << frame;
+            }
+            if (isDrawn) lastSeen = &*plate, lastDrawn = frame;
             inSight = frame == lastFrame ? inSight + 1 : 1;
             lastFrame = frame;
             EXPECT_LE(inSight, 1) << "two plates at once after " << frame << " frames";
@@ -402,22 +412,33 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
         << "over the top bar, clear of the tab";
 }
 
-// A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed.
+// A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed: the first,
+// and a later one whose turn comes while a popup that opened after the first is up.
 TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
-    PendOnly("achievement_golden_tiles");
+    PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
     popups.ShowingPopups = true;
     Plates().ShowAchievementPlates();
-    ASSERT_EQ(ShownPlates().Count(), 1);
+    ASSERT_EQ(ShownPlates().Count(), 2);
     const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto isDown = [&](int plate) { return ShownPlates()[plate]->Self().WorldRect().Min.y < screenTop; };
     for (int frames = 0; frames < 180; ++frames) {
         Do("wait 0.0167");
-        ASSERT_GE(ShownPlates()[0]->Self().WorldRect().Min.y, screenTop) << "down under a popup after " << frames;
+        ASSERT_FALSE(isDown(0)) << "down under a popup after " << frames;
     }
     popups.ShowingPopups = false;
     Do("wait 1");
-    ASSERT_EQ(ShownPlates().Count(), 1);
-    EXPECT_LT(ShownPlates()[0]->Self().WorldRect().Min.y, screenTop) << "down once the popup has closed";
+    ASSERT_EQ(ShownPlates().Count(), 2);
+    EXPECT_TRUE(isDown(0)) << "down once the popup has closed";
+
+    popups.ShowingPopups = true;
+    for (int frames = 0; frames < 300; ++frames) {
+        Do("wait 0.0167");
+        ASSERT_FALSE(isDown(1)) << "the next one down under a popup after " << frames;
+    }
+    popups.ShowingPopups = false;
+    Do("wait 1");
+    EXPECT_TRUE(isDown(1)) << "the next one down once the popup has closed";
 }
 
 // A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.
@@ -445,15 +466,16 @@ TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
 }
 
 // A flight that sets off while plates stand over the top bar, such as a popup's reward, has them make way: they fly up
-// and out before the coins reach the counter, instead of letting the coins pass under them.
+// and out before the coins reach the counter, instead of letting the coins pass under them. A plate still waiting its
+// turn comes once the coins have landed.
 TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOffUnderThem) {
-    PendOnly("achievement_golden_tiles");
+    PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top && top->CoinsView);
     Plates().ShowAchievementPlates();
     Do("wait 1");
     const auto standing = ShownPlates();
-    ASSERT_EQ(standing.Count(), 1);
+    ASSERT_EQ(standing.Count(), 2);
     ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(top->FreeRoom())) << "it stands in the bar";
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
@@ -468,6 +490,14 @@ TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOff
         }
         Do("wait 0.0167");
     }
+    ASSERT_TRUE(flight.IsResolved());
+    bool nextCame = false;
+    for (int frames = 0; frames < 300 && !nextCame; ++frames) {
+        Do("wait 0.0167");
+        nextCame = standing[1]->Self().ActiveInHierarchy() && standing[1]->Self().WorldRect().Overlaps(top->FreeRoom());
+    }
+    EXPECT_TRUE(nextCame) << "the plate that waited its turn came after the coins";
+    Do("wait 8");
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
 }
 

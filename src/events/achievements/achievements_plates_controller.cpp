@@ -57,9 +57,12 @@ void AchievementsPlatesController::ShowAchievementPlates() {
     FlightsLanded().Then(this, [this, round, container] {
         if (round != _round || !container) return;
         WatchFlights(true);
-        container->AnimateDrop([this, container] { return RoomForPlate(*container); }).Then(this, [this, round] {
-            if (round == _round) DisposePlateViews();
-        });
+        // What flies into the bar or a popup that comes between two plates holds the next one back as the first.
+        container
+            ->AnimateDrop([this, container] { return RoomForPlate(*container); }, [this] { return FlightsLanded(); })
+            .Then(this, [this, round] {
+                if (round == _round) DisposePlateViews();
+            });
     });
     _playerDataController.Save(false);
     container->OnAchievementClick.Disconnect(this);
@@ -101,7 +104,6 @@ void AchievementsPlatesController::WatchFlights(bool watch) {
 /// A flight that sets off while the plates stand, such as a popup's reward, would pass under them into the bar: they
 /// leave for it, as they would at their end.
 void AchievementsPlatesController::MakeWayForFlight() {
-    WatchFlights(false);
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
 }
 

@@ -220,12 +220,20 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
 
 /// One plate at a time, each in its turn once the one before has left, so that a plate never stands over another
 /// and each keeps to the room that the bar leaves free.
-Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room) {
+Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
     const List<Handle<AchievementPlateView>> plates = _views;
+    bool isFirst = true;
     for (const Handle<AchievementPlateView>& plate : plates) {
         if (round != _round) co_return;
         if (!plate) continue;
+        // The bar stands clear between two plates, so that the next reads as news of its own rather than as the one
+        // before coming back.
+        if (!std::exchange(isFirst, false)) {
+            co_await Tweens::DelayedCall(this, BetweenPlates);
+            if (round == _round) co_await turn();
+            if (round != _round || !plate) co_return;
+        }
         co_await plate->AnimateDrop(Place(*plate, room()), DropTime);
     }
 }
@@ -255,7 +263,6 @@ float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const R
 }
 
 void AchievementPlateViewsContainer::LiftViews() {
-    ++_round;
     for (const Handle<AchievementPlateView>& plate : _views) plate->Lift();
 }
 

@@ -76,14 +76,18 @@ public:
     void Build();
     void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
                     float barFillDuration);
-    /// Each plate in turn lands in the room, in world units, that the function gives as its turn comes.
-    Promise<> AnimateDrop(Function<Rect()> room);
-    /// The plates make way for what flies over the top bar: they leave at once, and the drop resolves as they have.
+    /// Each plate in turn lands in the room, in world units, that the function gives as its turn comes. A plate after
+    /// the first waits for the promise that `turn` gives then.
+    Promise<> AnimateDrop(Function<Rect()> room, Function<Promise<>()> turn);
+    /// The plates make way for what flies over the top bar: those that stand leave at once, and the next one's turn
+    /// comes as before.
     void LiftViews();
     void DisposeViews();
 
 private:
     static constexpr float DropTime = 0.5f;
+    /// Between one plate's leaving and the next one's drop.
+    static constexpr float BetweenPlates = 0.6f;
     /// Between a plate and the controls beside it, as between the bar's counters.
     static constexpr float Gap = 10;
 
