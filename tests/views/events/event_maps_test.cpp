@@ -1,3 +1,4 @@
+#include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
@@ -35,7 +36,9 @@ float TopOf(const Node& node) {
     return top;
 }
 
-TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) {
+// The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, and the
+// finish with its gift stands under the gifts' bar, above every stop on show, counting the levels out of sight.
+TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
         const auto road = Kit::View<CommonEventProgressionView>(header->ContentRt);
@@ -43,6 +46,7 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) 
         for (const int current : {0, 2, 5}) {
             SCOPED_TRACE(testing::Message() << "current stop " << current);
             road->SpawnLevels(6, current);
+            road->SetFinishPrize(Sprite("emoji/wrapped-gift"));
             for (int i = 0; i < 6; ++i) {
                 road->Level(i)->ShowOpen(i + 1, Sprite("emoji/wrapped-gift"));
                 road->Level(i)->SetLevelSize(Theme::Green, "difficulty_normal");
@@ -53,17 +57,34 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) 
                 ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
             }
 
-            const float roof = std::min(road->ScrollRect()->Self().WorldRect().Max().y,
-                                        header->RewardsProgress->Self().WorldRect().Min.y);
-            int shown = 0;
+            const Rect area = road->ScrollRect()->Self().WorldRect();
+            const Rect finish = road->Self().Find("Finish")->WorldRect();
+            EXPECT_LE(finish.Max().y, std::min(area.Max().y, header->RewardsProgress->Self().WorldRect().Min.y) + 0.5f)
+                << "the finish stands below the gifts' bar";
+            const Rect runner = road->Self().Find("Runner")->WorldRect();
+            EXPECT_TRUE(area.Contains(runner.Min + Vector2(0.5f)) && area.Contains(runner.Max() - Vector2(0.5f)))
+                << "the runner stands whole on the road";
+            EXPECT_NEAR(runner.Center().y, road->Level(current)->Self().WorldRect().Center().y, 1)
+                << "the runner stands beside the current stop";
+            int shown = 0, unseen = 0;
             for (int i = 0; i < 6; ++i) {
                 const Node& stop = road->Level(i)->Self();
-                if (!stop.ActiveSelf()) continue;
+                EXPECT_FALSE(stop.WorldRect().Overlaps(runner)) << "the runner stands over stop " << i + 1;
+                if (!stop.ActiveSelf()) {
+                    unseen += i > current;
+                    continue;
+                }
                 ++shown;
-                EXPECT_LE(TopOf(stop), roof + 0.5f) << "stop " << i + 1;
+                EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "stop " << i + 1;
             }
             EXPECT_GE(shown, std::min(2, 6 - current)) << "the current stop and the next are on show";
             EXPECT_TRUE(road->Level(current)->Self().ActiveSelf());
+            const Handle<Node> ahead = road->Self().Find("Ahead");
+            EXPECT_EQ(ahead->ActiveSelf(), unseen > 0) << "the levels out of sight before the finish are counted";
+            if (unseen > 0) {
+                EXPECT_EQ(ahead->GetInChildren<Label>()->Text(),
+                          Localization::TranslateCount("timed_event.more_levels", unseen));
+            }
 
             // Rolled on, the next stop stands whole too.
             if (current < 5) {
@@ -74,7 +95,7 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheGiftsBar) 
                 EXPECT_TRUE(next.ActiveSelf());
                 for (int i = 0; i < 6; ++i) {
                     const Node& stop = road->Level(i)->Self();
-                    if (stop.ActiveSelf()) EXPECT_LE(TopOf(stop), roof + 0.5f) << "rolled on, stop " << i + 1;
+                    if (stop.ActiveSelf()) EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "rolled on, stop " << i + 1;
                 }
             }
             road->ClearLevels();

@@ -11,8 +11,15 @@ namespace {
 
 constexpr float LevelSpacing = 58;
 constexpr float RoadEdgeFade = 100;
-/// The road's line runs on under the top fade, but no stop stands in it.
 constexpr float TopFade = 60;
+/// The track is as wide as one tile of its picture: the stops run up its middle.
+constexpr float TrackWidth = 400;
+/// Past the last stop the track runs on under the finish, which stands at the road's top.
+constexpr float TrackBeyond = 3000;
+constexpr float FinishHeight = 190;
+constexpr float FinishLineHeight = 64;
+constexpr float FinishPlateHeight = 118;
+constexpr float FinishWidth = 800;
 constexpr float SmallViewRatio = EventProgressionLevelView::SmallViewRatio;
 /// The current stop's height above the foot of the road.
 constexpr float CurrentY = 260;
@@ -33,6 +40,10 @@ float ReachOf(int index, int current) {
     return ScaleOf(index, current) * EventProgressionLevelView::Reach;
 }
 
+/// The player's runner stands beside the current stop, on the side away from its gift.
+constexpr float RunnerSize = 170;
+constexpr float RunnerX = -(EventProgressionLevelView::Reach + 30 + RunnerSize / 2);
+
 }  // namespace
 
 REGISTER_TEMPLATE(CommonEventProgressionView);
@@ -45,15 +56,45 @@ REGISTER_TEMPLATE_AS(EventInfoView, "TimerEventHintView", [](EventInfoView& view
 void CommonEventProgressionView::Build() {
     const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill()).FillHeight(0, 140);
     _scrollRect = scroll;
-    // The road runs on under the gifts' bar above it and the button below.
+    // The road runs on under the finish above it and the button below.
     Kit::EdgeFades(scroll, Theme::Ground, TopFade, RoadEdgeFade);
-    _line = Kit::Rounded(scroll, Theme::Line, Theme::FullyRound).Width(36).Height(0).Top();
+    const auto track = Kit::Solid(scroll, Theme::White).Width(TrackWidth).Height(0).Top().Named("Track");
+    track->Sprite = Sprite("sprint/track");
+    track->Type = ImageType::Tiled;
+    _line = track->Self();
     _line->SetAnchor({0.5f, 0});
+
+    const auto runner = Kit::Group(scroll, "Runner").Size(RunnerSize);
+    _runner = runner;
+    _runner->SetAnchor({0.5f, 0}).SetAnchoredPosition({RunnerX, CurrentY});
+    Kit::Circle(runner, RunnerSize, Theme::Violet.Face);
+    Kit::Circle(runner, RunnerSize - 20, Theme::White);
+    Kit::Icon(runner, "emoji/person-running-facing-right", RunnerSize - 50).AtY(6);
+    Kit::Badge(runner, "timed_event.you", Theme::Violet, 64).Bottom(-34);
+
+    // The finish line, the big gift that waits there, and how many levels of the road lie out of sight before it.
+    const auto finish = Kit::Group(this, "Finish").Width(FinishWidth).Height(FinishHeight).Top(0);
+    Kit::Icon(finish, "sprint/finish").Size(TrackWidth, FinishLineHeight).Bottom(0);
+    const auto plate = Kit::Card(finish, Theme::Paper).FillWidth().Height(FinishPlateHeight).Top(0);
+    const auto row = Kit::Row(plate, 16).HugWidth().Height(FinishPlateHeight).AtY(Theme::Lip / 2);
+    _finishPrize = Kit::Icon(row, {}, 96);
+    Kit::Text(row, "timed_event.finish", Theme::Heading).HugWidth();
+    _ahead = Kit::Badge(row, {}, Theme::Violet, 72).Named("Ahead");
+    Localization::OnLanguageChanged().Connect(this, &CommonEventProgressionView::WriteAhead);
 
     const auto play = Kit::TextButton(this, "PlayLevel", "common.play").Bottom(30);
     _playButton = play;
     _playButton->OnClick.Connect(this, OnPlayClick);
     _difficultyText = Kit::Text(play, {}, Theme::Small.In(Theme::White)).FillWidth(40).Bottom(12);
+}
+
+void CommonEventProgressionView::SetFinishPrize(const Sprite& gift) {
+    _finishPrize->Sprite = gift;
+    _finishPrize->SetActive(static_cast<bool>(gift));
+}
+
+float CommonEventProgressionView::Room() const {
+    return _scrollRect->Self().Height() - FinishHeight;
 }
 
 void CommonEventProgressionView::SpawnLevels(int count, int current) {
@@ -64,17 +105,28 @@ void CommonEventProgressionView::SpawnLevels(int count, int current) {
         level->Self().SetAnchor({0.5f, 0}).SetAnchoredPosition({0, PositionOf(i, current)});
         level->Self().SetLocalScale(ScaleOf(i, current));
     }
-    const float top = PositionOf(count - 1, current);
+    const float top = PositionOf(count - 1, current) + TrackBeyond;
     _line->SetActive(count > 0).SetHeight(top - PositionOf(0, current) + CurrentY).SetAnchoredY(top);
+    _runner->SetActive(current < count);
     ShowWholeStops(current);
 }
 
-// A stop that the road's top would cut is left out until the road rolls it into view: only the line runs on.
+// A stop that the finish at the road's top would cover is left out until the road rolls it into view: only the track
+// runs on.
 void CommonEventProgressionView::ShowWholeStops(int current) {
-    const float room = _scrollRect->Self().Height() - TopFade;
+    int ahead = 0;
     for (int i = 0; i < _levels.Count(); ++i) {
-        _levels[i]->Self().SetActive(PositionOf(i, current) + ReachOf(i, current) <= room);
+        const bool whole = PositionOf(i, current) + ReachOf(i, current) <= Room();
+        _levels[i]->Self().SetActive(whole);
+        if (!whole && i > current) ++ahead;
     }
+    _ahead->SetActive(ahead > 0);
+    _aheadCount = ahead;
+    WriteAhead();
+}
+
+void CommonEventProgressionView::WriteAhead() {
+    if (_aheadCount > 0) _ahead->Caption->SetText(Localization::TranslateCount("timed_event.more_levels", _aheadCount));
 }
 
 void CommonEventProgressionView::ClearLevels() {
@@ -85,10 +137,13 @@ Tween CommonEventProgressionView::MoveTo(int current, float duration) {
     const auto roll = [&](Handle<Node> node, int index) {
         return Tweens::AnchorMoveY(node, PositionOf(index, current), duration).SetEase(Ease::OutBack);
     };
-    const Tween move = Tweens::Sequence(CurrentUse()).Append(roll(_line, _levels.Count() - 1));
-    // What comes into view rolls in from under the top fade.
+    const Tween move =
+        Tweens::Sequence(CurrentUse())
+            .Append(Tweens::AnchorMoveY(_line, PositionOf(_levels.Count() - 1, current) + TrackBeyond, duration)
+                        .SetEase(Ease::OutBack));
+    // What comes into view rolls in from under the finish.
     for (int i = 0; i < _levels.Count(); ++i) {
-        if (PositionOf(i, current) + ReachOf(i, current) <= _scrollRect->Self().Height() - TopFade) {
+        if (PositionOf(i, current) + ReachOf(i, current) <= Room()) {
             _levels[i]->Self().SetActive(true);
         }
     }

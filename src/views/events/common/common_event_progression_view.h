@@ -8,7 +8,8 @@ namespace Code {
 class EventProgressionLevelView;
 struct TimerModeDifficultyData;
 
-/// The road of a sequential event: the current stop large above the play button, the coming ones above it.
+/// The road of a sequential event, drawn as a race's track: the current stop large above the play button with the
+/// player's runner beside it, the coming ones above it, and the finish with its gift at the top.
 class CommonEventProgressionView : public Behaviour {
 public:
     Event<> OnPlayClick;
@@ -22,6 +23,8 @@ public:
     /// Rolls the road on, so that another stop is the current one.
     Tween MoveTo(int current, float duration);
 
+    /// What the finish pays: the big gift's picture.
+    void SetFinishPrize(const Sprite& gift);
     void ShowPlayButton(const TimerModeDifficultyData& difficulty);
     void HidePlayButton();
 
@@ -30,9 +33,17 @@ public:
 
 private:
     void ShowWholeStops(int current);
+    /// How high above the road's foot a stop may reach and stand whole below the finish.
+    float Room() const;
+    void WriteAhead();
 
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _line;
+    Handle<Node> _runner;
+    Handle<Image> _finishPrize;
+    Handle<Kit::Plate> _ahead;
+    /// The levels between the last stop on show and the finish.
+    int _aheadCount = 0;
     Handle<Kit::PushButton> _playButton;
     Handle<Label> _difficultyText;
     List<Handle<EventProgressionLevelView>> _levels;
