@@ -549,7 +549,10 @@ TEST_F(CalendarTest, TheWeekStartsOnTheLanguagesDayAndTheTabPageShowsToday) {
     const struct {
         const char* Language;
         DayOfWeek First;
-    } languages[] = {{"English", DayOfWeek::Sunday}, {"German", DayOfWeek::Monday}, {"Portuguese", DayOfWeek::Sunday}};
+    } languages[] = {{"English", DayOfWeek::Sunday},
+                     {"German", DayOfWeek::Monday},
+                     {"Russian", DayOfWeek::Monday},
+                     {"Portuguese", DayOfWeek::Sunday}};
     for (const auto& [language, first] : languages) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
@@ -568,6 +571,11 @@ TEST_F(CalendarTest, TheWeekStartsOnTheLanguagesDayAndTheTabPageShowsToday) {
         EXPECT_NE(std::ranges::find(texts, month), texts.end()) << "the tab's page names the month";
         EXPECT_GE(std::ranges::count(texts, std::to_string(Today.Day())), 2) << "the page and the grid show the day";
         EXPECT_NE(ButtonText("CalendarView/Play").find("100"), std::string::npos) << "the past day is still for sale";
+        const Handle<Node> chosen = Node::World().GetAllInChildren<CalendarView>()[0]->ChosenDay();
+        const std::string date = Calendar().GetDateText(Month.AddDays(2));
+        EXPECT_TRUE(chosen->GetAllInChildren<Label>().Any([&](const Handle<Label>& label) {
+            return label->Text() == date;
+        })) << "the chosen day's date is written anew";
     }
     Localization::SetLanguage("English");
 }

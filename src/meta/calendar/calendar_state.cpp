@@ -173,6 +173,8 @@ void CalendarState::Subscribe() {
                 info.Node.Bot->SetDate(_calendar.GetMonthDateText(info.Date));
             }
         }
+        // A month laid out afresh shows its chosen day again once it is active.
+        if (_lastSelectedView && _lastSelectedView->LevelDate != DateTime()) ShowChosenDay(*_lastSelectedView);
     });
     _calendar.OnUpdate.Connect(_visit, [this] { OnNewDay(); });
 }
