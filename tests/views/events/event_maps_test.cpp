@@ -159,6 +159,8 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             ASSERT_TRUE(ship && ship->ActiveInHierarchy()) << "the ship lies at the level to play";
             ExpectInOpenWater(*ship, map, shaded, "the ship");
             ExpectInOpenWater(*stop(current)->Self().Find("Island"), map, shaded, "the ship's island");
+            const Handle<Node> gift = stop(current / 3 * 3 + 2)->Self().Find("Gift");
+            ExpectInOpenWater(*gift, map, shaded, "the stage's gift");
             for (int index = 0; index < levels; ++index) {
                 const Node& level = stop(index)->Self();
                 const Handle<Node> picture = level.Find("Picture");

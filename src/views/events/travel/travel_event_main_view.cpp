@@ -16,7 +16,7 @@ constexpr float BottomPadding = 40;
 constexpr float ButtonStrip = 250;
 constexpr float FocusedScale = 1.15f;
 constexpr float FocusedScaleDuration = 0.6f;
-constexpr float MapEdgeFade = 150;
+constexpr float MapEdgeFade = 100;
 constexpr float LowestReach = TravelLevelView::Below * FocusedScale + 20;
 /// The map is open sea, a shade lighter than the foot of the event's gradient.
 constexpr Color Sea = Color::Hex(0x4CC9E6);
@@ -114,7 +114,10 @@ float TravelEventMainView::EndPosition() const {
 float TravelEventMainView::GetScrollToPosY(Handle<TravelEventMainItemView> item) const {
     if (!item) return EndPosition();
     const float fromTop = _content->Height() - item->Self().AnchoredPosition().y;
-    return std::clamp(fromTop - _scrollRect->Self().Height() * 0.6f, 0.f, EndPosition());
+    // The level to play stands low, its island clear of the map's faded foot, so that the map shows the way ahead to
+    // the stage's gift.
+    const float below = LowestReach + MapEdgeFade;
+    return std::clamp(fromTop - (_scrollRect->Self().Height() - below), 0.f, EndPosition());
 }
 
 void TravelEventMainView::ScrollTo(Handle<TravelEventMainItemView> item) {
