@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
 #include "playerdata/goods/currency_view_data.h"
@@ -58,7 +60,8 @@ TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar
     ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
 }
 
-// The card's count of rewards stands beside its timer, short of the picture's disc, and reads in every language.
+// The card's count of rewards stands beside its timer, short of the picture's disc, and reads in every language. It
+// reads as words, so that the bar's count of tiles is the card's only fraction and the two are not taken for one.
 TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     const auto card = Kit::View<TileRushCardView>(Root);
@@ -68,9 +71,13 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
         Localization::SetLanguage(shown);
         Layout::Refresh(card->Self());
         Handle<Label> count;
-        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
-            if (label->Text().ends_with("1/6")) count = label;
+        int fractions = 0;
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == Format(Localization::Translate("tiles_rush.rewards"), 1, 6)) count = label;
+            fractions += std::regex_search(label->Text(), std::regex("[0-9]/[0-9]"));
+        }
         ASSERT_TRUE(count);
+        EXPECT_EQ(fractions, 1);
         const Rect disc = card->Self().Find("Hero")->WorldRect();
         EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << count->Text();
         EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << count->Text();
@@ -133,7 +140,7 @@ TEST_F(TilesRushViewsTest, ADoneStepShowsItsCheckWhereItsRewardStoodOnACardOfIts
 }
 
 // A step's reward reads at a glance: its amount keeps to the type scale, on a plate under the picture rather than
-// across it, and inside the step's card.
+// across it, and the two inside the step's card.
 TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
     const auto step = Kit::View<TilesRushMainItem>(Root);
     step->Setup(false, false, false, 1);
@@ -160,6 +167,7 @@ TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
         const Rect text = amount->Self().WorldRect();
         EXPECT_LT(text.Max().y, icon->Self().WorldRect().Center().y) << "the amount covers its picture";
         EXPECT_GE(text.Min.y, card.Min.y);
+        EXPECT_LE(icon->Self().WorldRect().Max().y, card.Max().y) << "the picture pokes over its card";
         EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty());
     }
 }

@@ -10,6 +10,10 @@ constexpr float FillDuration = 0.5f;
 constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
 constexpr float RewardsWidth = 235;
+/// Two lines of the look's smallest text.
+constexpr float RewardsHeight = 96;
+/// As the card's timer plate.
+constexpr float TimerHeight = 72;
 
 }  // namespace
 
@@ -26,8 +30,14 @@ void TileRushCardView::Build() {
     const auto rewardParent = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(6);
     RewardParentRect = rewardParent;
     RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
-    // Beside the timer, short of the picture's disc.
-    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White)).Left(290).Top(164).MaxWidth(RewardsWidth);
+    // Beside the timer, short of the picture's disc: what it counts on one line and the count on the next, in words, so
+    // that it is not taken for the bar's count of tiles.
+    _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White))
+                       .Left(290)
+                       .Top(TimerTop - (RewardsHeight - TimerHeight) / 2)
+                       .Size(RewardsWidth, RewardsHeight)
+                       .TextAligned(TextAlign::Left);
+    _rewardsText->Wraps = true;
 }
 
 void TileRushCardView::Awake() {

@@ -14,7 +14,10 @@ constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
 constexpr float HeroSize = 320;
 constexpr float RewardSize = 160;
-constexpr float RowRewardSize = 120;
+/// As large as the step's card lets its picture and the amount's plate under it stand inside it.
+constexpr float RowRewardSize = 108;
+/// Between two steps' cards.
+constexpr float RowGap = 16;
 constexpr Color DoneColor = Theme::Green.Lip;
 constexpr Theme::Tone DoneTone{Color::Hex(0xE6F8ED), Color::Hex(0xBCE8CD)};
 
@@ -30,15 +33,17 @@ void TilesRushMainItem::Build() {
     _line = line;
 
     const auto row =
-        Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - 24).Right(0), Theme::Mist).Fill();
+        Kit::Card(Kit::Group(this, "Row").Size(RowWidth - BubbleSize - 60, Height - RowGap).Right(0), Theme::Mist)
+            .Fill();
     _row = row;
     // The reward at the row's start, its amount on the plate under it; the golden tiles that the step asks for at its
     // end, as the road's other lists show a reward beside what it takes.
     const auto reward = Kit::Group(row, "Reward").Size(RowRewardSize).Left(40).AtY(Theme::Lip / 2);
     _rays = Kit::Rays(reward, 220, Theme::Gold.WithAlpha(0.5f));
-    // Raised a little, so the amount's plate under the picture stays inside the card.
+    // Raised by half of what the amount's plate hangs below the picture, so that the two stand in the middle of the
+    // card's face, each inside it.
     RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize);
-    RewardView->Self().SetAnchoredPosition({0, 10});
+    RewardView->Self().SetAnchoredPosition({0, 8});
     // A step that is done shows no reward, only that it is done: a check in its place on the pale green card.
     _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");
     Kit::Icon(_check, "glyph/check-bold", 60);
