@@ -300,7 +300,7 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
                 slid = CardHeights();
                 return false;
             },
-            2.5));
+            4));
         Do("wait 0.5");
         int compared = 0;
         for (const auto& [level, height] : CardHeights()) {
@@ -313,6 +313,35 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
         EXPECT_EQ(Model().RowRemoveAnimationsSeen, 10 - removal.RowsLeft);
         ExpectTidyGrid();
     }
+}
+
+// Finished rows on show when the gallery opens leave one after another: their pictures fly to the works tab one at a
+// time, never two together in a heap.
+TEST_F(GalleryTest, FinishedRowsOnShowLeaveOnePictureAtATime) {
+    Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
+    for (const int row : {0, 1, 2}) CompleteRow(row);
+    const int rows = Grid().Rows.Count();
+    Reenter();
+    std::map<const GalleryItemView*, int> leftAt;
+    int frame = 0;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            ++frame;
+            for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
+                // A picture in flight turns toward the tab.
+                const Node& node = card->Self();
+                if (node.ActiveInHierarchy() && node.Parent() != View().GalleryContent && node.LocalRotation() != 0)
+                    leftAt.try_emplace(&*card, frame);
+            }
+            return Grid().Rows.Count() == rows - 3;
+        },
+        8));
+    std::vector<int> starts;
+    for (const auto& [card, at] : leftAt) starts.push_back(at);
+    ASSERT_EQ(starts.size(), 3u * Columns());
+    std::ranges::sort(starts);
+    for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 6) << "picture " << i;
+    ExpectTidyGrid();
 }
 
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it

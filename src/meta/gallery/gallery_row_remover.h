@@ -44,8 +44,10 @@ private:
     Promise<> FullRowRemove();
     Tween Animate(const RemoveRowResult& removed, GapMove move);
     void DropRow(const RowData& row);
-    void FlyRow(const RowData& row);
-    Tween CloseGap(const RemoveRowResult& removed, GapMove move);
+    /// `delay` seconds after the removal starts.
+    void FlyRow(const RowData& row, float delay);
+    /// The rows that stay start to move `delay` seconds later than they would for one row.
+    Tween CloseGap(const RemoveRowResult& removed, GapMove move, float delay);
 
     GalleryGrid& _grid = Inject();
     ConfigsProvider& _configs = Inject();
