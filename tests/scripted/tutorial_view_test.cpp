@@ -51,5 +51,38 @@ TEST_F(TutorialViewTest, ANoteOverTheBoardLeavesItsArrowsInSightInTwoLinesAtMost
     Localization::SetLanguage(language);
 }
 
+// Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
+// white face, ink letters of one font, and nothing on the card but its words.
+TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {
+    const auto view = Kit::View<TutorialView>(Root);
+    view->Enable();
+    const struct {
+        const char* Name;
+        std::function<void()> Show;
+    } notes[] = {
+        {"a hint on the dark background", [&view] { view->ShowText("tutorial.combo", 0.5f, true); }},
+        {"a hint on the light background", [&view] { view->ShowText("tutorial.combo", 0.5f, false); }},
+        {"the dialogue", [&view] { view->ShowDialogueText("tutorial.combo", 0.36f); }},
+    };
+    std::optional<int> pictures;
+    for (const auto& note : notes) {
+        SCOPED_TRACE(note.Name);
+        note.Show();
+        Loop::Run(0.5f);
+        const List<Handle<Kit::Plate>> plates = view->Self().GetAllInChildren<Kit::Plate>().Where(
+            [](const Handle<Kit::Plate>& plate) { return plate->Self().ActiveInHierarchy() && plate->Caption; });
+        ASSERT_EQ(plates.Count(), 1);
+        const Kit::Plate& plate = *plates.First();
+        EXPECT_EQ(plate.Face->Color, Theme::White);
+        EXPECT_EQ(plate.Caption->Color, Theme::Ink);
+        EXPECT_EQ(plate.Caption->Weight, Theme::Strong.Weight);
+        const int shown = plate.Self().GetAllInChildren<Image>().CountIf(
+            [](const Handle<Image>& image) { return image->Self().ActiveInHierarchy(); });
+        EXPECT_EQ(shown, pictures.value_or(shown)) << "a picture on one card that the others lack";
+        pictures = shown;
+        view->HideTextInstantly();
+    }
+}
+
 }  // namespace
 }  // namespace Code

@@ -17,17 +17,23 @@ constexpr float Duration = 0.3f;
 constexpr float NotePopScale = 0.6f;
 constexpr float ReferenceHeight = 2436;
 constexpr float DialogueX = -80;
+// The dialogue note keeps to the column's left edge, so that it stands a little to the left of the others.
+constexpr float DialogueWidth = Theme::ContentWidth + 2 * DialogueX;
 // How far the hand reaches below the point it taps, and a little room beside it.
 constexpr float HandReach = 330;
 constexpr float HandClearance = 40;
-constexpr Theme::Tone DarkNote{Theme::Ink, Color::Hex(0x141A38)};
+// Every note is the one white card of the look, in ink. Over a board in play, where white tiles stand around it, the
+// dark background is the same card on a deeper lip, which parts it from the tiles.
+constexpr Theme::Tone DarkNote{Theme::White, Theme::Quiet, Theme::Ink};
+constexpr Theme::Tone LightNote = Theme::Paper;
 /// A note says its piece in two lines at most, in a smaller size where a language needs it.
 constexpr float NoteTextSize = 56;
 constexpr int NoteLines = 2;
 constexpr float NoteTextStep = 2;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
-    const auto plate = Kit::Card(parent).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
+    const auto plate =
+        Kit::Card(parent, LightNote).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
@@ -61,9 +67,7 @@ void TutorialView::BuildMask() {
 void TutorialView::BuildNotes() {
     _text.Plate = NotePlate(this, Theme::ContentWidth);
 
-    const auto dialogue = NotePlate(this, 840);
-    Kit::Icon(dialogue, "emoji/owl", 220).Right(-190).Bottom(-10);
-    _dialogueText.Plate = dialogue;
+    _dialogueText.Plate = NotePlate(this, DialogueWidth);
 
     const auto prompt = Kit::Fader(this, "Prompt").Hidden();
     // Dark words on a white pill: fading, the words stay ahead of the pill, which never shows empty.
@@ -141,9 +145,7 @@ void TutorialView::KeepTextsClear(Rect screenArea, bool above) {
 }
 
 void TutorialView::SetColor(bool dark) {
-    const Theme::Tone& tone = dark ? DarkNote : Theme::Paper;
-    _text.Plate->SetTone(tone);
-    _text.Plate->Caption->Color = tone.Text;
+    _text.Plate->SetTone(dark ? DarkNote : LightNote);
 }
 
 Promise<> TutorialView::ShowTap() {
