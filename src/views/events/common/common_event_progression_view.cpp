@@ -20,6 +20,9 @@ constexpr float FinishHeight = 190;
 constexpr float FinishLineHeight = 64;
 constexpr float FinishPlateHeight = 118;
 constexpr float FinishWidth = 800;
+/// How far past the column's sides the ground's sprinkles reach, to the sides of the widest window.
+constexpr float SprinklesReach = 800;
+constexpr float SprinklesThinning = 420;
 constexpr float SmallViewRatio = EventProgressionLevelView::SmallViewRatio;
 /// The current stop's height above the foot of the road.
 constexpr float CurrentY = 260;
@@ -54,7 +57,16 @@ REGISTER_TEMPLATE_AS(EventInfoView, "TimerEventHintView", [](EventInfoView& view
 });
 
 void CommonEventProgressionView::Build() {
-    const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill()).FillHeight(0, 140);
+    Kit::Place(this).Fill();
+    // Sweets' sprinkles lie scattered on the ground on either side of the track, out to the window's sides, and thin
+    // out into the ground under the finish.
+    const auto sprinkles = Kit::Solid(this, Theme::White.WithAlpha(0.4f)).FillWidth(-SprinklesReach).FillHeight(0, 140);
+    sprinkles->Sprite = Sprite("sprint/sprinkles");
+    sprinkles->Type = ImageType::Tiled;
+    sprinkles->Self().Name = "Sprinkles";
+    const auto thinning = Kit::Solid(sprinkles, Theme::White).FillWidth().Height(SprinklesThinning).Top();
+    thinning->Gradient = CornerColors::Vertical(Theme::Ground, Theme::Ground.WithAlpha(0));
+    const auto scroll = Kit::ScrollArea(Kit::Box(this)).FillHeight(0, 140);
     _scrollRect = scroll;
     // The road runs on under the finish above it and the button below.
     Kit::EdgeFades(scroll, Theme::Ground, TopFade, RoadEdgeFade);
