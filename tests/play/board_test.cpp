@@ -23,6 +23,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "levels/level_type.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -41,6 +42,7 @@
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
+#include "views/level/hud/hud_metrics.h"
 
 using namespace Code;
 
@@ -65,9 +67,7 @@ void TapCell(Drive::Driver& driver, const MetaCameraView& camera, int x, int y) 
 
 BoardTest::BoardTest() {
     Drive::FinishLoading(Driver());
-    const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(HostLevel);
-    Driver().WaitUntil([&] { return load.IsResolved(); }, 5);
-    Data = load.Result();
+    Data = LoadLevel(HostLevel);
     Start->LevelId = HostLevel;
     Configs().GameConfig->ChainDisabledLevels.Add(HostLevel);
 }
@@ -90,6 +90,52 @@ void BoardTest::PlayOnEachWindow(const List<std::string>& rows, const std::funct
 
 void BoardTest::Reenter() {
     Drive::LaunchLevel(Driver(), Start);
+}
+
+Ref<LevelData> BoardTest::LoadLevel(const std::string& id) {
+    const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(id);
+    Driver().WaitUntil([&] { return load.IsResolved(); }, 5);
+    return load.IsResolved() ? load.Result() : nullptr;
+}
+
+List<std::string> BoardTest::EmptyLinesInView(const LevelData& data, Vector2 toward) {
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    const Rect shown = variables.ScreenRect;
+    const float size = variables.CameraView->CameraSize();
+    const Vector2 soft =
+        2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+    const Rect clear = Rect::Between(shown.Min + soft, shown.Max() - soft);
+    // The tiles' reach in each row and column, from the first to the last.
+    List<Vector2Int> rows = List<Vector2Int>::Filled(data.Height, Vector2Int{data.Width, -1});
+    List<Vector2Int> columns = List<Vector2Int>::Filled(data.Width, Vector2Int{data.Height, -1});
+    for (const short index : data.CellIndices) {
+        const int x = index % data.Width;
+        const int y = index / data.Width;
+        rows[y] = {std::min(rows[y].x, x), std::max(rows[y].y, x)};
+        columns[x] = {std::min(columns[x].x, y), std::max(columns[x].y, y)};
+    }
+    List<std::string> empty;
+    for (int axis = 0; axis < 2; ++axis) {
+        const List<Vector2Int>& lines = axis == 0 ? rows : columns;
+        const int across = 1 - axis;
+        const int first = static_cast<int>(std::ceil(shown.Min[across] + 0.5f));
+        const int last = static_cast<int>(std::floor(shown.Max()[across] - 0.5f));
+        const auto held = [&](int line) {
+            return line >= 0 && line < lines.Count() && lines[line].x <= lines[line].y &&
+                   lines[line].y + 0.5f > clear.Min[axis] && lines[line].x - 0.5f < clear.Max()[axis];
+        };
+        // Those between lines that hold tiles lie within the picture's outline, as the gap inside a letter C; a line
+        // cut at the view's end counts where a part of it shows clear of the soft edge.
+        int low = static_cast<int>(std::floor(clear.Min[across] + 0.5f));
+        while (low <= last && !held(low)) ++low;
+        int high = static_cast<int>(std::ceil(clear.Max()[across] - 0.5f));
+        while (high >= low && !held(high)) --high;
+        for (int line = first; line <= last; ++line) {
+            const bool beyond = (line < low && toward[across] <= 0) || (line > high && toward[across] >= 0);
+            if (beyond) empty.Add((axis == 0 ? "row " : "column ") + std::to_string(line));
+        }
+    }
+    return empty;
 }
 
 ConfigsProvider& BoardTest::Configs() const {
@@ -806,6 +852,41 @@ TEST_F(BoardTest, ASteadyDragAlongARaggedOutlineMovesTheViewSteadily) {
         EXPECT_LT(camera.Position().x - start.x, -3) << "and over to the rows above it";
         EXPECT_LT(widest, 0.5f) << "by less than half a cell in any frame";
     });
+}
+
+// A big picture with a ragged outline opens on its tiles, not on the grid's empty cells beside them, and a long drag
+// each way ends on them too: no row or column that lies whole in view between the bars is empty of tiles where the
+// view shows clear of its soft edges.
+TEST_F(BoardTest, ABigPictureOpensAndIsDraggedWithNoEmptyRowOrColumnInView) {
+    const struct {
+        const char* Level;
+        LevelType Type;
+    } pictures[] = {{"level_day_2026_12_29", LevelType::Calendar}, {"level_birthday_cake", LevelType::Main}};
+    const Vector2 ways[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    for (const auto& picture : pictures) {
+        SCOPED_TRACE(picture.Level);
+        const Ref<LevelData> data = LoadLevel(picture.Level);
+        ASSERT_TRUE(data);
+        Start->LevelId = picture.Level;
+        Start->Type = picture.Type;
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+            Screen::SetWindowSize(size.x, size.y);
+            Board().PlayerData.Model().LevelProgress.Remove(picture.Level);
+            Reenter();
+            Do("wait 3");
+            ASSERT_TRUE(Container::Current()->Resolve<GameVariables>()->StartsCut) << "play starts on a part of it";
+            EXPECT_EQ(EmptyLinesInView(*data), List<std::string>{}) << "at the start";
+            const Vector2 middle = Screen::Size() / 2.0f;
+            for (const Vector2 way : ways) {
+                for (int drag = 0; drag < 16; ++drag) Driver().Drag(middle, middle + 150.0f * way);
+                Do("wait 1");
+                // The finger takes the picture with it, and the view the other way.
+                const Vector2 toward = -way;
+                EXPECT_EQ(EmptyLinesInView(*data, toward), List<std::string>{}) << "dragged " << way.x << ", " << way.y;
+            }
+        }
+    }
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

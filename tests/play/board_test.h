@@ -25,6 +25,13 @@ protected:
     /// Plays the board anew on a phone's window and on a 3:4 one, and checks each once play has begun.
     void PlayOnEachWindow(const Code::List<std::string>& rows, const std::function<void()>& check);
 
+    /// A shipped level's picture, loaded as the game loads it.
+    Code::Ref<Code::LevelData> LoadLevel(const std::string& id);
+    /// The rows and columns of the grid that lie whole in the view between the bars, beyond every one in view that
+    /// holds a tile where the view shows clear of its soft edges, on the side of the view that way, or on both sides
+    /// along a way of 0; each named as it reads in a message.
+    static Code::List<std::string> EmptyLinesInView(const Code::LevelData& data, Code::Vector2 toward = {0, 0});
+
     Code::ConfigsProvider& Configs() const;
     Code::LevelContext& Level() const;
     Code::LevelProgress& Progress() const { return *Level().LevelProgress(); }

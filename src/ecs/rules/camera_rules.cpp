@@ -34,19 +34,15 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
     variables.SafeAreaTop = std::max(variables.SafeAreaTop, OfferColumns::CoveredTop(scene));
 }
 
-namespace {
-
-// The play area runs from the first cell's grid point to one past the last, and a cell is centred on its grid point:
-// the tiles lie half a cell further down and to the left.
-Rect BoardOf(const GameVariables& variables) {
-    return Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
+Rect Board(const GameVariables& variables) {
+    // The picture's cells run from the first one's grid point to one past the last, and a cell is centred on its grid
+    // point: the tiles lie half a cell further down and to the left.
+    return Rect::Between(Vector2(variables.PictureMin) - 0.5f, Vector2(variables.PictureMax) - 0.5f);
 }
-
-}  // namespace
 
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config) {
     // The picture's rectangle is centred on the tiles, so that a view of the whole picture is centred on the board.
-    const Rect board = BoardOf(variables);
+    const Rect board = Board(variables);
     const Vector2 padded = board.Size + Vector2(config.LevelPaddingX, config.LevelPaddingY);
     // A window wider than the picture's padding would show the whole board only at a view wider than the picture.
     const float aspect = Screen::Size().x / Screen::Size().y;
@@ -71,7 +67,7 @@ Vector2 RoomPerSize(const GameVariables& variables) {
 }  // namespace
 
 CameraPlacement WholeBoard(const GameVariables& variables) {
-    const Rect board = BoardOf(variables);
+    const Rect board = Board(variables);
     const Vector2 room = RoomPerSize(variables);
     const float size = std::max(board.Height() / room.y, board.Width() / room.x);
     // The bars differ, so the middle between them is off the middle of the view.
@@ -79,13 +75,13 @@ CameraPlacement WholeBoard(const GameVariables& variables) {
 }
 
 Vector2 Overflow(const GameVariables& variables, float size) {
-    return BoardOf(variables).Size - size * RoomPerSize(variables);
+    return Board(variables).Size - size * RoomPerSize(variables);
 }
 
 Vector2 Hidden(const GameVariables& variables, float size) {
     const float aspect = Screen::Size().x / Screen::Size().y;
     const float clear = 1 - variables.SafeAreaTop - variables.SafeAreaBottom;
-    return BoardOf(variables).Size - 2 * size * Vector2(aspect, clear);
+    return Board(variables).Size - 2 * size * Vector2(aspect, clear);
 }
 
 Rect PanBounds(const GameVariables& variables) {
@@ -94,20 +90,31 @@ Rect PanBounds(const GameVariables& variables) {
 
 namespace {
 
+// How far the soft edges at the window's sides and the bars' grounds reach into a view, per unit of its size.
+Vector2 SoftPerSize() {
+    return 2.0f * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+}
+
 // How far the tiles reach along a way, in the rows or the columns that the view shows, as the low and the high edge.
-// The lines past the view's ends count too, each the less the farther it lies, by three cells across for each cell
-// away, so that a drag along a ragged outline follows it by at most three cells across for each cell that it moves
-// along, and never jumps sideways as a line far longer or shorter than the last comes into view or leaves it.
-std::pair<float, float> TilesAlong(const GameVariables& variables, const Rect& view, int axis) {
+// A line counts whole where at least half of it shows clear of the soft edge at that end of the view. The lines past
+// that count too, each the less the farther it lies, by three cells across for each cell away, so that a drag along a
+// ragged outline follows it by at most three cells across for each cell that it moves along, and never jumps sideways
+// as a line far longer or shorter than the last comes into view or leaves it; a line hidden under the soft edge or
+// past it holds the view on the empty cells beside the others' tiles by less than it reaches beyond them. A view that
+// comes to rest there, rather than follows a finger, counts only the lines that show.
+std::pair<float, float> TilesAlong(const GameVariables& variables, const Rect& view, int axis, bool resting) {
     const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
     const int across = 1 - axis;
     constexpr float CellsPerCell = 3;
+    const float size = view.Size.x / (2 * Screen::Size().x / Screen::Size().y);
+    const float soft = size * SoftPerSize()[across];
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
     for (int line = 0; line < lines.Count(); ++line) {
         if (lines[line].y <= lines[line].x) continue;
-        // How far the line's cells lie past the view's ends; none where the view shows a part of them.
-        const float away = std::max({view.Min[across] - (line + 0.5f), (line - 0.5f) - view.Max()[across], 0.0f});
+        // How far the line's middle lies past the view's ends and their soft edges.
+        const float away = std::max({view.Min[across] + soft - line, line - (view.Max()[across] - soft), 0.0f});
+        if (away > 0 && resting) continue;
         low = std::min(low, lines[line].x + CellsPerCell * away);
         high = std::max(high, lines[line].y - CellsPerCell * away);
     }
@@ -125,28 +132,36 @@ std::pair<float, float> TilesAlong(const GameVariables& variables, const Rect& v
 
 }  // namespace
 
-Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view) {
-    // The tiles, which may fill only a part of the grid and of its rows and columns: a drag never shows the grid's
-    // empty part in their stead.
-    const Vector2 padding = variables.ImageRect.Size - BoardOf(variables).Size;
+Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting) {
+    // The tiles, which may fill only a part of the grid and of its rows and columns: the view never shows the grid's
+    // empty part in their stead. Its edges go past the tiles by no more than the soft edges at the window's sides and
+    // the bars' grounds reach into it, so that the last tile comes out clear of them and no row or column of empty
+    // cells beyond it ever shows.
+    const float size = view.Size.x / (2 * Screen::Size().x / Screen::Size().y);
+    const Vector2 reach = size * SoftPerSize();
     Rect moved = view;
     Vector2 shift{0, 0};
-    for (int axis = 0; axis < 2; ++axis) {
-        const auto [low, high] = TilesAlong(variables, moved, axis);
-        if (view.Size[axis] >= high - low) {
-            shift[axis] = std::min(low - moved.Min[axis], 0.0f) + std::max(high - moved.Max()[axis], 0.0f);
-        } else {
-            // As far past the tiles' edge as the picture's padding reaches, and no farther than half the view; nor
-            // farther than they overreach the view, so that tiles that grow to its length as a drag goes on are not
-            // pulled whole into it at once.
-            const float reach = std::min({view.Size[axis] / 2, padding[axis] / 2, high - low - view.Size[axis]});
-            shift[axis] =
-                std::max(low - reach - moved.Min[axis], 0.0f) + std::min(high + reach - moved.Max()[axis], 0.0f);
-        }
-        // The other way then looks at the lines that the view shows once moved.
-        Vector2 step{0, 0};
-        step[axis] = shift[axis];
-        moved = RectangleExtensions::MoveCenter(moved, step);
+    // Each way looks at the lines that the view shows once moved along the other, and the way across once more after
+    // the way up, as the rows then in view may reach less far.
+    for (const int axis : {0, 1, 0}) {
+        const auto [low, high] = TilesAlong(variables, moved, axis, resting);
+        // Tiles shorter than the view stand in its middle, as near as the soft edges allow; longer ones fill it. The
+        // two meet where the tiles are as long as the view, so that a zoom across that length moves the view smoothly.
+        const float over = view.Size[axis] - (high - low);
+        const float least = over >= 0 ? low - over / 2 - reach[axis] : low - reach[axis];
+        const float most = over >= 0 ? low - over / 2 + reach[axis] : high + reach[axis] - view.Size[axis];
+        // Nor past the picture's own edges, though the tiles of the lines in view lie in its middle, as a thin part of
+        // it that the view holds whole, standing out at its edge.
+        const Rect board = Board(variables);
+        const float spare = view.Size[axis] - board.Size[axis];
+        const float first = spare >= 0 ? board.Min[axis] - spare / 2 - reach[axis] : board.Min[axis] - reach[axis];
+        const float last =
+            spare >= 0 ? board.Min[axis] - spare / 2 + reach[axis] : board.Max()[axis] + reach[axis] - view.Size[axis];
+        const float step = std::clamp(std::clamp(moved.Min[axis], least, most), first, last) - moved.Min[axis];
+        shift[axis] += step;
+        Vector2 along{0, 0};
+        along[axis] = step;
+        moved = RectangleExtensions::MoveCenter(moved, along);
     }
     return shift;
 }
@@ -156,11 +171,6 @@ namespace {
 // Half of what a view of that size shows between the bars, across and up, per unit of its size.
 Vector2 ClearPerSize(const GameVariables& variables) {
     return {Screen::Size().x / Screen::Size().y, 1 - variables.SafeAreaTop - variables.SafeAreaBottom};
-}
-
-// How far the soft edges at the window's sides and the bars' grounds reach into a view, per unit of its size.
-Vector2 SoftPerSize() {
-    return 2.0f * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
 }
 
 // The bars differ, so the middle of what shows between them is off the middle of the view.
@@ -190,7 +200,7 @@ std::optional<std::pair<float, float>> TilesAcrossView(const GameVariables& vari
 
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
                            Vector2Int direction, float farthest) {
-    const Rect board = BoardOf(variables);
+    const Rect board = Board(variables);
     const Vector2 clear = ClearPerSize(variables);
     if (board.Width() <= 2 * size * clear.x && board.Height() <= 2 * size * clear.y) {
         // A board that shows whole at that size shows so: a view that holds it already stays as it is, and one drawn
@@ -238,7 +248,7 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
         }
     }
     // As a drag keeps the view, so that the first drag after the hint takes the view on from where it stands.
-    middle += KeepBoardInView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach));
+    middle += KeepBoardInView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), true);
     // The arrow clear of the soft edges, which takes the view past the tiles by no more than they reach.
     const Vector2 inner = glm::max(reach - size * SoftPerSize() - 0.5f, 0.0f);
     middle = glm::clamp(middle, point - inner, point + inner);

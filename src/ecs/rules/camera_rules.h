@@ -18,6 +18,9 @@ void UpdateSafeAreas(GameVariables& variables, const SceneObjectContainer& scene
 /// The play area with its padding, which the view does not leave, and at least the view of the whole board, so that
 /// drawing all the way out shows the whole of it on a window of any shape.
 void UpdateImageRect(GameVariables& variables, const MergeFieldConfig& config);
+/// The board's tiles from the first to the last, in rows and columns alike: the grid's empty cells around the picture
+/// are no part of what the camera frames.
+Rect Board(const GameVariables& variables);
 /// The view of the whole board between the bars and the window's sides, its tiles clear of the soft edges there.
 CameraPlacement WholeBoard(const GameVariables& variables);
 /// How many columns and rows of the board a view of that size leaves out of the room that the whole board's view keeps
@@ -29,10 +32,12 @@ Vector2 Hidden(const GameVariables& variables, float size);
 /// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
 /// The least move that keeps the board's tiles in a view of what the bars leave clear, wherever in the grid they lie.
-/// Along each way that the view is as long as the tiles reach it holds them all, so that drawn out far enough it shows
-/// the whole picture; along a way that they reach farther, they fill at least half the view, so that a drag brings
-/// each edge well into it but never leaves it empty.
-Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view);
+/// Along each way that the view is longer than the tiles reach it holds them all in its middle, so that drawn out far
+/// enough it shows the whole picture; along a way that they reach farther, they fill it, so that a drag brings each
+/// edge out from under the soft edges there but shows no row or column of the grid's empty cells beyond it.
+/// A view that comes to rest there, as play's start, looks only at the lines that it shows; one that follows a finger
+/// looks a little past them too, so that it follows a ragged outline without a jump.
+Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false);
 /// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
 /// on it. A board that shows whole at that size shows whole, and stays still where it does so already. A bigger one
 /// stands on the arrow as far as the picture's tiles allow, with no row or column beyond them in view and the arrow

@@ -15,6 +15,7 @@
 #include "foundation/utils/random_extensions.h"
 #include "levels/data/level_data.h"
 #include "levels/level_type.h"
+#include "levels/rectangle_extensions.h"
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -118,7 +119,9 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
                                                : std::max(data.Width, data.Height) * OverviewSizePerCell;
     const float size = std::max(ownSize, whole.Size);
     const Vector2 shiftForBars{0, size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)};
-    _cameraOverview = {_level.paddedData().Pos + shiftForBars, size};
+    // On the middle of the picture's tiles, which the grid's empty cells may leave off its middle.
+    const Vector2 middle = CameraRules::Board(_variables).Center();
+    _cameraOverview = {middle + shiftForBars, size};
 
     const LevelProgress& progress = *_level.LevelProgress();
     _cameraStart = _cameraOverview;
@@ -138,13 +141,21 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     _cameraStart.Size = std::min(_cameraStart.Size, farthest);
     if (!resumed) {
         // On the board's middle, in the middle of what the bars leave clear at that size.
-        const Vector2 middle = _level.paddedData().Pos;
         const CameraPlacement start{
             middle + Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)),
             _cameraStart.Size};
         const CameraPlacement across = CameraExtensions::StartAcross(_variables, start, PictureCells(), farthest);
         _cameraStart = {across.Position, across.Size};
         StartClearlyCut(farthest, whole.Size);
+        // On the tiles as a drag keeps the view, so that a ragged picture does not open on the empty cells beside its
+        // outline, and the first drag takes the view on from where it stands.
+        const float aspect = Screen::Size().x / Screen::Size().y;
+        const float clear = 1 - _variables.SafeAreaTop - _variables.SafeAreaBottom;
+        const Vector2 shown = _cameraStart.Position -
+                              Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom));
+        _cameraStart.Position += CameraRules::KeepBoardInView(
+            _variables, RectangleExtensions::RectCenterHalfDim(shown, _cameraStart.Size * Vector2(aspect, clear)),
+            true);
     }
     // Play drawn in closer than the whole board's view shows only a part of it.
     constexpr float Slack = 1e-3f;
@@ -161,7 +172,7 @@ void LevelInitializer::StartClearlyCut(float farthest, float whole) {
     // the soft edges, a quarter to three quarters of the tile at each edge is out of sight.
     constexpr float Slack = 1e-3f;
     const float centre = _cameraStart.Position.x;
-    const float left = static_cast<float>(_variables.PlayAreaMin.x) - 0.5f;
+    const float left = CameraRules::Board(_variables).Min.x;
     const auto clean = [&](float size) {
         const Vector2 over = CameraRules::Overflow(_variables, size);
         const Vector2 hidden = CameraRules::Hidden(_variables, size);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
 #include "views/level/board/meta_camera_view.h"
@@ -38,7 +39,7 @@ CameraPlacement GetCameraPos(const GameVariables& variables, float startSize, Ve
 }
 
 Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) {
-    const Rect board = Rect::Between(Vector2(variables.PlayAreaMin) - 0.5f, Vector2(variables.PlayAreaMax) - 0.5f);
+    const Rect board = CameraRules::Board(variables);
     // What the bars leave clear.
     const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
     Vector2 middle;
@@ -47,6 +48,8 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) 
         middle[axis] = fits ? board.Center()[axis]
                             : std::clamp(point[axis], board.Min[axis] + reach[axis], board.Max()[axis] - reach[axis]);
     }
+    // On the tiles in the rows and columns in view, as a drag keeps it, where the picture's outline is ragged.
+    middle += CameraRules::KeepBoardInView(variables, Rect::Between(middle - reach, middle + reach));
     // The bars differ, so what shows between them is off the middle of the view.
     return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
 }

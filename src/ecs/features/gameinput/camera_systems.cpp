@@ -84,8 +84,7 @@ void UpdateCameraOffsetsSystem::Execute() {
         const float size = _variables.CameraView->CameraSize();
         const float low = camera.Position().y - size * (1 - 2 * _variables.FramedSafeAreaBottom);
         const float high = camera.Position().y + size * (1 - 2 * _variables.FramedSafeAreaTop);
-        const Rect board =
-            Rect::Between(Vector2(_variables.PlayAreaMin) - 0.5f, Vector2(_variables.PlayAreaMax) - 0.5f);
+        const Rect board = CameraRules::Board(_variables);
         constexpr float Slack = 0.05f;
         const bool whole = board.Min.y >= low - Slack && board.Max().y <= high + Slack;
         const Vector2 middle(camera.Position().x, whole ? board.Center().y : (low + high) / 2);
@@ -94,7 +93,15 @@ void UpdateCameraOffsetsSystem::Execute() {
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
         _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
     }
-    if (!_variables.FrameGlide) return;
+    if (!_variables.FrameGlide) {
+        // A drag or a zoom that followed a ragged outline may leave the view on the empty cells past the tiles that it
+        // then shows: once let go, it springs back onto them, and not under a finger that has just come down again.
+        if (Input::TouchCount() > 0) return;
+        const Vector2 back = CameraRules::KeepBoardInView(_variables, ScreenRectOf(_variables), true);
+        constexpr float Still = 0.01f;
+        if (Length(back) <= Still) return;
+        _variables.FrameGlide = camera.Position() + back;
+    }
     constexpr float Pace = 8;
     constexpr float Close = 0.01f;
     const Vector2 target = *_variables.FrameGlide;
