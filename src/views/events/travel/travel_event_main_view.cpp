@@ -142,7 +142,11 @@ Promise<Handle<TravelEventMainItemView>> TravelEventMainView::ShowLevelCompletio
     _scrollRect->SetEnabled(false);
     ScrollTo(completed);
     completed->LevelView()->Self().SetLocalScale(FocusedScale);
-    if (openedView) openedView->LevelView()->Self().SetLocalScale(1);
+    // The ship waits at the island just won, and sails on to the next once it is done.
+    if (openedView) {
+        openedView->LevelView()->Self().SetLocalScale(1);
+        openedView->LevelView()->ShipAt(*completed->LevelView());
+    }
     co_await completed->LevelView()->ShowCompletion(hasUnclaimedRewards);
     if (!openedView) _scrollRect->SetEnabled(true);
     co_return completed;
@@ -159,6 +163,7 @@ Promise<> TravelEventMainView::ShowNextLevel(Handle<TravelEventMainItemView> ope
     Tween sequence = Tweens::Sequence(CurrentUse());
     if (completedView) sequence.Append(Tweens::Scale(completedView->LevelView()->Self(), 1, FocusedScaleDuration));
     sequence.Join(Tweens::Scale(openedView->LevelView()->Self(), FocusedScale, FocusedScaleDuration))
+        .Join(openedView->LevelView()->SailHome(FocusedScaleDuration))
         .Join(Tweens::AnchorMoveY(_content, GetScrollToPosY(openedView), FocusedScaleDuration))
         .OnComplete(CurrentUse(), [scroll = _scrollRect] { scroll->SetEnabled(true); });
     _showSequence = sequence;

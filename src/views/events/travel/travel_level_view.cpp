@@ -130,9 +130,18 @@ void TravelLevelView::PlaceShip(float mapX) {
     // On the outer side, away from the route that runs up the map's middle from island to island.
     const float side = mapX < 0 ? -1.f : 1.f;
     const float room = (Theme::ContentWidth / 2 - ShipMargin - std::abs(mapX)) / CurrentScale - ShipSize / 2;
-    _ship->SetAnchoredPosition({side * std::min(ShipOffset, room), ShipY});
+    _shipHome = {side * std::min(ShipOffset, room), ShipY};
+    _ship->SetAnchoredPosition(_shipHome);
     // The boat's bow points out to open water.
     _ship->SetLocalScale({side, 1.f});
+}
+
+void TravelLevelView::ShipAt(const TravelLevelView& other) {
+    _ship->SetLocalPosition(Self().InverseTransformPoint(other._ship->Position()));
+}
+
+Tween TravelLevelView::SailHome(float duration) {
+    return Tweens::AnchorMove(_ship, _shipHome, duration).SetEase(Ease::InOutSine);
 }
 
 void TravelLevelView::SetDifficulty(const LevelDifficultyData* difficulty) {

@@ -47,6 +47,10 @@ public:
     void Clear();
     /// Moors the ship on the side of the island that faces open water, given where on the map the island stands.
     void PlaceShip(float mapX);
+    /// Puts this stop's ship where another stop moors it, as it stood before sailing on to this one.
+    void ShipAt(const TravelLevelView& other);
+    /// Sails the ship from wherever it stands to its mooring beside this island.
+    Tween SailHome(float duration);
 
 private:
     void OnDisable() override { _bobbing.Kill(); }
@@ -58,6 +62,7 @@ private:
     /// The picture again, in greys over it: a level still to be won, and the colours coming in from below as it is.
     Handle<Image> _mask;
     Handle<Node> _ship;
+    Vector2 _shipHome{0, 0};
     Handle<Node> _lockGo;
     Handle<Node> _checkGo;
     Handle<Node> _loadingGo;
