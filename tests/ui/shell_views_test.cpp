@@ -4,11 +4,13 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "meta/badges/badges_button_view.h"
 #include "playerdata/player_data_controller.h"
 #include "shop/bank/bank_bundle_view.h"
 #include "shop/bank/bank_item_view.h"
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tab_main_button.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/settings/settings_view.h"
 #include "ui/splash/splash_view.h"
@@ -185,6 +187,29 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
         }
         EXPECT_GT(measured, 3);
     });
+}
+
+// A tab, at the foot of the menu or on top of a screen, marks news behind it only while it is not the open one: the
+// player on it is already looking at what the mark would point to.
+TEST_F(ShellViewsTest, TheOpenTabShowsNoMarkForNews) {
+    const auto tab = Kit::View<TabMainButton>(Root, TabButtonType::Stories, Sprite("emoji/books"), "tabs.stories");
+    const auto dot = [](const Behaviour& view) { return view.Self().Find("Dot")->ActiveSelf(); };
+    tab->SetState(TabButtonState::Pressed);
+    tab->ToggleInformer(true);
+    EXPECT_FALSE(dot(*tab));
+    tab->SetState(TabButtonState::NotPressed);
+    tab->ToggleInformer(true);
+    EXPECT_TRUE(dot(*tab));
+
+    const auto segment = Kit::View<BadgesButtonView>(Root, "Collections", "badges.collections_tab");
+    segment->SetInformer(true);
+    EXPECT_TRUE(dot(*segment));
+    segment->SetState(true);
+    EXPECT_FALSE(dot(*segment));
+    segment->SetInformer(true);
+    EXPECT_FALSE(dot(*segment));
+    segment->SetState(false);
+    EXPECT_TRUE(dot(*segment)) << "the news is still there once another sub-tab is open";
 }
 
 // Every button of the settings shows its word at the look's smallest text or larger in every language: a long one

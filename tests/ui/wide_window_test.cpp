@@ -183,11 +183,12 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
         const List<Handle<Behaviour>> menu{
             Kit::View<TopPanelView>(root),
             Kit::View<GalleryView>(root),
+            Kit::View<BottomPanelView>(root),
         };
         const List<Handle<Behaviour>> views{
             menu[0],
             menu[1],
-            Kit::View<BottomPanelView>(root),
+            menu[2],
             Kit::View<CommonKeysEventMainView>(root),
             Kit::View<DiggingEventMainView>(root),
             Kit::View<LavaEventMainView>(root),
@@ -219,6 +220,13 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
                 EXPECT_LE(rect.Max().x, right + 1) << node->Name;
             }
         }
+        // The menu's tabs spread over its column, from one side of it to the other, rather than bunch in its middle.
+        const List<Handle<TabMainButton>> tabs = menu[2]->Self().Get<BottomPanelView>()->Buttons().Where(
+            [](const Handle<TabMainButton>& tab) { return tab->Self().ActiveInHierarchy(); });
+        ASSERT_GE(tabs.Count(), 2);
+        const float left = window.x / 2 - menuColumn / 2 * unit, right = window.x - left;
+        EXPECT_NEAR(tabs.First()->Self().WorldRect().Min.x, left, 1);
+        EXPECT_NEAR(tabs.Last()->Self().WorldRect().Max().x, right, 1);
         for (const Handle<Behaviour>& view : views) view->Self().Destroy();
     });
 }

@@ -32,10 +32,17 @@ void BadgesButtonView::SetState(bool isSelected) {
     _buttonImage->Color = isSelected ? _buttonSelectColor : Color{0, 0, 0, 0};
     _text->Color = isSelected ? _textSelectColor : _textColor;
     _button->Interactable = !isSelected;
+    ShowInformer();
 }
 
 void BadgesButtonView::SetInformer(bool active) {
-    _informerImage->SetActive(active);
+    _hasNews = active;
+    ShowInformer();
+}
+
+void BadgesButtonView::ShowInformer() {
+    // The open sub-tab needs no mark for its news: its own cards show what is new.
+    _informerImage->SetActive(_hasNews && _button->Interactable);
 }
 
 void BadgesButtonView::Translate() {

@@ -15,6 +15,7 @@ public:
     Handle<Label> Text() const { return _text; }
 
     void SetState(bool isSelected);
+    /// Whether there is news behind it; the mark shows while the sub-tab is not the open one.
     void SetInformer(bool active);
     void Translate();
     /// Sets the text and settles its size at once, for a caller that reads it in the same frame.
@@ -23,11 +24,13 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    void ShowInformer();
 
     Handle<Kit::PushButton> _button;
     Handle<Image> _buttonImage;
     Handle<Label> _text;
     Handle<Image> _informerImage;
+    bool _hasNews = false;
     std::string _term;
     Color _textColor;
     Color _textSelectColor;

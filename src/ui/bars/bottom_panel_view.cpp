@@ -2,6 +2,7 @@
 
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/safe_area.h"
 #include "ui/widgets/layout_extensions.h"
 
 namespace Code {
@@ -23,7 +24,11 @@ void BottomPanelView::Build() {
     Kit::Solid(bar, Theme::Line)->RaycastTarget = true;
     Kit::Solid(bar, Theme::White).FillHeight(4, -Overhang);
 
-    const auto row = Kit::Row(bar, 0).Width(Theme::ColumnWidth);
+    // The tabs spread over the menu's column, as wide as the top bar's and the pages' on every window.
+    const auto column = Kit::MenuColumn(bar);
+    column->ConformY = false;
+    Kit::Place(column).Fill();
+    const auto row = Kit::Row(column, 0).Fill();
     _layout = row;
     const auto tab = [&](TabButtonType type, Kit::Picture picture, std::string_view term) {
         return Kit::View<TabMainButton>(row, type, picture, term).Grow();
@@ -58,7 +63,8 @@ void BottomPanelView::ShareRoom() {
     for (const Handle<TabMainButton>* button :
          {&GalleryButton, &DailyButton, &StoriesButton, &MyWorksButton, &RewardsButton, &SkinShopButton})
         showing = showing << 1 | ((*button)->Self().ActiveSelf() ? 1 : 0);
-    const std::pair sharedFor{Localization::Revision(), showing};
+    const float width = _layout->Self().Width();
+    const std::tuple sharedFor{Localization::Revision(), showing, width};
     if (std::exchange(_sharedFor, sharedFor) == sharedFor || showing == 0) return;
 
     List<Handle<TabMainButton>> shown;
@@ -68,7 +74,7 @@ void BottomPanelView::ShareRoom() {
 
     std::vector<float> needs;
     for (const auto& button : shown) needs.push_back(button->NeededWidth());
-    const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, Theme::ColumnWidth);
+    const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, width);
     for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
     Rebuild();
 }

@@ -34,8 +34,8 @@ private:
     Handle<LayoutGroup> _layout;
     Handle<Node> _buttonsRt;
     Handle<Node> _safeArea;
-    /// What the shares were last worked out for: the texts' revision and which tabs showed.
-    std::pair<int, unsigned> _sharedFor{-1, 0};
+    /// What the shares were last worked out for: the texts' revision, which tabs showed and the row's width.
+    std::tuple<int, unsigned, float> _sharedFor{-1, 0, 0.f};
 };
 
 }  // namespace Code

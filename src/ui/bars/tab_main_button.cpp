@@ -77,6 +77,10 @@ void TabMainButton::Invoke() {
     if (!InputBlocked) OnClick.Raise(_type);
 }
 
+void TabMainButton::ToggleInformer(bool isVisible) {
+    _informer->SetActive(isVisible && _button->Interactable);
+}
+
 void TabMainButton::SetState(TabButtonState state) {
     const bool isPressed = state == TabButtonState::Pressed;
     _tween.Kill();

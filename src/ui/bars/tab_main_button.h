@@ -20,8 +20,8 @@ public:
     /// Does what a tap does.
     void Invoke();
     void SetIsActive(bool isActive) { SetActive(isActive); }
-    /// The mark for news.
-    void ToggleInformer(bool isVisible) { _informer->SetActive(isVisible); }
+    /// The mark for news. The open tab shows none, since the player is already looking at what it marks.
+    void ToggleInformer(bool isVisible);
     void SetState(TabButtonState state);
     /// Writes a day on the icon's page: its month's short name in the band, its number below.
     void ShowDate(std::string_view monthTerm, int day);

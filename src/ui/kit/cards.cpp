@@ -144,7 +144,7 @@ Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, fl
 }
 
 Item<Image> Dot(Box parent, Color color) {
-    return Circle(parent, 40, color).Top().Right().Pivot(0.5f, 0.5f);
+    return Circle(parent, 40, color).Named("Dot").Top().Right().Pivot(0.5f, 0.5f);
 }
 
 Item<CanvasGroup> GapMark(Box parent, Color ground) {
