@@ -1,5 +1,9 @@
+#include "content/configs/booster_type.h"
 #include "ecs/input_context.h"
 #include "engine/core/serialize.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
@@ -8,6 +12,10 @@
 #include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
+#include "ui/kit/buttons.h"
+#include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/booster_button_view.h"
+#include "views/level/boosters/boosters_view.h"
 
 using namespace Code;
 
@@ -94,5 +102,81 @@ TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
         0.65);
     EXPECT_NEAR(least, 1, 0.01f) << "the hand has pressed on the arrow again";
     EXPECT_FALSE(tap.IsResolved());
+    Get<TutorialController>().EndCustomActions();
+}
+
+namespace {
+
+/// Where a node's rectangle, as it is turned now, lies on the screen.
+Rect OnScreen(const Node& node) {
+    const Rect box = node.LocalRect();
+    Vector2 low = ScreenSpace::FromLocal(node, box.Min);
+    Vector2 high = low;
+    for (const Vector2 corner : {box.Max(), Vector2(box.Min.x, box.Max().y), Vector2(box.Max().x, box.Min.y)}) {
+        low = glm::min(low, ScreenSpace::FromLocal(node, corner));
+        high = glm::max(high, ScreenSpace::FromLocal(node, corner));
+    }
+    return Rect::Between(low, high);
+}
+
+}  // namespace
+
+// The hand leaves the arrows around the one it points at in sight, all through its stroke: over the top arrow of a
+// column it comes from above, where it covers none, instead of lying over the arrow under its target.
+TEST_F(TutorialBoardTest, TheHandLeavesTheArrowsAroundItsTargetInSight) {
+    Play({"^", "^", "^"});
+    const Promise<> tap = TapArrow({0, 2});
+    const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+    ASSERT_TRUE(overlay);
+    const Node& hand = overlay->TutorialHandView->Hand->Self();
+    const Camera& camera = Input().CameraView()->PictureCamera();
+    // The arrow's tile, a little inside its cell.
+    const auto tile = [&camera](Vector2Int cell) {
+        const Vector2 a = camera.WorldToScreenPoint(Vector2(cell) - 0.4f);
+        const Vector2 b = camera.WorldToScreenPoint(Vector2(cell) + 0.4f);
+        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    };
+    bool covers = false;
+    Driver().WaitUntil(
+        [&] {
+            if (hand.ActiveInHierarchy()) covers |= OnScreen(hand).Overlaps(tile({0, 1}));
+            return covers;
+        },
+        1.5);
+    EXPECT_FALSE(covers) << "the hand lies over the arrow under its target";
+    EXPECT_FALSE(tap.IsResolved());
+    Get<TutorialController>().EndCustomActions();
+}
+
+// A tap beside the button a step asks for is answered as one beside its arrow is: the button jumps, and the hand that
+// waits for it presses on it again at once.
+TEST_F(TutorialBoardTest, ATapBesideTheButtonShownMakesItJumpAndTheHandPressAgain) {
+    Play({"^.^"});
+    Get<TutorialController>().StartCustomActions();
+    const Promise<> press = Get<TutorialController>().PlayAction(FromJson<Ref<IScriptableActionData>>(
+        R"({"$type": "TapButton", "Data": {"$type": "BoosterUiData", "Type": "Hint"}})"));
+    const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+    const auto bar = Get<SceneObjectContainer>().TryGetObject<BoostersView>();
+    ASSERT_TRUE(overlay && bar);
+    const Node& button = bar->TryGetBoosterView(BoosterType::Hint)->Button->Self();
+    const Node& hand = *overlay->TutorialHandView->ParentTransform;
+    const Json board = Do("board");
+    const Json& arrow = board["cells"][0];
+    Do("wait 1.15");
+    ASSERT_GT(hand.LocalScale().x, 1.05f);
+    Do(Format("tap {0} {1}", arrow["px"].get<int>(), arrow["py"].get<int>()));
+    float least = hand.LocalScale().x;
+    float largest = button.LocalScale().x;
+    Driver().WaitUntil(
+        [&] {
+            least = std::min(least, hand.LocalScale().x);
+            largest = std::max(largest, button.LocalScale().x);
+            return false;
+        },
+        0.65);
+    EXPECT_NEAR(least, 1, 0.01f) << "the hand has pressed on the button again";
+    EXPECT_GT(largest, 1.05f) << "the button has jumped";
+    EXPECT_EQ(button.LocalScale().x, 1);
+    EXPECT_FALSE(press.IsResolved());
     Get<TutorialController>().EndCustomActions();
 }

@@ -18,9 +18,11 @@ namespace Code::Scripted {
 template <class T>
 class BoardTapAction : public WaitingAction<T> {
 protected:
-    void PointAt(Vector2 worldPoint) {
+    /// The hand taps there, and keeps clear of the arrows around it but those of `pointedAt`.
+    void PointAt(Vector2 worldPoint, const List<Vector2Int>& pointedAt = {}) {
         _target = worldPoint;
-        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand());
+        _pointedAt = pointedAt;
+        PressAgain();
         PressAgainOnStrayTaps();
     }
 
@@ -49,8 +51,26 @@ private:
             if (!_target || !_input.hasTutorialAllowedArrow() || !_input.hasCameraView()) return;
             const Vector2Int cell = _input.CameraView()->CellAt(tap->pictureTap().Position);
             if (_input.TutorialAllowedArrow().Contains(cell)) return;
-            this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand());
+            PressAgain();
         });
+    }
+
+    void PressAgain() { this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround()); }
+
+    /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight.
+    List<Rect> ArrowsAround() const {
+        List<Rect> areas;
+        if (!_target || !_input.hasCameraView()) return areas;
+        const Camera& camera = _input.CameraView()->PictureCamera();
+        for (const Vector2Int cell : BoardTargets::RemainingArrows(_cells)) {
+            const Vector2 center(cell);
+            if (_pointedAt.Contains(cell) || glm::distance(center, *_target) < 0.5f) continue;
+            constexpr Vector2 Half{0.5f, 0.5f};
+            const Vector2 low = camera.WorldToScreenPoint(center - Half);
+            const Vector2 high = camera.WorldToScreenPoint(center + Half);
+            areas.Add(Rect::Between(glm::min(low, high), glm::max(low, high)));
+        }
+        return areas;
     }
 
     void Follow() override {
@@ -60,6 +80,7 @@ private:
     Vector2 TargetInViewport() const { return _input.CameraView()->PictureCamera().WorldToViewportPoint(*_target); }
 
     std::optional<Vector2> _target;
+    List<Vector2Int> _pointedAt;
 };
 
 class TapArrowAction : public BoardTapAction<TapArrow> {
@@ -78,7 +99,7 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         Vector2 sum{0, 0};
         for (const Vector2Int cell : cells) sum += Vector2(cell);
         AwaitArrowTap(cells, false);
-        PointAt(sum / static_cast<float>(cells.Count()));
+        PointAt(sum / static_cast<float>(cells.Count()), cells);
     }
 
     List<Vector2Int> LinkedCells(const LevelImageEntity& arrow) const {

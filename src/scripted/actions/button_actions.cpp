@@ -11,6 +11,7 @@
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/ui_data_provider.h"
+#include "ui/audio/audio_controller.h"
 #include "ui/kit/buttons.h"
 #include "views/level/boosters/boosters_view.h"
 
@@ -31,6 +32,7 @@ protected:
         _proxy->OnClick.Connect(this->_run, [this] { OnClicked(); });
         Follow();
         this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps);
+        AnswerStrayTaps(taps);
         return true;
     }
 
@@ -56,7 +58,22 @@ private:
         _proxy->SetClickableArea(area);
         this->_hand.HandPixelPos = area.Center() + _handOffset;
     }
-    void CleanUp() override { TutorialView::RecycleProxy(std::exchange(_proxy, nullptr)); }
+    void CleanUp() override {
+        _jump.Complete();
+        TutorialView::RecycleProxy(std::exchange(_proxy, nullptr));
+    }
+
+    /// A tap beside the button asked for, as on the board under the overlay, is answered all the same: it ticks, the
+    /// button jumps, and the hand that waits for the tap presses on it again at once.
+    void AnswerStrayTaps(int taps) {
+        this->Overlay()->BlockerButton->OnClick.Connect(this->_run, [this, taps] {
+            if (!_proxy || !_proxy->TargetButton()) return;
+            _audio.PlayArrowTapSound();
+            _jump.Complete();
+            _jump = Tweens::PunchScale(_proxy->TargetButton()->Self(), StrayTapJump, StrayTapJumpDuration);
+            if (taps == Tween::Endless) this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps);
+        });
+    }
 
     void RunAdditionalAction(IUiDataProvider& provider) {
         _proxy->OnAdditionalClick.Clear();
@@ -66,9 +83,14 @@ private:
         action->Execute().Then(this, [action] { action->Dispose(); });
     }
 
+    static constexpr float StrayTapJump = 0.12f;
+    static constexpr float StrayTapJumpDuration = 0.35f;
+
     ScriptableEventsFactory& _factory = Inject();
+    AudioController& _audio = Inject();
     Handle<TutorialButton> _proxy;
     Vector2 _handOffset{0, 0};
+    Tween _jump;
 };
 
 struct TapButton : LoggedActionData {

@@ -47,6 +47,17 @@ Rect OnScreen(const TutorialHandView& hand) {
     return Rect::Between(low, high);
 }
 
+/// How much of those areas the stroke covers.
+float Covered(const Rect& stroke, const List<Rect>& areas) {
+    float covered = 0;
+    for (const Rect& area : areas) {
+        const Vector2 low = glm::max(stroke.Min, area.Min);
+        const Vector2 high = glm::min(stroke.Max(), area.Max());
+        if (low.x < high.x && low.y < high.y) covered += (high.x - low.x) * (high.y - low.y);
+    }
+    return covered;
+}
+
 }  // namespace
 
 REGISTER_SERVICE(TutorialHandAnimator);
@@ -59,13 +70,14 @@ Vector2 TutorialHandAnimator::GetHandTapStart() const {
     return HandPixelPos + (_rotateHand ? -_config->TapStartOffset : _config->TapStartOffset);
 }
 
-void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops) {
+void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops,
+                                          const List<Rect>& keepInSight) {
     if (!handView) return;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
     // Upright, the hand hangs below what it points at, and to its right; where that would take it off the screen, as
-    // under a button at the screen's foot, it points from above instead, or from the other side, as long as it shows
-    // whole there.
+    // under a button at the screen's foot, or lie over what is to stay in sight, as the arrow under the one to tap, it
+    // points from above instead, or from the other side, as long as it shows whole there.
     std::optional<Rect> stroke;
     const auto turn = [&](bool rotate, bool flip) {
         _rotateHand = rotate;
@@ -73,10 +85,20 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
         stroke = WholeStroke(*handView);
         return stroke.has_value();
     };
-    if (!turn(rotateHand, flipX) && !turn(!rotateHand, flipX) && !turn(!rotateHand, !flipX) &&
-        !turn(rotateHand, !flipX)) {
-        turn(rotateHand, flipX);
+    const std::pair<bool, bool> sides[] = {
+        {rotateHand, flipX}, {!rotateHand, flipX}, {!rotateHand, !flipX}, {rotateHand, !flipX}};
+    std::optional<std::pair<bool, bool>> best;
+    float least = std::numeric_limits<float>::infinity();
+    for (const auto& [rotate, flip] : sides) {
+        if (!turn(rotate, flip)) continue;
+        const float covered = Covered(*stroke, keepInSight);
+        if (covered < least) {
+            best = std::pair(rotate, flip);
+            least = covered;
+        }
+        if (covered == 0) break;
     }
+    turn(best.value_or(sides[0]).first, best.value_or(sides[0]).second);
     // The hand never covers the note: from above, the note that stands over the button moves above the stroke; upright,
     // a note that its stroke would reach, as under a large card, moves below it.
     const auto overlay = _scene.TryGetObject<TutorialView>();
@@ -114,11 +136,12 @@ std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& ha
     return stroke;
 }
 
-void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView) {
+void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,
+                                                  const List<Rect>& keepInSight) {
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     HandPixelPos = overlay->FromViewport(viewportPosition);
-    AnimateHandTap(handView);
+    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight);
 }
 
 void TutorialHandAnimator::ClearHandViews(Hand handView) {

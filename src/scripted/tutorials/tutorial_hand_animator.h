@@ -23,9 +23,11 @@ public:
 
     Promise<> Initialize();
 
+    /// Of the sides that show the hand whole, it takes the first that leaves the most of `keepInSight` uncovered: the
+    /// screen's areas of what lies around the target, such as the arrows beside the one to tap.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
-                        int loops = Tween::Endless);
-    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView);
+                        int loops = Tween::Endless, const List<Rect>& keepInSight = {});
+    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Rect>& keepInSight = {});
     void ClearHandViews(Hand handView);
     Vector2 GetHandTapStart() const;
 
