@@ -127,40 +127,44 @@ void ExpectInOpenWater(const Node& part, const Rect& map, const List<Rect>& shad
 
 // The journey's map is sea with an island for each level. The level to play has the ship moored beside its island;
 // the pictures stand whole on their islands, cut to no shape; and a first stage fits the map whole, with the clouds of
-// the next one, none of it under the map's faded ends. On a longer stage the ship's island is in view.
+// the next one, none of it under the map's faded ends. On a longer stage the ship's island and the stage's gift are in
+// view; at the journey's end the ship lies at its last island.
 TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<TravelEventMainView>(root);
         window->Self().SetActive(true);
-        for (const auto& [levels, current] : {std::pair{3, 0}, {3, 1}, {3, 2}, {6, 3}, {6, 4}}) {
+        for (const auto& [levels, current] : {std::pair{3, 0}, {3, 1}, {3, 2}, {6, 3}, {6, 4}, {9, 9}}) {
             SCOPED_TRACE(testing::Message() << levels << " levels, at " << current + 1);
             // As the window's state lays it out: the next stage's place on top, then the levels from the newest down.
-            window->SpawnView(levels)->SetEmpty();
+            const bool done = current == levels, hasNextStage = !done;
+            window->Setup(done);
+            if (hasNextStage) window->SpawnView(levels)->SetEmpty();
             for (int index = levels - 1; index >= 0; --index) {
                 const auto item = window->SpawnView(index);
                 item->Setup("level", index < current, index % 3 == 2, index == current, index);
                 item->LevelView()->SetLevelSprite(Sprite("emoji/ship"));
                 item->LevelView()->SetState(index < current);
             }
-            window->Rebuild(true, true);
-            window->SetCloudsState(true);
+            window->Rebuild(hasNextStage, true);
+            window->SetCloudsState(hasNextStage);
             Layout::Refresh(*root);
             List<Handle<TravelEventMainItemView>> items = window->Self().GetAllInChildren<TravelEventMainItemView>();
             const auto stop = [&](int index) {
                 return (*std::ranges::find_if(items, [index](const auto& item) { return item->Index() == index; }))
                     ->LevelView();
             };
-            window->ScrollTo(stop(current)->Self().Parent()->Get<TravelEventMainItemView>());
+            const int moored = std::min(current, levels - 1);
+            window->ScrollTo(stop(moored)->Self().Parent()->Get<TravelEventMainItemView>());
             Layout::Refresh(*root);
             const Rect map = window->Self().Find("Map")->WorldRect();
             const List<Rect> shaded = ShadedEnds(window->Self());
 
-            const Handle<Node> ship = stop(current)->Self().Find("Ship");
+            const Handle<Node> ship = stop(moored)->Self().Find("Ship");
             ASSERT_TRUE(ship && ship->ActiveInHierarchy()) << "the ship lies at the level to play";
             ExpectInOpenWater(*ship, map, shaded, "the ship");
-            ExpectInOpenWater(*stop(current)->Self().Find("Island"), map, shaded, "the ship's island");
-            const Handle<Node> gift = stop(current / 3 * 3 + 2)->Self().Find("Gift");
-            ExpectInOpenWater(*gift, map, shaded, "the stage's gift");
+            ExpectInOpenWater(*stop(moored)->Self().Find("Island"), map, shaded, "the ship's island");
+            if (!done)
+                ExpectInOpenWater(*stop(current / 3 * 3 + 2)->Self().Find("Gift"), map, shaded, "the stage's gift");
             for (int index = 0; index < levels; ++index) {
                 const Node& level = stop(index)->Self();
                 const Handle<Node> picture = level.Find("Picture");
@@ -169,7 +173,7 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                     EXPECT_FALSE(above->Get<Mask>() || above->Get<RectMask>())
                         << "level " << index + 1 << "'s picture is cut to a shape";
                 }
-                if (index != current) {
+                if (index != moored) {
                     EXPECT_FALSE(level.Find("Ship")->ActiveSelf()) << "a second ship at " << index + 1;
                     for (const Node* other : {level.Find("Island").Get(), picture.Get()}) {
                         EXPECT_FALSE(other->WorldRect().Overlaps(ship->WorldRect()))

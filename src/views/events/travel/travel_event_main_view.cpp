@@ -63,6 +63,7 @@ void TravelEventMainView::Build() {
 }
 
 void TravelEventMainView::Setup(bool allCompleted) {
+    _allCompleted = allCompleted;
     _playButton->SetActive(!allCompleted);
     PlayButtonRect->SetLocalScale(1);
 }
@@ -91,6 +92,8 @@ void TravelEventMainView::Rebuild(bool hasNextStage, bool isEnergy) {
         slots = std::max(slots, item->Index() + 1);
         Place(*item, item->Index());
     }
+    // A journey sailed to its end leaves the ship at its last island, the highest on the map.
+    if (_allCompleted && !hasNextStage && !_views.IsEmpty()) _views[0]->LevelView()->MoorShip();
     // The bank of clouds covers the next stage's place and keeps off the level below it.
     _clouds->Self().SetHeight(_spacing);
     _content->SetHeight(_bottomPadding + static_cast<float>(slots) * _spacing + _topPadding);

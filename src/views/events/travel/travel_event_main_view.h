@@ -57,6 +57,7 @@ private:
     List<Handle<TravelEventMainItemView>> _views;
     float _topPadding = 200;
     float _bottomPadding = 40;
+    bool _allCompleted = false;
     /// From one level to the next: less than an item's height where the map is short.
     float _spacing;
     Tween _showSequence;

@@ -92,11 +92,8 @@ void TravelLevelView::Setup(bool isCompleted, bool lastLevel, bool isCurrent, in
     _island->Color = isCompleted || isCurrent ? Theme::White : LockedIsland;
     _glow->SetActive(isCurrent);
     _bobbing.Kill();
-    _ship->SetActive(isCurrent);
-    if (isCurrent) {
-        _ship->SetLocalRotation(-4);
-        _bobbing = Tweens::Rotate(_ship, 4, 1.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
-    }
+    _ship->SetActive(false);
+    if (isCurrent) MoorShip();
     _giftGo->SetActive(lastLevel && !isCompleted);
     _lockGo->SetActive(!isCompleted && !isCurrent);
     _checkGo->SetActive(isCompleted);
@@ -134,6 +131,14 @@ void TravelLevelView::PlaceShip(float mapX) {
     _ship->SetAnchoredPosition(_shipHome);
     // The boat's bow points out to open water.
     _ship->SetLocalScale({side, 1.f});
+}
+
+void TravelLevelView::MoorShip() {
+    _bobbing.Kill();
+    _ship->SetActive(true);
+    _ship->SetAnchoredPosition(_shipHome);
+    _ship->SetLocalRotation(-4);
+    _bobbing = Tweens::Rotate(_ship, 4, 1.4f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
 }
 
 void TravelLevelView::ShipAt(const TravelLevelView& other) {

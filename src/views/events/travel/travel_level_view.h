@@ -47,6 +47,8 @@ public:
     void Clear();
     /// Moors the ship on the side of the island that faces open water, given where on the map the island stands.
     void PlaceShip(float mapX);
+    /// The ship lies here, rocking on the waves: at the level to play, or at the journey's end once it is over.
+    void MoorShip();
     /// Puts this stop's ship where another stop moors it, as it stood before sailing on to this one.
     void ShipAt(const TravelLevelView& other);
     /// Sails the ship from wherever it stands to its mooring beside this island.
