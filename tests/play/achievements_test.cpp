@@ -356,7 +356,8 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
 }
 
 // The room between the bar's hearts and coins on a phone is narrow: every medal's name still reads there, on one line
-// where it can and on two if it must, at no less than the look's smallest text, in every language.
+// where it can and on two if it must, at no less than the look's smallest text, in every language. A whole plate, as a
+// wider window gives, has every name on one line.
 TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
     std::vector<std::string> ids;
     for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
@@ -369,13 +370,17 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
         std::set<const AchievementPlateView*> seen;
         WatchPlates(3600, [&](const Handle<AchievementPlateView>& plate, int) {
             // Once it has landed whole.
-            if (plate->Self().WorldRect().Max().y > screenTop || !seen.insert(&*plate).second) return;
+            if (plate->Self().WorldRect().Max().y > screenTop || plate->Self().LocalScale().x < 0.999f ||
+                !seen.insert(&*plate).second)
+                return;
             for (const std::string& language : Localization::Languages()) {
                 Localization::SetLanguage(language);
                 const Json answer = Do("cramped");
                 for (const Json& label : answer["cramped"]) {
                     EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView")) << label.dump();
                 }
+                if (plate->Self().Width() >= AchievementPlateView::Width - 0.5f)
+                    EXPECT_EQ(plate->Title()->LineCount(), 1) << language << " " << plate->Title()->Text();
             }
             Localization::SetLanguage("English");
         });

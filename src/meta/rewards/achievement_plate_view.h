@@ -32,6 +32,7 @@ public:
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
     void DisposeTweens();
     float FillWidth() const;
+    Handle<Label> Title() const { return _titleText; }
     /// Sets the name on one line where it fits there, at no less than the look's smallest text, and on two otherwise.
     void FitTitle();
 
