@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
@@ -887,6 +888,41 @@ TEST_F(BoardTest, ABigPictureOpensAndIsDraggedWithNoEmptyRowOrColumnInView) {
             }
         }
     }
+}
+
+// The grounds under the bars read as bars where the board goes on under them: a rule ends each such ground, and the
+// fade that a board shown whole keeps clear of gives way to it; where the board ends short of a ground, it stays plain.
+TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThem) {
+    const auto grounds = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
+    // How far each ground shows as a bar, from its rule, and how far its fade still shows.
+    const auto bar = [&](const char* rule) { return grounds->Self().Find(rule)->Get<Image>()->Color.A; };
+    const auto fade = [&](const char* edge) {
+        const auto image = grounds->Self().Find(edge)->Get<Image>();
+        return std::max(image->Gradient->TopLeft.A, image->Gradient->BottomLeft.A);
+    };
+    Play(List<std::string>::Filled(40, std::string(24, '^')));
+    Do("wait 3");
+    const MetaCameraView& camera = Board().CameraView();
+    ASSERT_LT(camera.PictureCamera().WorldToScreenPoint({0, -0.5f}).y, 0) << "the board goes on under both grounds";
+    EXPECT_EQ(bar("TopRule"), 1);
+    EXPECT_EQ(bar("BottomRule"), 1);
+    EXPECT_EQ(fade("TopEdge"), 0);
+    EXPECT_EQ(fade("BottomEdge"), 0);
+    // Dragged to its bottom row, the board ends above the boosters' ground, and the rule there fades out.
+    const Vector2 middle = Screen::Size() / 2.0f;
+    for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
+    Do("wait 1");
+    EXPECT_EQ(bar("TopRule"), 1);
+    EXPECT_EQ(bar("BottomRule"), 0);
+    EXPECT_EQ(fade("BottomEdge"), 1);
+
+    // A board shown whole keeps both plain.
+    Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+    Play({"^^^", "^^^"});
+    Do("wait 3");
+    EXPECT_EQ(bar("TopRule"), 0);
+    EXPECT_EQ(bar("BottomRule"), 0);
+    EXPECT_EQ(fade("TopEdge"), 1);
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

@@ -92,6 +92,7 @@ struct InputFeature : InjectedFeature {
         Add<CleanupInputSystem>();
         Add<CleanupTakeHeartDelaySystem>();
         Add<StoreCameraPositionSystem>();
+        Add<ShowBoardUnderBarsSystem>();
     }
 };
 

@@ -166,6 +166,22 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
     return shift;
 }
 
+std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
+    // A tile that reaches past by a sliver hides nothing of its face.
+    constexpr float Sliver = 0.05f;
+    bool top = false;
+    bool bottom = false;
+    const List<Vector2Int>& columns = variables.ColumnTiles;
+    const int first = std::max(0, static_cast<int>(std::ceil(view.Min.x - 0.5f)));
+    const int last = std::min(columns.Count() - 1, static_cast<int>(std::floor(view.Max().x + 0.5f)));
+    for (int column = first; column <= last; ++column) {
+        if (columns[column].y <= columns[column].x) continue;
+        top = top || columns[column].y - 0.5f > view.Max().y + Sliver;
+        bottom = bottom || columns[column].x - 0.5f < view.Min.y - Sliver;
+    }
+    return {top, bottom};
+}
+
 namespace {
 
 // Half of what a view of that size shows between the bars, across and up, per unit of its size.

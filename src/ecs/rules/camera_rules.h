@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "foundation/prelude.h"
 
 namespace Code {
@@ -38,6 +40,9 @@ Rect PanBounds(const GameVariables& variables);
 /// A view that comes to rest there, as play's start, looks only at the lines that it shows; one that follows a finger
 /// looks a little past them too, so that it follows a ragged outline without a jump.
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false);
+/// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
+/// beyond them.
+std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
 /// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
 /// on it. A board that shows whole at that size shows whole, and stays still where it does so already. A bigger one
 /// stands on the arrow as far as the picture's tiles allow, with no row or column beyond them in view and the arrow

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/utils/camera_utils.h"
 #include "levels/rectangle_extensions.h"
 #include "playerdata/model/level_progress.h"
@@ -17,6 +18,7 @@
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_gradients_view.h"
 
 namespace Code {
 namespace {
@@ -58,6 +60,7 @@ REGISTER_SERVICE(GetZoomDeltaFromScrollSystem);
 REGISTER_SERVICE(ZoomFieldSystem);
 REGISTER_SERVICE(MoveFieldOnTouchSystem);
 REGISTER_SERVICE(StoreCameraPositionSystem);
+REGISTER_SERVICE(ShowBoardUnderBarsSystem);
 
 void UpdateCameraOffsetsSystem::Execute() {
     CameraRules::UpdateSafeAreas(_variables, _scene);
@@ -237,6 +240,13 @@ void StoreCameraPositionSystem::Execute() {
     _variables.LevelProgress->CameraX = position.x;
     _variables.LevelProgress->CameraY = position.y;
     _variables.LevelProgress->CameraSize = _variables.CameraView->CameraSize();
+}
+
+void ShowBoardUnderBarsSystem::Execute() {
+    const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
+    if (!grounds || !_variables.CameraView) return;
+    const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));
+    grounds->ShowBoardUnder(top, bottom, Time::DeltaTime());
 }
 
 }  // namespace Code

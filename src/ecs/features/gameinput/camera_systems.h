@@ -24,6 +24,14 @@ class UpdateCameraOffsetsSystem : public Service, public System {
     TutorialController& _tutorials = Inject();
 };
 
+/// Shows the grounds under the bars as bars where the board goes on under them.
+class ShowBoardUnderBarsSystem : public Service, public System {
+    void Execute() override;
+
+    GameVariables& _variables = Inject();
+    SceneObjectContainer& _scene = Inject();
+};
+
 /// Keeps what the camera sees, and what it may see, up to date.
 class CalculateInputRectsSystem : public Service, public System {
     void Execute() override;

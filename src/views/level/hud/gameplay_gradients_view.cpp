@@ -1,5 +1,7 @@
 #include "views/level/hud/gameplay_gradients_view.h"
 
+#include <algorithm>
+
 #include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/hud_metrics.h"
@@ -15,31 +17,48 @@ constexpr float Overhang = 300;
 // The soft edge where the board comes out from under a ground.
 constexpr float EdgeHeight = HudMetrics::GroundEdge;
 
-// Colour to the edge of the ground, and a fade beyond it.
-struct Wash {
-    Handle<Image> Ground;
-    Handle<Image> Edge;
-};
+// Where the board goes under a ground, the ground ends in a rule and casts a soft shadow on the board, so that it reads
+// as a bar that the board passes under rather than as a board cut short.
+constexpr float RuleHeight = 4;
+constexpr float ShadowHeight = 40;
+constexpr float ShadowAlpha = 0.09f;
 
-Wash TopWash(Kit::Box safe) {
-    const Wash wash{Kit::Solid(safe, Theme::White).Height(HudMetrics::TopGround + Overhang).Top(-Overhang),
-                    Kit::Solid(safe, Theme::White).Height(EdgeHeight).Top(HudMetrics::TopGround)};
+GroundWash TopWash(Kit::Box safe) {
+    const GroundWash wash{Kit::Solid(safe, Theme::White).Height(HudMetrics::TopGround + Overhang).Top(-Overhang),
+                          Kit::Solid(safe, Theme::White).Height(EdgeHeight).Top(HudMetrics::TopGround),
+                          Kit::Solid(safe, Theme::Line).Height(RuleHeight).Top(HudMetrics::TopGround),
+                          Kit::Solid(safe, Theme::Ink).Height(ShadowHeight).Top(HudMetrics::TopGround)};
     wash.Edge->Gradient = CornerColors::Vertical(Theme::White, Theme::Clear);
     wash.Edge->Self().Name = "TopEdge";
+    wash.Rule->Self().Name = "TopRule";
+    wash.Shadow->Gradient = CornerColors::Vertical(Theme::White.WithAlpha(ShadowAlpha), Theme::Clear);
     return wash;
 }
 
-Wash BottomWash(Kit::Box bottom) {
-    const Wash wash{Kit::Solid(bottom, Theme::White).Height(HudMetrics::BottomGround + Overhang).Bottom(-Overhang),
-                    Kit::Solid(bottom, Theme::White).Height(EdgeHeight).Bottom(HudMetrics::BottomGround)};
+GroundWash BottomWash(Kit::Box bottom) {
+    const GroundWash wash{
+        Kit::Solid(bottom, Theme::White).Height(HudMetrics::BottomGround + Overhang).Bottom(-Overhang),
+        Kit::Solid(bottom, Theme::White).Height(EdgeHeight).Bottom(HudMetrics::BottomGround),
+        Kit::Solid(bottom, Theme::Line).Height(RuleHeight).Bottom(HudMetrics::BottomGround),
+        Kit::Solid(bottom, Theme::Ink).Height(ShadowHeight).Bottom(HudMetrics::BottomGround)};
     wash.Edge->Gradient = CornerColors::Vertical(Theme::Clear, Theme::White);
     wash.Edge->Self().Name = "BottomEdge";
+    wash.Rule->Self().Name = "BottomRule";
+    wash.Shadow->Gradient = CornerColors::Vertical(Theme::Clear, Theme::White.WithAlpha(ShadowAlpha));
     return wash;
 }
 
-void Reach(Handle<Image> ground, Handle<Image> edge, float depth) {
-    Kit::Place(ground->Self()).Height(depth + Overhang).Top(-Overhang);
-    Kit::Place(edge->Self()).Top(depth);
+void Reach(const GroundWash& wash, float depth) {
+    Kit::Place(wash.Ground->Self()).Height(depth + Overhang).Top(-Overhang);
+    for (const Handle<Image>& image : {wash.Edge, wash.Rule, wash.Shadow}) Kit::Place(image->Self()).Top(depth);
+}
+
+// How far the board shows as going under a ground, from none to fully: the fade gives way to the rule and the shadow.
+void ShowUnder(const GroundWash& wash, float under, bool top) {
+    const Color fade = Theme::White.WithAlpha(1 - under);
+    wash.Edge->Gradient = top ? CornerColors::Vertical(fade, Theme::Clear) : CornerColors::Vertical(Theme::Clear, fade);
+    wash.Rule->Color = Theme::Line.WithAlpha(under);
+    wash.Shadow->Color = Theme::Ink.WithAlpha(under);
 }
 
 Color OrIfWhite(Color color, Color ordinary) {
@@ -59,22 +78,24 @@ void GameplayGradientsView::Build() {
     _bottom = Kit::Group(safe, "Bottom").Fill();
 
     _defaultGo = Kit::Group(safe, "Default").Fill();
-    const Wash top = TopWash(_defaultGo);
+    const GroundWash top = TopWash(_defaultGo);
     _topGradient = top.Ground;
     _topEdge = top.Edge;
     const auto defaultBottom = Kit::Group(_bottom, "Default").Fill();
-    const Wash bottom = BottomWash(defaultBottom);
+    const GroundWash bottom = BottomWash(defaultBottom);
     _botGradientImage = bottom.Ground;
     _botEdge = bottom.Edge;
 
     _customGo = Kit::Group(safe, "Custom").Fill();
     const auto customBottom = Kit::Group(_bottom, "Custom").Fill();
     _customBottomGo = customBottom;
-    const Wash customTop = TopWash(_customGo);
-    const Wash customBelow = BottomWash(customBottom);
+    const GroundWash customTop = TopWash(_customGo);
+    const GroundWash customBelow = BottomWash(customBottom);
     _customTop = customTop.Ground;
     _customTopEdge = customTop.Edge;
     _customBottom = customBelow.Ground;
+    _tops = {top, customTop};
+    _bottoms = {bottom, customBelow};
     // An event's colour tints the grounds toward the screen's edges; where the board passes under them, they take
     // its own ground.
     for (const Handle<Image>& edge : {customTop.Edge, customBelow.Edge}) edge->Color = Theme::Ground;
@@ -95,6 +116,7 @@ void GameplayGradientsView::Build() {
 }
 
 void GameplayGradientsView::Awake() {
+    ShowBoardUnder(false, false, 0);
     ToggleBannerMask(false);
     SetUseCustomGradients(false);
     SetTopGradientColor(Theme::White, Theme::White);
@@ -112,9 +134,22 @@ void GameplayGradientsView::SetBannerOffset(float offset) {
     _bottom->SetOffsets({_bottom->OffsetMin().x, offset}, _bottom->OffsetMax());
 }
 
+void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float seconds) {
+    // Quickly, but not at once, as a drag carries the board's edge past a ground's.
+    constexpr float Pace = 6;
+    const auto ease = [&](float& under, bool goes) {
+        const float target = goes ? 1.0f : 0.0f;
+        const float step = seconds * Pace;
+        under = seconds <= 0 ? target : under + std::clamp(target - under, -step, step);
+    };
+    ease(_topUnder, top);
+    ease(_bottomUnder, bottom);
+    for (const GroundWash& wash : _tops) ShowUnder(wash, _topUnder, true);
+    for (const GroundWash& wash : _bottoms) ShowUnder(wash, _bottomUnder, false);
+}
+
 void GameplayGradientsView::SetTopGroundDepth(float depth) {
-    Reach(_topGradient, _topEdge, depth);
-    Reach(_customTop, _customTopEdge, depth);
+    for (const GroundWash& wash : _tops) Reach(wash, depth);
     for (const Handle<Image>& side : _sides) Kit::Place(side->Self()).FillHeight(depth, HudMetrics::BottomGround);
 }
 

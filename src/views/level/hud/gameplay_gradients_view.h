@@ -4,6 +4,15 @@
 
 namespace Code {
 
+/// A ground under bars: colour to its edge and a fade beyond it, or, where the board goes under it, a rule and a
+/// shadow there.
+struct GroundWash {
+    Handle<Image> Ground;
+    Handle<Image> Edge;
+    Handle<Image> Rule;
+    Handle<Image> Shadow;
+};
+
 /// The ground under the bars at the top and the bottom, which the board passes under, the soft edges at the window's
 /// sides, and the strip behind the banner.
 class GameplayGradientsView : public UiWindow {
@@ -21,6 +30,9 @@ public:
     /// White stands for the game's ordinary look.
     void SetTopGradientColor(Color top, Color bottom);
     void SetBotGradientColor(Color color);
+    /// Whether the board goes on under the ground at the top and at the bottom, where a rule and a soft shadow there
+    /// show the ground as a bar over it; the change shows over a moment, of which that many seconds have passed.
+    void ShowBoardUnder(bool top, bool bottom, float seconds);
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
     /// How far from the bottom of the screen the solid ground under the boosters reaches, in pixels.
@@ -44,6 +56,11 @@ private:
     Handle<Image> _customTopEdge;
     Handle<Image> _customBottom;
     List<Handle<Image>> _sides;
+    // The ordinary look's and an event's.
+    List<GroundWash> _tops;
+    List<GroundWash> _bottoms;
+    float _topUnder = 0;
+    float _bottomUnder = 0;
     Handle<Node> _bannerMask;
     bool _lastBannerState = true;
 };
