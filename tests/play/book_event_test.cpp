@@ -12,6 +12,7 @@
 #include "scripted/conditions/levels_completed.h"
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
+#include "views/events/book/book_event_main_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 
@@ -147,6 +148,13 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     ASSERT_TRUE(Shows("BookEventMainView")) << "the win screen's button leads back to the book";
     EXPECT_EQ(book->LevelsOnPage(0), book->Quota(0));
     EXPECT_TRUE(book->HasUncompletedPages());
+    // The open page has one clear way on, its own green button; the one under the book, which plays a gallery picture,
+    // steps back to white and says what it starts.
+    const Handle<Node> window = Node::World().Find("PlayPage")->GetInParents<BookEventMainView>()->Self();
+    const auto button = [&window](std::string_view name) { return window->Find(name)->Get<Kit::PushButton>(); };
+    EXPECT_EQ(button("PlayPage")->Face->Color, Theme::Green.Face);
+    EXPECT_NE(button("Play")->Face->Color, Theme::Green.Face);
+    EXPECT_EQ(button("Play")->Caption->Text(), Localization::Translate("book.another_picture"));
 
     Press("BookEventMainView/PlayPage");
     Do("wait 2");

@@ -62,9 +62,8 @@ void BookEventMainView::Build() {
     constexpr Vector2 picture = BookEventPageView::PictureCentre;
     constexpr Vector2 foot = BookEventPageView::FootCentre;
     _artAreaButton = Kit::TapArea(panel, "Art").Size(BookEventPageView::PictureSide).At(picture.x, picture.y);
-    // Gold like the frame of a page that is ready, so that it does not pass for a second Play beside the big one.
-    _playPageButton =
-        Kit::SmallButton(panel, "PlayPage", "book.play_page", Theme::Gold).Size(380, 140).At(foot.x, foot.y);
+    // Once it shows, it is the window's way on: the big button under the book steps back beside it (see `SetupPage`).
+    _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page").Size(380, 140).At(foot.x, foot.y);
 
     // The gift of the page, on the lower half of the right page, above what it holds.
     const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 300);
@@ -144,7 +143,13 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
             _playButton->Interactable = i < n - 1;
         } else if (i == c) {
             _playButton->Self().SetActive(true);
-            if (!spread.HasLevels) _playButton->SetTone(Theme::Muted);
+            // A page whose picture is open has one clear way on, its own button; the big one, which still plays a
+            // gallery picture towards the next page, turns white and says so.
+            if (!spread.HasLevels) {
+                _playButton->SetTone(Theme::Muted);
+            } else if (spread.IsPageReady) {
+                _playButton->SetTone(Theme::Paper);
+            }
         } else {
             _playButton->Self().SetActive(true);
             _playButton->Interactable = false;
@@ -166,6 +171,8 @@ void BookEventMainView::ApplyPlayTexts() {
     _playButtonDescriptionText->SetTerm(_playDescriptionTerm);
     if (_isGalleryText) {
         _playButton->Caption->SetTerm("book.to_gallery");
+    } else if (pageIsOpen) {
+        _playButton->Caption->SetTerm("book.another_picture");
     } else {
         _playButton->Caption->SetTerm(_isContinueText ? "book.next_page" : "common.play");
     }
