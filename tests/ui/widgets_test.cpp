@@ -70,6 +70,13 @@ TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundT
         EXPECT_EQ(fades->Top->Gradient->BottomLeft.A, 0);
     }
 
+    // Scrolled a little, the shade reaches in only twice as far as the list runs on past it: what stands just inside
+    // reads clear of it.
+    list.Content->SetAnchoredY(10);
+    Loop::Frame();
+    EXPECT_GT(shownAt(fades->Top, fades->TopCover, true, 0), 0.3f) << "the cut at the edge is shaded";
+    EXPECT_NEAR(shownAt(fades->Top, fades->TopCover, true, 20), 0, 0.01f) << "20 in is clear";
+
     // Run on past its outer part, the shade keeps that part covered and then ramps out, with no step on the way.
     list.Content->SetAnchoredY(300);
     Loop::Frame();

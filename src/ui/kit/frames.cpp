@@ -172,6 +172,8 @@ Handle<ScrollEdgeFade> EdgeFades(Item<ScrollRect> scroll, Handle<Image> ground, 
     fades->Scroll = scroll;
     fades->Ground = ground;
     // The outer half of each shade is covered whole; the rest ramps out into the list.
+    fades->TopLength = top;
+    fades->BottomLength = bottom;
     if (top > 0) {
         fades->Top = Solid(scroll.Root, Color::Clear()).Named("TopFade").FillWidth().Height(top).Top();
         fades->TopCover = Solid(fades->Top->Self(), Color::Clear()).Named("Cover").FillWidth().Height(top / 2).Top();

@@ -25,17 +25,25 @@ void ScrollEdgeFade::LateUpdate() {
         right = std::max(right, area.Max().x);
     }
     // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
-    if (Top) Shade(*Top, TopCover.Get(), top - Top->Self().WorldRect().Max().y, true);
-    if (Bottom) Shade(*Bottom, BottomCover.Get(), Bottom->Self().WorldRect().Min.y - bottom, false);
+    if (Top) Shade(*Top, TopCover.Get(), top - Top->Self().WorldRect().Max().y, true, TopLength);
+    if (Bottom) Shade(*Bottom, BottomCover.Get(), Bottom->Self().WorldRect().Min.y - bottom, false, BottomLength);
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }
 
-void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop) const {
-    const Rect area = fade.Self().WorldRect();
+void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop, float length) const {
+    Node& node = fade.Self();
+    const float scale = node.WorldScale().y;
+    const float hiddenUnits = scale > 0 ? std::max(0.f, hidden) / scale : 0;
+    if (length > 0) {
+        // Nothing is shaded while nothing runs on past it: the shade then keeps its whole length, unseen.
+        const float reach = hiddenUnits > 0 ? std::min(2 * hiddenUnits, length) : length;
+        if (node.Height() != reach) node.SetHeight(reach);
+        if (cover && cover->Self().Height() != reach / 2) cover->Self().SetHeight(reach / 2);
+    }
     // The shade is whole at its edge as soon as the list runs on past its outer part, so a row cut there never shows.
-    const float outer = cover ? cover->Self().Height() : area.Height();
-    const float strength = outer > 0 ? std::clamp(hidden / outer, 0.f, 1.f) : 0;
+    const float outer = length > 0 ? (cover ? length / 2 : length) : (cover ? cover->Self().Height() : node.Height());
+    const float strength = outer > 0 ? std::clamp(hiddenUnits / outer, 0.f, 1.f) : 0;
     const auto ramp = [&](Image& image) {
         const Rect span = image.Self().WorldRect();
         const Color edge = GroundAt(fromTop ? span.Max().y : span.Min.y).WithAlpha(strength);

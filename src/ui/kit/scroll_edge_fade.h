@@ -10,9 +10,10 @@ namespace Code {
 /// Shades the ends of a scrolled list into the ground behind it, so that what runs on past an end does not stop on a
 /// cut. A shade shows only as far as the list runs on past its end, and it takes the ground's colour where it lies,
 /// so that it leaves no band on a gradient. An end's shade covers its outer part whole once the list runs on past that
-/// part, and ramps out over the rest, so that a row cut at the edge never reads as a faint sliver with a hard line. A
-/// row's side shades may stand at the edges of a clip wider than the list; each shows as far as the row runs on past
-/// its outer edge.
+/// part, and ramps out over the rest, so that a row cut at the edge never reads as a faint sliver with a hard line; it
+/// reaches in only twice as far as the list runs on past it, up to its whole length, so that a list scrolled a little
+/// leaves what stands just inside its edge readable. A row's side shades may stand at the edges of a clip wider than
+/// the list; each shows as far as the row runs on past its outer edge.
 class ScrollEdgeFade : public UiBehaviour {
 public:
     Handle<ScrollRect> Scroll;
@@ -24,6 +25,9 @@ public:
     /// Laid over the outer part of `Top` and `Bottom`, where they keep what is cut out of sight.
     Handle<Image> TopCover;
     Handle<Image> BottomCover;
+    /// How far `Top` and `Bottom` reach in once the list runs on far past them.
+    float TopLength = 0;
+    float BottomLength = 0;
     Handle<Image> Left;
     Handle<Image> Right;
 
@@ -34,7 +38,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Shade(Image& fade, Image* cover, float hidden, bool fromTop) const;
+    void Shade(Image& fade, Image* cover, float hidden, bool fromTop, float length) const;
     void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
 };
 
