@@ -8,6 +8,7 @@ void GameVariables::Clear() {
     CameraView = {};
     LevelProgress = {};
     QuickSolveUsed = false;
+    CoveredBottom = 0;
     PlayAreaMin = {};
     PlayAreaMax = {};
     PictureMin = {};

@@ -1,5 +1,6 @@
 #include "views/level/hud/quick_solve_button_view.h"
 
+#include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
@@ -39,6 +40,10 @@ void QuickSolveButtonView::SlideOut() {
     _isAnimating = true;
     _slide.Kill();
     _slide = Tweens::AnchorMoveX(Self(), _hiddenX, SlideOutDuration).SetEase(Ease::InBack);
+}
+
+float QuickSolveButtonView::ScreenTop() const {
+    return ScreenSpace::FromLocal(Self(), Self().LocalRect().Max()).y;
 }
 
 void QuickSolveButtonView::HandleClick() {

@@ -14,6 +14,8 @@ public:
 
     void SlideIn(std::string_view buttonTerm);
     void SlideOut();
+    /// The height of the button's top on the screen.
+    float ScreenTop() const;
 
 private:
     void Awake() override;
