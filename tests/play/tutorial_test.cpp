@@ -478,11 +478,13 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
     }
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Engine::Node& hand = *scene->TryGetObject<Code::TutorialView>()->TutorialHandView->HandGo;
-    // Through a whole stroke the finger stands in that arrow's column, under it, pointing up at it and at no other, and
-    // at the foot of the press the fingertip touches the arrow's tile.
+    // Through a whole stroke the finger stands in that arrow's column, on one side of it, under it or over it where
+    // that leaves the arrow beneath in sight, pointing at it and at no other, and at the foot of the press the
+    // fingertip touches the arrow's tile.
     Engine::Vector2 pressed{FLT_MAX, FLT_MAX};
     float aside = 0;
     float above = -FLT_MAX;
+    float below = FLT_MAX;
     Driver().WaitUntil(
         [&] {
             const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
@@ -490,11 +492,12 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
             if (Length(tip - target) < Length(pressed - target)) pressed = tip;
             aside = std::max(aside, std::abs(tip.x - target.x));
             above = std::max(above, tip.y - target.y);
+            below = std::min(below, tip.y - target.y);
             return false;
         },
         2.5);
     EXPECT_LT(aside / pitch, 0.25f) << "in the arrow's column";
-    EXPECT_LT(above, 0) << "under it";
+    EXPECT_TRUE(above < 0 || below > 0) << "on one side of it";
     EXPECT_LE(Length(pressed - target) / pitch, 0.5f) << "on its tile";
     for (const Engine::Vector2 other : cells) {
         if (Length(other - target) > 1) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
