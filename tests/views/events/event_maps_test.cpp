@@ -158,6 +158,10 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             Layout::Refresh(*root);
             const Rect map = window->Self().Find("Map")->WorldRect();
             const List<Rect> shaded = ShadedEnds(window->Self());
+            // The sea stops above the play button, and runs on where it stood once no level is left to play.
+            const float button = window->PlayButtonRect->WorldRect().Max().y;
+            if (done) EXPECT_LT(map.Min.y, button) << "the map leaves the play button's strip empty";
+            if (!done) EXPECT_GE(map.Min.y, button - 0.5f) << "the map runs under the play button";
 
             const Handle<Node> ship = stop(moored)->Self().Find("Ship");
             ASSERT_TRUE(ship && ship->ActiveInHierarchy()) << "the ship lies at the level to play";

@@ -31,6 +31,7 @@ void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
     _sheet->Color = Sea;
     const auto map = Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip);
+    _map = map;
     const auto scroll = Kit::ScrollArea(map);
     _scrollRect = scroll;
     _content = scroll.Content;
@@ -65,6 +66,8 @@ void TravelEventMainView::Build() {
 void TravelEventMainView::Setup(bool allCompleted) {
     _allCompleted = allCompleted;
     _playButton->SetActive(!allCompleted);
+    // Without a level left to play, the sea runs on down to the foot of the sheet.
+    _map->SetOffsets({_map->OffsetMin().x, allCompleted ? BottomPadding : ButtonStrip}, _map->OffsetMax());
     PlayButtonRect->SetLocalScale(1);
 }
 

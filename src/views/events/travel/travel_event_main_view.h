@@ -49,6 +49,7 @@ private:
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
 
+    Handle<Node> _map;
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _content;
     Handle<CanvasGroup> _clouds;
