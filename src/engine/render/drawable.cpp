@@ -12,22 +12,34 @@ namespace Engine {
 
 namespace {
 
+/// A drawable as the walk keeps it: its address beside its life, so that the walk can ask the memory for it before it
+/// knows whether it still lives.
 struct Entry {
     DrawOrder Order;
-    Handle<Drawable> Shown;
+    Drawable* Shown;
+    LifeId Life;
+
+    Drawable* Get() const { return Life.IsAlive() ? Shown : nullptr; }
 };
 
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
 
 // The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
-// memory at each: each is asked for some entries before its turn, and its node a few entries later.
+// memory at each. Each is asked for some entries before its turn, with its life and the first three lines of it, which
+// hold what the walk reads; its node a few entries later, once its address has come.
 constexpr std::size_t LookAhead = 8;
 
 void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
-    if (index + LookAhead < listed.size()) __builtin_prefetch(listed[index + LookAhead].Shown.Get());
+    if (index + LookAhead < listed.size()) {
+        const Entry& ahead = listed[index + LookAhead];
+        __builtin_prefetch(&LifeId::Generations[ahead.Life.Slot]);
+        __builtin_prefetch(ahead.Shown);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 64);
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead.Shown) + 128);
+    }
     if (index + LookAhead / 2 < listed.size()) {
-        if (const Drawable* drawable = listed[index + LookAhead / 2].Shown.Get()) drawable->Self().Prefetch();
+        if (const Drawable* drawable = listed[index + LookAhead / 2].Get()) drawable->Self().Prefetch();
     }
 }
 
@@ -47,9 +59,11 @@ void Drawable::DrawAll(DrawList& list) {
     for (std::size_t index = 0; index < entries->size(); ++index) {
         Prefetch(*entries, index);
         const Entry entry = (*entries)[index];
+        Drawable* drawable = entry.Get();
+        if (!drawable) continue;
         // Either view is passed as it lies: a copy made here would be stored in pieces and read back whole.
         list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : screenView);
-        Guarded([&] { entry.Shown->Draw(list); });
+        Guarded([&] { drawable->Draw(list); });
     }
 }
 
@@ -60,7 +74,7 @@ void Drawable::OnEnable() {
         DropHidden();
         entries->reserve(entries->size() * 2);
     }
-    entries->push_back({{}, this});
+    entries->push_back({{}, this, Life()});
 }
 
 // Each that is still shown takes its present place in the frame on the way.
@@ -69,9 +83,9 @@ void Drawable::DropHidden() {
     for (std::size_t index = 0; index < entries->size(); ++index) {
         Prefetch(*entries, index);
         const Entry& entry = (*entries)[index];
-        Drawable* drawable = entry.Shown.Get();
+        Drawable* drawable = entry.Get();
         if (drawable) drawable->_listed = drawable->IsActiveAndEnabled();
-        if (drawable && drawable->_listed) (*entries)[kept++] = {drawable->Order(), entry.Shown};
+        if (drawable && drawable->_listed) (*entries)[kept++] = {drawable->Order(), drawable, entry.Life};
     }
     entries->erase(entries->begin() + static_cast<std::ptrdiff_t>(kept), entries->end());
 }
