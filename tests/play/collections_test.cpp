@@ -794,10 +794,30 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
     Do("wait 1");
     ASSERT_TRUE(Shows("SkinShopView"));
     const int coins = Model().Coins;
-    // The bubble skin is the first for sale, for coins.
+    const auto marks = [this] { return std::ranges::count(Do("screen")["texts"], Json("New")); };
+    const auto newMarks = marks();
+    // The bubble skin is the first for sale, for coins. The shop asks once, with the price, before it spends them:
+    // the back key, and a tap beside the question, keep them.
+    for (const char* keep : {"back", "tap 20 500"}) {
+        SCOPED_TRACE(keep);
+        TapNth("SkinPurchaseButtonView/Buy", 0);
+        Do("wait 1");
+        ASSERT_TRUE(Shows("SkinPurchaseConfirmView"));
+        EXPECT_EQ(Model().Coins, coins);
+        const Json texts = Do("screen")["texts"];
+        EXPECT_NE(std::ranges::find(texts, Json("Buy this skin?")), texts.end());
+        Do(keep);
+        Do("wait 1");
+        EXPECT_FALSE(Shows("SkinPurchaseConfirmView"));
+        ASSERT_TRUE(Shows("SkinShopView")) << "the shop stays";
+        EXPECT_EQ(Model().Coins, coins);
+    }
     TapNth("SkinPurchaseButtonView/Buy", 0);
     Do("wait 1");
+    Press("SkinPurchaseConfirmView/Confirm");
+    Do("wait 1");
     EXPECT_EQ(Model().Coins, coins - 250);
+    EXPECT_EQ(marks(), newMarks - 1) << "the skin bought is no longer new";
     EXPECT_EQ(Model().SelectedSkin, "skin_bubble");
     EXPECT_EQ(Get<LevelContext>().SelectedSkin()->ID(), "skin_bubble") << "the running board is re-skinned";
 

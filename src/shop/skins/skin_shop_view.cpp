@@ -123,6 +123,10 @@ void SkinShopItemView::SetIcon(AssetProvider& assets, const Sprite& spriteRef) {
     });
 }
 
+const Sprite& SkinShopItemView::IconSprite() const {
+    return _icon->Sprite;
+}
+
 void SkinShopItemView::SetIsNew() {
     _newGo->SetActive(true);
 }
@@ -132,11 +136,15 @@ void SkinShopItemView::SetLockedText(int levels) {
 }
 
 void SkinShopItemView::SetPurchased() {
+    // A skin bought is no longer news.
+    _newGo->SetActive(false);
     _buyButtonGo->SetActive(false);
     _selectButton->Interactable = true;
 }
 
 void SkinShopItemView::SetSelectState(bool active) {
+    // Nor is one put on.
+    if (active) _newGo->SetActive(false);
     _selectButton->Interactable = !active;
     _selectedGo->SetActive(active);
     _background->Color = active ? _selectedBackColor : Theme::White;
