@@ -55,8 +55,6 @@ public:
     Tween SailHome(float duration);
 
 private:
-    void OnDisable() override { _bobbing.Kill(); }
-
     Handle<Kit::PushButton> _button;
     Handle<Image> _island;
     Handle<Image> _glow;
