@@ -24,8 +24,12 @@ void ReturnFreedSoon() {
     // The allocator keeps what is freed for the next request; after a level or a screen most of it is not asked again.
     Engine::Delay(DelaySeconds, Engine::TimeMode::Unscaled).Then(nullptr, [] {
         *isPending = false;
-        malloc_trim(0);
+        ReturnFreed();
     });
+}
+
+void ReturnFreed() {
+    malloc_trim(0);
 }
 
 void KeepLargeBlocksApart() {

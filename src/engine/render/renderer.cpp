@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "platform/memory.h"
 
 namespace Engine {
 
@@ -48,6 +50,11 @@ void ApplyStencil(const DrawList::Stencil& stencil) {
 // four at every pixel. A call whose triangles take their textures in a few long stretches is drawn a stretch at a
 // time, each with one texture; beyond this many stretches, the calls would cost more than the sampling saves.
 constexpr std::size_t MostStretches = 16;
+
+/// The driver's compiler keeps tables of its own, some 6 MB, from the first program that it compiles to the end. A
+/// screen compiles its programs in its first frames, so once none has been compiled for this long they are handed back;
+/// a later program sets them up again in a few milliseconds, or is found in the driver's cache of compiled shaders.
+constexpr float CompilerIdleSeconds = 1;
 
 }  // namespace
 
@@ -99,10 +106,19 @@ void Renderer::Draw(const DrawList& list) {
     glViewport(Screen::SideBarWidth(), 0, Screen::Width(), Screen::Height());
     for (const DrawList::Call& call : list.Calls()) Play(list, call);
     _textures.EndFrame();
+    ReleaseIdleCompiler();
 }
 
 void Renderer::Rest() {
     _textures.DropLeft();
+    ReleaseIdleCompiler();
+}
+
+void Renderer::ReleaseIdleCompiler() {
+    if (!_holdsCompiler || Time::UnscaledNow() - _compiled < CompilerIdleSeconds) return;
+    _holdsCompiler = false;
+    glReleaseShaderCompiler();
+    Platform::Memory::ReturnFreed();
 }
 
 void Renderer::Finish() {
@@ -174,7 +190,12 @@ void Renderer::Play(const DrawList& list, const DrawList::Call& call) {
 }
 
 void Renderer::UseProgram(const ShaderVariant& variant, const Material& material) {
-    _programs.try_emplace(variant, variant).first->second.Use(Screen::Size(), material);
+    const auto [program, isNew] = _programs.try_emplace(variant, variant);
+    if (isNew) {
+        _holdsCompiler = true;
+        _compiled = Time::UnscaledNow();
+    }
+    program->second.Use(Screen::Size(), material);
 }
 
 void Renderer::DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount) {

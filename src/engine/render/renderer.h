@@ -17,8 +17,9 @@ public:
     ~Renderer();
 
     /// Compiles the shaders that the first frames draw with, in the current context, and throws them away. The driver
-    /// keeps what it learnt by it (its compiler set up, and its cache of compiled shaders), so that a renderer made
-    /// later compiles them in a moment: a window opened on another thread does this there while the game starts.
+    /// keeps what it learnt by it (its compiler set up for a while, and its cache of compiled shaders), so that a
+    /// renderer made later compiles them in a moment: a window opened on another thread does this there while the game
+    /// starts.
     static void WarmUp();
 
     /// Draws the list, and then lets go of the textures of a screen that has been left and that it no longer draws.
@@ -26,6 +27,8 @@ public:
     /// In place of a frame that is not drawn, since the screen rests: lets go of the textures that the last frame left
     /// out once they have not been drawn for a while.
     void Rest();
+    /// Whether the driver's shader compiler is set up, as it stays for a while after a program has been compiled.
+    bool HoldsCompiler() const { return _holdsCompiler; }
     /// After `Draw`: uploads one of the textures that are about to scroll in, so that no frame needs a row of them.
     void UploadAhead(const DrawList& list);
     /// Waits until everything has been drawn.
@@ -42,6 +45,7 @@ private:
     /// Splits the call into stretches of one texture each; false when there would be too many.
     bool FindStretches(const DrawList& list, const DrawList::Call& call);
     void UseProgram(const ShaderVariant& variant, const Material& material);
+    void ReleaseIdleCompiler();
     void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount);
 
     struct Stretch {
@@ -55,6 +59,8 @@ private:
     unsigned _indexBuffer = 0;
     TextureCache _textures;
     std::map<ShaderVariant, ShaderProgram> _programs;
+    bool _holdsCompiler = false;
+    float _compiled = 0;  ///< unscaled seconds, when the last program was compiled
     std::vector<Stretch> _stretches;
 };
 

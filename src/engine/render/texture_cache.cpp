@@ -1,7 +1,6 @@
 #include "engine/render/texture_cache.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "platform/memory.h"
 
 namespace Engine {
 
@@ -195,14 +195,12 @@ void TextureCache::DropLeft() {
         if (isLeft) glDeleteTextures(1, &copy.Name);
         return isLeft;
     });
-#ifdef __GLIBC__
     // The driver's copies of small pictures lie among the allocator's other blocks, which keeps them once freed: a
     // screen that has been left hands them back to the system with its textures, at most once a second.
     if (dropped > 0 && now - _trimmed > MostIdleSeconds) {
         _trimmed = now;
-        malloc_trim(0);
+        Platform::Memory::ReturnFreed();
     }
-#endif
 }
 
 }  // namespace Engine

@@ -408,6 +408,34 @@ TEST_F(RendererTest, TheTexturesOfAScreenThatWasLeftAreLetGo) {
     EXPECT_EQ(rest(0.6f), one) << "a second after it was left, as the screen rests";
 }
 
+// The driver's compiler is handed back once no program has been compiled for a second, and set up again for the next.
+TEST_F(RendererTest, TheShaderCompilerIsHandedBackASecondAfterTheLastProgramAndServesTheNext) {
+    const Sprite red = Plain(Red);
+    const auto draw = [&](const Material& material) {
+        Loop::Frame();
+        List.Reset(Screen::Width(), Screen::Height());
+        List.SetMaterial(material, Everything);
+        List.AddSprite(red, Everything, Color::White());
+        return ColorsAt({{1, 78}, {35, 30}});
+    };
+    EXPECT_EQ(draw(Material::Wipe().SetFloat("_DiagonalAmount", 0.5f)), "rk");
+    EXPECT_TRUE(Renderer().HoldsCompiler());
+    Loop::Run(0.9f);
+    EXPECT_EQ(draw(Material::Wipe().SetFloat("_DiagonalAmount", 0.5f)), "rk");
+    EXPECT_TRUE(Renderer().HoldsCompiler()) << "within a second of the last program";
+    Loop::Run(0.2f);
+    Renderer().Rest();
+    EXPECT_FALSE(Renderer().HoldsCompiler()) << "a second after it, as the screen rests";
+    EXPECT_EQ(draw(Material::Wipe().SetFloat("_DiagonalAmount", 0.5f)), "rk");
+    EXPECT_FALSE(Renderer().HoldsCompiler()) << "a program already made needs no compiler";
+
+    EXPECT_EQ(draw(Material::Frost().SetFloat("_EffectMult", 1)), "rk") << "a new program after the hand-back";
+    EXPECT_TRUE(Renderer().HoldsCompiler());
+    Loop::Run(1.1f);
+    draw(Material::Frost().SetFloat("_EffectMult", 1));
+    EXPECT_FALSE(Renderer().HoldsCompiler()) << "handed back after a drawn frame too";
+}
+
 // A texture hears once that a frame takes it in, or that it is about to scroll in, so that it can start decoding its
 // pixels; one far out of sight hears nothing.
 TEST_F(RendererTest, ATextureHearsOnceThatAFrameTakesItIn) {
