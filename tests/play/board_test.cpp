@@ -8,6 +8,7 @@
 #include "content/configs/calendar_levels_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
+#include "content/configs/quick_solve_config.h"
 #include "content/configs/timer_mode_config.h"
 #include "drive/level_launcher.h"
 #include "ecs/input_context.h"
@@ -17,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
@@ -34,6 +36,7 @@
 #include "states/game/main_game_state.h"
 #include "states/level/level_initializer.h"
 #include "states/level/lose/game_lost_state.h"
+#include "states/level/quick_solve_controller.h"
 #include "states/level/tap_chain_cells.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
@@ -923,6 +926,23 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThem) {
     EXPECT_EQ(bar("TopRule"), 0);
     EXPECT_EQ(bar("BottomRule"), 0);
     EXPECT_EQ(fade("TopEdge"), 1);
+}
+
+// The quick solve's button comes up over the board's foot near the end: a drag still brings the tile in the corner
+// under it out, to be tapped, though the view keeps to the tiles.
+TEST_F(BoardTest, TheTileUnderTheQuickSolveButtonCanStillBeDraggedOutFromUnderIt) {
+    Play(List<std::string>::Filled(40, std::string(24, '^')));
+    *Configs().QuickSolveConfig = {.IsEnabled = true, .MaxTilesLeft = 24 * 40, .TilesLeftPercent = 100};
+    Container::Current()->Resolve<QuickSolveController>()->Start();
+    Do("solve 1");
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve"));
+    const Vector2 middle = Screen::Size() / 2.0f;
+    for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(-150, 150));
+    Do("wait 1");
+    const Vector2 corner = Board().CameraView().PictureCamera().WorldToScreenPoint(Vector2(23, 0));
+    EXPECT_FALSE(EventSystem::IsOverInterface(corner)) << "the corner's tile is out from under the button";
+    EXPECT_EQ(Try("cell 23 0")["ok"], true) << "and a tap reaches it";
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

@@ -1,10 +1,12 @@
 #include "views/level/boosters/boosters_view.h"
 
 #include "content/configs/booster_type.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
 #include "views/level/hud/hud_metrics.h"
+#include "views/level/hud/quick_solve_button_view.h"
 
 namespace Code {
 namespace {
@@ -223,6 +225,12 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
                                 .Join(Tweens::Fade(overlay, alpha, UseAnimationDuration))
                                 .Join(Tweens::Fade(_cancelButtonGroup, alpha, UseAnimationDuration))
                                 .OnComplete(this, [this, isActive] { SetTouchable(*_cancelButtonGroup, isActive); });
+}
+
+float BoostersView::ScreenTopOverBoard() const {
+    const Handle<QuickSolveButtonView> quick = Self().GetInChildren<QuickSolveButtonView>();
+    if (!quick || !quick->Self().ActiveInHierarchy()) return 0;
+    return ScreenSpace::FromLocal(quick->Self(), quick->Self().LocalRect().Max()).y;
 }
 
 }  // namespace Code

@@ -49,6 +49,10 @@ public:
     Vector2 GetBoosterButtonPosition(BoosterType type) const;
     Handle<Kit::PushButton> MagnetButton(MagnetSide side) const { return _magnetButtons.GetOr(side); }
 
+    /// How far up from the bottom of the screen a button that stands over the board above the row reaches, as the
+    /// quick solve's, in pixels; none without one.
+    float ScreenTopOverBoard() const;
+
     void RebuildLayout();
     /// Returns the buttons to their pool.
     void Dispose();
