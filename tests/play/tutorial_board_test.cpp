@@ -122,28 +122,35 @@ Rect OnScreen(const Node& node) {
 }  // namespace
 
 // The hand leaves the arrows around the one it points at in sight, all through its stroke: over the top arrow of a
-// column it comes from above, where it covers none, instead of lying over the arrow under its target.
-TEST_F(TutorialBoardTest, TheHandLeavesTheArrowsAroundItsTargetInSight) {
+// column it comes from above, where it covers none, instead of lying over the arrow under its target. And its fingertip
+// presses well inside that arrow's tile, not on the edge by the next one.
+TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSight) {
     Play({"^", "^", "^"});
     const Promise<> tap = TapArrow({0, 2});
     const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
     ASSERT_TRUE(overlay);
-    const Node& hand = overlay->TutorialHandView->Hand->Self();
+    const TutorialHandView& hand = *overlay->TutorialHandView;
     const Camera& camera = Input().CameraView()->PictureCamera();
-    // The arrow's tile, a little inside its cell.
-    const auto tile = [&camera](Vector2Int cell) {
-        const Vector2 a = camera.WorldToScreenPoint(Vector2(cell) - 0.4f);
-        const Vector2 b = camera.WorldToScreenPoint(Vector2(cell) + 0.4f);
+    // The part of a cell that lies that far inside its edges.
+    const auto inside = [&camera](Vector2Int cell, float inset) {
+        const Vector2 a = camera.WorldToScreenPoint(Vector2(cell) - (0.5f - inset));
+        const Vector2 b = camera.WorldToScreenPoint(Vector2(cell) + (0.5f - inset));
         return Rect::Between(glm::min(a, b), glm::max(a, b));
     };
     bool covers = false;
+    std::optional<Vector2> pressed;
     Driver().WaitUntil(
         [&] {
-            if (hand.ActiveInHierarchy()) covers |= OnScreen(hand).Overlaps(tile({0, 1}));
-            return covers;
+            if (!hand.Hand->Self().ActiveInHierarchy()) return false;
+            covers |= OnScreen(hand.Hand->Self()).Overlaps(inside({0, 1}, 0.1f));
+            if (hand.ParentTransform->LocalScale().x < 1.01f)
+                pressed = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+            return false;
         },
         1.5);
     EXPECT_FALSE(covers) << "the hand lies over the arrow under its target";
+    ASSERT_TRUE(pressed) << "the hand has pressed";
+    EXPECT_TRUE(inside({0, 2}, 0.12f).Contains(*pressed)) << "the fingertip presses on the tile's edge";
     EXPECT_FALSE(tap.IsResolved());
     Get<TutorialController>().EndCustomActions();
 }

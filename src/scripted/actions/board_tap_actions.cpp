@@ -55,22 +55,28 @@ private:
         });
     }
 
-    void PressAgain() { this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround()); }
+    void PressAgain() {
+        if (!_target || !_input.hasCameraView()) return;
+        this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), CellOnScreen(*_target));
+    }
 
     /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight.
     List<Rect> ArrowsAround() const {
         List<Rect> areas;
-        if (!_target || !_input.hasCameraView()) return areas;
-        const Camera& camera = _input.CameraView()->PictureCamera();
         for (const Vector2Int cell : BoardTargets::RemainingArrows(_cells)) {
             const Vector2 center(cell);
             if (_pointedAt.Contains(cell) || glm::distance(center, *_target) < 0.5f) continue;
-            constexpr Vector2 Half{0.5f, 0.5f};
-            const Vector2 low = camera.WorldToScreenPoint(center - Half);
-            const Vector2 high = camera.WorldToScreenPoint(center + Half);
-            areas.Add(Rect::Between(glm::min(low, high), glm::max(low, high)));
+            areas.Add(CellOnScreen(center));
         }
         return areas;
+    }
+
+    Rect CellOnScreen(Vector2 center) const {
+        constexpr Vector2 Half{0.5f, 0.5f};
+        const Camera& camera = _input.CameraView()->PictureCamera();
+        const Vector2 low = camera.WorldToScreenPoint(center - Half);
+        const Vector2 high = camera.WorldToScreenPoint(center + Half);
+        return Rect::Between(glm::min(low, high), glm::max(low, high));
     }
 
     void Follow() override {

@@ -71,7 +71,7 @@ Vector2 TutorialHandAnimator::GetHandTapStart() const {
 }
 
 void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops,
-                                          const List<Rect>& keepInSight) {
+                                          const List<Rect>& keepInSight, std::optional<Rect> pressInside) {
     if (!handView) return;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
@@ -82,6 +82,8 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     const auto turn = [&](bool rotate, bool flip) {
         _rotateHand = rotate;
         handView->MainTransform->SetLocalScale({flip ? -1 : 1, flipY ? -1 : 1});
+        _pressShift = {0, 0};
+        if (pressInside) PressInside(*handView, *pressInside);
         stroke = WholeStroke(*handView);
         return stroke.has_value();
     };
@@ -118,9 +120,21 @@ Tween TutorialHandAnimator::TapStroke(Hand hand, float from, float to, float dur
 
 void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float pressed) const {
     const float angle = Tweens::Blend(_config->TapStartRotation, _config->TapTargetRotation, pressed);
-    hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed))
+    hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed) + _pressShift)
         .SetLocalRotation(angle + (_rotateHand ? 180 : 0))
         .SetLocalScale(Tweens::Blend(_config->TapStartScale, 1.0f, pressed));
+}
+
+void TutorialHandAnimator::PressInside(const TutorialHandView& hand, const Rect& area) {
+    // Near the edge that the hand comes from, as on a large target, but no nearer than this share of the area.
+    constexpr float Inset = 0.15f;
+    const auto overlay = _scene.TryGetObject<TutorialView>();
+    if (!overlay) return;
+    PoseForTap(hand, 1);
+    const Vector2 tip = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+    const Vector2 inset = area.Size * Inset;
+    const Vector2 inside = glm::clamp(tip, area.Min + inset, area.Max() - inset);
+    _pressShift = overlay->FromScreen(inside - tip);
 }
 
 std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& hand) const {
@@ -137,11 +151,11 @@ std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& ha
 }
 
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,
-                                                  const List<Rect>& keepInSight) {
+                                                  const List<Rect>& keepInSight, std::optional<Rect> pressInside) {
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     HandPixelPos = overlay->FromViewport(viewportPosition);
-    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight);
+    AnimateHandTap(handView, false, false, false, Tween::Endless, keepInSight, pressInside);
 }
 
 void TutorialHandAnimator::ClearHandViews(Hand handView) {

@@ -24,10 +24,13 @@ public:
     Promise<> Initialize();
 
     /// Of the sides that show the hand whole, it takes the first that leaves the most of `keepInSight` uncovered: the
-    /// screen's areas of what lies around the target, such as the arrows beside the one to tap.
+    /// screen's areas of what lies around the target, such as the arrows beside the one to tap. Given the screen's
+    /// area of the target itself, the fingertip presses inside it, near its edge, however small it is drawn.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
-                        int loops = Tween::Endless, const List<Rect>& keepInSight = {});
-    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Rect>& keepInSight = {});
+                        int loops = Tween::Endless, const List<Rect>& keepInSight = {},
+                        std::optional<Rect> pressInside = std::nullopt);
+    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Rect>& keepInSight = {},
+                                std::optional<Rect> pressInside = std::nullopt);
     void ClearHandViews(Hand handView);
     Vector2 GetHandTapStart() const;
 
@@ -44,6 +47,8 @@ private:
     /// Where the hand, as it is turned now, lies on the screen over its press, if it shows whole there.
     std::optional<Rect> WholeStroke(const TutorialHandView& hand) const;
     Tween Approach(Vector2 target, Hand hand) const;
+    /// Moves the press so that the fingertip, as the hand is turned now, lands inside that area of the screen.
+    void PressInside(const TutorialHandView& hand, const Rect& area);
 
     AssetProvider& _assetProvider = Inject();
     SceneObjectContainer& _scene = Inject();
@@ -51,6 +56,8 @@ private:
     Ref<TutorialHandConfig> _config;
     /// The hand is upside down, and rests on the other side of its target.
     bool _rotateHand = false;
+    /// Where the hand presses beside `HandPixelPos`, so that its fingertip stays on a small target.
+    Vector2 _pressShift{0, 0};
 };
 
 }  // namespace Code
