@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
+#include <map>
 #include <set>
 
 #include "content/assets/asset_provider.h"
@@ -278,33 +280,89 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
 }
 
-// A plate that passes a stage holds the finished stage full long enough to read before it counts the next one, so the
-// count never seems to go backwards.
-TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullBeforeCountingTheNext) {
+// A plate says what the medals tab says. One that finishes a stage counts it up to full and holds it there, marked
+// done, until it leaves, however far the player has gone on since: the next stage's count, which the tab shows only
+// once this one is claimed, never comes on the same plate. A stage under way, the last one too, counts to what the
+// player has of it.
+TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
     const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
-    PendOnly(id);
-    Progress(id) = AchievementProgress{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1, .IsInitialized = true};
-    Plates().ShowAchievementPlates();
-    std::vector<std::string> shown;
-    int fullFrames = 0;
-    WatchPlates(1200, [&](const Handle<AchievementPlateView>& plate, int) {
-        for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
-            const std::string text = label->Text();
-            if (text.find(" / ") == std::string::npos) continue;
-            if (text == "10 / 10") ++fullFrames;
-            if (shown.empty() || shown.back() != text) shown.push_back(text);
+    const struct {
+        AchievementProgress Saved;
+        std::string First, Last;
+        std::vector<int> Stages;  // the requirements that the bar counts towards, in order
+        bool Marked;
+    } cases[] = {
+        {{.Progress = 8, .SeenProgress = 7, .CompletedStages = 1}, "7 / 10", "10 / 10", {10}, true},
+        {{.Progress = 0, .SeenProgress = 9, .CompletedStages = 1}, "9 / 10", "10 / 10", {10}, true},
+        {{.Progress = 30, .SeenProgress = 2, .CompletedStages = 2}, "2 / 10", "50 / 50", {10, 50}, true},
+        {{.Progress = 6, .SeenProgress = 2, .CompletedStages = 0}, "2 / 10", "6 / 10", {10}, false},
+        {{.Progress = 63, .SeenProgress = 60, .CompletedStages = 2, .CurrentStagePlateIndex = 2},
+         "60 / 150",
+         "63 / 150",
+         {150},
+         false},
+        {{.Progress = 0, .SeenProgress = 140, .CompletedStages = 3, .CurrentStagePlateIndex = 2},
+         "140 / 150",
+         "150 / 150",
+         {150},
+         true},
+    };
+    for (const auto& [saved, first, last, stages, marked] : cases) {
+        SCOPED_TRACE(testing::Message() << saved.SeenProgress << " to " << saved.Progress << " with "
+                                        << saved.CompletedStages << " stages done");
+        PendOnly(id);
+        Progress(id) = saved;
+        Progress(id).IsInitialized = true;
+        Plates().ShowAchievementPlates();
+        // Each count in turn while the plate is in sight, and how long the mark showed.
+        std::vector<std::string> shown;
+        int markedFrames = 0;
+        int framesAfterMark = 0;
+        WatchPlates(1200, [&](const Handle<AchievementPlateView>& plate, int) {
+            if (plate->Self().Get<CanvasGroup>()->Alpha < 0.5f) return;
+            std::string count;
+            for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+                if (label->Text().find(" / ") != std::string::npos) count = label->Text();
+            }
+            const Handle<Node> done = plate->Self().Find("Done");
+            const bool mark = done && done->ActiveInHierarchy() && done->LocalScale().x > 0.5f;
+            if (shown.empty() || shown.back() != count) shown.push_back(count);
+            if (mark) {
+                ++markedFrames;
+                EXPECT_EQ(count, last) << "the mark stands on the finished count only";
+            } else if (markedFrames > 0) {
+                ++framesAfterMark;
+            }
+        });
+        // The count only ever goes up, but for the next finished stage starting from nothing.
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.front(), first);
+        std::vector<int> requirements;
+        int lastCount = -1;
+        for (const std::string& count : shown) {
+            int value = 0, required = 0;
+            ASSERT_EQ(std::sscanf(count.c_str(), "%d / %d", &value, &required), 2) << count;
+            if (requirements.empty() || requirements.back() != required) {
+                requirements.push_back(required), lastCount = -1;
+            }
+            EXPECT_GE(value, lastCount) << count << " after " << lastCount;
+            lastCount = value;
         }
-    });
-    const auto full = std::ranges::find(shown, "10 / 10");
-    ASSERT_NE(full, shown.end());
-    EXPECT_NE(std::find(full, shown.end(), "8 / 50"), shown.end()) << "the next stage is counted after it";
-    EXPECT_GE(fullFrames, 26) << "well over a third of a second";
+        EXPECT_EQ(requirements, stages);
+        EXPECT_EQ(shown.back(), last) << "the plate leaves on its last count";
+        if (marked) {
+            EXPECT_GE(markedFrames, 50) << "the finished stage stands marked for most of a second";
+        } else {
+            EXPECT_EQ(markedFrames, 0);
+        }
+        EXPECT_EQ(framesAfterMark, 0) << "the mark stays until the plate leaves";
+    }
 }
 
 // Plates come one at a time, each in its turn, into the room that the top bar leaves between its buttons and hearts
 // and its counters: never over one another, nor over the settings, the hearts or the coins.
 // Where the bar's counters leave no room between them, as the tickets do on a phone, a plate comes down under the bar
-// instead; it never touches a control of the bar.
+// instead; it never touches a control of the bar. Where it lands it stands whole below the window's edge.
 TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
@@ -328,7 +386,14 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
         int inSight = 0;
         const AchievementPlateView* lastSeen = nullptr;
         int lastDrawn = -1;
+        std::map<const AchievementPlateView*, float> lowestTop;
         WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int frame) {
+            const float plateTop = plate->Self().WorldRect().Max().y;
+            const auto known = lowestTop.find(&*plate);
+            if (known == lowestTop.end() || plateTop < known->second) lowestTop[&*plate] = plateTop;
+            // The medal and its ribbon stand inside the card, clear of its rounded top.
+            if (const Handle<Node> medal = plate->Self().Find("Medal"); medal && plate->Self().LocalScale().x > 0.999f)
+                EXPECT_LE(medal->WorldRect().Max().y, plateTop - 1.5f) << "the medal touches the plate's top";
             // The bar stands clear for a moment between two plates, so that they do not read as one stuttering.
             const Handle<CanvasGroup> fade = plate->Self().Get<CanvasGroup>();
             const bool isDrawn = plate->Self().WorldRect().Width() > 5 && (!fade || fade->Alpha > 0);
@@ -352,6 +417,9 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
             }
         });
         EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";
+        for (const auto& [plate, plateTop] : lowestTop) {
+            EXPECT_LE(plateTop, Screen::Size().y - 2) << "a plate's top is cut off by the window's edge";
+        }
     }
 }
 

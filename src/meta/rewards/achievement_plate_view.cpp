@@ -15,10 +15,16 @@ REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::B
 
 namespace {
 
-constexpr float MedalSize = 56;
-constexpr float Inset = 8;
-constexpr float BarHeight = 40;
+constexpr float MedalSize = 52;
+/// The medal's ribbon keeps clear of the card's rounded top.
+constexpr float MedalTop = 4;
+constexpr float Inset = 7;
+constexpr float BarHeight = 36;
 constexpr float FinishedStageHold = 0.4f;
+constexpr float MarkSize = 30;
+/// How long the plate stays after its count: a finished stage, with its mark, reads for longer.
+constexpr float CountedStay = 0.35f;
+constexpr float FinishedStay = 1.1f;
 
 }  // namespace
 
@@ -29,12 +35,17 @@ void AchievementPlateView::Build() {
     _canvasGroup = place.With<CanvasGroup>();
     const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 40).Fill();
     _button = card;
-    const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Top(2).AtX(0).Pivot(0.5f, 0.5f);
+    const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Top(MedalTop).AtX(0).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
     _achievementImage = Kit::Icon(medal, {}, MedalSize);
+    // A finished stage gets a check on its medal's corner: it waits in the medals tab to be claimed.
+    const auto mark = Kit::Circle(medal, MarkSize, Theme::Green).Named("Done").Right(-MarkSize * 0.25f).Bottom(-2);
+    mark.Pivot(0.5f, 0.5f);
+    Kit::Icon(mark, "glyph/check-bold", MarkSize * 0.6f);
+    _doneMark = mark;
     _titleText = Kit::Text(card, {}, Theme::Strong)
                      .FillWidth(2)
-                     .FillHeight(MedalSize + 2, BarHeight + Inset + 2)
+                     .FillHeight(MedalTop + MedalSize, BarHeight + Inset + 2)
                      .TextAligned(TextAlign::Center);
     // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
     // follows the name, so each language's is set by its own.
@@ -83,6 +94,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _popsInPlace = false;
     Self().SetLocalScale(1);
     _progressIconRect->SetLocalScale(1);
+    _doneMark->SetActive(false);
     SetAmount(_previousProgress);
     _progressFill->Fill->FillAmount =
         _maxProgress > 0 ? static_cast<float>(_previousProgress) / static_cast<float>(_maxProgress) : 0.0f;
@@ -103,7 +115,7 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     _lifted = false;
     co_await Drop(positionY, time);
     if (!_lifted) co_await AnimateProgressBar();
-    if (!_lifted) co_await WaitInterval(0.35f);
+    if (!_lifted) co_await WaitInterval(_doneMark->ActiveSelf() ? FinishedStay : CountedStay);
     co_await AnimateHide(false);
 }
 
@@ -142,47 +154,54 @@ Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
     return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));
 }
 
-/// Fills the bar once for each completed stage that the plate has not shown yet, swapping the medal between them,
-/// and then to the progress of the stage under way. On the last stage it always runs to full.
+/// Fills the bar once for each stage finished since the plate last showed, swapping the medal between them. A plate
+/// that finishes a stage ends on it, held full and marked done, as the medals tab shows it waiting to be claimed: what
+/// the player goes on to gain towards the next stage comes on a later plate, from where this one left it.
 Promise<> AchievementPlateView::AnimateProgressBar() {
     const int stages = _achievementData->Stages.Count();
-    const bool isLastLevel = _stagePlateIndex >= stages - 1;
-    if (_stagePlateIndex == _completedStage || isLastLevel) {
-        co_await AnimateProgressBarLevel(false, isLastLevel);
-        co_return;
-    }
-    co_await AnimateProgressBarLevel(true, false);
-    if (_lifted) co_return;
+    const bool isFinished = _stagePlateIndex < _completedStage;
+    const bool nextIsFinished = _stagePlateIndex + 1 < std::min(_completedStage, stages);
+    co_await AnimateProgressBarLevel(isFinished, nextIsFinished);
+    if (!nextIsFinished || _lifted) co_return;
     IncreaseCurrentStage();
     co_await ShowNewIcon();
     co_await AnimateProgressBar();
 }
 
-Promise<> AchievementPlateView::AnimateProgressBarLevel(bool animateMax, bool isLastLevel) {
-    const bool full = animateMax || isLastLevel || _currentProgress < _previousProgress;
+Promise<> AchievementPlateView::AnimateProgressBarLevel(bool isFinished, bool goesOn) {
     const float fill =
-        full || _maxProgress <= 0 ? 1.0f : static_cast<float>(_currentProgress) / static_cast<float>(_maxProgress);
+        isFinished || _maxProgress <= 0
+            ? 1.0f
+            : std::clamp(static_cast<float>(_currentProgress) / static_cast<float>(_maxProgress), 0.0f, 1.0f);
+    const int count = isFinished ? _maxProgress : std::min(_currentProgress, _maxProgress);
     const Handle<Image> bar = _progressFill->Fill;
     const Tween sequence = Tweens::Sequence(this)
                                .Append(Tweens::Value(this, bar->FillAmount, fill, _fillDuration,
                                                      [bar](float amount) { bar->FillAmount = amount; }))
-                               .Join(Tweens::Count(this, _previousProgress, full ? _maxProgress : _currentProgress,
-                                                   _fillDuration, [this](int value) { SetAmount(value); }));
-    // A finished stage stays full for a moment before its medal gives way, so the player reads it done before the
-    // next stage's count starts low.
-    if (animateMax && !isLastLevel) {
+                               .Join(Tweens::Count(this, std::min(_previousProgress, count), count, _fillDuration,
+                                                   [this](int value) { SetAmount(value); }));
+    // A finished stage stays full for a moment before its medal gives way to the next finished one, so the player
+    // reads each done.
+    if (goesOn) {
         sequence.AppendInterval(FinishedStageHold).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
+    } else if (isFinished) {
+        sequence
+            .AppendCallback([this] {
+                _doneMark->SetActive(true);
+                _doneMark->SetLocalScale(0);
+            })
+            .Append(Tweens::Scale(_doneMark, 1, 0.25f).SetEase(Ease::OutBack))
+            .Join(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     }
-    if (isLastLevel) sequence.Append(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     return Track(sequence);
 }
 
+/// Only a finished stage is followed by another on the same plate, so the next one starts from nothing.
 void AchievementPlateView::IncreaseCurrentStage() {
     const auto& stages = _achievementData->Stages;
     _previousProgress = 0;
     ++_stagePlateIndex;
     _maxProgress = stages[std::clamp(_stagePlateIndex, 0, stages.Count() - 1)].Required;
-    if (_maxProgress == _currentProgress) return;
     _progressFill->Fill->FillAmount = 0;
     SetAmount(0);
     _achievementImage->Sprite = _achievementData->SpriteRefs.GetOr(_stagePlateIndex);
@@ -246,12 +265,12 @@ float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const R
     const Vector2 low = _parent->InverseTransformPoint(room.Min);
     const Vector2 high = _parent->InverseTransformPoint(room.Max());
     const Vector2 whole(AchievementPlateView::Width, _plateHeight);
-    const Vector2 inside = high - low - 2.0f * Vector2(Gap, Gap / 3);
+    const Vector2 inside = high - low - Vector2(2 * Gap, TopGap + Gap / 3);
     const bool fits = inside.x >= whole.x * 0.5f;
     plate.SetPopsInPlace(!fits);
     if (fits) {
         node.SetSize(glm::min(glm::max(inside, whole * 0.5f), whole));
-        node.SetLocalPosition(_parent->InverseTransformPoint(room.Center()));
+        node.SetLocalPosition({(low.x + high.x) / 2, (low.y + Gap / 3 + high.y - TopGap) / 2});
     } else {
         node.SetSize(whole);
         node.SetLocalPosition({0, low.y - Gap - whole.y / 2}).SetAnchoredX(0);

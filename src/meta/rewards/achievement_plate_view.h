@@ -42,7 +42,9 @@ private:
     Promise<> Drop(float positionY, float time);
     Promise<> WaitInterval(float delay);
     Promise<> AnimateProgressBar();
-    Promise<> AnimateProgressBarLevel(bool animateMax, bool isLastLevel);
+    /// Runs the bar to full for a finished stage, and else to the progress; a finished stage that is not followed by
+    /// another on the plate is marked done.
+    Promise<> AnimateProgressBarLevel(bool isFinished, bool goesOn);
     void IncreaseCurrentStage();
     Promise<> ShowNewIcon();
     Tween Track(Tween tween);
@@ -51,6 +53,7 @@ private:
     Handle<Image> _achievementImage;
     Handle<Kit::PushButton> _button;
     Handle<Node> _progressIconRect;
+    Handle<Node> _doneMark;
     Handle<Kit::ProgressBar> _progressFill;
     Handle<CanvasGroup> _canvasGroup;
     Handle<Label> _titleText;
@@ -89,8 +92,10 @@ private:
     static constexpr float DropTime = 0.5f;
     /// Between one plate's leaving and the next one's drop.
     static constexpr float BetweenPlates = 0.6f;
-    /// Between a plate and the controls beside it, as between the bar's counters.
-    static constexpr float Gap = 10;
+    /// Between a plate and the controls beside it, and between it and the window's top: enough that it reads as a
+    /// plate of its own rather than one wedged in.
+    static constexpr float Gap = 12;
+    static constexpr float TopGap = 6;
 
     float Place(AchievementPlateView& plate, const Rect& room);
 
