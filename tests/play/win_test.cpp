@@ -304,17 +304,27 @@ TEST_F(WinTest, TheTextsRisingFromTheBoardLeaveBeforeThePictureComes) {
     EXPECT_EQ(risingTexts(), 0);
 }
 
-// Either way the player leaves with the plain reward; an ad that could not show says so, one closed early does not.
-TEST_F(WinTest, AnAdThatIsNotWatchedLeavesWithThePlainRewardAndAFailedOneSaysSo) {
-    const std::string note = Localization::Translate("ads.show_failed");
+// Either way the player leaves with the plain reward; an ad that could not show says so, and that the plain reward is
+// theirs, on the win screen before it closes; one closed early says nothing.
+TEST_F(WinTest, AnAdThatIsNotWatchedLeavesWithThePlainRewardAndAFailedOneSaysSoOnTheWin) {
     for (const auto& [ending, isNoted] : {std::pair{"ads skip", false}, std::pair{"ads fail", true}}) {
         Start->CountsAsNewLevel = true;
         Win();
         const int won = Coins();
+        const auto& rewards = Get<LevelEndRewardController>();
+        const int plain = rewards.AddCoins + rewards.CalculateGoldAmount();
+        ASSERT_GT(plain, 0);
+        const std::string note = Localization::TranslateCount("ads.show_failed_paid", plain);
+        const std::string win = Do("screen")["state"];
         Do(ending);
         Do("press WinScreenButtonsView/Multiply");
         Do("wait 0.5");
         EXPECT_EQ(Shows(note), isNoted) << ending;
+        if (isNoted) {
+            Do("wait 1");
+            EXPECT_TRUE(Shows(note)) << "the note is still up";
+            EXPECT_EQ(Do("screen")["state"], win) << "the win screen is still up under it";
+        }
         EXPECT_EQ(StateAfter(5), "MetaGameState") << ending;
         EXPECT_EQ(Coins(), won) << ending;
         Driver().Wait(3);

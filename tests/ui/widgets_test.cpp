@@ -222,7 +222,7 @@ TEST_F(WidgetsTest, TheCameraStaysOnThePicture) {
 
 // A floating text stands on a plate of its own, which holds all of its lines and stays on the screen, wherever it is
 // asked to start and however long it is.
-TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
+TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreenWithinTheColumn) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<FloatingTextWindow>(root);
         Kit::Place(window->Self()).Fill();
@@ -242,6 +242,9 @@ TEST_F(WidgetsTest, AFloatingTextStandsWholeOnItsPlateOnTheScreen) {
             const Rect lines = view.GetInChildren<Label>()->Self().WorldRect();
             EXPECT_TRUE(plate.Contains(lines.Min) && plate.Contains(lines.Max()));
             EXPECT_TRUE(screen.Contains(plate.Min) && screen.Contains(plate.Max()));
+            // On a wide window a long text wraps within the menu's column rather than across the window.
+            const float column = Kit::MenuColumnWidth(root->Width()) * screen.Width() / root->Width();
+            EXPECT_LE(plate.Width(), column + 0.5f) << "as wide as the menu's column at most";
             const Handle<Label> label = view.GetInChildren<Label>();
             EXPECT_GE(lines.Height() + 0.5f, label->PreferredHeight() * view.WorldScale().y) << "every line shows";
             EXPECT_THAT(Inspector::CrampedLabels(36), testing::IsEmpty()) << "at the type scale, however small asked";

@@ -69,9 +69,11 @@ std::optional<AdMediation::AdInfo> RewardedAdsController::ReplacingInterstitial(
     return mayReplace ? _interstitials.GetLoadedAdInfo() : std::nullopt;
 }
 
-Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placement) {
+Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placement, std::string failureNote) {
+    _lastAdFailed = false;
     if (IsShowing()) return Promise<bool>::Resolved(false);
     _currentPlacement = placement;
+    _failureNote = std::move(failureNote);
 
     const auto rewarded = AdMediation::IsReady(AdUnits::Rewarded()) ? GetLoadedAdInfo() : std::nullopt;
     const auto interstitial = _interstitials.InterReadyInMax() ? ReplacingInterstitial() : std::nullopt;
@@ -79,7 +81,7 @@ Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placem
         return _interstitials.ShowInterstitial(PlacementName(placement));
     }
     if (!rewarded) {
-        ShowFailureNote();
+        OnDisplayFailed();
         return Promise<bool>::Resolved(false);
     }
 
@@ -107,13 +109,19 @@ void RewardedAdsController::OnHidden() {
 }
 
 void RewardedAdsController::OnDisplayFailed() {
-    ShowFailureNote();
+    _lastAdFailed = true;
+    ShowFailureNote(_failureNote);
 }
 
-void RewardedAdsController::ShowFailureNote() const {
+void RewardedAdsController::ShowFailureNote(std::string_view text) const {
     if (const auto note = _scene.TryGetObject<FloatingTextWindow>()) {
-        note->ShowText(0.5f, 0.5f, Localization::Translate("ads.show_failed"), FailureNoteScale);
+        const std::string plain = text.empty() ? Localization::Translate("ads.show_failed") : std::string();
+        note->ShowText(0.5f, 0.5f, text.empty() ? std::string_view(plain) : text, FailureNoteScale);
     }
+}
+
+std::string RewardedAdsController::PaidFailureNote(int coins) {
+    return coins > 0 ? Localization::TranslateCount("ads.show_failed_paid", coins) : std::string();
 }
 
 void RewardedAdsController::OnShowEnded(bool succeeded) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "sdks/ads/fullscreen_ads_controller.h"
 
 namespace Code {
@@ -24,10 +27,16 @@ public:
     bool AdsEnabled() const;
     bool AdReady(RewardedPlacementType placement) const;
     /// If the config allows it, an interstitial that pays more is shown instead. An ad that cannot show says so to the
-    /// player; one that the player closes early does not.
-    Promise<bool> ShowRewardedAd(RewardedPlacementType placement);
-    /// Tells the player that the ad they asked for will not come, so that its reward is not simply missing.
-    void ShowFailureNote() const;
+    /// player, in `failureNote` where the caller has more to say than the plain note; one that the player closes early
+    /// does not.
+    Promise<bool> ShowRewardedAd(RewardedPlacementType placement, std::string failureNote = {});
+    /// Whether the last ad asked for could not show, so that the player was told it will not come.
+    bool LastAdFailed() const { return _lastAdFailed; }
+    /// Tells the player that the ad they asked for will not come, so that its reward is not simply missing: the plain
+    /// note, or `text`.
+    void ShowFailureNote(std::string_view text = {}) const;
+    /// The note for an ad that cannot show, where the plain reward of `coins` is the player's all the same.
+    static std::string PaidFailureNote(int coins);
 
     // Progress towards an item that costs several ads.
     void AddWatchItemProgress(const std::string& itemId);
@@ -52,6 +61,8 @@ private:
 
     RewardedPlacementType _currentPlacement{};
     bool _rewardEligible = false;
+    std::string _failureNote;
+    bool _lastAdFailed = false;
 };
 
 }  // namespace Code

@@ -336,8 +336,14 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
     }
     if (_rewarded.AdReady(placement)) {
         const int version = _enterVersion;
-        const bool watched = co_await _rewarded.ShowRewardedAd(placement);
+        const bool watched =
+            co_await _rewarded.ShowRewardedAd(placement, RewardedAdsController::PaidFailureNote(_reward));
         if (version != _enterVersion) co_return;
+        // The win stays while the player reads that the ad will not come and the plain reward is theirs.
+        if (_rewarded.LastAdFailed()) {
+            co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds());
+            if (version != _enterVersion) co_return;
+        }
         if (watched) GrantMultipliedReward();
         co_return co_await GoToMetaAsync(exit);
     }

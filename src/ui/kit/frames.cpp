@@ -70,11 +70,19 @@ Item<SafeArea> Safe(Box parent, float widest) {
     return {safe, area};
 }
 
+namespace {
+const int MenuColumnSteps = static_cast<int>(std::round((Theme::WidestColumn - Theme::ColumnWidth) / Theme::GridStep));
+}  // namespace
+
 Item<SafeArea> MenuColumn(Box parent) {
     const Item<SafeArea> safe = Safe(parent, Theme::ColumnWidth);
     safe->Step = Theme::GridStep;
-    safe->Steps = static_cast<int>(std::round((Theme::WidestColumn - Theme::ColumnWidth) / Theme::GridStep));
+    safe->Steps = MenuColumnSteps;
     return safe;
+}
+
+float MenuColumnWidth(float room) {
+    return SafeArea::LimitedWidth(room, Theme::ColumnWidth, Theme::GridStep, MenuColumnSteps);
 }
 
 Item<> ContentColumn(Box parent) {

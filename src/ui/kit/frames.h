@@ -31,6 +31,8 @@ Item<SafeArea> Safe(Box parent, float widest = Theme::ColumnWidth);
 /// The safe area of the menu's pages and bars: `Theme::ColumnWidth` across, grown by whole grid steps up to
 /// `Theme::WidestColumn` where the window has room, so that a grid of the menu's cards fills it on every window.
 Item<SafeArea> MenuColumn(Box parent);
+/// How wide the menu's column is in a room that wide.
+float MenuColumnWidth(float room);
 /// As tall as its parent, and as wide as the content and its margins, in the middle: what is pinned to its sides
 /// lines up with the menu's bars however wide the window is.
 Item<> ContentColumn(Box parent);

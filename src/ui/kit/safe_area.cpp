@@ -27,10 +27,13 @@ void SafeArea::LimitWidth() {
     const Handle<Node> parent = Self().Parent();
     if (Widest <= 0 || !parent) return;
     const float room = parent->Width() * (Self().AnchorMax().x - Self().AnchorMin().x);
-    float widest = Widest;
-    if (Step > 0 && room > Widest) widest += Step * std::min<float>(Steps, std::floor((room - Widest) / Step));
-    const float inset = std::max(0.f, room - widest);
+    const float inset = std::max(0.f, room - LimitedWidth(room, Widest, Step, Steps));
     if (Self().SizeDelta().x != -inset) Self().SetSizeDelta({-inset, Self().SizeDelta().y});
+}
+
+float SafeArea::LimitedWidth(float room, float widest, float step, int steps) {
+    if (step > 0 && room > widest) widest += step * std::min<float>(steps, std::floor((room - widest) / step));
+    return std::min(room, widest);
 }
 
 Rect SafeArea::Area() const {

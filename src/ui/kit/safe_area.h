@@ -26,6 +26,8 @@ public:
     int Steps = 0;
 
     Handle<Node> RectTransform() const { return Self(); }
+    /// How wide a node limited so stands in a room that wide.
+    static float LimitedWidth(float room, float widest, float step, int steps);
 
 private:
     void Awake() override;

@@ -107,7 +107,8 @@ void FloatingTextView::ShowPlate(float x, float y, std::string_view text, float 
 void FloatingTextView::Place(float x, float y, float width, float scale) {
     const float screenWidth = Self().Parent()->Width();
     const float edge = Theme::Margin + PlatePaddingX * scale;
-    width = std::min(width, screenWidth - 2 * edge);
+    // A long text wraps within the menu's column, so that on a wide window it reads as the page under it does.
+    width = std::min(width, Kit::MenuColumnWidth(screenWidth) - 2 * edge);
     const float inset = edge + width / 2;
     x = std::max(inset, std::min(x, screenWidth - inset));
     Self().SetAnchoredPosition({x, y}).SetLocalScale(scale).SetWidth(width / scale);
@@ -151,6 +152,10 @@ void FloatingTextView::Linger() {
                  .AppendInterval(RiseDuration - AppearDuration + Pause)
                  .Append(Tweens::Fade(_canvasGroup, 0, FadeDuration))
                  .OnComplete(this, [this] { ObjectPool::Recycle(Self()); });
+}
+
+float FloatingTextWindow::TextSeconds() {
+    return RiseDuration + Pause + FadeDuration;
 }
 
 void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_view text, float scale) {

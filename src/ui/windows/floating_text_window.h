@@ -48,6 +48,8 @@ public:
     void Build() {}
 
     void ShowText(float viewportX, float viewportY, std::string_view text, float scale);
+    /// How long a text shown so stays on the screen.
+    static float TextSeconds();
     /// Over the control at `rect` (in those fractions), pointing at it, wherever that is on the screen.
     void ShowTipAt(const Rect& rect, std::string_view text, float scale);
     void ShowNoInternet(float viewportX, float viewportY);

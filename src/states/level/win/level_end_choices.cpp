@@ -85,7 +85,13 @@ Promise<> LevelEndState::OnContinueExitRewardClick(Vector2 position) {
     if (_playerData.HasTickets()) {
         PayWithTicket(placement, position);
     } else if (_rewardedAds.AdReady(placement)) {
-        isEarned = co_await _rewardedAds.ShowRewardedAd(placement).While(_visit);
+        const int plainCoins = _rewards.AddCoins + _rewards.CalculateGoldAmount();
+        isEarned = co_await _rewardedAds.ShowRewardedAd(placement, RewardedAdsController::PaidFailureNote(plainCoins))
+                       .While(_visit);
+        // The win stays while the player reads that the ad will not come and the plain reward is theirs.
+        if (_rewardedAds.LastAdFailed()) {
+            co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds()).ToPromise().While(_visit);
+        }
     } else {
         _rewardedAds.ShowFailureNote();
         _gameplayWinView->WinScreenButtonsView->ToggleAdButtonAvailable(false);
