@@ -510,8 +510,54 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
         ASSERT_FALSE(isDown(1)) << "the next one down under a popup after " << frames;
     }
     popups.ShowingPopups = false;
-    Do("wait 1");
-    EXPECT_TRUE(isDown(1)) << "the next one down once the popup has closed";
+    bool down = false;
+    for (int frames = 0; frames < 360 && !down; ++frames) {
+        Do("wait 0.0167");
+        down = ShownPlates().Count() == 2 && isDown(1);
+    }
+    EXPECT_TRUE(down) << "the next one down once the popup has closed";
+}
+
+// A popup that comes up while a plate stands, as a reward's window does a moment after the tab and its plates, would
+// dim the plate: it makes way at once, and has its whole turn again once the popup has closed.
+TEST_F(AchievementsTest, APlateMakesWayForAPopupThatComesWhileItStandsAndComesBackAfter) {
+    PendOnly("achievement_golden_tiles");
+    Progress("achievement_golden_tiles").Progress = 4;
+    Plates().ShowAchievementPlates();
+    ASSERT_EQ(ShownPlates().Count(), 1);
+    const Handle<AchievementPlateView> plate = ShownPlates()[0];
+    const float screenTop = static_cast<float>(Screen::Size().y);
+    const auto inSight = [&] {
+        return plate->Self().ActiveInHierarchy() && plate->Self().WorldRect().Min.y < screenTop &&
+               plate->Self().Get<CanvasGroup>()->Alpha > 0.05f;
+    };
+    Do("wait 0.8");
+    ASSERT_TRUE(inSight()) << "the plate has landed";
+
+    PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
+    popups.ShowingPopups = true;
+    Do("wait 0.7");
+    for (int frames = 0; frames < 180; ++frames) {
+        Do("wait 0.0167");
+        ASSERT_FALSE(inSight()) << "a plate stands under the popup after " << frames << " frames";
+    }
+    popups.ShowingPopups = false;
+    std::vector<std::string> counts;
+    int framesInSight = 0;
+    for (int frames = 0; frames < 400 && !ShownPlates().IsEmpty(); ++frames) {
+        Do("wait 0.0167");
+        if (!inSight()) continue;
+        ++framesInSight;
+        for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+            const std::string text = label->Text();
+            if (text.find(" / ") != std::string::npos && (counts.empty() || counts.back() != text))
+                counts.push_back(text);
+        }
+    }
+    EXPECT_GE(framesInSight, 40) << "the plate came back for its turn";
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), "0 / 10") << "counted again from where it had been seen";
+    EXPECT_EQ(counts.back(), "4 / 10");
 }
 
 // A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.

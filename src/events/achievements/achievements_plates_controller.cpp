@@ -57,6 +57,7 @@ void AchievementsPlatesController::ShowAchievementPlates() {
     FlightsLanded().Then(this, [this, round, container] {
         if (round != _round || !container) return;
         WatchFlights(true);
+        WatchPopups(round);
         // What flies into the bar or a popup that comes between two plates holds the next one back as the first.
         container
             ->AnimateDrop([this, container] { return RoomForPlate(*container); }, [this] { return FlightsLanded(); })
@@ -105,6 +106,18 @@ void AchievementsPlatesController::WatchFlights(bool watch) {
 /// leave for it, as they would at their end.
 void AchievementsPlatesController::MakeWayForFlight() {
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) container->LiftViews();
+}
+
+/// A popup may come up a moment after the tab has opened and its plates have started, as a reward's window does: under
+/// its dim a plate would be lost, so it leaves and has its turn again once the popup has gone.
+Promise<> AchievementsPlatesController::WatchPopups(int round) {
+    while (round == _round) {
+        if (IsPopupUp()) {
+            if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>())
+                container->LiftViews(true);
+        }
+        co_await Tweens::DelayedCall(this, 0);
+    }
 }
 
 void AchievementsPlatesController::DisposePlateViews() {

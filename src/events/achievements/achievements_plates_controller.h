@@ -39,6 +39,8 @@ private:
     /// Plates that stand over the top bar make way for what flies into it.
     void WatchFlights(bool watch);
     void MakeWayForFlight();
+    /// Plates that stand when a popup comes up make way for it, and come back once it has closed.
+    Promise<> WatchPopups(int round);
 
     SceneObjectContainer& _scene = Inject();
     AchievementsController& _achievementsController = Inject();

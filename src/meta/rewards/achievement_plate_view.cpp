@@ -82,6 +82,7 @@ float AchievementPlateView::FillWidth() const {
 void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
                                  float barDuration) {
     _achievementData = achievementData;
+    _shownProgress = New<AchievementProgress>(progress);
     _fillDuration = barDuration;
     _currentProgress = progress.Progress;
     _previousProgress = progress.SeenProgress;
@@ -113,19 +114,26 @@ Tween AchievementPlateView::Track(Tween tween) {
 
 Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     _lifted = false;
+    _comesBack = false;
     co_await Drop(positionY, time);
     if (!_lifted) co_await AnimateProgressBar();
     if (!_lifted) co_await WaitInterval(_doneMark->ActiveSelf() ? FinishedStay : CountedStay);
     co_await AnimateHide(false);
 }
 
-void AchievementPlateView::Lift() {
+void AchievementPlateView::Lift(bool comesBack) {
+    _comesBack = _comesBack || comesBack;
     if (std::exchange(_lifted, true)) return;
     // The steps under way end at once, and the plate flies up from where it is now rather than from where it would
     // have landed: a tween reads its start in its first update.
     const Vector2 position = Self().AnchoredPosition();
     DisposeTweens();
     Self().SetAnchoredPosition(position);
+}
+
+void AchievementPlateView::Rewind() {
+    const Ref<AchievementProgress> progress = _shownProgress;
+    Setup(_achievementData, *progress, _fillDuration);
 }
 
 Promise<> AchievementPlateView::Drop(float positionY, float time) {
@@ -254,6 +262,14 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room, Fun
             if (round != _round || !plate) co_return;
         }
         co_await plate->AnimateDrop(Place(*plate, room()), DropTime);
+        // A plate that made way for a popup is shown again once the popup has closed.
+        while (round == _round && plate && plate->ComesBack()) {
+            co_await Tweens::DelayedCall(this, BetweenPlates);
+            if (round == _round) co_await turn();
+            if (round != _round || !plate) co_return;
+            plate->Rewind();
+            co_await plate->AnimateDrop(Place(*plate, room()), DropTime);
+        }
     }
 }
 
@@ -281,8 +297,8 @@ float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const R
     return landing;
 }
 
-void AchievementPlateViewsContainer::LiftViews() {
-    for (const Handle<AchievementPlateView>& plate : _views) plate->Lift();
+void AchievementPlateViewsContainer::LiftViews(bool comeBack) {
+    for (const Handle<AchievementPlateView>& plate : _views) plate->Lift(comeBack);
 }
 
 void AchievementPlateViewsContainer::DisposeViews() {

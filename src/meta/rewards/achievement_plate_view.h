@@ -27,8 +27,12 @@ public:
     void SetPopsInPlace(bool pops) { _popsInPlace = pops; }
     Promise<> AnimateDrop(float positionY, float time);
     Promise<> AnimateHide(bool isInstant);
-    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar.
-    void Lift();
+    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar, or a
+    /// popup that would dim it. One that `comesBack` is to be shown again from its start.
+    void Lift(bool comesBack = false);
+    bool ComesBack() const { return _comesBack; }
+    /// Back to what `Setup` gave it, to be dropped again.
+    void Rewind();
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
     void DisposeTweens();
     float FillWidth() const;
@@ -65,9 +69,11 @@ private:
     int _completedStage = 0;
     int _maxProgress = 0;
     bool _lifted = false;
+    bool _comesBack = false;
     bool _popsInPlace = false;
     float _fillDuration = 0;
     Ref<AchievementData> _achievementData;
+    Ref<AchievementProgress> _shownProgress;
     List<Tween> _tweens;
     List<Tween> _tweensBuffer;
 };
@@ -84,8 +90,8 @@ public:
     /// the first waits for the promise that `turn` gives then.
     Promise<> AnimateDrop(Function<Rect()> room, Function<Promise<>()> turn);
     /// The plates make way for what flies over the top bar: those that stand leave at once, and the next one's turn
-    /// comes as before.
-    void LiftViews();
+    /// comes as before. Those that make way for a popup come back, one by one, once their turn comes again.
+    void LiftViews(bool comeBack = false);
     void DisposeViews();
 
 private:
