@@ -911,6 +911,15 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThem) {
     EXPECT_EQ(bar("BottomRule"), 1);
     EXPECT_EQ(fade("TopEdge"), 0);
     EXPECT_EQ(fade("BottomEdge"), 0);
+    // The band of offer icons below the bars on a phone stands on its own ground, which the board passes under too.
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+    List<Handle<OfferIngameWidget>> icons;
+    for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
+    Do("wait 1");
+    ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
+    EXPECT_EQ(offers.Self().Find("BandRule")->Get<Image>()->Color.A, 1);
+    for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     // Dragged to its bottom row, the board ends above the boosters' ground, and the rule there fades out.
     const Vector2 middle = Screen::Size() / 2.0f;
     for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));

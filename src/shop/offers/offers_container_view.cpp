@@ -119,10 +119,10 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
     _ground = ground;
     _groundParts.Add(Kit::Solid(ground, Theme::Ground).FillWidth().FillHeight(0, GroundEdge));
     const auto edge = Kit::Solid(ground, Theme::Ground).FillWidth().Height(GroundEdge).Bottom();
-    edge->Gradient = CornerColors::Vertical(Theme::White, Theme::Clear);
     edge.Named("BandEdge");
     _groundEdge = edge;
     _groundParts.Add(edge);
+    _groundEnd = GroundEnd::On(edge, true, "Band");
     _ground->SetActive(false);
 }
 
@@ -212,6 +212,10 @@ int OffersContainerView::PerRow() const {
     // The badge at the last card's corner may reach into the margin.
     const float room = Theme::ContentWidth + Theme::Margin / 2;
     return std::max(1, static_cast<int>((room - OfferIngameWidget::Width(_cardScale)) / AcrossPitch) + 1);
+}
+
+void OffersContainerView::ShowBoardUnder(float under) {
+    if (_groundEnd.Fade) _groundEnd.Show(under);
 }
 
 float OffersContainerView::ScreenBandFoot() const {

@@ -4,6 +4,7 @@
 
 #include "engine/core/function.h"
 #include "engine/tween/tween.h"
+#include "ui/kit/ground_end.h"
 #include "views/level/win/widget_column_view.h"
 
 namespace Code {
@@ -95,6 +96,8 @@ public:
     /// How far from the bottom of the screen the solid part of the band's ground ends, below the icons however they
     /// are moving, in pixels; the screen's height while there are none.
     float ScreenBandFoot() const;
+    /// How far the board shows as going on under the band's ground, from none to fully, as under the bars' ground.
+    void ShowBoardUnder(float under);
 
 private:
     static constexpr float GroundPadding = 24;
@@ -135,6 +138,7 @@ private:
     Handle<Node> _ground;
     Handle<Node> _groundEdge;
     List<Handle<Engine::Image>> _groundParts;
+    GroundEnd _groundEnd;
     List<Handle<OfferIngameWidget>> _views;
     struct Beside {
         Handle<Node> Bar;

@@ -18,6 +18,7 @@
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 
 namespace Code {
@@ -247,6 +248,7 @@ void ShowBoardUnderBarsSystem::Execute() {
     if (!grounds || !_variables.CameraView) return;
     const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));
     grounds->ShowBoardUnder(top, bottom, Time::DeltaTime());
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ShowBoardUnder(grounds->TopUnder());
 }
 
 }  // namespace Code

@@ -45,6 +45,9 @@ public:
     /// The ground under the bars reaches that depth below the top of the safe area, and the offers' row stands where
     /// it ends. Every level sets its own, as the rows above its board differ.
     void SetTopGround(Handle<GameplayGradientsView> grounds, float depth);
+    /// How far the board shows as going on under the band of offer icons below the bars, from none to fully, as under
+    /// the bars' own ground.
+    void ShowBoardUnder(float under);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.

@@ -17,48 +17,23 @@ constexpr float Overhang = 300;
 // The soft edge where the board comes out from under a ground.
 constexpr float EdgeHeight = HudMetrics::GroundEdge;
 
-// Where the board goes under a ground, the ground ends in a rule and casts a soft shadow on the board, so that it reads
-// as a bar that the board passes under rather than as a board cut short.
-constexpr float RuleHeight = 4;
-constexpr float ShadowHeight = 40;
-constexpr float ShadowAlpha = 0.09f;
-
 GroundWash TopWash(Kit::Box safe) {
-    const GroundWash wash{Kit::Solid(safe, Theme::White).Height(HudMetrics::TopGround + Overhang).Top(-Overhang),
-                          Kit::Solid(safe, Theme::White).Height(EdgeHeight).Top(HudMetrics::TopGround),
-                          Kit::Solid(safe, Theme::Line).Height(RuleHeight).Top(HudMetrics::TopGround),
-                          Kit::Solid(safe, Theme::Ink).Height(ShadowHeight).Top(HudMetrics::TopGround)};
-    wash.Edge->Gradient = CornerColors::Vertical(Theme::White, Theme::Clear);
-    wash.Edge->Self().Name = "TopEdge";
-    wash.Rule->Self().Name = "TopRule";
-    wash.Shadow->Gradient = CornerColors::Vertical(Theme::White.WithAlpha(ShadowAlpha), Theme::Clear);
-    return wash;
+    const auto ground = Kit::Solid(safe, Theme::White).Height(HudMetrics::TopGround + Overhang).Top(-Overhang);
+    const auto fade = Kit::Solid(safe, Theme::White).Height(EdgeHeight).Top(HudMetrics::TopGround);
+    fade.Named("TopEdge");
+    return {ground, GroundEnd::On(fade, true, "Top")};
 }
 
 GroundWash BottomWash(Kit::Box bottom) {
-    const GroundWash wash{
-        Kit::Solid(bottom, Theme::White).Height(HudMetrics::BottomGround + Overhang).Bottom(-Overhang),
-        Kit::Solid(bottom, Theme::White).Height(EdgeHeight).Bottom(HudMetrics::BottomGround),
-        Kit::Solid(bottom, Theme::Line).Height(RuleHeight).Bottom(HudMetrics::BottomGround),
-        Kit::Solid(bottom, Theme::Ink).Height(ShadowHeight).Bottom(HudMetrics::BottomGround)};
-    wash.Edge->Gradient = CornerColors::Vertical(Theme::Clear, Theme::White);
-    wash.Edge->Self().Name = "BottomEdge";
-    wash.Rule->Self().Name = "BottomRule";
-    wash.Shadow->Gradient = CornerColors::Vertical(Theme::Clear, Theme::White.WithAlpha(ShadowAlpha));
-    return wash;
+    const auto ground = Kit::Solid(bottom, Theme::White).Height(HudMetrics::BottomGround + Overhang).Bottom(-Overhang);
+    const auto fade = Kit::Solid(bottom, Theme::White).Height(EdgeHeight).Bottom(HudMetrics::BottomGround);
+    fade.Named("BottomEdge");
+    return {ground, GroundEnd::On(fade, false, "Bottom")};
 }
 
 void Reach(const GroundWash& wash, float depth) {
     Kit::Place(wash.Ground->Self()).Height(depth + Overhang).Top(-Overhang);
-    for (const Handle<Image>& image : {wash.Edge, wash.Rule, wash.Shadow}) Kit::Place(image->Self()).Top(depth);
-}
-
-// How far the board shows as going under a ground, from none to fully: the fade gives way to the rule and the shadow.
-void ShowUnder(const GroundWash& wash, float under, bool top) {
-    const Color fade = Theme::White.WithAlpha(1 - under);
-    wash.Edge->Gradient = top ? CornerColors::Vertical(fade, Theme::Clear) : CornerColors::Vertical(Theme::Clear, fade);
-    wash.Rule->Color = Theme::Line.WithAlpha(under);
-    wash.Shadow->Color = Theme::Ink.WithAlpha(under);
+    Kit::Place(wash.End.Fade->Self()).Top(depth);
 }
 
 Color OrIfWhite(Color color, Color ordinary) {
@@ -80,11 +55,11 @@ void GameplayGradientsView::Build() {
     _defaultGo = Kit::Group(safe, "Default").Fill();
     const GroundWash top = TopWash(_defaultGo);
     _topGradient = top.Ground;
-    _topEdge = top.Edge;
+    _topEdge = top.End.Fade;
     const auto defaultBottom = Kit::Group(_bottom, "Default").Fill();
     const GroundWash bottom = BottomWash(defaultBottom);
     _botGradientImage = bottom.Ground;
-    _botEdge = bottom.Edge;
+    _botEdge = bottom.End.Fade;
 
     _customGo = Kit::Group(safe, "Custom").Fill();
     const auto customBottom = Kit::Group(_bottom, "Custom").Fill();
@@ -92,13 +67,13 @@ void GameplayGradientsView::Build() {
     const GroundWash customTop = TopWash(_customGo);
     const GroundWash customBelow = BottomWash(customBottom);
     _customTop = customTop.Ground;
-    _customTopEdge = customTop.Edge;
+    _customTopEdge = customTop.End.Fade;
     _customBottom = customBelow.Ground;
     _tops = {top, customTop};
     _bottoms = {bottom, customBelow};
     // An event's colour tints the grounds toward the screen's edges; where the board passes under them, they take
     // its own ground.
-    for (const Handle<Image>& edge : {customTop.Edge, customBelow.Edge}) edge->Color = Theme::Ground;
+    for (const Handle<Image>& edge : {customTop.End.Fade, customBelow.End.Fade}) edge->Color = Theme::Ground;
     _defaultBottomGo = defaultBottom;
 
     // A board wider than the view passes under a soft edge at each side, between the grounds, so that it plainly goes
@@ -144,8 +119,8 @@ void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float seconds)
     };
     ease(_topUnder, top);
     ease(_bottomUnder, bottom);
-    for (const GroundWash& wash : _tops) ShowUnder(wash, _topUnder, true);
-    for (const GroundWash& wash : _bottoms) ShowUnder(wash, _bottomUnder, false);
+    for (const GroundWash& wash : _tops) wash.End.Show(_topUnder);
+    for (const GroundWash& wash : _bottoms) wash.End.Show(_bottomUnder);
 }
 
 void GameplayGradientsView::SetTopGroundDepth(float depth) {

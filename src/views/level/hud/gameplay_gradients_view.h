@@ -1,16 +1,14 @@
 #pragma once
 
+#include "ui/kit/ground_end.h"
 #include "ui/windows/ui_window.h"
 
 namespace Code {
 
-/// A ground under bars: colour to its edge and a fade beyond it, or, where the board goes under it, a rule and a
-/// shadow there.
+/// A ground under bars, colour to its end.
 struct GroundWash {
     Handle<Image> Ground;
-    Handle<Image> Edge;
-    Handle<Image> Rule;
-    Handle<Image> Shadow;
+    GroundEnd End;
 };
 
 /// The ground under the bars at the top and the bottom, which the board passes under, the soft edges at the window's
@@ -33,6 +31,8 @@ public:
     /// Whether the board goes on under the ground at the top and at the bottom, where a rule and a soft shadow there
     /// show the ground as a bar over it; the change shows over a moment, of which that many seconds have passed.
     void ShowBoardUnder(bool top, bool bottom, float seconds);
+    /// How far the board shows as going on under the top ground now, from none to fully.
+    float TopUnder() const { return _topUnder; }
     /// The colour of the ground under the top bars where the board comes out from under it.
     Color TopEdgeColor() const;
     /// How far from the bottom of the screen the solid ground under the boosters reaches, in pixels.
