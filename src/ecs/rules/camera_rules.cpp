@@ -142,8 +142,6 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
     // cells beyond it ever shows.
     const float size = view.Size.x / (2 * Screen::Size().x / Screen::Size().y);
     const Vector2 reach = size * SoftPerSize();
-    // A button standing over the board above the bottom bar's ground lets the lowest tiles be dragged up clear of it.
-    const float under = 2 * size * std::max(variables.CoveredBottom - variables.SafeAreaBottom, 0.0f);
     Rect moved = view;
     Vector2 shift{0, 0};
     // Each way looks at the lines that the view shows once moved along the other, and the way across once more after
@@ -153,15 +151,13 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
         // Tiles shorter than the view stand in its middle, as near as the soft edges allow; longer ones fill it. The
         // two meet where the tiles are as long as the view, so that a zoom across that length moves the view smoothly.
         const float over = view.Size[axis] - (high - low);
-        const float below = axis == 1 ? under : 0.0f;
-        const float least = (over >= 0 ? low - over / 2 - reach[axis] : low - reach[axis]) - below;
+        const float least = over >= 0 ? low - over / 2 - reach[axis] : low - reach[axis];
         const float most = over >= 0 ? low - over / 2 + reach[axis] : high + reach[axis] - view.Size[axis];
         // Nor past the picture's own edges, though the tiles of the lines in view lie in its middle, as a thin part of
         // it that the view holds whole, standing out at its edge.
         const Rect board = Board(variables);
         const float spare = view.Size[axis] - board.Size[axis];
-        const float first =
-            (spare >= 0 ? board.Min[axis] - spare / 2 - reach[axis] : board.Min[axis] - reach[axis]) - below;
+        const float first = spare >= 0 ? board.Min[axis] - spare / 2 - reach[axis] : board.Min[axis] - reach[axis];
         const float last =
             spare >= 0 ? board.Min[axis] - spare / 2 + reach[axis] : board.Max()[axis] + reach[axis] - view.Size[axis];
         const float step = std::clamp(std::clamp(moved.Min[axis], least, most), first, last) - moved.Min[axis];

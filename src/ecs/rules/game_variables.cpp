@@ -8,7 +8,6 @@ void GameVariables::Clear() {
     CameraView = {};
     LevelProgress = {};
     QuickSolveUsed = false;
-    CoveredBottom = 0;
     PlayAreaMin = {};
     PlayAreaMax = {};
     PictureMin = {};

@@ -25,9 +25,6 @@ public:
     // icons come in, the view glides to where it frames the board between the new ones.
     float FramedSafeAreaTop = 0;
     float FramedSafeAreaBottom = 0;
-    // The top of a button that stands over the board above the bottom bar's ground, as a fraction of the screen's
-    // height: the quick solve's while it shows. The board may be dragged up clear of it.
-    float CoveredBottom = 0;
     std::optional<Vector2> FrameGlide;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;

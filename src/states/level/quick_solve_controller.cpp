@@ -8,7 +8,6 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/ecs_utils.h"
 #include "ecs/rules/game_variables.h"
-#include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
@@ -43,7 +42,6 @@ void QuickSolveController::Start() {
 }
 
 void QuickSolveController::Tick() {
-    _variables.CoveredBottom = _buttonView ? _buttonView->ScreenTop() / Screen::Size().y : 0;
     if (!IsLevelEligible()) return Hide();
     if (!_dataInitialized) InitializeData();
     if (!IsPerfectComboConditionsMet(CountOpenedArrows(_cells))) return Hide();

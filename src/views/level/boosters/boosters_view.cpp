@@ -1,7 +1,6 @@
 #include "views/level/boosters/boosters_view.h"
 
 #include "content/configs/booster_type.h"
-#include "engine/ui/screen_space.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
@@ -230,7 +229,7 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
 float BoostersView::ScreenTopOverBoard() const {
     const Handle<QuickSolveButtonView> quick = Self().GetInChildren<QuickSolveButtonView>();
     if (!quick || !quick->Self().ActiveInHierarchy()) return 0;
-    return ScreenSpace::FromLocal(quick->Self(), quick->Self().LocalRect().Max()).y;
+    return quick->ScreenTop();
 }
 
 }  // namespace Code
