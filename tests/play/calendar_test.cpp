@@ -441,13 +441,38 @@ TEST_F(CalendarTest, TheMonthSpansTheColumnAndItsWordsReadOnEveryWindow) {
     Localization::SetLanguage("English");
 }
 
-// A tall window leaves no empty band between the month and its Play button: the chosen day stands there, with its
-// picture, its date and what it is. Where there is no room for it, it gives way, and the button stays clear of the
-// month.
-TEST_F(CalendarTest, OnATallWindowTheChosenDayFillsTheRoomAboveThePlayButton) {
+// Before the calendar opens no day stands on a tile to be pressed, today's neither, even once it is tapped: all lie
+// flat and faint over the notice of what opens them.
+TEST_F(CalendarTest, ALockedCalendarsDaysLookLocked) {
+    Config().UnlockCondition->LevelsCompleted = 1000;
+    OpenCalendar();
+    Do("wait 1");
+    TapDay(Today.Day());
+    Do("wait 0.5");
+    int days = 0;
+    for (const auto& cell : Node::World().GetAllInChildren<DayCellView>()) {
+        if (!cell->Self().ActiveInHierarchy() || cell->LevelDate == DateTime{}) continue;
+        SCOPED_TRACE(cell->LevelDate.Day());
+        ++days;
+        for (const char* part : {"Tile", "Today"}) {
+            const Handle<Node> node = cell->Self().Find(part);
+            EXPECT_FALSE(node && node->ActiveInHierarchy()) << part;
+        }
+        EXPECT_EQ(cell->CurrentCachedColor, Theme::Muted);
+    }
+    EXPECT_GT(days, 27);
+    const std::string texts = Do("screen")["texts"].dump();
+    const int needed = 1000 - Model().NonRestartCompleteCount;
+    EXPECT_TRUE(Contains(texts, Localization::TranslateCount("calendar.locked", needed))) << texts;
+}
+
+// A window leaves no empty band between the month and its Play button: the chosen day stands there, with its picture,
+// its date and what it is, on a phone's window as on a tall or a 3:4 one.
+TEST_F(CalendarTest, TheChosenDayFillsTheRoomAboveThePlayButton) {
     Model().CompletedCalendarDays.Add(Month.AddDays(2).DayNumber());
-    for (const auto& [height, showsDay] : {std::pair{1100, true}, std::pair{974, false}}) {
-        SCOPED_TRACE(height);
+    for (const auto& [width, height] : {std::pair{450, 1100}, std::pair{450, 974}, std::pair{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Options.Width = width;
         Options.Height = height;
         Relaunch();
         DismissPopups();
@@ -459,19 +484,15 @@ TEST_F(CalendarTest, OnATallWindowTheChosenDayFillsTheRoomAboveThePlayButton) {
         Driver().Tap(won[0]->Self().WorldRect().Center());
         Do("wait 0.5");
         const CalendarView& view = *Node::World().GetAllInChildren<CalendarView>()[0];
-        ASSERT_EQ(view.ChosenDay()->ActiveInHierarchy(), showsDay);
+        ASSERT_TRUE(view.ChosenDay()->ActiveInHierarchy());
 
         const float unit = view.Self().WorldRect().Width() / view.Self().Width();
         Rect month;
         for (const Handle<BotCalendarView>& shown : Node::World().GetAllInChildren<BotCalendarView>()) {
             const float x = shown->Self().WorldRect().Center().x;
-            if (shown->Self().ActiveInHierarchy() && x > 0 && x < 450) month = shown->Self().WorldRect();
+            if (shown->Self().ActiveInHierarchy() && x > 0 && x < width) month = shown->Self().WorldRect();
         }
         const Rect play = view.PlayButton()->Self().WorldRect();
-        if (!showsDay) {
-            EXPECT_GE(month.Min.y, play.Max().y) << "the button stays clear of the month";
-            continue;
-        }
         const Rect day = view.ChosenDay()->WorldRect();
         EXPECT_LT(month.Min.y - day.Max().y, 80 * unit);
         EXPECT_LT(day.Min.y - play.Max().y, 80 * unit);

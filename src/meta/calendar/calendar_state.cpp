@@ -318,6 +318,7 @@ void CalendarState::InitMonthView(CalendarMonthInfo& info) {
         cell.IsCompleted = completedDays.Contains(day);
         cell.LevelDate = date;
         cell.IsBought = day == today;
+        cell.IsLocked = !_calendar.CalendarUnlocked();
         cell.SetDate(index + 1);
         cell.SetWholeViewVisible(true);
         cell.HasProgress = false;

@@ -17,10 +17,13 @@ constexpr float MonthsTop = Theme::BelowPageTitle;
 float MonthsHeight() {
     return TopCalendarView::Height + 20 + BotCalendarView::Height();
 }
-constexpr float ButtonWidth = 640;
+constexpr float ButtonWidth = 780;
 constexpr float ButtonBottom = Theme::BottomBarHeight + 36;
-constexpr float ChosenDayHeight = 250;
-constexpr float ChosenPictureSize = 190;
+/// The chosen day's card fills the room between the month and the button, within these.
+constexpr float LeastChosenDayHeight = 170;
+constexpr float MostChosenDayHeight = 420;
+/// Its picture, in a frame as tall as the card less this.
+constexpr float ChosenPictureInset = 30;
 
 }  // namespace
 
@@ -58,22 +61,27 @@ void CalendarView::Build() {
     _rightButton = Kit::IconButton(arrows, "Right", "glyph/caret-right-bold", 124, Theme::Mist).Right(26);
 
     // A tall window has room under the month for the chosen day, which the button below plays.
-    const auto chosen = Kit::Card(page).FillWidth(Theme::Margin).Height(ChosenDayHeight).Bottom(ButtonBottom);
+    // It is sized to the room as the window is known, on the first frames.
+    const auto chosen = Kit::Card(page).FillWidth(Theme::Margin).Height(LeastChosenDayHeight).Bottom(ButtonBottom);
     _chosenDay = chosen.Root;
-    const auto frame = Kit::Group(chosen, "Picture").Size(ChosenPictureSize).Left(36).AtY(Theme::Lip / 2);
+    const float picture = LeastChosenDayHeight - ChosenPictureInset;
+    const auto frame = Kit::Group(chosen, "Picture").Size(picture).Left(36).AtY(Theme::Lip / 2);
+    _chosenFrame = frame;
     Kit::Outline(frame, Theme::Line, 40);
-    _chosenPicture = Kit::Icon(frame, {}, ChosenPictureSize - 30).Named("DayPicture");
+    _chosenPicture = Kit::Icon(frame, {}, picture - 30).Named("DayPicture");
     const auto words = Kit::Group(chosen, "Words")
-                           .FillWidth(ChosenPictureSize + 72, 40)
+                           .FillWidth(picture + 72, 40)
                            .FillHeight(0, Theme::Lip)
                            .AsColumn(6)
                            .Aligned(Kit::Align::Left);
+    _chosenWords = words.Root;
     _chosenDate = Kit::Text(words, {}, Theme::Heading);
     _chosenState = Kit::Text(words, {}, Theme::Body);
     chosen.Hidden();
 
     _playButton = Kit::TextButton(page, "Play", "calendar.play").Width(ButtonWidth).Bottom(ButtonBottom);
-    _adButton = Kit::AdButton(page, "Ad", "calendar.play").Width(ButtonWidth).Bottom(ButtonBottom);
+    // A missed day takes an ad as well as its hearts: the button's words say so beside the ad's mark.
+    _adButton = Kit::AdButton(page, "Ad", "calendar.play_ad").Width(ButtonWidth).Bottom(ButtonBottom);
     _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());
     _adCost = Kit::CostTag(*_adButton, Lives::TopBarHeart());
     // Locked, the calendar says in the play button's place what opens it.
@@ -96,18 +104,21 @@ void CalendarView::Awake() {
     _adButton->Self().SetActive(false);
 }
 
-// The chosen day stands in the middle of the room between the month and the button, and only where it fits there
-// with a gap on either side.
+// The chosen day fills the room between the month and the button, a gap from either, and shows only where that leaves
+// it tall enough for its picture and words.
 void CalendarView::LateUpdate() {
     const float buttonTop = ButtonBottom + _playButton->Self().Height();
     const float room = _page->Height() - MonthsTop - MonthsHeight() - buttonTop;
-    const bool shows = _hasChosenDay && room >= ChosenDayHeight + 2 * Theme::Gap;
+    const float height = std::min(room - 2 * Theme::Gap, MostChosenDayHeight);
+    const bool shows = _hasChosenDay && height >= LeastChosenDayHeight;
     if (_chosenDay->ActiveSelf() != shows) _chosenDay->SetActive(shows);
-    const float bottom = buttonTop + std::round((room - ChosenDayHeight) / 2);
-    if (shows && bottom != _chosenDayBottom) {
-        _chosenDayBottom = bottom;
-        Kit::Place(_chosenDay).Bottom(bottom);
-    }
+    if (!shows || room == _chosenDayRoom) return;
+    _chosenDayRoom = room;
+    const float picture = height - ChosenPictureInset;
+    Kit::Place(_chosenDay).Height(height).Bottom(buttonTop + std::round((room - height) / 2));
+    Kit::Place(_chosenFrame).Size(picture);
+    Kit::Place(_chosenPicture->Self()).Size(picture - 30);
+    Kit::Place(_chosenWords).FillWidth(picture + 72, 40);
 }
 
 void CalendarView::ShowChosenDay(const Sprite& picture, bool isWon, std::string_view date, std::string_view stateTerm) {

@@ -39,7 +39,7 @@ public:
     void SetAdButtonInteractable(bool interactable);
     void SetLevelsCondition(int levels);
     /// The chosen day above the button that plays it: its picture, in colour once won, its date and what it is. It
-    /// shows where the window is tall enough to leave room for it between the month and the button.
+    /// fills the room between the month and the button, where the window is tall enough for it.
     void ShowChosenDay(const Sprite& picture, bool isWon, std::string_view date, std::string_view stateTerm);
     Handle<Node> ChosenDay() const { return _chosenDay; }
     Handle<Kit::PushButton> ADButton() const { return _adButton; }
@@ -59,11 +59,13 @@ private:
     Handle<Label> _adCost;
     Handle<Node> _page;
     Handle<Node> _chosenDay;
+    Handle<Node> _chosenFrame;
+    Handle<Node> _chosenWords;
     Handle<Image> _chosenPicture;
     Handle<Label> _chosenDate;
     Handle<Label> _chosenState;
     bool _hasChosenDay = false;
-    float _chosenDayBottom = 0;
+    float _chosenDayRoom = 0;
     int _levels = 0;
     std::string _priceLabel;
     bool _isDownload = false;

@@ -84,15 +84,18 @@ void DayCellView::SetSelectedState(bool isSelected) {
     for (const Handle<Node> node : {_selectCircleGo, _selectRectGo, _iconsRect, Handle<Node>(_progress->Self())})
         node->SetLocalScale(1);
     PaintRing(isSelected);
-    const bool hasTile = LevelIsPlayable || IsCompleted;
+    // In a locked calendar no day stands out as one to press: the notice under the month says what opens them.
+    const bool hasTile = !IsLocked && (LevelIsPlayable || IsCompleted);
     _tile->SetActive(hasTile);
     _aheadGo->SetActive(!hasTile);
-    _lockMark->SetActive(!hasTile);
-    _todayGo->SetActive(IsBought && LevelIsPlayable);
+    _lockMark->SetActive(!hasTile && !IsLocked);
+    _todayGo->SetActive(!IsLocked && IsBought && LevelIsPlayable);
     _doneMark->SetActive(IsCompleted);
 
     Color color = InactiveColor;
-    if (isSelected) {
+    if (IsLocked) {
+        // Chosen or not, it stays as faint as a day still to come.
+    } else if (isSelected) {
         color = SelectedColor;
         const bool framesPicture = IsCompleted && !HasProgress;
         (framesPicture ? _selectRectGo : _selectCircleGo)->SetActive(true);

@@ -7,7 +7,7 @@
 namespace Code {
 
 /// One day of a calendar month: its number, or its picture and a check once it is won, the ring of a started level, a
-/// frame on today and a lock on a day still to come.
+/// frame on today and a lock on a day still to come. While the calendar is locked, every day lies flat and faint.
 class DayCellView : public Behaviour {
 public:
     static constexpr float Size = 148;
@@ -24,6 +24,8 @@ public:
     bool HasProgress = false;
     /// Free to play, as today is.
     bool IsBought = false;
+    /// The calendar is not open yet: no day can be played, whatever its date.
+    bool IsLocked = false;
     int LevelIndex = 0;
     Color CurrentCachedColor;
 

@@ -1,12 +1,17 @@
 #include "meta/calendar/top_calendar_view.h"
 
+#include "content/configs/view_kinds.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
+#include "ui/widgets/gallery_picture_material.h"
 
 namespace Code {
 namespace {
 
-constexpr float CupSize = 230;
+constexpr float CupSize = 200;
+constexpr float CupLeft = 36;
+/// Between the cup and the start of the bar.
+constexpr float CupGap = 20;
 
 }  // namespace
 
@@ -22,24 +27,27 @@ float TopCalendarView::CupFill(int days, int totalDays) {
 void TopCalendarView::Build() {
     Kit::Place(this).FillWidth().Height(Height);
     const auto card = Kit::Card(this).Fill();
-    const auto cup = Kit::Group(card, "Cup").Size(CupSize).Top(20);
+    // The cup leads the row, the gifts' bar runs from it: the month's grid below keeps the room.
+    const auto cup = Kit::Group(card, "Cup").Size(CupSize).Left(CupLeft).AtY(Theme::Lip / 2);
     Kit::Glow(cup, CupSize * 1.4f, Theme::Gold.WithAlpha(0.35f));
     _loadingImage = Kit::Spinner(cup, 80);
     _cupImage = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill->FillMethod = FillMethod::Vertical;
-    // The bubbles stand over the cup, clear of the gifts' counts and of the month below.
+    // The bubbles stand over the gifts, clear of the month below.
     RewardsProgress =
-        Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - 200, true).FillWidth(100).Bottom(16);
+        Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - CupLeft - CupSize - CupGap, true)
+            .FillWidth(CupLeft + CupSize + CupGap, 30)
+            .AtY(Theme::Lip / 2 - CalendarRewardsProgressView::BarY);
 }
 
 void TopCalendarView::SetCupView(const Sprite& picture) {
     const bool hasPicture = static_cast<bool>(picture);
     _loadingImage->SetActive(!hasPicture);
     _cupImage->Sprite = _cupImageFill->Sprite = picture;
-    // The cup is a faint outline until the days fill it with colour.
-    _cupImage->Color = hasPicture ? Theme::Ink.WithAlpha(0.3f) : Theme::Clear;
-    _cupImageFill->Color = hasPicture ? Theme::White : Theme::Clear;
+    // The cup is grey, as a picture still to win is in the gallery, until the month's won days fill it with colour.
+    _cupImage->Material = GalleryPictureMaterial(GalleryIconsType::Grayscale);
+    _cupImage->Color = _cupImageFill->Color = hasPicture ? Theme::White : Theme::Clear;
 }
 
 void TopCalendarView::SetCupFill(int days, int totalDays) {

@@ -6,10 +6,10 @@ namespace Code {
 
 class CalendarRewardsProgressView;
 
-/// A month's header: its cup, which fills as the days are done, and the bar of its three gifts.
+/// A month's header: its cup, which fills with colour as the days are done, and beside it the bar of its three gifts.
 class TopCalendarView : public Behaviour {
 public:
-    static constexpr float Height = 500;
+    static constexpr float Height = 270;
 
     Handle<CalendarRewardsProgressView> RewardsProgress;
 
