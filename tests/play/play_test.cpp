@@ -17,6 +17,18 @@ PlayTest::~PlayTest() {
     Quit();
 }
 
+std::pair<float, float> PlayTest::RangeOver(double seconds, const std::function<float()>& measure) {
+    std::pair<float, float> range{measure(), measure()};
+    Driver().WaitUntil(
+        [&] {
+            const float value = measure();
+            range = {std::min(range.first, value), std::max(range.second, value)};
+            return false;
+        },
+        seconds);
+    return range;
+}
+
 PlayTest::Json PlayTest::Do(std::string_view command) {
     Json answer = Try(command);
     if (answer["ok"] != true) throw std::runtime_error(std::string(command) + ": " + answer.value("error", ""));

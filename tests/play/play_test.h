@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -36,6 +37,8 @@ protected:
     Drive::Driver& Driver();
     /// The dims on show behind popups: a screen shows one however many popups stand.
     static int ShownDims();
+    /// Plays on for that long, and gives the least and the greatest values that `measure` took, frame by frame.
+    std::pair<float, float> RangeOver(double seconds, const std::function<float()>& measure);
 
     /// Change these before the first command.
     Drive::DriverOptions Options;

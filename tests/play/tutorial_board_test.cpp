@@ -93,14 +93,8 @@ TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
     Do("wait 1.15");
     ASSERT_GT(hand.LocalScale().x, 1.05f);
     Do("cell 1 0");
-    float least = hand.LocalScale().x;
-    Driver().WaitUntil(
-        [&] {
-            least = std::min(least, hand.LocalScale().x);
-            return false;
-        },
-        0.65);
-    EXPECT_NEAR(least, 1, 0.01f) << "the hand has pressed on the arrow again";
+    EXPECT_NEAR(RangeOver(0.65, [&hand] { return hand.LocalScale().x; }).first, 1, 0.01f)
+        << "the hand has pressed on the arrow again";
     EXPECT_FALSE(tap.IsResolved());
     Get<TutorialController>().EndCustomActions();
 }
@@ -172,15 +166,11 @@ TEST_F(TutorialBoardTest, ATapBesideTheButtonShownMakesItJumpAndTheHandPressAgai
     Do("wait 1.15");
     ASSERT_GT(hand.LocalScale().x, 1.05f);
     Do(Format("tap {0} {1}", arrow["px"].get<int>(), arrow["py"].get<int>()));
-    float least = hand.LocalScale().x;
     float largest = button.LocalScale().x;
-    Driver().WaitUntil(
-        [&] {
-            least = std::min(least, hand.LocalScale().x);
-            largest = std::max(largest, button.LocalScale().x);
-            return false;
-        },
-        0.65);
+    const auto [least, _] = RangeOver(0.65, [&] {
+        largest = std::max(largest, button.LocalScale().x);
+        return hand.LocalScale().x;
+    });
     EXPECT_NEAR(least, 1, 0.01f) << "the hand has pressed on the button again";
     EXPECT_GT(largest, 1.05f) << "the button has jumped";
     EXPECT_EQ(button.LocalScale().x, 1);

@@ -14,6 +14,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
+#include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
@@ -367,22 +368,28 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
 namespace {
 
 /// The gallery's first tutorial, on windows of several shapes.
-class GalleryTutorialTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {};
+class GalleryTutorialTest : public PlayTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    /// Plays the tutorial levels, up to the gallery's tutorial.
+    void ReachTheGallery() {
+        Options.Width = GetParam().first;
+        Options.Height = GetParam().second;
+        Do("await GDPRWindowController/Accept");
+        Do("press GDPRWindowController/Accept");
+        Do("wait 2");
+        for (int level = 0; level < 3; ++level) {
+            Do("solve");
+            Do("await WinScreenButtonsView/Continue");
+            Do("press WinScreenButtonsView/Continue");
+            Do("wait 3");
+        }
+    }
+};
 
 // The note that asks for a first picture stands beside what it is about: clear of the event cards above the gallery,
 // of the picture it points at and of the hand.
 TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHand) {
-    Options.Width = GetParam().first;
-    Options.Height = GetParam().second;
-    Do("await GDPRWindowController/Accept");
-    Do("press GDPRWindowController/Accept");
-    Do("wait 2");
-    for (int level = 0; level < 3; ++level) {
-        Do("solve");
-        Do("await WinScreenButtonsView/Continue");
-        Do("press WinScreenButtonsView/Continue");
-        Do("wait 3");
-    }
+    ReachTheGallery();
     ASSERT_TRUE(Shows(Do("screen"), "TutorialView"));
 
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
@@ -402,6 +409,19 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
     EXPECT_TRUE(shown.Max().y < cards.Min.y || shown.Min.y > cards.Max().y) << "beside the event cards, not on them";
     EXPECT_FALSE(shown.Overlaps(target->WorldRect())) << "beside the picture";
     EXPECT_FALSE(shown.Overlaps(tutorial->TutorialHandView->Hand->Self().WorldRect())) << "beside the hand";
+}
+
+// A tap beside the pictures offered, on the bars around the gallery, is answered: the picture shown jumps, and the
+// step waits on.
+TEST_P(GalleryTutorialTest, ATapBesideThePicturesOfferedMakesTheOneShownJump) {
+    ReachTheGallery();
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+    ASSERT_TRUE(tutorial && tutorial->Self().Find("Target"));
+    const Engine::Node& card = tutorial->Self().Find("Target")->Get<Code::TutorialButton>()->TargetButton()->Self();
+    Do(Code::Format("tap {0} 20", Options.Width / 2));
+    EXPECT_GT(RangeOver(0.4, [&card] { return card.LocalScale().x; }).second, 1.05f) << "the picture shown has jumped";
+    EXPECT_TRUE(Shows(Do("screen"), "TutorialView"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryTutorialTest,

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "levels/data/arrow_direction.h"
 #include "scripted/actions/board_targets.h"
+#include "scripted/actions/stray_taps.h"
 #include "scripted/actions/tutorial_action.h"
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_button.h"
@@ -59,20 +60,20 @@ private:
         this->_hand.HandPixelPos = area.Center() + _handOffset;
     }
     void CleanUp() override {
-        _jump.Complete();
+        _strayTaps.Settle();
         TutorialView::RecycleProxy(std::exchange(_proxy, nullptr));
     }
 
-    /// A tap beside the button asked for, as on the board under the overlay, is answered all the same: it ticks, the
-    /// button jumps, and the hand that waits for the tap presses on it again at once.
+    /// As on the board under the overlay; only a hand that waits for the tap presses again.
     void AnswerStrayTaps(int taps) {
-        this->Overlay()->BlockerButton->OnClick.Connect(this->_run, [this, taps] {
-            if (!_proxy || !_proxy->TargetButton()) return;
-            _audio.PlayArrowTapSound();
-            _jump.Complete();
-            _jump = Tweens::PunchScale(_proxy->TargetButton()->Self(), StrayTapJump, StrayTapJumpDuration);
-            if (taps == Tween::Endless) this->_hand.AnimateHandTap(this->Hand(), false, false, false, taps);
-        });
+        Function<void()> pressAgain;
+        if (taps == Tween::Endless) pressAgain = [this] { this->_hand.AnimateHandTap(this->Hand()); };
+        _strayTaps.Listen(
+            *this->Overlay(), this->_run, _audio,
+            [this] {
+                return _proxy && _proxy->TargetButton() ? Handle<Node>(_proxy->TargetButton()->Self()) : nullptr;
+            },
+            std::move(pressAgain));
     }
 
     void RunAdditionalAction(IUiDataProvider& provider) {
@@ -83,14 +84,11 @@ private:
         action->Execute().Then(this, [action] { action->Dispose(); });
     }
 
-    static constexpr float StrayTapJump = 0.12f;
-    static constexpr float StrayTapJumpDuration = 0.35f;
-
     ScriptableEventsFactory& _factory = Inject();
     AudioController& _audio = Inject();
     Handle<TutorialButton> _proxy;
     Vector2 _handOffset{0, 0};
-    Tween _jump;
+    StrayTapAnswer _strayTaps;
 };
 
 struct TapButton : LoggedActionData {
