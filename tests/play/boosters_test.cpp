@@ -1,3 +1,4 @@
+#include <optional>
 #include <set>
 
 #include "content/assets/asset_provider.h"
@@ -477,8 +478,7 @@ TEST_F(BoostersTest, ABoosterThatDrawsOutLeavesNoArrowUnderTheOffersAboveTheBoar
         Do("wait 3");
         Use(GlobalHint);
         Do("wait 1.5");
-        // Its view is the picture's height less the bars', which cuts the board's ends: alike under the offers' row
-        // and the boosters' ground.
+        // Its view shows the whole board, as far from the offers' row as from the boosters' ground.
         const Camera& camera = Container::Current()->Resolve<GameVariables>()->CameraView->PictureCamera();
         const float cell = camera.WorldToScreenPoint({0, 1}).y - camera.WorldToScreenPoint({0, 0}).y;
         const float above = camera.WorldToScreenPoint({0, Height - 0.5f}).y - offers.ScreenBandFoot();
@@ -715,4 +715,83 @@ TEST_F(BoostersTest, AHintKeepsItsArrowInViewAndTheViewOnTheBoard) {
             }
         });
     }
+}
+
+// On an ordinary board that the bars leave room for top to bottom, what a booster or a wrong tap does to the camera
+// leaves every row of tiles in view clear of the bars and the offers' row, and loses none of the columns that showed
+// before, unless it stands as close as play's farthest zoom, where the tiles can be touched; the global hint's wider
+// view comes back to the player's own once it has run out.
+TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsColumnsInView) {
+    constexpr int Width = 10;
+    constexpr int Height = 8;
+    List<std::string> rows = List<std::string>::Filled(Height, "><><><><><");
+    const struct {
+        const char* Name;
+        Vector2Int Free;
+        std::optional<BoosterType> Booster;  // none for a wrong tap
+        bool DrawnIn;
+    } moves[] = {{"a hint at the left edge", {0, 4}, Hint, false},
+                 {"a hint in the top right corner", {9, 7}, Hint, false},
+                 {"the global hint", {0, 4}, GlobalHint, false},
+                 {"the global hint drawn in", {0, 4}, GlobalHint, true},
+                 {"a wrong tap", {0, 4}, std::nullopt, false}};
+    const auto inView = [](const Rect& shown, int axis) {
+        List<int> lines;
+        for (int line = 0; line < (axis == 0 ? Width : Height); ++line) {
+            if (shown.Min[axis] <= line - 0.49f && line + 0.49f <= shown.Max()[axis]) lines.Add(line);
+        }
+        return lines;
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.Name);
+        List<std::string> board = rows;
+        board[Height - 1 - move.Free.y][move.Free.x] = move.Free.x == 0 ? '<' : '^';
+        ConfigOf(GlobalHint).GlobalHintSeconds = 3;
+        Start->GameplayType = move.Booster == GlobalHint ? LevelGameplayType::TimerMode : LevelGameplayType::Regular;
+        PlayOnEachWindow(board, [&] {
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            MetaCameraView& camera = *variables.CameraView;
+            if (move.DrawnIn) {
+                Driver().Wheel(Screen::Size() / 2.0f, 20);
+                Do("wait 1");
+            }
+            const Rect start = variables.ScreenRect;
+            const float startSize = camera.CameraSize();
+            if (!move.Booster) {
+                // A blocked arrow in the middle of the board, where it shows.
+                const int fails = Progress().Fails;
+                const auto board = Do("board");
+                for (const auto& cell : board["cells"]) {
+                    if (cell["x"] == 4 && cell["y"] == 4)
+                        Do(Format("tap {0} {1}", cell["px"].dump(), cell["py"].dump()));
+                }
+                ASSERT_EQ(Progress().Fails, fails + 1) << "a wrong tap";
+                Do("wait 1");
+            } else {
+                Stock(*move.Booster) = 3;
+                Use(*move.Booster);
+                ASSERT_EQ(Stock(*move.Booster), 2);
+                Do("wait 1.5");
+            }
+            const Rect shown = variables.ScreenRect;
+            for (int y = 0; y < Height; ++y) {
+                const bool overlaps = shown.Min.y < y + 0.45f && y - 0.45f < shown.Max().y;
+                const bool clear = shown.Min.y <= y - 0.45f && y + 0.45f <= shown.Max().y;
+                EXPECT_TRUE(!overlaps || clear) << "row " << y << " under a bar";
+            }
+            for (const int y : inView(start, 1))
+                EXPECT_TRUE(inView(shown, 1).Contains(y)) << "row " << y << " went out of view";
+            if (camera.CameraSize() < camera.PictureMaxScale() - 0.01f) {
+                for (const int x : inView(start, 0))
+                    EXPECT_TRUE(inView(shown, 0).Contains(x)) << "column " << x << " went out of view";
+            }
+            if (move.Booster != GlobalHint) return;
+            Do("wait 3.5");
+            ASSERT_FALSE(Input().isGlobalHintActive());
+            EXPECT_NEAR(camera.CameraSize(), startSize, 0.01f) << "back to the player's view";
+            EXPECT_NEAR(variables.ScreenRect.Center().x, start.Center().x, 0.05f) << "back to the player's view";
+            EXPECT_NEAR(variables.ScreenRect.Center().y, start.Center().y, 0.05f) << "back to the player's view";
+        });
+    }
+    Start->GameplayType = LevelGameplayType::Regular;
 }

@@ -197,6 +197,12 @@ Vector2 ShiftForBars(const GameVariables& variables, float size) {
     return {0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)};
 }
 
+// What a view shows between the bars.
+Rect ShownBetweenBars(const GameVariables& variables, CameraPlacement view) {
+    return RectangleExtensions::RectCenterDim(view.Position - ShiftForBars(variables, view.Size),
+                                              2 * view.Size * ClearPerSize(variables));
+}
+
 // How far the tiles reach along a way in the lines that the view shows at least half of: its rows for the way across,
 // its columns for the way up. None where those lines hold no tile.
 std::optional<std::pair<float, float>> TilesAcrossView(const GameVariables& variables, const Rect& view, int axis) {
@@ -217,24 +223,34 @@ std::optional<std::pair<float, float>> TilesAcrossView(const GameVariables& vari
 
 }  // namespace
 
+CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest) {
+    const Rect board = Board(variables);
+    constexpr float Slack = 0.01f;
+    const Rect shown = ShownBetweenBars(variables, now);
+    if (RectangleExtensions::RectInsideRectangle(RectangleExtensions::AddRadiusTo(shown, Vector2(Slack)), board))
+        return now;
+    // With as much room around it as play began with.
+    const CameraPlacement whole = WholeBoard(variables);
+    const float size = std::max(now.Size, std::min(std::max(whole.Size, variables.StartSize), farthest));
+    if (size >= whole.Size) return {board.Center() + ShiftForBars(variables, size), size};
+    return {CameraExtensions::FrameOnBoard(variables, size, shown.Center()), size};
+}
+
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
                            Vector2Int direction, float farthest) {
-    const Rect board = Board(variables);
+    // A board that play opens whole, or could, shows whole.
+    if (!variables.StartsCut || WholeBoard(variables).Size <= std::max(size, farthest))
+        return DrawnOut(variables, now, std::max(size, farthest));
+    // A view that shows the arrow clear of the bars and the soft edges already stays as it is, and none draws in
+    // closer than the player stands, as far out as a tile can still be touched: a hint shows no less of the board.
     const Vector2 clear = ClearPerSize(variables);
-    if (board.Width() <= 2 * size * clear.x && board.Height() <= 2 * size * clear.y) {
-        // A board that shows whole at that size shows so: a view that holds it already stays as it is, and one drawn
-        // in on a part of it draws out no farther than it takes.
-        constexpr float Slack = 0.01f;
-        const Rect shown =
-            RectangleExtensions::RectCenterDim(now.Position - ShiftForBars(variables, now.Size), 2 * now.Size * clear);
-        if (RectangleExtensions::RectInsideRectangle(RectangleExtensions::AddRadiusTo(shown, Vector2(Slack)), board))
-            return now;
-        const float whole = WholeBoard(variables).Size;
-        const float fit = std::clamp(now.Size, whole, std::max(whole, size));
-        return {board.Center() + ShiftForBars(variables, fit), fit};
-    }
-
     const Vector2 point(cell);
+    constexpr float Slack = 0.01f;
+    const Rect clearOfEdges =
+        RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, now), -now.Size * SoftPerSize() + Slack);
+    if (clearOfEdges.Contains(point - 0.5f) && clearOfEdges.Contains(point + 0.5f)) return now;
+    size = std::clamp(now.Size, size, std::max(size, farthest));
+
     Vector2 middle = point;
     // The way out shows as far as the picture's last tile ahead of the arrow, from a tile behind it, so that it does
     // not stand at the view's very edge; where that takes drawing out past a size whose tiles can be touched, the

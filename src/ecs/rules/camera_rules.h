@@ -43,9 +43,14 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
 /// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
 /// beyond them.
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
+/// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
+/// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
+CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);
 /// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
-/// on it. A board that shows whole at that size shows whole, and stays still where it does so already. A bigger one
-/// stands on the arrow as far as the picture's tiles allow, with no row or column beyond them in view and the arrow
+/// on it. A board that play opens whole, or could at a size whose tiles can be touched, shows whole, and stays still
+/// where it does so already. On a bigger one a view that shows the arrow clear of the bars and the soft edges stays
+/// still too; else the view stands on the arrow, no closer than the view now or the size given, as far as the picture's
+/// tiles allow, with no row or column beyond them in view and the arrow
 /// clear of the bars' grounds and the soft edges at the window's sides; with it shows its way out as far as the last
 /// tile ahead of it, where that fits at a size no farther out than `farthest`.
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,

@@ -28,6 +28,9 @@ public:
     std::optional<Vector2> FrameGlide;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
+    /// The camera size that play began at: what the game draws out to by itself goes as far, where that is past the
+    /// size whose tiles can be touched.
+    float StartSize = 0;
     Vector2Int PlayAreaMin{};
     Vector2Int PlayAreaMax{};
     /// The cells that the picture's tiles fill within the play area, from the first to one past the last.

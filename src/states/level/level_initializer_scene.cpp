@@ -160,6 +160,8 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     // Play drawn in closer than the whole board's view shows only a part of it.
     constexpr float Slack = 1e-3f;
     _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
+    // A level taken up again starts where the player left it, which may be drawn out to the whole picture.
+    _variables.StartSize = resumed ? std::min(_cameraStart.Size, farthest) : _cameraStart.Size;
 
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);

@@ -83,9 +83,11 @@ void ProcessHintBoosterSystem::SetCameraToHint(const LevelImageEntity& arrow) {
     // The view of the hint's size on the arrow, kept to the picture.
     const CameraPlacement onArrow = CameraExtensions::GetCameraPos(_variables, HintZoomSize, view.Self().Position());
     const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+    // As far out as a tile can be touched, or as play began where that was farther.
+    const float farthest = std::max(camera.PictureMaxScale(), _variables.StartSize);
     const CameraPlacement target =
         CameraRules::FrameArrow(_variables, now, onArrow.Size, arrow.GridPosition(),
-                                PositionExtensions::GetArrowDelta(arrow.ArrowDirection()), camera.PictureMaxScale());
+                                PositionExtensions::GetArrowDelta(arrow.ArrowDirection()), farthest);
 
     const Tween hint = Tweens::Sequence(this);
     if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {

@@ -1,6 +1,8 @@
 #include "ecs/features/gameinput/booster_zoom_systems.h"
 
+#include "ecs/level_context.h"
 #include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "states/level/boosters/boosters_controller.h"
 #include "ui/audio/audio_controller.h"
@@ -35,29 +37,54 @@ REGISTER_SERVICE(ZoomOutCameraOnMagnetBoosterSystem);
 
 void ZoomOutCameraOnGlobalHintBoosterSystem::Execute() {
     InputContext& input = _board.Input;
+    // Back once the hint has run out, or did not start, and the board takes touches again.
+    if (_drawnOut && !input.isProcessGlobalHintBoosterZoom() && !input.isProcessGlobalHintBooster() &&
+        !input.isGlobalHintBoosterAnimating() && !input.isGlobalHintActive() && input.isInputAvailable() &&
+        !input.hasCurrentTouchPosition()) {
+        ZoomBack();
+    }
     if (!input.isProcessGlobalHintBoosterZoom() || input.isGlobalHintBoosterAnimating()) return;
-    input.isInputAvailable(false);
     input.isProcessGlobalHintBoosterZoom(false);
-    input.isGlobalHintBoosterAnimating(true);
 
+    const MetaCameraView& camera = _board.CameraView();
+    const CameraPlacement now{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+    // As far out as a tile can be touched, or as play began where that was farther.
+    const float farthest = std::max(camera.PictureMaxScale(), _variables.StartSize);
+    const CameraPlacement target = CameraRules::DrawnOut(_variables, now, farthest);
+    _drawnOut = {_drawnOut ? _drawnOut->first : now, target};
+    Glide(target);
+}
+
+void ZoomOutCameraOnGlobalHintBoosterSystem::ZoomBack() {
+    const auto [before, after] = *std::exchange(_drawnOut, std::nullopt);
+    if (_board.Level.isLevelOver()) return;
+    // A view that the player has moved since stays where the player took it.
+    const MetaCameraView& camera = _board.CameraView();
+    if (Distance(camera.PictureCameraTransform().Position(), after.Position) > LeastMove ||
+        std::abs(camera.CameraSize() - after.Size) > LeastZoom) {
+        return;
+    }
+    Glide(before);
+}
+
+void ZoomOutCameraOnGlobalHintBoosterSystem::Glide(CameraPlacement target) {
+    InputContext& input = _board.Input;
+    input.isInputAvailable(false);
+    input.isGlobalHintBoosterAnimating(true);
     const float duration = _boosters.GetMagnetZoomOutDuration();
-    const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
     MetaCameraView& camera = _board.CameraView();
-    // On the middle of what the bars leave clear at that size.
-    const Vector2 target =
-        view.CenterPosition + Vector2(0, (_variables.SafeAreaTop - _variables.SafeAreaBottom) * view.CroppedCameraSize);
-    const Tween zoom = Tweens::Sequence(this);
-    if (Distance(camera.PictureCameraTransform().Position(), target) > LeastMove) {
-        zoom.Append(Tweens::Move(camera.PictureCameraTransform(), target, duration));
+    const Tween glide = Tweens::Sequence(this);
+    if (Distance(camera.PictureCameraTransform().Position(), target.Position) > LeastMove) {
+        glide.Append(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));
     }
-    if (std::abs(camera.CameraSize() - view.CroppedCameraSize) > LeastZoom) {
-        zoom.Join(camera.TweenCameraSize(view.CroppedCameraSize, duration));
+    if (std::abs(camera.CameraSize() - target.Size) > LeastZoom) {
+        glide.Join(camera.TweenCameraSize(target.Size, duration));
     }
-    zoom.OnComplete(this, [this] {
+    glide.OnComplete(this, [this] {
         _board.ResumeInput();
         _board.Input.isGlobalHintBoosterAnimating(false);
     });
-    EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, zoom, true);
+    EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, glide, true);
 }
 
 bool ZoomOutCameraOnMagnetBoosterSystem::Filter(Handle<InputEntity> entity) const {

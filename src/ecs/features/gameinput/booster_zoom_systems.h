@@ -1,19 +1,29 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "ecs/input_context.h"
 #include "ecs/rules/board_services.h"
 #include "engine/entities/system.h"
 #include "foundation/injection/service.h"
+#include "ui/widgets/camera_extensions.h"
 
 namespace Code {
 
 class BoostersController;
 class GameVariables;
 
-/// Shows the whole picture before the global hint lights its arrows.
+/// Shows the whole picture before the global hint lights its arrows, or as much of it as a tile can still be touched
+/// at, and takes the player back to the view before once the hint has run out, unless the player has moved it since.
 class ZoomOutCameraOnGlobalHintBoosterSystem : public Service, public System {
     void Execute() override;
+    void TearDown() override { _drawnOut.reset(); }
+    void ZoomBack();
+    void Glide(CameraPlacement target);
 
+    /// The view before the zoom, and the one it left.
+    std::optional<std::pair<CameraPlacement, CameraPlacement>> _drawnOut;
     BoardServices& _board = Inject();
     GameVariables& _variables = Inject();
     BoostersController& _boosters = Inject();
