@@ -515,13 +515,32 @@ TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
         Driver().Wait(1);
     };
 
+    // Which of the links that still have a button look as one that a tap takes, from the top down.
+    const auto live = [] {
+        std::vector<std::pair<float, bool>> rows;
+        for (const auto& row : Node::World().GetAllInChildren<ChainedOfferLinkView>()) {
+            if (row->Self().ActiveInHierarchy() && row->ButtonRect()->ActiveSelf())
+                rows.emplace_back(-row->Self().Position().y, row->IsLive());
+        }
+        std::ranges::sort(rows);
+        std::vector<bool> looks;
+        for (const auto& [y, isLive] : rows) looks.push_back(isLive);
+        return looks;
+    };
+
     openChain();
+    EXPECT_THAT(live(), ElementsAre(true, false, false, false)) << "only the free first link looks live";
     TapLink(2);
     EXPECT_EQ(ClaimedLinks(), 0) << "a later link waits for the one before";
     TapLink(0);
     EXPECT_EQ(ClaimedLinks(), 1);
     EXPECT_EQ(Model().Coins, 150);
+    EXPECT_THAT(live(), ElementsAre(true, false, false)) << "the 120 coins are in hand";
+    Do("back");
+    Driver().Wait(1);
     Model().Coins = 100;
+    openChain();
+    EXPECT_THAT(live(), ElementsAre(false, false, false)) << "too few coins for the due link";
     TapLink(0);
     EXPECT_EQ(ClaimedLinks(), 1) << "too few coins";
     Model().Coins = 500;

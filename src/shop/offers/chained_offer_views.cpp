@@ -61,9 +61,9 @@ void ChainedOfferLinkView::Setup(const ChainedPassOffer& data) {
 void ChainedOfferLinkView::Bind(int linkIndex, PassOfferLinkState state, std::string_view priceLabel,
                                 Color priceColor) {
     _linkIndex = linkIndex;
-    SetState(state);
+    _priceColor = priceColor;
     _priceText->SetText(priceLabel);
-    _priceText->SetOutline(priceColor);
+    SetState(state);
 }
 
 void ChainedOfferLinkView::SetState(PassOfferLinkState state) {
@@ -71,6 +71,17 @@ void ChainedOfferLinkView::SetState(PassOfferLinkState state) {
     _lock->SetActive(state == PassOfferLinkState::Locked);
     _shadow->SetActive(state == PassOfferLinkState::Locked);
     _button->SetActive(state != PassOfferLinkState::Claimed);
+    SetLive(state == PassOfferLinkState::Available);
+}
+
+void ChainedOfferLinkView::SetLive(bool live) {
+    // Only the link that a tap takes now looks as a button does; the others wear the kit's locked grey.
+    _button->SetPayable(live);
+    _priceText->SetOutline(live ? _priceColor : Theme::Muted.Lip);
+}
+
+bool ChainedOfferLinkView::IsLive() const {
+    return _button->Self().ActiveSelf() && _button->IsPayable();
 }
 
 Promise<> ChainedOfferLinkView::AnimatePurchase() {
@@ -153,6 +164,7 @@ int ChainedOfferPopupView::NextAvailable(const ChainedOfferProgress& progress, i
 void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOfferProgress& progress,
                                   CurrencyProcessor& currency, const IBoosterLocks& locks) {
     _data = &data;
+    _currency = &currency;
     _titleTerm = data.TitleTerm;
     _linksCount = data.Links.Count();
     for (const Handle<Image>& arrow : _arrows) {
@@ -177,6 +189,7 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
                 : Format("{0}{1}", TextSpriteIds::GetSpriteText(link.Price->SpriteId()), link.Price->Amount());
         row.Setup(data);
         row.Bind(i, state, price, data.PriceTextColor);
+        if (state == PassOfferLinkState::Available) row.SetLive(CanPay(link));
         anyLocked = BindLinkRewards(row, link.Rewards, data.RewardAmountColor, currency, locks) || anyLocked;
     }
     _lockNote->Self().SetActive(anyLocked);
@@ -208,6 +221,12 @@ void ChainedOfferPopupView::RefreshStates(const ChainedOfferProgress& progress, 
                            : i == next                         ? PassOfferLinkState::Available
                                                                : PassOfferLinkState::Locked);
     }
+    if (_data && next < std::min(linksCount, _rows.Count())) _rows[next]->SetLive(CanPay(_data->Links[next]));
+}
+
+bool ChainedOfferPopupView::CanPay(const PassOfferLink& link) const {
+    // A price beyond the player's means takes no tap, so it is grey as every such price is.
+    return link.IsFree || !link.Price || !_currency || _currency->IsEnough(link.Price);
 }
 
 Promise<> ChainedOfferPopupView::AnimateLinkPurchase(int linkIndex) {

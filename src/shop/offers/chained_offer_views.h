@@ -10,6 +10,7 @@ class IBoosterLocks;
 class ICurrency;
 struct ChainedOfferProgress;
 struct ChainedPassOffer;
+struct PassOfferLink;
 
 NAMED_ENUM(PassOfferLinkState, Locked, Available, Claimed);
 
@@ -33,6 +34,9 @@ public:
     void Setup(const ChainedPassOffer& data);
     void Bind(int linkIndex, PassOfferLinkState state, std::string_view priceLabel, Color priceColor);
     void SetState(PassOfferLinkState state);
+    /// Whether the price button looks as one that a tap takes now: the due link's, unless its price is beyond reach.
+    void SetLive(bool live);
+    bool IsLive() const;
     Promise<> AnimatePurchase();
     void PunchButton();
     void ClearRewards();
@@ -46,6 +50,7 @@ private:
     void OnDestroy() override { _animation.Kill(); }
 
     int _linkIndex = 0;
+    Color _priceColor = Theme::Green.Lip;
     Handle<Kit::Plate> _face;
     Handle<Node> _rewards;
     Handle<Kit::PushButton> _button;
@@ -85,6 +90,7 @@ private:
     void OnDestroy() override;
     void Translate();
     /// Whether any of them is a locked booster.
+    bool CanPay(const PassOfferLink& link) const;
     bool BindLinkRewards(ChainedOfferLinkView& row, const List<Ref<ICurrency>>& rewards, Color amountColor,
                          CurrencyProcessor& currency, const IBoosterLocks& locks);
 
@@ -99,6 +105,7 @@ private:
     std::string _titleTerm;
     int _linksCount = 0;
     const ChainedPassOffer* _data = nullptr;
+    CurrencyProcessor* _currency = nullptr;
     /// The backdrop's resting alpha, taken from its colour on the first fade.
     float _defaultAlpha = 0;
 };
