@@ -411,17 +411,21 @@ TEST_P(GalleryTutorialTest, TheNoteStandsClearOfTheEventCardsThePictureAndTheHan
     EXPECT_FALSE(shown.Overlaps(tutorial->TutorialHandView->Hand->Self().WorldRect())) << "beside the hand";
 }
 
-// A tap beside the pictures offered, on the bars around the gallery, is answered: the picture shown jumps, and the
-// step waits on.
+// A tap beside the pictures offered, on the bars above and below the gallery, is answered: the picture shown jumps, and
+// the step waits on. A picture scrolled under the tabs is not chosen by a tap on them.
 TEST_P(GalleryTutorialTest, ATapBesideThePicturesOfferedMakesTheOneShownJump) {
     ReachTheGallery();
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
     ASSERT_TRUE(tutorial && tutorial->Self().Find("Target"));
     const Engine::Node& card = tutorial->Self().Find("Target")->Get<Code::TutorialButton>()->TargetButton()->Self();
-    Do(Code::Format("tap {0} 20", Options.Width / 2));
-    EXPECT_GT(RangeOver(0.4, [&card] { return card.LocalScale().x; }).second, 1.05f) << "the picture shown has jumped";
-    EXPECT_TRUE(Shows(Do("screen"), "TutorialView"));
+    for (const int y : {20, Options.Height - 20}) {
+        SCOPED_TRACE(y);
+        Do(Code::Format("tap {0} {1}", Options.Width / 2, y));
+        EXPECT_GT(RangeOver(0.4, [&card] { return card.LocalScale().x; }).second, 1.05f) << "the picture has jumped";
+        ASSERT_EQ(Do("screen")["state"], "MetaGameState") << "no picture has been chosen";
+        EXPECT_TRUE(Shows(Do("screen"), "TutorialView"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, GalleryTutorialTest,

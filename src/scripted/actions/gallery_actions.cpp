@@ -16,6 +16,7 @@
 #include "scripted/register_kind.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "ui/audio/audio_controller.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/windows/containers.h"
 
@@ -78,10 +79,18 @@ class TapOnGalleryItemAction : public WaitingAction<TapOnGalleryItem> {
         }
     }
 
-    // The window may be resized meanwhile.
+    // The window may be resized meanwhile. A picture that the gallery has scrolled under the tabs at the screen's foot
+    // takes taps only on its part above them, so that a tap on a tab is not taken for a choice.
     void Follow() override {
+        const auto tabs = _scene.TryGetObject<BottomPanelView>();
+        const float floor = tabs && tabs->Self().ActiveInHierarchy() ? tabs->GetBottomHeight() : 0;
         for (const Handle<TutorialButton>& proxy : _proxies) {
-            if (const auto card = proxy->TargetButton()) proxy->SetClickableArea(TutorialView::AreaOf(card->Self()));
+            const auto card = proxy->TargetButton();
+            if (!card) continue;
+            const Rect area = TutorialView::AreaOf(card->Self());
+            const float bottom = std::max(area.Min.y, floor);
+            const float top = std::max(area.Max().y, bottom);
+            proxy->SetClickableArea({{area.Min.x, bottom}, {area.Size.x, top - bottom}});
         }
         if (_target) _hand.HandPixelPos = _target->Self().AnchoredPosition();
     }
