@@ -12,6 +12,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "scripted/scriptable_events_factory.h"
+#include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
@@ -88,6 +89,24 @@ protected:
         return values;
     }
 };
+
+// The win's list says that its pickaxes are the player's already, and so they are before Claim, which pays only the
+// coins on its face.
+TEST_F(DiggingEventTest, AWinsPickaxesAreThePlayersBeforeClaim) {
+    StartInTheGallery();
+    const int before = Digging()->Progress()->PickaxesCount;
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    ASSERT_TRUE(Do("await WinScreenButtonsView/Claim 20")["ok"].get<bool>());
+    const int won = Container::Current()->Resolve<LevelEndRewardController>()->AddPickaxes;
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(Digging()->Progress()->PickaxesCount, before + won);
+    EXPECT_TRUE(Contains(Do("screen")["texts"].dump(), Localization::Translate("win.pickaxes")));
+    Press("WinScreenButtonsView/Claim");
+    Do("wait 3");
+    EXPECT_EQ(Digging()->Progress()->PickaxesCount, before + won);
+}
 
 TEST_F(DiggingEventTest, TheWindowOpensItselfOnceAndAFieldDugToItsChestPaysIt) {
     KeepOnly({Cove});
