@@ -387,24 +387,11 @@ void Cleanup(FatArrowEntity& entity, bool usePool) {
     entity.View = nullptr;
 }
 
-// A wrong move turns an arrow to the error colour, or where the arrow's own colour is near it, as on a red picture,
-// to a deep shade of it, whichever stands further from the arrow's colour: the mistake reads at a glance either way.
-Color ErrorColorFor(const FatArrowsContext& context, Color arrow) {
-    constexpr float Deepen = 0.75f;
-    const Color bright = context.FatArrowsConfig->ErrorColor;
-    const Color deep = Lerp(bright, Color::Black().WithAlpha(bright.A), Deepen);
-    const auto distance = [arrow](Color color) {
-        const float r = color.R - arrow.R, g = color.G - arrow.G, b = color.B - arrow.B;
-        return r * r + g * g + b * b;
-    };
-    return distance(deep) > distance(bright) ? deep : bright;
-}
-
 Color GetColorBasedOnState(const FatArrowsContext& context, const FatArrowEntity& entity) {
     switch (entity.TargetColorState) {
         case FatArrowColorState::Default: return entity.Color;
         case FatArrowColorState::Success: return context.FatArrowsConfig->CorrectColor;
-        case FatArrowColorState::Fail: return ErrorColorFor(context, entity.Color);
+        case FatArrowColorState::Fail: return context.FatArrowsConfig->ErrorColor;
         default: return Color::Clear();
     }
 }
@@ -416,7 +403,7 @@ void SetColorBasedOnState(const FatArrowsContext& context, FatArrowEntity& entit
 void AnimateWrongMoveColor(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Fail;
-    entity.View->AnimateOneColor(ErrorColorFor(context, entity.Color));
+    entity.View->AnimateOneColor(context.FatArrowsConfig->ErrorColor);
 }
 
 void AnimateCorrectMoveColor(const FatArrowsContext& context, FatArrowEntity& entity) {
@@ -429,13 +416,13 @@ void AnimateCorrectMoveColor(const FatArrowsContext& context, FatArrowEntity& en
 void AnimateWrongArrowHitThisArrowColor(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Default;
-    entity.View->AnimateTwoColors(ErrorColorFor(context, entity.Color), entity.Color);
+    entity.View->AnimateTwoColors(context.FatArrowsConfig->ErrorColor, entity.Color);
 }
 
 void AnimateWrongArrowHitThisArrowColorAndThenFail(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Fail;
-    entity.View->AnimateTwoColors(entity.Color, ErrorColorFor(context, entity.Color));
+    entity.View->AnimateTwoColors(entity.Color, context.FatArrowsConfig->ErrorColor);
 }
 
 void ShakeCamera(FatArrowsContext& context) {

@@ -32,8 +32,6 @@ void SetDotViewVisible(const FatArrowEntity& entity, bool visible);
 void SetArrowViewState(FatArrowEntity& entity, float value, bool processDotAnimation);
 void Cleanup(FatArrowEntity& entity, bool usePool);
 
-/// The colour an arrow of that colour turns to on a wrong move.
-Color ErrorColorFor(const FatArrowsContext& context, Color arrow);
 Color GetColorBasedOnState(const FatArrowsContext& context, const FatArrowEntity& entity);
 void SetColorBasedOnState(const FatArrowsContext& context, FatArrowEntity& entity);
 void AnimateWrongMoveColor(const FatArrowsContext& context, FatArrowEntity& entity);
