@@ -683,8 +683,10 @@ TEST_F(AchievementsTest, TheTabScrollsJustFarEnoughToShowTheFirstClaimWhole) {
     EXPECT_GT((*claim)["y"].get<int>(), tabs * 3 / 4) << "near the foot of the list: no further than needed";
 }
 
-// The info button and the gift in a card's top corners stand clear of its medal, and its name and count of it too.
-TEST_F(AchievementsTest, ACardsCornersAndTextsLeaveItsMedalClear) {
+// A card's medal takes over half its width, and one not won yet is drawn whole in greys rather than see-through. The
+// info mark and the gift in its top corners stand clear of it, and its name and count of it too; the info mark is one
+// ring, not a ring round a ring.
+TEST_F(AchievementsTest, ACardsMedalReadsLargeAndWholeClearOfItsCornersAndTexts) {
     ClaimNothing();
     DismissPopups();
     Press("TabMainButton/Rewards");
@@ -694,6 +696,14 @@ TEST_F(AchievementsTest, ACardsCornersAndTextsLeaveItsMedalClear) {
         if (!card->Self().ActiveInHierarchy()) continue;
         ++cards;
         const Rect medal = card->Self().Find("Medal")->WorldRect();
+        EXPECT_GT(medal.Width(), card->Self().WorldRect().Width() * 0.5f);
+        const Handle<Image> art = card->Self().Find("Medal")->Get<Image>();
+        EXPECT_GE(art->Color.A, 0.9f) << "a medal drawn see-through";
+        int rings = 0;
+        for (const Handle<Image>& shape : card->Self().Find("Info")->GetAllInChildren<Image>()) {
+            rings += shape->Self().ActiveInHierarchy() && shape->Color.A > 0 ? 1 : 0;
+        }
+        EXPECT_LE(rings, 2) << "the mark and its rim";
         for (const char* corner : {"Info", "GiftIcon"}) {
             EXPECT_FALSE(medal.Overlaps(card->Self().Find(corner)->WorldRect())) << corner;
         }

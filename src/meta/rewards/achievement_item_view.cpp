@@ -8,8 +8,13 @@
 namespace Code {
 namespace {
 
-constexpr float FadedAlpha = 0.25f;
 constexpr float FinishedStageHold = 0.4f;
+/// A card's corners hold a small info mark and the next prize, leaving the medal most of the card's top.
+constexpr float CornerSize = 84;
+constexpr float CornerInset = 8;
+constexpr float MedalSize = 178;
+/// A shade that keeps a grey medal's rim and picture apart on the white card.
+constexpr Color FadedMedal{0.78f, 0.81f, 0.91f, 1};
 
 std::string Count(int value, int max) {
     return Format("{0}/{1}", value, max);
@@ -17,6 +22,13 @@ std::string Count(int value, int max) {
 
 void SetAlpha(Image& image, float alpha) {
     image.Color = image.Color.WithAlpha(alpha);
+}
+
+/// A medal not won yet shows faded: its art in soft greys, whole and clear, rather than see-through and washed out on
+/// the white card.
+void ShowMedal(Image& image, bool isWon) {
+    image.Material = isWon ? Material() : Material::Grey().SetColor("_Color", FadedMedal);
+    SetAlpha(image, 1);
 }
 
 /// A bar whose fill carries the count of the next stage, or a check mark once the last is claimed: the bar, its
@@ -47,14 +59,16 @@ void AchievementItemView::Build() {
     const auto card = Kit::Card(place, Theme::Paper, 48).Fill();
     // The medal stands below the corners' buttons, clear of them, and a long name takes a second line that still ends
     // above the Claim button.
-    _icon = Kit::Icon(card, {}, 150).Top(124).Named("Medal");
-    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(90).Top(276).Named("Name");
+    const float medalTop = CornerInset + CornerSize + 2;
+    _icon = Kit::Icon(card, {}, MedalSize).Top(medalTop).Named("Medal");
+    const float nameTop = medalTop + MedalSize + 2;
+    _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(366 - nameTop).Top(nameTop).Named("Name");
 
-    _infoButton = Kit::InfoButton(card).Left(2).Top(2);
-    const auto gift = Kit::BareButton(card, "Gift").Size(120).Right(0).Top(0);
+    _infoButton = Kit::InfoButton(card, "Info", CornerSize).Left(CornerInset).Top(CornerInset);
+    const auto gift = Kit::BareButton(card, "Gift").Size(CornerSize).Right(CornerInset).Top(CornerInset);
     _giftButton = gift;
     _giftGo = gift;
-    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 80).Named("GiftIcon");
+    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", CornerSize * 0.8f).Named("GiftIcon");
 
     const auto bottom = Kit::Group(card, "Bottom").FillWidth(20).Height(Kit::SmallButtonHeight).Bottom(16);
     _claimButton = Kit::SmallButton(bottom, "Claim", "achievements.claim").Width(280);
@@ -81,10 +95,10 @@ void AchievementItemView::Translate() {
     _progressText->SetText(Count(_completed, _required));
 }
 
-void AchievementItemView::ShowIcon(const Sprite& icon, float alpha) {
+void AchievementItemView::ShowIcon(const Sprite& icon, bool isWon) {
     _stageIcon = icon;
     _icon->Sprite = icon;
-    SetAlpha(*_icon, alpha);
+    ShowMedal(*_icon, isWon);
 }
 
 void AchievementItemView::SetBar(int progress, int required) {
@@ -105,7 +119,7 @@ void AchievementItemView::Setup(const std::string& achievementId, const Achievem
     _required = required;
     _achievementId = achievementId;
     _nameText->SetTerm(nameTerm);
-    ShowIcon(cupIcon, isFirstClaimed ? 1.0f : FadedAlpha);
+    ShowIcon(cupIcon, isFirstClaimed);
 
     CanClaim = !isClaimed;
     _claimButton->SetActive(CanClaim);
@@ -128,7 +142,7 @@ void AchievementItemView::SetupNoProgress(const std::string& achievementId, cons
     _completed = 0;
     _required = stage.Required;
     _nameText->SetTerm(nameTerm);
-    ShowIcon(cupIcon, FadedAlpha);
+    ShowIcon(cupIcon, false);
     CanClaim = false;
     _claimButton->SetActive(false);
     _completedTextGo->SetActive(false);
@@ -200,7 +214,7 @@ void AchievementsInfoView::Setup(const Sprite& mainIcon, const AchievementStage&
                                  std::string_view descriptionTerm, std::string_view nextDescriptionTerm,
                                  bool isFirstClaimed) {
     _icon->Sprite = mainIcon;
-    SetAlpha(*_icon, isFirstClaimed ? 1.0f : FadedAlpha);
+    ShowMedal(*_icon, isFirstClaimed);
     _progressIcon->Sprite = nextStageSprite;
     SetAlpha(*_progressIcon, 1);
     _progressText->SetText(Count(progress, nextStage.Required));
@@ -216,7 +230,7 @@ void AchievementsInfoView::Setup(const Sprite& mainIcon, const AchievementStage&
 void AchievementsInfoView::SetupFinal(const Sprite& icon, std::string_view titleTerm) {
     _icon->Sprite = icon;
     _progressIcon->Sprite = icon;
-    SetAlpha(*_icon, 1);
+    ShowMedal(*_icon, true);
     SetAlpha(*_progressIcon, 1);
     _progressTextGo->SetActive(false);
     _progressCheckGo->SetActive(true);

@@ -52,7 +52,7 @@ public:
 private:
     void Awake() override;
     void Translate();
-    void ShowIcon(const Sprite& icon, float alpha);
+    void ShowIcon(const Sprite& icon, bool isWon);
     void SetBar(int progress, int required);
 
     Handle<Image> _icon;

@@ -240,14 +240,13 @@ Item<PushButton> CloseButton(Box parent, std::string_view name) {
     return button.Height(Theme::TouchSize + 10).Top(-30).Right(-24).Pivot(0.5f, 0.5f);
 }
 
-Item<PushButton> InfoButton(Box parent, std::string_view name) {
-    // A pale disc a touch across holds the blue mark, which keeps the size of a line of text.
-    constexpr float MarkSize = 84;
-    const Item<PushButton> button = NewButton(parent, name).Size(Theme::TouchSize);
-    button->Face = Circle(button, Theme::TouchSize, Theme::White.WithAlpha(0.6f)).Fill();
-    Outline(button, Theme::Blue.WithAlpha(0.3f), Theme::FullyRound).Fill();
-    Circle(button, MarkSize - 4, Theme::White);
-    button->Icon = Icon(button, "glyph/info-fill", MarkSize, Theme::Blue);
+Item<PushButton> InfoButton(Box parent, std::string_view name, float size) {
+    // One ring: the blue mark, the size of a line of text on a full button, on a thin white rim that keeps it clear of
+    // a coloured ground. The rest of the touch is bare, so that it does not read as a second ring round it.
+    const float mark = size * 0.7f;
+    const Item<PushButton> button = NewButton(parent, name).Size(size);
+    button->Face = Circle(button, mark + size * 0.08f, Theme::White);
+    button->Icon = Icon(button, "glyph/info-fill", mark, Theme::Blue);
     return button;
 }
 
