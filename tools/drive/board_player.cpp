@@ -94,9 +94,14 @@ int BoardPlayer::Blunder(int limit) {
     List<Vector2Int> tapped;
     while (tapped.Count() < limit && _driver.WaitUntil([&] { return !level || TakesTouches(); }, PatienceSeconds) &&
            level && !_board.Level.isLevelOver()) {
+        // The one nearest the middle of the view, as a player taps what is in front of them, so that the board is
+        // dragged only where no blocked arrow is in reach.
+        const Vector2 center = _board.CameraView().PictureCameraTransform().Position();
         std::optional<Vector2Int> blocked;
         for (const auto cell : _board.Cells.GetGroup(Cell::AllOf(Cell::GridPosition).NoneOf(Cell::UnlockedArrow))) {
-            if (IsBlocked(*cell) && !tapped.Contains(cell->GridPosition())) blocked = cell->GridPosition();
+            const Vector2Int point = cell->GridPosition();
+            if (!IsBlocked(*cell) || tapped.Contains(point)) continue;
+            if (!blocked || Distance(point, center) < Distance(*blocked, center)) blocked = point;
         }
         if (!blocked) break;
         TapCell(*blocked);
