@@ -36,8 +36,18 @@ float TopOf(const Node& node) {
     return top;
 }
 
+/// The lowest point of anything drawn for a stop.
+float BottomOf(const Node& node) {
+    float bottom = 1e9f;
+    if (node.Get<Image>() || node.Get<Label>()) bottom = node.WorldRect().Min.y;
+    for (const Node* child : node.Children()) {
+        if (child->ActiveSelf()) bottom = std::min(bottom, BottomOf(*child));
+    }
+    return bottom;
+}
+
 // The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, and the
-// finish with its gift stands under the gifts' bar, above every stop on show, counting the levels out of sight.
+// finish with its gift stands under the gifts' bar, above every stop on show, counting the levels still to win.
 TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
@@ -50,8 +60,15 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             for (int i = 0; i < 6; ++i) {
                 road->Level(i)->ShowOpen(i + 1, Sprite("emoji/wrapped-gift"));
                 road->Level(i)->SetLevelSize(Theme::Green, "difficulty_normal");
+                road->Level(i)->SetDifficulty(Theme::Red, "difficulty_hard");
+                road->Level(i)->SetDifficultyEnabled(true);
             }
             Layout::Refresh(*root);
+            // A hard level's plate under the current stop keeps clear of the button that plays it.
+            const float units = root->WorldRect().Height() / root->Height();
+            EXPECT_GE(BottomOf(road->Level(current)->Self()),
+                      road->Self().Find("PlayLevel")->WorldRect().Max().y + Theme::Gap * units)
+                << "the current stop's plate runs into the play button";
             // The stops beside the current one are drawn smaller, and still read in every language.
             for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
                 ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
@@ -66,25 +83,21 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 << "the runner stands whole on the road";
             EXPECT_NEAR(runner.Center().y, road->Level(current)->Self().WorldRect().Center().y, 1)
                 << "the runner stands beside the current stop";
-            int shown = 0, unseen = 0;
+            int shown = 0;
             for (int i = 0; i < 6; ++i) {
                 const Node& stop = road->Level(i)->Self();
                 EXPECT_FALSE(stop.WorldRect().Overlaps(runner)) << "the runner stands over stop " << i + 1;
-                if (!stop.ActiveSelf()) {
-                    unseen += i > current;
-                    continue;
-                }
+                if (!stop.ActiveSelf()) continue;
                 ++shown;
                 EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "stop " << i + 1;
             }
             EXPECT_GE(shown, std::min(2, 6 - current)) << "the current stop and the next are on show";
             EXPECT_TRUE(road->Level(current)->Self().ActiveSelf());
+            // The finish counts what the gifts' bar has still to fill: the current level and those after it.
             const Handle<Node> ahead = road->Self().Find("Ahead");
-            EXPECT_EQ(ahead->ActiveSelf(), unseen > 0) << "the levels out of sight before the finish are counted";
-            if (unseen > 0) {
-                EXPECT_EQ(ahead->GetInChildren<Label>()->Text(),
-                          Localization::TranslateCount("timed_event.more_levels", unseen));
-            }
+            EXPECT_TRUE(ahead->ActiveSelf());
+            EXPECT_EQ(ahead->GetInChildren<Label>()->Text(),
+                      Localization::TranslateCount("timed_event.more_levels", 6 - current));
 
             // Rolled on, the next stop stands whole too.
             if (current < 5) {
@@ -100,6 +113,9 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             }
             road->ClearLevels();
         }
+        road->SpawnLevels(6, 6);
+        EXPECT_FALSE(road->Self().Find("Ahead")->ActiveSelf()) << "the road run to its end counts nothing more";
+        road->ClearLevels();
     });
 }
 

@@ -24,8 +24,9 @@ constexpr float FinishWidth = 800;
 constexpr float SprinklesReach = 800;
 constexpr float SprinklesThinning = 420;
 constexpr float SmallViewRatio = EventProgressionLevelView::SmallViewRatio;
-/// The current stop's height above the foot of the road.
-constexpr float CurrentY = 260;
+/// The current stop's height above the foot of the road: a hard level's plate under it keeps clear of the play button,
+/// which stands over the road's foot.
+constexpr float CurrentY = 300;
 constexpr float StopSize = EventProgressionLevelView::Size;
 
 float PositionOf(int index, int current) {
@@ -84,7 +85,7 @@ void CommonEventProgressionView::Build() {
     Kit::Icon(runner, "emoji/person-running-facing-right", RunnerSize - 50).AtY(6);
     Kit::Badge(runner, "timed_event.you", Theme::Violet, 64).Bottom(-34);
 
-    // The finish line, the big gift that waits there, and how many levels of the road lie out of sight before it.
+    // The finish line, the big gift that waits there, and how many levels are still to win before it.
     const auto finish = Kit::Group(this, "Finish").Width(FinishWidth).Height(FinishHeight).Top(0);
     Kit::Icon(finish, "sprint/finish").Size(TrackWidth, FinishLineHeight).Bottom(0);
     const auto plate = Kit::Card(finish, Theme::Paper).FillWidth().Height(FinishPlateHeight).Top(0);
@@ -124,16 +125,14 @@ void CommonEventProgressionView::SpawnLevels(int count, int current) {
 }
 
 // A stop that the finish at the road's top would cover is left out until the road rolls it into view: only the track
-// runs on.
+// runs on. The finish counts the levels still to win before it, the current one too, as the gifts' bar counts those
+// won: the two always add up to the road's length.
 void CommonEventProgressionView::ShowWholeStops(int current) {
-    int ahead = 0;
     for (int i = 0; i < _levels.Count(); ++i) {
-        const bool whole = PositionOf(i, current) + ReachOf(i, current) <= Room();
-        _levels[i]->Self().SetActive(whole);
-        if (!whole && i > current) ++ahead;
+        _levels[i]->Self().SetActive(PositionOf(i, current) + ReachOf(i, current) <= Room());
     }
-    _ahead->SetActive(ahead > 0);
-    _aheadCount = ahead;
+    _aheadCount = std::max(_levels.Count() - current, 0);
+    _ahead->SetActive(_aheadCount > 0);
     WriteAhead();
 }
 
