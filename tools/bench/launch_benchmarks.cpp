@@ -165,6 +165,8 @@ void PlayCareer(const std::string& folder) {
     driver.Execute("press " + gallery);
     driver.Wait(2);
     driver.Shoot(folder + "/gallery.png");
+    // The gallery at rest, as the player sees it once its picture stands still.
+    if (!driver.Rest()) throw std::runtime_error("the gallery never came to rest");
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}, {"tabs", tabs.size()}});
 }
 

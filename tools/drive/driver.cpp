@@ -140,8 +140,17 @@ void Driver::Back() {
 
 void Driver::Shoot(const std::string& file) {
     if (!_photographer) _photographer = std::make_unique<Photographer>();
-    const Engine::TexturePtr picture = _photographer->Photograph(_application.Draw());
+    const Engine::DrawList& frame = _application.Draw();
+    _shownPicture = frame.Fingerprint();
+    const Engine::TexturePtr picture = _photographer->Photograph(frame);
     if (!Platform::Files::WriteAtomically(file, EncodePng(*picture))) throw CommandError("cannot write " + file);
+}
+
+bool Driver::Rest() {
+    RunFrames(1);
+    if (!_photographer || _application.Draw().Fingerprint() != _shownPicture) return false;
+    _photographer->Renderer().Rest();
+    return true;
 }
 
 std::vector<std::string> Driver::TakeErrors() {

@@ -54,6 +54,9 @@ public:
 
     /// Writes the whole window to a PNG file. The graphics context is only made for the first picture.
     void Shoot(const std::string& file);
+    /// Runs a frame and, if it shows what the last picture showed, rests the renderer as the game's window does for
+    /// such a frame. Whether it rested.
+    bool Rest();
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors();
 
@@ -83,6 +86,7 @@ private:
     Engine::Log::Listener _listener;
     Code::Application _application;
     std::unique_ptr<Photographer> _photographer;
+    std::size_t _shownPicture = 0;
 };
 
 }  // namespace Drive

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
@@ -55,6 +56,8 @@ constexpr std::size_t MostStretches = 16;
 /// screen compiles its programs in its first frames, so once none has been compiled for this long they are handed back;
 /// a later program sets them up again in a few milliseconds, or is found in the driver's cache of compiled shaders.
 constexpr float CompilerIdleSeconds = 1;
+/// How often at most a screen that comes to rest hands the memory of its last frame back to the system.
+constexpr float FrameReturnSeconds = 1;
 
 }  // namespace
 
@@ -107,11 +110,30 @@ void Renderer::Draw(const DrawList& list) {
     for (const DrawList::Call& call : list.Calls()) Play(list, call);
     _textures.EndFrame();
     ReleaseIdleCompiler();
+    _holdsDrawnFrame = true;
 }
 
 void Renderer::Rest() {
+    ReleaseDrawnFrame();
     _textures.DropLeft();
     ReleaseIdleCompiler();
+}
+
+void Renderer::ReleaseDrawnFrame() {
+    if (!std::exchange(_holdsDrawnFrame, false)) return;
+    // The driver keeps the commands that it recorded for a frame, some megabytes for a busy one, until it records the
+    // next. A frame that changes nothing takes their place: one pixel's stencil cleared, which every frame clears
+    // again before it masks with it.
+    glScissor(0, 0, 1, 1);
+    glStencilMask(~0U);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glFinish();
+    // A screen that draws a frame now and then, as a clock's, comes to rest each time: it hands the memory back to
+    // the system at most once a second.
+    const float now = Time::UnscaledNow();
+    if (now - _returnedFrame < FrameReturnSeconds) return;
+    _returnedFrame = now;
+    Platform::Memory::ReturnFreed();
 }
 
 void Renderer::ReleaseIdleCompiler() {

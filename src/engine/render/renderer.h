@@ -24,11 +24,14 @@ public:
 
     /// Draws the list, and then lets go of the textures of a screen that has been left and that it no longer draws.
     void Draw(const DrawList& list);
-    /// In place of a frame that is not drawn, since the screen rests: lets go of the textures that the last frame left
-    /// out once they have not been drawn for a while.
+    /// In place of a frame that is not drawn, since the screen rests: has the driver let go of what it recorded to draw
+    /// the last frame, and lets go of the textures that the last frame left out once they have not been drawn for a
+    /// while.
     void Rest();
     /// Whether the driver's shader compiler is set up, as it stays for a while after a program has been compiled.
     bool HoldsCompiler() const { return _holdsCompiler; }
+    /// Whether the driver still holds its record of the last frame drawn: until the next frame, or a rest.
+    bool HoldsDrawnFrame() const { return _holdsDrawnFrame; }
     /// After `Draw`: uploads one of the textures that are about to scroll in, so that no frame needs a row of them.
     void UploadAhead(const DrawList& list);
     /// Waits until everything has been drawn.
@@ -46,6 +49,7 @@ private:
     bool FindStretches(const DrawList& list, const DrawList::Call& call);
     void UseProgram(const ShaderVariant& variant, const Material& material);
     void ReleaseIdleCompiler();
+    void ReleaseDrawnFrame();
     void DrawTriangles(std::uint32_t firstIndex, std::uint32_t indexCount);
 
     struct Stretch {
@@ -60,7 +64,9 @@ private:
     TextureCache _textures;
     std::map<ShaderVariant, ShaderProgram> _programs;
     bool _holdsCompiler = false;
-    float _compiled = 0;  ///< unscaled seconds, when the last program was compiled
+    bool _holdsDrawnFrame = false;
+    float _compiled = 0;           ///< unscaled seconds, when the last program was compiled
+    float _returnedFrame = -1000;  ///< unscaled seconds, when a rest last handed a frame's memory back
     std::vector<Stretch> _stretches;
 };
 

@@ -436,6 +436,26 @@ TEST_F(RendererTest, TheShaderCompilerIsHandedBackASecondAfterTheLastProgramAndS
     EXPECT_FALSE(Renderer().HoldsCompiler()) << "handed back after a drawn frame too";
 }
 
+// A screen at rest has the driver let go of its record of the last frame: the window still shows that frame, and the
+// next one masks as before, at the very pixel that the rest touched too.
+TEST_F(RendererTest, AScreenAtRestLetsTheDriversRecordOfItsFrameGoAndStillShowsIt) {
+    const auto draw = [&] {
+        List.Reset(60, 80);
+        Mask({{0, 0}, {10, 10}}, false);
+        List.AddSprite(nullptr, Everything, Red);
+        List.EndMask();
+        List.AddSprite(nullptr, {{50, 0}, {10, 10}}, Blue);
+        return ColorsAt({{0, 0}, {5, 5}, {30, 40}, {55, 5}});
+    };
+    EXPECT_EQ(draw(), "rrkb");
+    EXPECT_TRUE(Renderer().HoldsDrawnFrame());
+    const TexturePtr shown = Renderer().ReadPixels();
+    Renderer().Rest();
+    EXPECT_FALSE(Renderer().HoldsDrawnFrame());
+    EXPECT_EQ(Renderer().ReadPixels()->Pixels(), shown->Pixels()) << "the window still shows the frame";
+    EXPECT_EQ(draw(), "rrkb") << "and the next frame masks as before";
+}
+
 // A texture hears once that a frame takes it in, or that it is about to scroll in, so that it can start decoding its
 // pixels; one far out of sight hears nothing.
 TEST_F(RendererTest, ATextureHearsOnceThatAFrameTakesItIn) {
