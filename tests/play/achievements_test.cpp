@@ -369,8 +369,9 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
     const struct {
         Vector2Int Size;
         int Tickets;
-    } bars[] = {{{450, 974}, 0}, {{750, 1000}, 0}, {{450, 974}, 3}, {{750, 1000}, 3}};
-    for (const auto& [size, tickets] : bars) {
+        bool Wide;  // the room lets the plate lie wide, its medal beside its name as large as the plate is high
+    } bars[] = {{{450, 974}, 0, false}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
+    for (const auto& [size, tickets, wide] : bars) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
         Screen::SetWindowSize(size.x, size.y);
         Container::Current()->Resolve<TicketsController>()->AddTickets(tickets - Model().Tickets, "test");
@@ -392,8 +393,11 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
             const auto known = lowestTop.find(&*plate);
             if (known == lowestTop.end() || plateTop < known->second) lowestTop[&*plate] = plateTop;
             // The medal and its ribbon stand inside the card, clear of its rounded top.
-            if (const Handle<Node> medal = plate->Self().Find("Medal"); medal && plate->Self().LocalScale().x > 0.999f)
+            if (const Handle<Node> medal = plate->Self().Find("Medal");
+                medal && plate->Self().LocalScale().x > 0.999f) {
                 EXPECT_LE(medal->WorldRect().Max().y, plateTop - 1.5f) << "the medal touches the plate's top";
+                EXPECT_EQ(medal->Height() > plate->Self().Height() * 0.5f, wide) << medal->Height();
+            }
             // The bar stands clear for a moment between two plates, so that they do not read as one stuttering.
             const Handle<CanvasGroup> fade = plate->Self().Get<CanvasGroup>();
             const bool isDrawn = plate->Self().WorldRect().Width() > 5 && (!fade || fade->Alpha > 0);

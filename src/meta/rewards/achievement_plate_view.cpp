@@ -22,6 +22,7 @@ constexpr float Inset = 7;
 constexpr float BarHeight = 36;
 constexpr float FinishedStageHold = 0.4f;
 constexpr float MarkSize = 30;
+constexpr float WideMedalSize = 124;
 /// How long the plate stays after its count: a finished stage, with its mark, reads for longer.
 constexpr float CountedStay = 0.35f;
 constexpr float FinishedStay = 1.1f;
@@ -39,21 +40,44 @@ void AchievementPlateView::Build() {
     _progressIconRect = medal;
     _achievementImage = Kit::Icon(medal, {}, MedalSize);
     // A finished stage gets a check on its medal's corner: it waits in the medals tab to be claimed.
-    const auto mark = Kit::Circle(medal, MarkSize, Theme::Green).Named("Done").Right(-MarkSize * 0.25f).Bottom(-2);
-    mark.Pivot(0.5f, 0.5f);
-    Kit::Icon(mark, "glyph/check-bold", MarkSize * 0.6f);
+    const auto mark = Kit::Circle(medal, MarkSize, Theme::Green).Named("Done");
+    _doneCheck = Kit::Icon(mark, "glyph/check-bold", MarkSize * 0.6f);
     _doneMark = mark;
-    _titleText = Kit::Text(card, {}, Theme::Strong)
-                     .FillWidth(2)
-                     .FillHeight(MedalTop + MedalSize, BarHeight + Inset + 2)
-                     .TextAligned(TextAlign::Center);
+    _titleText = Kit::Text(card, {}, Theme::Strong).TextAligned(TextAlign::Center);
     // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
     // follows the name, so each language's is set by its own.
     _titleText->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
     _titleText->Self().Add<SizedByItsText>();
-    _progressFill = Kit::Bar(card, Theme::Green, BarHeight).FillWidth(Inset + 4).Bottom(Inset);
+    _progressFill = Kit::Bar(card, Theme::Green, BarHeight);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = _progressFill->Caption;
+    Arrange(false);
+}
+
+/// Upright, the medal over its name over its bar, for the narrow gap of a phone's bar; wide, the medal beside its name
+/// and bar, as large as the plate is high, where a wider window leaves the room.
+void AchievementPlateView::Arrange(bool isWide) {
+    const float medal = isWide ? std::min(Self().Height() - 2 * Inset - 6, WideMedalSize) : MedalSize;
+    const Kit::Item<> box(_progressIconRect, _progressIconRect);
+    box.Size(medal);
+    if (isWide) {
+        box.Left(Inset + 8).AtY(0);
+    } else {
+        box.Top(MedalTop).AtX(0);
+    }
+    box.Pivot(0.5f, 0.5f);
+    _achievementImage->Self().SetSize({medal, medal});
+    // The check sits on the medal's lower right, a little past its rim.
+    const float mark = isWide ? medal * 0.36f : MarkSize;
+    Kit::Item<>(_doneMark, _doneMark).Size(mark).Right(-mark * 0.25f).Bottom(-2).Pivot(0.5f, 0.5f);
+    _doneCheck->Self().SetSize({mark * 0.6f, mark * 0.6f});
+    const float left = isWide ? medal + Inset + 14 : Inset + 4;
+    Kit::Item<>(_titleText->Self(), _titleText->Self())
+        .FillWidth(isWide ? left : 2, isWide ? Inset + 4 : 2)
+        .FillHeight(isWide ? Inset + 6 : MedalTop + MedalSize, BarHeight + Inset + (isWide ? 10 : 2));
+    Kit::Item<>(_progressFill->Self(), _progressFill->Self())
+        .FillWidth(left, Inset + 4)
+        .Bottom(isWide ? Inset + 8 : Inset);
 }
 
 void AchievementPlateView::Awake() {
@@ -280,8 +304,9 @@ float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const R
     Node& node = plate.Self();
     const Vector2 low = _parent->InverseTransformPoint(room.Min);
     const Vector2 high = _parent->InverseTransformPoint(room.Max());
-    const Vector2 whole(AchievementPlateView::Width, _plateHeight);
     const Vector2 inside = high - low - Vector2(2 * Gap, TopGap + Gap / 3);
+    const bool isWide = inside.x >= AchievementPlateView::WideWidth;
+    const Vector2 whole(isWide ? AchievementPlateView::WideWidth : AchievementPlateView::Width, _plateHeight);
     const bool fits = inside.x >= whole.x * 0.5f;
     plate.SetPopsInPlace(!fits);
     if (fits) {
@@ -291,6 +316,7 @@ float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const R
         node.SetSize(whole);
         node.SetLocalPosition({0, low.y - Gap - whole.y / 2}).SetAnchoredX(0);
     }
+    plate.Arrange(isWide && fits);
     plate.FitTitle();
     const float landing = node.AnchoredPosition().y;
     node.SetAnchoredY(node.Height() * 0.5f + _offset);

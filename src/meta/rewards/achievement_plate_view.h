@@ -16,6 +16,8 @@ public:
     /// The most it takes; a narrower room takes a narrower or lower plate.
     static constexpr float Width = 340;
     static constexpr float Height = 212;
+    /// Where the room is this wide, the plate lies wide, its medal beside its name.
+    static constexpr float WideWidth = 540;
 
     Event<> OnButtonClick;
 
@@ -39,6 +41,7 @@ public:
     Handle<Label> Title() const { return _titleText; }
     /// Sets the name on one line where it fits there, at no less than the look's smallest text, and on two otherwise.
     void FitTitle();
+    void Arrange(bool isWide);
 
 private:
     void Awake() override;
@@ -58,6 +61,7 @@ private:
     Handle<Kit::PushButton> _button;
     Handle<Node> _progressIconRect;
     Handle<Node> _doneMark;
+    Handle<Image> _doneCheck;
     Handle<Kit::ProgressBar> _progressFill;
     Handle<CanvasGroup> _canvasGroup;
     Handle<Label> _titleText;
