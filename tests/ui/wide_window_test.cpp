@@ -231,44 +231,38 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
     });
 }
 
-// My works' tabs stand within the column's margins, as its grid does, in every language; where their words are too
-// long for that and the row scrolls, its ends fade into the ground on the side where more waits, not cut there.
-TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndFadeWhereTheyScroll) {
+// My works' tabs stand within the column's margins, as its grid does, and in full in every language, their words at
+// the type scale or above: no tab runs on past the row's ends to be cut or faded there.
+TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndStandInFullInEveryLanguage) {
     OnEveryWindow([](Handle<Node> root, Vector2 window) {
         const Handle<MyWorkView> works = Kit::View<MyWorkView>(root);
         works->Self().SetActive(true);
         const Handle<Kit::TabStrip> strip = works->Self().GetInChildren<Kit::TabStrip>();
         ASSERT_TRUE(strip);
         const ScrollEdgeFade& fades = *strip->Self().Get<ScrollEdgeFade>();
-        ScrollRect& scroll = *strip->Self().Get<ScrollRect>();
         const float unit = root->WorldRect().Width() / root->Width();
         const float column = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
         const float left = window.x / 2 - (column / 2 - Theme::Margin) * unit, right = window.x - left;
         const auto outerAlpha = [](const Image& fade, bool isLeft) {
             return isLeft ? fade.Gradient->TopLeft.A : fade.Gradient->TopRight.A;
         };
-        int scrolled = 0;
         for (const std::string& language : Localization::Languages()) {
             SCOPED_TRACE(language);
             Localization::SetLanguage(language);
-            scroll.SetHorizontalNormalizedPosition(0);
             Loop::Frame();
             Layout::Refresh(*root);
             Loop::Frame();
             const Rect clip = strip->Self().WorldRect();
             EXPECT_NEAR(clip.Min.x, left, 1);
             EXPECT_NEAR(clip.Max().x, right, 1);
-            const bool runsOn = strip->Content->Width() > strip->Self().Width() + 1;
-            EXPECT_EQ(outerAlpha(*fades.Right, false) > 0.5f, runsOn) << "the end fades where more waits";
-            EXPECT_LT(outerAlpha(*fades.Left, true), 0.01f) << "the start stands plain";
-            if (!runsOn) continue;
-            ++scrolled;
-            scroll.SetHorizontalNormalizedPosition(1);
-            Loop::Frame();
-            EXPECT_GT(outerAlpha(*fades.Left, true), 0.5f) << "scrolled to the end, the start fades";
+            EXPECT_LE(strip->Content->Width(), strip->Self().Width() + 1) << "the row stands in full";
+            EXPECT_LT(outerAlpha(*fades.Left, true), 0.01f) << "neither end fades";
             EXPECT_LT(outerAlpha(*fades.Right, false), 0.01f);
+            for (const Handle<Label>& caption : strip->Content->GetAllInChildren<Label>()) {
+                EXPECT_GE(caption->FittedFontSize(), Theme::LeastTextSize - 0.05f) << caption->Text();
+                EXPECT_TRUE(caption->FitsItsRect()) << caption->Text();
+            }
         }
-        if (window.x < 600) EXPECT_GT(scrolled, 0) << "some language's tabs scroll on a phone";
         Localization::SetLanguage("English");
         works->Self().Destroy();
     });

@@ -51,6 +51,12 @@ void TabStrip::Arrange() {
         fullSum += full.Last();
         leastSum += least.Last();
     }
+    // Crowded beyond what shrinking the words gives, the tabs give up some of the room beside their words, so that
+    // the row still stands in full.
+    float inset = Inset;
+    if (leastSum > room) {
+        inset -= std::min(Inset - LeastInset, (leastSum - room) / (2 * static_cast<float>(count)));
+    }
     List<float> widths;
     for (int i = 0; i < count; ++i) {
         if (fullSum <= room) {
@@ -60,12 +66,13 @@ void TabStrip::Arrange() {
             const float share = (room - leastSum) / (fullSum - leastSum);
             widths.Add(least[i] + share * (full[i] - least[i]));
         } else {
-            widths.Add(least[i]);
+            widths.Add(least[i] - 2 * (Inset - inset));
         }
     }
     float x = Side;
     for (int i = 0; i < count; ++i) {
         _tabs[i].Node->SetWidth(widths[i]);
+        Place(_tabs[i].Caption->Self()).FillWidth(inset);
         _tabs[i].Node->SetAnchoredPosition({x, 0});
         x += widths[i] + Spacing;
     }

@@ -8,12 +8,15 @@ namespace Code::Kit {
 
 /// A row of tabs that always stands on one line. Each tab takes the width that its words need, and the tabs share
 /// what the row has to spare. Where they need more than the row has, their words shrink, down to the look's smallest
-/// text; where even that is too wide, the row runs on past its sides, and scrolls sideways.
+/// text, and then the room beside the words narrows; where even that is too wide, the row runs on past its sides, and
+/// scrolls sideways.
 class TabStrip : public UiBehaviour {
 public:
     float Spacing = 16;
     /// The room each tab keeps on either side of its words.
     float Inset = 20;
+    /// As little of that room as a tab keeps where the row is crowded, before the row would have to scroll.
+    float LeastInset = 8;
     /// The room at the row's ends, within which the tabs stand while they fit, and which a scrolled row keeps too.
     float Side = 0;
     /// The moving part, which the tabs stand in.
