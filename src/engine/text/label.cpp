@@ -68,6 +68,12 @@ Label::Fitting Label::FittingOf(std::string_view text) const {
     return {probe.FittedFontSize(), probe.FitsArea()};
 }
 
+float Label::PreferredWidthOf(std::string_view text) const {
+    TextMesh probe;
+    probe.Set(Prefix, std::string(text), Weight, FrameOf(*this));
+    return probe.PreferredWidth();
+}
+
 float Label::Preferred(Axis axis) const {
     return axis == Axis::Horizontal ? PreferredWidth() : PreferredHeight();
 }

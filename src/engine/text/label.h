@@ -59,6 +59,8 @@ public:
     };
     /// How another text would sit in this label as it is now: in another language, say.
     Fitting FittingOf(std::string_view text) const;
+    /// The preferred width that another text would take in this label.
+    float PreferredWidthOf(std::string_view text) const;
     /// The term it follows, or nothing when it was given a text.
     const std::string& Term() const { return _term; }
 

@@ -37,8 +37,13 @@ namespace {
 constexpr float BadgeHeight = 60;
 // How far the countdown reaches up over the card.
 constexpr float TimerOverlap = 24;
-// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs.
+// Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
+// language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = 240;
+
+std::string TimerText(int seconds) {
+    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds);
+}
 
 }  // namespace
 
@@ -98,7 +103,16 @@ void OfferIngameWidget::SetDiscount(float discount) {
 }
 
 void OfferIngameWidget::SetTimer(int seconds) {
-    Text->SetText(TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + NumberExtensions::ToTimer(seconds));
+    Text->SetText(TimerText(seconds));
+}
+
+float OfferIngameWidget::TimerRoom() const {
+    // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours.
+    float widest = 0;
+    for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 99 * 86400 + 23 * 3600}) {
+        widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds)));
+    }
+    return widest + 2 * Kit::BadgeSidePadding(BadgeHeight);
 }
 
 void OffersContainerView::Build(bool placeToTop, float cardScale) {
@@ -109,6 +123,8 @@ void OffersContainerView::Build(bool placeToTop, float cardScale) {
         return;
     }
     Self().SetSize({OfferIngameWidget::Width(cardScale), OfferIngameWidget::Height(cardScale)});
+    // Another language may write the countdowns longer or shorter.
+    Localization::OnLanguageChanged().Connect(this, [this] { PlaceRows(); });
     // Small icons above the board stand on a band of the ground of the bars, which comes down from under them as far
     // as their rows reach, across the whole window, and fades at its foot as the bars' ground does above the board,
     // so that the board plainly passes under it. `SetGroundColor` colours it.
@@ -156,8 +172,8 @@ std::optional<float> OffersContainerView::BesideWidth(int count) const {
     // The first icon goes to the bar's right, the next to its left, and so on outward; the discount badge at the outer
     // corner of the outermost may reach into the margin, as in the row below.
     const int perSide = (count + 1) / 2;
-    const float width = OfferIngameWidget::Width(_cardScale) + static_cast<float>(perSide - 1) * AcrossPitch +
-                        OfferIngameWidget::BadgeOverhang - Theme::Margin / 2;
+    const float width =
+        IconWidth() + static_cast<float>(perSide - 1) * Pitch() + OfferIngameWidget::BadgeOverhang - Theme::Margin / 2;
     const float bar = std::min(_beside.Widest, 2 * (BesideReach() - BesideGap - width));
     if (bar < _beside.Narrowest) return std::nullopt;
     return bar;
@@ -197,8 +213,7 @@ Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot,
     const float side = right ? 1 : -1;
     // Slots pair up outward from the bar: 0 and 1 next to it, 2 and 3 one pitch further, ...
     const int pair = slot / 2;
-    const float out =
-        barWidth / 2 + BesideGap + OfferIngameWidget::Width(_cardScale) / 2 + static_cast<float>(pair) * AcrossPitch;
+    const float out = barWidth / 2 + BesideGap + IconWidth() / 2 + static_cast<float>(pair) * Pitch();
     const Node& row = *_beside.Bar->Parent();
     const Vector2 middle =
         Self().InverseTransformPoint(row.TransformPoint(row.LocalRect().Center() + Vector2(side * out, 0)));
@@ -208,10 +223,18 @@ Vector2 OffersContainerView::BesideSlot(const OfferIngameWidget& view, int slot,
     return middle - anchor - node.LocalRect().Center();
 }
 
+float OffersContainerView::IconWidth() const {
+    return std::max(OfferIngameWidget::Width(_cardScale), _timerRoom);
+}
+
+float OffersContainerView::Pitch() const {
+    return AcrossPitch + IconWidth() - OfferIngameWidget::Width(_cardScale);
+}
+
 int OffersContainerView::PerRow() const {
     // The badge at the last card's corner may reach into the margin.
     const float room = Theme::ContentWidth + Theme::Margin / 2;
-    return std::max(1, static_cast<int>((room - OfferIngameWidget::Width(_cardScale)) / AcrossPitch) + 1);
+    return std::max(1, static_cast<int>((room - IconWidth()) / Pitch()) + 1);
 }
 
 void OffersContainerView::ShowBoardUnder(float under) {
@@ -267,6 +290,10 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
+    if (InRows() && !_views.IsEmpty()) {
+        _timerRoom = _views[0]->TimerRoom();
+        for (const Handle<OfferIngameWidget>& view : _views) view->Self().SetWidth(IconWidth());
+    }
     const int perRow = PerRow();
     const float rowStep = OfferIngameWidget::Height(_cardScale) + Theme::Gap;
     const std::optional<float> barWidth = BesideWidth(_views.Count());
@@ -288,7 +315,7 @@ void OffersContainerView::RefreshPositions() {
             view.TargetPosition = BesideSlot(view, slot, *barWidth);
         } else if (InRows()) {
             const int row = slot / perRow;
-            view.TargetPosition = {static_cast<float>(slot % perRow) * AcrossPitch, -static_cast<float>(row) * rowStep};
+            view.TargetPosition = {static_cast<float>(slot % perRow) * Pitch(), -static_cast<float>(row) * rowStep};
         } else {
             const float step = static_cast<float>(slot) * RowPitch();
             view.TargetPosition = RowDirection() * (_placeToTop ? step : -step);

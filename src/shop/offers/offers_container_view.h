@@ -59,6 +59,8 @@ public:
     void SetBadgeAtLeft(bool left);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
+    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment.
+    float TimerRoom() const;
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
@@ -111,7 +113,13 @@ private:
 
     /// Between the bar and the icons beside it.
     static constexpr float BesideGap = 16;
+    /// The longest countdown's badge, as measured when the icons were last placed.
+    float _timerRoom = 0;
 
+    /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
+    float IconWidth() const;
+    /// From one icon of the row to the next.
+    float Pitch() const;
     /// How many icons a row above the board holds.
     int PerRow() const;
     /// The bar's width that leaves room beside it for that many icons, if it can narrow so far.

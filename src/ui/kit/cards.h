@@ -73,6 +73,10 @@ Item<Plate> Pill(Box parent, Picture picture, std::string_view text = {}, const 
 Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone = Theme::Paper, float height = 92);
 /// The share of a badge's height that its words take.
 inline constexpr float BadgeTextShare = 0.6f;
+/// The room a badge so tall keeps on either side of its words.
+constexpr float BadgeSidePadding(float height) {
+    return height * 0.3f;
+}
 /// The height of a badge whose words are drawn at `textSize`.
 constexpr float BadgeHeightFor(float textSize) {
     return textSize / BadgeTextShare;

@@ -1,4 +1,5 @@
 #include "content/data/no_hearts_offer_data.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
@@ -257,6 +258,42 @@ TEST_F(HudViewsTest, AFullRowOfShieldedLivesTouchesNeitherTheExitNorTheCoins) {
         EXPECT_GE((coins - right) / unit, Theme::Gap / 2) << "from the coins";
         bars->HeartsBarView->Dispose();
     });
+}
+
+// However long the countdowns run, an icon's countdown ends short of the next one's in its row, in every language.
+TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguage) {
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        OnEveryWindow([](Handle<Node> root, Vector2 window) {
+            const auto bars = Kit::View<GameplayBarsView>(root);
+            bars->Self().Stretch();
+            const float unit = root->WorldRect().Height() / root->Height();
+            List<Handle<OfferIngameWidget>> icons;
+            for (int count = 1; count <= 4; ++count) {
+                icons.Add(bars->OffersParent->AddOfferView({}, count));
+                // The widest of each kind: hours and minutes, or days and hours.
+                icons.Last()->SetTimer(count % 2 == 0 ? 23 * 3600 + 59 * 60 : 9 * 86400 + 23 * 3600 + 60);
+            }
+            Layout::Refresh(*root);
+            for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
+            Layout::Refresh(*root);
+            for (const Handle<OfferIngameWidget>& icon : icons) {
+                const Rect timer = icon->Text->Self().Parent()->WorldRect();
+                EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
+                for (const Handle<OfferIngameWidget>& other : icons) {
+                    const Rect next = other->Text->Self().Parent()->WorldRect();
+                    if (other == icon || std::abs(next.Center().y - timer.Center().y) > 1 ||
+                        next.Center().x < timer.Center().x) {
+                        continue;
+                    }
+                    EXPECT_GE((next.Min.x - timer.Max().x) / unit, Theme::Gap / 2)
+                        << icon->Text->Text() << " | " << other->Text->Text();
+                }
+            }
+        });
+    }
+    Localization::SetLanguage("English");
 }
 
 // The size a label's letters are drawn at, in units of the root canvas.
