@@ -13,6 +13,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/screen_space.h"
+#include "engine/ui/scroll_rect.h"
 
 namespace Engine::Inspector {
 namespace {
@@ -147,8 +148,17 @@ void Drawings(const Node& node, float alpha, bool isAfter, Rect clip, std::vecto
     }
 }
 
-/// The first node beside a label, under the same parent, whose drawing runs into the label's letters by more than a
-/// sliver; empty when there is none.
+bool RunsInto(const Rect& letters, const std::vector<Rect>& drawn, float sliver) {
+    for (const Rect& other : drawn) {
+        const Vector2 low = glm::max(letters.Min, other.Min), high = glm::min(letters.Max(), other.Max());
+        if (high.x - low.x > sliver && high.y - low.y > sliver) return true;
+    }
+    return false;
+}
+
+/// The first node beside a label whose drawing runs into the label's letters by more than a sliver; empty when there
+/// is none: anything drawn after it, and a text drawn before it, whether beside it under the same parent or further
+/// off, in another row or another view of the same canvas, as the countdown of an icon set too close to the next.
 std::string CoveringSibling(const Node& node, const Label& label, const Canvas* canvas) {
     const Handle<Node> parent = node.Parent();
     if (!parent) return {};
@@ -162,10 +172,46 @@ std::string CoveringSibling(const Node& node, const Label& label, const Canvas* 
         }
         std::vector<Rect> drawn;
         Drawings(*sibling, 1, isAfter, {{0, 0}, Screen::Size()}, drawn);
-        for (const Rect& other : drawn) {
-            const Vector2 low = glm::max(letters.Min, other.Min), high = glm::min(letters.Max(), other.Max());
-            if (high.x - low.x > sliver && high.y - low.y > sliver) return OwningView(sibling) + "/" + sibling->Name;
+        if (RunsInto(letters, drawn, sliver)) return OwningView(sibling) + "/" + sibling->Name;
+    }
+    // A list's rows pass under one another as it scrolls, and under what stands over the list, so the search ends at
+    // the list's rows, as it does at the canvas.
+    const auto isList = [](const Node& node) {
+        const Handle<Node> above = node.Parent();
+        return node.Get<ScrollRect>() || (above && above->Get<ScrollRect>());
+    };
+    for (Handle<Node> inner = parent; inner && !inner->Get<Canvas>(); inner = inner->Parent()) {
+        const Handle<Node> outer = inner->Parent();
+        if (!outer || isList(*outer)) break;
+        isAfter = false;
+        for (Node* sibling : outer->Children()) {
+            if (sibling == inner.Get()) {
+                isAfter = true;
+                continue;
+            }
+            std::vector<Rect> drawn;
+            Drawings(*sibling, 1, isAfter, {{0, 0}, Screen::Size()}, drawn);
+            if (RunsInto(letters, drawn, sliver)) return OwningView(sibling) + "/" + sibling->Name;
         }
+    }
+    return {};
+}
+
+/// The scroll view above a label whose mask cuts off part of its letters, named as a covering node is; empty when none
+/// does. A list that scrolls up and down lets its rows pass under its top and foot, but nothing cuts a word at the
+/// side: a row that scrolls sideways is a strip of tabs or chips, each to be read whole. Carousels and animations that
+/// clip what they move are masks of their own and have their pictures cut on purpose.
+std::string CuttingScroll(const Node& node, const Label& label, const Canvas* canvas) {
+    const Rect letters = LettersOnScreen(node, label);
+    const float sliver = CoverSliver * (canvas ? canvas->ScaleFactor() : 1);
+    for (Handle<Node> above = node.Parent(); above; above = above->Parent()) {
+        if (const Handle<Canvas> own = above->Get<Canvas>(); own && own->OverrideSorting) break;
+        const Handle<ScrollRect> scroll = above->Get<ScrollRect>();
+        if (!scroll || (!above->Get<RectMask>() && !above->Get<Mask>())) continue;
+        const Rect clip = OnScreen(*above);
+        const bool sideCut = letters.Min.x < clip.Min.x - sliver || letters.Max().x > clip.Max().x + sliver;
+        const bool endCut = letters.Min.y < clip.Min.y - sliver || letters.Max().y > clip.Max().y + sliver;
+        if (sideCut || (endCut && !scroll->Vertical)) return OwningView(above) + "/" + above->Name;
     }
     return {};
 }
@@ -226,6 +272,10 @@ std::vector<CrampedLabel> CrampedLabels(float readableSize) {
         if (std::string covered = CoveringSibling(node, label, canvas.Get()); !covered.empty()) {
             cramped.push_back({text, OwningView(&node) + "/" + node.Name, current, label.FittedFontSize() * toCanvas,
                                label.FontSize * toCanvas, true, std::move(covered)});
+        }
+        if (std::string mask = CuttingScroll(node, label, canvas.Get()); !mask.empty()) {
+            cramped.push_back({text, OwningView(&node) + "/" + node.Name, current, label.FittedFontSize() * toCanvas,
+                               label.FontSize * toCanvas, true, std::move(mask)});
         }
         check(current, std::move(text), {label.FittedFontSize(), label.FitsItsRect()});
         // A term is tried in the other languages too, in the same place, unless that place would change with it.

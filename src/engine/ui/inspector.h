@@ -30,8 +30,8 @@ struct CrampedLabel {
     float FullSize = 0;
     /// Its text runs out of its rectangle or breaks inside a word, shrunk as far as it may be.
     bool Cut = false;
-    /// The node beside it, named as `Name` is, that lies over its letters or whose text runs into them; empty when
-    /// none does.
+    /// The node beside it, named as `Name` is, that lies over its letters or whose text runs into them, or the mask
+    /// that cuts them; empty when none does.
     std::string Covered;
 };
 
@@ -39,7 +39,9 @@ struct CrampedLabel {
 std::vector<std::string> VisibleTexts();
 /// The labels on the screen whose text is cut, or whose letters are drawn below `readableSize` units of the root
 /// canvas, whether they were set that small or shrank to fit. A label that shows a term is also tried with the term in
-/// every other language. So is one whose letters run under a node beside it: one drawn after it, or another text.
+/// every other language. So is one whose letters run under a node beside it: one drawn after it, or another text,
+/// under its own parent or in another row or view of its canvas; and one whose letters a scroll view's mask cuts at the
+/// side, or at the top or foot unless the view is a list that scrolls up and down.
 std::vector<CrampedLabel> CrampedLabels(float readableSize);
 /// The interactable buttons that a touch would reach now, back to front.
 std::vector<ButtonInfo> ReachableButtons();
