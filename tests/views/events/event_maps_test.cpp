@@ -238,7 +238,7 @@ Handle<LinesEventMainView> LinesMap(Handle<Node> root) {
     return window;
 }
 
-// The stage's gift stands beside its level, over none.
+// The levels stand whole in the map, cut at neither end, and the stage's gift stands beside its level, over none.
 TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = LinesMap(root);
@@ -255,10 +255,20 @@ TEST_F(EventMapsTest, TheLinesMapRestsWithEveryLevelWholeAndTheStagesGiftInView)
             Layout::Refresh(*root);
 
             const Rect map = window->ScrollRect()->Self().WorldRect();
+            const List<Rect> shaded = ShadedEnds(window->Self());
             for (int i = 0; i < items.Count(); ++i) {
                 const Node& level = items[i]->LevelView->Self();
                 if (!level.ActiveInHierarchy() || level.WorldRect().Min.y > map.Max().y) continue;
                 EXPECT_LE(TopOf(level), map.Max().y + 0.5f) << "level " << i + 1 << " is cut at the map's top";
+                // At the foot, above the play button, a level stands whole, or what shows of it lies under the
+                // map's faded foot.
+                if (BottomOf(level) >= map.Min.y - 0.5f || TopOf(level) <= map.Min.y) continue;
+                EXPECT_TRUE(std::ranges::any_of(shaded,
+                                                [&](const Rect& shade) {
+                                                    return shade.Min.y <= map.Min.y + 0.5f &&
+                                                           shade.Max().y >= TopOf(level) - 0.5f;
+                                                }))
+                    << "level " << i + 1 << " is cut at the map's foot, " << TopOf(level) - map.Min.y << " of it shows";
             }
             const Rect gift = items[stage * 5 + 4]->LevelView->GiftRect->WorldRect();
             EXPECT_TRUE(map.Contains(gift.Min) && map.Contains(gift.Max())) << "the stage's gift is on show";

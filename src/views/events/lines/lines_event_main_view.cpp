@@ -10,6 +10,8 @@ namespace Code {
 namespace {
 
 constexpr float MapEdgeFade = 60;
+/// Deep enough that a level which the foot cuts, where the map can roll no further, shows only inside it.
+constexpr float MapFootFade = 300;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ void LinesEventMainView::Build() {
     _lineAnimationView->Self().SetAsFirstSibling();
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, PlayBand));
     _scroll = scroll;
-    Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapEdgeFade);
+    Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapFootFade);
     _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
     _levelStep = LinesEventMainItemView::LevelStep;
@@ -98,8 +100,31 @@ float LinesEventMainView::GetMinScrollPosY() const {
 }
 
 float LinesEventMainView::GetScrollPosY(Handle<LinesEventMainItemView> item) const {
-    const float y = _scroll->Self().Height() * _focusViewportPosition - item->Self().AnchoredPosition().y;
-    return std::clamp(y, GetMinScrollPosY(), 0.0f);
+    const float focus =
+        std::clamp(_scroll->Self().Height() * _focusViewportPosition - item->Self().AnchoredPosition().y,
+                   GetMinScrollPosY(), 0.0f);
+    // The map rests with no level cut by its foot, above the play button. Those that would be roll up, whole over the
+    // fade, where that cuts nothing at the map's top; or else down out of sight, where the level in focus stays whole.
+    // The lowest and the highest level on show that the edge cuts.
+    const auto cutAt = [this](float y, float edge) {
+        std::pair<Handle<LinesEventMainItemView>, Handle<LinesEventMainItemView>> cut;
+        for (const Handle<LinesEventMainItemView>& level : _items) {
+            const float at = level->Self().AnchoredPosition().y + y;
+            if (!level->LevelView->Self().ActiveSelf() || at + LinesLevelView::Reach <= edge ||
+                at - LinesLevelView::Reach >= edge)
+                continue;
+            if (!cut.first) cut.first = level;
+            cut.second = level;
+        }
+        return cut;
+    };
+    const auto [lowest, highest] = cutAt(focus, MapEdgeFade);
+    if (!lowest) return focus;
+    const float up = std::min(MapEdgeFade + LinesLevelView::Reach - lowest->Self().AnchoredPosition().y, 0.0f);
+    if (!cutAt(up, _scroll->Self().Height()).first && !cutAt(up, MapEdgeFade).first) return up;
+    const float down = std::max(-LinesLevelView::Reach - highest->Self().AnchoredPosition().y, GetMinScrollPosY());
+    if (item->Self().AnchoredPosition().y + down - LinesLevelView::Reach >= 0 && !cutAt(down, 0).first) return down;
+    return focus;
 }
 
 // The scroll area counts from the top of its content; the map counts from its bottom.
