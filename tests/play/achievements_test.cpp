@@ -708,7 +708,8 @@ TEST_F(AchievementsTest, ACardsMedalReadsLargeAndWholeClearOfItsCornersAndTexts)
             rings += shape->Self().ActiveInHierarchy() && shape->Color.A > 0 ? 1 : 0;
         }
         EXPECT_LE(rings, 2) << "the mark and its rim";
-        for (const char* corner : {"Info", "GiftIcon"}) {
+        // The marks in the corners, whose touches reach wider.
+        for (const char* corner : {"Rim", "GiftIcon"}) {
             EXPECT_FALSE(medal.Overlaps(card->Self().Find(corner)->WorldRect())) << corner;
         }
         for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {

@@ -64,8 +64,11 @@ void AchievementItemView::Build() {
     const float nameTop = medalTop + MedalSize + 2;
     _nameText = Kit::Paragraph(card, {}, Theme::Small).FillWidth(16).Height(366 - nameTop).Top(nameTop).Named("Name");
 
-    _infoButton = Kit::InfoButton(card, "Info", CornerSize).Left(CornerInset).Top(CornerInset);
-    const auto gift = Kit::BareButton(card, "Gift").Size(CornerSize).Right(CornerInset).Top(CornerInset);
+    // The corners' marks are small, and what takes their touches reaches a touch across around them.
+    constexpr float Reach = (Theme::TouchSize - CornerSize) / 2;
+    _infoButton = Kit::InfoButton(card, "Info", CornerSize).Left(CornerInset - Reach).Top(CornerInset - Reach);
+    const auto gift =
+        Kit::BareButton(card, "Gift").Size(Theme::TouchSize).Right(CornerInset - Reach).Top(CornerInset - Reach);
     _giftButton = gift;
     _giftGo = gift;
     _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", CornerSize * 0.8f).Named("GiftIcon");

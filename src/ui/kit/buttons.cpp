@@ -242,10 +242,11 @@ Item<PushButton> CloseButton(Box parent, std::string_view name) {
 
 Item<PushButton> InfoButton(Box parent, std::string_view name, float size) {
     // One ring: the blue mark, the size of a line of text on a full button, on a thin white rim that keeps it clear of
-    // a coloured ground. The rest of the touch is bare, so that it does not read as a second ring round it.
+    // a coloured ground. The rest of the touch is bare, so that it does not read as a second ring round it, and it
+    // reaches a touch across however small the mark.
     const float mark = size * 0.7f;
-    const Item<PushButton> button = NewButton(parent, name).Size(size);
-    button->Face = Circle(button, mark + size * 0.08f, Theme::White);
+    const Item<PushButton> button = NewButton(parent, name).Size(std::max(size, Theme::TouchSize));
+    Circle(button, mark + size * 0.08f, Theme::White).Named("Rim");
     button->Icon = Icon(button, "glyph/info-fill", mark, Theme::Blue);
     return button;
 }

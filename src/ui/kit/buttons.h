@@ -88,8 +88,8 @@ Item<PushButton> IconButton(Box parent, std::string_view name, Picture picture, 
                             const Theme::Tone& tone = Theme::Paper);
 /// The cross on a panel's top right corner.
 Item<PushButton> CloseButton(Box parent, std::string_view name = "Close");
-/// A round "i" on a white rim; what it takes touches in is a touch across, or `size` for a smaller mark where the
-/// room is short, as in a card's corner.
+/// A round "i" on a white rim, a mark as large as `size`: a smaller one where the room is short, as in a card's corner.
+/// What it takes touches in is a touch across, centred on the mark, whatever its size.
 Item<PushButton> InfoButton(Box parent, std::string_view name = "Info", float size = Theme::TouchSize);
 /// A blank card that can be pressed.
 Item<PushButton> CardButton(Box parent, std::string_view name, const Theme::Tone& tone = Theme::Paper,
