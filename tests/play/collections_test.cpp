@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/achievements_config.h"
@@ -251,6 +252,28 @@ TEST_F(CollectionsTest, AStoryThatWaitsForOthersSaysSoReadably) {
         ++waiting;
     }
     EXPECT_GT(waiting, 0) << "the shipped stories have some that wait for others";
+}
+
+// Every story's card names its story under its scene, in every language, each name its own and at the type scale.
+TEST_F(CollectionsTest, EveryStorysCardNamesItsStory) {
+    Press("TabMainButton/Stories");
+    Try("press BadgesButtonView/Stories");
+    Do("wait 1");
+    std::set<std::string> names;
+    for (const Handle<StoriesViewItem>& card : Node::World().GetAllInChildren<StoriesViewItem>()) {
+        if (!card->Self().ActiveInHierarchy() || !card->Story) continue;
+        const Handle<Node> title = card->Self().Find("Title");
+        ASSERT_TRUE(title) << card->Story->ID();
+        const std::string& term = title->Get<Label>()->Term();
+        EXPECT_EQ(term, StoriesViewItem::TitleTerm(*card->Story));
+        for (const std::string& language : Localization::Languages()) {
+            const std::string name = Localization::TranslateInto(term, language);
+            EXPECT_FALSE(name.empty() || name == term) << language << ": " << card->Story->ID();
+            EXPECT_TRUE(names.insert(language + ":" + name).second) << language << ": " << name << " twice";
+        }
+    }
+    EXPECT_EQ(names.size(), 4 * Localization::Languages().size()) << "the four shipped stories";
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array());
 }
 
 // A locked set tells how many levels it waits for on one line of its lock's pill, in the languages whose words run

@@ -10,6 +10,8 @@ namespace Code {
 namespace {
 
 constexpr float SceneSize = 460;
+constexpr float SceneTop = 24;
+constexpr float TitleHeight = 72;
 
 Color HiddenColor(const Story& story, int level) {
     switch (level) {
@@ -22,6 +24,10 @@ Color HiddenColor(const Story& story, int level) {
 }  // namespace
 
 REGISTER_TEMPLATE(StoriesViewItem);
+
+std::string StoriesViewItem::TitleTerm(const Code::Story& story) {
+    return "stories.name." + story.ID();
+}
 
 std::array<int, 3> StoryLayers::Order(const Story& story) {
     std::array<int, 3> slots{0, 0, 0};
@@ -36,12 +42,18 @@ void StoriesViewItem::Build() {
     const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "Story").Fill();
     _bgButton = card;
 
-    const auto scene = Kit::RoundedClip(card, 40).Size(SceneSize).Top(24);
+    const auto scene = Kit::RoundedClip(card, 40).Size(SceneSize).Top(SceneTop);
     _back = Kit::Icon(scene).Fill();
     for (Handle<Image>& icon : _levelIcons) icon = Kit::Icon(scene).Fill();
     _loadGo = Kit::Spinner(scene, 90, Theme::White).Hidden();
 
-    const auto button = Kit::SmallButton(card, "Action").Width(SceneSize).Bottom(40);
+    _title = Kit::Text(card, {}, Theme::Strong)
+                 .Named("Title")
+                 .Width(SceneSize)
+                 .Height(TitleHeight)
+                 .Top(SceneTop + SceneSize + 16);
+
+    const auto button = Kit::SmallButton(card, "Action").Width(SceneSize).Bottom(36);
     _button = AdButton::Wrap(button, Theme::Green);
     _buttonText = button->Caption;
     _buttonTextGo = _buttonText->Self();
@@ -82,6 +94,7 @@ void StoriesViewItem::Setup(const Ref<Code::Story>& story, bool isPurchased, boo
     // While the mode is locked the button stays, greyed, with the lock on it.
     _lockIconGo->SetActive(!storiesUnlocked);
 
+    _title->SetTerm(TitleTerm(*story));
     _back->Sprite = story->Background;
     const std::array<int, 3> order = StoryLayers::Order(*story);
     for (int slot = 0; slot < 3; ++slot) _levelIcons[order[slot]]->Self().SetSiblingIndex(1 + slot);

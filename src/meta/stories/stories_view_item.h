@@ -13,7 +13,10 @@ struct Story;
 class StoriesViewItem : public Behaviour {
 public:
     static constexpr float Width = 508;
-    static constexpr float Height = 700;
+    static constexpr float Height = 760;
+
+    /// The term of a story's name.
+    static std::string TitleTerm(const Code::Story& story);
 
     Event<Handle<StoriesViewItem>> OnClick;
     /// The card belongs to its owner's current fill; a late load checks it.
@@ -59,6 +62,8 @@ private:
     Handle<Image> _back;
     std::array<Handle<Image>, 3> _levelIcons;
     Handle<Label> _buttonText;
+    /// The story's name, under its scene.
+    Handle<Label> _title;
     Handle<Node> _buttonTextGo;
     Handle<Node> _buttonCheckGo;
     Handle<Node> _lockIconGo;
