@@ -183,6 +183,33 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) 
     }
 }
 
+// The hint under the book takes the row beside the page arrows that show, with a like gap on either side, so that it
+// stands centred between them, or between an arrow and the book's edge.
+TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
+    const auto window = Kit::View<BookEventMainView>(Root);
+    const Handle<Node> hint = window->Self().Find("Hint");
+    // The arrows stand under the book's corners.
+    const auto arrow = [book = window->Self().Find("Book")](std::string_view name) {
+        for (Node* child : book->Children()) {
+            if (child->Name == name) return child;
+        }
+        return static_cast<Node*>(nullptr);
+    };
+    Node* const left = arrow("Left");
+    Node* const right = arrow("Right");
+    ASSERT_TRUE(left && right);
+    for (const int page : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "page " << page + 1 << " of 3");
+        window->SetupArrowButtons(page, 2, 2);
+        Layout::Refresh(window->Self());
+        const Rect at = hint->WorldRect();
+        const float before = at.Min.x - (left->ActiveSelf() ? left->WorldRect().Max().x : left->WorldRect().Min.x);
+        const float after = (right->ActiveSelf() ? right->WorldRect().Min.x : right->WorldRect().Max().x) - at.Max().x;
+        EXPECT_GT(before, 0);
+        EXPECT_NEAR(before, after, 0.5f);
+    }
+}
+
 // The hint under the book reads at the look's smallest text or larger in every language, on two lines where one is
 // too short for it.
 TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {

@@ -180,8 +180,13 @@ void BookEventMainView::ApplyPlayTexts() {
 }
 
 void BookEventMainView::SetupArrowButtons(int currentPageIndex, int lastUnlockedPageIndex, int lastPageIndex) {
-    _leftButton->Self().SetActive(currentPageIndex > 0);
-    _rightButton->Self().SetActive(currentPageIndex <= lastUnlockedPageIndex && currentPageIndex < lastPageIndex);
+    const bool left = currentPageIndex > 0;
+    const bool right = currentPageIndex <= lastUnlockedPageIndex && currentPageIndex < lastPageIndex;
+    _leftButton->Self().SetActive(left);
+    _rightButton->Self().SetActive(right);
+    // The hint takes the room of an arrow that is not there, so that it stands as wide as the row allows, a gap from
+    // what stands on either side of it.
+    _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, 0}, {right ? 0 : ArrowSize, 0});
 }
 
 void BookEventMainView::RemoveClaimTextState() {
