@@ -125,6 +125,20 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     EXPECT_TRUE(Model().MarkCompleteCollections.IsEmpty());
     EXPECT_EQ(Get<CollectionsController>().GetCompletedLevelsCount("collection_farmyard"), levels.Count() - 1);
     EXPECT_EQ(completions, 0);
+    // Each open set's count stands on a pill as wide as it, "12" as "11/12", rather than half empty.
+    int counted = 0;
+    for (const Handle<CollectionsItemView>& card : Node::World().GetAllInChildren<CollectionsItemView>()) {
+        if (!card->Self().ActiveInHierarchy() || card->State() == CollectionsItemState::ConditionLocked) continue;
+        for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+            const std::string text(label->Text());
+            if (text.empty() || text.find_first_not_of("0123456789/") != std::string::npos) continue;
+            const float room = label->Self().Parent()->Width() - label->PreferredWidth();
+            EXPECT_LE(room, 120) << text;
+            EXPECT_GE(room, 100) << text;
+            counted += text == "11/12" ? 100 : 1;
+        }
+    }
+    EXPECT_GT(counted, 100) << "the farmyard's progress and the other open sets' counts";
 
     // The kitchen is open from the start, so the farmyard is the second card that opens.
     TapNth("CollectionsItemView/Collection", 1);

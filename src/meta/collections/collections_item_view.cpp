@@ -13,7 +13,9 @@ namespace {
 
 constexpr float CoverSize = 356;
 constexpr float TextLeft = CoverSize + 64;
-constexpr float CountWidth = 220;
+/// Where the count starts on its pill, after the picture's icon, and the room the pill keeps after it.
+constexpr float CountTextLeft = 88;
+constexpr float CountTextRight = 28;
 /// A locked set shows only its number of pictures, on a narrower pill, and leaves the rest of the line to its lock.
 constexpr float LockedCountWidth = 160;
 constexpr float LockLeft = TextLeft + LockedCountWidth + 16;
@@ -43,10 +45,10 @@ void CollectionsItemView::Build() {
     _levelDescriptionText->Alignment = TextAlign::Left;
 
     const auto count =
-        Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(CountWidth, 84).Left(TextLeft).Bottom(48);
+        Kit::Rounded(card, Theme::Ground, Theme::FullyRound).Size(LockedCountWidth, 84).Left(TextLeft).Bottom(48);
     _countRt = count;
     Kit::Icon(count, "emoji/framed-picture", 56).Left(18);
-    _levelCountText = Kit::Text(count, {}, Theme::Strong.Sized(44)).Left(88);
+    _levelCountText = Kit::Text(count, {}, Theme::Strong.Sized(44)).Left(CountTextLeft);
     _checkMarkGo = Kit::Circle(card, 84, Theme::Green).Left(TextLeft).Bottom(48).Hidden();
     Kit::Icon(_checkMarkGo, "glyph/check-bold", 52);
 
@@ -134,7 +136,10 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
     _buttonGo->SetActive(state == CollectionsItemState::PriceLocked || state == CollectionsItemState::AdLocked);
     _bgButton->Interactable = isOpen;
     _checkMarkGo->SetActive(state == CollectionsItemState::Completed);
-    _countRt->SetWidth(state == CollectionsItemState::ConditionLocked ? LockedCountWidth : CountWidth);
+    // An open set's pill is as wide as its count, "12" or "3/12", rather than half empty around the shorter one.
+    const float hugged = CountTextLeft + _levelCountText->PreferredWidth() + CountTextRight;
+    _countRt->SetWidth(state == CollectionsItemState::ConditionLocked ? LockedCountWidth
+                                                                      : std::max(LockedCountWidth, hugged));
     SetCountPosition(state == CollectionsItemState::Completed);
 
     if (state == CollectionsItemState::AdLocked) {
