@@ -189,6 +189,8 @@ std::string CoveringSibling(const Node& node, const Label& label, const Canvas* 
                 isAfter = true;
                 continue;
             }
+            // A list drawn before passes its rows under what stands over it, as a road under its play button.
+            if (!isAfter && sibling->Get<ScrollRect>()) continue;
             std::vector<Rect> drawn;
             Drawings(*sibling, 1, isAfter, {{0, 0}, Screen::Size()}, drawn);
             if (RunsInto(letters, drawn, sliver)) return OwningView(sibling) + "/" + sibling->Name;
