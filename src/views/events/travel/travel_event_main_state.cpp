@@ -108,6 +108,7 @@ Handle<TravelEventMainItemView> TravelEventMainState::BuildMap(int shownStage) {
             item->Setup(levels[level], isCompleted, level == levels.Count() - 1, isCurrent, index);
             item->LevelView()->ToggleLoading(true);
             item->LevelView()->SetIndexes(stage, level);
+            item->LevelView()->SetGrandPrize(stage == stages.Count() - 1);
             if (isCurrent) current = item;
             LoadData(item);
         }

@@ -74,7 +74,7 @@ void TravelLevelView::Build() {
     const auto gift = Kit::BareButton(this, "Gift").Size(140).Top(-40).Right(-50);
     _giftGo = gift;
     GiftRect = gift;
-    Kit::Icon(gift, "emoji/wrapped-gift", 130);
+    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 130);
     GiftInfo = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 70);
 
     _button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<TravelLevelView>(this)); });
@@ -155,6 +155,10 @@ void TravelLevelView::SetDifficulty(const LevelDifficultyData* difficulty) {
     if (!visible) return;
     _difficulty->Caption->SetTerm(difficulty->Term);
     _difficulty->SetTone({difficulty->Color, Lerp(difficulty->Color, Color::Black(), 0.2f)});
+}
+
+void TravelLevelView::SetGrandPrize(bool isGrandPrize) {
+    _giftIcon->Sprite = Sprite(isGrandPrize ? "emoji/treasure-chest" : "emoji/wrapped-gift");
 }
 
 void TravelLevelView::HideGift() {

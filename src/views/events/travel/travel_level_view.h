@@ -42,6 +42,8 @@ public:
     void SetLevelSprite(const Sprite& sprite);
     void SetDifficulty(const LevelDifficultyData* difficulty);
     void HideGift();
+    /// The journey's last stage ends in a chest instead of the stages' wrapped gift.
+    void SetGrandPrize(bool isGrandPrize);
     /// The picture colours in from below; resolves when it is whole.
     Promise<> ShowCompletion(bool hasUnclaimedRewards);
     void Clear();
@@ -69,6 +71,7 @@ private:
     Handle<Kit::Plate> _number;
     Handle<Kit::Plate> _difficulty;
     Handle<Node> _giftGo;
+    Handle<Image> _giftIcon;
     Handle<Image> _ray;
     Tween _completion;
     Tween _bobbing;
