@@ -27,8 +27,9 @@ void CollectionsGalleryItemView::Build() {
     const auto picture =
         Kit::Group(card, "Picture").Fill(PictureInset).FillHeight(PictureInset + 16, PictureInset + 16);
     _lockedIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
-    // Grey, as the gallery shows a level not played yet, so that the teaser keeps its features.
-    _lockedIcon->Material = Material::Grey();
+    // Grey on its white card, as the gallery shows a level not played yet, so that the teaser keeps its features and a
+    // pale picture still stands out from the card.
+    _lockedIcon->Material = Material::GreyOnWhite();
     _levelIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
     LevelIconRect = _levelIcon->Self();
     _loadingGo = Kit::Spinner(card, 90, Theme::Line).Hidden();
