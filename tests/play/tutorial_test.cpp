@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
@@ -571,6 +572,147 @@ TEST_F(TutorialTest, TheTapThatClosesTheComboNoteStillSendsTheArrowUnderIt) {
     EXPECT_FALSE(noteShows()) << "the tap closed the note";
     const auto arrow = cells.GetEntityWithGridPosition(*free);
     EXPECT_TRUE(!arrow || arrow->isUnlockedArrow() || arrow->isArrowFlying()) << "and sent the arrow under it";
+    EXPECT_EQ(Do("board")["hearts"], hearts);
+}
+
+}  // namespace
+
+namespace {
+
+// A player who taps on at a steady pace through a note that comes over play. Each tap goes to a free arrow in sight;
+// a tap is lost when its arrow stays where it was and nothing on the screen answers it.
+class PaceTest : public TutorialTest {
+protected:
+    static constexpr float Pace = 0.3f;
+
+    struct Tap {
+        bool Sent = false;
+        bool Answered = false;
+    };
+
+    std::optional<Tap> TapAFreeArrow() {
+        auto& container = *Code::Container::Current();
+        const auto& level = *container.Resolve<Code::LevelContext>();
+        auto& cells = *container.Resolve<Code::LevelImageContext>();
+        const Json board = Do("board");
+        for (const Json& cell : board["cells"]) {
+            const Engine::Vector2Int point(cell["x"].get<int>(), cell["y"].get<int>());
+            const auto arrow = cells.GetEntityWithGridPosition(point);
+            const float x = cell["px"].get<float>();
+            const float y = cell["py"].get<float>();
+            const bool inSight = x > 30 && x < Options.Width - 30 && y > 200 && y < Options.Height - 120;
+            if (!inSight || !arrow || !arrow->hasArrowDirection() || arrow->isArrowFlying() ||
+                arrow->isUnlockedArrow() || !Code::EcsExtensions::CanArrowMove(*arrow, level, cells))
+                continue;
+            Do(Code::Format("tap {0} {1}", x, y));
+            Tap tap;
+            const auto after = cells.GetEntityWithGridPosition(point);
+            tap.Sent = !after || after->isArrowFlying() || after->isUnlockedArrow();
+            tap.Answered = PromptUp();
+            Do(Code::Format("wait {0}", Pace));
+            return tap;
+        }
+        return std::nullopt;
+    }
+
+    // "Tap to continue" in full, not on its way in.
+    static bool PromptUp() {
+        const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+        const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
+        for (const auto& group : tutorial->Self().GetAllInChildren<Engine::CanvasGroup>()) {
+            if (group->Self().Name == "Prompt") return group->Self().ActiveInHierarchy() && group->Alpha > 0.9f;
+        }
+        return false;
+    }
+
+    bool Shows(const std::string& text) {
+        const Json texts = Do("screen")["texts"];
+        return std::ranges::find(texts, Json(text)) != texts.end();
+    }
+};
+
+// The combo's note comes up the moment the bar fills, in the middle of a streak. The tap made while it comes in brings
+// its prompt in at once, and every other tap of the streak sends its arrow, the one that closes the note as well.
+TEST_F(PaceTest, TheComboNoteLosesNoTapOfAStreak) {
+    Do("advance 3");
+    Do("press GalleryItemView/LevelCard");
+    Do("wait 3");
+    const std::string note = Code::Localization::Translate("tutorial.combo");
+    const int hearts = Do("board")["hearts"];
+    int throughTheNote = 0;
+    int answered = 0;
+    for (int taps = 0; taps < 80 && throughTheNote < 5; ++taps) {
+        const bool before = Shows(note);
+        const auto tap = TapAFreeArrow();
+        if (!tap) break;
+        if (throughTheNote == 0 && !before && !Shows(note)) continue;
+        ++throughTheNote;
+        EXPECT_TRUE(tap->Sent || tap->Answered) << "tap " << throughTheNote << " of the streak through the note";
+        answered += !tap->Sent;
+    }
+    ASSERT_GE(throughTheNote, 4) << "the note came, and the streak went on through it";
+    EXPECT_LE(answered, 1) << "one tap brings the prompt in, and the next closes the note";
+    Do("wait 1");
+    EXPECT_FALSE(Shows(note));
+    EXPECT_EQ(Do("board")["hearts"], hearts);
+}
+
+// The zoom lesson moves the camera before the player may go on: the prompt stands from the start, every tap meanwhile
+// is answered, and the first tap once the board is back closes the note and is played.
+TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndPlaysTheOneThatClosesIt) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 7");
+    Do("press GalleryView/Play");
+    const std::string note = Code::Localization::Translate("tutorial.zoom");
+    for (int frames = 0; frames < 100 && !Shows(note); ++frames) Do("wait 0.05");
+    ASSERT_TRUE(Shows(note));
+    const int hearts = Do("board")["hearts"];
+    int sent = 0;
+    for (int taps = 0; taps < 16 && sent < 2; ++taps) {
+        const auto tap = TapAFreeArrow();
+        ASSERT_TRUE(tap);
+        EXPECT_TRUE(tap->Sent || tap->Answered) << "tap " << taps << " is neither played nor answered";
+        sent += tap->Sent;
+    }
+    EXPECT_EQ(sent, 2) << "the board takes the taps once the note closes";
+    Do("wait 1");
+    EXPECT_FALSE(Shows(note));
+    EXPECT_EQ(Do("board")["hearts"], hearts);
+}
+
+}  // namespace
+
+namespace {
+
+// The hint lesson's first hint shows an arrow, and the player who taps it at once, before the note asks for it, has it
+// sent, and the lesson ends on it; the taps on other arrows meanwhile cost no life.
+TEST_F(PaceTest, TheArrowTheHintLessonShowsMayBeTappedAtOnce) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    Do("wait 2");
+    const int hearts = Do("board")["hearts"];
+    Do("press PoolMember/Target");
+    auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
+    ASSERT_TRUE(input.hasLastHintPosition());
+    const Engine::Vector2Int hinted = input.LastHintPosition();
+    Do(Code::Format("wait {0}", Pace));
+    const Json board = Do("board");
+    const auto cell = std::ranges::find_if(
+        board["cells"], [&](const Json& c) { return c["x"].get<int>() == hinted.x && c["y"].get<int>() == hinted.y; });
+    ASSERT_NE(cell, board["cells"].end());
+    Do(Code::Format("tap {0} {1}", (*cell)["px"].get<float>(), (*cell)["py"].get<float>()));
+    for (int taps = 0; taps < 6; ++taps) ASSERT_TRUE(TapAFreeArrow());
+    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
+    const auto arrow = cells.GetEntityWithGridPosition(hinted);
+    EXPECT_TRUE(!arrow || arrow->isArrowFlying() || arrow->isUnlockedArrow()) << "the hinted arrow went";
+    Do("wait 1");
+    EXPECT_FALSE(Shows(Code::Localization::Translate("tutorial.hint.tap")));
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 

@@ -5,6 +5,7 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
+#include "ecs/rules/board_services.h"
 #include "engine/render/camera.h"
 #include "scripted/actions/board_targets.h"
 #include "scripted/actions/tap_arrow.h"
@@ -106,6 +107,16 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         for (const Vector2Int cell : cells) sum += Vector2(cell);
         AwaitArrowTap(cells, false);
         PointAt(sum / static_cast<float>(cells.Count()), cells);
+        PlayLeadTap(cells);
+    }
+
+    /// The player who saw the arrow before the note asked for it, as the one a hint shows, and tapped it then, has it
+    /// sent now, and the wait ends on it.
+    void PlayLeadTap(const List<Vector2Int>& cells) {
+        if (!Overlay()) return;
+        for (const std::optional<Vector2Int>& cell : Overlay()->TakeLeadTaps()) {
+            if (cell && cells.Contains(*cell)) return _board.TapCell(*cell, true);
+        }
     }
 
     List<Vector2Int> LinkedCells(const LevelImageEntity& arrow) const {
@@ -137,6 +148,7 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
     }
 
     LevelContext& _level = Inject();
+    BoardServices& _board = Inject();
 };
 REGISTER_SCRIPTED_KIND(TapArrowAction);
 

@@ -6,6 +6,7 @@
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/board_services.h"
 #include "ecs/rules/ingredients.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -66,18 +67,40 @@ class HideDialogueTextAction : public TutorialAction<HideDialogueText> {
 };
 REGISTER_SCRIPTED_KIND(HideDialogueTextAction);
 
+class BoardUnderOverlay : public Service, public IBoardUnderOverlay {
+    std::optional<Vector2Int> CellAt(Vector2 screenPoint) const override {
+        if (!_input.hasCameraView() || !_input.CameraView()) return std::nullopt;
+        const MetaCameraView& camera = *_input.CameraView();
+        return camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(screenPoint));
+    }
+
+    InputContext& _input = Inject();
+};
+REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
+
 struct TapToContinue : LoggedActionData {};
 
 class TapToContinueAction : public WaitingAction<TapToContinue> {
     void Begin() override {
-        Overlay()->ShowTap().Then(_run, [this] {
-            Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
-                // What is left of the step only closes it, and the board takes the player's next tap meanwhile.
-                Overlay()->SetActiveRaycaster(false);
-                _played = ArrowUnder(Engine::Input::PointerPosition());
-                Finish();
-            });
+        _shownFrame.reset();
+        Overlay()->ShowTap().Then(_run, [this] { _shownFrame = Engine::Time::FrameCount(); });
+        // Taps made while the step went on before it are answered: the prompt is there at once, with a jump, and the
+        // next tap closes the note.
+        if (!Overlay()->TakeLeadTaps().IsEmpty()) {
+            Overlay()->HurryIn();
+            Overlay()->AnswerTap();
+        }
+        Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
+            // The tap that brings the prompt in at once is answered by it, and the next one closes the note.
+            if (!_shownFrame || *_shownFrame >= Engine::Time::FrameCount()) return;
+            _played = ArrowUnder(Engine::Input::PointerPosition());
+            Close();
         });
+    }
+    /// What is left of the step only closes it, and the board takes the player's next tap meanwhile.
+    void Close() {
+        Overlay()->SetActiveRaycaster(false);
+        Finish();
     }
     void CleanUp() override {
         Overlay()->HideTap();
@@ -87,20 +110,21 @@ class TapToContinueAction : public WaitingAction<TapToContinue> {
     /// A note that comes up over play, as in the middle of a streak, takes the tap that closes it, but a free arrow
     /// under that tap is played as well: the player who taps on at pace loses neither the move nor a life to the note.
     std::optional<Vector2Int> ArrowUnder(Vector2 screenPoint) const {
-        if (!_input.hasCameraView() || !_board.IsInGameplay()) return std::nullopt;
-        const MetaCameraView& camera = *_input.CameraView();
-        const Vector2Int cell = camera.CellAt(camera.PictureCamera().ScreenToViewportPoint(screenPoint));
+        const std::optional<Vector2Int> under = _boardUnder.CellAt(screenPoint);
+        if (!under || !_board.IsInGameplay()) return std::nullopt;
+        const Vector2Int cell = *under;
         const auto arrow = _cells.GetEntityWithGridPosition(cell);
         if (!arrow || !arrow->hasArrowDirection() || arrow->isUnlockedArrow() || arrow->isArrowFlying()) return {};
         if (!EcsExtensions::CanArrowMove(*arrow, _level, _cells)) return std::nullopt;
         return cell;
     }
 
-    InputContext& _input = Inject();
+    IBoardUnderOverlay& _boardUnder = Inject();
     LevelContext& _level = Inject();
     LevelImageContext& _cells = Inject();
     BoardServices& _board = Inject();
     std::optional<Vector2Int> _played;
+    std::optional<int> _shownFrame;
 };
 REGISTER_SCRIPTED_KIND(TapToContinueAction);
 

@@ -1,6 +1,8 @@
 #include "scripted/tutorials/tutorial_view.h"
 
+#include "engine/input/input.h"
 #include "engine/ui/screen_space.h"
+#include "foundation/injection/container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/scenes/scene_view.h"
 #include "scripted/tutorials/tutorial_button.h"
@@ -30,6 +32,9 @@ constexpr Theme::Tone LightNote = Theme::Paper;
 constexpr float NoteTextSize = 56;
 constexpr int NoteLines = 2;
 constexpr float NoteTextStep = 2;
+// The prompt's answer to a tap that cannot close the note yet.
+constexpr float PromptJump = 0.12f;
+constexpr float PromptJumpDuration = 0.35f;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     const auto plate =
@@ -46,7 +51,7 @@ REGISTER_SCENE_VIEW(TutorialView, SceneRoot::Master, Layers::Tutorial);
 void TutorialView::Build() {
     Kit::Window(this);
     BlockerButton = Kit::TapArea(this, "Blocker");
-    BlockerButton->OnClick.Connect(this, &TutorialView::HurryIn);
+    BlockerButton->OnClick.Connect(this, &TutorialView::OnBlockerTap);
     BuildMask();
     _buttonsParent = Kit::Group(this, "Proxies").Fill();
     BuildNotes();
@@ -71,7 +76,7 @@ void TutorialView::BuildNotes() {
 
     const auto prompt = Kit::Fader(this, "Prompt").Hidden();
     // Dark words on a white pill: fading, the words stay ahead of the pill, which never shows empty.
-    Kit::Badge(prompt, "common.tap_to_continue", Theme::Paper, 96).Bottom(400);
+    _tapBadge = Kit::Badge(prompt, "common.tap_to_continue", Theme::Paper, 96).Bottom(400);
     _tap = prompt;
 }
 
@@ -150,12 +155,30 @@ void TutorialView::SetColor(bool dark) {
 
 Promise<> TutorialView::ShowTap() {
     _tapTween.Kill();
-    _tap->Alpha = 0;
+    const bool waiting = std::exchange(_tapWaiting, false) && _tap->Self().ActiveSelf();
+    _tapBadge->SetTone(Theme::Paper);
+    if (!waiting) _tap->Alpha = 0;
     _tap->SetActive(true);
+    // A prompt that stood greyed is there already: it comes to life at once, with a jump.
+    if (waiting) {
+        _tap->Alpha = 1;
+        AnswerTap();
+        return Promise<>::Resolved();
+    }
     return _tapTween = Tweens::Fade(_tap, 1, Duration);
 }
 
+void TutorialView::ShowTapWaiting() {
+    _tapTween.Kill();
+    _tapWaiting = true;
+    _tapBadge->SetTone(Theme::Muted);
+    _tap->Alpha = 0;
+    _tap->SetActive(true);
+    _tapTween = Tweens::Fade(_tap, 1, Duration);
+}
+
 Promise<> TutorialView::HideTap() {
+    _tapWaiting = false;
     _tapTween.Kill();
     return _tapTween = Tweens::Fade(_tap, 0, Duration).OnComplete(this, [this] { _tap->SetActive(false); });
 }
@@ -165,6 +188,28 @@ void TutorialView::HurryIn() {
     _dialogueText.Animation.Complete();
     // Whatever the note's end set going comes in too, as the prompt after it.
     _tapTween.Complete();
+}
+
+void TutorialView::AnswerTap() {
+    _tapJump.Complete();
+    _tapJump = Tweens::PunchScale(_tapBadge->Self(), PromptJump, PromptJumpDuration);
+}
+
+bool TutorialView::PromptShows() const {
+    return _tap->Self().ActiveSelf() && _tap->Alpha > 0;
+}
+
+void TutorialView::OnBlockerTap() {
+    // Kept before the notes hurry in, since the wait that they bring on at once takes the tap.
+    constexpr int KeptTaps = 4;
+    if (!_listening) {
+        if (_leadTaps.Count() >= KeptTaps) _leadTaps.RemoveAt(0);
+        const auto board = Container::Current()->Resolve<IBoardUnderOverlay>();
+        _leadTaps.Add(board ? board->CellAt(Engine::Input::PointerPosition()) : std::nullopt);
+    }
+    const bool prompted = PromptShows();
+    HurryIn();
+    if (prompted) AnswerTap();
 }
 
 void TutorialView::ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale,

@@ -9,6 +9,14 @@ namespace Code {
 class TutorialButton;
 class TutorialHandView;
 
+/// What the overlay asks of a board in play under it. The tutorials' steps implement it.
+class IBoardUnderOverlay {
+public:
+    virtual ~IBoardUnderOverlay() = default;
+    /// The board's cell under that point of the screen, while a board is in play.
+    virtual std::optional<Vector2Int> CellAt(Vector2 screenPoint) const = 0;
+};
+
 /// The overlay in which tutorials are shown: it swallows every touch, and holds their texts, mask and hand.
 /// Its units are the canvas's, counted from the bottom left corner.
 class TutorialView : public UiWindow {
@@ -47,8 +55,20 @@ public:
     /// "Tap to continue".
     Promise<> ShowTap();
     Promise<> HideTap();
-    /// A tap on the blocker is never lost without a sign: the notes and the prompt coming in are there at once.
+    /// The prompt stands greyed from the start of something the player waits for, as the camera's move of a lesson, so
+    /// that a tap meanwhile has a sign to answer it; `ShowTap` then brings it to life.
+    void ShowTapWaiting();
+    /// A tap on the blocker is never lost without a sign: the notes and the prompt coming in are there at once, and a
+    /// prompt on show jumps.
     void HurryIn();
+    /// Makes the prompt jump, as a tap that cannot close the note yet.
+    void AnswerTap();
+    bool PromptShows() const;
+
+    /// Whether a wait of the step listens to the blocker. The taps made while none does are kept for the next wait,
+    /// which plays or answers them, each as the board's cell under it then, when a board is in play.
+    void SetListening(bool value) { _listening = value; }
+    List<std::optional<Vector2Int>> TakeLeadTaps() { return std::exchange(_leadTaps, {}); }
 
     /// Dims all but the sprite's shape, which follows `placement` from frame to frame.
     void ShowMask(Function<Rect()> placement, const Sprite& sprite, Vector2 scale, float pixelsPerUnitMultiplier);
@@ -68,6 +88,7 @@ private:
 
     void BuildMask();
     void BuildNotes();
+    void OnBlockerTap();
     void Awake() override;
     void LateUpdate() override { PlaceMask(); }
     void PlaceMask();
@@ -76,7 +97,12 @@ private:
     Note _text;
     Note _dialogueText;
     Handle<CanvasGroup> _tap;
+    Handle<Kit::Plate> _tapBadge;
     Tween _tapTween;
+    Tween _tapJump;
+    bool _tapWaiting = false;
+    bool _listening = false;
+    List<std::optional<Vector2Int>> _leadTaps;
     Handle<Image> _reverseMaskImage;
     Function<Rect()> _maskFunc;
 };
