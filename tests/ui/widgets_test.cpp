@@ -364,6 +364,34 @@ TEST_F(WidgetsTest, WhatAStartSpendsShowsAtOnceAsItsCounter) {
     }
 }
 
+// A bar's count reads over the fill's edge: it stands whole on an opaque pill that hides the edge behind it, rather
+// than with a rim round its letters, which beside a slash on the edge reads as a second one. The pill goes with the
+// count's text.
+TEST_F(WidgetsTest, ABarsCountStandsOnAPillThatHidesTheFillsEdge) {
+    for (const float height : {36.f, 56.f}) {
+        SCOPED_TRACE(height);
+        const auto bar = Kit::Bar(Kit::Group(Root).Size(300, 100), Theme::Green, height);
+        bar->Fill->FillAmount = 0.5f;
+        EXPECT_EQ(bar->Caption->FontMaterial.Properties.OutlineWidth, 0) << "no rim to draw a second stroke";
+        const Handle<Kit::CountPlate> pill = bar->Caption->Self().GetInParents<Kit::CountPlate>();
+        ASSERT_TRUE(pill);
+        bar->Caption->SetText("7/10");
+        Loop::Run(0.1f);
+        ASSERT_TRUE(pill->Face->Enabled());
+        EXPECT_EQ(pill->Face->Color.A, 1) << "opaque";
+        const Rect face = pill->Face->Self().WorldRect();
+        const Rect count = bar->Caption->Self().WorldRect();
+        const float edge = bar->Self().WorldRect().Center().x;
+        EXPECT_TRUE(face.Min.x < edge && edge < face.Max().x) << "the half-way edge passes behind the pill";
+        EXPECT_LE(face.Min.x, count.Min.x);
+        EXPECT_GE(face.Max().x, count.Max().x);
+        EXPECT_GE(face.Height() + 0.01f, height) << "as tall as the bar, at least";
+        bar->Caption->SetText("");
+        Loop::Run(0.1f);
+        EXPECT_FALSE(pill->Face->Enabled()) << "no empty pill on a bar without a count";
+    }
+}
+
 // A gift's bubble stands above the gift where it keeps inside its list, and hangs under a gift at the list's top, so
 // that it does not cover what stands over the list.
 TEST_F(WidgetsTest, AGiftsBubbleHangsUnderAGiftWithoutRoomAboveIt) {

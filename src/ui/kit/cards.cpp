@@ -6,6 +6,8 @@ namespace Code::Kit {
 namespace {
 
 constexpr float ThinLip = 6;
+// The share of a bar's height that its count takes.
+constexpr float BarTextShare = 0.8f;
 
 Item<Plate> NewPlate(Box parent, std::string_view name, const Theme::Tone& tone, float radius, float lip) {
     const Item<Plate> plate = Add<Plate>(parent).Named(name);
@@ -50,6 +52,12 @@ void RewardIcon::LateUpdate() {
     if (!Amount || !AmountPlate) return;
     const bool shows = Amount->Self().ActiveSelf() && !Amount->Text().empty();
     if (AmountPlate->ActiveSelf() != shows) AmountPlate->SetActive(shows);
+}
+
+void CountPlate::LateUpdate() {
+    // Callers set the count on its own; the pill follows it.
+    const bool shows = Caption && !Caption->Text().empty();
+    if (Face && Face->Enabled() != shows) Face->SetEnabled(shows);
 }
 
 RaisedShape Raise(Box box, const Theme::Tone& tone, float radius, float lip) {
@@ -161,14 +169,19 @@ Item<ProgressBar> Bar(Box parent, Color color, float height) {
     bar->Fill = Rounded(bar, color, Theme::FullyRound);
     bar->Fill->FillMethod = FillMethod::Horizontal;
     bar->Fill->FillAmount = 0;
-    bar->Caption = BarText(bar, Theme::Strong.Sized(std::max(height * 0.8f, Theme::LeastTextSize)));
+    bar->Caption = BarText(bar, Theme::Strong.Sized(std::max(height * BarTextShare, Theme::LeastTextSize)));
     return bar;
 }
 
 Item<Label> BarText(Box bar, Theme::TextStyle style) {
-    // Ink, as the top bar's counters; a dark outline would be heavy on the pale track, where most of a count stands.
-    const Item<Label> text = Text(bar, {}, style.In(Theme::Ink)).Fill();
-    text->SetOutline(Theme::White, 0.16f);
+    // Ink, as the top bar's counters. A rim round the letters would draw a second stroke beside a slash that stands
+    // on the fill's edge, so the count stands on paper instead, which reads over the fill and the track alike.
+    const float height = style.Size / BarTextShare;
+    const Item<CountPlate> plate = Add<CountPlate>(bar).Named("Count").Height(height).HugWidth();
+    plate->Face = Rounded(plate, Theme::Paper.Face, Theme::FullyRound).Named("Face");
+    plate.AsRow().Padding(BadgeSidePadding(height), 0).With<ContentSizeFitter>()->MinSize.x = height;
+    const Item<Label> text = Text(plate, {}, style.In(Theme::Ink));
+    plate->Caption = text;
     return text;
 }
 

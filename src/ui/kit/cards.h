@@ -18,6 +18,12 @@ public:
     void SetGradient(Theme::Gradient colors);
 };
 
+/// The pill under a bar's count, shown only while the count has a text.
+class CountPlate : public Plate {
+private:
+    void LateUpdate() override;
+};
+
 class ProgressBar : public UiBehaviour {
 public:
     Handle<Image> Track;
@@ -92,8 +98,9 @@ Item<CanvasGroup> GapMark(Box parent, Color ground = Theme::Ground);
 
 /// As wide as its parent; in a row, it takes the room that is left.
 Item<ProgressBar> Bar(Box parent, Color color = Theme::Green, float height = 44);
-/// A count that stands on a bar, over its fill and its track alike: ink with a pale rim, which parts it from the fill
-/// and is lost on the pale track.
+/// A count that stands on a bar, over its fill and its track alike: ink on a paper pill as tall as a bar whose count
+/// is drawn so large, so that the fill's edge passes behind the count rather than through it. The pill shows only
+/// while the count has a text.
 Item<Label> BarText(Box bar, Theme::TextStyle style = Theme::Small);
 Item<ProgressBar> Ring(Box parent, float size, Color color = Theme::Green);
 
