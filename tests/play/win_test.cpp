@@ -7,6 +7,7 @@
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
+#include "engine/world/particle_system.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
@@ -282,6 +283,34 @@ TEST_F(WinTest, TheWonPictureStandsWholeBetweenTheHeadlineAndTheCards) {
             Driver().Wait(6);
         }
     }
+}
+
+// The confetti that bursts out at the headline's height, or rises past it, flies only once the headline stands
+// whole, rather than show through its letters as they fade in.
+TEST_F(WinTest, NoConfettiFliesWhileTheHeadlineComesIn) {
+    Play({"<....>"});
+    Do("solve");
+    const Handle<Label> headline = View().Self().Find("Headline")->GetInChildren<Label>();
+    const auto bursting = [] {
+        int particles = 0;
+        for (const auto& burst : Node::World().GetAllInChildren<ParticleSystem>()) {
+            if (burst->Self().Name == "Burst" && burst->Self().ActiveInHierarchy()) particles += burst->ParticleCount();
+        }
+        return particles;
+    };
+    bool cameIn = false;
+    bool burst = false;
+    for (int frame = 0; frame < 60 * 8 && !burst; ++frame) {
+        Driver().Wait(1 / 60.0);
+        const bool shown = headline->Self().ActiveInHierarchy() && headline->Color.A > 0;
+        burst = bursting() > 0;
+        if (shown && headline->Color.A < 1) {
+            cameIn = true;
+            EXPECT_EQ(bursting(), 0) << "confetti flies at " << headline->Color.A << " of the headline";
+        }
+    }
+    EXPECT_TRUE(cameIn) << "the headline fades in";
+    EXPECT_TRUE(burst) << "the confetti flies";
 }
 
 // A golden tile's "+1" still rising from the board as the level is won, or one that rises after, is gone before the

@@ -6,6 +6,7 @@
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/theme.h"
+#include "views/level/win/gameplay_win_view.h"
 
 namespace Code {
 namespace {
@@ -21,8 +22,13 @@ struct BurstLook {
     float Spread;
 };
 
-constexpr BurstLook CornerLooks[] = {
-    {20, 0, 3.2f, 200}, {160, 0.25f, 3.2f, 200}, {80, 0.55f, 13, 45}, {100, 0.8f, 13, 45}};
+// The bursts at the top corners fly out at the headline's height, and those at the bottom up past it: they all wait
+// until it has come in, so that they pass behind whole letters rather than show through them as they fade in.
+constexpr float AfterHeadline = GameplayWinView::HeadlineFadeIn + 0.1f;
+constexpr BurstLook CornerLooks[] = {{20, AfterHeadline, 3.2f, 200},
+                                     {160, AfterHeadline + 0.25f, 3.2f, 200},
+                                     {80, AfterHeadline + 0.55f, 13, 45},
+                                     {100, AfterHeadline + 0.8f, 13, 45}};
 
 ParticleSettings Confetti() {
     return {.Colors = {Theme::Red, Theme::Gold, Theme::Green, Theme::Blue, Theme::Violet},

@@ -117,7 +117,7 @@ void GameplayWinView::ToggleCongratsText(bool isShown) {
 }
 
 void GameplayWinView::AnimateCongratsText() {
-    Tweens::Fade(_congratText, 1, 0.3f).SetLink(_fades);
+    Tweens::Fade(_congratText, 1, HeadlineFadeIn).SetLink(_fades);
 }
 
 void GameplayWinView::ShowCalendarText(std::string_view date) {

@@ -71,6 +71,9 @@ public:
     float RoomBetweenColumns();
     /// The picture camera's size, widened where need be so that a picture that wide in the world keeps to that room.
     float CameraSizeClearOfColumns(float size, float pictureWidth);
+    /// How long the headline takes to come in. The confetti flies behind it, and only once it stands whole, so that
+    /// nothing shows through its letters as they come.
+    static constexpr float HeadlineFadeIn = 0.3f;
 
 private:
     /// The fraction of the screen's height at which the columns stand beside the picture that the camera places.
