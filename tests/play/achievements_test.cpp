@@ -5,8 +5,10 @@
 #include <set>
 
 #include "content/assets/asset_provider.h"
+#include "content/assets/game_assets.h"
 #include "content/configs/achievements_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/data/achievement_data.h"
 #include "content/data/badge.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -458,6 +460,21 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
         });
         EXPECT_EQ(seen.size(), ids.size());
     }
+}
+
+// Two medals of one name would read as one medal listed twice.
+TEST_F(AchievementsTest, NoTwoMedalsShareANameInAnyLanguage) {
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        std::map<std::string, std::string> owners;
+        const auto& assets = *Container::Current()->Resolve<GameAssets>();
+        for (const auto& [id, progress] : Model().AchievementsProgress) {
+            const std::string name = Localization::Translate(assets.Achievements.GetOr(id)->Name);
+            const auto [owner, added] = owners.emplace(name, id);
+            EXPECT_TRUE(added) << language << ": " << id << " and " << owner->second << " are both " << name;
+        }
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLanded) {
