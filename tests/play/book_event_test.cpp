@@ -167,6 +167,11 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     const Handle<Node> gift = Node::World().Find("Gift");
     ASSERT_TRUE(text && gift && text->ActiveInHierarchy() && gift->ActiveInHierarchy());
     EXPECT_FALSE(text->WorldRect().Overlaps(gift->WorldRect())) << "the page's text stands clear of its waiting gift";
+    // Its rays reach up to the text's last line: they shine on the page, under the text, and not over it.
+    const Handle<Node> rays = Node::World().Find("GiftRays");
+    ASSERT_TRUE(rays && rays->ActiveInHierarchy());
+    EXPECT_TRUE(rays->Parent() == text->Parent() && rays->SiblingIndex() < text->SiblingIndex())
+        << "the rays are drawn before the page's text";
 
     const int coins = Model().Coins;
     std::vector<std::string> sent;

@@ -66,9 +66,10 @@ void BookEventMainView::Build() {
     _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page").Size(380, 140).At(foot.x, foot.y);
 
     // The gift of the page, on the lower half of the right page, above what it holds.
-    const auto gift = Kit::Group(panel, "Gift").Size(170).At(BookWidth / 4, -BookHeight / 2 + 300);
+    constexpr Vector2 giftCentre = BookEventPageView::GiftCentre;
+    const auto gift = Kit::Group(panel, "Gift").Size(170).At(giftCentre.x, giftCentre.y);
     _gift = gift;
-    _giftRays = Kit::Rays(gift, 260, Theme::Gold.Face.WithAlpha(0.5f)).At(0, 0)->Self();
+    _giftRays = PageView->GiftRays();
     const auto giftButton = Kit::BareButton(gift, "Gift").Fill();
     _giftButton = giftButton;
     _giftImage = Kit::Icon(giftButton, "emoji/wrapped-gift", 150);
@@ -213,6 +214,7 @@ void BookEventMainView::ShowGiftContents(const List<Ref<ICurrency>>& rewards, Cu
 void BookEventMainView::HideGift() {
     _raysSequence.Kill();
     _gift->SetActive(false);
+    _giftRays->SetActive(false);
     _giftContents->SetActive(false);
     PageView->MakeRoomForGift(false);
 }

@@ -18,6 +18,7 @@ constexpr float TokenGap = 30;
 constexpr Color TokenShadow = Color::Hex(0x98A2C4);
 constexpr Vector2 CirclesCentre{250, 170};
 constexpr float CircleGap = 22;
+constexpr float GiftRaysSize = 260;
 /// The page's text, on a finished page: under the ornament, or where a waiting gift leaves room, between the lowest
 /// row of circles and the top of the gift.
 constexpr float DescriptionY = -120;
@@ -193,6 +194,12 @@ void BookEventPageView::Build() {
 
     _levelsParent = Kit::Group(page, "Levels").Size(Width / 2 - 60, 340).At(CirclesCentre.x, CirclesCentre.y);
     for (int i = 0; i < MaxCircles; ++i) _circles.Add(Kit::View<BookPageLevelView>(_levelsParent));
+
+    _giftRays = Kit::Rays(page, GiftRaysSize, Theme::Gold.Face.WithAlpha(0.5f))
+                    .At(GiftCentre.x, GiftCentre.y)
+                    .Named("GiftRays")
+                    .Hidden()
+                    ->Self();
 
     // The page's text stands between its circles and the gift's rays.
     const auto line = Kit::Group(page, "Line").Size(Width / 2 - 140, 80).At(Width / 4, 0);

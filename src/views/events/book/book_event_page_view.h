@@ -72,6 +72,8 @@ public:
     /// Where the picture stands on the spread, and the band under it that holds the page's own button once it opens.
     static constexpr Vector2 PictureCentre{-Width / 4, -25};
     static constexpr Vector2 FootCentre{-Width / 4, -Height / 2 + 105};
+    /// Where a finished page's gift stands, on the lower half of the right page.
+    static constexpr Vector2 GiftCentre{Width / 4, -Height / 2 + 300};
 
     void Build();
     void SetVisual(Color partColor, const Sprite& ornament);
@@ -84,6 +86,9 @@ public:
     /// While a finished page's gift waits on the lower half of its right page, the page's text takes the ornament's
     /// place between the circles and the gift, instead of lying under the gift.
     void MakeRoomForGift(bool isGiftWaiting);
+    /// The rays that a waiting gift shines with. They lie on the page, under its text, so that where they reach the
+    /// text's last line they shine behind it rather than over it. Hidden until the gift waits.
+    Handle<Node> GiftRays() const { return _giftRays; }
     void Cleanup();
 
 protected:
@@ -105,6 +110,7 @@ private:
     Handle<Image> _frame;
     Handle<Node> _frameGold;
     Handle<Node> _ornament;
+    Handle<Node> _giftRays;
     Handle<Image> _ornamentImage;
     Handle<Node> _line;
     Handle<Image> _lineOrnament;
