@@ -46,6 +46,14 @@ float BottomOf(const Node& node) {
     return bottom;
 }
 
+/// Whether the finish draws its checkered line across the track.
+bool CheckeredLineShown(const Node& finish) {
+    for (const Handle<Image>& image : finish.GetAllInChildren<Image>()) {
+        if (image->Sprite == Sprite("sprint/finish") && image->Self().ActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
 // The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, and the
 // finish with its gift stands under the gifts' bar, above every stop on show, counting the levels still to win.
 TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
@@ -93,6 +101,13 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             }
             EXPECT_GE(shown, std::min(2, 6 - current)) << "the current stop and the next are on show";
             EXPECT_TRUE(road->Level(current)->Self().ActiveSelf());
+            // The checkered line stands only above the road's last stop: while stops remain beyond those on show, the
+            // track runs on towards a finish out of sight.
+            const bool lastOnShow = road->Level(5)->Self().ActiveSelf();
+            EXPECT_EQ(CheckeredLineShown(*road->Self().Find("Finish")), lastOnShow)
+                << "the checkered line stands above stop " << shown << " of 6";
+            if (current == 5) EXPECT_TRUE(lastOnShow);
+            if (current == 0) EXPECT_FALSE(lastOnShow) << "the whole road of six stands in view";
             // The finish counts what the gifts' bar has still to fill: the current level and those after it.
             const Handle<Node> ahead = road->Self().Find("Ahead");
             EXPECT_TRUE(ahead->ActiveSelf());
@@ -110,6 +125,8 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                     const Node& stop = road->Level(i)->Self();
                     if (stop.ActiveSelf()) EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "rolled on, stop " << i + 1;
                 }
+                EXPECT_EQ(CheckeredLineShown(*road->Self().Find("Finish")), road->Level(5)->Self().ActiveSelf())
+                    << "rolled on, the checkered line stands only above the road's last stop";
             }
             road->ClearLevels();
         }

@@ -87,7 +87,12 @@ void CommonEventProgressionView::Build() {
 
     // The finish line, the big gift that waits there, and how many levels are still to win before it.
     const auto finish = Kit::Group(this, "Finish").Width(FinishWidth).Height(FinishHeight).Top(0);
-    Kit::Icon(finish, "sprint/finish").Size(TrackWidth, FinishLineHeight).Bottom(0);
+    // The checkered line is drawn only once the road's last stop is in view; till then the track fades out under the
+    // plate, running on to a finish still out of sight.
+    _finishLine = Kit::Icon(finish, "sprint/finish").Size(TrackWidth, FinishLineHeight).Bottom(0).Named("FinishLine");
+    const auto beyond = Kit::Solid(finish, Theme::White).Size(TrackWidth, FinishLineHeight).Bottom(0).Named("Beyond");
+    beyond->Gradient = CornerColors::Vertical(Theme::Ground, Theme::Ground.WithAlpha(0));
+    _beyond = beyond->Self();
     const auto plate = Kit::Card(finish, Theme::Paper).FillWidth().Height(FinishPlateHeight).Top(0);
     const auto row = Kit::Row(plate, 16).HugWidth().Height(FinishPlateHeight).AtY(Theme::Lip / 2);
     _finishPrize = Kit::Icon(row, {}, 96);
@@ -131,9 +136,16 @@ void CommonEventProgressionView::ShowWholeStops(int current) {
     for (int i = 0; i < _levels.Count(); ++i) {
         _levels[i]->Self().SetActive(PositionOf(i, current) + ReachOf(i, current) <= Room());
     }
+    ShowFinishLine();
     _aheadCount = std::max(_levels.Count() - current, 0);
     _ahead->SetActive(_aheadCount > 0);
     WriteAhead();
+}
+
+void CommonEventProgressionView::ShowFinishLine() {
+    const bool reached = _levels.Count() == 0 || _levels[_levels.Count() - 1]->Self().ActiveSelf();
+    _finishLine->Self().SetActive(reached);
+    _beyond->SetActive(!reached);
 }
 
 void CommonEventProgressionView::WriteAhead() {
@@ -158,6 +170,7 @@ Tween CommonEventProgressionView::MoveTo(int current, float duration) {
             _levels[i]->Self().SetActive(true);
         }
     }
+    ShowFinishLine();
     for (int i = 0; i < _levels.Count(); ++i) {
         Node& stop = _levels[i]->Self();
         move.Join(roll(stop, i)).Join(Tweens::Scale(stop, ScaleOf(i, current), duration).SetEase(Ease::Linear));

@@ -36,11 +36,15 @@ private:
     /// How high above the road's foot a stop may reach and stand whole below the finish.
     float Room() const;
     void WriteAhead();
+    /// The checkered line once the road's last stop is on show, else the track fading out towards it.
+    void ShowFinishLine();
 
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _line;
     Handle<Node> _runner;
     Handle<Image> _finishPrize;
+    Handle<Image> _finishLine;
+    Handle<Node> _beyond;
     Handle<Kit::Plate> _ahead;
     /// The levels between the last stop on show and the finish.
     int _aheadCount = 0;
