@@ -448,29 +448,46 @@ TEST_F(EventMapsTest, ADiggingFieldIsDrawnAsLargeAsItsAreaAllows) {
 }
 
 // The final prize's badge stands on the strip's card, clear of the chests that scroll beside it, in each language the
-// game is switched to.
+// game is switched to; the chests the strip shows at rest stand whole, their pictures and numerals uncovered.
 TEST_F(EventMapsTest, TheDiggingStripsFinalPrizeStaysOnItsCard) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<DiggingEventMainView>(root);
         DiggingEventProgressView& strip = *window->DiggingEventProgressView;
         strip.SetChestsCount(5);
-        for (int i = 0; i < 4; ++i) strip.AddChestView(false);
+        std::vector<Handle<DiggingEventChestView>> chests;
+        for (int i = 0; i < 4; ++i) {
+            chests.push_back(strip.AddChestView(false));
+            chests.back()->SetIndex(i);
+            chests.back()->Setup({}, false, false);
+        }
         const Handle<DiggingEventChestView> prize = strip.AddChestView(true);
         prize->SetFinalPrize("digging.final_prize", true);
-        strip.FitFinalPrize();
         for (const std::string& language : Localization::Languages()) {
             Localization::SetLanguage(language);
             Layout::Refresh(*root);
-            const Rect card = strip.Self().WorldRect(), chests = strip.Self().Find("Strip")->WorldRect();
-            int shown = 0;
+            const Rect card = strip.Self().WorldRect(), shown = strip.Self().Find("Strip")->WorldRect();
+            std::vector<Handle<Label>> words;
             for (const Handle<Label>& label : strip.FinalPrizeRt()->GetAllInChildren<Label>()) {
-                if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
-                ++shown;
-                const Rect badge = label->Self().Parent()->WorldRect();
-                EXPECT_GE(badge.Min.x, chests.Max().x - 0.5f) << language << " " << label->Text();
-                EXPECT_LE(badge.Max().x, card.Max().x + 0.5f) << language << " " << label->Text();
+                if (label->Self().ActiveInHierarchy() && !label->Text().empty()) words.push_back(label);
             }
-            EXPECT_EQ(shown, 1) << language;
+            ASSERT_EQ(words.size(), 1u) << language;
+            const Label& name = *words.front();
+            const Rect badge = name.Self().Parent()->WorldRect();
+            EXPECT_GE(badge.Min.x, shown.Max().x - 0.5f) << language << " " << name.Text();
+            EXPECT_LE(badge.Max().x, card.Max().x + 0.5f) << language << " " << name.Text();
+            EXPECT_GE(name.FittedFontSize(), Theme::LeastTextSize - 0.01f) << language << " " << name.Text();
+            EXPECT_TRUE(name.FitsItsRect()) << language << " " << name.Text();
+            for (const Handle<DiggingEventChestView>& chest : chests) {
+                const Node& numeral = *chest->Self().GetAllInChildren<Label>()[0]->Self().Parent();
+                for (const Node* part : {&numeral, static_cast<const Node*>(&*chest->Self().Find("Icon"))}) {
+                    const Rect rect = part->WorldRect();
+                    SCOPED_TRACE(testing::Message()
+                                 << language << ", chest " << chest->Index() + 1 << " " << part->Name);
+                    EXPECT_TRUE(shown.Contains(rect.Min + Vector2(0.5f)) && shown.Contains(rect.Max() - Vector2(0.5f)))
+                        << "the chest stands whole inside the strip";
+                    EXPECT_FALSE(rect.Overlaps(badge)) << "the final prize's badge covers it";
+                }
+            }
         }
         Localization::SetLanguage("English");
         window->Self().Destroy();

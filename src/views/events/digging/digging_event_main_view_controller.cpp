@@ -251,7 +251,6 @@ void DiggingEventMainViewController::SetChestVisual(int index) {
     const bool isLast = index == _chests.Count() - 1;
     _chests[index]->Setup(paid ? field.ChestOpenedImage : field.ChestClosedImage, paid, isLast);
     _chests[index]->SetFinalPrize(_data->FinalPrizeTerm, isLast && !paid);
-    if (isLast) _view->DiggingEventProgressView->FitFinalPrize();
 }
 
 Promise<> DiggingEventMainViewController::ProcessChestClick(int index) {

@@ -10,6 +10,15 @@ namespace Code {
 
 REGISTER_TEMPLATE(DiggingEventChestView);
 
+namespace {
+
+constexpr float FinalPrizeBadgeHeight = 56;
+constexpr float FinalPrizeSidePadding = 12;
+// The widest the final prize's words may stand, so that the badge around them keeps inside their place.
+constexpr float FinalPrizeTextWidth = DiggingEventProgressView::FinalPrizeSlot - 2 * FinalPrizeSidePadding;
+
+}  // namespace
+
 void DiggingEventChestView::Build() {
     const auto button =
         Kit::BareButton(Kit::Place(this).Size(DiggingEventProgressView::ChestElementWidth, 200), "Chest").Fill();
@@ -19,7 +28,13 @@ void DiggingEventChestView::Build() {
     _numberText = number->Caption;
     _opened = Kit::Circle(button, 64, Theme::Green.Face).At(50, -40)->Self();
     Kit::Icon(_opened, "glyph/check-bold", 40);
-    const auto prize = Kit::Badge(button, {}, Theme::Gold, 56).Bottom(-10);
+    // The final prize's name keeps to its own place at the strip's end: a long one takes two lines rather than the
+    // room of the chests beside it.
+    const auto prize = Kit::Badge(button, {}, Theme::Gold, FinalPrizeBadgeHeight).Bottom(-10).HugHeight();
+    prize.AsRow().Padding(FinalPrizeSidePadding, 4);
+    prize->Self().Get<ContentSizeFitter>()->MinSize.y = FinalPrizeBadgeHeight;
+    Kit::Place(prize->Caption->Self()).MaxWidth(FinalPrizeTextWidth).HugHeight();
+    prize->Caption->Wraps = true;
     _finalPrize = prize;
     _finalPrizeText = prize->Caption;
     button->OnClick.Connect(this, [this] { OnClick.Raise(_index); });
@@ -42,25 +57,16 @@ void DiggingEventChestView::SetFinalPrize(const std::string& finalPrizeTerm, boo
     if (isActive) _numberText->Self().Parent()->SetActive(false);
 }
 
-float DiggingEventChestView::FinalPrizeWidth() const {
-    Node& badge = *_finalPrize;
-    if (!badge.ActiveSelf()) return 0;
-    Layout::Refresh(badge);
-    return badge.Width();
-}
-
 void DiggingEventProgressView::Build() {
     const auto place = Kit::Place(this).Size(Theme::ContentWidth, 230);
     Kit::Rounded(place, Theme::White.WithAlpha(0.9f), 48).Fill();
     const auto viewport = Kit::Group(place, "Strip").FillWidth(20, FinalPrizeSlot + 20).FillHeight(0, 0);
-    _viewport = viewport;
     _scroll = Kit::ScrollArea(viewport, Axis::Horizontal).Fill();
     _scroll->Content->SetHeight(230);
     _bar = Kit::Bar(_scroll->Content, Theme::Gold.Face, 30).Left(60).AtY(-20);
     _layoutRt = Kit::Row(_scroll->Content, 0).Left(0).AtY(0).HugWidth().Height(230);
     _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(FinalPrizeSlot, 230).Right(10);
     _scroll->OnValueChanged.Connect(this, &DiggingEventProgressView::ClampScroll);
-    Localization::OnLanguageChanged().Connect(this, &DiggingEventProgressView::FitFinalPrize);
 }
 
 Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFinalPrize) {
@@ -68,7 +74,6 @@ Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFina
         ObjectPool::CreatePoolAndSpawn<DiggingEventChestView>(isFinalPrize ? _finalPrizeRt : _layoutRt);
     _chests.Add(chest);
     if (isFinalPrize) {
-        _finalChest = chest;
         chest->Self().SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
         const float width = static_cast<float>(std::max(0, _maxChests - 1)) * ChestElementWidth;
         _bar->Self().SetWidth(width);
@@ -78,17 +83,7 @@ Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFina
     return chest;
 }
 
-void DiggingEventProgressView::FitFinalPrize() {
-    // The final prize's words stay on the strip's card: a long name takes room from the strip.
-    const float chip = _finalChest ? _finalChest->FinalPrizeWidth() : 0;
-    const float slot = std::max(FinalPrizeSlot, chip + 20);
-    Kit::Place(_finalPrizeRt).Width(slot);
-    Kit::Place(_viewport).FillWidth(20, slot + 20);
-    Layout::Refresh(*_viewport);
-}
-
 void DiggingEventProgressView::Clear() {
-    _finalChest = {};
     for (const auto& chest : std::exchange(_chests, {})) {
         chest->OnClick.Clear();
         ObjectPool::Recycle(chest->Self());

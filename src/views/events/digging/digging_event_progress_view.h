@@ -15,8 +15,6 @@ public:
     int Index() const { return _index; }
     void Setup(const Sprite& chestImage, bool isOpened, bool scaleUp);
     void SetFinalPrize(const std::string& finalPrizeTerm, bool isActive);
-    /// How wide the final prize's badge is, or 0 while it is not shown.
-    float FinalPrizeWidth() const;
 
 private:
     Handle<Image> _chestImage;
@@ -34,7 +32,7 @@ public:
     static constexpr float MoveOffset = 0.15f;
     static constexpr int MaxChestsOnScreen = 5;
     static constexpr float ChestElementWidth = 200;
-    /// The final prize's place at the strip's right end, unless its words need more.
+    /// The final prize's place at the strip's right end, which its badge never leaves.
     static constexpr float FinalPrizeSlot = ChestElementWidth + 30;
 
     bool ChestIsMoving = false;
@@ -49,16 +47,12 @@ public:
     void SetChestsCount(int count) { _maxChests = count; }
     void SetProgressAmount(float amount);
     Handle<Node> FinalPrizeRt() const { return _finalPrizeRt; }
-    /// Widens the final prize's place to hold its badge, as wide as its words are in the game's language.
-    void FitFinalPrize();
 
 private:
     void OnDestroy() override { _tween.Kill(); }
     void ClampScroll();
 
     Handle<ScrollRect> _scroll;
-    Handle<Node> _viewport;
-    Handle<DiggingEventChestView> _finalChest;
     Handle<Node> _layoutRt;
     Handle<Node> _finalPrizeRt;
     Handle<Kit::ProgressBar> _bar;
