@@ -352,7 +352,12 @@ TEST_F(WinTest, AnAdThatIsNotWatchedLeavesWithThePlainRewardAndAFailedOneSaysSoO
         if (isNoted) {
             Do("wait 1");
             EXPECT_TRUE(Shows(note)) << "the note is still up";
-            EXPECT_EQ(Do("screen")["state"], win) << "the win screen is still up under it";
+            const Json screen = Do("screen");
+            EXPECT_EQ(screen["state"], win) << "the win screen is still up under it";
+            // The reward is paid: nothing on the win offers it again while the note stands.
+            for (const Json& button : screen["buttons"]) {
+                EXPECT_FALSE(button["name"].get<std::string>().starts_with("WinScreenButtonsView/")) << button["name"];
+            }
         }
         EXPECT_EQ(StateAfter(5), "MetaGameState") << ending;
         EXPECT_EQ(Coins(), won) << ending;

@@ -11,6 +11,7 @@
 #include "sdks/ads/amazon_initializer.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/analytics_facade.h"
+#include "ui/kit/theme.h"
 #include "ui/windows/floating_text_window.h"
 
 namespace Code {
@@ -69,11 +70,13 @@ std::optional<AdMediation::AdInfo> RewardedAdsController::ReplacingInterstitial(
     return mayReplace ? _interstitials.GetLoadedAdInfo() : std::nullopt;
 }
 
-Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placement, std::string failureNote) {
+Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placement, std::string failureNote,
+                                                    float failureNoteY) {
     _lastAdFailed = false;
     if (IsShowing()) return Promise<bool>::Resolved(false);
     _currentPlacement = placement;
     _failureNote = std::move(failureNote);
+    _failureNoteY = failureNoteY;
 
     const auto rewarded = AdMediation::IsReady(AdUnits::Rewarded()) ? GetLoadedAdInfo() : std::nullopt;
     const auto interstitial = _interstitials.InterReadyInMax() ? ReplacingInterstitial() : std::nullopt;
@@ -110,7 +113,11 @@ void RewardedAdsController::OnHidden() {
 
 void RewardedAdsController::OnDisplayFailed() {
     _lastAdFailed = true;
-    ShowFailureNote(_failureNote);
+    if (_failureNote.empty()) return ShowFailureNote();
+    // The caller's fuller note reads as the page's own text, where the caller wants it.
+    if (const auto note = _scene.TryGetObject<FloatingTextWindow>()) {
+        note->ShowText(0.5f, _failureNoteY, _failureNote, FloatingTextWindow::ScaleFor(Theme::Body.Size));
+    }
 }
 
 void RewardedAdsController::ShowFailureNote(std::string_view text) const {

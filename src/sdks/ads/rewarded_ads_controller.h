@@ -27,9 +27,10 @@ public:
     bool AdsEnabled() const;
     bool AdReady(RewardedPlacementType placement) const;
     /// If the config allows it, an interstitial that pays more is shown instead. An ad that cannot show says so to the
-    /// player, in `failureNote` where the caller has more to say than the plain note; one that the player closes early
-    /// does not.
-    Promise<bool> ShowRewardedAd(RewardedPlacementType placement, std::string failureNote = {});
+    /// player, in `failureNote` where the caller has more to say than the plain note, at the body text's size and at
+    /// `failureNoteY` of the screen's height; one that the player closes early does not.
+    Promise<bool> ShowRewardedAd(RewardedPlacementType placement, std::string failureNote = {},
+                                 float failureNoteY = 0.5f);
     /// Whether the last ad asked for could not show, so that the player was told it will not come.
     bool LastAdFailed() const { return _lastAdFailed; }
     /// Tells the player that the ad they asked for will not come, so that its reward is not simply missing: the plain
@@ -62,6 +63,7 @@ private:
     RewardedPlacementType _currentPlacement{};
     bool _rewardEligible = false;
     std::string _failureNote;
+    float _failureNoteY = 0.5f;
     bool _lastAdFailed = false;
 };
 

@@ -158,6 +158,10 @@ float FloatingTextWindow::TextSeconds() {
     return RiseDuration + Pause + FadeDuration;
 }
 
+float FloatingTextWindow::ScaleFor(float textSize) {
+    return textSize / TextSize;
+}
+
 void FloatingTextWindow::ShowText(float viewportX, float viewportY, std::string_view text, float scale) {
     const auto view = ObjectPool::CreatePoolAndSpawn<FloatingTextView>(Self());
     if (view) view->ShowText(viewportX * Self().Width(), viewportY * Self().Height(), text, scale);

@@ -50,6 +50,8 @@ public:
     void ShowText(float viewportX, float viewportY, std::string_view text, float scale);
     /// How long a text shown so stays on the screen.
     static float TextSeconds();
+    /// The scale at which a text shown so stands at `textSize`.
+    static float ScaleFor(float textSize);
     /// Over the control at `rect` (in those fractions), pointing at it, wherever that is on the screen.
     void ShowTipAt(const Rect& rect, std::string_view text, float scale);
     void ShowNoInternet(float viewportX, float viewportY);

@@ -86,10 +86,16 @@ Promise<> LevelEndState::OnContinueExitRewardClick(Vector2 position) {
         PayWithTicket(placement, position);
     } else if (_rewardedAds.AdReady(placement)) {
         const int plainCoins = _rewards.AddCoins + _rewards.CalculateGoldAmount();
-        isEarned = co_await _rewardedAds.ShowRewardedAd(placement, RewardedAdsController::PaidFailureNote(plainCoins))
-                       .While(_visit);
-        // The win stays while the player reads that the ad will not come and the plain reward is theirs.
+        WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
+        const Rect offer = buttons.OfferPlace();
+        const float noteY = offer.Min.y + offer.Height() / 2;
+        isEarned =
+            co_await _rewardedAds.ShowRewardedAd(placement, RewardedAdsController::PaidFailureNote(plainCoins), noteY)
+                .While(_visit);
+        // The win stays while the player reads that the ad will not come and the plain reward is theirs, in the place
+        // of the buttons, which no longer offer what is already paid.
         if (_rewardedAds.LastAdFailed()) {
+            buttons.Leave();
             co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds()).ToPromise().While(_visit);
         }
     } else {

@@ -1,7 +1,10 @@
 #include "views/level/win/win_screen_buttons_view.h"
 
+#include <algorithm>
+
 #include "foundation/utils/tween_extensions.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/tip_room.h"
 
 namespace Code {
 
@@ -135,6 +138,21 @@ void WinScreenButtonsView::ToggleTapToContinueText(bool isShown) {
     _buttonsFade.Kill();
     if (isShown) _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, true, 0.4f);
     _buttonsFade.SetTimeScale(_animationSpeed);
+}
+
+void WinScreenButtonsView::Leave() {
+    _buttonsFade.Kill();
+    _smallButtonFade.Kill();
+    TweenExtensions::ToggleCanvas(_smallContinueExitCanvasGroup, false);
+    _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, false, 0.3f);
+}
+
+Rect WinScreenButtonsView::OfferPlace() const {
+    const Rect multiply = TipRoom::OnScreen(_continueExitRewardButton->Self());
+    const Rect claim = TipRoom::OnScreen(_smallContinueExitButton->Self());
+    const Vector2 min(std::min(multiply.Min.x, claim.Min.x), std::min(multiply.Min.y, claim.Min.y));
+    const Vector2 max(std::max(multiply.Max().x, claim.Max().x), std::max(multiply.Max().y, claim.Max().y));
+    return Rect::Between(min, max);
 }
 
 void WinScreenButtonsView::SetAnimationSpeed(float speed) {

@@ -41,6 +41,10 @@ public:
 
     /// Fades the whole block in; false only stops that fade.
     void ToggleTapToContinueText(bool isShown);
+    /// Fades the whole block out, and it takes no touch from the start: the choice it offered is made.
+    void Leave();
+    /// Where the multiplying button and the one under it stand, in fractions of the screen.
+    Rect OfferPlace() const;
     /// How fast the buttons come in: a hurried win screen brings them in at once, so that a press that meets them
     /// coming in finds them ready.
     void SetAnimationSpeed(float speed);
