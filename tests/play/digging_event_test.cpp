@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/assets/asset_provider.h"
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
@@ -12,8 +13,10 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "scripted/scriptable_events_factory.h"
+#include "scripted/tutorials/tutorial_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
+#include "ui/kit/tip_room.h"
 #include "views/events/digging/digging_event_card_view.h"
 #include "views/events/digging/digging_event_main_view.h"
 #include "views/events/digging/digging_event_main_view_controller.h"
@@ -28,6 +31,34 @@ constexpr const char* Cove = "pirate_cove";
 
 class DiggingEventTest : public EventPlayTest {
 protected:
+    // The line of the first visit stands clear of every tile of the field.
+    void ExpectTheFirstVisitsLineClearOfTiles(Vector2Int size) {
+        Screen::SetWindowSize(size.x, size.y);
+        KeepOnly({Cove});
+        StartAt(30, Saturday);
+        DismissPopups();
+        ASSERT_TRUE(Shows("DiggingEventMainView"));
+        Do("wait 1");
+        const std::string line = Localization::Translate("tutorial.dig_tile");
+        const auto tutorial = Node::World().GetInChildren<TutorialView>();
+        ASSERT_TRUE(tutorial);
+        Handle<Label> note;
+        for (const Handle<Label>& label : tutorial->Self().GetAllInChildren<Label>()) {
+            if (label->Text() == line && label->Self().ActiveInHierarchy()) note = label;
+        }
+        ASSERT_TRUE(note);
+        const Rect plate = TipRoom::OnScreen(*note->Self().Parent());
+        const auto view = Node::World().GetInChildren<DiggingEventMainView>();
+        ASSERT_TRUE(view);
+        int tiles = 0;
+        for (const Handle<DiggingEventCellView>& cell : view->Self().GetAllInChildren<DiggingEventCellView>()) {
+            if (!cell->Self().ActiveInHierarchy()) continue;
+            ++tiles;
+            EXPECT_FALSE(plate.Overlaps(TipRoom::OnScreen(cell->Self()))) << "it covers a tile";
+        }
+        EXPECT_GT(tiles, 0);
+    }
+
     static Ref<DiggingEvent> Digging() {
         return Container::Current()->Resolve<EventsObserver>()->Running<DiggingEvent>().GetOr(0);
     }
@@ -165,6 +196,14 @@ TEST_F(DiggingEventTest, TheFirstVisitsHandSaysWhatATapDoesUntilTheFirstTouch) {
     Do("press DiggingEventCellView/Cell");
     Do("wait 1");
     EXPECT_THAT(Do("screen")["texts"], testing::Not(testing::Contains(line)));
+}
+
+TEST_F(DiggingEventTest, TheFirstVisitsLineCoversNoTileInATallWindow) {
+    ExpectTheFirstVisitsLineClearOfTiles({450, 974});
+}
+
+TEST_F(DiggingEventTest, TheFirstVisitsLineCoversNoTileInAWideWindow) {
+    ExpectTheFirstVisitsLineClearOfTiles({750, 1000});
 }
 
 TEST_F(DiggingEventTest, TheWindowWaitsForAPopupOfTheGalleryToCloseBeforeItOpensItself) {

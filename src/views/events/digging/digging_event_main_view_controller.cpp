@@ -17,6 +17,7 @@
 #include "sdks/analytics/analytics_facade.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/haptics_controller.h"
+#include "ui/kit/tip_room.h"
 #include "ui/rewards/claim_reward_data.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -29,8 +30,8 @@ namespace Code {
 namespace {
 
 constexpr std::string_view TutorialTerm = "tutorial.dig_tile";
-/// The lower edge of the tutorial's line, as a share of the screen's height from its foot: over the lower rows of the
-/// field, above the chests.
+/// The lower edge asked for the tutorial's line, as a share of the screen's height from its foot: above the chests. Where
+/// that covers the field, the line moves off it.
 constexpr float TutorialTextHeight = 0.3f;
 
 }  // namespace
@@ -327,7 +328,17 @@ void DiggingEventMainViewController::PlayTutorial() {
     tutorial->Enable();
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
     _hand.AnimateHandTap(tutorial->TutorialHandView);
-    // A line says what the tap does, over the field under the hand, clear of it.
+    // A line says what the tap does, clear of the hand and of every tile: between the header's pickaxes and the
+    // chests' strip, above or below the field.
+    TipRoom::KeepClear(_view->Self(), [this]() -> std::optional<TipArea> {
+        if (!_tutorialView || !_view || !_view->Self().ActiveInHierarchy()) return std::nullopt;
+        TipArea area;
+        area.Floor = TipRoom::OnScreen(_view->DiggingEventProgressView->Self()).Max().y;
+        if (const Handle<Node> pickaxes = _view->Self().Find("Pickaxes"))
+            area.Ceiling = TipRoom::OnScreen(*pickaxes).Min.y;
+        area.Kept = TipRoom::OnScreen(*_view->FieldRt);
+        return area;
+    });
     tutorial->ShowText(TutorialTerm, TutorialTextHeight, false, _hand.HandPixelPos);
     tutorial->SetActiveRaycaster(false);
     _wasTouching = true;
