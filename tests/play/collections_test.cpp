@@ -841,8 +841,16 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
         Do("wait 1");
         ASSERT_TRUE(Shows("SkinPurchaseConfirmView"));
         EXPECT_EQ(Model().Coins, coins);
-        const Json texts = Do("screen")["texts"];
+        const Json screen = Do("screen");
+        const Json& texts = screen["texts"];
         EXPECT_NE(std::ranges::find(texts, Json("Buy this skin?")), texts.end());
+        const Json& buttons = screen["buttons"];
+        const auto confirm = std::ranges::find_if(
+            buttons, [](const Json& button) { return button["name"] == "SkinPurchaseConfirmView/Confirm"; });
+        ASSERT_NE(confirm, buttons.end());
+        EXPECT_THAT((*confirm)["text"].get<std::string>(),
+                    ::testing::AllOf(::testing::StartsWith("Buy "), ::testing::EndsWith("250")))
+            << "the confirm names what it does beside its price";
         Do(keep);
         Do("wait 1");
         EXPECT_FALSE(Shows("SkinPurchaseConfirmView"));

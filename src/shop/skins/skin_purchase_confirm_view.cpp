@@ -1,6 +1,7 @@
 #include "shop/skins/skin_purchase_confirm_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
 
@@ -27,7 +28,9 @@ void SkinPurchaseConfirmView::Awake() {
 void SkinPurchaseConfirmView::Setup(const Sprite& icon, std::string_view skinId, int coins) {
     _icon->Sprite = icon;
     _name->SetTerm("skins.name." + std::string(skinId));
-    _confirmButton->SetPrice(TextSpriteID::Coin, coins);
+    // The confirm says what it does as well as what it costs, as the game's other price buttons do.
+    const std::string price = TextSpriteIds::Amount(TextSpriteID::Coin, coins);
+    _confirmButton->Caption->SetText(Format(Localization::Translate("skins.buy_for"), price));
 }
 
 }  // namespace Code
