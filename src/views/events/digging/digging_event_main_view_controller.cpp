@@ -30,8 +30,8 @@ namespace Code {
 namespace {
 
 constexpr std::string_view TutorialTerm = "tutorial.dig_tile";
-/// The lower edge asked for the tutorial's line, as a share of the screen's height from its foot: above the chests. Where
-/// that covers the field, the line moves off it.
+/// The lower edge asked for the tutorial's line, as a share of the screen's height from its foot: above the chests.
+/// Where that covers the field, the line moves off it.
 constexpr float TutorialTextHeight = 0.3f;
 
 }  // namespace
