@@ -44,9 +44,11 @@
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
 #include "views/level/hud/hud_metrics.h"
+#include "views/level/hud/quick_solve_button_view.h"
 
 using namespace Code;
 
@@ -952,6 +954,29 @@ TEST_F(BoardTest, TheTileUnderTheQuickSolveButtonCanStillBeDraggedOutFromUnderIt
     const Vector2 corner = Board().CameraView().PictureCamera().WorldToScreenPoint(Vector2(23, 0));
     EXPECT_FALSE(EventSystem::IsOverInterface(corner)) << "the corner's tile is out from under the button";
     EXPECT_EQ(Try("cell 23 0")["ok"], true) << "and a tap reaches it";
+}
+
+// Over a banner the boosters' row stands higher, and the quick solve's button with it: the button keeps off the
+// boosters' counts, and its own words stand whole above everything of the row.
+TEST_F(BoardTest, TheQuickSolveButtonRisesWithTheBoostersOverABannerAndKeepsOffTheirCounts) {
+    Configs().BannerAdsConfig->Conditions.Clear();
+    Play(List<std::string>::Filled(40, std::string(24, '^')));
+    ASSERT_GT(Container::Current()->Resolve<BannerAdsController>()->GetBannerPixelHeight(), 0);
+    *Configs().QuickSolveConfig = {
+        .IsEnabled = true, .MaxTilesLeft = 24 * 40, .TilesLeftPercent = 100, .ButtonTerm = "quick_solve_finish"};
+    Container::Current()->Resolve<QuickSolveController>()->Start();
+    Do("solve 1");
+    Do("wait 1");
+    ASSERT_TRUE(CanPress("QuickSolveButtonView/QuickSolve"));
+    const auto boosters = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<BoostersView>();
+    const Handle<QuickSolveButtonView> quick = boosters->Self().GetInChildren<QuickSolveButtonView>();
+    ASSERT_TRUE(quick);
+    EXPECT_GE(quick->Self().WorldRect().Min.y, boosters->ButtonRow->WorldRect().Max().y)
+        << "the button stands above the boosters' row, their counts included";
+    for (const Json& label : Do("cramped")["cramped"]) {
+        EXPECT_EQ(label.value("covered", "").find("QuickSolveButtonView"), std::string::npos) << label.dump();
+        EXPECT_FALSE(label.value("name", "").starts_with("QuickSolveButtonView")) << label.dump();
+    }
 }
 
 TEST_F(BoardTest, ABigArrowIsOneTileAndItsViewComesBackPlain) {

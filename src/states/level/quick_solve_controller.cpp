@@ -86,7 +86,7 @@ Promise<> QuickSolveController::Show() {
     const auto boosterBar = _scene.TryGetObject<BoostersView>();
     if (!_isShowing || _buttonView || !boosterBar) co_return;
 
-    _buttonView = ObjectPool::CreatePoolAndSpawn(buttonTemplate, boosterBar->Rt());
+    _buttonView = ObjectPool::CreatePoolAndSpawn(buttonTemplate, boosterBar->SideLane);
     _buttonView->OnClick.Connect(this, &QuickSolveController::OnButtonClick);
     _buttonView->SlideIn(_configs.QuickSolveConfig->ButtonTerm);
 }

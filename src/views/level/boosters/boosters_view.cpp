@@ -59,6 +59,7 @@ void BoostersView::Build() {
     const auto cancel = Kit::Fader(ButtonRow, "CancelGroup");
     _cancelButtonGroup = cancel;
     _cancelButton = Kit::IconButton(cancel, "Cancel", "glyph/x-bold", 136, Theme::Red).At(440, 0);
+    SideLane = Kit::Group(Kit::Safe(this, 0), "SideLane").Fill();
 }
 
 void BoostersView::BuildMagnetPanel() {
@@ -178,7 +179,8 @@ void BoostersView::EnableMagnetButtons(bool isEnabled) {
 }
 
 void BoostersView::SetBannerOffset(float offset) {
-    Panel->SetOffsets({Panel->OffsetMin().x, offset}, Panel->OffsetMax());
+    for (const Handle<Node>& raised : {Panel, SideLane})
+        raised->SetOffsets({raised->OffsetMin().x, offset}, raised->OffsetMax());
 }
 
 Tween BoostersView::AnimateBoostersOnHammerClicked(bool isActive, bool isLevelOver) {

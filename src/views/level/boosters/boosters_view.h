@@ -35,6 +35,9 @@ public:
 
     Handle<Node> Panel;
     Handle<Node> ButtonRow;
+    /// Across the whole screen, raised with the boosters' row over a banner; the quick-solve button slides in there,
+    /// drawn above the boosters and clear of their counts.
+    Handle<Node> SideLane;
     /// Around the magnet's four buttons.
     Handle<Node> MagnetRectRt;
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/screen_space.h"
 #include "ui/kit/kit.h"
+#include "views/level/hud/hud_metrics.h"
 
 namespace Code {
 
@@ -16,7 +17,8 @@ constexpr float Overhang = 60;
 }  // namespace
 
 void QuickSolveButtonView::Build() {
-    Kit::Place(this).Size(440, 140).Right(-Overhang).Bottom(350);
+    // Above the boosters' ground, where their counts stand.
+    Kit::Place(this).Size(440, 140).Right(-Overhang).Bottom(HudMetrics::BottomGround + 20);
     _button = Kit::TextButton(this, "QuickSolve", {}, Theme::Blue).Fill();
     Kit::Place(_button->Caption->Self()).FillWidth(30, 30 + Overhang);
 }
