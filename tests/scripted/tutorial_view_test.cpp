@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 #include "ui/kit/tip_room.h"
@@ -49,6 +50,36 @@ TEST_F(TutorialViewTest, ANoteOverTheBoardLeavesItsArrowsInSightInTwoLinesAtMost
         }
     });
     Localization::SetLanguage(language);
+}
+
+// A note sent off the hand's stroke, as the one over a booster at the screen's foot, goes where it covers neither the
+// stroke nor the board's arrows: past the board when the ground between them is too low to hold it.
+TEST_F(TutorialViewTest, ANoteSentOffTheHandsStrokeStillCoversNoArrow) {
+    const TipArea board{.Floor = 0.05f, .Ceiling = 0.88f, .Kept = Rect::Between({0.1f, 0.3f}, {0.9f, 0.68f})};
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        const auto view = Kit::View<TutorialView>(root);
+        view->Enable();
+        TipRoom::KeepClear(view->Self(), [board] { return std::optional(board); });
+        // The hand points from just under the board down at the foot of the screen.
+        const Vector2 screen = Screen::Size();
+        const Rect stroke = Rect::Between({0.05f * screen.x, 0.1f * screen.y}, {0.3f * screen.x, 0.26f * screen.y});
+        for (const float asked : {0.2f, 0.1f}) {
+            SCOPED_TRACE(asked);
+            view->ShowText("tutorial.hint.try", asked, false);
+            Loop::Run(0.5f);
+            view->KeepTextsClear(stroke, true);
+            const Rect note = TipRoom::OnScreen(*view->Self().GetInChildren<Label>()->Self().Parent());
+            EXPECT_FALSE(note.Overlaps(board.Kept)) << "it covers the arrows";
+            EXPECT_FALSE(note.Overlaps(Rect::Between(stroke.Min / screen, stroke.Max() / screen)))
+                << "it covers the hand";
+            EXPECT_LE(note.Max().y, board.Ceiling);
+            view->HideTextInstantly();
+        }
+        root->Destroy();
+    }
 }
 
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same

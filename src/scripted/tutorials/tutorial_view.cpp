@@ -142,10 +142,32 @@ void TutorialView::KeepTextsClear(Rect screenArea, bool above) {
         };
         const float low = height(screenArea.Min.y);
         const float high = height(screenArea.Max().y);
-        const float bottom = node.AnchoredPosition().y - node.Height() / 2;
-        if (bottom >= high || bottom + node.Height() <= low) continue;
-        const float middle = above ? high + Theme::Gap + node.Height() / 2 : low - Theme::Gap - node.Height() / 2;
-        node.SetAnchoredPosition({node.AnchoredPosition().x, middle});
+        const float tall = node.Height();
+        const float bottom = node.AnchoredPosition().y - tall / 2;
+        if (bottom >= high || bottom + tall <= low) continue;
+        const float moved = above ? high + Theme::Gap : low - Theme::Gap - tall;
+        // Over a board in play, the side of the stroke it is sent to may hold no room that covers no arrow: it stands
+        // then beyond the board, above or below it, wherever that keeps clear of the stroke too.
+        float chosen = moved;
+        if (const std::optional<TipArea> area = TipRoom::Current(); area && area->Kept.Size.x > 0) {
+            const Vector2 size = room.Size();
+            const float left = size.x / 2 + node.AnchoredPosition().x - node.Width() / 2;
+            const float right = left + node.Width();
+            const Rect& kept = area->Kept;
+            const auto clear = [&](float at) {
+                const bool onBoard = at < kept.Max().y * size.y && at + tall > kept.Min.y * size.y &&
+                                     left < kept.Max().x * size.x && right > kept.Min.x * size.x;
+                const bool onStroke = at < high && at + tall > low;
+                return !onBoard && !onStroke && at >= area->Floor * size.y && at + tall <= area->Ceiling * size.y;
+            };
+            const float gap = Theme::Gap;
+            for (const float at : {moved, kept.Max().y * size.y + gap, kept.Min.y * size.y - gap - tall}) {
+                if (!clear(at)) continue;
+                chosen = at;
+                break;
+            }
+        }
+        node.SetAnchoredPosition({node.AnchoredPosition().x, chosen + tall / 2});
     }
 }
 

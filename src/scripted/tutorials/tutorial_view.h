@@ -49,7 +49,8 @@ public:
     void SetColor(bool dark);
     /// A text shown that stands over that area of the screen, as the hand's stroke does, moves to stand above it, or
     /// below it: above a hand that points from above at a button at the screen's foot, below one that hangs under a
-    /// large card.
+    /// large card. Over a board in play it covers none of its arrows either, standing past the board where the stroke's
+    /// side has no room for it.
     void KeepTextsClear(Rect screenArea, bool above);
 
     /// "Tap to continue".
