@@ -973,7 +973,8 @@ TEST_F(BoardTest, TheQuickSolveButtonRisesWithTheBoostersOverABannerAndKeepsOffT
     ASSERT_TRUE(quick);
     EXPECT_GE(quick->Self().WorldRect().Min.y, boosters->ButtonRow->WorldRect().Max().y)
         << "the button stands above the boosters' row, their counts included";
-    for (const Json& label : Do("cramped")["cramped"]) {
+    const Json cramped = Do("cramped");
+    for (const Json& label : cramped["cramped"]) {
         EXPECT_EQ(label.value("covered", "").find("QuickSolveButtonView"), std::string::npos) << label.dump();
         EXPECT_FALSE(label.value("name", "").starts_with("QuickSolveButtonView")) << label.dump();
     }
