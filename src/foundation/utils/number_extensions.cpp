@@ -27,20 +27,28 @@ std::string Amount(int amount, const char* unitKey, std::string_view style = {})
     return ToString(amount, style) + Translate(unitKey);
 }
 
-std::string TwoUnits(int large, const char* largeKey, int small, const char* smallKey) {
-    return Amount(large, largeKey) + " " + Amount(small, smallKey, "D2");
+std::string TwoUnits(int large, const char* largeKey, int small, const char* smallKey, std::string_view between) {
+    return Amount(large, largeKey) + std::string(between) + Amount(small, smallKey, "D2");
+}
+
+std::string Timer(int seconds, std::string_view between) {
+    if (seconds < OneHourInSeconds) {
+        return TwoUnits(WholeMinutes(seconds), MinuteShortestKey, seconds % 60, SecondShortestKey, between);
+    }
+    if (seconds <= OneDayInSeconds) {
+        return TwoUnits(WholeHours(seconds), HourShortestKey, WholeMinutes(seconds) % 60, MinuteShortestKey, between);
+    }
+    return TwoUnits(seconds / OneDayInSeconds, DayShortestKey, WholeHours(seconds) % 24, HourShortestKey, between);
 }
 
 }  // namespace
 
 std::string ToTimer(int seconds) {
-    if (seconds < OneHourInSeconds) {
-        return TwoUnits(WholeMinutes(seconds), MinuteShortestKey, seconds % 60, SecondShortestKey);
-    }
-    if (seconds <= OneDayInSeconds) {
-        return TwoUnits(WholeHours(seconds), HourShortestKey, WholeMinutes(seconds) % 60, MinuteShortestKey);
-    }
-    return TwoUnits(seconds / OneDayInSeconds, DayShortestKey, WholeHours(seconds) % 24, HourShortestKey);
+    return Timer(seconds, " ");
+}
+
+std::string ToTimerInTwoLines(int seconds) {
+    return Timer(seconds, "\n");
 }
 
 std::string ToTimerShortest(int seconds) {

@@ -39,8 +39,9 @@ public:
     /// It has been put on its first slot.
     bool Initialized = false;
 
-    /// The height of an icon whose card is drawn at that scale; its badges keep their size.
-    static float Height(float cardScale);
+    /// The height of an icon whose card is drawn at that scale, its countdown in one line or two; its badges keep
+    /// their size.
+    static float Height(float cardScale, bool timerInTwoLines = false);
     /// Above the board, an icon is as wide as its countdown.
     static float Width(float cardScale);
     /// How far the discount badge stands out past the side of the icon's box, at its upper corner.
@@ -59,13 +60,19 @@ public:
     void SetBadgeAtLeft(bool left);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment.
-    float TimerRoom() const;
+    /// The countdown's two units stand one over the other, where a row has no room for them side by side.
+    void SetTimerInTwoLines(bool twoLines);
+    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, in one
+    /// line or two.
+    float TimerRoom(bool twoLines) const;
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
 private:
     Tween _scaleTween;
+    int _seconds = 0;
+    bool _timerInTwoLines = false;
+    float _timerLineHeight = 0;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
@@ -113,8 +120,13 @@ private:
 
     /// Between the bar and the icons beside it.
     static constexpr float BesideGap = 16;
+    /// The fewest icons that a row above the board holds, however long a language writes their countdowns.
+    static constexpr int LeastPerRow = 4;
+
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
+    /// The countdowns stand in two lines, so that a row holds as many as `LeastPerRow` icons.
+    bool _timersInTwoLines = false;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;

@@ -260,8 +260,9 @@ TEST_F(HudViewsTest, AFullRowOfShieldedLivesTouchesNeitherTheExitNorTheCoins) {
     });
 }
 
-// However long the countdowns run, an icon's countdown ends short of the next one's in its row, in every language.
-TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguage) {
+// However long the countdowns run, an icon's countdown ends short of the next one's in its row, in every language,
+// and four icons stand in one row, never in a second one over the board.
+TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRow) {
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
@@ -281,6 +282,13 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguage) {
             for (const Handle<OfferIngameWidget>& icon : icons) {
                 const Rect timer = icon->Text->Self().Parent()->WorldRect();
                 EXPECT_TRUE(timer.Min.x >= 0 && timer.Max().x <= window.x) << "on the screen: " << icon->Text->Text();
+                EXPECT_NEAR(icon->Button->Self().WorldRect().Center().y,
+                            icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
+                    << "in one row: " << icon->Text->Text();
+                EXPECT_GE(icon->Text->FittedFontSize(), Theme::Small.Size - 0.01f) << icon->Text->Text();
+                const Rect card = icon->Button->Self().WorldRect();
+                EXPECT_TRUE(card.Min.y <= timer.Max().y && timer.Max().y < card.Center().y)
+                    << "the countdown hangs at the card's foot";
                 for (const Handle<OfferIngameWidget>& other : icons) {
                     const Rect next = other->Text->Self().Parent()->WorldRect();
                     if (other == icon || std::abs(next.Center().y - timer.Center().y) > 1 ||
