@@ -1,5 +1,6 @@
 #include "ui/widgets/scroll_snap.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/ui/scroll_rect.h"
@@ -25,17 +26,29 @@ void ScrollSnap::Awake() {
     RefreshViews();
 }
 
+void ScrollSnap::LateUpdate() {
+    if (!_isCoasting || Scroll().IsDragging()) return;
+    if (std::abs(Scroll().Velocity[AxisIndex()]) >= SettleSpeed) return;
+    _isCoasting = false;
+    SnapToClosest();
+}
+
 void ScrollSnap::BeginDrag() {
     _snap.Kill();
+    _isCoasting = false;
     _dragStartPosition = Position();
 }
 
 void ScrollSnap::EndDrag() {
+    if (Coasts) {
+        _isCoasting = true;
+        return;
+    }
     if (HasViews()) SnapTo(TargetItem());
 }
 
 void ScrollSnap::Hold() {
-    if (!_snap.IsActive()) return;
+    if (!_snap.IsActive() && !std::exchange(_isCoasting, false)) return;
     _snap.Kill();
     _isSnapHeld = true;
 }

@@ -16,6 +16,10 @@ public:
     float MinSwipeDistance = 80;
     float SnapDuration = 0.25f;
     float SnapOffset = 32;
+    /// A long list's rows rather than a carousel's pages: a flick coasts on as far as the list's inertia carries it,
+    /// and the list comes to rest on the nearest item once it has slowed below `SettleSpeed`, in units a second.
+    bool Coasts = false;
+    float SettleSpeed = 400;
 
     bool IsHorizontal() const;
     /// Takes the content's children as the items. Call it after changing them.
@@ -25,6 +29,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void BeginDrag();
     void EndDrag();
     void Hold();
@@ -46,6 +51,8 @@ private:
     Tween _snap;
     /// A finger stopped the settling on its way.
     bool _isSnapHeld = false;
+    /// A flick let go of coasts on before it settles.
+    bool _isCoasting = false;
 };
 
 }  // namespace Code

@@ -16,6 +16,7 @@
 #include "views/events/lines/line_animation_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/events/lines/lines_level_view.h"
+#include "views/events/pass/pass_event_item_view.h"
 #include "views/events/pass/pass_event_main_view.h"
 #include "views/events/travel/travel_event_main_view.h"
 #include "views/events/travel/travel_level_view.h"
@@ -245,6 +246,55 @@ TEST_F(EventMapsTest, TheGridTheLeagueTableAndThePassTrackFadeOutWhereTheyRunOn)
         ASSERT_TRUE(fades) << name;
         EXPECT_TRUE(fades->Top && fades->Bottom) << name;
     }
+}
+
+/// Whether the pass track shows no stage cut by its top edge, under the bar, and its shade there over no card.
+void ExpectWholeStagesUnderTheBar(const PassEventMainView& window, const List<Handle<PassEventItemView>>& stages) {
+    const float edge = window.ScrollRect()->Self().WorldRect().Max().y;
+    const float shadeFoot = window.Self().GetInChildren<ScrollEdgeFade>()->Top->Self().WorldRect().Min.y;
+    for (int i = 0; i < stages.Count(); ++i) {
+        const Rect row = stages[i]->Self().WorldRect();
+        EXPECT_FALSE(row.Max().y > edge + 0.5f && row.Min.y < edge - 0.5f) << "stage " << i << " is cut under the bar";
+        // The shade shows once the track has run on past its top.
+        const bool isShaded = window.ScrollRect()->Content->AnchoredPosition().y > 0.5f;
+        if (isShaded && row.Max().y <= edge + 0.5f && row.Min.y < edge) {
+            EXPECT_LE(TopOf(stages[i]->Self()), shadeFoot + 0.5f) << "stage " << i << "'s card lies under the shade";
+        }
+    }
+}
+
+// Wherever the pass track comes to rest, whether the window scrolls it to a stage or a finger flicks it, a whole stage
+// stands under the bar and nothing of a card is cut there or shaded, at its end too.
+TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<PassEventMainView>(root);
+        window->Enable();
+        List<Handle<PassEventItemView>> stages;
+        for (int i = 0; i < 20; ++i) {
+            stages.Add(window->SpawnStageView());
+            stages.Last()->Setup(i, i < 4, i < 3, i == 19, window->ContentWidth());
+        }
+        window->Rebuild();
+        for (const int stage : {0, 4, 12, 19}) {
+            SCOPED_TRACE(testing::Message() << "scrolled to stage " << stage);
+            window->ScrollTo(stage);
+            Loop::Run(0.1f);
+            ExpectWholeStagesUnderTheBar(*window, stages);
+        }
+        const Node& content = *window->ScrollRect()->Content;
+        const float units = root->WorldRect().Height() / root->Height();
+        for (const auto& [travel, frames] : {std::pair(-0.6f, 20), std::pair(1.4f, 20), std::pair(3.f, 4)}) {
+            SCOPED_TRACE(testing::Message() << "dragged by " << travel << " stages in " << frames << " frames");
+            window->ScrollTo(4);
+            const float before = content.AnchoredPosition().y;
+            const Vector2 from = ScreenSpace::CenterOf(window->ScrollRect()->Self());
+            Drag(from, {0, -travel * PassEventItemView::Height * units}, frames);
+            Loop::Run(3);
+            EXPECT_NE(content.AnchoredPosition().y, before) << "the track did not move";
+            ExpectWholeStagesUnderTheBar(*window, stages);
+        }
+        for (const auto& stage : stages) ObjectPool::Recycle(stage->Self());
+    });
 }
 
 /// A Lines map of three stages of five levels.

@@ -94,12 +94,12 @@ void PassEventItemView::Build() {
     _starGo = Kit::Icon(mark, "emoji/star", 84);
     _numberText = Kit::Text(mark, {}, Theme::Strong.In(Theme::White)).Size(MarkSize, MarkSize);
 
-    const auto plate = Kit::Card(row).Size(Theme::ContentWidth - 250, Height - 40).Right(20).AtY(0);
+    const auto plate = Kit::Card(row).Size(Theme::ContentWidth - 250, CardHeight).Right(20).AtY(0);
     _plate = plate;
     plate.AsRow(Theme::Gap).Padding(30, 30, 0, 0);
     _freeRewardView = Kit::View<PassEventRewardItemView>(plate);
     // A stage not reached yet says in words what reaches it: the golden tiles still to win.
-    const auto lock = Kit::Group(plate, "Lock").Height(Height - 40).Grow().AsRow(Theme::Gap);
+    const auto lock = Kit::Group(plate, "Lock").Height(CardHeight).Grow().AsRow(Theme::Gap);
     _lockGo = lock;
     _pointsText = Kit::Paragraph(lock, {}, Theme::Body).Height(150).Grow().TextAligned(TextAlign::Left);
     _reachedSpace = Kit::Space(plate).Grow();

@@ -40,6 +40,8 @@ private:
 class PassEventItemView : public Behaviour {
 public:
     static constexpr float Height = 270;
+    /// The card within the row's height, with an even margin above and below it.
+    static constexpr float CardHeight = Height - 40;
     static constexpr float PunchInterval = 2;
     static constexpr float PunchDuration = 0.4f;
 

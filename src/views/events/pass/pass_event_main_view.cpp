@@ -6,6 +6,7 @@
 #include "ui/audio/haptics_controller.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/scroll_snap.h"
 #include "views/events/pass/pass_event_item_view.h"
 
 namespace Code {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float CounterHeight = 170;
 constexpr float RowStep = PassEventItemView::Height;
+constexpr float TopFade = (PassEventItemView::Height - PassEventItemView::CardHeight) / 2;
 
 }  // namespace
 
@@ -33,9 +35,12 @@ void PassEventMainView::Build() {
     const auto track = Kit::ScrollList(sheet, 0).FillWidth().FillHeight(CounterHeight, PlayBand);
     _scrollRect = track;
     _content = _scrollRect->Content;
-    // The track runs on under the bar above it too, once scrolled: a stage that it cuts there fades out whole, over
-    // a stage's height, instead of being cut.
-    Kit::EdgeFades(track, Theme::Ground, RowStep, 60);
+    // The track rests with a whole stage under the bar, wherever it was flicked to, so that no card stands cut there;
+    // its top shade stays within a stage's margin above its card, and only eases the cut edge on the way.
+    _snap = track.With<ScrollSnap>();
+    _snap->Coasts = true;
+    _snap->SnapOffset = 0;
+    Kit::EdgeFades(track, Theme::Ground, TopFade, 60);
     BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 
@@ -112,6 +117,26 @@ Handle<PassEventItemView> PassEventMainView::SpawnStageView() {
 void PassEventMainView::Rebuild() {
     Layout::Refresh(*_content);
     Layout::Refresh(*_content);
+    FitTrackEnd();
+    _snap->RefreshViews();
+}
+
+// Below its last stage the track leaves the room that its end needs to rest on a stage's edge as well.
+void PassEventMainView::FitTrackEnd() {
+    Padding& padding = _content->Get<LayoutGroup>()->Padding;
+    const float overflow = _content->Height() - padding.Bottom - _scrollRect->Self().Height();
+    const float room = overflow > 0 ? RowStep * std::ceil(overflow / RowStep - 1e-3f) - overflow : 0;
+    if (std::abs(padding.Bottom - room) < 0.5f) return;
+    padding.Bottom = room;
+    Layout::Refresh(*_content);
+}
+
+void PassEventMainView::LateUpdate() {
+    // A window of another shape leaves the track another height.
+    if (const float height = _scrollRect->Self().Height(); height != _fittedHeight) {
+        _fittedHeight = height;
+        FitTrackEnd();
+    }
 }
 
 float PassEventMainView::ContentWidth() const {
@@ -131,6 +156,7 @@ float PassEventMainView::GetAnchoredPosition(int stage) const {
 void PassEventMainView::ScrollTo(int stage) {
     _scrollRect->SetEnabled(false);
     Layout::Refresh(*_content);
+    FitTrackEnd();
     _content->SetAnchoredY(GetAnchoredPosition(stage));
     _scrollRect->SetEnabled(true);
 }

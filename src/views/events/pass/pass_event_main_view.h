@@ -7,6 +7,7 @@ namespace Code {
 
 class CalendarGiftInfoView;
 class PassEventItemView;
+class ScrollSnap;
 struct PassEventData;
 
 /// The pass event's window: the stage reached with the progress bar of the next, above the track of stages.
@@ -35,13 +36,19 @@ public:
     Promise<> AnimateScroll(int start, int end, const List<Handle<PassEventItemView>>& views, bool isStageLast);
     void Dispose();
 
+protected:
+    void LateUpdate() override;
+
 private:
+    void FitTrackEnd();
     void SetStageText(int stage);
     void SetProgress(int current, int max);
     float EndPosition() const;
 
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _content;
+    Handle<ScrollSnap> _snap;
+    float _fittedHeight = 0;
     Handle<Node> _stageTextRect;
     Handle<Image> _starImage;
     Handle<Label> _stageText;
