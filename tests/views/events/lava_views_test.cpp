@@ -1,3 +1,8 @@
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/json.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
@@ -57,51 +62,99 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
     });
 }
 
-// The players' badges are drawn small, and smaller still on a barrel, each clear of the others; their letters and the
-// player's word still read.
-TEST_F(LavaViewsTest, TheBadgesLettersReadOnTheBeachAndOnABarrelOnEveryWindow) {
-    List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
-    for (int i = 1; i < 12; ++i) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
-    OnEveryWindow([&icons](Handle<Node> root, Vector2) {
-        for (const int stage : {0, 1}) {
+// The shipped course: where the barrels float, and how many badges each stage shows.
+struct Course {
+    List<Vector2> Barrels;
+    List<int> Badges;
+};
+
+Course ShippedCourse() {
+    const Json preset = Json::parse(AssetFiles::Read("lava_default"));
+    Course course;
+    for (const Json& at : preset.at("BarrelPositions"))
+        course.Barrels.Add({at.at("x").get<float>(), at.at("y").get<float>()});
+    for (const Json& stage : preset.at("Stages")) course.Badges.Add(stage.at("BotsIcons").get<int>());
+    return course;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    const Vector2 min{std::min(a.Min.x, b.Min.x), std::min(a.Min.y, b.Min.y)};
+    const Vector2 max{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
+    return {min, max - min};
+}
+
+// At every stage of the shipped course, with the two more badges that a stage's animation brings, the crowd stands
+// on free spots of the scene: no badge lies over another, over a barrel other than the player's own, over a crocodile
+// anywhere on its way, over the island or over the play button, and each stands whole on the screen. The letters,
+// the player's word and the figures above the lava read at the type scale.
+TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWindow) {
+    const Course course = ShippedCourse();
+    ASSERT_GE(course.Badges.Count(), 2);
+    const int levels = course.Badges.Count() - 1;
+    for (const Vector2 window : {Vector2(450, 974), Vector2(450, 1100), Vector2(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        for (int stage = 0; stage < levels; ++stage) {
             SCOPED_TRACE(testing::Message() << "levels won " << stage);
+            List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+            while (icons.Count() < course.Badges[stage] + 2)
+                icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
             const auto lava = Kit::View<LavaEventMainView>(root);
             lava->Self().SetActive(true);
-            lava->Setup(5, 100, stage, 100, icons, 1000, {{-230, -270}, {220, -90}, {-220, 90}, {200, 260}});
+            lava->Setup(levels, 100, stage, 100, icons, 1000, course.Barrels);
             Loop::Frame();
             Loop::Frame();
             Layout::Refresh(*root);
-            // So do the figures above the lava.
             for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
                 ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
             }
-            // The group stands as a crowd, not a pile: a clear gap of the ground parts every badge from the others,
-            // so that each reads as one player.
-            List<Rect> badges;
-            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
-                badges.Add(icon->Rect->WorldRect());
-            ASSERT_EQ(badges.Count(), icons.Count());
-            // Each stands whole on the screen, even from a barrel at the field's side.
-            const Rect screen = root->WorldRect();
-            for (const Rect& badge : badges) {
-                EXPECT_GE(badge.Min.x, screen.Min.x);
-                EXPECT_LE(badge.Max().x, screen.Max().x);
+
+            List<std::pair<std::string, Rect>> props;
+            for (int i = stage == 0 ? 0 : 1; i < lava->BarrelViews().Count(); ++i)
+                props.Add({"barrel " + ToString(i), lava->BarrelViews()[i]->BodyRect->WorldRect()});
+            int crocs = 0;
+            for (const Handle<LavaCrocView>& croc : root->GetAllInChildren<LavaCrocView>()) {
+                const Vector2 start = croc->BodyRect->AnchoredPosition();
+                const Rect from = croc->BodyRect->WorldRect();
+                croc->BodyRect->SetAnchoredPosition(start + croc->BodyEndPos);
+                Layout::Refresh(*root);
+                props.Add({"crocodile " + ToString(crocs++), Union(from, croc->BodyRect->WorldRect())});
+                croc->BodyRect->SetAnchoredPosition(start);
             }
-            for (int i = 0; i < badges.Count(); ++i)
-                for (int j = i + 1; j < badges.Count(); ++j) {
-                    const Vector2 apart = badges[i].Center() - badges[j].Center();
-                    const float side = std::min(badges[i].Size.x, badges[j].Size.x);
-                    const float touching = (badges[i].Size.x + badges[j].Size.x) / 2;
-                    EXPECT_GT(std::hypot(apart.x, apart.y), touching + 0.25f * side) << "badges " << i << " and " << j;
+            props.Add({"island", lava->Self().Find("Island")->WorldRect()});
+            props.Add({"play button", lava->Self().Find("PlayGroup")->WorldRect()});
+
+            List<Rect> badges;
+            List<bool> player;
+            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+                badges.Add(Union(icon->Rect->WorldRect(), icon->Plate()->WorldRect()));
+                player.Add(icon->IsPlayer());
+            }
+            ASSERT_EQ(badges.Count(), icons.Count());
+            const Rect screen = root->WorldRect();
+            for (int i = 0; i < badges.Count(); ++i) {
+                EXPECT_GE(badges[i].Min.x, screen.Min.x) << "badge " << i;
+                EXPECT_LE(badges[i].Max().x, screen.Max().x) << "badge " << i;
+                for (int j = i + 1; j < badges.Count(); ++j)
+                    EXPECT_FALSE(badges[i].Overlaps(badges[j])) << "badges " << i << " and " << j;
+                for (const auto& [name, prop] : props)
+                    EXPECT_FALSE(badges[i].Overlaps(prop)) << "badge " << i << " over the " << name;
+                // Only the player stands on the barrel itself.
+                if (!player[i] && stage > 0) {
+                    EXPECT_FALSE(badges[i].Overlaps(lava->BarrelViews()[0]->BodyRect->WorldRect()))
+                        << "badge " << i << " on the player's barrel";
                 }
+            }
             lava->Clear();
             lava->Self().Destroy();
         }
-    });
+        root->Destroy();
+    }
 }
 
-// The player's own word stands within its badge's disc in every language, whole.
-TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsBadgeInEveryLanguage) {
+// The player's own word stands whole within its plate in every language.
+TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsPlateInEveryLanguage) {
     const auto icon = Kit::View<LavaPlayerIcon>(Root);
     icon->Setup({.Color = Theme::Gold.Face});
     const Handle<Label> word = icon->Self().GetInChildren<Label>();
@@ -109,12 +162,32 @@ TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsBadgeInEveryLanguage) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         Loop::Frame();
+        Layout::Refresh(*Root);
         EXPECT_TRUE(word->FitsItsRect()) << word->Text();
-        EXPECT_LE(word->Self().Width(), LavaPlayerIcon::Size) << word->Text();
-        EXPECT_LE(word->PreferredWidth() * word->FittedFontSize() / word->FontSize, LavaPlayerIcon::Size)
+        const Rect plate = icon->Plate()->WorldRect();
+        const float scale = word->Self().WorldScale().x;
+        const float drawn = word->PreferredWidth() * word->FittedFontSize() / word->FontSize * scale;
+        EXPECT_LE(drawn, plate.Size.x - 2 * Kit::BadgeSidePadding(LavaPlayerIcon::PlateHeight) * scale + 1)
             << word->Text();
+        EXPECT_GE(word->Self().WorldRect().Min.x, plate.Min.x) << word->Text();
+        EXPECT_LE(word->Self().WorldRect().Max().x, plate.Max().x) << word->Text();
     }
     Localization::SetLanguage("English");
+}
+
+// Each rival wears one of a cast of animals, the same for the same letter and colour, and the cast is used widely.
+TEST_F(LavaViewsTest, RivalsWearAnimalsOfACastAndThePlayerAFaceOfTheirOwn) {
+    std::set<std::string> seen;
+    for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K"}) {
+        for (const Color color : {Theme::Violet.Face, Theme::Blue.Face, Theme::Green.Face}) {
+            const PlayerIconData rival{.Color = color, .Char = letter, .IsBot = true};
+            const std::string portrait = LavaPlayerIcon::PortraitOf(rival);
+            EXPECT_EQ(portrait, LavaPlayerIcon::PortraitOf(rival));
+            EXPECT_NE(portrait, LavaPlayerIcon::PlayerPortrait);
+            seen.insert(portrait);
+        }
+    }
+    EXPECT_GE(seen.size(), 12u) << "thirty rivals wear at least twelve animals";
 }
 
 TEST_F(LavaViewsTest, LidsTakeTurnsAndEverySecondPairIsMirrored) {

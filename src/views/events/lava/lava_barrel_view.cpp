@@ -57,7 +57,8 @@ void LavaBarrelView::Build() {
     const auto top = Kit::Icon(body, "lava/lid_a", 190).AtY(36).Pivot(0.5f, 0.5f);
     TopImage = top;
     TopImageRect = top;
-    PlayersPointRect = Kit::Group(body, "Players").Size(0).AtY(60);
+    // The player stands over the lid, their ring against the barrel, so that the group keeps below the next barrel.
+    PlayersPointRect = Kit::Group(body, "Players").Size(0).AtY(-5);
     _topSprites = {Sprite("lava/lid_a"), Sprite("lava/lid_b")};
 }
 

@@ -11,8 +11,9 @@ namespace {
 
 constexpr int CrowdColumns = 4;
 constexpr float CrowdGap = 196;
-/// The badges stand a little larger here than on the map, as the room has only them to show.
-constexpr float CrowdScale = 1.12f;
+/// A row holds a ring and the plate below it.
+constexpr float CrowdRowGap = 240;
+constexpr float CrowdScale = 1;
 /// Below the window's top, where the title stands.
 constexpr float PanelTop = 180;
 /// The volcano with the prize it guards, below the title.
@@ -76,16 +77,18 @@ void LavaEventFindPlayersView::Build() {
                  .Root;
     _found = Kit::Icon(players, "emoji/check-mark-button", 110).Top(65).Left(155).Named("Found").Hidden().Root;
     const auto sheet = Kit::Rounded(players, Theme::White.WithAlpha(0.16f), Theme::CardRadius)
-                           .Size((CrowdGap * CrowdColumns + 20) * CrowdScale, (CrowdGap * 3 + 20) * CrowdScale)
+                           .Size((CrowdGap * CrowdColumns + 20) * CrowdScale, (CrowdRowGap * 3 + 20) * CrowdScale)
                            .Top(SheetTop);
-    const auto crowd = Kit::Group(sheet, "Crowd").Size(CrowdGap * CrowdColumns, CrowdGap * 3);
+    const auto crowd = Kit::Group(sheet, "Crowd").Size(CrowdGap * CrowdColumns, CrowdRowGap * 3);
     crowd.Root->SetLocalScale(CrowdScale);
     for (int i = 0; i < Badges; ++i) {
         const float x = (static_cast<float>(i % CrowdColumns) - (CrowdColumns - 1) / 2.0f) * CrowdGap;
         const float y =
-            (1 - static_cast<float>(i / CrowdColumns)) * CrowdGap;  // NOLINT(bugprone-integer-division): the row
+            (1 - static_cast<float>(i / CrowdColumns)) * CrowdRowGap;  // NOLINT(bugprone-integer-division): the row
         // An empty seat waits where each player comes to stand.
-        Kit::Circle(crowd, LavaPlayerIcon::Size, Theme::White.WithAlpha(0.14f)).At(x, y).Named("Seat");
+        Kit::Circle(crowd, LavaPlayerIcon::Size, Theme::White.WithAlpha(0.14f))
+            .At(x, y + LavaPlayerIcon::RingY)
+            .Named("Seat");
         _playerIcons.Add(Kit::View<LavaPlayerIcon>(crowd).At(x, y));
     }
 

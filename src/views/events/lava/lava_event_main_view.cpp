@@ -59,7 +59,8 @@ void LavaEventMainView::Build() {
     BuildLava(sheet);
     BuildStats(sheet);
 
-    const auto play = Kit::Group(sheet, "PlayGroup").Size(720, 190).Bottom(30);
+    // Narrow enough that the players on the beach stand beside it.
+    const auto play = Kit::Group(sheet, "PlayGroup").Size(440, 190).Bottom(30);
     _playGo = play;
     _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
     const auto tap = Kit::Fader(sheet, "Tap").Size(900, 120).Bottom(60);
@@ -142,9 +143,9 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
                                       {280.0f, -300.0f, 240.0f}}) {
         _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
     }
-    // In the lava's open lanes, beside the barrels rather than under them.
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-140, 0}).At(310, -320));
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{130, 0}).At(-340, 270));
+    // On either side of the island they guard, above where any player stands.
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-100, 0}).At(450, 500));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{100, 0}).At(-450, 480));
 
     const auto island = Kit::Group(scene, "Island").Size(460, 220).Top(0);
     Kit::Icon(island, "lava/island", 460);
@@ -158,8 +159,8 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     const auto beach = Kit::Fader(lava, "Beach").FillWidth(-420).Height(420).Bottom(0);
     _beachIconsCanvasGroup = beach;
     Kit::Solid(Kit::Group(beach, "Sand").FillWidth().Height(200).Bottom(0), Color::Hex(0xF2C57C));
-    Kit::Icon(beach, "lava/beach", 1900).AtY(-40);
-    _beachPoint = Kit::Group(beach, "Start").Size(0).AtY(100);
+    Kit::Icon(beach, "lava/beach", 1900).AtY(0);
+    _beachPoint = Kit::Group(beach, "Start").Size(0).AtY(160);
     _barrelsParent = Kit::Group(field("BarrelsField"), "Barrels").Fill();
 }
 

@@ -81,14 +81,14 @@ private:
     List<Handle<LavaWaterAnimation>> _waterAnimationViews;
 
     float _playerScale = 0.8f;
-    float _botScale = 0.68f;
-    // The group stands as a steep wedge behind the player, with a clear gap of the ground between any two badges, so
-    // that each reads as one player however small the barrel's field draws them, and narrow enough that a barrel at
-    // the field's side keeps its whole group on the screen.
-    Vector2 _doubleRowStart{130, 70};
-    Vector2 _doubleRowPadding{30, 135};
-    Vector2 _singleRowStart{0, 170};
-    Vector2 _singleRowPadding{0, 145};
+    float _botScale = 0.72f;
+    // The group stands in a row on either side of the player, with two more below it, clear of the barrel and of the
+    // next one above: the barrels take turns left and right of the middle, and the row keeps within the field even
+    // from a barrel off the middle. On the beach the two below stand beside the play button.
+    Vector2 _doubleRowStart{180, -60};
+    Vector2 _doubleRowPadding{118, 0};
+    Vector2 _singleRowStart{-298, -250};
+    Vector2 _singleRowPadding{596, 0};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;

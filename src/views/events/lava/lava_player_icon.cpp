@@ -1,30 +1,63 @@
 #include "views/events/lava/lava_player_icon.h"
 
+#include <array>
+
 #include "events/lava/lava_event_controller.h"
 #include "ui/kit/kit.h"
 
 namespace Code {
+namespace {
+
+/// The rivals' cast: faces that read at a glance, none of them a near-twin of another.
+constexpr std::array<const char*, 18> Portraits{
+    "emoji/fox",         "emoji/cat-face", "emoji/dog-face", "emoji/panda",       "emoji/koala",    "emoji/tiger-face",
+    "emoji/lion",        "emoji/frog",     "emoji/hamster",  "emoji/rabbit-face", "emoji/pig-face", "emoji/cow-face",
+    "emoji/monkey-face", "emoji/bear",     "emoji/wolf",     "emoji/unicorn",     "emoji/raccoon",  "emoji/mouse-face",
+};
+
+int Byte(float channel) {
+    return static_cast<int>(std::lround(channel * 255));
+}
+
+}  // namespace
 
 REGISTER_TEMPLATE(LavaPlayerIcon);
 
 void LavaPlayerIcon::Build() {
-    Rect = Kit::Place(this).Size(Size).Pivot(0.5f, 0.5f);
+    Rect = Kit::Place(this).Size(Size, Height).Pivot(0.5f, 0.5f);
     Canvas = Kit::Layer(Self(), 0);
     Canvas->OverrideSorting = false;
-    Kit::Icon(this, "ui/shadow", Size * 1.1f, Theme::Ink.WithAlpha(0.25f)).AtY(-10);
-    _bgImage = Kit::Icon(this, "lava/badge", Size);
-    _frameImage = Kit::Icon(this, "lava/frame_bot", Size);
-    _text = Kit::OutlinedText(this, {}, LetterSize, Theme::Ink.WithAlpha(0.6f)).Width(WordWidth);
+    Kit::Icon(this, "ui/shadow", Size * 1.1f, Theme::Ink.WithAlpha(0.25f)).AtY(RingY - 10);
+    _bgImage = Kit::Icon(this, "lava/badge", Size).AtY(RingY);
+    Kit::Circle(Kit::Group(this, "Face").Size(Size).AtY(RingY), Size * 0.64f, Theme::White.WithAlpha(0.9f));
+    _portrait = Kit::Icon(this, {}, PortraitSize).AtY(RingY + 6);
+    _frameImage = Kit::Icon(this, "lava/frame_bot", Size).AtY(RingY);
+    const auto plate = Kit::Badge(this, {}, Theme::Paper, PlateHeight).AtY(RingY - PlateDrop);
+    _plate = plate;
+    _text = plate->Caption;
+}
+
+Handle<Node> LavaPlayerIcon::Plate() const {
+    return _plate->Self();
+}
+
+const char* LavaPlayerIcon::PortraitOf(const PlayerIconData& data) {
+    // A small hash of the colour's bytes and the letter, the same on every run.
+    uint32_t seed = 2166136261u;
+    const auto mix = [&seed](int byte) { seed = (seed ^ static_cast<uint32_t>(byte)) * 16777619u; };
+    for (const float channel : {data.Color.R, data.Color.G, data.Color.B}) mix(Byte(channel));
+    for (const char letter : data.Char) mix(static_cast<unsigned char>(letter));
+    return Portraits[seed % Portraits.size()];
 }
 
 void LavaPlayerIcon::Setup(const PlayerIconData& data) {
     Rect->SetLocalScale(1);
     Canvas->OverrideSorting = false;
+    _isPlayer = !data.IsBot;
     _bgImage->Color = data.Color;
     _frameImage->Sprite = Sprite(data.IsBot ? "lava/frame_bot" : "lava/frame_player");
-    // The icon is drawn small on the map, and smaller still on a barrel, where its letter or word still reads at the
-    // type scale's smallest size; a bot's single letter takes more of the badge than the player's word.
-    _text->FontSize = data.IsBot ? LetterSize : WordSize;
+    _portrait->Sprite = Sprite(data.IsBot ? PortraitOf(data) : PlayerPortrait);
+    _plate->SetTone(data.IsBot ? Theme::Paper : Theme::Gold);
     if (data.IsBot) {
         _text->SetText(data.Char);
     } else {
