@@ -10,6 +10,7 @@
 #include "content/configs/interstitial_ads_config.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
@@ -30,6 +31,7 @@
 #include "levels/premium_levels_helper.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/booster_utils.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
@@ -603,6 +605,35 @@ TEST_F(LinesEventTest, ALevelPickedOnTheWinScreenThatAsksForItsOwnPriceHasNoAdBe
         New<LevelStartData>(LevelStartData{.LevelId = level}));
     EXPECT_EQ(Screen("state"), "MainGameState") << "the ticket unlocks it at once";
     EXPECT_EQ(Model().Tickets, 0);
+}
+
+// A video that could not show ends a Lines win as it ends every win: the buttons leave, the plain coins fly into the
+// win's counter, and only then does the note say that they are paid, over no button that offers them again.
+TEST_F(LinesEventTest, AFailedAdTakesTheWinsButtonsAwayAndPaysIntoItsCounterBeforeTheNote) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    Model().LinesTutorialCompleted = true;
+    Model().Tickets = 0;
+    EnterLevel();
+    Do("solve");
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("WinScreenButtonsView/Multiply"); }, 30));
+    const auto coins = Container::Current()->Resolve<CoinsController>();
+    const int wallet = Model().Coins;
+    const int plain = wallet - coins->GetShownCoins();
+    ASSERT_GT(plain, 0) << "the counter holds the win's coins back";
+    const std::string note = Localization::TranslateCount("ads.show_failed_paid", plain);
+
+    Do("ads fail");
+    Press("WinScreenButtonsView/Multiply");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Contains(Do("screen").dump(), note); }, 3));
+    EXPECT_EQ(coins->GetShownCoins(), wallet);
+    const Json screen = Do("screen");
+    EXPECT_EQ(screen["substate"], "LinesWinState");
+    for (const Json& button : screen["buttons"]) {
+        EXPECT_FALSE(button["name"].get<std::string>().starts_with("WinScreenButtonsView/")) << button["name"];
+    }
+    EXPECT_TRUE(Driver().WaitUntil([this] { return Screen("substate") == "LinesEventMainState"; }, 10));
+    EXPECT_EQ(Model().Coins, wallet);
 }
 
 }  // namespace

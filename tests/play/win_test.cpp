@@ -71,6 +71,19 @@ protected:
     }
 
     bool Shows(std::string_view text) { return Contains(Do("screen").dump(), text); }
+    /// The number that the coins counter on the screen reads.
+    int ShownCounter() {
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] != "CoinsBarView/Coins") continue;
+            std::string digits;
+            for (const char c : button["text"].get<std::string>()) {
+                if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+            }
+            return digits.empty() ? -1 : std::stoi(digits);
+        }
+        return -1;
+    }
     std::string StateAfter(double seconds) {
         Driver().Wait(seconds);
         return Do("screen")["state"];
@@ -334,22 +347,26 @@ TEST_F(WinTest, TheTextsRisingFromTheBoardLeaveBeforeThePictureComes) {
 }
 
 // Either way the player leaves with the plain reward; an ad that could not show says so, and that the plain reward is
-// theirs, on the win screen before it closes; one closed early says nothing.
+// theirs, on the win screen before it closes, once those coins have flown into the win's counter, so that the counter
+// shows what the note says; one closed early says nothing.
 TEST_F(WinTest, AnAdThatIsNotWatchedLeavesWithThePlainRewardAndAFailedOneSaysSoOnTheWin) {
+    CoinsController& coins = Get<CoinsController>();
     for (const auto& [ending, isNoted] : {std::pair{"ads skip", false}, std::pair{"ads fail", true}}) {
         Start->CountsAsNewLevel = true;
-        Win();
+        Win(3);
         const int won = Coins();
         const auto& rewards = Get<LevelEndRewardController>();
         const int plain = rewards.AddCoins + rewards.CalculateGoldAmount();
         ASSERT_GT(plain, 0);
+        EXPECT_EQ(coins.GetShownCoins(), won - plain) << "the win's counter holds the coins back until they fly";
         const std::string note = Localization::TranslateCount("ads.show_failed_paid", plain);
         const std::string win = Do("screen")["state"];
         Do(ending);
         Do("press WinScreenButtonsView/Multiply");
-        Do("wait 0.5");
-        EXPECT_EQ(Shows(note), isNoted) << ending;
+        EXPECT_EQ(Driver().WaitUntil([&] { return Shows(note); }, 2), isNoted) << ending;
         if (isNoted) {
+            EXPECT_EQ(coins.GetShownCoins(), won) << "the counter shows the coins that the note says are paid";
+            EXPECT_EQ(ShownCounter(), won);
             Do("wait 1");
             EXPECT_TRUE(Shows(note)) << "the note is still up";
             const Json screen = Do("screen");

@@ -109,14 +109,19 @@ TEST_F(AdsTest, RewardedCapsCountAcrossSecondsAndEndWithTheirCooldowns) {
     EXPECT_TRUE(Rewarded().AdReady(Coins));
 }
 
+// One that cannot show fails as the rewarded ad would have, so that the player is told the ad will not come.
 TEST_F(AdsTest, AnInterstitialStandsInForAMissingRewardedAd) {
     RewardedConfig().ReplaceWithInterIfRevenueLarger = true;
     RewardedConfig().StartWithConditions = true;
     RewardedConfig().LevelCondition = nullptr;
     Start();
-    ASSERT_TRUE(Rewarded().AdReady(Coins));
-    EXPECT_TRUE(Watch(Rewarded().ShowRewardedAd(Coins)));
-    EXPECT_EQ(Model().InterstitialWatched, 1);
+    for (const Ending ending : {Ending::Reward, Ending::Fail, Ending::Reward}) {
+        LocalAds::SetEnding(ending);
+        ASSERT_TRUE(Rewarded().AdReady(Coins));
+        EXPECT_EQ(Watch(Rewarded().ShowRewardedAd(Coins, true)), ending == Ending::Reward);
+        EXPECT_EQ(Rewarded().LastAdFailed(), ending == Ending::Fail);
+    }
+    EXPECT_EQ(Model().InterstitialWatched, 2);
     EXPECT_EQ(Model().RewardedWatchedTotal, 0);
 }
 

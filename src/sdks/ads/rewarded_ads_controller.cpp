@@ -11,7 +11,6 @@
 #include "sdks/ads/amazon_initializer.h"
 #include "sdks/ads/interstitial_ads_controller.h"
 #include "sdks/analytics/analytics_facade.h"
-#include "ui/kit/theme.h"
 #include "ui/windows/floating_text_window.h"
 
 namespace Code {
@@ -70,18 +69,16 @@ std::optional<AdMediation::AdInfo> RewardedAdsController::ReplacingInterstitial(
     return mayReplace ? _interstitials.GetLoadedAdInfo() : std::nullopt;
 }
 
-Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placement, std::string failureNote,
-                                                    float failureNoteY) {
+Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placement, bool callerTellsFailure) {
     _lastAdFailed = false;
     if (IsShowing()) return Promise<bool>::Resolved(false);
     _currentPlacement = placement;
-    _failureNote = std::move(failureNote);
-    _failureNoteY = failureNoteY;
+    _callerTellsFailure = callerTellsFailure;
 
     const auto rewarded = AdMediation::IsReady(AdUnits::Rewarded()) ? GetLoadedAdInfo() : std::nullopt;
     const auto interstitial = _interstitials.InterReadyInMax() ? ReplacingInterstitial() : std::nullopt;
     if (interstitial && (!rewarded || interstitial->Revenue > rewarded->Revenue)) {
-        return _interstitials.ShowInterstitial(PlacementName(placement));
+        return ShowInterstitialInstead(placement);
     }
     if (!rewarded) {
         OnDisplayFailed();
@@ -91,6 +88,13 @@ Promise<bool> RewardedAdsController::ShowRewardedAd(RewardedPlacementType placem
     _rewardEligible = false;
     _playerData.Model().RewardedPlacements.TryAdd(placement, {});
     return BeginShow(AdUnits::Rewarded(), PlacementName(placement));
+}
+
+Promise<bool> RewardedAdsController::ShowInterstitialInstead(RewardedPlacementType placement) {
+    // An interstitial has no early close: one that ends without being watched never showed.
+    const bool watched = co_await _interstitials.ShowInterstitial(PlacementName(placement));
+    if (!watched) OnDisplayFailed();
+    co_return watched;
 }
 
 void RewardedAdsController::Load() {
@@ -113,11 +117,7 @@ void RewardedAdsController::OnHidden() {
 
 void RewardedAdsController::OnDisplayFailed() {
     _lastAdFailed = true;
-    if (_failureNote.empty()) return ShowFailureNote();
-    // The caller's fuller note reads as the page's own text, where the caller wants it.
-    if (const auto note = _scene.TryGetObject<FloatingTextWindow>()) {
-        note->ShowText(0.5f, _failureNoteY, _failureNote, FloatingTextWindow::ScaleFor(Theme::Body.Size));
-    }
+    if (!_callerTellsFailure) ShowFailureNote();
 }
 
 void RewardedAdsController::ShowFailureNote(std::string_view text) const {
@@ -128,7 +128,8 @@ void RewardedAdsController::ShowFailureNote(std::string_view text) const {
 }
 
 std::string RewardedAdsController::PaidFailureNote(int coins) {
-    return coins > 0 ? Localization::TranslateCount("ads.show_failed_paid", coins) : std::string();
+    return coins > 0 ? Localization::TranslateCount("ads.show_failed_paid", coins)
+                     : Localization::Translate("ads.show_failed");
 }
 
 void RewardedAdsController::OnShowEnded(bool succeeded) {

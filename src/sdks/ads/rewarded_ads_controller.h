@@ -26,17 +26,16 @@ public:
 
     bool AdsEnabled() const;
     bool AdReady(RewardedPlacementType placement) const;
-    /// If the config allows it, an interstitial that pays more is shown instead. An ad that cannot show says so to the
-    /// player, in `failureNote` where the caller has more to say than the plain note, at the body text's size and at
-    /// `failureNoteY` of the screen's height; one that the player closes early does not.
-    Promise<bool> ShowRewardedAd(RewardedPlacementType placement, std::string failureNote = {},
-                                 float failureNoteY = 0.5f);
-    /// Whether the last ad asked for could not show, so that the player was told it will not come.
+    /// If the config allows it, an interstitial that pays more is shown instead. An ad that cannot show, that
+    /// interstitial too, says so to the player with the plain note, unless `callerTellsFailure`: then the caller, who
+    /// has more to say, tells it once the show has settled. One that the player closes early says nothing.
+    Promise<bool> ShowRewardedAd(RewardedPlacementType placement, bool callerTellsFailure = false);
+    /// Whether the last ad asked for could not show, so that the player is told it will not come.
     bool LastAdFailed() const { return _lastAdFailed; }
     /// Tells the player that the ad they asked for will not come, so that its reward is not simply missing: the plain
     /// note, or `text`.
     void ShowFailureNote(std::string_view text = {}) const;
-    /// The note for an ad that cannot show, where the plain reward of `coins` is the player's all the same.
+    /// The note for an ad that cannot show, where the plain reward of `coins`, if any, is the player's all the same.
     static std::string PaidFailureNote(int coins);
 
     // Progress towards an item that costs several ads.
@@ -54,6 +53,8 @@ private:
 
     bool IsWithinCaps(RewardedPlacementType placement) const;
     std::optional<AdInfo> ReplacingInterstitial() const;
+    /// An interstitial in the rewarded ad's place that cannot show fails as the rewarded ad would have.
+    Promise<bool> ShowInterstitialInstead(RewardedPlacementType placement);
     void TryUpdateCooldownsOnWatched(RewardedPlacementType placement);
     void ResetEndedCooldowns();
 
@@ -62,8 +63,7 @@ private:
 
     RewardedPlacementType _currentPlacement{};
     bool _rewardEligible = false;
-    std::string _failureNote;
-    float _failureNoteY = 0.5f;
+    bool _callerTellsFailure = false;
     bool _lastAdFailed = false;
 };
 

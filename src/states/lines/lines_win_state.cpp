@@ -72,6 +72,7 @@ constexpr float BarsFadeDuration = 0.4f;
 
 void LinesWinState::Enter() {
     const int version = ++_enterVersion;
+    _visit.Renew();
     _buttonPressed = false;
     _banner.SetTmpBannerBlock(true);
     const Ref<FatArrowsContext> context = _container.Context;
@@ -336,12 +337,11 @@ Promise<> LinesWinState::ContinueWithReward(Vector2 position) {
     }
     if (_rewarded.AdReady(placement)) {
         const int version = _enterVersion;
-        const bool watched =
-            co_await _rewarded.ShowRewardedAd(placement, RewardedAdsController::PaidFailureNote(_reward));
+        const bool watched = co_await _rewarded.ShowRewardedAd(placement, true);
         if (version != _enterVersion) co_return;
         // The win stays while the player reads that the ad will not come and the plain reward is theirs.
         if (_rewarded.LastAdFailed()) {
-            co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds());
+            co_await _levelEnd.TellFailedAd(ReleaseHeldBackCoins(), _visit);
             if (version != _enterVersion) co_return;
         }
         if (watched) GrantMultipliedReward();
@@ -403,9 +403,16 @@ void LinesWinState::HoldBackCoins(int coins) {
     _coins.UpdateReservedCoins(coins);
 }
 
+int LinesWinState::ReleaseHeldBackCoins() {
+    const int held = std::exchange(_heldBackCoins, 0);
+    _coins.UpdateReservedCoins(-held);
+    return held;
+}
+
 void LinesWinState::Exit() {
     ++_enterVersion;
-    _coins.UpdateReservedCoins(-std::exchange(_heldBackCoins, 0));
+    _visit.End();
+    ReleaseHeldBackCoins();
     _coins.SetView(CoinsViewPosition::WinScreen, nullptr);
     _zoomSequence.Kill();
     _banner.SetTmpBannerBlock(false);

@@ -55,6 +55,8 @@ private:
     Promise<> ContinueWithReward(Vector2 position);
     void GrantMultipliedReward();
     void HoldBackCoins(int coins);
+    /// Lets the bars show the win's coins; how many they were.
+    int ReleaseHeldBackCoins();
     Promise<> OnSecretLevelStart();
     void OnNextLevelStart(Ref<LevelStartData> start);
     Promise<> StartNextLevel(Ref<LevelStartData> start);
@@ -90,6 +92,8 @@ private:
     bool _rewardButtonActive = false;
     bool _buttonPressed = false;
     int _enterVersion = 0;
+    /// Owns the waits of one showing of the win.
+    Lifetime _visit;
     /// The win's coins, kept out of the bars while the screen shows.
     int _heldBackCoins = 0;
 };

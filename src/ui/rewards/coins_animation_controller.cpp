@@ -17,6 +17,11 @@ Handle<Node> CoinsAnimationController::TargetIcon(bool isMainMenu) const {
     return bar ? bar->IconTransform : nullptr;
 }
 
+Promise<> CoinsAnimationController::AnimateCoinsIntoWinScreen(int amount, Vector2 position) {
+    const auto bar = _coins.CoinViews[CoinsViewPosition::WinScreen];
+    return FlyInto(bar ? bar->IconTransform : TargetIcon(false), amount, position, false, false);
+}
+
 Handle<FlyAnimationView> CoinsAnimationController::TakeIcon(const AnimationWindow& window) const {
     return window.GetCoinView(_coins.GetCoinsSprite());
 }

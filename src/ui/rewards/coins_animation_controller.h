@@ -17,6 +17,9 @@ public:
     /// Coins won in a level fly into the menu's bar once the player is back there.
     void IncreaseAmountForNextAnimation(int amount) { StoreForNextFlight(amount); }
     Promise<> AnimateReservedCoins(Vector2 position) { return AnimateCoins(0, position, true, true, false); }
+    /// Flies `amount` coins that the bars hold back into the win screen's own counter, so that it shows them now: what
+    /// was kept for the menu's flight shows at once.
+    Promise<> AnimateCoinsIntoWinScreen(int amount, Vector2 position);
 
 private:
     void UpdateReserved(int amount) override;

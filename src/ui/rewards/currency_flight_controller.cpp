@@ -20,8 +20,8 @@ constexpr float UnitsPerSecond = UiUtils::IphoneHeight;
 
 }  // namespace
 
-Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount,
-                                        bool useExtraDuration, float burst) {
+Promise<> CurrencyFlightController::FlyInto(Handle<Node> icon, int amount, Vector2 start, bool useStoredAmount,
+                                            bool useExtraDuration, float burst) {
     const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
     if (useStoredAmount) amount = _storedAmount;
     if (!window || amount == 0) co_return;
@@ -35,7 +35,6 @@ Promise<> CurrencyFlightController::Fly(int amount, Vector2 start, bool isMainMe
         ResetStoredAmount();
         UpdateReserved(amount);
     }
-    const Handle<Node> icon = TargetIcon(isMainMenu);
     const Vector2 target = icon ? ScreenSpace::CenterOf(*icon) : Vector2{0, 0};
     Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
 

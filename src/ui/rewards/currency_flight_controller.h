@@ -31,7 +31,12 @@ public:
 protected:
     /// The icons burst out around `start` as far as `burst` times the usual reach, then fly on into the bar.
     Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration,
-                  float burst = 1);
+                  float burst = 1) {
+        return FlyInto(TargetIcon(isMainMenu), amount, start, useStoredAmount, useExtraDuration, burst);
+    }
+    /// The same into the counter whose picture is `target`; with none, towards the screen's corner.
+    Promise<> FlyInto(Handle<Node> target, int amount, Vector2 start, bool useStoredAmount, bool useExtraDuration,
+                      float burst = 1);
 
     virtual void UpdateReserved(int amount) = 0;
     /// The picture of the counter that the icons land on, or none.

@@ -85,18 +85,10 @@ Promise<> LevelEndState::OnContinueExitRewardClick(Vector2 position) {
     if (_playerData.HasTickets()) {
         PayWithTicket(placement, position);
     } else if (_rewardedAds.AdReady(placement)) {
-        const int plainCoins = _rewards.AddCoins + _rewards.CalculateGoldAmount();
-        WinScreenButtonsView& buttons = *_gameplayWinView->WinScreenButtonsView;
-        const Rect offer = buttons.OfferPlace();
-        const float noteY = offer.Min.y + offer.Height() / 2;
-        isEarned =
-            co_await _rewardedAds.ShowRewardedAd(placement, RewardedAdsController::PaidFailureNote(plainCoins), noteY)
-                .While(_visit);
-        // The win stays while the player reads that the ad will not come and the plain reward is theirs, in the place
-        // of the buttons, which no longer offer what is already paid.
+        isEarned = co_await _rewardedAds.ShowRewardedAd(placement, true).While(_visit);
+        // The win stays while the player reads that the ad will not come and the plain reward is theirs.
         if (_rewardedAds.LastAdFailed()) {
-            buttons.Leave();
-            co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds()).ToPromise().While(_visit);
+            co_await _levelEnd.TellFailedAd(_rewards.AddCoins + _rewards.CalculateGoldAmount(), _visit).While(_visit);
         }
     } else {
         _rewardedAds.ShowFailureNote();

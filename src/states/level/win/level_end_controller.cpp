@@ -15,6 +15,7 @@
 #include "levels/level_complete_listener.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "playerdata/goods/coins_controller.h"
+#include "sdks/ads/rewarded_ads_controller.h"
 #include "states/level/floating_text_field_controller.h"
 #include "states/level/win/level_end_buttons_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
@@ -24,8 +25,11 @@
 #include "ui/audio/haptics_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/kit/theme.h"
 #include "ui/rewards/claim_reward_view_controller.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/containers.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/travel/event_energy_view_controller.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -35,6 +39,7 @@
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_rewards_panel_view.h"
 
 namespace Code {
@@ -146,6 +151,20 @@ Promise<> LevelEndController::ShowDailyStreakReward() {
     if (!_secretLevels.TryConsumeDailyStreakReward()) return Promise<>::Resolved();
     return _claimWindow.ShowRewardView({_configs.LevelRewardConfig->DailyStreakReward}, Screen::Size() / 2.0f,
                                        GiftSize::Big, false);
+}
+
+Promise<> LevelEndController::TellFailedAd(int coins, Owner visit) {
+    WinScreenButtonsView& buttons = *WinView().WinScreenButtonsView;
+    const Vector2 start = buttons.PlainRewardCenter();
+    const Rect offer = buttons.OfferPlace();
+    buttons.Leave();
+    co_await _coinsAnimation.AnimateCoinsIntoWinScreen(coins, start).While(visit);
+    // The note reads as the page's own text, where the buttons stood.
+    if (const auto note = _scene.TryGetObject<FloatingTextWindow>()) {
+        note->ShowText(0.5f, offer.Min.y + offer.Height() / 2, RewardedAdsController::PaidFailureNote(coins),
+                       FloatingTextWindow::ScaleFor(Theme::Body.Size));
+    }
+    co_await Tweens::DelayedCall(this, FloatingTextWindow::TextSeconds()).ToPromise().While(visit);
 }
 
 void LevelEndController::Tick() {

@@ -18,6 +18,7 @@ class InterstitialAdsController;
 class LevelCompleteListener;
 class LevelContext;
 class CoinsController;
+class CoinsAnimationController;
 class LevelEndButtonsController;
 class FloatingTextFieldController;
 class LevelEndRewardController;
@@ -57,6 +58,11 @@ public:
     void NotifyCleanUp() { OnCleanUp.Raise(); }
     /// Resolves at once when none is due, or when it has been shown already.
     Promise<> ShowDailyStreakReward();
+    /// On the win of any kind, after the video that was to multiply its coins could not show: the buttons leave, the
+    /// choice being made, and the plain `coins`, which the bars hold back until then, fly from the plain reward's
+    /// button into the win's counter. Once the counter shows them a note says that the video did not come and that
+    /// they are the player's; this resolves when it has been read, unless `visit` has ended.
+    Promise<> TellFailedAd(int coins, Owner visit);
     /// A press on the win screen's buttons before the presentation ends takes the streak's prize off its end: the way
     /// the press leads by shows it, at this win, after any ad that the press plays.
     void LeaveDailyStreakRewardToThePress() { _isStreakLeftToThePress = true; }
@@ -138,6 +144,7 @@ private:
     FloatingTextFieldController& _floatingTexts = Inject();
     ProcessBlockedAreaUnlockSystem& _blockedAreas = Inject();
     CoinsController& _coins = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
 
     /// Owns every wait of a presentation, so that none resumes after its level is gone.
     Lifetime _presentation;

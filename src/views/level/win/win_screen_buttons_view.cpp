@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/screen_space.h"
 #include "foundation/utils/tween_extensions.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/tip_room.h"
@@ -153,6 +154,10 @@ Rect WinScreenButtonsView::OfferPlace() const {
     const Vector2 min(std::min(multiply.Min.x, claim.Min.x), std::min(multiply.Min.y, claim.Min.y));
     const Vector2 max(std::max(multiply.Max().x, claim.Max().x), std::max(multiply.Max().y, claim.Max().y));
     return Rect::Between(min, max);
+}
+
+Vector2 WinScreenButtonsView::PlainRewardCenter() const {
+    return ScreenSpace::CenterOf(_smallContinueExitButton->Self());
 }
 
 void WinScreenButtonsView::SetAnimationSpeed(float speed) {

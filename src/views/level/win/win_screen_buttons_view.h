@@ -45,6 +45,8 @@ public:
     void Leave();
     /// Where the multiplying button and the one under it stand, in fractions of the screen.
     Rect OfferPlace() const;
+    /// The middle of the button that takes the plain reward, in screen pixels: where that reward sets off from.
+    Vector2 PlainRewardCenter() const;
     /// How fast the buttons come in: a hurried win screen brings them in at once, so that a press that meets them
     /// coming in finds them ready.
     void SetAnimationSpeed(float speed);
