@@ -27,6 +27,7 @@
 #include "levels/data/level_data.h"
 #include "meta/badges/badges_view.h"
 #include "meta/collections/collections_controller.h"
+#include "meta/collections/collections_gallery_item_view.h"
 #include "meta/collections/collections_item_view.h"
 #include "meta/collections/collections_unlocked_view.h"
 #include "meta/skins/skins_controller.h"
@@ -167,6 +168,44 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     const Json texts = Do("screen")["texts"];
     EXPECT_EQ(std::ranges::count(texts, Json("Farmyard")), 1);
     EXPECT_TRUE(CanPress("CollectionsGalleryItemView/WonCard"));
+}
+
+// A collection's pictures stand three across as the gallery's, and the first still to win is marked as the one that
+// a tap plays next; the mark moves on once it is won.
+TEST_F(CollectionsTest, TheFirstPictureStillToWinIsMarkedToPlayNext) {
+    const auto kitchen = Get<CollectionsController>().ActiveCollections.FindOr(
+        [](const ActiveCollectionData& entry) { return entry.Collection->ID() == "collection_kitchen"; });
+    ASSERT_TRUE(kitchen.Collection);
+    const auto marked = [] {
+        std::vector<int> marks;
+        std::set<int> rows;
+        int index = 0;
+        for (const Handle<CollectionsGalleryItemView>& card :
+             Node::World().GetAllInChildren<CollectionsGalleryItemView>()) {
+            if (!card->Self().ActiveInHierarchy()) continue;
+            if (card->Self().Find("Next")->ActiveSelf()) marks.push_back(index);
+            rows.insert(static_cast<int>(std::round(card->Self().WorldRect().Min.y)));
+            ++index;
+        }
+        EXPECT_EQ(rows.size(), static_cast<size_t>((index + 2) / 3)) << "three across";
+        return marks;
+    };
+    const auto open = [this] {
+        if (CanPress("TabMainButton/Stories")) Press("TabMainButton/Stories");
+        Press("BadgesButtonView/Stories");
+        Press("BadgesButtonView/Collections");
+        TapNth("CollectionsItemView/Collection", 0);
+        Do("wait 1");
+        ASSERT_TRUE(Shows("CollectionsView"));
+    };
+    open();
+    EXPECT_EQ(marked(), std::vector<int>{0});
+
+    Model().MarkCompleteCollections.Add(kitchen.Collection->Levels[0]);
+    Model().MarkCompleteCollections.Add(kitchen.Collection->Levels[2]);
+    Press("TopPanelView/Back");
+    open();
+    EXPECT_EQ(marked(), std::vector<int>{1});
 }
 
 TEST_F(CollectionsTest, AStoryIsBoughtAndPlayedThroughItsThreeStages) {

@@ -13,7 +13,8 @@ Tween FillTo(Handle<Image> image, float end, float duration) {
         duration);
 }
 
-constexpr float PictureInset = (CollectionsGalleryItemView::Width - 400) / 2;
+// The picture takes as much of the card as the gallery's do, whole and centred, with a margin around it.
+constexpr float PictureInset = CollectionsGalleryItemView::Width * (1 - 0.7f) / 2;
 
 }  // namespace
 
@@ -24,8 +25,7 @@ void CollectionsGalleryItemView::Build() {
     _button = card;
 
     // The picture keeps its margins in the card, and grows with it where the column is wider.
-    const auto picture =
-        Kit::Group(card, "Picture").Fill(PictureInset).FillHeight(PictureInset + 16, PictureInset + 16);
+    const auto picture = Kit::Group(card, "Picture").Fill(PictureInset);
     _lockedIcon = Kit::Icon(picture).Fill().Pivot(0.5f, 0.5f);
     // Grey on its white card, as the gallery shows a level not played yet, so that the teaser keeps its features and a
     // pale picture still stands out from the card.
@@ -34,12 +34,17 @@ void CollectionsGalleryItemView::Build() {
     LevelIconRect = _levelIcon->Self();
     _loadingGo = Kit::Spinner(card, 90, Theme::Line).Hidden();
 
-    const auto bar = Kit::Bar(card, Theme::Green, 28).FillWidth(52).Bottom(30).Hidden();
+    const auto bar = Kit::Bar(card, Theme::Green, 24).FillWidth(44).Bottom(22).Hidden();
     _progress = bar;
     _fillCanvasGroup = bar.With<CanvasGroup>();
-    _difficultyPlate = Kit::Badge(card, {}, Theme::Red, 60).Top(18).Left(18).Hidden();
-    _checkGo = Kit::Circle(card, 72, Theme::Green).Top(18).Right(18).Hidden();
-    Kit::Icon(_checkGo, "glyph/check-bold", 44);
+    _difficultyPlate = Kit::Badge(card, {}, Theme::Red, 56).Top(14).Left(14).Hidden();
+    _checkGo = Kit::Circle(card, 64, Theme::Green).Top(14).Right(14).Hidden();
+    Kit::Icon(_checkGo, "glyph/check-bold", 40);
+    // Framed, with a play mark in the check mark's corner, which the level still to win leaves free.
+    const auto next = Kit::Group(card, "Next").Fill().Hidden();
+    _nextGo = next;
+    Kit::Outline(next, Theme::Blue);
+    Kit::Icon(Kit::Circle(next, 64, Theme::Green).Top(14).Right(14), "glyph/play-fill", 36);
 }
 
 void CollectionsGalleryItemView::Awake() {
@@ -81,6 +86,7 @@ void CollectionsGalleryItemView::SetState(LevelState state, bool toggleIcons) {
     _state = state;
     if (!toggleIcons) return;
     _checkGo->SetActive(false);
+    _nextGo->SetActive(false);
     ToggleLevelIcon(state == LevelState::Completed, true);
     ToggleLockedIcon(state == LevelState::Active, true);
     _button->Self().Name = state == LevelState::Completed ? "WonCard" : "LevelCard";
@@ -98,6 +104,10 @@ void CollectionsGalleryItemView::SetDifficulty(const LevelDifficultyData* diffic
     if (!difficulty->Visible) return;
     _difficultyPlate->Caption->SetTerm(difficulty->Term);
     _difficultyPlate->Face->Color = difficulty->Color;
+}
+
+void CollectionsGalleryItemView::ToggleNext(bool isNext) {
+    _nextGo->SetActive(isNext);
 }
 
 void CollectionsGalleryItemView::ShowCompletionAnimFirst() {

@@ -12,8 +12,9 @@ struct LevelDifficultyData;
 /// One level's card in a collection: the teaser until it is won, then the full picture.
 class CollectionsGalleryItemView : public Behaviour {
 public:
-    static constexpr float Width = 508;
-    static constexpr float Height = 540;
+    /// The gallery's card, so that a collection's pictures read as the gallery's do.
+    static constexpr float Width = 330;
+    static constexpr float Height = 336;
 
     Event<Handle<CollectionsGalleryItemView>> OnClick;
 
@@ -40,6 +41,8 @@ public:
     void SetState(LevelState state, bool toggleIcons);
     void ToggleLoading(bool isLoading);
     void SetDifficulty(const LevelDifficultyData* difficulty);
+    /// Marks the level that a tap plays next: the first of the collection still to win.
+    void ToggleNext(bool isNext);
 
     void ShowCompletionAnimFirst();
     void ShowCompletionAnimFull();
@@ -55,6 +58,7 @@ private:
     Handle<Image> _lockedIcon;
     Handle<Node> _loadingGo;
     Handle<Node> _checkGo;
+    Handle<Node> _nextGo;
     Handle<Kit::ProgressBar> _progress;
     Handle<CanvasGroup> _fillCanvasGroup;
     Handle<Kit::Plate> _difficultyPlate;

@@ -114,6 +114,17 @@ Promise<> CollectionsState::LoadData(Handle<CollectionsGalleryItemView> item) {
     }
     item->ToggleLoading(false);
     SetViewState(*item, fill, hasProgress, isCompleted);
+    MarkNextToPlay();
+}
+
+void CollectionsState::MarkNextToPlay() {
+    // The first level still to win, once every level before it has shown whether it is won.
+    bool found = false;
+    for (const Handle<CollectionsGalleryItemView>& item : _views) {
+        if (!item || item->State() == LevelState::Completed) continue;
+        item->ToggleNext(!found && item->State() == LevelState::Active);
+        found = true;
+    }
 }
 
 void CollectionsState::SetViewState(CollectionsGalleryItemView& item, float fill, bool hasProgress, bool isCompleted) {

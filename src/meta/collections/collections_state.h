@@ -48,6 +48,8 @@ protected:
 private:
     Promise<> LoadData(Handle<CollectionsGalleryItemView> item);
     void SetViewState(CollectionsGalleryItemView& item, float fill, bool hasProgress, bool isCompleted);
+    /// Marks the first level of the collection still to win as the one to play next.
+    void MarkNextToPlay();
     void CheckVisibility();
     void ClearView();
     void ClearViews();
