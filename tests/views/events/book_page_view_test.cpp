@@ -298,6 +298,15 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
             EXPECT_TRUE(inside(foot->WorldRect())) << foot->Name;
             EXPECT_FALSE(foot->WorldRect().Overlaps(picture)) << foot->Name;
         }
+        // Under a picture still covered, and on a closed page, the foot counts levels to win, and wears their picture.
+        if (c.Page >= c.Completed && c.Levels < 3) {
+            bool wearsLevels = false;
+            for (const Handle<Image>& image : page->Find("Foot")->GetAllInChildren<Image>()) {
+                EXPECT_NE(image->Sprite, Sprite("emoji/key"));
+                wearsLevels = wearsLevels || image->Sprite == Sprite("emoji/framed-picture");
+            }
+            EXPECT_TRUE(wearsLevels) << "the foot wears a level's picture";
+        }
         int tokens = 0, found = 0;
         for (const Node* token : page->Find("Tokens")->Children()) {
             if (!token->ActiveSelf()) continue;

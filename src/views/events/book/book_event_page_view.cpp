@@ -16,6 +16,9 @@ constexpr float TokenSide = 110;
 constexpr float TokenGap = 30;
 /// A token still to find shows as a shadow of itself.
 constexpr Color TokenShadow = Color::Hex(0x98A2C4);
+/// What the foot counts under a picture still covered, or on a page still closed: levels to win, which the game
+/// shows as pictures.
+constexpr const char* LevelsIcon = "emoji/framed-picture";
 constexpr Vector2 CirclesCentre{250, 170};
 constexpr float CircleGap = 22;
 constexpr float GiftRaysSize = 260;
@@ -152,20 +155,20 @@ void BookEventPageView::Build() {
     for (int i = 0; i < MaxParts; ++i) _parts.Add(Kit::View<BookPagePartView>(holder));
     _mystery = Kit::Icon(holder, "glyph/question-bold", 180, Theme::Quiet.WithAlpha(0.6f)).Named("Mystery");
 
-    // What the book hunts for: a token for each page, in colour once its page is finished, a shadow of itself until
-    // then, the open page's ringed.
+    // What the book hunts for, across its pages: a token for each page, standing free on the band so that it reads
+    // as the thing found rather than as one more of the right page's level circles; in colour once its page is
+    // finished, a shadow of itself until then, the open page's on a gold mark.
     const auto hunt = Kit::Group(page, "Hunt").Size(HuntWidth, HuntHeight).At(PictureCentre.x, HuntY);
     Kit::Rounded(hunt, Theme::White, 40).Fill();
     _foundText = Kit::Text(Kit::Group(hunt, "Found").FillWidth(24).Height(50).Top(12), {},
                            Theme::Small.Sized(40).In(Theme::Quiet))
                      .Fill();
-    const auto tokens = Kit::Group(hunt, "Tokens").FillWidth(20).Height(TokenSide + 12).Bottom(10);
+    const auto tokens = Kit::Group(hunt, "Tokens").FillWidth(20).Height(TokenSide + 12).Bottom(14);
     for (int i = 0; i < MaxTokens; ++i) {
         const auto token = Kit::Group(tokens, "Token").Size(TokenSide);
-        Kit::Circle(token, TokenSide + 12, Theme::Gold.Face).Named("Ring");
-        Kit::Circle(token, TokenSide, Theme::Ground).Named("Ground");
-        Kit::Icon(token, {}, TokenSide - 16).Named("Picture")->PreserveAspect = true;
-        const auto check = Kit::Circle(token, 42, Theme::Green.Face).At(TokenSide / 2 - 12, -TokenSide / 2 + 12);
+        Kit::Rounded(Kit::Group(token, "Ring").Size(TokenSide - 30, 12).Bottom(-10), Theme::Gold.Face, 6).Fill();
+        Kit::Icon(token, {}, TokenSide).Named("Picture")->PreserveAspect = true;
+        const auto check = Kit::Circle(token, 42, Theme::Green.Face).At(TokenSide / 2 - 10, -TokenSide / 2 + 16);
         Kit::Icon(check.Named("Check"), "glyph/check-bold", 26);
         _tokens.Add(token);
     }
@@ -173,7 +176,7 @@ void BookEventPageView::Build() {
     // Under a picture still covered, the wins that open it, or on a page still closed the wins it will take; once it
     // opens, the page's own button stands there, and once the page is finished, its token, found.
     _foot =
-        Kit::Pill(page, "emoji/key", {}, Theme::Mist).Named("Foot").Size(HuntWidth, 110).At(FootCentre.x, FootCentre.y);
+        Kit::Pill(page, LevelsIcon, {}, Theme::Mist).Named("Foot").Size(HuntWidth, 110).At(FootCentre.x, FootCentre.y);
     Kit::Place(_foot->Icon->Self()).Size(68).Left(16);
     // On two lines where a language's words need them.
     _foot->Caption->Wraps = true;
@@ -334,7 +337,7 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
     } else {
         _footTerm = isLocked ? "book.page_levels" : "book.levels_to_unlock";
         _footCount = std::max(1, isLocked ? quota : quota - levels);
-        _foot->Icon->Sprite = Sprite(isLocked ? "emoji/locked" : "emoji/key");
+        _foot->Icon->Sprite = Sprite(LevelsIcon);
     }
 
     _closedText->SetTerm(closedTerm);
