@@ -2,8 +2,10 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/inspector.h"
+#include "shop/piggy/piggy_bank_info_view.h"
 #include "support/ui_test.h"
 #include "ui/settings/exit_view.h"
+#include "views/events/event_info_view.h"
 
 namespace Code {
 namespace {
@@ -42,6 +44,21 @@ TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlpha) {
     view.Show();
     Loop::Run(0.4f);
     EXPECT_FLOAT_EQ(back.Color.A, Theme::Dim.A);
+}
+
+// The rules of an event, or of the piggy bank, dim the screen behind them as every popup does, no darker.
+TEST_F(WindowTest, RulesDimTheScreenBehindAsEveryPopupDoes) {
+    const auto dim = [](const UiWindow& view) { return view.Self().Find("Back")->Get<Image>()->Color; };
+    EventInfoView& rules =
+        *Node::Build("Rules", *Root, [](Node& node) {
+             node.Add<EventInfoView>().Build("pass_event.info_title", {{"emoji/star", "common.play"}});
+         }).Get<EventInfoView>();
+    rules.Animate();
+    PiggyBankInfoView& piggy = *Kit::View<PiggyBankInfoView>(Root);
+    piggy.Animate();
+    Loop::Run(3);
+    EXPECT_EQ(dim(rules), Theme::Dim) << "an event's rules";
+    EXPECT_EQ(dim(piggy), Theme::Dim) << "the piggy bank's";
 }
 
 TEST_F(WindowTest, ANewSlideCompletesTheOneBefore) {

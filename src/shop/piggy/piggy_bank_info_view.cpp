@@ -35,7 +35,7 @@ Promise<> PiggyBankInfoView::Animate() {
     _button->Interactable = false;
     _background->Color.A = _tapText->Color.A = 0;
 
-    const Tween reveal = Tweens::Sequence(this).Append(Tweens::Fade(_background, 0.9f, FadeDuration));
+    const Tween reveal = Tweens::Sequence(this).Append(Tweens::Fade(_background, Theme::Dim.A, FadeDuration));
     for (int i = 0; i < _steps.Count(); ++i) {
         _steps[i]->Alpha = 0;
         reveal.Append(Tweens::Fade(_steps[i], 1, StepDuration));
