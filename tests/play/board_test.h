@@ -24,6 +24,8 @@ protected:
     void Reenter();
     /// Plays the board anew on a phone's window and on a 3:4 one, and checks each once play has begun.
     void PlayOnEachWindow(const Code::List<std::string>& rows, const std::function<void()>& check);
+    /// The same with the board of a shipped level, laid out as that level lays it out.
+    void PlayOnEachWindow(const std::string& level, const std::function<void()>& check);
 
     /// A shipped level's picture, loaded as the game loads it.
     Code::Ref<Code::LevelData> LoadLevel(const std::string& id);

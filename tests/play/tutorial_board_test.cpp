@@ -1,5 +1,6 @@
 #include "content/configs/booster_type.h"
 #include "ecs/input_context.h"
+#include "ecs/level_image_context.h"
 #include "engine/core/serialize.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -7,6 +8,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "play/board_test.h"
+#include "scripted/actions/board_targets.h"
 #include "scripted/scriptable_action.h"
 #include "scripted/scriptable_events_factory.h"
 #include "scripted/tutorials/tutorial_controller.h"
@@ -101,52 +103,104 @@ TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
 
 namespace {
 
-/// Where a node's rectangle, as it is turned now, lies on the screen.
-Rect OnScreen(const Node& node) {
-    const Rect box = node.LocalRect();
-    Vector2 low = ScreenSpace::FromLocal(node, box.Min);
-    Vector2 high = low;
-    for (const Vector2 corner : {box.Max(), Vector2(box.Min.x, box.Max().y), Vector2(box.Max().x, box.Min.y)}) {
-        low = glm::min(low, ScreenSpace::FromLocal(node, corner));
-        high = glm::max(high, ScreenSpace::FromLocal(node, corner));
+/// The share of that area of the screen that a picture, as it is drawn now, covers where it is opaque, counting only
+/// the points that `counts` takes.
+float CoveredShare(const Image& picture, const ImageCells& shape, const Rect& area,
+                   const std::function<bool(Vector2)>& counts) {
+    const Node& node = picture.Self();
+    const Vector2 origin = ScreenSpace::FromLocal(node, {0, 0});
+    const Vector2 across = ScreenSpace::FromLocal(node, {shape.Side, 0}) - origin;
+    const Vector2 up = ScreenSpace::FromLocal(node, {0, shape.Side}) - origin;
+    const float cell = std::abs(across.x * up.y - across.y * up.x);
+    float covered = 0;
+    for (const Vector2 center : shape.Centers) {
+        const Vector2 point = ScreenSpace::FromLocal(node, center);
+        if (area.Contains(point) && counts(point)) covered += cell;
     }
-    return Rect::Between(low, high);
+    return covered / (area.Width() * area.Height());
 }
 
 }  // namespace
 
-// The hand leaves the arrows around the one it points at in sight, all through its stroke: over the top arrow of a
-// column it comes from above, where it covers none, instead of lying over the arrow under its target. And its fingertip
-// presses well inside that arrow's tile, not on the edge by the next one.
+// The hand leaves the arrows around the one it points at in sight, all through its stroke, judged by what its picture
+// covers: over the top arrow of a column it comes from above instead of lying over the arrow under its target, and in
+// a crowded corner, as the third level's, where the palm would lie over the free arrow beside the fingertip on every
+// side that fits, it finds one that falls off it. Its fingertip presses well inside that arrow's tile, not on the edge
+// by the next one, and covers the tile only there, so that the arrow reads as the only one pressed.
 TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSight) {
-    Play({"^", "^", "^"});
-    const Promise<> tap = TapArrow({0, 2});
-    const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
-    ASSERT_TRUE(overlay);
-    const TutorialHandView& hand = *overlay->TutorialHandView;
-    const Camera& camera = Input().CameraView()->PictureCamera();
-    // The part of a cell that lies that far inside its edges.
-    const auto inside = [&camera](Vector2Int cell, float inset) {
-        const Vector2 a = camera.WorldToScreenPoint(Vector2(cell) - (0.5f - inset));
-        const Vector2 b = camera.WorldToScreenPoint(Vector2(cell) + (0.5f - inset));
-        return Rect::Between(glm::min(a, b), glm::max(a, b));
+    constexpr float SmallShare = 0.08f;
+    const struct {
+        const char* Story;
+        List<std::string> Rows;
+        std::string Level;
+        Vector2Int Target;
+    } cases[] = {
+        {"the top of a column", {"^", "^", "^"}, "", {0, 2}},
+        {"the third level's crowded corner", {}, "tutorial_3", {0, 5}},
     };
-    bool covers = false;
-    std::optional<Vector2> pressed;
-    Driver().WaitUntil(
-        [&] {
-            if (!hand.Hand->Self().ActiveInHierarchy()) return false;
-            covers |= OnScreen(hand.Hand->Self()).Overlaps(inside({0, 1}, 0.1f));
-            if (hand.ParentTransform->LocalScale().x < 1.01f)
-                pressed = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
-            return false;
-        },
-        1.5);
-    EXPECT_FALSE(covers) << "the hand lies over the arrow under its target";
-    ASSERT_TRUE(pressed) << "the hand has pressed";
-    EXPECT_TRUE(inside({0, 2}, 0.12f).Contains(*pressed)) << "the fingertip presses on the tile's edge";
-    EXPECT_FALSE(tap.IsResolved());
-    Get<TutorialController>().EndCustomActions();
+    for (const auto& [story, rows, level, target] : cases) {
+        SCOPED_TRACE(story);
+        const std::function<void()> check = [&, target] {
+            const Promise<> tap = TapArrow(target);
+            const auto overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+            ASSERT_TRUE(overlay);
+            const TutorialHandView& hand = *overlay->TutorialHandView;
+            const ImageCells shape = OpaqueCells(*hand.Hand, 40);
+            ASSERT_FALSE(shape.Centers.IsEmpty());
+            const Camera& camera = Input().CameraView()->PictureCamera();
+            // The part of a cell that lies that far inside its edges.
+            const auto inside = [&camera](Vector2Int cell, float inset) {
+                const Vector2 a = camera.WorldToScreenPoint(Vector2(cell) - (0.5f - inset));
+                const Vector2 b = camera.WorldToScreenPoint(Vector2(cell) + (0.5f - inset));
+                return Rect::Between(glm::min(a, b), glm::max(a, b));
+            };
+            const Rect tile = inside(target, 0);
+            // The hand presses where its fingertip ends, at its smallest.
+            const Vector2 press = [&] {
+                std::optional<Vector2> at;
+                Driver().WaitUntil(
+                    [&] {
+                        if (hand.ParentTransform->LocalScale().x < 1.01f)
+                            at = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+                        return at.has_value();
+                    },
+                    1.5);
+                return at.value_or(Vector2(-1));
+            }();
+            ASSERT_TRUE(tile.Contains(press)) << "the hand has pressed on its arrow";
+            EXPECT_TRUE(inside(target, 0.12f).Contains(press)) << "the fingertip presses on the tile's edge";
+            List<Vector2Int> beside;
+            for (const Vector2Int cell : BoardTargets::RemainingArrows(Get<LevelImageContext>())) {
+                const Rect around = inside(cell, 0);
+                const Vector2 nearest = glm::clamp(press, around.Min, around.Max());
+                if (cell != target && glm::distance(nearest, press) < tile.Width()) beside.Add(cell);
+            }
+            List<float> covered = List<float>::Filled(beside.Count(), 0);
+            float ownCovered = 0;
+            Driver().WaitUntil(
+                [&] {
+                    if (!hand.Hand->Self().ActiveInHierarchy()) return false;
+                    for (int i = 0; i < beside.Count(); ++i) {
+                        const float share =
+                            CoveredShare(*hand.Hand, shape, inside(beside[i], 0), [](Vector2) { return true; });
+                        covered[i] = std::max(covered[i], share);
+                    }
+                    ownCovered = std::max(ownCovered, CoveredShare(*hand.Hand, shape, tile, [&](Vector2 point) {
+                                              return glm::distance(point, press) > 0.35f * tile.Width();
+                                          }));
+                    return false;
+                },
+                1.5);
+            for (int i = 0; i < beside.Count(); ++i) {
+                EXPECT_LE(covered[i], SmallShare)
+                    << "the hand lies over the arrow at " << beside[i].x << " " << beside[i].y;
+            }
+            EXPECT_LE(ownCovered, SmallShare) << "the hand covers its arrow beyond the fingertip";
+            EXPECT_FALSE(tap.IsResolved());
+            Get<TutorialController>().EndCustomActions();
+        };
+        level.empty() ? PlayOnEachWindow(rows, check) : PlayOnEachWindow(level, check);
+    }
 }
 
 // A tap beside the button a step asks for is answered as one beside its arrow is: the button jumps, and the hand that

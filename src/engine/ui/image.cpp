@@ -24,7 +24,7 @@ Stop Between(Stop from, Stop to, float share) {
 class ImagePainter {
 public:
     ImagePainter(const Image& image, DrawList& list, Color color)
-        : _image(image), _list(list), _color(color), _area(AreaOf(image)) {
+        : _image(image), _list(list), _color(color), _area(image.DrawnArea()) {
         const UvRect uv = image.Sprite ? image.Sprite.Frame().Uv() : UvRect{};
         _texture = image.Sprite ? image.Sprite.Texture().get() : nullptr;
         _low = {Stop{_area.Min.x, uv.Left}, Stop{_area.Min.y, uv.Bottom}};
@@ -45,14 +45,6 @@ public:
     }
 
 private:
-    static Rect AreaOf(const Image& image) {
-        Rect rect = image.Self().LocalRect();
-        if (!image.PreserveAspect || !image.Sprite || image.Type != ImageType::Simple) return rect;
-        const Vector2 scale = rect.Size / image.Sprite.PixelSize();
-        const Vector2 size = image.Sprite.PixelSize() * std::min(scale.x, scale.y);
-        return Rect::Around(rect.Center(), size);
-    }
-
     void Shorten(int axis, float amount, bool keepWholeSprite) {
         Stop& moving = _image.FillReversed ? _low[axis] : _high[axis];
         const Stop end = Between(_image.FillReversed ? _high[axis] : _low[axis], moving, amount);
@@ -141,10 +133,41 @@ void Image::Draw(DrawList& list, float alpha) {
     if (Color.A > 0) DrawShape(list, Color.WithAlpha(Color.A * alpha));
 }
 
+Rect Image::DrawnArea() const {
+    const Rect rect = Self().LocalRect();
+    if (!PreserveAspect || !Sprite || Type != ImageType::Simple) return rect;
+    const Vector2 scale = rect.Size / Sprite.PixelSize();
+    const Vector2 size = Sprite.PixelSize() * std::min(scale.x, scale.y);
+    return Rect::Around(rect.Center(), size);
+}
+
 void Image::DrawShape(DrawList& list, Engine::Color color) const {
     if (PreserveAspect && !Sprite) return;
     list.SetTransform(Self().LocalToWorld());
     ImagePainter(*this, list, color).Paint();
+}
+
+ImageCells OpaqueCells(const Image& image, int across) {
+    const Rect area = image.DrawnArea();
+    ImageCells cells{.Side = area.Width() / static_cast<float>(std::max(across, 1))};
+    if (!image.Sprite || !(cells.Side > 0)) return cells;
+    const Texture& texture = *image.Sprite.Texture();
+    const Rect frame = image.Sprite.Rect();
+    const int rows = std::max(static_cast<int>(area.Height() / cells.Side), 1);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < across; ++column) {
+            const Vector2 share{(static_cast<float>(column) + 0.5f) / static_cast<float>(across),
+                                (static_cast<float>(row) + 0.5f) / static_cast<float>(rows)};
+            // The sprite's frame counts its rows from the texture's top, and the pixels from its foot.
+            const int x = static_cast<int>(frame.Min.x + share.x * frame.Width());
+            const int fromTop = static_cast<int>(frame.Min.y + (1 - share.y) * frame.Height());
+            const int y = texture.Height() - 1 - fromTop;
+            if (x < 0 || y < 0 || x >= texture.Width() || y >= texture.Height()) continue;
+            if (texture.GetPixel(x, y).A > 0.5f) cells.Centers.Add(area.Min + share * area.Size);
+        }
+    }
+    texture.ReleasePixels();
+    return cells;
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/list.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
@@ -42,6 +43,19 @@ public:
 
     void Draw(DrawList& list, float alpha) override;
     void DrawShape(DrawList& list, Engine::Color color) const;
+    /// Where the picture is drawn in the node's rectangle: all of it, or the part that keeps the sprite's shape.
+    Rect DrawnArea() const;
 };
+
+/// Square cells of a grid over the area that an image's picture is drawn in.
+struct ImageCells {
+    /// Their middles, in the image's node's space.
+    List<Vector2> Centers;
+    float Side = 0;
+};
+
+/// The cells, of a grid `across` cells wide, in which a simple image's picture is more than half opaque at the middle.
+/// Reading them decodes the picture, if it is not in memory, and lets it go again.
+ImageCells OpaqueCells(const Image& image, int across);
 
 }  // namespace Engine

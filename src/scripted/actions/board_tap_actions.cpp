@@ -42,8 +42,16 @@ protected:
         if (_input.hasTutorialAllowedArrow()) _input.RemoveTutorialAllowedArrow();
     }
 
+    /// The player can send that arrow flying now.
+    bool IsFree(const LevelImageEntity& cell) const {
+        if (cell.isUnlockedArrow() || cell.isArrowFlying() || cell.isSecretArrow() || cell.hasBlockedByArea())
+            return false;
+        return cell.hasArrowDirection() && EcsExtensions::CanArrowMove(cell, _level, _cells);
+    }
+
     InputContext& _input = Inject();
     LevelImageContext& _cells = Inject();
+    LevelContext& _level = Inject();
 
 private:
     /// A tap beside the cells asked for makes the hand press again at once, where it points.
@@ -61,13 +69,16 @@ private:
         this->_hand.AnimateHandTapViewPort(TargetInViewport(), this->Hand(), ArrowsAround(), CellOnScreen(*_target));
     }
 
-    /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight.
-    List<Rect> ArrowsAround() const {
-        List<Rect> areas;
+    /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight: most of all those
+    /// that the player could tap, which the hand would seem to point at.
+    List<TutorialHandAnimator::Sight> ArrowsAround() const {
+        constexpr float Blocked = 0.3f;
+        List<TutorialHandAnimator::Sight> areas;
         for (const Vector2Int cell : BoardTargets::RemainingArrows(_cells)) {
             const Vector2 center(cell);
             if (_pointedAt.Contains(cell) || glm::distance(center, *_target) < 0.5f) continue;
-            areas.Add(CellOnScreen(center));
+            const auto arrow = _cells.GetEntityWithGridPosition(cell);
+            areas.Add({CellOnScreen(center), arrow && IsFree(*arrow) ? 1 : Blocked});
         }
         return areas;
     }
@@ -131,12 +142,6 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         return authored && IsFree(*authored) ? Data.Pos : ClosestFreeArrow();
     }
 
-    bool IsFree(const LevelImageEntity& cell) const {
-        if (cell.isUnlockedArrow() || cell.isArrowFlying() || cell.isSecretArrow() || cell.hasBlockedByArea())
-            return false;
-        return cell.hasArrowDirection() && EcsExtensions::CanArrowMove(cell, _level, _cells);
-    }
-
     Vector2Int ClosestFreeArrow() const {
         std::optional<Vector2Int> closest;
         for (const auto cell : _cells.GetGroup(LevelImageMatcher::DataArrow)) {
@@ -147,7 +152,6 @@ class TapArrowAction : public BoardTapAction<TapArrow> {
         return closest.value_or(Vector2Int(0, 0));
     }
 
-    LevelContext& _level = Inject();
     BoardServices& _board = Inject();
 };
 REGISTER_SCRIPTED_KIND(TapArrowAction);

@@ -47,15 +47,31 @@ Rect OnScreen(const TutorialHandView& hand) {
     return Rect::Between(low, high);
 }
 
-/// How much of those areas the stroke covers.
-float Covered(const Rect& stroke, const List<Rect>& areas) {
-    float covered = 0;
-    for (const Rect& area : areas) {
-        const Vector2 low = glm::max(stroke.Min, area.Min);
-        const Vector2 high = glm::min(stroke.Max(), area.Max());
-        if (low.x < high.x && low.y < high.y) covered += (high.x - low.x) * (high.y - low.y);
-    }
-    return covered;
+/// How many times more an area beside the fingertip counts than one further off.
+constexpr float BesideTip = 10;
+/// The share of what lies beside the fingertip that the hand may cover before the fingertip moves away from it.
+constexpr float SmallShare = 0.05f;
+/// How much less a side must cover than one tried before it to be taken instead.
+constexpr float Tolerance = 0.02f;
+/// The poses of the stroke that are judged, from the hand at rest to its press.
+constexpr float StrokePoses[] = {0, 0.25f, 0.5f, 0.75f, 1};
+/// Around the point that it presses, the share of its target's width that the fingertip covers as it must.
+constexpr float PressRadius = 0.3f;
+/// The hand's picture is judged in squares of this share of its width.
+constexpr int ShapeCells = 40;
+
+/// Where a node's space lies on the screen.
+Affine ToScreen(const Node& node) {
+    const Vector2 origin = ScreenSpace::FromLocal(node, {0, 0});
+    return {ScreenSpace::FromLocal(node, {1, 0}) - origin, ScreenSpace::FromLocal(node, {0, 1}) - origin, origin};
+}
+
+float DistanceTo(const Rect& area, Vector2 point) {
+    return glm::distance(point, glm::clamp(point, area.Min, area.Max()));
+}
+
+float AreaOf(const Rect& area) {
+    return area.Width() * area.Height();
 }
 
 }  // namespace
@@ -67,44 +83,61 @@ Promise<> TutorialHandAnimator::Initialize() {
 }
 
 Vector2 TutorialHandAnimator::GetHandTapStart() const {
-    return HandPixelPos + (_rotateHand ? -_config->TapStartOffset : _config->TapStartOffset);
+    return HandPixelPos + Rotated(_config->TapStartOffset, _turn);
 }
 
 void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool flipX, bool flipY, int loops,
-                                          const List<Rect>& keepInSight, std::optional<Rect> pressInside) {
+                                          const List<Sight>& keepInSight, std::optional<Rect> pressInside) {
     if (!handView) return;
     Restart(*handView, {flipX ? -1 : 1, flipY ? -1 : 1});
     handView->Hand->Color.A = 1;
     // Upright, the hand hangs below what it points at, and to its right; where that would take it off the screen, as
     // under a button at the screen's foot, or lie over what is to stay in sight, as the arrow under the one to tap, it
-    // points from above instead, or from the other side, as long as it shows whole there.
-    std::optional<Rect> stroke;
-    const auto turn = [&](bool rotate, bool flip) {
-        _rotateHand = rotate;
-        handView->MainTransform->SetLocalScale({flip ? -1 : 1, flipY ? -1 : 1});
-        _pressShift = {0, 0};
-        if (pressInside) PressInside(*handView, *pressInside);
-        stroke = WholeStroke(*handView);
-        return stroke.has_value();
-    };
-    const std::pair<bool, bool> sides[] = {
-        {rotateHand, flipX}, {!rotateHand, flipX}, {!rotateHand, !flipX}, {rotateHand, !flipX}};
-    std::optional<std::pair<bool, bool>> best;
-    float least = std::numeric_limits<float>::infinity();
-    for (const auto& [rotate, flip] : sides) {
-        if (!turn(rotate, flip)) continue;
-        const float covered = Covered(*stroke, keepInSight);
-        if (covered < least) {
-            best = std::pair(rotate, flip);
-            least = covered;
-        }
-        if (covered == 0) break;
+    // points from above instead, or from the other side, or across a corner, or from beside, as long as it shows whole
+    // there.
+    const float upright = rotateHand ? 180 : 0;
+    List<Side> sides{{upright, flipX}, {upright + 180, flipX}, {upright + 180, !flipX}, {upright, !flipX}};
+    for (const float turn :
+         {22.5f, -22.5f, 157.5f, -157.5f, 45.f, -45.f, 135.f, -135.f, 67.5f, -67.5f, 112.5f, -112.5f, 90.f, -90.f}) {
+        for (const bool mirrored : {flipX, !flipX}) sides.Add({upright + turn, mirrored});
     }
-    turn(best.value_or(sides[0]).first, best.value_or(sides[0]).second);
+    struct Choice {
+        Side Way;
+        std::optional<Vector2> Tip;
+        Cover Covers;
+    };
+    std::optional<Choice> best;
+    const auto judge = [&](Side side, std::optional<Vector2> tip) {
+        Turn(*handView, side, flipY, pressInside, tip);
+        if (!WholeStroke(*handView)) return;
+        const Cover covers = Covered(*handView, keepInSight, pressInside);
+        if (!best || covers.Total < best->Covers.Total - Tolerance) best = Choice{side, tip, covers};
+    };
+    for (const Side side : sides) {
+        judge(side, std::nullopt);
+        if (best && best->Covers.Total <= Tolerance) break;
+    }
+    // Beside a crowded target, every side may still lie over an arrow next to the fingertip: the fingertip presses
+    // then further inside the target, on the side away from it, so that the hand falls off it.
+    if (best && pressInside && best->Covers.BesideTip > SmallShare) {
+        for (const Side side : sides) {
+            for (const float x : {0.3f, 0.5f, 0.7f}) {
+                for (const float y : {0.3f, 0.5f, 0.7f})
+                    judge(side, pressInside->Min + Vector2(x, y) * pressInside->Size);
+            }
+        }
+    }
+    const Choice chosen = best.value_or(Choice{sides[0], std::nullopt, {}});
+    Turn(*handView, chosen.Way, flipY, pressInside, chosen.Tip);
+    const std::optional<Rect> stroke = WholeStroke(*handView);
     // The hand never covers the note: from above, the note that stands over the button moves above the stroke; upright,
     // a note that its stroke would reach, as under a large card, moves below it.
     const auto overlay = _scene.TryGetObject<TutorialView>();
-    if (stroke && overlay && overlay->TutorialHandView == handView) overlay->KeepTextsClear(*stroke, _rotateHand);
+    if (stroke && overlay && overlay->TutorialHandView == handView) {
+        PoseForTap(*handView, 1);
+        const Vector2 tip = ScreenSpace::FromLocal(handView->Hand->Self(), {0, 0});
+        overlay->KeepTextsClear(*stroke, stroke->Center().y > tip.y);
+    }
     PoseForTap(*handView, 0);
     handView->Sequence = Tweens::Sequence(handView)
                              .AppendInterval(_config->TapStartDelay)
@@ -114,6 +147,64 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
                              .SetLoops(loops);
 }
 
+void TutorialHandAnimator::Turn(const TutorialHandView& hand, Side side, bool flipY,
+                                const std::optional<Rect>& pressInside, std::optional<Vector2> tip) {
+    _turn = side.Turn;
+    hand.MainTransform->SetLocalScale({side.Mirrored ? -1 : 1, flipY ? -1 : 1});
+    _pressShift = {0, 0};
+    if (pressInside) PressInside(hand, *pressInside, tip);
+}
+
+TutorialHandAnimator::Cover TutorialHandAnimator::Covered(const TutorialHandView& hand, const List<Sight>& areas,
+                                                          const std::optional<Rect>& target) {
+    if (areas.IsEmpty() && !target) return {};
+    ReadShape(hand);
+    const Node& image = hand.Hand->Self();
+    PoseForTap(hand, 1);
+    const Vector2 tip = ScreenSpace::FromLocal(image, {0, 0});
+    List<float> shares = List<float>::Filled(areas.Count(), 0);
+    float ownShare = 0;
+    for (const float pressed : StrokePoses) {
+        PoseForTap(hand, pressed);
+        const Affine toScreen = ToScreen(image);
+        const float cell = std::abs(toScreen.Determinant()) * _shapeCell * _shapeCell;
+        const List<Vector2> points = _shape.Select([&toScreen](Vector2 point) { return toScreen.Point(point); });
+        const auto share = [&](const Rect& area, auto counts) {
+            const float inside = static_cast<float>(
+                points.CountIf([&](Vector2 point) { return area.Contains(point) && counts(point); }));
+            return inside * cell / AreaOf(area);
+        };
+        for (int i = 0; i < areas.Count(); ++i)
+            shares[i] = std::max(shares[i], share(areas[i].Area, [](Vector2) { return true; }));
+        if (target) {
+            const float pressing = PressRadius * target->Width();
+            ownShare =
+                std::max(ownShare, share(*target, [&](Vector2 point) { return glm::distance(point, tip) > pressing; }));
+        }
+    }
+    Cover covers{.BesideTip = ownShare};
+    for (int i = 0; i < areas.Count(); ++i) {
+        const Rect& area = areas[i].Area;
+        const float tile = target ? std::max(target->Width(), target->Height()) : std::max(area.Width(), area.Height());
+        (DistanceTo(area, tip) < tile ? covers.BesideTip : covers.Total) += areas[i].Weight * shares[i];
+    }
+    covers.Total += BesideTip * covers.BesideTip;
+    return covers;
+}
+
+void TutorialHandAnimator::ReadShape(const TutorialHandView& hand) {
+    if (_shapeCell > 0) return;
+    ImageCells cells = OpaqueCells(*hand.Hand, ShapeCells);
+    _shapeCell = cells.Side;
+    _shape = std::move(cells.Centers);
+    // A picture that could not be read is judged as the square it stands in.
+    if (!_shape.IsEmpty()) return;
+    const Rect area = hand.Hand->DrawnArea();
+    for (float y = area.Min.y + _shapeCell / 2; y < area.Max().y; y += _shapeCell) {
+        for (float x = area.Min.x + _shapeCell / 2; x < area.Max().x; x += _shapeCell) _shape.Add({x, y});
+    }
+}
+
 Tween TutorialHandAnimator::TapStroke(Hand hand, float from, float to, float duration) {
     return Tweens::Value(hand, from, to, duration, [this, hand](float pressed) { PoseForTap(*hand, pressed); });
 }
@@ -121,20 +212,20 @@ Tween TutorialHandAnimator::TapStroke(Hand hand, float from, float to, float dur
 void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float pressed) const {
     const float angle = Tweens::Blend(_config->TapStartRotation, _config->TapTargetRotation, pressed);
     hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed) + _pressShift)
-        .SetLocalRotation(angle + (_rotateHand ? 180 : 0))
+        .SetLocalRotation(angle + _turn)
         .SetLocalScale(Tweens::Blend(_config->TapStartScale, 1.0f, pressed));
 }
 
-void TutorialHandAnimator::PressInside(const TutorialHandView& hand, const Rect& area) {
+void TutorialHandAnimator::PressInside(const TutorialHandView& hand, const Rect& area, std::optional<Vector2> tip) {
     // Near the edge that the hand comes from, as on a large target, but no nearer than this share of the area.
     constexpr float Inset = 0.15f;
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     PoseForTap(hand, 1);
-    const Vector2 tip = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+    const Vector2 now = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
     const Vector2 inset = area.Size * Inset;
-    const Vector2 inside = glm::clamp(tip, area.Min + inset, area.Max() - inset);
-    _pressShift = overlay->FromScreen(inside - tip);
+    const Vector2 inside = tip.value_or(glm::clamp(now, area.Min + inset, area.Max() - inset));
+    _pressShift = overlay->FromScreen(inside - now);
 }
 
 std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& hand) const {
@@ -151,7 +242,7 @@ std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& ha
 }
 
 void TutorialHandAnimator::AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView,
-                                                  const List<Rect>& keepInSight, std::optional<Rect> pressInside) {
+                                                  const List<Sight>& keepInSight, std::optional<Rect> pressInside) {
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     HandPixelPos = overlay->FromViewport(viewportPosition);

@@ -23,13 +23,22 @@ public:
 
     Promise<> Initialize();
 
-    /// Of the sides that show the hand whole, it takes the first that leaves the most of `keepInSight` uncovered: the
-    /// screen's areas of what lies around the target, such as the arrows beside the one to tap. Given the screen's
-    /// area of the target itself, the fingertip presses inside it, near its edge, however small it is drawn.
+    /// An area of the screen that the hand is to leave in sight, as an arrow around the one that it points at. One of
+    /// more weight, as an arrow that the player could tap, is kept clear first.
+    struct Sight {
+        Rect Area;
+        float Weight = 1;
+    };
+
+    /// Of the sides that show the hand whole, under or over its target, beside it or across a corner, it takes the
+    /// first whose picture covers the least of `keepInSight`, at rest and all through the stroke, what lies within a
+    /// tile of the fingertip counting most. Given the screen's area of the target itself, the fingertip presses inside
+    /// it, near its edge, however small it is drawn, and the hand keeps off the rest of it; where every side still
+    /// lies over what is beside the fingertip, the fingertip presses further inside, away from it.
     void AnimateHandTap(Hand handView, bool rotateHand = false, bool flipX = false, bool flipY = false,
-                        int loops = Tween::Endless, const List<Rect>& keepInSight = {},
+                        int loops = Tween::Endless, const List<Sight>& keepInSight = {},
                         std::optional<Rect> pressInside = std::nullopt);
-    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Rect>& keepInSight = {},
+    void AnimateHandTapViewPort(Vector2 viewportPosition, Hand handView, const List<Sight>& keepInSight = {},
                                 std::optional<Rect> pressInside = std::nullopt);
     void ClearHandViews(Hand handView);
     Vector2 GetHandTapStart() const;
@@ -41,23 +50,49 @@ public:
     void AnimateHandMove(Vector2 pixelPosition, Vector2 endPosition, Hand handView);
 
 private:
+    /// A way for the hand to stand to its target: turned that far from upright, and mirrored or not.
+    struct Side {
+        float Turn = 0;
+        bool Mirrored = false;
+    };
+
     /// `from` and `to` run from 0, at rest, to 1, on the target.
     Tween TapStroke(Hand hand, float from, float to, float duration);
     void PoseForTap(const TutorialHandView& hand, float pressed) const;
+    /// Turns the hand so, and has it press where it would on that area, or on `tip` inside it.
+    void Turn(const TutorialHandView& hand, Side side, bool flipY, const std::optional<Rect>& pressInside,
+              std::optional<Vector2> tip = std::nullopt);
     /// Where the hand, as it is turned now, lies on the screen over its press, if it shows whole there.
     std::optional<Rect> WholeStroke(const TutorialHandView& hand) const;
+    /// How much of some areas the hand's picture covers: of each the largest share that it covers at once, by its
+    /// weight.
+    struct Cover {
+        /// Of those beside the fingertip.
+        float BesideTip = 0;
+        /// Of all, those beside the fingertip counting many times.
+        float Total = 0;
+    };
+    /// As the hand is turned now, at rest and through its stroke. The target's own area counts as one beside the
+    /// fingertip, but for the place that it presses.
+    Cover Covered(const TutorialHandView& hand, const List<Sight>& areas, const std::optional<Rect>& target);
     Tween Approach(Vector2 target, Hand hand) const;
-    /// Moves the press so that the fingertip, as the hand is turned now, lands inside that area of the screen.
-    void PressInside(const TutorialHandView& hand, const Rect& area);
+    /// Moves the press so that the fingertip, as the hand is turned now, lands inside that area of the screen, or on
+    /// that point of it.
+    void PressInside(const TutorialHandView& hand, const Rect& area, std::optional<Vector2> tip);
+    /// Reads where the hand's picture is opaque, once.
+    void ReadShape(const TutorialHandView& hand);
 
     AssetProvider& _assetProvider = Inject();
     SceneObjectContainer& _scene = Inject();
 
     Ref<TutorialHandConfig> _config;
-    /// The hand is upside down, and rests on the other side of its target.
-    bool _rotateHand = false;
+    /// How far the hand is turned from upright, and so where it rests beside its target.
+    float _turn = 0;
     /// Where the hand presses beside `HandPixelPos`, so that its fingertip stays on a small target.
     Vector2 _pressShift{0, 0};
+    /// The middles of the small squares in which the hand's picture is opaque, in its own space, and their side.
+    List<Vector2> _shape;
+    float _shapeCell = 0;
 };
 
 }  // namespace Code
