@@ -160,9 +160,10 @@ void ExpectInOpenWater(const Node& part, const Rect& map, const List<Rect>& shad
 }
 
 // The journey's map is sea with an island for each level. The level to play has the ship moored beside its island;
-// the pictures stand whole on their islands, cut to no shape; and a first stage fits the map whole, with the clouds of
-// the next one, none of it under the map's faded ends. On a longer stage the ship's island and the stage's gift are in
-// view; at the journey's end the ship lies at its last island.
+// the pictures stand whole in their frames on their islands, cut to no shape, with each number on its island's sand;
+// and a first stage fits the map whole, with the clouds of the next one, none of it under the map's faded ends. On a
+// longer stage the ship's island and the stage's gift are in view; at the journey's end the ship lies at its last
+// island. The sea has sights of its own between the islands, over none of them.
 TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<TravelEventMainView>(root);
@@ -200,6 +201,11 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             const Handle<Node> ship = stop(moored)->Self().Find("Ship");
             ASSERT_TRUE(ship && ship->ActiveInHierarchy()) << "the ship lies at the level to play";
             ExpectInOpenWater(*ship, map, shaded, "the ship");
+            for (const char* part : {"Number", "Check"}) {
+                const Handle<Node> mark = stop(moored)->Self().Find(part);
+                if (mark->ActiveInHierarchy())
+                    EXPECT_FALSE(mark->WorldRect().Overlaps(ship->WorldRect())) << "the ship lies over the " << part;
+            }
             ExpectInOpenWater(*stop(moored)->Self().Find("Island"), map, shaded, "the ship's island");
             if (!done)
                 ExpectInOpenWater(*stop(current / 3 * 3 + 2)->Self().Find("Gift"), map, shaded, "the stage's gift");
@@ -218,6 +224,16 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                             << "the ship lies over level " << index + 1;
                     }
                 }
+                // The level's number stands on its island's sand, not out in the water between islands.
+                const Rect island = level.Find("Island")->WorldRect();
+                const Vector2 number = level.Find("Number")->WorldRect().Center() - island.Center();
+                EXPECT_LE(std::hypot(number.x / (0.4f * island.Width()), number.y / (0.4f * island.Height())), 1)
+                    << "level " << index + 1 << "'s number lies off its island";
+                // An island still ahead is misted over, its lock on the mist: never a bare grey picture.
+                const bool ahead = index > current;
+                ASSERT_TRUE(level.Find("Mist")) << "level " << index + 1;
+                EXPECT_EQ(level.Find("Mist")->ActiveInHierarchy(), ahead) << "level " << index + 1;
+                EXPECT_EQ(level.Find("Lock")->ActiveInHierarchy(), ahead) << "level " << index + 1;
                 if (levels > 3) continue;
                 for (const char* part : {"Island", "Picture", "Number", "Gift"}) {
                     const Handle<Node> node = level.Find(part);
@@ -227,6 +243,29 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                     }
                 }
             }
+            // What lives in the sea keeps off every island, frame, number, ship and gift, and off the energy bar.
+            List<std::pair<std::string, Rect>> stops{{"the energy bar", window->EnergyContainerRect->WorldRect()}};
+            for (int index = 0; index < levels; ++index) {
+                for (const char* part : {"Island", "Frame", "Number", "Ship", "Gift"}) {
+                    const Handle<Node> node = stop(index)->Self().Find(part);
+                    if (node && node->ActiveInHierarchy())
+                        stops.Add({std::string(part) + " of level " + std::to_string(index + 1), node->WorldRect()});
+                }
+            }
+            List<Handle<Node>> seas{window->Self().Find("Sights")};
+            for (const auto& item : items) seas.Add(item->Self().Find("Sea"));
+            int sights = 0;
+            for (const Handle<Node>& sea : seas) {
+                if (!sea || !sea->ActiveInHierarchy()) continue;
+                for (const Handle<Image>& sight : sea->GetAllInChildren<Image>()) {
+                    if (!sight->Self().ActiveInHierarchy()) continue;
+                    ++sights;
+                    for (const auto& [name, rect] : stops)
+                        EXPECT_FALSE(sight->Self().WorldRect().Overlaps(rect))
+                            << sight->Sprite.Key() << " over " << name;
+                }
+            }
+            EXPECT_GE(sights, levels) << "the sea has something to see beside each island";
             if (levels == 3) ExpectInOpenWater(*window->Self().Find("Clouds"), map, shaded, "the next stage's clouds");
             for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
         }

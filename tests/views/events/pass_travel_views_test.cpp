@@ -152,21 +152,26 @@ TEST_F(PassTravelViewsTest, TheEnergyPanelIgnoresUnitsItDoesNotHave) {
     EXPECT_TRUE(resolved);
 }
 
-// The clock shows beside a time only: a full bar says so without one.
-TEST_F(PassTravelViewsTest, TheEnergyBarsClockShowsOnlyWhileItCountsDown) {
+// The clock shows beside a time only: a full bar says so without one. While the bar shows its gift, the line under it
+// says that a free energy waits.
+TEST_F(PassTravelViewsTest, TheEnergyBarsClockShowsOnlyWhileItCountsDownAndItsGiftIsNamed) {
     const auto bar = Kit::View<EventEnergyMainView>(Root);
     bar->Setup(5, 5);
     const struct {
         int Energy;
         bool Infinite;
+        bool Gift;
         bool Clock;
         std::string Text;
-    } cases[] = {{5, false, false, Localization::Translate("hearts.full")},
-                 {3, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
-                 {0, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
-                 {5, true, true, "04:00"}};
-    for (const auto& [energy, infinite, clock, text] : cases) {
-        SCOPED_TRACE(testing::Message() << energy << (infinite ? " infinite" : ""));
+    } cases[] = {{5, false, false, false, Localization::Translate("hearts.full")},
+                 {3, false, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
+                 {0, false, false, true, Localization::Translate("event_energy.plus_one") + " 04:00"},
+                 {3, false, true, true, Localization::Translate("travel_energy.free")},
+                 {5, true, false, true, "04:00"},
+                 {3, true, true, true, "04:00"}};
+    for (const auto& [energy, infinite, gift, clock, text] : cases) {
+        SCOPED_TRACE(testing::Message() << energy << (infinite ? " infinite" : "") << (gift ? " gift" : ""));
+        bar->UpdateButtonUI(gift, energy, 5);
         bar->UpdateTimerUI("04:00", energy, 5, infinite);
         const Handle<Node> timer = bar->Self().Find("Timer");
         EXPECT_EQ(Shown(*timer->Get<Kit::Plate>(), "Icon"), clock);

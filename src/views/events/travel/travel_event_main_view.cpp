@@ -42,6 +42,13 @@ void TravelEventMainView::Build() {
     waves->Sprite = Sprite("travel/waves");
     waves->Type = ImageType::Tiled;
     _waves = waves->Self();
+    // Beside the energy bar, above where the map begins: gulls over the open sea and an island far off. Only to look
+    // at.
+    const auto sights = Kit::Group(sea, "Sights").FillWidth().Height(220).Top(0);
+    Kit::Icon(sights, "emoji/dove", 84).At(-450, 40);
+    Kit::Icon(sights, "emoji/dove", 60).At(-380, -10)->Self().SetLocalScale({-1.f, 1.f});
+    Kit::Rounded(sights, Theme::White.WithAlpha(0.3f), Theme::FullyRound).Size(190, 50).At(440, -40);
+    Kit::Icon(sights, "emoji/desert-island", 110, Theme::White.WithAlpha(0.8f)).At(440, 0);
 
     _spacing = ItemHeight;
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight).Top(0);

@@ -7,10 +7,21 @@
 namespace Code {
 namespace {
 
-constexpr float Picture = 180;
-constexpr float PictureY = 22;
-/// The island lies under the picture's foot, so that the picture stands on its sand.
+/// The level's picture hangs in a wooden frame that stands on the island on two short legs, so that whatever it shows
+/// reads as a picture rather than as a thing on the sand.
+constexpr float Picture = 150;
+constexpr float FrameSize = 190;
+constexpr float FrameBorder = 14;
+constexpr float FrameY = 30;
+constexpr float LegsHeight = 34;
+constexpr Theme::Tone Wood{Color::Hex(0xC98A4B), Color::Hex(0x8F5A2B)};
+/// The island lies under the frame's feet.
 constexpr float IslandY = -TravelLevelView::IslandDrop;
+/// The level's number stands on the sand at the island's front, beside the frame's legs on the side of the route,
+/// away from where the ship moors; the tick of a level won is stamped on the middle of the frame's foot.
+constexpr float SandX = 96;
+constexpr float SandY = IslandY - 30;
+constexpr Vector2 CheckAt{0, FrameY - FrameSize / 2};
 constexpr float ShipSize = 150;
 /// From the island's middle to the ship's: the ship lies off its shore, or at its edge where the map ends close by.
 constexpr float ShipOffset = TravelLevelView::IslandWidth / 2 + 30;
@@ -18,13 +29,22 @@ constexpr float ShipY = -60;
 constexpr float ShipMargin = 10;
 /// The level to play stands larger than the others, and so does its ship.
 constexpr float CurrentScale = 1.15f;
+/// An island still ahead lies in the haze: paler, its picture behind mist.
 constexpr Color LockedIsland = Color::Hex(0xC9E4F0);
 constexpr Color LockedPicture = Color::Hex(0xA7B4D4);
+constexpr Color Mist = Color::Hex(0xEAF6FB, 0.8f);
 /// The stretch of the route still to sail is paler than the one behind.
 constexpr Color RouteAhead = Color::Hex(0xB5E6F2);
 /// The share of the way from one island's middle to the next over which the route's dots lie.
 constexpr float RouteStart = 0.3f;
 constexpr float RouteEnd = 0.7f;
+
+/// A sight of the sea beside an island: its box, and its middle's distance from the map's middle beside a near and
+/// beside a far island.
+constexpr Vector2 SightSize{170, 140};
+constexpr float SightNear = 440;
+constexpr float SightFar = 340;
+constexpr float SightY = -30;
 
 /// The map zigzags: start, left far, right near, left near, right far, and round again.
 float XOf(int index) {
@@ -48,22 +68,30 @@ void TravelLevelView::Build() {
     _island = Kit::Icon(this, "travel/island").Size(IslandWidth, IslandHeight).AtY(IslandY).Named("Island");
     const auto button = Kit::BareButton(this, "Level").Fill();
     _button = button;
-    // The picture stands whole on the island, never cut to a shape.
-    _icon = Kit::Icon(button, {}, Picture).AtY(PictureY).Named("Picture");
-    _mask = Kit::Icon(button, {}, Picture).AtY(PictureY);
+    const auto frame = Kit::Group(button, "Frame").Size(FrameSize).AtY(FrameY);
+    for (const float side : {-1.f, 1.f}) {
+        Kit::Rounded(frame, Wood.Lip, 8)
+            .Size(18, LegsHeight + 20)
+            .At(side * FrameSize * 0.3f, -FrameSize / 2 - LegsHeight / 2);
+    }
+    Kit::Raise(frame, Wood, 30, 8);
+    const auto canvas =
+        Kit::Rounded(frame, Theme::White, 18).FillWidth(FrameBorder).FillHeight(FrameBorder + 8, FrameBorder);
+    // The picture stands whole in its frame, never cut to a shape.
+    _icon = Kit::Icon(canvas, {}, Picture).Named("Picture");
+    _mask = Kit::Icon(canvas, {}, Picture);
     _mask->Material = Material::Grey();
     _mask->Color = LockedPicture;
-    _loadingGo = Kit::Spinner(button, 90, Theme::White);
-    // The lock and the check stand at the bottom left, clear of the number of the level below, which the map puts
-    // beside it on either side.
-    const auto lock = Kit::Circle(button, 96, Theme::Muted.Lip).Bottom(-10).Left(-10).Named("Lock");
+    _mist = Kit::Rounded(canvas, Mist, 18).Fill().Named("Mist");
+    _loadingGo = Kit::Spinner(canvas, 90, Theme::Blue);
+    const auto lock = Kit::Circle(canvas, 96, Theme::Muted.Lip).Named("Lock");
     _lockGo = lock;
     Kit::Icon(lock, "glyph/lock-fill", 56);
-    const auto check = Kit::Circle(button, 96, Theme::Green.Face).Bottom(-10).Left(-10).Named("Check");
+    const auto check = Kit::Circle(button, 84, Theme::Green.Face).At(CheckAt.x, CheckAt.y).Named("Check");
     _checkGo = check;
-    Kit::Icon(check, "glyph/check-bold", 56);
-    _number = Kit::Badge(button, {}, Theme::Blue, 72).Top(-20).Left(-10).Named("Number");
-    _difficulty = Kit::Badge(button, {}, Theme::Red, 56).Bottom(-20);
+    Kit::Icon(check, "glyph/check-bold", 50);
+    _number = Kit::Badge(button, {}, Theme::Blue, 72).At(-SandX, SandY).Named("Number");
+    _difficulty = Kit::Badge(button, {}, Theme::Red, 56).AtY(FrameY + FrameSize / 2);
     _ray = Kit::Glow(this, Size * 1.5f, Theme::Gold.Face);
 
     // Moored beside the island of the level to play; `PlaceShip` picks the side.
@@ -71,10 +99,11 @@ void TravelLevelView::Build() {
     _ship = ship;
     Kit::Icon(ship, "emoji/sailboat", ShipSize);
 
-    const auto gift = Kit::BareButton(this, "Gift").Size(140).Top(-40).Right(-50);
+    // Beside the frame's top corner, over the island's far end.
+    const auto gift = Kit::BareButton(this, "Gift").Size(130).Top(-30).Right(-40);
     _giftGo = gift;
     GiftRect = gift;
-    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 130);
+    _giftIcon = Kit::Icon(gift, "emoji/wrapped-gift", 120);
     GiftInfo = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 70);
 
     _button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<TravelLevelView>(this)); });
@@ -96,6 +125,7 @@ void TravelLevelView::Setup(bool isCompleted, bool lastLevel, bool isCurrent, in
     if (isCurrent) MoorShip();
     _giftGo->SetActive(lastLevel && !isCompleted);
     _lockGo->SetActive(!isCompleted && !isCurrent);
+    _mist->SetActive(!isCompleted && !isCurrent);
     _checkGo->SetActive(isCompleted);
     Self().SetLocalScale(isCurrent ? CurrentScale : 1);
     _number->Caption->SetText(std::to_string(index + 1));
@@ -129,6 +159,7 @@ void TravelLevelView::PlaceShip(float mapX) {
     const float room = (Theme::ContentWidth / 2 - ShipMargin - std::abs(mapX)) / CurrentScale - ShipSize / 2;
     _shipHome = {side * std::min(ShipOffset, room), ShipY};
     _ship->SetAnchoredPosition(_shipHome);
+    _number->Self().SetAnchoredPosition({-side * SandX, SandY});
     // The boat's bow points out to open water.
     _ship->SetLocalScale({side, 1.f});
 }
@@ -169,6 +200,7 @@ Promise<> TravelLevelView::ShowCompletion(bool hasUnclaimedRewards) {
     _completion.Kill();
     _icon->Color = Theme::White;
     _lockGo->SetActive(false);
+    _mist->SetActive(false);
     _giftGo->SetActive(hasUnclaimedRewards && _lastLevel);
     _mask->SetActive(true);
     _mask->FillMethod = FillMethod::Vertical;
@@ -204,6 +236,22 @@ void TravelLevelView::Clear() {
 
 void TravelEventMainItemView::Build() {
     Kit::Place(this).Size(Theme::ContentWidth, Height);
+    const auto sea = Kit::Group(this, "Sea").Size(SightSize.x, SightSize.y);
+    _sea = sea;
+    const auto reef = Kit::Group(sea, "Reef").Fill();
+    Kit::Rounded(reef, Theme::White.WithAlpha(0.3f), Theme::FullyRound).Size(SightSize.x, 70).AtY(-40);
+    Kit::Icon(reef, "emoji/coral", 90).At(-26, -10);
+    Kit::Icon(reef, "emoji/tropical-fish", 58).At(44, -30);
+    const auto gulls = Kit::Group(sea, "Gulls").Fill();
+    Kit::Icon(gulls, "emoji/dove", 74).At(-30, 14);
+    Kit::Icon(gulls, "emoji/dove", 54).At(40, -24)->Self().SetLocalScale({-1.f, 1.f});
+    const auto far = Kit::Group(sea, "FarIsland").Fill();
+    Kit::Rounded(far, Theme::White.WithAlpha(0.3f), Theme::FullyRound).Size(SightSize.x, 56).AtY(-44);
+    Kit::Icon(far, "emoji/desert-island", 104, Theme::White.WithAlpha(0.8f)).AtY(-4);
+    const auto dolphin = Kit::Group(sea, "Dolphin").Fill();
+    Kit::Rounded(dolphin, Theme::White.WithAlpha(0.35f), Theme::FullyRound).Size(140, 40).AtY(-48);
+    Kit::Icon(dolphin, "emoji/dolphin", 98).AtY(-6);
+    _seaSights = {reef, gulls, far, dolphin};
     for (int i = 0; i < DashCount; ++i) _dashes.Add(Kit::Circle(this, 24, Theme::White));
     _levelView = Kit::View<TravelLevelView>(this);
 }
@@ -213,6 +261,10 @@ void TravelEventMainItemView::SetIndex(int index, float spacing) {
     const float x = XOf(index);
     _levelView->Self().SetAnchoredPosition({x, 0});
     _levelView->PlaceShip(x);
+    // Across the route from the island, where its ship never moors, and a little low, clear of the ship above.
+    const float side = x < 0 ? 1.f : -1.f;
+    _sea->SetAnchoredPosition({side * (std::abs(x) > 200 ? SightFar : SightNear), SightY});
+    for (int i = 0; i < _seaSights.Count(); ++i) _seaSights[i]->SetActive(i == (index % _seaSights.Count()));
     // The route comes over the water from the island below, whose middle lies one slot lower; its ends keep off the
     // sand of both islands.
     const float fromX = XOf(index - 1);
@@ -227,6 +279,7 @@ void TravelEventMainItemView::SetIndex(int index, float spacing) {
 void TravelEventMainItemView::Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent,
                                     int index) {
     _levelView->SetActive(true);
+    _sea->SetActive(true);
     for (const auto& dash : _dashes) dash->Color = isCompleted || isCurrent ? Theme::White : RouteAhead;
     SetDashesAlpha(1);
     _levelView->Setup(isCompleted, lastLevel, isCurrent, index, levelId);
@@ -234,6 +287,7 @@ void TravelEventMainItemView::Setup(const std::string& levelId, bool isCompleted
 
 void TravelEventMainItemView::SetEmpty() {
     _levelView->SetActive(false);
+    _sea->SetActive(false);
     _levelView->SetIndexes(-1, -1);
     SetDashesAlpha(0.5f);
 }

@@ -8,8 +8,9 @@ namespace Code {
 class CalendarGiftInfoView;
 struct LevelDifficultyData;
 
-/// A stop on the travel map: an island with the level's picture standing whole on it, its number, a lock until it is
-/// the current one, the ship moored beside the current one, and on a stage's last level the gift that the stage pays.
+/// A stop on the travel map: an island with the level's picture framed on it, its number on the sand, a lock and mist
+/// until it is the current one, the ship moored beside the current one, and on a stage's last level the gift that the
+/// stage pays.
 class TravelLevelView : public Behaviour {
 public:
     static constexpr float Size = 250;
@@ -63,6 +64,8 @@ private:
     Handle<Image> _icon;
     /// The picture again, in greys over it: a level still to be won, and the colours coming in from below as it is.
     Handle<Image> _mask;
+    /// Over the picture of an island still ahead.
+    Handle<Image> _mist;
     Handle<Node> _ship;
     Vector2 _shipHome{0, 0};
     Handle<Node> _lockGo;
@@ -107,6 +110,10 @@ public:
 private:
     Handle<TravelLevelView> _levelView;
     List<Handle<Image>> _dashes;
+    /// What lives in the sea beside the island, on the side away from it: a reef, gulls, a far island or a dolphin,
+    /// taking turns up the map. Only to look at.
+    Handle<Node> _sea;
+    List<Handle<Node>> _seaSights;
     int _index = 0;
 };
 

@@ -26,6 +26,7 @@ public:
     void Setup(int active, int total);
     void Rebuild();
     void UpdateEnergy(int active);
+    /// Call before `UpdateTimerUI`, whose line names a gift that can be claimed.
     void UpdateButtonUI(bool canClaimGift, int active, int total);
     /// `time` is the time to the next unit, or what is left of an infinite period.
     void UpdateTimerUI(std::string_view time, int energy, int maxEnergy, bool isInfinite);
@@ -39,6 +40,7 @@ private:
     Handle<Node> _plusGo;
     Handle<Node> _giftGo;
     List<Handle<EnergyView>> _views;
+    bool _canClaimGift = false;
 };
 
 }  // namespace Code
