@@ -224,6 +224,19 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
         const Color d = x - y;
         return 255 * std::sqrt(d.R * d.R + d.G * d.G + d.B * d.B);
     };
+    // How far apart two colours' hues lie round the colour wheel, in degrees.
+    const auto hue = [](Color c) {
+        const float high = std::max({c.R, c.G, c.B}), range = high - std::min({c.R, c.G, c.B});
+        if (range <= 0) return 0.f;
+        const float sixths = high == c.R   ? (c.G - c.B) / range
+                             : high == c.G ? 2 + (c.B - c.R) / range
+                                           : 4 + (c.R - c.G) / range;
+        return std::fmod(60 * sixths + 360, 360.f);
+    };
+    const auto hueApart = [&hue](Color x, Color y) {
+        const float d = std::abs(hue(x) - hue(y));
+        return std::min(d, 360 - d);
+    };
     for (int i = 0; i < looks.Count(); ++i) {
         for (int j = i + 1; j < looks.Count(); ++j) {
             const Look &a = looks[i], &b = looks[j];
@@ -233,6 +246,10 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
             const float tops = distance(a.Top, b.Top), apart = tops + distance(a.Bottom, b.Bottom);
             EXPECT_GE(apart, 100) << a.Owner << " looks like " << b.Owner;
             if (apart < 130) EXPECT_GE(tops, 40) << a.Owner << " looks like " << b.Owner << " at the top";
+            // Nor do two wear the same hues at both ends, told apart only by how light they are, which two small
+            // cards side by side do not show.
+            const bool sameHues = hueApart(a.Top, b.Top) < 10 && hueApart(a.Bottom, b.Bottom) < 10;
+            EXPECT_FALSE(sameHues) << a.Owner << " wears the hues of " << b.Owner;
         }
     }
     EXPECT_GT(looks.Count(), 10);
