@@ -7,6 +7,7 @@
 #include "engine/assets/checksum.h"
 #include "engine/core/log.h"
 #include "engine/core/static.h"
+#include "engine/render/sprite.h"
 #include "platform/data_folder.h"
 #include "platform/startup_error.h"
 
@@ -37,6 +38,7 @@ Path SavedCatalogFile() {
 void ApplyCatalog(const std::string& text) {
     Mounted().Contents.Update(Catalog::Parse(text));
     Mounted().Version = Checksum(text);
+    Sprite::LookUpAfresh();
 }
 
 void ApplySavedCatalog() {

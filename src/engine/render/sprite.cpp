@@ -1,6 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -15,6 +17,14 @@ struct Sprite::Source {
 namespace {
 
 Static<Sprite::Resolver> resolver;
+
+/// The sources of the sprites made from each key, while any of them lives: a board's or a list's views make the same
+/// few sprites thousands of times, and each looks its picture up once.
+struct SharedSources {
+    std::mutex Mutex;
+    std::unordered_map<std::string, std::weak_ptr<Sprite::Source>> ByKey;
+};
+Static<SharedSources> shared;
 
 SpriteFrame PlainFrame(Texture::Bytes color) {
     return {.Texture = std::make_shared<Texture>(1, 1, std::move(color)), .Rect = {{0, 0}, {1, 1}}, .PixelsPerUnit = 1};
@@ -37,7 +47,11 @@ UvRect SpriteFrame::Uv() const {
 }
 
 Sprite::Sprite(std::string_view key) {
-    if (!key.empty()) _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
+    if (key.empty()) return;
+    const std::scoped_lock lock(shared->Mutex);
+    std::weak_ptr<Source>& known = shared->ByKey[std::string(key)];
+    _source = known.lock();
+    if (!_source) known = _source = std::make_shared<Source>(Source{std::string(key), std::nullopt});
 }
 
 Sprite::Sprite(SpriteFrame frame, std::string_view key) {
@@ -61,6 +75,12 @@ Sprite Sprite::White() {
 
 void Sprite::SetResolver(Resolver newResolver) {
     *resolver = std::move(newResolver);
+    LookUpAfresh();
+}
+
+void Sprite::LookUpAfresh() {
+    const std::scoped_lock lock(shared->Mutex);
+    shared->ByKey.clear();
 }
 
 bool Sprite::operator==(const Sprite& other) const {

@@ -57,6 +57,9 @@ public:
 
     /// Installed by the asset catalogue. A key that it does not know is logged as an error and drawn in magenta.
     static void SetResolver(Resolver resolver);
+    /// Sprites of one key share their look-up while any of them lives. Those made after this call look their pictures
+    /// up again, as they must once the catalogue has changed; those made before keep what they found.
+    static void LookUpAfresh();
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite& other) const;
@@ -75,8 +78,9 @@ public:
     /// The sprite's extent in world units, around its pivot.
     Engine::Rect Bounds() const;
 
-private:
     struct Source;
+
+private:
     std::shared_ptr<Source> _source;
 };
 

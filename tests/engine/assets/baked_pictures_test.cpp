@@ -17,3 +17,17 @@ TEST_F(BakedPicturesTest, APictureDecodedBesideTheFrameIsTheOneDecodedAtOnce) {
     EXPECT_EQ(texture->TakePixels(), atOnce);
     EXPECT_FALSE(atOnce.empty());
 }
+
+// The views of a board or a list make the same few sprites thousands of times: they share one look-up while any of
+// them lives, until the catalogue changes.
+TEST_F(BakedPicturesTest, SpritesOfOneKeyShareTheirPictureUntilTheCatalogueChanges) {
+    const Sprite first("emoji/fox");
+    const Sprite second("emoji/fox");
+    EXPECT_EQ(&first.Frame(), &second.Frame());
+    EXPECT_NE(&Sprite("emoji/cow").Frame(), &first.Frame());
+
+    Sprite::LookUpAfresh();  // as a downloaded catalogue does
+    const Sprite after("emoji/fox");
+    EXPECT_NE(&after.Frame(), &first.Frame());
+    EXPECT_EQ(first.Frame().Texture, second.Frame().Texture) << "what was found before stays";
+}
