@@ -31,8 +31,10 @@
 #include "playerdata/hearts/energy_controller.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "states/game/splash_progress.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/splash/splash_view.h"
 #include "ui/windows/containers.h"
 
 namespace Code {
@@ -342,6 +344,63 @@ TEST_F(GalleryTest, FinishedRowsOnShowLeaveOnePictureAtATime) {
     std::ranges::sort(starts);
     for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 6) << "picture " << i;
     ExpectTidyGrid();
+}
+
+// Cards that join the carousel while it shows add their dots one after another, not all in one frame; the dots of the
+// cards that it opened with stand at once.
+TEST_F(GalleryTest, TheDotsOfCardsThatJoinTheCarouselGrowInOneByOne) {
+    Config().CardsOrder = {CardViewType::InAppCollections};
+    Reenter();
+    const auto add = [](int count) {
+        for (int card = 0; card < count; ++card) {
+            View().AddTopScrollView(
+                Handle(AddView<PlainCard>(*View().WidgetContent, CardViewType::InAppCollections, 900.f)));
+        }
+    };
+    const Node& dots = *View().Self().Find("Dots");
+    const auto whole = [&] {
+        return static_cast<int>(dots.Children().CountIf([](Node* dot) { return dot->LocalScale().x >= 0.999f; }));
+    };
+    add(1);
+    EXPECT_EQ(whole(), 1);
+    add(3);
+    EXPECT_EQ(dots.Children().Count(), 4);
+    EXPECT_EQ(whole(), 1) << "the new dots start small";
+    int last = whole();
+    for (int frame = 0; frame < 90; ++frame) {
+        Do("wait 0.0166");
+        EXPECT_LE(whole() - last, 1) << "one at a time";
+        last = whole();
+    }
+    EXPECT_EQ(last, 4);
+}
+
+// At launch the finished rows stand in their places until the splash has gone, and only then leave.
+TEST_F(GalleryTest, FinishedRowsAtLaunchLeaveOnlyOnceTheSplashHasGone) {
+    Do("prepare 60");
+    Restart();
+    bool covered = false;
+    bool leftUnderTheSplash = false;
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            if (!Container::Current()) return false;
+            const Handle<SplashView> splash = Get<SplashProgress>().View();
+            const bool splashShows = splash && splash->Self().ActiveInHierarchy();
+            covered = covered || splashShows;
+            const Handle<GalleryView> gallery = Grid().View;
+            if (!gallery || !gallery->Self().ActiveInHierarchy()) return false;
+            bool leaving = false;
+            for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
+                const Node& node = card->Self();
+                leaving = leaving || (node.ActiveInHierarchy() && node.Parent() != gallery->GalleryContent);
+            }
+            leftUnderTheSplash = leftUnderTheSplash || (leaving && splashShows);
+            return leaving && !splashShows;
+        },
+        15))
+        << "the finished rows leave";
+    EXPECT_TRUE(covered) << "the launch showed its splash";
+    EXPECT_FALSE(leftUnderTheSplash);
 }
 
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it

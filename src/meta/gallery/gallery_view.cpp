@@ -73,7 +73,7 @@ void GalleryView::BuildCarousel(const Kit::PageFrame& page) {
     _scrollSnap = scroll.With<ScrollSnap>();
     // On a window wider than the column, the cards beside the one on show fade out beside it; a phone's edges cut them.
     Kit::SideFades(scroll, band, page.Back, CarouselRunOn);
-    _circleParent = Kit::Row(page, 22).Top(CirclesTop);
+    _circleParent = Kit::Row(page, 22).Named("Dots").Top(CirclesTop);
 }
 
 void GalleryView::Awake() {

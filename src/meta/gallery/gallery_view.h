@@ -120,6 +120,8 @@ private:
     Handle<Engine::LayoutGroup> _widgetLayoutGroup;
     Handle<ScrollSnap> _scrollSnap;
     Handle<Node> _circleParent;
+    /// When the next dot of a card that joins the carousel may start to grow.
+    float _nextDotAt = 0;
     List<Handle<Image>> _circles;
 
     std::optional<List<CardViewType>> _cardsOrder;

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/gallery/cards/daily_level_widget.h"
@@ -16,6 +17,9 @@ constexpr float CircleSize = 20;
 constexpr float LitCircleWidth = 46;
 /// A slower drift of the carousel is stopped.
 constexpr float RestingSpeed = 3;
+/// The dots of cards that join the carousel on show grow in one after another.
+constexpr float DotGrowth = 0.25f;
+constexpr float DotInterval = 0.15f;
 
 void Light(Image& circle, bool isLit) {
     circle.Color = isLit ? Theme::Blue.Face : Theme::Line;
@@ -91,12 +95,21 @@ bool GalleryView::ShowsMiniWidgets() const {
 void GalleryView::RebuildCircles() {
     const int count = _topViews.Count() - (ShowsMiniWidgets() ? 1 : 0);
     while (_circles.Count() > count) _circles.RemoveLast()->Self().Destroy();
+    // Cards that events bring in a moment after the carousel first shows add their dots one by one, rather than make
+    // the row jump; those of the first cards stand at once.
+    const bool joining = !_circles.IsEmpty();
     while (_circles.Count() < count) {
         const auto dot = Kit::Add<Image>(_circleParent).Size(CircleSize);
         dot->Sprite = Sprite("ui/round");
         dot->Type = ImageType::Sliced;
         Kit::SetRadius(*dot, Theme::FullyRound);
         _circles.Add(dot);
+        if (!joining) continue;
+        // A card that comes a moment after another waits its turn behind that one's dot.
+        const float delay = std::max(0.f, _nextDotAt - Time::Now());
+        _nextDotAt = Time::Now() + delay + DotInterval;
+        dot->Self().SetLocalScale(0);
+        Tweens::Scale(dot->Self(), 1, DotGrowth).SetDelay(delay);
     }
     SetBannerCircles(_topViews.HasIndex(_currentIndex) ? _currentIndex : 0);
 }

@@ -22,6 +22,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "sdks/analytics/analytics_facade.h"
+#include "states/game/splash_progress.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
@@ -82,6 +83,8 @@ Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
     SetState(GalleryHelperState::RowRemove);
     co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
     _grid.CelebratedLevelId.clear();
+    // At launch the rows to leave first stand in their places, once the splash has gone.
+    co_await _splash.Gone().While(_visit);
     co_await ProcessRemoveRows();
     SetState(GalleryHelperState::Default);
     UpdateGalleryView();

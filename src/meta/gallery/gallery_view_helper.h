@@ -17,6 +17,7 @@ class LevelWinAnimationController;
 class PlayerDataController;
 class PopupStateMachine;
 class SceneObjectContainer;
+class SplashProgress;
 class TicketsController;
 class TimeProvider;
 
@@ -71,6 +72,7 @@ private:
     LevelStartController& _levelStart = Inject();
     LevelRestartController& _levelRestart = Inject();
     LevelWinAnimationController& _winAnimation = Inject();
+    SplashProgress& _splash = Inject();
 
     Lifetime _visit;
     DelayedClear _pendingClear;

@@ -8,7 +8,6 @@
 #include "events/quests/secret_levels_listener.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "events/wheel/wheel_controller.h"
-#include "foundation/pools/object_pool.h"
 #include "levels/premium_levels_helper.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/collections/collections_controller.h"
@@ -163,11 +162,7 @@ void InitializeGameState::CompleteInitialization() {
 }
 
 void InitializeGameState::StartGame() {
-    const Handle<SplashView> splash = _progress.View();
-    splash->Hide().Then(splash, [splash] { ObjectPool::Recycle(splash); });
-    splash->IsFinalAnim = true;
-    splash->SetFillInstant(1);
-
+    _progress.Hide();
     AnalyticsFacade::SendLoadingFinished();
     _stateMachine.Enter<SessionStartState>();
 }

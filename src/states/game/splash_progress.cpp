@@ -1,6 +1,7 @@
 #include "states/game/splash_progress.h"
 
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
 #include "ui/splash/splash_view.h"
 
 namespace Code {
@@ -31,6 +32,14 @@ void SplashProgress::Show() {
 
 void SplashProgress::ShowAmount(float amount) const {
     if (!View()->IsFinalAnim) View()->SetFillAmount(amount);
+}
+
+void SplashProgress::Hide() {
+    const Handle<SplashView> splash = View();
+    _gone = splash->Hide();
+    _gone.Then(splash, [splash] { ObjectPool::Recycle(splash); });
+    splash->IsFinalAnim = true;
+    splash->SetFillInstant(1);
 }
 
 }  // namespace Code

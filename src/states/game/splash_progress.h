@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/promise.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -19,11 +20,17 @@ public:
     void Show();
     /// Moves the bar to some other measure, unless the splash is already on its way out.
     void ShowAmount(float amount) const;
+    /// Fades the splash out, once start-up is done, and lets it go.
+    void Hide();
+    /// Resolves once the splash has faded out, so that what the menu shows first is not half over before the player
+    /// sees it; at once while none is on its way out.
+    Promise<> Gone() const { return _gone; }
 
 private:
     SceneObjectContainer& _sceneObjects = Inject();
     float _fillAmount = 0;
     float _lastFillAmount = 0;
+    Promise<> _gone = Promise<>::Resolved();
 };
 
 }  // namespace Code
