@@ -309,6 +309,7 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
          {150},
          true},
     };
+    Screen::SetWindowSize(450, 974);
     for (const auto& [saved, first, last, stages, marked] : cases) {
         SCOPED_TRACE(testing::Message() << saved.SeenProgress << " to " << saved.Progress << " with "
                                         << saved.CompletedStages << " stages done");
@@ -332,6 +333,14 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
             if (mark) {
                 ++markedFrames;
                 EXPECT_EQ(count, last) << "the mark stands on the finished count only";
+                // On a phone the check reads at a glance: more than half the medal across, and the medal shines.
+                const Handle<Node> medal = plate->Self().Find("Medal");
+                const Handle<Node> shine = plate->Self().Find("Shine");
+                if (done->LocalScale().x > 0.99f && medal->LocalScale().x < 1.01f) {
+                    EXPECT_GE(done->WorldRect().Width(), medal->WorldRect().Width() * 0.5f);
+                    EXPECT_GE(done->WorldRect().Width(), 30) << "pixels across";
+                }
+                EXPECT_TRUE(shine && shine->ActiveInHierarchy());
             } else if (markedFrames > 0) {
                 ++framesAfterMark;
             }
@@ -353,7 +362,8 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
         EXPECT_EQ(requirements, stages);
         EXPECT_EQ(shown.back(), last) << "the plate leaves on its last count";
         if (marked) {
-            EXPECT_GE(markedFrames, 50) << "the finished stage stands marked for most of a second";
+            // Each look is two frames apart: long enough that a player who looks up now and then sees it many times.
+            EXPECT_GE(markedFrames, 54) << "the finished stage stands marked for nearly two seconds";
         } else {
             EXPECT_EQ(markedFrames, 0);
         }
@@ -361,19 +371,19 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
     }
 }
 
-// Plates come one at a time, each in its turn, into the room that the top bar leaves between its buttons and hearts
-// and its counters: never over one another, nor over the settings, the hearts or the coins.
-// Where the bar's counters leave no room between them, as the tickets do on a phone, a plate comes down under the bar
-// instead; it never touches a control of the bar. Where it lands it stands whole below the window's edge.
-TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
+// Plates come one at a time, each in its turn, never over one another. Where the top bar leaves a wide gap between its
+// buttons and hearts and its counters, a plate stands in it, clear of them all; elsewhere, as on a phone or while the
+// tickets show, it covers the whole bar with its own card, reaching past every button and counter, so that none shows
+// cut under it or wedged beside it. Where it lands it stands whole within the window, its medal inside its card.
+TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrOverTheWholeBar) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
     const struct {
         Vector2Int Size;
         int Tickets;
-        bool Wide;  // the room lets the plate lie wide, its medal beside its name as large as the plate is high
+        bool InGap;  // a plate may stand in the gap; else each covers the whole bar
     } bars[] = {{{450, 974}, 0, false}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
-    for (const auto& [size, tickets, wide] : bars) {
+    for (const auto& [size, tickets, inGap] : bars) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
         Screen::SetWindowSize(size.x, size.y);
         Container::Current()->Resolve<TicketsController>()->AddTickets(tickets - Model().Tickets, "test");
@@ -389,20 +399,14 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
         int inSight = 0;
         const AchievementPlateView* lastSeen = nullptr;
         int lastDrawn = -1;
-        std::map<const AchievementPlateView*, float> lowestTop;
+        int landedFrames = 0;
+        int inGapFrames = 0;
+        std::map<const AchievementPlateView*, Rect> lastRect;
         WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int frame) {
-            const float plateTop = plate->Self().WorldRect().Max().y;
-            const auto known = lowestTop.find(&*plate);
-            if (known == lowestTop.end() || plateTop < known->second) lowestTop[&*plate] = plateTop;
-            // The medal and its ribbon stand inside the card, clear of its rounded top.
-            if (const Handle<Node> medal = plate->Self().Find("Medal");
-                medal && plate->Self().LocalScale().x > 0.999f) {
-                EXPECT_LE(medal->WorldRect().Max().y, plateTop - 1.5f) << "the medal touches the plate's top";
-                EXPECT_EQ(medal->Height() > plate->Self().Height() * 0.5f, wide) << medal->Height();
-            }
+            const Rect rect = plate->Self().WorldRect();
             // The bar stands clear for a moment between two plates, so that they do not read as one stuttering.
             const Handle<CanvasGroup> fade = plate->Self().Get<CanvasGroup>();
-            const bool isDrawn = plate->Self().WorldRect().Width() > 5 && (!fade || fade->Alpha > 0);
+            const bool isDrawn = rect.Width() > 5 && (!fade || fade->Alpha > 0);
             if (isDrawn && lastSeen && lastSeen != &*plate) {
                 // Each look is two frames apart: half a second at the least.
                 EXPECT_GE(frame - lastDrawn, 15) << "the next plate after " << frame;
@@ -412,26 +416,51 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeBetweenTheBarsButtonsAndCounters) {
             lastFrame = frame;
             EXPECT_LE(inSight, 1) << "two plates at once after " << frame << " frames";
             seen.insert(&*plate);
-            // A few pixels round it, so that it does not touch a control either.
-            const Rect rect = plate->Self().WorldRect();
+            // Once it has landed and stands still: it stands whole, the medal and its ribbon inside the card, clear of
+            // its rounded top.
+            const bool still = std::exchange(lastRect[&*plate], rect) == rect;
+            if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f) return;
+            ++landedFrames;
+            EXPECT_GE(rect.Min.x, 0);
+            EXPECT_LE(rect.Max().x, Screen::Size().x);
+            EXPECT_LE(rect.Max().y, Screen::Size().y - 2) << "the plate's top is cut off by the window's edge";
+            const Handle<Node> medal = plate->Self().Find("Medal");
+            ASSERT_TRUE(medal);
+            if (medal->LocalScale().x < 1.001f) {
+                EXPECT_LE(medal->WorldRect().Max().y, rect.Max().y - 1.5f) << "the medal touches the plate's top";
+                EXPECT_GE(medal->WorldRect().Min.x, rect.Min.x + 1.5f) << "the medal touches the plate's side";
+            }
+            EXPECT_GT(medal->Height(), plate->Self().Height() * 0.6f) << "the medal is as large as the plate is high";
+            // A few pixels round it, so that it does not touch a control it leaves in sight.
             const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
+            const Rect within = Rect::Between(rect.Min + Vector2(3, 3), rect.Max() - Vector2(3, 3));
+            int controls = 0, covered = 0;
             for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
                                         &top->TicketsView->Self()}) {
-                if (shows(*control))
-                    EXPECT_FALSE(near.Overlaps(control->WorldRect()))
-                        << control->Name << " is touched after " << frame << " frames";
+                if (!shows(*control)) continue;
+                const Rect other = control->WorldRect();
+                ++controls;
+                if (within.Contains(other.Min) && within.Contains(other.Max())) {
+                    ++covered;
+                } else {
+                    EXPECT_FALSE(near.Overlaps(other)) << control->Name << " is cut or touched after " << frame;
+                }
             }
+            EXPECT_TRUE(covered == 0 || covered == controls) << covered << " of the bar's controls are covered";
+            if (covered == 0) ++inGapFrames;
         });
-        EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";
-        for (const auto& [plate, plateTop] : lowestTop) {
-            EXPECT_LE(plateTop, Screen::Size().y - 2) << "a plate's top is cut off by the window's edge";
+        if (inGap) {
+            EXPECT_GT(inGapFrames, 0) << "a plate stood in the gap";
+        } else {
+            EXPECT_EQ(inGapFrames, 0) << "a plate stood wedged in the gap";
         }
+        EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";
+        EXPECT_GT(landedFrames, 60) << "the plates stood landed";
     }
 }
 
-// The room between the bar's hearts and coins on a phone is narrow: every medal's name still reads there, on one line
-// where it can and on two if it must, at no less than the look's smallest text, in every language. A whole plate, as a
-// wider window gives, has every name on one line.
+// Every medal's name reads on its plate on one line, at no less than the look's smallest text, in every language: on a
+// phone's plate over the whole bar and in a wider window's gap between the hearts and the counters alike.
 TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
     std::vector<std::string> ids;
     for (const auto& [id, progress] : Model().AchievementsProgress) ids.push_back(id);
@@ -453,8 +482,7 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
                 for (const Json& label : answer["cramped"]) {
                     EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView")) << label.dump();
                 }
-                if (plate->Self().Width() >= AchievementPlateView::Width - 0.5f)
-                    EXPECT_EQ(plate->Title()->LineCount(), 1) << language << " " << plate->Title()->Text();
+                EXPECT_EQ(plate->Title()->LineCount(), 1) << language << " " << plate->Title()->Text();
             }
             Localization::SetLanguage("English");
         });

@@ -70,12 +70,14 @@ void AchievementsPlatesController::ShowAchievementPlates() {
     container->OnAchievementClick.Connect(this, &AchievementsPlatesController::OnAchievementPlate);
 }
 
-/// Within the top bar, between its buttons and hearts and its counters, as the bar stands when the plate's turn comes.
-Rect AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
-    if (const auto top = _scene.TryGetObject<TopPanelView>()) return top->FreeRoom();
+/// Over the top bar, between its buttons and hearts and its counters or over all of it, as the bar stands when the
+/// plate's turn comes.
+PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
+    if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->FreeRoom(), top->WholeRoom()};
     // Without the bar, the top of the window.
     const Rect window = container.Self().WorldRect();
-    return Rect::Between({window.Min.x, window.Max().y - window.Height() * 0.1f}, window.Max());
+    const Rect room = Rect::Between({window.Min.x, window.Max().y - window.Height() * 0.1f}, window.Max());
+    return {room, room};
 }
 
 /// A tab may set its flights off just after its plates, so they are asked a frame later. A popup that stands over the

@@ -15,6 +15,7 @@ class PlayerDataController;
 class SceneObjectContainer;
 struct AchievementData;
 struct AchievementProgress;
+struct PlateRoom;
 
 /// Shows, as a tab opens, a plate for each achievement whose progress changed since it was last shown.
 class AchievementsPlatesController : public Service {
@@ -35,7 +36,7 @@ private:
 
     Promise<> FlightsLanded();
     static bool IsPopupUp();
-    Rect RoomForPlate(const AchievementPlateViewsContainer& container) const;
+    PlateRoom RoomForPlate(const AchievementPlateViewsContainer& container) const;
     /// Plates that stand over the top bar make way for what flies into it.
     void WatchFlights(bool watch);
     void MakeWayForFlight();

@@ -15,35 +15,40 @@ REGISTER_SCENE_VIEW(AchievementPlateViewsContainer, SceneRoot::Master, Layers::B
 
 namespace {
 
-constexpr float MedalSize = 52;
-/// The medal's ribbon keeps clear of the card's rounded top.
-constexpr float MedalTop = 4;
 constexpr float Inset = 7;
-constexpr float BarHeight = 36;
+constexpr float MedalSize = 150;
+constexpr float BarHeight = 44;
 constexpr float FinishedStageHold = 0.4f;
-constexpr float MarkSize = 30;
-constexpr float WideMedalSize = 124;
-/// How long the plate stays after its count: a finished stage, with its mark, reads for longer.
+/// The check on a finished stage's medal is more than half the medal across, on a white rim, so that it reads at a
+/// glance on a phone.
+constexpr float MarkShare = 0.56f;
+constexpr float MarkRim = 8;
+/// The rays that shine behind a finished stage's medal reach past it to the plate's edges.
+constexpr float ShineShare = 1.3f;
+constexpr float ShineTurn = 40;
+/// How long the plate stays after its count: a finished stage, with its check and shine, reads for longer.
 constexpr float CountedStay = 0.35f;
-constexpr float FinishedStay = 1.1f;
+constexpr float FinishedStay = 1.4f;
 
 }  // namespace
 
-/// A narrow upright tile, the medal over its name over its bar: it stands in the gap that the top bar leaves between
-/// its buttons and its counters. Its parts follow its size, which is that room.
+/// A card with the medal at its left, standing in its rays once its stage is finished, and the name over the bar
+/// beside it. Its parts follow its size, which is the room it is given.
 void AchievementPlateView::Build() {
-    const auto place = Kit::Place(this).Size(Width, Height);
+    const auto place = Kit::Place(this).Size(GapWidth, Height);
     _canvasGroup = place.With<CanvasGroup>();
-    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 40).Fill();
+    const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 48).Fill();
     _button = card;
-    const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Top(MedalTop).AtX(0).Pivot(0.5f, 0.5f);
+    const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
+    _shine = Kit::Rays(medal, MedalSize * ShineShare, Theme::Gold.WithAlpha(0.9f), ShineTurn).Named("Shine");
     _achievementImage = Kit::Icon(medal, {}, MedalSize);
-    // A finished stage gets a check on its medal's corner: it waits in the medals tab to be claimed.
-    const auto mark = Kit::Circle(medal, MarkSize, Theme::Green).Named("Done");
-    _doneCheck = Kit::Icon(mark, "glyph/check-bold", MarkSize * 0.6f);
+    // A finished stage gets a check on its medal: it waits in the medals tab to be claimed.
+    const auto mark = Kit::Circle(medal, MedalSize * MarkShare, Theme::White).Named("Done");
+    const auto check = Kit::Circle(mark, MedalSize * MarkShare - 2 * MarkRim, Theme::Green).Named("Check");
+    Kit::Icon(check, "glyph/check-bold", (MedalSize * MarkShare - 2 * MarkRim) * 0.72f);
     _doneMark = mark;
-    _titleText = Kit::Text(card, {}, Theme::Strong).TextAligned(TextAlign::Center);
+    _titleText = Kit::Text(card, {}, Theme::Strong).TextAligned(TextAlign::Left);
     // One line, shrunk as far as the look's smallest text; a name that still does not fit takes two. How it breaks
     // follows the name, so each language's is set by its own.
     _titleText->MinFontScale = Theme::LeastTextSize / Theme::Strong.Size;
@@ -51,33 +56,37 @@ void AchievementPlateView::Build() {
     _progressFill = Kit::Bar(card, Theme::Green, BarHeight);
     _progressFill->Fill->FillMethod = FillMethod::Horizontal;
     _amountText = _progressFill->Caption;
-    Arrange(false);
+    Arrange();
 }
 
-/// Upright, the medal over its name over its bar, for the narrow gap of a phone's bar; wide, the medal beside its name
-/// and bar, as large as the plate is high, where a wider window leaves the room.
-void AchievementPlateView::Arrange(bool isWide) {
-    const float medal = isWide ? std::min(Self().Height() - 2 * Inset - 6, WideMedalSize) : MedalSize;
-    const Kit::Item<> box(_progressIconRect, _progressIconRect);
-    box.Size(medal);
-    if (isWide) {
-        box.Left(Inset + 8).AtY(0);
-    } else {
-        box.Top(MedalTop).AtX(0);
-    }
-    box.Pivot(0.5f, 0.5f);
+/// The medal as large as the plate is high, at its left, but for a narrower plate, whose name it leaves room; the name
+/// and the bar share the rest.
+bool AchievementPlateView::Arrange() {
+    const float medal = std::min({Self().Height() - 2 * Inset - 24, Self().Width() * 0.2f, MedalSize});
+    const float scale = medal / MedalSize;
+    Kit::Item<>(_progressIconRect, _progressIconRect)
+        .Size(medal)
+        .Left(Inset + 20)
+        .AtY(Theme::Lip / 2)
+        .Pivot(0.5f, 0.5f);
     _achievementImage->Self().SetSize({medal, medal});
+    _shine->SetLocalScale(scale);
     // The check sits on the medal's lower right, a little past its rim.
-    const float mark = isWide ? medal * 0.36f : MarkSize;
-    Kit::Item<>(_doneMark, _doneMark).Size(mark).Right(-mark * 0.25f).Bottom(-2).Pivot(0.5f, 0.5f);
-    _doneCheck->Self().SetSize({mark * 0.6f, mark * 0.6f});
-    const float left = isWide ? medal + Inset + 14 : Inset + 4;
+    const float mark = medal * MarkShare;
+    Kit::Item<>(_doneMark, _doneMark).Right(-mark * 0.3f).Bottom(-mark * 0.12f).Pivot(0.5f, 0.5f);
+    _doneMark->SetSize({MedalSize * MarkShare, MedalSize * MarkShare});
+    _doneMark->SetLocalScale(_doneMark->LocalScale().x > 0 ? scale : 0);
+    const float left = Inset + 20 + medal + mark * 0.3f + 16;
     Kit::Item<>(_titleText->Self(), _titleText->Self())
-        .FillWidth(isWide ? left : 2, isWide ? Inset + 4 : 2)
-        .FillHeight(isWide ? Inset + 6 : MedalTop + MedalSize, BarHeight + Inset + (isWide ? 10 : 2));
+        .FillWidth(left, Inset + 24)
+        .FillHeight(Inset + 14, BarHeight + Inset + Theme::Lip + 22);
     Kit::Item<>(_progressFill->Self(), _progressFill->Self())
-        .FillWidth(left, Inset + 4)
-        .Bottom(isWide ? Inset + 8 : Inset);
+        .FillWidth(left, Inset + 28)
+        .Bottom(Inset + Theme::Lip + 16);
+    _titleText->Wraps = false;
+    const bool fits = _titleText->FitsItsRect();
+    _titleText->Wraps = !fits;
+    return fits;
 }
 
 void AchievementPlateView::Awake() {
@@ -87,12 +96,7 @@ void AchievementPlateView::Awake() {
 
 void AchievementPlateView::Translate() {
     if (!_titleTerm.empty()) _titleText->SetTerm(_titleTerm);
-    FitTitle();
-}
-
-void AchievementPlateView::FitTitle() {
-    _titleText->Wraps = false;
-    if (!_titleText->FitsItsRect()) _titleText->Wraps = true;
+    Arrange();
 }
 
 void AchievementPlateView::SetAmount(int value) {
@@ -116,10 +120,8 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _achievementImage->Sprite = achievementData->SpriteRefs.GetOr(_stagePlateIndex);
     _maxProgress = achievementData->Stages[_stagePlateIndex].Required;
     _canvasGroup->Alpha = 1;
-    _popsInPlace = false;
-    Self().SetLocalScale(1);
     _progressIconRect->SetLocalScale(1);
-    _doneMark->SetActive(false);
+    ShowFinished(false);
     SetAmount(_previousProgress);
     _progressFill->Fill->FillAmount =
         _maxProgress > 0 ? static_cast<float>(_previousProgress) / static_cast<float>(_maxProgress) : 0.0f;
@@ -161,9 +163,7 @@ void AchievementPlateView::Rewind() {
 }
 
 Promise<> AchievementPlateView::Drop(float positionY, float time) {
-    if (!_popsInPlace) return Track(Tweens::AnchorMoveY(Self(), positionY, time));
-    Self().SetAnchoredY(positionY).SetLocalScale(0);
-    return Track(Tweens::Scale(Self(), 1, time).SetEase(Ease::OutBack));
+    return Track(Tweens::AnchorMoveY(Self(), positionY, time));
 }
 
 Promise<> AchievementPlateView::WaitInterval(float delay) {
@@ -174,15 +174,7 @@ Promise<> AchievementPlateView::WaitInterval(float delay) {
 /// fades once it is nearly out of sight.
 Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
     const float time = isInstant ? 0.0f : 0.45f;
-    if (_popsInPlace && !isInstant) {
-        return Track(Tweens::Sequence(this)
-                         .Append(Tweens::Scale(Self(), 0, time * 0.6f).SetEase(Ease::InBack))
-                         .AppendCallback([this] {
-                             _canvasGroup->Alpha = 0;
-                             Self().SetAnchoredY(Height);
-                         }));
-    }
-    if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Height, time));
+    if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Self().Height(), time));
     return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));
 }
 
@@ -217,15 +209,24 @@ Promise<> AchievementPlateView::AnimateProgressBarLevel(bool isFinished, bool go
     if (goesOn) {
         sequence.AppendInterval(FinishedStageHold).Append(Tweens::Scale(_progressIconRect, 0, 0.2f));
     } else if (isFinished) {
-        sequence
-            .AppendCallback([this] {
-                _doneMark->SetActive(true);
-                _doneMark->SetLocalScale(0);
-            })
-            .Append(Tweens::Scale(_doneMark, 1, 0.25f).SetEase(Ease::OutBack))
+        // The stage pops as it fills: the card turns gold, rays shine up behind the medal, the medal punches and the
+        // check springs onto it.
+        const float scale = _progressIconRect->Width() / MedalSize;
+        sequence.AppendCallback([this] { ShowFinished(true); })
+            .Append(Tweens::Scale(_doneMark, scale, 0.3f).SetEase(Ease::OutBack))
+            .Join(Tweens::Scale(_shine, scale, 0.3f).SetEase(Ease::OutBack))
             .Join(Tweens::PunchScale(_progressIconRect, 0.2f, 0.4f, 0, 1));
     }
     return Track(sequence);
+}
+
+/// A finished stage's look, its check and rays grown in by the caller; or the plain one, without them.
+void AchievementPlateView::ShowFinished(bool isFinished) {
+    _button->SetTone(isFinished ? Theme::Cream : Theme::Paper);
+    _doneMark->SetActive(isFinished);
+    _doneMark->SetLocalScale(0);
+    _shine->SetActive(isFinished);
+    _shine->SetLocalScale(0);
 }
 
 /// Only a finished stage is followed by another on the same plate, so the next one starts from nothing.
@@ -271,7 +272,7 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
 
 /// One plate at a time, each in its turn once the one before has left, so that a plate never stands over another
 /// and each keeps to the room that the bar leaves free.
-Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room, Function<Promise<>()> turn) {
+Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
     const List<Handle<AchievementPlateView>> plates = _views;
     bool isFirst = true;
@@ -297,27 +298,31 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<Rect()> room, Fun
     }
 }
 
-/// Sizes the plate to a room given in world units and sets it above the screen over it; answers where it lands. A bar
-/// whose counters leave less room than half a plate, as when the tickets show on a narrow phone, has it come down
-/// whole under the bar's middle instead, clear of them all.
-float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const Rect& room) {
+/// Sizes the plate to its room and sets it above the screen over it; answers where it lands. Where the bar leaves it a
+/// wide gap between its hearts and its counters, and its name reads there on one line, it stands in the gap, leaving
+/// them all in sight; elsewhere, as on a phone, it covers the whole bar with its own card, reaching past each button
+/// and counter so that none shows cut under it.
+float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const PlateRoom& room) {
     Node& node = plate.Self();
-    const Vector2 low = _parent->InverseTransformPoint(room.Min);
-    const Vector2 high = _parent->InverseTransformPoint(room.Max());
-    const Vector2 inside = high - low - Vector2(2 * Gap, TopGap + Gap / 3);
-    const bool isWide = inside.x >= AchievementPlateView::WideWidth;
-    const Vector2 whole(isWide ? AchievementPlateView::WideWidth : AchievementPlateView::Width, _plateHeight);
-    const bool fits = inside.x >= whole.x * 0.5f;
-    plate.SetPopsInPlace(!fits);
-    if (fits) {
-        node.SetSize(glm::min(glm::max(inside, whole * 0.5f), whole));
-        node.SetLocalPosition({(low.x + high.x) / 2, (low.y + Gap / 3 + high.y - TopGap) / 2});
-    } else {
-        node.SetSize(whole);
-        node.SetLocalPosition({0, low.y - Gap - whole.y / 2}).SetAnchoredX(0);
+    const auto local = [this](const Rect& world) {
+        const Vector2 low = _parent->InverseTransformPoint(world.Min);
+        return Rect::Between(low, _parent->InverseTransformPoint(world.Max()));
+    };
+    const Rect gap = local(room.Gap);
+    const Vector2 inside = gap.Size - Vector2(2 * Gap, TopGap + Gap / 3);
+    bool placed = false;
+    if (inside.x >= AchievementPlateView::GapWidth) {
+        node.SetSize({std::min(inside.x, AchievementPlateView::GapWidth * 1.25f), std::min(inside.y, _plateHeight)});
+        node.SetLocalPosition({gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2});
+        placed = plate.Arrange();
     }
-    plate.Arrange(isWide && fits);
-    plate.FitTitle();
+    if (!placed) {
+        const Rect bar = local(room.Bar);
+        const float height = std::min(_plateHeight, bar.Height() - TopGap + Cover);
+        node.SetSize({bar.Width() + 2 * Cover, height});
+        node.SetLocalPosition({bar.Center().x, bar.Min.y - Cover + height / 2});
+        plate.Arrange();
+    }
     const float landing = node.AnchoredPosition().y;
     node.SetAnchoredY(node.Height() * 0.5f + _offset);
     return landing;

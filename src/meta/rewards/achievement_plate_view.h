@@ -8,25 +8,28 @@ namespace Code {
 struct AchievementData;
 struct AchievementProgress;
 
-/// The plate of one achievement whose progress changed: it drops in from the top into the room it is given, fills
-/// its bar stage by stage, and flies back out. A tap on it opens the rewards tab.
+/// Where a plate may stand, in world units: the gap that the top bar leaves between its buttons and hearts and its
+/// counters, and the whole bar with the room above it.
+struct PlateRoom {
+    Rect Gap;
+    Rect Bar;
+};
+
+/// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
+/// flies back out. A tap on it opens the rewards tab. It lies wide, its medal beside its name and bar.
 class AchievementPlateView : public Behaviour {
 public:
     static constexpr float MaxFill = 820;
-    /// The most it takes; a narrower room takes a narrower or lower plate.
-    static constexpr float Width = 340;
-    static constexpr float Height = 212;
-    /// Where the room is this wide, the plate lies wide, its medal beside its name.
-    static constexpr float WideWidth = 540;
+    /// The most it is high; a lower room takes a lower plate.
+    static constexpr float Height = 200;
+    /// The least room between the bar's hearts and its counters that the plate stands in; in less it covers the bar.
+    static constexpr float GapWidth = 540;
 
     Event<> OnButtonClick;
 
     void Build();
     void Setup(const Ref<AchievementData>& achievementData, const AchievementProgress& progress, float barDuration);
     void SetPosition(Vector2 position);
-    /// Grows in where it lands and shrinks away there, rather than dropping in from the top and flying back out: for a
-    /// plate under the bar, whose way down would cross the bar's counters.
-    void SetPopsInPlace(bool pops) { _popsInPlace = pops; }
     Promise<> AnimateDrop(float positionY, float time);
     Promise<> AnimateHide(bool isInstant);
     /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar, or a
@@ -39,9 +42,9 @@ public:
     void DisposeTweens();
     float FillWidth() const;
     Handle<Label> Title() const { return _titleText; }
-    /// Sets the name on one line where it fits there, at no less than the look's smallest text, and on two otherwise.
-    void FitTitle();
-    void Arrange(bool isWide);
+    /// Lays the plate out for its size and sets the name on one line, shrunk as far as the look's smallest text;
+    /// answers whether it fits there. One that does not takes two lines.
+    bool Arrange();
 
 private:
     void Awake() override;
@@ -56,12 +59,13 @@ private:
     Promise<> ShowNewIcon();
     Tween Track(Tween tween);
     void SetAmount(int value);
+    void ShowFinished(bool isFinished);
 
     Handle<Image> _achievementImage;
     Handle<Kit::PushButton> _button;
     Handle<Node> _progressIconRect;
+    Handle<Node> _shine;
     Handle<Node> _doneMark;
-    Handle<Image> _doneCheck;
     Handle<Kit::ProgressBar> _progressFill;
     Handle<CanvasGroup> _canvasGroup;
     Handle<Label> _titleText;
@@ -74,7 +78,6 @@ private:
     int _maxProgress = 0;
     bool _lifted = false;
     bool _comesBack = false;
-    bool _popsInPlace = false;
     float _fillDuration = 0;
     Ref<AchievementData> _achievementData;
     Ref<AchievementProgress> _shownProgress;
@@ -90,9 +93,9 @@ public:
     void Build();
     void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
                     float barFillDuration);
-    /// Each plate in turn lands in the room, in world units, that the function gives as its turn comes. A plate after
-    /// the first waits for the promise that `turn` gives then.
-    Promise<> AnimateDrop(Function<Rect()> room, Function<Promise<>()> turn);
+    /// Each plate in turn lands in the room that the function gives as its turn comes. A plate after the first waits
+    /// for the promise that `turn` gives then.
+    Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
     /// The plates make way for what flies over the top bar: those that stand leave at once, and the next one's turn
     /// comes as before. Those that make way for a popup come back, one by one, once their turn comes again.
     void LiftViews(bool comeBack = false);
@@ -106,8 +109,10 @@ private:
     /// plate of its own rather than one wedged in.
     static constexpr float Gap = 12;
     static constexpr float TopGap = 6;
+    /// How far a plate over the whole bar reaches past its buttons and counters, so that it covers them whole.
+    static constexpr float Cover = 18;
 
-    float Place(AchievementPlateView& plate, const Rect& room);
+    float Place(AchievementPlateView& plate, const PlateRoom& room);
 
     Handle<Node> _parent;
     float _plateHeight = AchievementPlateView::Height;

@@ -52,23 +52,43 @@ void TopPanelView::Build() {
     TicketsView = Kit::View<TicketsBarView>(bar).Right(Theme::Margin + CoinsView->Self().Width() + CountersGap);
 }
 
+namespace {
+
+/// A button or counter faded out, as the tickets are while the player has none, leaves its room free.
+bool Shows(const Node& node) {
+    const Handle<CanvasGroup> group = node.Get<CanvasGroup>();
+    return node.ActiveInHierarchy() && (!group || group->Alpha > 0);
+}
+
+}  // namespace
+
 Rect TopPanelView::FreeRoom() const {
     const Rect bar = _bar->WorldRect();
-    // A button or counter faded out, as the tickets are while the player has none, leaves its room free.
-    const auto shows = [](const Node& node) {
-        const Handle<CanvasGroup> group = node.Get<CanvasGroup>();
-        return node.ActiveInHierarchy() && (!group || group->Alpha > 0);
-    };
     float left = bar.Min.x;
     float right = bar.Max().x;
     for (const Node* node : {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo}) {
-        if (shows(*node)) left = std::max(left, node->WorldRect().Max().x);
+        if (Shows(*node)) left = std::max(left, node->WorldRect().Max().x);
     }
     for (const Node* node : {&TicketsView->Self(), &CoinsView->Self()}) {
-        if (shows(*node)) right = std::min(right, node->WorldRect().Min.x);
+        if (Shows(*node)) right = std::min(right, node->WorldRect().Min.x);
     }
     // Above the bar only the window's edge.
     return Rect::Between({left, bar.Min.y}, {std::max(left, right), MoveRect->WorldRect().Max().y});
+}
+
+/// From the outer edge of its first button to that of its last counter.
+Rect TopPanelView::WholeRoom() const {
+    const Rect bar = _bar->WorldRect();
+    Vector2 low = bar.Center();
+    float right = low.x;
+    for (const Node* node :
+         {&_backButton->Self(), &SettingsButton->Self(), &*EnergyPanelGo, &TicketsView->Self(), &CoinsView->Self()}) {
+        if (!Shows(*node)) continue;
+        const Rect rect = node->WorldRect();
+        low = glm::min(low, rect.Min);
+        right = std::max(right, rect.Max().x);
+    }
+    return Rect::Between(low, {right, MoveRect->WorldRect().Max().y});
 }
 
 void TopPanelView::Awake() {

@@ -30,6 +30,9 @@ public:
     /// The stretch of the bar and of the room above it, in world units, between the buttons and hearts at its left
     /// and the counters at its right: where a passing note covers none of them.
     Rect FreeRoom() const;
+    /// The stretch of the bar that its shown buttons and counters take, and the room above it, in world units: where a
+    /// note that covers the whole bar stands.
+    Rect WholeRoom() const;
 
     Handle<Node> Transform() const { return Self(); }
     void ToggleCanvasGroup(bool isVisible);
