@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "events/achievements/achievement_progress.h"
 #include "events/achievements/achievements_controller.h"
@@ -40,6 +41,7 @@
 #include "ui/kit/cards.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 
 using namespace Code;
@@ -607,6 +609,44 @@ TEST_F(AchievementsTest, APlateMakesWayForAPopupThatComesWhileItStandsAndComesBa
     ASSERT_FALSE(counts.empty());
     EXPECT_EQ(counts.front(), "0 / 10") << "counted again from where it had been seen";
     EXPECT_EQ(counts.back(), "4 / 10");
+}
+
+// A window with a dim that opens while a plate stands, as the exit question does on the back key, has the plate gone
+// before its dim has come: the plate fades where it stands, drawn under the window, rather than flying out through the
+// darkening screen. It comes back once the window has closed.
+TEST_F(AchievementsTest, APlateIsGoneBeforeTheDimOfAWindowOpenedOverItHasCome) {
+    DismissPopups();
+    PendOnly("achievement_golden_tiles");
+    Progress("achievement_golden_tiles").Progress = 4;
+    Plates().ShowAchievementPlates();
+    ASSERT_EQ(ShownPlates().Count(), 1);
+    const Handle<AchievementPlateView> plate = ShownPlates()[0];
+    Do("wait 0.8");
+    const auto fade = plate->Self().Get<CanvasGroup>();
+    ASSERT_GT(fade->Alpha, 0.99f) << "the plate has landed";
+
+    Do("back");
+    const auto exit = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ExitView>();
+    ASSERT_TRUE(exit && exit->Self().ActiveInHierarchy()) << "the exit question is up";
+    const Handle<Node> back = exit->Self().Find("Back");
+    ASSERT_TRUE(back);
+    EXPECT_LT(plate->Self().GetInParents<Canvas>()->SortingOrder, exit->Self().GetInParents<Canvas>()->SortingOrder)
+        << "the plate is drawn over the window";
+    for (int frames = 0; frames < 30; ++frames) {
+        const float dim = back->Get<Image>()->Color.A / Theme::Dim.A;
+        if (dim > 0.5f) {
+            EXPECT_LT(fade->Alpha, 0.05f) << "the plate still shows under a dim at " << dim << " after " << frames;
+        }
+        Do("wait 0.0167");
+    }
+    Do("back");
+    bool cameBack = false;
+    for (int frames = 0; frames < 300 && !cameBack; ++frames) {
+        Do("wait 0.0167");
+        cameBack = plate->Self().ActiveInHierarchy() && fade->Alpha > 0.99f &&
+                   plate->Self().WorldRect().Max().y < Screen::Size().y;
+    }
+    EXPECT_TRUE(cameBack) << "the plate came back once the window had closed";
 }
 
 // A plate lands over the top bar and no lower, so that a tab's title and what stands under it stay in sight.

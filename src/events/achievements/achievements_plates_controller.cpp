@@ -17,6 +17,7 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/hearts_animation_controller.h"
 #include "ui/rewards/tickets_animation_controller.h"
+#include "ui/windows/popup_window.h"
 
 namespace Code {
 
@@ -88,11 +89,12 @@ Promise<> AchievementsPlatesController::FlightsLanded() {
     while (IsPopupUp()) co_await Tweens::DelayedCall(this, PopupGlance);
 }
 
+/// A popup of the menu's turns, or any window that shows over a dim, such as the settings.
 bool AchievementsPlatesController::IsPopupUp() {
     const auto services = Container::Current();
     const auto shower = services->Resolve<PopupShower>();
     const auto popups = services->Resolve<PopupStateMachine>();
-    return (shower && shower->ShowingPopups) || (popups && popups->IsOpen());
+    return (shower && shower->ShowingPopups) || (popups && popups->IsOpen()) || PopupWindow::IsAnyOpen();
 }
 
 void AchievementsPlatesController::WatchFlights(bool watch) {

@@ -29,6 +29,8 @@ constexpr float ShineTurn = 40;
 /// How long the plate stays after its count: a finished stage, with its check and shine, reads for longer.
 constexpr float CountedStay = 0.35f;
 constexpr float FinishedStay = 1.4f;
+/// A plate that makes way for a popup is gone before the popup's dim has come.
+constexpr float MakeWayTime = 0.12f;
 
 }  // namespace
 
@@ -149,7 +151,11 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
 
 void AchievementPlateView::Lift(bool comesBack) {
     _comesBack = _comesBack || comesBack;
-    if (std::exchange(_lifted, true)) return;
+    if (std::exchange(_lifted, true)) {
+        // A popup that comes while the plate flies out for coins has it fade at once.
+        if (comesBack) _canvasGroup->Alpha = 0;
+        return;
+    }
     // The steps under way end at once, and the plate flies up from where it is now rather than from where it would
     // have landed: a tween reads its start in its first update.
     const Vector2 position = Self().AnchoredPosition();
@@ -171,8 +177,9 @@ Promise<> AchievementPlateView::WaitInterval(float delay) {
 }
 
 /// A fading plate shows what is under it through its card, so it leaves by flying back up over the top and only
-/// fades once it is nearly out of sight.
+/// fades once it is nearly out of sight. One that makes way for a popup fades where it stands, before the dim comes.
 Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
+    if (_comesBack && !isInstant) return Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime).SetEase(Ease::Linear));
     const float time = isInstant ? 0.0f : 0.45f;
     if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Self().Height(), time));
     return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));

@@ -32,8 +32,9 @@ public:
     void SetPosition(Vector2 position);
     Promise<> AnimateDrop(float positionY, float time);
     Promise<> AnimateHide(bool isInstant);
-    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar, or a
-    /// popup that would dim it. One that `comesBack` is to be shown again from its start.
+    /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar. One
+    /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
+    /// be shown again from its start.
     void Lift(bool comesBack = false);
     bool ComesBack() const { return _comesBack; }
     /// Back to what `Setup` gave it, to be dropped again.

@@ -38,6 +38,11 @@ Promise<> PopupWindow::Hide(float duration) {
     return UiWindow::Hide(_back, _panel, duration);
 }
 
+bool PopupWindow::IsAnyOpen() {
+    ForgetClosed();
+    return !Open->IsEmpty();
+}
+
 void PopupWindow::StandOnTop() {
     ForgetClosed();
     Open->Remove(this);

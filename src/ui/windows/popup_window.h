@@ -10,6 +10,8 @@ class PopupWindow : public UiWindow {
 public:
     Promise<> Show();
     Promise<> Hide(float duration = HideDuration);
+    /// Whether a popup stands over the screen now, from the moment it starts to show until it starts to hide.
+    static bool IsAnyOpen();
 
 protected:
     /// Makes the kit's popup and sets `_back` and `_panel`. A view with another look sets them itself.
