@@ -3,6 +3,7 @@
 #include "engine/ui/inspector.h"
 #include "sdks/stand_ins/consent_form_view.h"
 #include "support/ui_test.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/lives.h"
 #include "ui/kit/safe_area.h"
@@ -454,6 +455,38 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
     button->SetPayable(true);
     EXPECT_EQ(button->Face->Color, Theme::Green.Face);
     EXPECT_FALSE(mark());
+}
+
+// The text buttons of one row speak at one size, the largest at which each one's words fit: a long caption takes its
+// neighbour's size down with its own, and once it is short again, or hidden, the neighbour has its full size back.
+TEST_F(WidgetsTest, TheTextButtonsOfARowShareOneTextSize) {
+    const auto row = Kit::Row(Kit::Group(Root).Size(900, 200), 40);
+    const auto left = Kit::TextButton(row, "Left");
+    const auto right = Kit::TextButton(row, "Right");
+    const float full = left->Caption->FontSize;
+    const struct {
+        const char* Right;
+        bool Shown;
+        bool Shrunk;
+    } cases[] = {{"Again", true, false},
+                 {"Recommencer le niveau", true, true},
+                 {"Recommencer le niveau", false, false},
+                 {"Again", true, false}};
+    left->Caption->SetText("Back");
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(testing::Message() << shown.Right << (shown.Shown ? "" : ", hidden"));
+        right->Caption->SetText(shown.Right);
+        right->Self().SetActive(shown.Shown);
+        for (int frame = 0; frame < 2; ++frame) {
+            Layout::Refresh(*Root);
+            Loop::Frame();
+        }
+        const float size = left->Caption->FittedFontSize();
+        EXPECT_EQ(size < full, shown.Shrunk) << size;
+        if (!shown.Shown) continue;
+        EXPECT_EQ(right->Caption->FittedFontSize(), size);
+        EXPECT_TRUE(right->Caption->FitsItsRect());
+    }
 }
 
 // A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:

@@ -1,5 +1,7 @@
 #include "ui/kit/buttons.h"
 
+#include <limits>
+
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas_group.h"
@@ -42,6 +44,60 @@ private:
     Handle<Node> _tag;
     float _inset;
     float _right;
+};
+
+// The text buttons of one row speak at one size: the largest at which the words of each fit its face, so that a
+// longer word does not read as the lesser choice beside a shorter one. A button that is hidden has no say.
+class OneCaptionSize : public UiBehaviour {
+public:
+    void Add(Handle<PushButton> button) { _buttons.Add({button}); }
+
+private:
+    struct Entry {
+        Handle<PushButton> Button;
+        Handle<Label> Caption;
+        /// The size that the caption was given, before the row had its say.
+        float Size = 0;
+        // What the shared size was found for.
+        std::string Text;
+        Vector2 Room;
+        bool Shown = false;
+    };
+
+    void LateUpdate() override {
+        bool changed = false;
+        for (Entry& entry : _buttons) {
+            const Handle<Label> caption = entry.Button ? entry.Button->Caption : nullptr;
+            if (caption != entry.Caption) {
+                entry.Caption = caption;
+                entry.Size = caption ? caption->FontSize : 0;
+                changed = true;
+            }
+            if (!caption) continue;
+            const bool shown = entry.Button->Self().ActiveSelf();
+            const Vector2 room = caption->Self().Size();
+            if (shown == entry.Shown && room == entry.Room && caption->Text() == entry.Text) continue;
+            entry.Shown = shown;
+            entry.Room = room;
+            entry.Text = caption->Text();
+            changed = true;
+        }
+        if (changed) Share();
+    }
+
+    void Share() {
+        float shared = std::numeric_limits<float>::max();
+        for (const Entry& entry : _buttons) {
+            if (!entry.Caption) continue;
+            entry.Caption->FontSize = entry.Size;
+            if (entry.Shown && !entry.Text.empty()) shared = std::min(shared, entry.Caption->FittedFontSize());
+        }
+        for (const Entry& entry : _buttons) {
+            if (entry.Caption) entry.Caption->FontSize = std::min(entry.Size, shared);
+        }
+    }
+
+    List<Entry> _buttons;
 };
 
 // The body leaves `lip` free below it.
@@ -161,7 +217,9 @@ void Switch::SetOn(bool on) {
 Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
     // The large words keep off the rounded ends, where a long one would seem to run into the edge.
     const auto button = GlossyButton(parent, name, term, tone, Theme::Heading, 56, 56).Size(720, 184);
-    return parent.Flows(Axis::Horizontal) ? button.Grow() : button;
+    if (!parent.Flows(Axis::Horizontal)) return button;
+    Box(parent.Content).With<OneCaptionSize>()->Add(button);
+    return button.Grow();
 }
 
 Item<PushButton> SmallButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {

@@ -64,7 +64,8 @@ public:
 inline constexpr float SmallButtonHeight = Theme::TouchSize + 14;
 inline constexpr float TabHeight = Theme::TouchSize + 10;
 
-/// 720 x 184; in a row, it shares the width with its neighbours until it is given one.
+/// 720 x 184; in a row, it shares the width with its neighbours until it is given one, and the size of their words: the
+/// largest at which each one's words fit.
 Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term = {},
                             const Theme::Tone& tone = Theme::Green);
 /// 310 x `SmallButtonHeight`, for cards and list rows.
