@@ -21,6 +21,7 @@
 #include "scripted/tutorials/tutorial_view.h"
 #include "states/level/level_initializer.h"
 #include "ui/kit/cards.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace {
@@ -685,21 +686,30 @@ TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndPlaysTheOneThatClosesIt) {
 
 namespace {
 
+/// Plays on to the hint lesson, after five wins, and uses the hint that it gives. Gives the hearts before the hint.
+class HintLessonTest : public PaceTest {
+protected:
+    int ReachTheHintLesson() {
+        Options.Width = 450;
+        Options.Height = 974;
+        Do("advance 5");
+        Do("press GalleryView/Play");
+        Do("wait 3");
+        EXPECT_TRUE(ShowsBoosterWindow(Do("screen")));
+        Do("press Claim");
+        Do("wait 2");
+        const int hearts = Do("board")["hearts"];
+        Do("press PoolMember/Target");
+        return hearts;
+    }
+};
+
 // The hint lesson's first hint shows an arrow, and the player who taps it at once, before the note asks for it, has it
 // sent, and the lesson ends on it; the taps on other arrows meanwhile cost no life.
-TEST_F(PaceTest, TheArrowTheHintLessonShowsMayBeTappedAtOnce) {
-    Options.Width = 450;
-    Options.Height = 974;
-    Do("advance 5");
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
-    Do("press Claim");
-    Do("wait 2");
-    const int hearts = Do("board")["hearts"];
-    Do("press PoolMember/Target");
+TEST_F(HintLessonTest, TheArrowTheHintLessonShowsMayBeTappedAtOnce) {
+    const int hearts = ReachTheHintLesson();
     auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
-    ASSERT_TRUE(input.hasLastHintPosition());
+    ASSERT_TRUE(input.hasLastHintPosition()) << "the hint has shown an arrow";
     const Engine::Vector2Int hinted = input.LastHintPosition();
     Do(Code::Format("wait {0}", Pace));
     const Json board = Do("board");
@@ -713,6 +723,45 @@ TEST_F(PaceTest, TheArrowTheHintLessonShowsMayBeTappedAtOnce) {
     EXPECT_TRUE(!arrow || arrow->isArrowFlying() || arrow->isUnlockedArrow()) << "the hinted arrow went";
     Do("wait 1");
     EXPECT_FALSE(Shows(Code::Localization::Translate("tutorial.hint.tap")));
+    EXPECT_EQ(Do("board")["hearts"], hearts);
+}
+
+// In the hint lesson's pause before its note the board takes no tap, and one on another arrow is answered as a stray
+// tap in a lesson is: the arrow tapped shakes on its square and comes to rest where it was, and the arrow that the hint
+// shows jumps. It moves nothing and costs nothing.
+TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
+    const int hearts = ReachTheHintLesson();
+    auto& input = *Code::Container::Current()->Resolve<Code::InputContext>();
+    ASSERT_TRUE(input.hasLastHintPosition()) << "the hint has shown an arrow";
+    const Engine::Vector2Int hinted = input.LastHintPosition();
+    Do("wait 0.5");
+    ASSERT_FALSE(Shows(Code::Localization::Translate("tutorial.hint.tap"))) << "the pause is over";
+    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
+    const Json board = Do("board");
+    const auto other = std::ranges::find_if(board["cells"], [&](const Json& cell) {
+        const float y = cell["py"].get<float>();
+        const Engine::Vector2Int point(cell["x"].get<int>(), cell["y"].get<int>());
+        return point != hinted && y > 200 && y < Options.Height - 200;
+    });
+    ASSERT_NE(other, board["cells"].end());
+    const Engine::Vector2Int point((*other)["x"].get<int>(), (*other)["y"].get<int>());
+    const Engine::Node& tapped = *cells.GetEntityWithGridPosition(point)->LevelArrowView()->Self().Find("Arrows");
+    const Engine::Node& shown = cells.GetEntityWithGridPosition(hinted)->LevelArrowView()->Self();
+    const Engine::Vector2 home = tapped.Position();
+    Do(Code::Format("tap {0} {1}", (*other)["px"].get<float>(), (*other)["py"].get<float>()));
+    float strayed = 0, grown = 1;
+    Driver().WaitUntil(
+        [&] {
+            strayed = std::max(strayed, std::abs(tapped.Position().x - home.x));
+            grown = std::max(grown, shown.LocalScale().x);
+            return false;
+        },
+        0.45);
+    EXPECT_GT(strayed, 0.05f) << "the arrow tapped shakes";
+    EXPECT_EQ(tapped.Position(), home);
+    EXPECT_GT(grown, 1.1f) << "the arrow shown jumps";
+    const auto arrow = cells.GetEntityWithGridPosition(point);
+    EXPECT_FALSE(arrow->isArrowFlying() || arrow->isUnlockedArrow());
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 

@@ -4,6 +4,8 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "states/level/merge_state_machine.h"
+#include "ui/audio/audio_controller.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code {
@@ -36,6 +38,22 @@ void BoardServices::RequestRechecks() {
     if (Level.isSecretArrows()) Cells.ReplaceCheckSecretArrowsRequest(true, true);
     if (Level.isEasterEggs()) Level.ReplaceCheckEasterEggs(true);
     if (Level.isBlockedAreas()) Level.ReplaceCheckBlockedAreas(true);
+}
+
+bool BoardServices::IsTappable(const LevelImageEntity& cell) {
+    if (!cell.hasArrowDirection() || cell.isUnlockedArrow() || cell.isArrowFlying()) return false;
+    if (cell.isDelayedBreak() || cell.isSecretArrow() || cell.hasBlockedByArea()) return false;
+    if (!cell.hasLongArrow()) return true;
+    return cell.longArrow().IsStraightArrow || cell.longArrow().IsHead || cell.longArrow().IsTail;
+}
+
+void BoardServices::AnswerStrayTap(const LevelImageEntity* tapped, const List<Vector2Int>& asked) {
+    Audio.PlayArrowTapSound();
+    if (tapped && IsTappable(*tapped) && tapped->hasLevelArrowView()) tapped->LevelArrowView()->AnimateRefusal();
+    for (const Vector2Int cell : asked) {
+        const auto arrow = Cells.GetEntityWithGridPosition(cell);
+        if (arrow && IsTappable(*arrow) && arrow->hasLevelArrowView()) arrow->LevelArrowView()->PunchView();
+    }
 }
 
 }  // namespace Code

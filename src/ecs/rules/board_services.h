@@ -11,6 +11,7 @@ class InputContext;
 class ItemContext;
 class LevelContext;
 class LevelImageContext;
+class LevelImageEntity;
 class MergeStateMachine;
 class MetaCameraView;
 class PlayerDataController;
@@ -41,6 +42,14 @@ public:
     void TapCell(Vector2Int cell, bool outsideTheFrame = false);
     /// After cells have opened: asks the level's secret arrows, eggs and locked areas to look again.
     void RequestRechecks();
+
+    /// Whether a tap on that cell may send its arrow flying, as far as the arrow itself goes: it is there, shown and
+    /// unlocked, and, of a long one, its head or its tail.
+    static bool IsTappable(const LevelImageEntity& cell);
+    /// A tap that a lesson keeps from the board, on another arrow, a locked one, an empty square or beside the board,
+    /// is answered all the same: it ticks, the arrow tapped shakes its head, and the arrows of those cells jump, so
+    /// that the eye goes where the lesson points.
+    void AnswerStrayTap(const LevelImageEntity* tapped, const List<Vector2Int>& asked);
 };
 
 }  // namespace Code

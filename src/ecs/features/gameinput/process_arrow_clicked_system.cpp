@@ -29,16 +29,6 @@
 #include "views/level/board/meta_camera_view.h"
 
 namespace Code {
-namespace {
-
-bool IsAvailable(const LevelImageEntity& cell) {
-    if (!cell.hasArrowDirection() || cell.isUnlockedArrow() || cell.isArrowFlying()) return false;
-    if (cell.isDelayedBreak() || cell.isSecretArrow() || cell.hasBlockedByArea()) return false;
-    if (!cell.hasLongArrow()) return true;
-    return cell.longArrow().IsStraightArrow || cell.longArrow().IsHead || cell.longArrow().IsTail;
-}
-
-}  // namespace
 
 REGISTER_SERVICE(ProcessArrowClickedSystem);
 
@@ -71,22 +61,10 @@ ProcessArrowClickedSystem::Cell ProcessArrowClickedSystem::TappedCell(const Inpu
     const Vector2Int point = _board.CameraView().CellAt(tap.pictureTap().Position);
     const Cell cell = _board.Cells.GetEntityWithGridPosition(point);
     if (_board.Input.hasTutorialAllowedArrow() && !_board.Input.TutorialAllowedArrow().Contains(point)) {
-        PointToTheGuidedArrows(cell.Get());
+        _board.AnswerStrayTap(cell.Get(), _board.Input.TutorialAllowedArrow());
         return nullptr;
     }
     return cell && !cell->hasBlockedByArea() ? cell : nullptr;
-}
-
-// A tutorial lets only its own arrows through. Any other tap, on another arrow, a locked one, an empty square or beside
-// the board, is answered all the same: the tap ticks, an arrow tapped shakes its head, and the ones asked for jump, so
-// that the eye goes where the hand points.
-void ProcessArrowClickedSystem::PointToTheGuidedArrows(const LevelImageEntity* tapped) const {
-    _board.Audio.PlayArrowTapSound();
-    if (tapped && IsAvailable(*tapped) && tapped->hasLevelArrowView()) tapped->LevelArrowView()->AnimateRefusal();
-    for (const Vector2Int allowed : _board.Input.TutorialAllowedArrow()) {
-        const Cell guided = _board.Cells.GetEntityWithGridPosition(allowed);
-        if (guided && IsAvailable(*guided) && guided->hasLevelArrowView()) guided->LevelArrowView()->PunchView();
-    }
 }
 
 void ProcessArrowClickedSystem::TapEgg(Cell egg) {
@@ -122,7 +100,8 @@ void ProcessArrowClickedSystem::TapArrow(Cell arrow) {
         EcsExtensions::FillSameDirectionArrowsList(*arrow, _group, _board.Level, _board.Cells, true);
         isLine = _group.Ids.Count() > 1;
     }
-    if (!_group.Ids.All([&](int id) { return IsAvailable(*_board.Cells.GetEntityWithUniqueId(id)); })) return;
+    if (!_group.Ids.All([&](int id) { return BoardServices::IsTappable(*_board.Cells.GetEntityWithUniqueId(id)); }))
+        return;
 
     const Cell first = _board.Cells.GetEntityWithUniqueId(_group.Ids.First());
     const bool isStraight = first->hasLongArrow() && first->longArrow().IsStraightArrow;

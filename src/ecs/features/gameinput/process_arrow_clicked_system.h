@@ -24,7 +24,6 @@ class ProcessArrowClickedSystem : public Service, public System {
 
     bool IsHeldBack() const;
     Cell TappedCell(const InputEntity& tap) const;
-    void PointToTheGuidedArrows(const LevelImageEntity* tapped) const;
     void TapEgg(Cell egg);
     void ExplainBuriedEgg(const LevelImageEntity& egg);
     void TapArrow(Cell arrow);
