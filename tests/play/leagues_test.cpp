@@ -1,21 +1,26 @@
 #include <cctype>
 #include <set>
 
+#include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/leagues/leagues_event.h"
 #include "events/leagues/leagues_event_data.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/tournament/tournament_event.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/network/connection_check_util.h"
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/cards.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/tournament/tournament_event_main_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 
@@ -111,6 +116,48 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
 }
 
 // A week not begun yet says what begins it and offers the level that does.
+// On a phone with insets, the week's table ends on the menu's bar, and scrolled to its end its last row and the band of
+// its zone stand whole above the bar, with room before it, rather than run on under it.
+TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
+    KeepOnly({"weekly_leagues"});
+    Options.Now = StartTime + Thursday * SecondsPerDay;
+    Do("prepare 60");
+    Quit();
+    Screen::SetSafeInsets(90, 60);
+    Relaunch();
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    Do("advance 1");
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Active);
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    Handle<LeaguesEventMainView> window;
+    for (const Handle<LeaguesEventMainView>& shown : Node::World().GetAllInChildren<LeaguesEventMainView>()) {
+        if (shown->Self().ActiveInHierarchy()) window = shown;
+    }
+    const Handle<BottomPanelView> bar = scene->TryGetObject<BottomPanelView>();
+    ASSERT_TRUE(window && bar);
+    const Rect screen = bar->Self().WorldRect();
+    const float unit = screen.Height() / bar->Self().Height();
+    const float barTop = screen.Min.y + bar->GetBottomHeight() * unit;
+    const Node& table = window->Self().Find("Table")->GetInChildren<ScrollRect>()->Self();
+    EXPECT_NEAR(table.WorldRect().Min.y, barTop, 0.5f) << "the table ends on the bar";
+
+    Node& content = *table.Get<ScrollRect>()->Content;
+    content.SetAnchoredPosition({0, std::max(0.f, content.Height() - table.Height())});
+    Do("wait 0.5");
+    float lowest = screen.Max().y;
+    int bands = 0;
+    for (const Node* row : content.Children()) {
+        if (!row->ActiveSelf()) continue;
+        lowest = std::min(lowest, row->WorldRect().Min.y);
+        bands += row->Get<LeaguesZoneSeparatorView>() ? 1 : 0;
+    }
+    EXPECT_GT(bands, 0) << "the table shows its zones";
+    EXPECT_GE(lowest - barTop, Theme::Gap * unit - 0.5f) << "its last row stands whole, with room before the bar";
+}
+
 TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);

@@ -19,14 +19,15 @@ constexpr float StripHeight = 210;
 constexpr float StripIcon = 150;
 constexpr float ContinueHeight = 220;
 constexpr float TopPadding = 12;
+/// Scrolled to its end, the table's last row stands whole above the menu's bar, with room before it.
+constexpr float BottomPadding = Theme::Margin;
 constexpr float DefaultScale = 0.8f;
 constexpr float SelectedScale = 1.05f;
 /// The first places whose gifts a week not begun yet shows.
 constexpr int MaxOpenPrizes = 5;
-/// A row that the table's top edge cuts under the ladder fades whole into the sheet, so that it reads as the table
-/// running on above; at its foot the menu's bar covers what runs on.
-constexpr float TableTopFade = LeaguesItemView::Height;
-constexpr float TableFade = 50;
+/// A row that the table's edge cuts, under the ladder or above the menu's bar, fades whole into the sheet, so that it
+/// reads as the table running on rather than as a row or a zone's band cut short.
+constexpr float TableFade = LeaguesItemView::Height;
 
 }  // namespace
 
@@ -88,8 +89,8 @@ void LeaguesEventMainView::Build() {
     const auto table = Kit::Group(sheet, "Table").Fill().FillHeight(StripHeight, 0);
     _scrollGo = table;
     const auto scroll = Kit::ScrollArea(table);
-    // The table runs on under the ladder and under the menu's bar: its rows fade out there instead of being cut.
-    Kit::EdgeFades(scroll, _sheet, TableTopFade, TableFade);
+    // The table runs on under the ladder and toward the menu's bar: its rows fade out there instead of being cut.
+    Kit::EdgeFades(scroll, _sheet, TableFade, TableFade);
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
 
@@ -258,7 +259,7 @@ void LeaguesEventMainView::SetViewsPositions(const List<Handle<Node>>& views, Ha
         view->SetSize({width, h}).SetAnchoredPosition({0, -(y + h / 2)});
         y += h;
     }
-    _content->SetHeight(y);
+    _content->SetHeight(y + BottomPadding);
     _playerView = playerView;
     if (topView) topView->SetLines(LeaguesActiveLines::Bottom);
 }
