@@ -47,6 +47,7 @@
 #include "views/events/event_info_view.h"
 #include "views/events/lines/lines_event_main_view.h"
 #include "views/level/board/level_bg_image.h"
+#include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -205,6 +206,21 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
             EXPECT_LE(at.x, (window.x + column) / 2 + 0.5f);
         }
         EXPECT_LE(camera.WorldToScreenPoint(board.Max()).y, offers->ScreenBandFoot() + 0.5f) << "below the offers";
+        // The board lies on a card, whole, under its dots and its arrows.
+        ASSERT_TRUE(Board()->BoardCard);
+        const SpriteRenderer& card = Board()->BoardCard->Face();
+        const Rect face = Rect::Around(card.Self().Position(), card.Size * card.Self().WorldScale());
+        EXPECT_TRUE(face.Contains(board.Min) && face.Contains(board.Max())) << "the board lies whole on its card";
+        EXPECT_EQ(card.Color, Theme::White);
+        for (const Handle<FatArrowDotView>& dot : Board()->DotViews) {
+            if (dot) EXPECT_LT(card.SortingOrder, dot->Renderer->SortingOrder);
+        }
+        for (const FatArrowEntity& arrow : Board()->Entities) {
+            if (!arrow.View) continue;
+            for (const auto& segment : arrow.View->Segments()) {
+                EXPECT_LT(card.SortingOrder, segment->TileShadowSpriteRenderer->SortingOrder);
+            }
+        }
         const Node& hand = scene->TryGetObject<TutorialView>()->TutorialHandView->Hand->Self();
         const Rect local = hand.LocalRect();
         EXPECT_GE(ScreenSpace::FromLocal(hand, local.Min).x, 0);
@@ -243,6 +259,7 @@ TEST_F(LinesEventTest, TheWonPictureKeepsClearOfTheWidgetsBesideIt) {
             const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
             EXPECT_EQ(scene->TryGetObject<GameplayGradientsView>()->CanvasGroup->Alpha, 0)
                 << "the grounds under the bars went with them";
+            EXPECT_EQ(Board()->BoardCard->Face().Color.A, 0) << "the board's card went with them";
             const auto win = scene->TryGetObject<GameplayWinView>();
             const auto widgets = win->WinScreenOffersParent->Self().GetAllInChildren<OfferIngameWidget>();
             ASSERT_FALSE(widgets.IsEmpty());
@@ -297,8 +314,16 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
 
     std::vector<Json> blocked = BlockedArrows();
     ASSERT_GE(blocked.size(), 3u);
+    // A failed arrow wears a mark beside the error colour, which alone does not read among red arrows; the others
+    // wear none, and a restarted board none at all.
+    const auto marked = [] {
+        return std::ranges::count_if(
+            Board()->Entities, [](const FatArrowEntity& arrow) { return arrow.View && arrow.View->HasFailedMark(); });
+    };
+    EXPECT_EQ(marked(), 0);
     Tap(blocked[0]);
     Tap(blocked[0]);
+    EXPECT_EQ(marked(), 1) << "the failed arrow is marked";
     EXPECT_EQ(Board()->Hearts, 2) << "the second failure of an arrow is free";
     EXPECT_EQ(Board()->LevelProgress->Fails, 1);
     EXPECT_EQ(Board()->LevelProgress->ArrowTaps, 2);
@@ -340,6 +365,7 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     Driver().WaitUntil([] { return Board() && Board()->CanProcessInput; }, 20);
     EXPECT_EQ(Board()->Hearts, 3);
     EXPECT_EQ(Do("board")["arrows"].size(), static_cast<std::size_t>(arrows)) << "every arrow is back";
+    EXPECT_EQ(marked(), 0) << "no arrow of the new board is marked";
     EXPECT_EQ(Board()->LevelProgress->HeartsRestoreUsed, 0);
 }
 

@@ -17,6 +17,10 @@ constexpr int DotOrder = -1;
 constexpr int RaisedOrder = 10000;
 constexpr int HintGlowOrder = RaisedOrder - 2;
 constexpr Color HintRimColor = Color::Hex(0x1FB85A);
+/// The chevron of a failed arrow, the ink of the interface, where every other arrow's is white.
+constexpr Color FailedChevronColor = Color::Hex(0x232A4D);
+/// How far a failed arrow's edge goes from the error colour towards that ink.
+constexpr float FailedEdgeDarkening = 0.45f;
 // The rim is the tile itself grown round its bar and the shadow under it, as the sprites draw them, by a little more.
 const Vector2 HintRimScale{1.29f, 1.33f};
 const Vector2 HintRimOffset{0, -0.093f};
@@ -261,10 +265,24 @@ void FatArrowFullView::ApplySegmentColor(FatArrowSegmentView& segment, Color col
     if (IsDefaultStyle()) {
         segment.ArrowSpriteRenderer->Color = color;
         segment.TileSpriteRenderer->Color = Color::White();
-    } else {
-        segment.TileSpriteRenderer->Color = color;
-        segment.ArrowSpriteRenderer->Color = Color::White();
+        segment.TileShadowSpriteRenderer->Material = Material();
+        return;
     }
+    segment.TileSpriteRenderer->Color = color;
+    segment.ArrowSpriteRenderer->Color = _isFailed ? FailedChevronColor : Color::White();
+    if (!_isFailed || !FatArrowsConfig) {
+        segment.TileShadowSpriteRenderer->Material = Material();
+        return;
+    }
+    const Color error = FatArrowsConfig->ErrorColor;
+    const Color edge = Lerp(error, FailedChevronColor.WithAlpha(error.A), FailedEdgeDarkening);
+    segment.TileShadowSpriteRenderer->Material = Material::Silhouette().SetColor("_Color", edge);
+}
+
+void FatArrowFullView::SetFailedMark(bool isFailed) {
+    if (_isFailed == isFailed) return;
+    _isFailed = isFailed;
+    for (const auto& segment : _segments) ApplySegmentColor(*segment, _currColor);
 }
 
 void FatArrowFullView::SetColor(Color color) {
@@ -384,6 +402,7 @@ void FatArrowFullView::ScaleHead(float stretch, Vector2 basePos) {
 
 void FatArrowFullView::Cleanup(bool usePool) {
     _hintMark.Hide();
+    _isFailed = false;
     for (const auto& segment : std::exchange(_segments, {})) {
         if (usePool) {
             ObjectPool::Recycle(segment);

@@ -93,6 +93,10 @@ public:
 
     void SetColor(Color color);
     Color CurrentColor() const { return _currColor; }
+    /// A blocked arrow that has failed keeps a mark beside the error colour, which alone does not read on a board of
+    /// red arrows: a dark chevron and a darker edge of that colour in place of its outline.
+    void SetFailedMark(bool isFailed);
+    bool HasFailedMark() const { return _isFailed; }
     void AnimateOneColor(Color color, float customDuration = -1);
     void AnimateTwoColors(Color first, Color second, float customDuration = -1);
 
@@ -128,6 +132,7 @@ private:
     HashSet<int> _animatedDots;
     int _lastStep = -1;
     Color _currColor = Color::White();
+    bool _isFailed = false;
     Tween _colorSequence;
     Tween _hintSequence;
     HintMark _hintMark;

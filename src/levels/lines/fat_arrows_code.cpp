@@ -397,18 +397,22 @@ Color GetColorBasedOnState(const FatArrowsContext& context, const FatArrowEntity
 }
 
 void SetColorBasedOnState(const FatArrowsContext& context, FatArrowEntity& entity) {
-    if (entity.View) entity.View->SetColor(GetColorBasedOnState(context, entity));
+    if (!entity.View) return;
+    entity.View->SetFailedMark(entity.TargetColorState == FatArrowColorState::Fail);
+    entity.View->SetColor(GetColorBasedOnState(context, entity));
 }
 
 void AnimateWrongMoveColor(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Fail;
+    entity.View->SetFailedMark(true);
     entity.View->AnimateOneColor(context.FatArrowsConfig->ErrorColor);
 }
 
 void AnimateCorrectMoveColor(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Default;
+    entity.View->SetFailedMark(false);
     entity.View->AnimateOneColor(context.FatArrowsConfig->CorrectColor,
                                  context.FatArrowsConfig->CorrectColorAnimDuration);
 }
@@ -416,12 +420,14 @@ void AnimateCorrectMoveColor(const FatArrowsContext& context, FatArrowEntity& en
 void AnimateWrongArrowHitThisArrowColor(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Default;
+    entity.View->SetFailedMark(false);
     entity.View->AnimateTwoColors(context.FatArrowsConfig->ErrorColor, entity.Color);
 }
 
 void AnimateWrongArrowHitThisArrowColorAndThenFail(const FatArrowsContext& context, FatArrowEntity& entity) {
     if (!entity.View) return;
     entity.TargetColorState = FatArrowColorState::Fail;
+    entity.View->SetFailedMark(true);
     entity.View->AnimateTwoColors(entity.Color, context.FatArrowsConfig->ErrorColor);
 }
 

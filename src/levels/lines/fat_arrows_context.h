@@ -14,6 +14,7 @@ class FatArrowDotView;
 class FatArrowFullView;
 class FatArrowsEndAnimationView;
 class LevelBgImage;
+class LinesBoardCard;
 class MetaCameraView;
 class PlayerDataController;
 struct GameConfig;
@@ -87,6 +88,7 @@ struct FatArrowsContext : Object {
     Code::PlayerDataController* PlayerDataController = nullptr;
     Handle<Code::MetaCameraView> MetaCameraView;
     Handle<LevelBgImage> BgImage;
+    Handle<LinesBoardCard> BoardCard;
     Handle<FatArrowsEndAnimationView> EndAnimationView;
     std::string FullViewTemplate;
     std::string DotViewTemplate;

@@ -27,6 +27,7 @@
 #include "states/lines/lines_win_state.h"
 #include "ui/audio/audio_controller.h"
 #include "views/level/board/level_bg_image.h"
+#include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/game_timer_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -140,6 +141,10 @@ void LinesGameState::TearDownContext() {
     if (const Handle<LevelBgImage> picture = std::exchange(context->BgImage, nullptr)) {
         picture->Reset();
         ObjectPool::Recycle(picture);
+    }
+    if (const Handle<LinesBoardCard> card = std::exchange(context->BoardCard, nullptr)) {
+        card->Reset();
+        ObjectPool::Recycle(card);
     }
     if (const Handle<FatArrowsEndAnimationView> end = std::exchange(context->EndAnimationView, nullptr)) {
         end->StopAnimating();

@@ -21,6 +21,7 @@
 #include "states/lines/lines_hint_booster_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/settings/exit_view_mediator.h"
+#include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 
@@ -59,7 +60,8 @@ void LinesGameplayState::Enter() {
 std::optional<TipArea> LinesGameplayState::TipAreaInPlay() const {
     const Ref<FatArrowsContext> context = _container.Context;
     if (!context || !context->MetaCameraView || !context->GameplayData) return std::nullopt;
-    const Rect board = FatArrowsUtils::GetLevelRect(*context->GameplayData);
+    // What stands over the board keeps off its card too.
+    const Rect board = LinesBoardCard::Bounds(FatArrowsUtils::GetLevelRect(*context->GameplayData));
     return TipAreas::BetweenBars(_scene, context->MetaCameraView->PictureCamera(), board.Min, board.Max());
 }
 

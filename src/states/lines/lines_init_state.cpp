@@ -21,6 +21,7 @@
 #include "states/lines/lines_game_state.h"
 #include "states/lines/lines_start_anim_state.h"
 #include "views/level/board/level_bg_image.h"
+#include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/gameplay_gradients_view.h"
@@ -190,6 +191,8 @@ void LinesInitState::InitArrowEntities(FatArrowsContext& context) {
     }
     context.BgImage->ToggleSpriteMask(false);
     context.BgImage->SetAlpha(0);
+    context.BoardCard = ObjectPool::CreatePoolAndSpawn(Template<LinesBoardCard>::Default(), nullptr, Vector2{0, 0});
+    context.BoardCard->Fit(context.LevelRect);
 
     context.EndAnimationView = ObjectPool::CreatePoolAndSpawn(context.FatArrowsConfig->EndAnimationView);
     if (context.EndAnimationView) context.EndAnimationView->Self().SetActive(false);

@@ -49,6 +49,7 @@
 #include "views/events/digging/digging_event_win_button_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/level/board/level_bg_image.h"
+#include "views/level/board/lines_board_card.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -124,6 +125,7 @@ Promise<> LinesWinState::Run(int version) {
         TweenExtensions::ToggleCanvas(grounds->CanvasGroup, false, BarsFadeDuration);
     }
     if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->FadeOut();
+    if (context->BoardCard) context->BoardCard->FadeOut(BarsFadeDuration);
     _audio.PlaySfxClip(SoundType::StageWin);
 
     co_await ZoomOut(version);
