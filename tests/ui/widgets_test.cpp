@@ -373,7 +373,7 @@ TEST_F(WidgetsTest, ABarsCountStandsOnAPillThatHidesTheFillsEdge) {
         SCOPED_TRACE(height);
         const auto bar = Kit::Bar(Kit::Group(Root).Size(300, 100), Theme::Green, height);
         bar->Fill->FillAmount = 0.5f;
-        EXPECT_EQ(bar->Caption->FontMaterial.Properties.OutlineWidth, 0) << "no rim to draw a second stroke";
+        EXPECT_EQ(bar->Caption->FontMaterial.Properties().OutlineWidth, 0) << "no rim to draw a second stroke";
         const Handle<Kit::CountPlate> pill = bar->Caption->Self().GetInParents<Kit::CountPlate>();
         ASSERT_TRUE(pill);
         bar->Caption->SetText("7/10");

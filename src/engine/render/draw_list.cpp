@@ -12,7 +12,7 @@ namespace Engine {
 
 namespace {
 
-constexpr Material Plain;
+const Material Plain;
 
 const Texture* White() {
     static const Texture* const white = Sprite::White().Texture().get();
@@ -125,7 +125,7 @@ void DrawList::SetMaterial(const Material& material, const Rect& bounds) {
         }
         return;
     }
-    const Material::Values& values = material.Properties;
+    const Material::Values& values = material.Properties();
     const bool hasOwnArea = values.RectSize.x > 0 && values.RectSize.y > 0;
     _bounds = hasOwnArea ? Rect{values.RectMin, values.RectSize} : bounds;
     _effect = material;
@@ -312,7 +312,7 @@ std::size_t DrawList::Fingerprint() const {
     mix(Indices().data(), Indices().size());
     for (const Call& call : _calls) {
         mix(&call.Material.Shader);
-        mix(&call.Material.Properties);
+        mix(&call.Material.Properties());
         mix(&call.Scissor);
         mix(&call.Stencil);
         mix(&call.IndexCount);

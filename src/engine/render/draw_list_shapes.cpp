@@ -82,7 +82,7 @@ void DrawList::AddTiledSprite(const Sprite& sprite, const Rect& area, Color colo
 void DrawList::AddGlyphs(const Texture& atlas, std::span<const GlyphQuad> glyphs, const Material& style, float emSize,
                          float spread) {
     const auto edgeAt = [spread](float ems) { return std::max(0.5f - 0.5f * ems / spread, 0.06f); };
-    const Material::Values& look = style.Properties;
+    const Material::Values& look = style.Properties();
     const float outline = look.OutlineColor.A > 0 ? look.OutlineWidth : 0;
     SetMaterial({});
     if (look.UnderlayColor.A > 0)

@@ -64,10 +64,26 @@ Material Material::Silhouette() {
     return Material(Shader::Silhouette).SetColor("_Color", {0.76f, 0.79f, 0.88f, 1});
 }
 
+const Material::Values& Material::Defaults() {
+    static const Values defaults;
+    return defaults;
+}
+
+Material::Values& Material::Own() {
+    if (!_values) {
+        _values = std::make_shared<Values>();
+    } else if (_values.use_count() > 1) {
+        _values = std::make_shared<Values>(*_values);
+    }
+    return *_values;
+}
+
 template <class T>
 Material& Material::Write(ShaderProperty property, T value) {
     RequireSize(property._size, sizeof(T));
-    std::memcpy(reinterpret_cast<std::byte*>(&Properties) + property._offset, &value, sizeof(T));
+    const auto* stored = reinterpret_cast<const std::byte*>(&Properties()) + property._offset;
+    if (std::memcmp(stored, &value, sizeof(T)) == 0) return *this;
+    std::memcpy(reinterpret_cast<std::byte*>(&Own()) + property._offset, &value, sizeof(T));
     return *this;
 }
 

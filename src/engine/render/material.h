@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/math.h"
 
@@ -37,7 +38,8 @@ private:
     std::uint8_t _size;
 };
 
-/// A shader and the values of its properties. It is a plain value: every copy is its holder's own.
+/// A shader and the values of its properties. It is a plain value: every copy is its holder's own. Most drawables keep
+/// the default values, so a material holds its values apart, shared among copies until one of them changes its own.
 class Material {
 public:
     /// The properties, laid out as the shaders read them.
@@ -76,16 +78,29 @@ public:
     static Material Rays() { return Material(Shader::Rays); }
 
     Engine::Shader Shader = Shader::Default;
-    Values Properties;
 
+    const Values& Properties() const { return _values ? *_values : Defaults(); }
+    /// Sets one of the values: `material.Set(&Material::Values::Angle, 0.5f)`.
+    template <class T>
+    Material& Set(T Values::* member, T value) {
+        if (Properties().*member != value) Own().*member = value;
+        return *this;
+    }
     Material& SetFloat(ShaderProperty property, float value);
     Material& SetColor(ShaderProperty property, Color value);
 
-    bool operator==(const Material&) const = default;
+    bool operator==(const Material& other) const {
+        return Shader == other.Shader && (_values == other._values || Properties() == other.Properties());
+    }
 
 private:
+    static const Values& Defaults();
+    /// Values of this material's own, to change.
+    Values& Own();
     template <class T>
     Material& Write(ShaderProperty property, T value);
+
+    std::shared_ptr<Values> _values;  ///< none while they are the defaults
 };
 
 }  // namespace Engine

@@ -55,7 +55,7 @@ void ShaderProgram::Use(Vector2 screenSize, const Material& material) const {
     glUseProgram(_name);
     glUniform2f(_screenSize, screenSize.x, screenSize.y);
     if (material.Shader == Shader::Default) return;
-    const Material::Values& values = material.Properties;
+    const Material::Values& values = material.Properties();
     SetColor(Uniform("tint"), values.Tint);
     SetColor(Uniform("effectColor"), values.EffectColor);
     glUniform1f(Uniform("effectMult"), values.EffectMult);

@@ -38,8 +38,7 @@ void Label::SetTerm(std::string_view term) {
 }
 
 void Label::SetOutline(Engine::Color color, float width) {
-    FontMaterial.Properties.OutlineColor = color;
-    FontMaterial.Properties.OutlineWidth = width;
+    FontMaterial.Set(&Material::Values::OutlineColor, color).Set(&Material::Values::OutlineWidth, width);
 }
 
 float Label::PreferredWidth() const {

@@ -41,8 +41,8 @@ public:
 
     /// `width` is in ems.
     void SetOutline(Engine::Color color, float width = 0.07f);
-    Engine::Color UnderlayColor() const { return FontMaterial.Properties.UnderlayColor; }
-    void SetUnderlayColor(Engine::Color color) { FontMaterial.Properties.UnderlayColor = color; }
+    Engine::Color UnderlayColor() const { return FontMaterial.Properties().UnderlayColor; }
+    void SetUnderlayColor(Engine::Color color) { FontMaterial.Set(&Material::Values::UnderlayColor, color); }
 
     /// Measures are always up to date. The preferred width is that of unbroken lines at the full font size; the
     /// preferred height is what the text needs at the rectangle's width.

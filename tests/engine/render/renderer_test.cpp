@@ -170,6 +170,18 @@ TEST_F(RendererTest, EffectsFollowTheirProperties) {
     }
 }
 
+// Copies share their values until one of them changes its own.
+TEST_F(RendererTest, AChangedCopyOfAMaterialLeavesTheOriginalAsItWas) {
+    const Material wipe = Material::Wipe().SetFloat("_DiagonalAmount", 0.5f);
+    Material copy = wipe;
+    copy.SetFloat("_InvertReveal", 1).Set(&Material::Values::DiagonalAmount, 0.25f);
+    EXPECT_EQ(wipe.Properties().InvertReveal, 0);
+    EXPECT_EQ(wipe.Properties().DiagonalAmount, 0.5f);
+    EXPECT_NE(copy, wipe);
+    EXPECT_EQ(Material::Wipe().SetFloat("_DiagonalAmount", 0.5f), wipe) << "equal values, held apart";
+    EXPECT_NE(Material::Frost(), Material::Wipe());
+}
+
 // A picture greyed on a white card stands off the white: its white and its pale parts a shade below it, so that a
 // lemon keeps its shape, and its dark parts darker still, so that its inner lines show.
 TEST_F(RendererTest, APictureGreyedOnWhiteStandsOffTheWhiteAndKeepsItsShading) {

@@ -20,7 +20,7 @@ constexpr float ButtonShowDuration = 0.325f;
 constexpr float IconSize = 420;
 
 void SetReveal(Image& icon, float amount) {
-    icon.Material.Properties.DiagonalAmount = amount;
+    icon.Material.Set(&Material::Values::DiagonalAmount, amount);
 }
 
 }  // namespace
@@ -63,11 +63,11 @@ void LeaguesClaimRewardPreView::Setup(const LeagueData& league, const LeagueData
     const Rect rect = _leagueIcon->Self().LocalRect();
     for (const Handle<Image>& icon : {_leagueIcon, _resultLeagueIcon}) {
         SetReveal(*icon, 0);
-        icon->Material.Properties.RectMin = rect.Min;
-        icon->Material.Properties.RectSize = rect.Size;
+        icon->Material.Set(&Material::Values::RectMin, rect.Min);
+        icon->Material.Set(&Material::Values::RectSize, rect.Size);
     }
-    _leagueIcon->Material.Properties.InvertReveal = 1;
-    _resultLeagueIcon->Material.Properties.InvertReveal = 0;
+    _leagueIcon->Material.Set(&Material::Values::InvertReveal, 1.0f);
+    _resultLeagueIcon->Material.Set(&Material::Values::InvertReveal, 0.0f);
     // Until the sweep starts, the new league is hidden and the old one whole.
     SetReveal(*_resultLeagueIcon, 0);
 

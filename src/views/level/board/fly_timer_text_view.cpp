@@ -13,8 +13,8 @@ void FlyTimerTextView::Build() {
     label.SortingOrder = ParticleView::AboveBoard + 1;
     Text = label.Label();
     Text->FontSize = 0.85f;
-    Text->FontMaterial.Properties.UnderlayDilate = 0.1f;
-    Text->FontMaterial.Properties.UnderlayOffset = {0, -0.03f};
+    Text->FontMaterial.Set(&Material::Values::UnderlayDilate, 0.1f);
+    Text->FontMaterial.Set(&Material::Values::UnderlayOffset, Vector2(0, -0.03f));
 }
 
 void FlyTimerTextView::ShowText(Vector2 position, const std::string& text, float scale, Color color,

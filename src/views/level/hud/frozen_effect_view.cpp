@@ -17,7 +17,7 @@ void FrozenEffectView::Build() {
     Kit::Place(this).Fill();
     _renderer = Kit::Solid(this, Theme::White);
     _renderer->Material = Material::Frost();
-    _renderer->Material.Properties.EffectColor = EffectColor;
+    _renderer->Material.Set(&Material::Values::EffectColor, EffectColor);
     _renderer->SetEnabled(false);
 }
 
@@ -35,7 +35,7 @@ void FrozenEffectView::Update() {
     const float step = ChangeSpeed * Time::DeltaTime();
     _currentEffectValue = std::clamp(_targetEffectValue, _currentEffectValue - step, _currentEffectValue + step);
     const float strength = _currentEffectValue == 1 ? 1 : 1 - std::exp2(-10 * _currentEffectValue);
-    _renderer->Material.Properties.EffectMult = strength * MaxMultValue;
+    _renderer->Material.Set(&Material::Values::EffectMult, strength * MaxMultValue);
 }
 
 }  // namespace Code
