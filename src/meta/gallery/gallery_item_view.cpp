@@ -152,6 +152,7 @@ void GalleryItemView::SetEventPanel(Handle<PremiumPricedEventPanelView> panel, R
     _adGo->SetActive(false);
     _price = std::move(price);
     _pricedPanel = panel;
+    panel->KeepCrownClearOf(_difficultyPlate->Self());
     panel->OnClick.Connect(this, &GalleryItemView::InvokeCall);
 }
 

@@ -1,31 +1,46 @@
 #include "views/events/premium_priced_event_panel_view.h"
 
 #include "ui/kit/kit.h"
+#include "ui/kit/text_sprite_ids.h"
 
 namespace Code {
+namespace {
+
+constexpr float Inset = 14;
+constexpr float PriceHeight = 64;
+constexpr float TimerHeight = 56;
+
+}  // namespace
 
 REGISTER_TEMPLATE(PremiumPricedEventPanelView);
 
 void PremiumPricedEventPanelView::Build() {
     Kit::Place(this).Fill();
-    _crown = Kit::Icon(this, "emoji/crown", 76).Top(12).Right(18);
-    // The price is a small button a touch tall at the card's foot, and the time it is offered for stands on it.
-    constexpr float ButtonBottom = 16;
-    _button = Kit::SmallButton(this, "Price").Width(240).Bottom(ButtonBottom);
-    _timer = Kit::TimerPlate(this, Theme::Violet, 58).Bottom(ButtonBottom + Kit::SmallButtonHeight + 4);
+    // A tap anywhere on the card is a tap on its level, so that the price can be a tag rather than a button over the
+    // picture.
+    _button = Kit::BareButton(this, "Price").Fill();
     _button->OnClick.Connect(this, OnClick);
+    _crown = Kit::Icon(this, "emoji/crown", 64).Named("Crown").Top(Inset).Right(Inset);
+    _price = Kit::Badge(this, {}, Theme::Green, PriceHeight).Bottom(Inset);
+    _timer = Kit::TimerPlate(this, Theme::Violet, TimerHeight).Bottom(Inset + PriceHeight + 8);
 }
 
 void PremiumPricedEventPanelView::SetCoins(int amount) {
-    _button->SetPrice(TextSpriteID::Coin, amount);
+    _price->Caption->SetText(TextSpriteIds::Amount(TextSpriteID::Coin, amount));
 }
 
 void PremiumPricedEventPanelView::SetPayable(bool payable) {
-    _button->SetPayable(payable, true);
+    _price->SetTone(payable ? Theme::Green : Theme::Muted);
 }
 
 void PremiumPricedEventPanelView::UpdateTimer(std::string_view text) {
     _timer->Caption->SetText(text);
+}
+
+void PremiumPricedEventPanelView::LateUpdate() {
+    const bool crowded =
+        _crownClearOf && _crownClearOf->ActiveInHierarchy() && _crownClearOf->WorldRect().Overlaps(_crown->WorldRect());
+    _crown->SetActive(_crownWanted && !crowded);
 }
 
 }  // namespace Code

@@ -4,7 +4,9 @@
 
 namespace Code {
 
-/// The coin price that the premium-priced event lays over a premium level's card, with the time that it lasts.
+/// The coin price that the premium-priced event lays over a premium level's card, with the time that it lasts. Each
+/// mark keeps a place of its own on the card: the crown in its upper right corner, the price on its foot and the time
+/// just above that, so that the corner at the upper left stays the level's own, for its difficulty.
 class PremiumPricedEventPanelView : public Behaviour {
 public:
     Event<> OnClick;
@@ -14,12 +16,19 @@ public:
     /// Too few coins grey the price; its tap opens the bank.
     void SetPayable(bool payable);
     void UpdateTimer(std::string_view text);
-    void ToggleCrown(bool isVisible) { _crown->SetActive(isVisible); }
+    void ToggleCrown(bool isVisible) { _crownWanted = isVisible; }
+    /// The crown gives way where that mark of the card, its difficulty in a long word, reaches into its corner.
+    void KeepCrownClearOf(Handle<Node> mark) { _crownClearOf = mark; }
 
 private:
+    void LateUpdate() override;
+
     Handle<Kit::PushButton> _button;
+    Handle<Kit::Plate> _price;
     Handle<Kit::Plate> _timer;
     Handle<Node> _crown;
+    Handle<Node> _crownClearOf;
+    bool _crownWanted = true;
 };
 
 }  // namespace Code
