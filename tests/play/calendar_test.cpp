@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <ctime>
 
 #include "content/configs/calendar_levels_config.h"
@@ -371,6 +373,7 @@ TEST_F(CalendarTest, EachDayShowsWhetherItIsWonTodayAheadOrMissed) {
         EXPECT_EQ(shown(cell, "Lock"), ahead);
         EXPECT_EQ(shown(cell, "Today"), today);
         EXPECT_EQ(shown(cell, "Tile"), !ahead) << "a day that can be played is a tile";
+        EXPECT_EQ(shown(cell, "Ad"), !won && !ahead && !today && Config().Price.Is<AdPrice>()) << "an ad plays it";
         if (won) EXPECT_TRUE(cell->IconRect->ActiveInHierarchy()) << "its picture";
         ++kinds[won ? "won" : ahead ? "ahead" : today ? "today" : "missed"];
     }
@@ -394,6 +397,31 @@ TEST_F(CalendarTest, EachDayShowsWhetherItIsWonTodayAheadOrMissed) {
     const Rect nameRect = nameText->Self().WorldRect(), countRect = countText->Self().WorldRect();
     EXPECT_GT(countRect.Min.x, nameRect.Max().x) << "beside the name";
     EXPECT_NEAR(countRect.Center().y, nameRect.Center().y, nameRect.Height() / 4) << "on its line";
+}
+
+// A day still to come jolts and says the date it opens on, and stays unchosen; the cup says what fills it.
+TEST_F(CalendarTest, ADayAheadAndTheCupSayWhatTheyWaitFor) {
+    OpenCalendar();
+    Do("wait 2");
+    const DateTime ahead = Today.AddDays(3);
+    TapDay(ahead.Day());
+    Do("wait 0.1");
+    Handle<DayCellView> tapped;
+    for (const auto& cell : Node::World().GetAllInChildren<DayCellView>())
+        if (cell->Self().ActiveInHierarchy() && cell->LevelDate == ahead) tapped = cell;
+    ASSERT_TRUE(tapped);
+    EXPECT_GT(std::abs(tapped->Self().Find("Inner")->AnchoredPosition().x), 0.5f) << "it shakes";
+    const std::string opens = Format(Localization::Translate("calendar.opens_on"), Calendar().GetDateText(ahead));
+    EXPECT_THAT(Do("screen")["texts"].dump(), testing::HasSubstr(opens));
+    Do("wait 1");
+    EXPECT_EQ(tapped->Self().Find("Inner")->AnchoredPosition(), Vector2(0, 0)) << "and settles in its place";
+    EXPECT_NE(ButtonText("CalendarView/Play"), "") << "today stays chosen";
+
+    Do("wait 3");
+    Press("TopCalendarView/Cup");
+    const int days = DateTime::DaysInMonth(Month.Year(), Month.Month());
+    EXPECT_THAT(Do("screen")["texts"].dump(),
+                testing::HasSubstr(Localization::TranslateCount("calendar.cup_goal", days)));
 }
 
 // On a phone and at 3:4, in English and German, the calendar's words read whole, those of a missed day's ad button

@@ -489,6 +489,26 @@ TEST_F(WidgetsTest, TheTextButtonsOfARowShareOneTextSize) {
     }
 }
 
+// A cost tag on a button's face has a room of its own: the button's words, shrunk if they must be, end a gap short of
+// it in every language, the ad's mark before them included.
+TEST_F(WidgetsTest, AButtonsWordsEndAGapShortOfItsCostTag) {
+    const std::string language = Localization::CurrentLanguage();
+    const auto button = Kit::AdButton(Kit::Group(Root).Size(1200, 400), "Ad", "calendar.play_ad").Width(780);
+    const Handle<Label> tag = Kit::CostTag(*button, Lives::TopBarHeart());
+    Kit::ShowCost(*tag, 1);
+    for (const std::string& shown : Localization::Languages()) {
+        Localization::SetLanguage(shown);
+        Loop::Run(0.1f);
+        Layout::Refresh(*Root);
+        const Label& caption = *button->Caption;
+        const float drawn = caption.PreferredWidth() * caption.FittedFontSize() / caption.FontSize;
+        const float wordsEnd = caption.Self().WorldRect().Center().x + drawn / 2;
+        EXPECT_LE(wordsEnd + Theme::Gap, tag->Self().Parent()->WorldRect().Min.x + 0.5f) << shown;
+        EXPECT_TRUE(caption.FitsItsRect()) << shown;
+    }
+    Localization::SetLanguage(language);
+}
+
 // A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:
 // a long name close behind a switch reads as part of it. The form's buttons hold their words clear of their ends.
 TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {

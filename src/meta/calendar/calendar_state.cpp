@@ -29,10 +29,12 @@
 #include "states/level/win/level_win_animation_controller.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/tip_room.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/widgets/calendar_rewards_progress_view.h"
 #include "ui/widgets/pointer_drag_handler.h"
+#include "ui/windows/floating_text_window.h"
 
 namespace Code {
 namespace {
@@ -319,6 +321,7 @@ void CalendarState::InitMonthView(CalendarMonthInfo& info) {
         cell.LevelDate = date;
         cell.IsBought = day == today;
         cell.IsLocked = !_calendar.CalendarUnlocked();
+        cell.PlaysByAd = _configs.CalendarConfig->Price.Is<AdPrice>();
         cell.SetDate(index + 1);
         cell.SetWholeViewVisible(true);
         cell.HasProgress = false;
@@ -404,13 +407,18 @@ void CalendarState::FillDayCell(DayCellView& cell) {
 
 void CalendarState::ActivateMonth(CalendarMonthInfo& info) {
     info.Node.Top->RewardsProgress->OnGiftClick.Connect(_visit, "gift click", [this](int gift) { OnGiftClick(gift); });
+    info.Node.Top->OnCupClick.Connect(_visit, "cup click", [this] { OnCupClick(); });
     const BotCalendarView& bot = *info.Node.Bot;
     for (int cell = info.MonthCellStart; cell < info.MonthCellEndPlusOne; ++cell) {
         DayCellView& day = *bot.DayCells[cell];
         day.SetSelectedState(false);
         day.ClearEvents();
-        if (day.LevelIsPlayable)
+        if (day.LevelIsPlayable) {
             day.OnClick.Connect(_visit, "click", [this](Handle<DayCellView> clicked) { OnDayClick(clicked); });
+        } else {
+            day.OnClick.Connect(_visit, "ahead click",
+                                [this](Handle<DayCellView> clicked) { OnAheadDayClick(clicked); });
+        }
     }
     const Handle<DayCellView> selected = SelectedCell(info);
     selected->SetSelectedState(true);
@@ -430,6 +438,7 @@ void CalendarState::ActivateMonth(CalendarMonthInfo& info) {
 void CalendarState::ClearMonthCells(CalendarMonthInfo& info, bool clearAll) {
     if (!info.HasViews) return;
     info.Node.Top->RewardsProgress->OnGiftClick.Disconnect(_visit);
+    info.Node.Top->OnCupClick.Disconnect(_visit);
     for (const Handle<DayCellView>& cell : info.Node.Bot->DayCells) {
         if (clearAll) {
             cell->Clear();
@@ -456,6 +465,23 @@ void CalendarState::OnDayClick(Handle<DayCellView> cell) {
     cell->StopAnim();
     cell->SetSelectedState(true);
     RefreshPlayButton(cell);
+}
+
+void CalendarState::OnAheadDayClick(Handle<DayCellView> cell) {
+    cell->Shake();
+    ShowTip(cell->Self(), Format(Localization::Translate("calendar.opens_on"), _calendar.GetDateText(cell->LevelDate)));
+}
+
+void CalendarState::OnCupClick() {
+    const CalendarMonthInfo& info = Current();
+    if (!info.HasViews) return;
+    const int days = info.MonthCellEndPlusOne - info.MonthCellStart;
+    ShowTip(*info.Node.Top->CupRect, Localization::TranslateCount("calendar.cup_goal", days));
+}
+
+void CalendarState::ShowTip(Node& over, std::string_view text) {
+    if (const auto window = _scene.TryGetObject<FloatingTextWindow>())
+        window->ShowTipAt(TipRoom::OnScreen(over), text, FloatingTextWindow::ScaleFor(Theme::Body.Size));
 }
 
 CalendarIndexData CalendarState::WithState(CalendarIndexData month) const {

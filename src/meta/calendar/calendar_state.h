@@ -91,6 +91,10 @@ private:
     Handle<DayCellView> SelectedCell(const CalendarMonthInfo& info) const;
 
     void OnDayClick(Handle<DayCellView> cell);
+    /// A day still to come shakes and says when it opens; the cup says what fills it.
+    void OnAheadDayClick(Handle<DayCellView> cell);
+    void OnCupClick();
+    void ShowTip(Node& over, std::string_view text);
     void OnLeftClick();
     void OnRightClick();
     void GoToMonth(CalendarIndexData month);

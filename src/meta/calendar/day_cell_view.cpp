@@ -17,6 +17,7 @@ constexpr float TileInset = 8;
 constexpr float TileRadius = 36;
 constexpr float TileLip = 8;
 constexpr float MarkSize = 50;
+constexpr float AdMarkSize = 40;
 
 }  // namespace
 
@@ -52,6 +53,10 @@ void DayCellView::Build() {
                     .Top(14)
                     .Right(14)
                     .Root;
+    // Smaller than the others, as most of a month may wear it.
+    const auto ad = Kit::Circle(_innerGo, AdMarkSize, Theme::Violet).Named("Ad").Top(8).Right(8);
+    Kit::Icon(ad, "glyph/play-fill", AdMarkSize * 0.5f);
+    _adMark = ad.Root;
 }
 
 void DayCellView::Awake() {
@@ -75,6 +80,8 @@ void DayCellView::ClearEvents() {
 
 void DayCellView::StopAnim() {
     _animation.Kill();
+    // A shake cut short leaves the day where it belongs.
+    _innerGo->SetAnchoredPosition({0, 0});
 }
 
 void DayCellView::SetSelectedState(bool isSelected) {
@@ -91,6 +98,7 @@ void DayCellView::SetSelectedState(bool isSelected) {
     _lockMark->SetActive(!hasTile && !IsLocked);
     _todayGo->SetActive(!IsLocked && IsBought && LevelIsPlayable);
     _doneMark->SetActive(IsCompleted);
+    _adMark->SetActive(!IsLocked && PlaysByAd && LevelIsPlayable && !IsBought && !IsCompleted && !HasProgress);
 
     Color color = InactiveColor;
     if (IsLocked) {
@@ -152,6 +160,11 @@ void DayCellView::SetProgressObjectsState(bool isVisible) {
 // A level's picture may reach past its board; here all of it keeps inside the tile, whatever its shape.
 void DayCellView::UpdateSize(Vector2 size) {
     IconRect->SetSize(PositionExtensions::FitWhole(_icon->Sprite, size, IconSize));
+}
+
+void DayCellView::Shake() {
+    StopAnim();
+    _animation = Tweens::ShakePosition(_innerGo, 0.35f, {14, 0}, 18, 0);
 }
 
 void DayCellView::ShowCompletionFirstPart() {

@@ -7,7 +7,8 @@
 namespace Code {
 
 /// One day of a calendar month: its number, or its picture and a check once it is won, the ring of a started level, a
-/// frame on today and a lock on a day still to come. While the calendar is locked, every day lies flat and faint.
+/// frame on today, a lock on a day still to come and a play sign on a missed day that an ad plays. While the calendar
+/// is locked, every day lies flat and faint.
 class DayCellView : public Behaviour {
 public:
     static constexpr float Size = 148;
@@ -26,6 +27,8 @@ public:
     bool IsBought = false;
     /// The calendar is not open yet: no day can be played, whatever its date.
     bool IsLocked = false;
+    /// A missed day is played for an ad.
+    bool PlaysByAd = false;
     int LevelIndex = 0;
     Color CurrentCachedColor;
 
@@ -46,6 +49,8 @@ public:
     void SetFill(float fill);
     void SetProgressObjectsState(bool isVisible);
     void UpdateSize(Vector2 size);
+    /// A short jolt from side to side: the day does not open yet.
+    void Shake();
 
     /// The won day as the calendar opens: the ring closes and shrinks away.
     void ShowCompletionFirstPart();
@@ -54,7 +59,7 @@ public:
 
 private:
     void Awake() override;
-    void OnDestroy() override { StopAnim(); }
+    void OnDestroy() override { _animation.Kill(); }
     void PaintRing(bool isSelected);
 
     Handle<Kit::PushButton> _button;
@@ -64,6 +69,7 @@ private:
     Handle<Node> _todayGo;
     Handle<Node> _doneMark;
     Handle<Node> _lockMark;
+    Handle<Node> _adMark;
     Handle<Label> _text;
     Handle<Image> _icon;
     Handle<Node> _tempIconGo;

@@ -34,6 +34,9 @@ void TopCalendarView::Build() {
     _cupImage = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill = Kit::Icon(cup, {}, CupSize).Fill();
     _cupImageFill->FillMethod = FillMethod::Vertical;
+    CupRect = cup.Root;
+    const auto press = Kit::BareButton(cup, "Cup").Fill();
+    press->OnClick.Connect(this, [this] { OnCupClick.Raise(); });
     // The bubbles stand over the gifts, clear of the month below.
     RewardsProgress =
         Kit::View<CalendarRewardsProgressView>(card, Theme::ContentWidth - CupLeft - CupSize - CupGap, true)

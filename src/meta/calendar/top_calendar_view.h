@@ -12,6 +12,9 @@ public:
     static constexpr float Height = 270;
 
     Handle<CalendarRewardsProgressView> RewardsProgress;
+    /// The cup is pressed: it has no level of its own, but says what fills it.
+    Event<> OnCupClick;
+    Handle<Node> CupRect;
 
     /// From 0.1 for the first day to 0.9 for the one before the last, and whole with the last.
     static float CupFill(int days, int totalDays);

@@ -25,7 +25,8 @@ constexpr float TabLip = TabHeight - Theme::TouchSize;
 Static<Event<Handle<PushButton>>> AnyClick;
 
 constexpr float CostTagRight = 32;
-constexpr float CostTagGap = 12;
+/// The words keep this far from the tag, so that it reads as a thing of its own.
+constexpr float CostTagGap = Theme::Gap;
 
 // Keeps a button's words clear of the cost tag on its face while the tag shows: they stand in the room left of it,
 // and take back the whole face once it is gone.
