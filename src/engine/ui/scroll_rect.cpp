@@ -44,6 +44,7 @@ void ScrollRect::ScrollByWheel(float steps) {
     const Vector2 position = Content->AnchoredPosition();
     Content->SetAnchoredPosition({position.x, std::clamp(position.y - steps * WheelStep, range.Min, range.Max)});
     StopMovement();
+    OnWheeled.Raise(steps);
 }
 
 bool ScrollRect::Catches(Vector2 point) const {

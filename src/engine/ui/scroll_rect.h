@@ -25,6 +25,8 @@ public:
     Event<> OnReleased;
     /// The content has moved, by whatever means.
     Event<> OnValueChanged;
+    /// The wheel has moved the content, by so many steps.
+    Event<float> OnWheeled;
 
     bool IsDragging() const { return _dragging; }
     /// A finger is on it, whether it drags or only presses something inside.

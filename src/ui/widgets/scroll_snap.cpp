@@ -1,6 +1,7 @@
 #include "ui/widgets/scroll_snap.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/ui/scroll_rect.h"
@@ -23,6 +24,7 @@ void ScrollSnap::Awake() {
     Scroll().OnDragEnded.Connect(this, &ScrollSnap::EndDrag);
     Scroll().OnPressed.Connect(this, &ScrollSnap::Hold);
     Scroll().OnReleased.Connect(this, &ScrollSnap::Release);
+    Scroll().OnWheeled.Connect(this, &ScrollSnap::Wheeled);
     RefreshViews();
 }
 
@@ -37,6 +39,22 @@ void ScrollSnap::BeginDrag() {
     _snap.Kill();
     _isCoasting = false;
     _dragStartPosition = Position();
+}
+
+void ScrollSnap::Wheeled(float steps) {
+    if (!Coasts || steps == 0 || !HasViews()) return;
+    const float position = Position();
+    int target = ClosestItem(position);
+    float nearest = std::numeric_limits<float>::max();
+    for (int i = 0; i < _snapViews.Count(); ++i) {
+        const float ahead = (SnapPosition(*_snapViews[i]) - position) * (steps > 0 ? 1.f : -1.f);
+        if (ahead >= -0.5f && ahead < nearest) {
+            nearest = ahead;
+            target = i;
+        }
+    }
+    _isCoasting = false;
+    SnapTo(target);
 }
 
 void ScrollSnap::EndDrag() {

@@ -31,6 +31,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void BeginDrag();
+    /// A long list moves on by whole items, in the wheel's way, however far a step of it goes.
+    void Wheeled(float steps);
     void EndDrag();
     void Hold();
     void Release();

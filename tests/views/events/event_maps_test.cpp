@@ -302,8 +302,8 @@ void ExpectWholeStagesUnderTheBar(const PassEventMainView& window, const List<Ha
     }
 }
 
-// Wherever the pass track comes to rest, whether the window scrolls it to a stage or a finger flicks it, a whole stage
-// stands under the bar and nothing of a card is cut there or shaded, at its end too.
+// Wherever the pass track comes to rest, whether the window scrolls it to a stage, a finger flicks it or the wheel
+// turns it, a whole stage stands under the bar and nothing of a card is cut there or shaded, at its end too.
 TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<PassEventMainView>(root);
@@ -329,6 +329,16 @@ TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
             const Vector2 from = ScreenSpace::CenterOf(window->ScrollRect()->Self());
             Drag(from, {0, -travel * PassEventItemView::Height * units}, frames);
             Loop::Run(3);
+            EXPECT_NE(content.AnchoredPosition().y, before) << "the track did not move";
+            ExpectWholeStagesUnderTheBar(*window, stages);
+        }
+        // A turn of the wheel moves on by a whole stage, either way, though its step is shorter than a stage.
+        for (const float steps : {1.f, -1.f, 2.f}) {
+            SCOPED_TRACE(testing::Message() << "wheeled by " << steps);
+            window->ScrollTo(4);
+            const float before = content.AnchoredPosition().y;
+            window->ScrollRect()->ScrollByWheel(steps);
+            Loop::Run(1);
             EXPECT_NE(content.AnchoredPosition().y, before) << "the track did not move";
             ExpectWholeStagesUnderTheBar(*window, stages);
         }
