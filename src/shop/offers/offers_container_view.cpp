@@ -314,10 +314,10 @@ void OffersContainerView::RefreshPositions() {
         _timersInTwoLines = true;
         _timerRoom = _views[0]->TimerRoom(true);
     }
+    // An icon back from the pool may have stood in another column's two lines.
     for (const Handle<OfferIngameWidget>& view : _views) {
-        if (!InRows()) break;
         view->SetTimerInTwoLines(_timersInTwoLines);
-        view->Self().SetWidth(IconWidth());
+        if (InRows()) view->Self().SetWidth(IconWidth());
     }
     const int perRow = PerRow();
     const float rowStep = OfferIngameWidget::Height(_cardScale, _timersInTwoLines) + Theme::Gap;

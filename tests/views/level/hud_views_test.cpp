@@ -304,6 +304,27 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
     Localization::SetLanguage("English");
 }
 
+// An icon that stood in two lines above the board comes back from the pool to the win screen's column in one.
+TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInOneLine) {
+    Localization::SetLanguage("French");
+    const auto bars = Kit::View<GameplayBarsView>(Root);
+    bars->Self().Stretch();
+    List<Handle<OfferIngameWidget>> icons;
+    for (int count = 1; count <= 4; ++count) {
+        icons.Add(bars->OffersParent->AddOfferView({}, count));
+        icons.Last()->SetTimer(23 * 3600);
+    }
+    ASSERT_NE(icons[0]->Text->Text().find('\n'), std::string::npos) << "four stand in two lines";
+    for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
+    for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
+    const Handle<OfferIngameWidget> icon = column->AddOfferView({}, 1);
+    icon->SetTimer(23 * 3600);
+    EXPECT_EQ(icon->Text->Text().find('\n'), std::string::npos) << icon->Text->Text();
+    EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(1));
+    Localization::SetLanguage("English");
+}
+
 // The size a label's letters are drawn at, in units of the root canvas.
 float DrawnSize(const Label& label, const Node& root) {
     const float scale = label.Self().WorldRect().Height() / label.Self().Height();
