@@ -32,6 +32,7 @@ class Plate;
 class ProgressBar;
 class PushButton;
 class RewardIcon;
+class Tally;
 class Switch;
 struct PopupFrame;
 }  // namespace Code::Kit

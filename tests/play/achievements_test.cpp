@@ -955,6 +955,47 @@ TEST_F(AchievementsTest, AMonthWithEveryDayDoneShowsItsCupWhole) {
     EXPECT_EQ(Do("screen")["substate"], "CalendarState") << "a cup opens its month";
 }
 
+// Each list of the rewards tab opens on a card that counts what is won of it: the medals' stages finished of all there
+// are, the cups of the months shown so far whose every day is done, and the badges shown, which have no whole.
+TEST_F(AchievementsTest, EachListOfTheRewardsTabOpensOnACountOfWhatIsWon) {
+    Relaunch(static_cast<double>(std::time(nullptr) - *Options.Now));
+    auto& calendar = *Container::Current()->Resolve<CalendarLevelsProvider>();
+    const DateTime month = calendar.GetClosestDate(calendar.NowDate());
+    ASSERT_NE(month, DateTime());
+    for (const std::string& level : calendar.GetMonthLevels(month)) calendar.CompleteLevel(level);
+    const auto badge = New<BadgeReward>("league_gold");
+    badge->SetPlace("test");
+    Container::Current()->Resolve<CurrencyProcessor>()->Add(badge);
+    const auto& assets = *Container::Current()->Resolve<GameAssets>();
+    int stages = 0;
+    for (const std::string& id : Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->Achievements) {
+        if (const auto data = assets.Achievements.GetOr(id)) stages += data->Stages.Count();
+    }
+    for (const auto& [id, progress] : Model().AchievementsProgress) {
+        progress->CompletedStages = id == "achievement_golden_tiles" ? 2 : 0;
+        progress->LastClaimedRewards = progress->CompletedStages - 1;
+    }
+    Do("wait 1");
+
+    DismissPopups();
+    Press("TabMainButton/Rewards");
+    const auto tab = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<RewardsView>();
+    ASSERT_TRUE(tab);
+    std::map<std::string, Handle<Kit::Tally>> tallies;
+    for (const auto& tally : tab->Self().GetAllInChildren<Kit::Tally>()) tallies[tally->Caption->Term()] = tally;
+    const auto counted = [&](const std::string& term) {
+        const Handle<Kit::Tally> tally = tallies[term];
+        if (!tally) return std::string("none");
+        return tally->Bar->Self().ActiveSelf() ? tally->Bar->Caption->Text() : tally->Count->Text();
+    };
+    EXPECT_EQ(counted("rewards_tab.medals_won"), Format("2 / {0}", stages));
+    int cups = 0;
+    for (const auto& cup : tab->Self().GetAllInChildren<DailyCupItemView>()) cups += cup->Self().ActiveSelf();
+    ASSERT_GT(cups, 0);
+    EXPECT_EQ(counted("rewards_tab.cups_won"), Format("1 / {0}", cups));
+    EXPECT_EQ(counted("rewards_tab.badges_won"), "1");
+}
+
 TEST_F(AchievementsTest, TournamentsCountFromTheThirdPlaceUpAndTreasuresOneByOne) {
     const auto total = [this](const std::string& id) {
         return Progress(id).CompletedStages * 1000 + Progress(id).Progress;

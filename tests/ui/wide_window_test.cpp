@@ -80,7 +80,7 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         EXPECT_NEAR(grid.CellSize.x / grid.CellSize.y, GalleryItemView::Width / GalleryItemView::Height, 0.01f);
         const float column = root->Width() >= Theme::WidestColumn ? Theme::WidestColumn : Theme::ColumnWidth;
         EXPECT_NEAR(3 * grid.CellSize.x + 2 * grid.Spacing.x, column - 2 * Theme::Margin, 3.f);
-        const GridLayoutGroup& medals = *rewards->AchievementsContent->Get<GridLayoutGroup>();
+        const GridLayoutGroup& medals = *rewards->AchievementsGrid->Get<GridLayoutGroup>();
         fillsTheWidth("medals", medals.ConstraintCount, medals.CellSize.x, medals.Spacing.x);
         rewards->SetViewState(RewardsViewState::DailyCups);
         const Handle<Node> year = rewards->SpawnYear()->Self();

@@ -59,9 +59,11 @@ void RewardsState::Enter() {
 
     _rewardsView->Initialize(config.IsTabVisible ? RewardsViewState::Achievements : RewardsViewState::DailyCups,
                              lockedCount, achievementsUnlocked, badgesUnlocked);
+    _tallies = {};
     if (config.IsTabVisible) SetAchievements();
     SetDailyCups();
     SetEventBadges(leaguesEvent);
+    _rewardsView->ShowTallies(_tallies.Medals, _tallies.AllMedals, _tallies.Cups, _tallies.AllCups, _tallies.Badges);
     _rewardsView->SetButtons(config.IsTabVisible);
     _rewardsView->Enable();
 
@@ -125,7 +127,9 @@ void RewardsState::SetAchievements() {
         const Handle<AchievementItemView> card = _rewardsView->SpawnAchievement();
         const bool isCenter = column != 2;
         column = (column + 1) % 3;
+        _tallies.AllMedals += data->Stages.Count();
         if (const Ref<AchievementProgress> progress = saved.GetOr(id)) {
+            _tallies.Medals += std::clamp(progress->CompletedStages, 0, data->Stages.Count());
             SetupItem(*progress, data, card, isCenter, true);
         } else {
             card->SetupNoProgress(id, data->Stages[0], data->SpriteRefs.GetOr(0),
@@ -206,7 +210,10 @@ void RewardsState::SetDailyCups() {
             _cupItemViews.Add(cup);
             LoadCup(cup, month.CupView);
             const DateTime first(year.Year, month.Month, 1);
-            cup->Setup(_calendar.GetMonthNameTerm(month.Month, true), _calendar.GetMonthProgress(first), first);
+            const MonthCompleteData progress = _calendar.GetMonthProgress(first);
+            cup->Setup(_calendar.GetMonthNameTerm(month.Month, true), progress, first);
+            ++_tallies.AllCups;
+            if (progress.Total > 0 && progress.Completed >= progress.Total) ++_tallies.Cups;
             cup->OnClick.Connect(this, &RewardsState::GoToCalendar);
             ++shown;
         }
@@ -257,6 +264,7 @@ void RewardsState::SetEventBadges(const Ref<LeaguesEvent>& leaguesEvent) {
         const Handle<EventBadgeYearItemView> group = _eventBadgesYearViews.At(date.Year());
         const Handle<EventBadgeItemView> view = group->SpawnBadge();
         _eventBadgesItemViews.Add(view);
+        ++_tallies.Badges;
         group->Rebuild();
         view->OnClickEvent.Connect(this, &RewardsState::OnBadgeClick);
         DressWonBadge(view, MonthTerm(date.Month()), badge);
@@ -275,6 +283,7 @@ void RewardsState::SetLeaguesBadges(const Ref<LeaguesEvent>& leaguesEvent) {
             [&](const BadgeRewardData& badge) { return badge.IsLeaguesBadge && badge.BadgeID == league.BadgeID; });
         const Handle<EventBadgeItemView> view = _leaguesBadgeGroupView->SpawnBadge();
         _eventBadgesItemViews.Add(view);
+        if (received) ++_tallies.Badges;
         DressLeagueBadge(view, league.BadgeID, data.BadgeTitleTerm, league.SilhouetteIcon, received);
     }
     _leaguesBadgeGroupView->Rebuild();

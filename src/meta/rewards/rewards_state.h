@@ -116,6 +116,15 @@ private:
     Handle<CalendarGiftInfoView> _activeGiftInfoView;
     bool _isInState = false;
     int _popupId = 0;
+    /// What the lists show as won, for the cards that head them: medals of all the stages, cups of the months shown,
+    /// and badges.
+    struct Tallies {
+        int Medals = 0;
+        int AllMedals = 0;
+        int Cups = 0;
+        int AllCups = 0;
+        int Badges = 0;
+    } _tallies;
     bool _inputBlocked = false;
 };
 

@@ -32,6 +32,13 @@ Kit::Item<ScrollRect> BuildList(const Kit::PageFrame& page, Handle<Node>& conten
     return scroll;
 }
 
+/// As wide as the cards under it.
+Handle<Kit::Tally> Tally(Handle<Node> content, Kit::Picture picture, std::string_view term) {
+    const auto card = Kit::TallyCard(content, picture, term).Width(Theme::ContentWidth);
+    Kit::ContentWide(card);
+    return card;
+}
+
 /// Its line.
 Kit::Item<Label> Notice(Kit::Box page, std::string_view term) {
     const Kit::Item<Label> line = Kit::LockNotice(page, term, NoticeHeight);
@@ -64,20 +71,22 @@ void RewardsView::Build() {
     _dailyCupsButton = Kit::View<BadgesButtonView>(tabs, "Cups", "rewards_tab.cups").Grow();
     _eventBadgesButton = Kit::View<BadgesButtonView>(tabs, "Badges", "rewards_tab.badges").Grow();
 
-    const auto achievements = BuildList(page, AchievementsContent, false);
+    // Each list opens on a card that counts what is won of it.
+    const auto achievements = BuildList(page, AchievementsContent, true);
     _scrollRectAchievements = achievements;
     _achievementsScrollView = achievements.Root;
-    const auto grid = Kit::Box(AchievementsContent).With<GridLayoutGroup>();
-    grid->CellSize = {AchievementItemView::Width, AchievementItemView::Height};
-    grid->ConstraintCount = 3;
-    grid->Spacing = {Theme::Gap, Theme::Gap};
+    _medalsTally = Tally(AchievementsContent, "emoji/1st-place-medal", "rewards_tab.medals_won");
+    const auto grid = Kit::Grid(AchievementsContent, 3, {AchievementItemView::Width, AchievementItemView::Height})
+                          .FillWidth()
+                          .HugHeight();
     grid->ChildAlignment = Kit::Align::Top;
-    grid->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
-    Kit::FitColumns({grid, AchievementsContent});
+    Kit::FitColumns(grid);
+    AchievementsGrid = grid;
 
     const auto cups = BuildList(page, DailyCupsContent, true);
     _scrollRectDailyCups = cups;
     _dailyScrollView = cups.Root;
+    _cupsTally = Tally(DailyCupsContent, "emoji/trophy", "rewards_tab.cups_won");
     // Under the cups that the months have brought so far, how one is won.
     const auto cupsHint = Kit::EmptyCard(DailyCupsContent, "emoji/trophy", "rewards_tab.cups_hint");
     _cupsHint = cupsHint.Width(Theme::ContentWidth);
@@ -87,16 +96,25 @@ void RewardsView::Build() {
     const auto badges = BuildList(page, EventBadgesContent, true);
     _scrollRectEventBadges = badges;
     _eventsScrollView = badges.Root;
+    _badgesTally = Tally(EventBadgesContent, "emoji/sports-medal", "rewards_tab.badges_won");
 
     _achievementsLockedText = Notice(page, {});
     _lockedAchievementsGo = _achievementsLockedText->Self().Parent();
-    // With no badge yet the list is empty: the notice fills its place with a word on how to win one;
-    // the shapes of the badges to come stand over it, and a button leads to the events that give them.
-    const auto noBadges = Kit::EmptyCard(page, "emoji/sports-medal", "rewards_tab.badges_locked").Top(ListTop + 60);
+    // With no badge yet the list holds only its count: under it a card tells how to win one, the shapes of the
+    // badges to come standing over its words, and a button leads to the events that give them.
+    const auto noBadges = Kit::EmptyCard(EventBadgesContent, "emoji/sports-medal", "rewards_tab.badges_locked")
+                              .Width(Theme::ContentWidth);
+    Kit::ContentWide(noBadges);
     Kit::ComingTiles(noBadges, 3);
     Kit::EmptyHeading(noBadges, "rewards_tab.badges_empty");
     _badgesGoButton = Kit::TextButton(noBadges, "GoToEvents", "rewards_tab.badges_go").Width(640);
     _lockedEventBadgesGo = noBadges;
+}
+
+void RewardsView::ShowTallies(int medals, int allMedals, int cups, int allCups, int badges) {
+    _medalsTally->Show(medals, allMedals);
+    _cupsTally->Show(cups, allCups);
+    _badgesTally->Show(badges, 0);
 }
 
 void RewardsView::Awake() {
@@ -182,12 +200,11 @@ void RewardsView::SetViewState(RewardsViewState state) {
     }
 }
 
-// A locked list starts below its notice, so that the notice hides none of it.
+// The locked medals start below their notice, so that the notice hides none of them. The badges' notice stands in
+// their list.
 float RewardsView::TopOf(const Node& list) const {
-    const bool locked = (&list == _achievementsScrollView.Get() && !_achievementsUnlocked) ||
-                        (&list == _eventsScrollView.Get() && !_badgesUnlocked);
-    if (!locked) return ListTop;
-    Node& notice = &list == _achievementsScrollView.Get() ? *_lockedAchievementsGo : *_lockedEventBadgesGo;
+    if (&list != _achievementsScrollView.Get() || _achievementsUnlocked) return ListTop;
+    Node& notice = *_lockedAchievementsGo;
     Layout::Refresh(notice);
     // Pinned to the top: its anchored height is the distance down to it.
     return -notice.AnchoredPosition().y + notice.Height() + Theme::Gap;
@@ -220,11 +237,12 @@ void RewardsView::RebuildDailyCups(float bottomViewOffset) {
 }
 
 void RewardsView::RebuildEventBadges(float bottomViewOffset) {
+    _lockedEventBadgesGo->SetAsLastSibling();
     Rebuild(*_eventsScrollView, *EventBadgesContent, bottomViewOffset);
 }
 
 Handle<AchievementItemView> RewardsView::SpawnAchievement() {
-    return ObjectPool::CreatePoolAndSpawn<AchievementItemView>(AchievementsContent);
+    return ObjectPool::CreatePoolAndSpawn<AchievementItemView>(AchievementsGrid);
 }
 
 Handle<DailyCupYearItemView> RewardsView::SpawnYear() {

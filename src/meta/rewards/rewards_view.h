@@ -123,6 +123,8 @@ public:
     Event<> OnBadgesGoClick;
 
     Handle<Node> AchievementsContent;
+    /// The medals' cards, under the count of them won.
+    Handle<Node> AchievementsGrid;
     Handle<Node> DailyCupsContent;
     Handle<Node> EventBadgesContent;
 
@@ -138,6 +140,8 @@ public:
     void RebuildAchievements(float bottomViewOffset);
     void RebuildDailyCups(float bottomViewOffset);
     void RebuildEventBadges(float bottomViewOffset);
+    /// How many medals, of all the stages there are, and cups, of the months so far, are won, and how many badges.
+    void ShowTallies(int medals, int allMedals, int cups, int allCups, int badges);
     Handle<AchievementItemView> SpawnAchievement();
     Handle<DailyCupYearItemView> SpawnYear();
     Handle<EventBadgeYearItemView> SpawnEventBadgeYear();
@@ -163,6 +167,9 @@ private:
     Handle<Node> _lockedAchievementsGo;
     Handle<Node> _lockedEventBadgesGo;
     Handle<Node> _cupsHint;
+    Handle<Kit::Tally> _medalsTally;
+    Handle<Kit::Tally> _cupsTally;
+    Handle<Kit::Tally> _badgesTally;
     Handle<Kit::PushButton> _cupsGoButton;
     Handle<Kit::PushButton> _badgesGoButton;
     Handle<Node> _achievementsScrollView;

@@ -38,6 +38,17 @@ void Plate::SetGradient(Theme::Gradient colors) {
     Face->Gradient = CornerColors::Vertical(colors.Top, colors.Bottom);
 }
 
+void Tally::Show(int won, int total) {
+    // Alone, the count stands at the right, level with the title in the card's middle.
+    const float face = Self().Height() - Theme::Lip;
+    Caption->Self().SetAnchoredY(total > 0 ? -Caption->Self().Height() / 2 - 36 : -face / 2);
+    Bar->Self().SetActive(total > 0);
+    Bar->Fill->FillAmount = total > 0 ? std::clamp(static_cast<float>(won) / static_cast<float>(total), 0.0f, 1.0f) : 0;
+    Bar->Caption->SetText(total > 0 ? Format("{0} / {1}", won, total) : std::string());
+    Count->Self().SetActive(total <= 0);
+    Count->SetText(ToString(won));
+}
+
 void RewardIcon::Show(const Sprite& picture, std::string_view amount) {
     Icon->Sprite = picture;
     Amount->SetText(amount);
@@ -79,6 +90,36 @@ Item<Plate> GradientCard(Box parent, Theme::Gradient colors) {
 
 Item<Plate> ListRow(Box parent, const Theme::Tone& tone) {
     return Card(parent, tone, 48).Height(176).AsRow(Theme::Gap).Padding(32, 32, 0, Theme::Lip).Aligned(Align::Left);
+}
+
+Item<Tally> TallyCard(Box parent, Picture picture, std::string_view term, const Theme::Tone& tone) {
+    constexpr float Height = 240;
+    constexpr float Disc = 176;
+    constexpr float Inset = 32;
+    const Item<Tally> card = Add<Tally>(parent).Named("Tally").Height(Height).FillWidth();
+    const RaisedShape shape = Raise(card, Theme::Paper, Theme::CardRadius, Theme::Lip);
+    card->Lip = shape.Lip;
+    card->Face = shape.Face;
+    card->Icon = Hero(card, picture, tone, Disc);
+    Kit::Item<>(card->Icon->Self().Parent(), card->Icon->Self().Parent()).Left(Inset).AtY(Theme::Lip / 2);
+    const float left = Inset + Disc + Theme::Gap;
+    card->Caption = Text(card, term, Theme::Heading)
+                        .FillWidth(left, Inset + 140)
+                        .Height(88)
+                        .Top(36)
+                        .Pivot(0.5f, 0.5f)
+                        .TextAligned(TextAlign::Left);
+    card->Caption->MinFontScale = Theme::LeastTextSize / Theme::Heading.Size;
+    card->Bar = Bar(card, tone, 56).FillWidth(left, Inset).Bottom(Theme::Lip + 44);
+    card->Count = Text(card, {}, Theme::Title.In(tone.Lip))
+                      .Width(140)
+                      .Height(110)
+                      .Right(Inset)
+                      .AtY(Theme::Lip / 2)
+                      .Pivot(1, 0.5f)
+                      .TextAligned(TextAlign::Right);
+    card->Show(0, 0);
+    return card;
 }
 
 Item<Plate> Bubble(Box parent, const Theme::Tone& tone, bool pointsUp) {

@@ -50,11 +50,24 @@ private:
     void LateUpdate() override;
 };
 
+/// The card that heads a list of things to win: their picture on a disc, a title, and how many are won, on a bar
+/// towards all there are, or alone where there is no whole to count towards.
+class Tally : public Plate {
+public:
+    Handle<ProgressBar> Bar;
+    Handle<Label> Count;
+
+    /// Without a `total`, the count stands alone.
+    void Show(int won, int total);
+};
+
 /// As wide as its parent and 300 tall. `.AsColumn().Padding(...).HugHeight()` makes it as tall as its contents.
 Item<Plate> Card(Box parent, const Theme::Tone& tone = Theme::Paper, float radius = Theme::CardRadius);
 Item<Plate> GradientCard(Box parent, Theme::Gradient colors);
 /// A card of 176 that lays its children out from the left.
 Item<Plate> ListRow(Box parent, const Theme::Tone& tone = Theme::Paper);
+/// A `Tally` of 240 as wide as its parent, the picture at its left in `tone`'s colour.
+Item<Tally> TallyCard(Box parent, Picture picture, std::string_view term, const Theme::Tone& tone = Theme::Gold);
 /// A speech bubble of 600: a padded column, as tall as its children. Its `Icon` is the tail.
 Item<Plate> Bubble(Box parent, const Theme::Tone& tone = Theme::Paper, bool pointsUp = false);
 
