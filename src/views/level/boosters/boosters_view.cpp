@@ -229,9 +229,14 @@ Tween BoostersView::AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bo
 }
 
 float BoostersView::ScreenTopOverBoard() const {
-    const Handle<QuickSolveButtonView> quick = Self().GetInChildren<QuickSolveButtonView>();
-    if (!quick || !quick->Self().ActiveInHierarchy()) return 0;
-    return quick->ScreenTop();
+    // Asked every frame: the button slides in on the side lane itself, so only the lane's own children are looked at,
+    // not every node under the bar.
+    if (!SideLane) return 0;
+    for (const Node* child : SideLane->Children()) {
+        const Handle<QuickSolveButtonView> quick = child->Get<QuickSolveButtonView>();
+        if (quick && quick->Self().ActiveInHierarchy()) return quick->ScreenTop();
+    }
+    return 0;
 }
 
 }  // namespace Code
