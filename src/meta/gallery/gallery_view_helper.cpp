@@ -84,7 +84,7 @@ Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
     co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
     _grid.CelebratedLevelId.clear();
     // At launch the rows to leave first stand in their places, once the splash has gone.
-    co_await _splash.Gone().While(_visit);
+    co_await WaitUntil(_visit, [this] { return !_splash.IsShown(); });
     co_await ProcessRemoveRows();
     SetState(GalleryHelperState::Default);
     UpdateGalleryView();

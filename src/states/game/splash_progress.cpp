@@ -34,10 +34,14 @@ void SplashProgress::ShowAmount(float amount) const {
     if (!View()->IsFinalAnim) View()->SetFillAmount(amount);
 }
 
+bool SplashProgress::IsShown() const {
+    const Handle<SplashView> splash = View();
+    return splash && splash->Self().ActiveInHierarchy();
+}
+
 void SplashProgress::Hide() {
     const Handle<SplashView> splash = View();
-    _gone = splash->Hide();
-    _gone.Then(splash, [splash] { ObjectPool::Recycle(splash); });
+    splash->Hide().Then(splash, [splash] { ObjectPool::Recycle(splash); });
     splash->IsFinalAnim = true;
     splash->SetFillInstant(1);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/promise.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -22,15 +21,14 @@ public:
     void ShowAmount(float amount) const;
     /// Fades the splash out, once start-up is done, and lets it go.
     void Hide();
-    /// Resolves once the splash has faded out, so that what the menu shows first is not half over before the player
-    /// sees it; at once while none is on its way out.
-    Promise<> Gone() const { return _gone; }
+    /// Whether the splash still covers the game, if only fading out, so that what the menu shows first waits until
+    /// the player can see it.
+    bool IsShown() const;
 
 private:
     SceneObjectContainer& _sceneObjects = Inject();
     float _fillAmount = 0;
     float _lastFillAmount = 0;
-    Promise<> _gone = Promise<>::Resolved();
 };
 
 }  // namespace Code
