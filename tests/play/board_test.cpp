@@ -14,6 +14,7 @@
 #include "ecs/input_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/board_services.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -27,6 +28,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/level_type.h"
+#include "levels/rectangle_extensions.h"
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
@@ -120,13 +122,18 @@ Ref<LevelData> BoardTest::LoadLevel(const std::string& id) {
     return load.IsResolved() ? load.Result() : nullptr;
 }
 
-List<std::string> BoardTest::EmptyLinesInView(const LevelData& data, Vector2 toward) {
+Rect BoardTest::ClearView() {
     const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
     const Rect shown = variables.ScreenRect;
     const float size = variables.CameraView->CameraSize();
     const Vector2 soft =
         2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
-    const Rect clear = Rect::Between(shown.Min + soft, shown.Max() - soft);
+    return Rect::Between(shown.Min + soft, shown.Max() - soft);
+}
+
+List<std::string> BoardTest::EmptyLinesInView(const LevelData& data, Vector2 toward) {
+    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+    const Rect clear = ClearView();
     // The tiles' reach in each row and column, from the first to the last.
     List<Vector2Int> rows = List<Vector2Int>::Filled(data.Height, Vector2Int{data.Width, -1});
     List<Vector2Int> columns = List<Vector2Int>::Filled(data.Width, Vector2Int{data.Height, -1});
@@ -158,6 +165,31 @@ List<std::string> BoardTest::EmptyLinesInView(const LevelData& data, Vector2 tow
         }
     }
     return empty;
+}
+
+BoardTest::EdgeTiles BoardTest::EdgeTilesHidden(const LevelData& data) {
+    const Rect clear = ClearView();
+    // The tiles' reach across the rows whose middles show clear.
+    int low = data.Width;
+    int high = -1;
+    for (const short index : data.CellIndices) {
+        const int x = index % data.Width;
+        const int y = index / data.Width;
+        if (y < clear.Min.y || y > clear.Max().y) continue;
+        low = std::min(low, x);
+        high = std::max(high, x);
+    }
+    EdgeTiles edges;
+    if (high < low) return edges;
+    if (low - 0.5f < clear.Min.x - 1e-3f) {
+        const float from = clear.Min.x + 0.5f;
+        edges.Left = from - std::floor(from);
+    }
+    if (high + 0.5f > clear.Max().x + 1e-3f) {
+        const float to = clear.Max().x + 0.5f;
+        edges.Right = std::ceil(to) - to;
+    }
+    return edges;
 }
 
 ConfigsProvider& BoardTest::Configs() const {
@@ -580,8 +612,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         }
 
         // The icons of two running offers stand beside the combo bar, and cost the board nothing: a fitted board
-        // starts whole, a bigger one on its middle and cut alike at each side, where a part of each edge tile shows so
-        // that it plainly goes on both ways. Dragged, every edge comes clear of the bars, the boosters and the window.
+        // starts whole, a bigger one near its middle and cut at each side, where half to two thirds of each edge tile
+        // lies past the soft edge so that it plainly goes on both ways. Dragged, every edge comes clear of the bars,
+        // the boosters and the window.
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 2), offers.AddOfferView({}, 1)};
@@ -622,9 +655,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             // Where the solid ground under the boosters ends.
             const float bottom = clearFrom("BottomEdge", true);
             const float size = Board().CameraView().CameraSize();
-            // Where a tile can be touched, or a tenth smaller where that shows a board whole that would show a sliver
-            // of a cut, as the tall one beside the row.
-            EXPECT_LE(size, Board().CameraView().PictureMaxScale() / (rows == 12 ? 0.9f : 1.0f));
+            // Where a tile can be touched, or up to a tenth smaller where that shows the board whole or its cut
+            // clearly.
+            EXPECT_LE(size, Board().CameraView().PictureMaxScale() / CameraRules::LeastOpeningFace + 1e-3f);
             const float cell = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
             const auto [left, right, low, high] = edges(columns, rows);
             const float hiddenLeft = -left / cell;
@@ -632,12 +665,16 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             if (columns + 0.4f <= Screen::Size().x / cell) {
                 EXPECT_LE(hiddenLeft, 0) << "the board starts whole across";
                 EXPECT_LE(hiddenRight, 0);
-            } else if (hiddenLeft > 0) {
-                const float part = hiddenLeft - std::floor(hiddenLeft);
-                EXPECT_GE(part, 0.24f) << "a part of the edge tile shows";
-                EXPECT_LE(part, 0.76f);
+            } else {
+                const EdgeTiles cut = EdgeTilesHidden(*Data);
+                for (const std::optional<float> hidden : {cut.Left, cut.Right}) {
+                    ASSERT_TRUE(hidden) << "cut at both sides";
+                    EXPECT_GE(*hidden, 0.49f) << "the edge tile plainly goes on under the soft edge";
+                    EXPECT_LE(*hidden, 0.67f) << "and what shows of it clear is no sliver";
+                }
             }
-            EXPECT_NEAR(hiddenLeft, hiddenRight, 0.05f) << "on the board's middle, not cut at one side";
+            // A clear cut at each side may take the view off the board's middle by up to half a tile.
+            EXPECT_NEAR(hiddenLeft, hiddenRight, 1.02f) << "on the board's middle, not cut at one side";
             // A tall board of the phone's fitted width fits whole beside them.
             if (rows <= 11) EXPECT_LE(rows + 0.4f, (band - bottom) / cell) << "room for the whole board";
             if (rows + 0.4f <= (band - bottom) / cell) {
@@ -658,7 +695,8 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 
         playNew(15, 15);
         const float farthest = Board().CameraView().PictureMaxScale();
-        EXPECT_LE(Board().CameraView().CameraSize(), farthest) << "no farther out than a cell can be touched";
+        EXPECT_LE(Board().CameraView().CameraSize(), farthest / CameraRules::LeastOpeningFace)
+            << "no farther out than a cell can nearly be touched";
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f) << "and drawn in by less than a tile";
 
         // A big board shows whole for a moment, then starts as far out as play allows, on its middle.
@@ -673,7 +711,7 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         EXPECT_LE(farCorner.x, Screen::Size().x);
         EXPECT_GT(corner.y, clearFrom("BottomEdge", false));
         Do("wait 1.5");
-        EXPECT_LE(Board().CameraView().CameraSize(), farthest);
+        EXPECT_LE(Board().CameraView().CameraSize(), farthest / CameraRules::LeastOpeningFace);
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f);
         EXPECT_NEAR(camera.ScreenToWorldPoint(Screen::Size() / 2.0f).y, 11.5f, 2) << "on the board's middle";
     }
@@ -681,10 +719,12 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 
 // Every board shows whole between the bars, the band of offers and the window's sides while the level opens, and
 // again when drawn all the way out, on a window of any shape. Play starts on the whole board where it fits at a size
-// whose tiles can be touched, clear of the soft edges, and otherwise at that size on the board's middle, where the
-// board goes on under the soft edges at the window's sides. No board starts with less than a row out of sight under
-// the grounds: one that the touch size would cut so, as a tall picture of the phone's width beside the offers, starts
-// whole, its tiles a little smaller, or else drawn in or out a little until a whole row is out of sight or none.
+// whose tiles can be touched, clear of the soft edges, and otherwise near that size and the board's middle, where the
+// board goes on under the soft edges at the window's sides and the tile at each side hides half to two thirds of
+// itself past the soft edge there, or a little less at a pinch: no sliver of it shows. No board starts with less than a
+// row out of sight under the grounds: one that the touch size would cut so, as a tall picture of the phone's width
+// beside the offers, starts whole, its tiles a little smaller, or else drawn in or out a little until a whole row is
+// out of sight or none.
 TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole) {
     Play({"^^", "^^"});
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
@@ -728,8 +768,7 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                 Do("wait 2.5");
                 const float pitch = (camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x) * units;
                 // How many columns and rows lie out of the room that the whole board's view keeps for it, and how
-                // many past the window's sides and under the solid grounds: none, or a whole row or more, and at
-                // least a quarter of a column at each side.
+                // many under the solid grounds: none, or a whole row or more.
                 const Vector2 low = camera.WorldToScreenPoint({-0.5f, -0.5f});
                 const Vector2 high = camera.WorldToScreenPoint({columns - 0.5f, rows - 0.5f});
                 const auto outside = [&](float side, float edge) {
@@ -743,7 +782,12 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                 const Vector2 out = outside(Theme::Margin, 56);
                 const Vector2 hidden = outside(0, 0);
                 EXPECT_TRUE(out.y < 0.02f || hidden.y > 0.98f) << hidden.y << " of a row out of sight: a sliver";
-                EXPECT_TRUE(out.x < 0.02f || hidden.x > 0.48f) << hidden.x << " of a column out of sight";
+                const EdgeTiles cut = EdgeTilesHidden(*Data);
+                for (const std::optional<float> edge : {cut.Left, cut.Right}) {
+                    // Half of it or more, or at a pinch a little less where the rows cut too call for it.
+                    if (edge)
+                        EXPECT_TRUE(*edge >= 0.39f && *edge <= 0.67f) << *edge << " of the edge tile out of sight";
+                }
                 // A tile's face is as tall as a touch target, or close to it where that shows more of the board.
                 EXPECT_GE(pitch * 0.94f, Theme::TouchSize * 0.9f - 0.5f) << "a tile can be touched";
                 const bool fits =
@@ -757,7 +801,7 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                     EXPECT_LT(pitch * 0.94f, Theme::TouchSize * 1.15f) << "one that does not, at the touch size";
                     const float left = -camera.WorldToScreenPoint({-0.5f, 0}).x;
                     const float right = camera.WorldToScreenPoint({columns - 0.5f, 0}).x - Screen::Size().x;
-                    if (std::max(left, right) > 0) EXPECT_NEAR(left, right, 0.1f * pitch / units) << "on its middle";
+                    if (std::max(left, right) > 0) EXPECT_NEAR(left, right, 1.02f * pitch / units) << "on its middle";
                     // Dragged, each corner comes whole into what the bars, the band of offers and the window leave,
                     // and the board still fills at least half of it.
                     const Vector2 middle = Screen::Size() / 2.0f;
@@ -811,10 +855,100 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
     });
 }
 
+// A picture that does not show whole where its tiles can be touched opens cut at its sides or at its ends, not both
+// where it need not be, and at a side where it goes on the tile there hides half to two thirds of itself past the soft
+// edge: it plainly goes on, and what shows of it clear of the soft edge is no sliver.
+TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
+    // Of sizes from a little wider than the view to several views across, and of every shape.
+    for (const char* level : {"level_lemon", "level_frog", "level_chestnut", "level_cheese_wedge", "level_lady_beetle",
+                              "level_backpack", "level_banana", "level_snail", "level_sun", "level_ox"}) {
+        SCOPED_TRACE(level);
+        const Ref<LevelData> data = LoadLevel(level);
+        ASSERT_TRUE(data);
+        Start->LevelId = level;
+        for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+            Screen::SetWindowSize(size.x, size.y);
+            Board().PlayerData.Model().LevelProgress.Remove(level);
+            Reenter();
+            Do("wait 3");
+            const EdgeTiles cut = EdgeTilesHidden(*data);
+            for (const std::optional<float> hidden : {cut.Left, cut.Right}) {
+                if (!hidden) continue;
+                EXPECT_GE(*hidden, 0.39f) << "the edge tile plainly goes on under the soft edge";
+                EXPECT_LE(*hidden, 0.67f) << "and a third of it or more shows clear of it";
+            }
+            // Whether the tiles reach past the view's ends, under the bars' grounds.
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            const Rect shown = variables.ScreenRect;
+            int low = data->Height;
+            int high = -1;
+            for (const short index : data->CellIndices) {
+                low = std::min(low, index / data->Width);
+                high = std::max(high, index / data->Width);
+            }
+            const bool cutAtEnds = low - 0.5f < shown.Min.y - 0.05f || high + 0.5f > shown.Max().y + 0.05f;
+            if ((cut.Left || cut.Right) && cutAtEnds) {
+                const Vector2 over = CameraRules::Overflow(
+                    variables, variables.CameraView->PictureMaxScale() / CameraRules::LeastOpeningFace);
+                EXPECT_TRUE(over.x > 0 && over.y > 0) << "cut both ways only where no opening shows it whole one way";
+            }
+        }
+    }
+}
+
+// A picture of parts apart opens on one of them, not on the empty stretch between them in the middle of its outline,
+// and a ragged one on as many of its tiles as a view near its middle shows: a column or a row over either way, a view
+// would show fewer of them, or hardly more. So for a pair side by side, a pair one above the other, and the daily
+// saxophone, whose neck stands apart from its body on a window of 3:4.
+TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
+    List<std::string> beside =
+        List<std::string>::Filled(16, std::string(12, '^') + std::string(8, '.') + std::string(12, '^'));
+    List<std::string> above = List<std::string>::Filled(10, std::string(10, '^'));
+    above.AddRange(List<std::string>::Filled(8, std::string(10, '.')));
+    above.AddRange(List<std::string>::Filled(10, std::string(10, '^')));
+    // How many tiles have their middles in what the view shows clear of its soft edges, moved by that much.
+    const auto tilesInView = [](const LevelData& data, Vector2 moved) {
+        const Rect clear = RectangleExtensions::MoveCenter(ClearView(), moved);
+        int count = 0;
+        for (const short index : data.CellIndices) {
+            if (clear.Contains(Vector2(index % data.Width, index / data.Width))) ++count;
+        }
+        return count;
+    };
+    const auto check = [&](const LevelData& data) {
+        const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+        const Vector2Int middle(glm::round(shown.Center()));
+        const short index = static_cast<short>(middle.x + middle.y * data.Width);
+        EXPECT_TRUE(data.CellIndices.Contains(index))
+            << "a tile in the middle of the view, at " << middle.x << ", " << middle.y;
+        const int here = tilesInView(data, {0, 0});
+        for (const Vector2 way : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1)})
+            EXPECT_LE(tilesInView(data, way), here + 1) << "moved " << way.x << ", " << way.y;
+    };
+    for (const List<std::string>& rows : {beside, above}) {
+        SCOPED_TRACE(testing::Message() << rows.First().size() << "x" << rows.Count());
+        PlayOnEachWindow(rows, [&] {
+            ASSERT_TRUE(Container::Current()->Resolve<GameVariables>()->StartsCut);
+            check(*Data);
+        });
+    }
+    const Ref<LevelData> daily = LoadLevel("level_day_2026_12_29");
+    ASSERT_TRUE(daily);
+    Start->LevelId = "level_day_2026_12_29";
+    Start->Type = LevelType::Calendar;
+    Screen::SetWindowSize(750, 1000);
+    Board().PlayerData.Model().LevelProgress.Remove(Start->LevelId);
+    Reenter();
+    Do("wait 3");
+    SCOPED_TRACE("the daily saxophone");
+    check(*daily);
+}
+
 // A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the
 // rows and columns in view reach at least the middle of what the bars leave clear, so that the corner never fills the
 // view, or show whole across where they are narrower than it. So for a picture in the lower left of its grid, and for
-// an L whose upper rows hold tiles only at their left.
+// an L whose upper rows hold tiles only at their left, dragged first to the top of those.
 TEST_F(BoardTest, ADragKeepsThePicturesTilesInViewWhereTheyFillOnlyAPartOfTheGrid) {
     List<std::string> lowerLeft = List<std::string>::Filled(6, std::string(30, '.'));
     for (int row = 0; row < 30; ++row) lowerLeft.Add(std::string(14, '^') + std::string(16, '.'));
@@ -827,6 +961,7 @@ TEST_F(BoardTest, ADragKeepsThePicturesTilesInViewWhereTheyFillOnlyAPartOfTheGri
         PlayOnEachWindow(rows, [this, corner] {
             const Camera& camera = Board().CameraView().PictureCamera();
             const Vector2 middle = Screen::Size() / 2.0f;
+            for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
             for (int drag = 0; drag < 32; ++drag) Driver().Drag(middle, middle + Vector2(-150, -150));
             const Vector2 edge = camera.WorldToScreenPoint(corner);
             // Tiles narrower than the view show whole across.

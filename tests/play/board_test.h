@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "content/configs/configs_provider.h"
 #include "ecs/level_context.h"
@@ -27,12 +28,21 @@ protected:
     /// The same with the board of a shipped level, laid out as that level lays it out.
     void PlayOnEachWindow(const std::string& level, const std::function<void()>& check);
 
+    /// What the view shows between the bars clear of the soft edges there and at the window's sides, in the world.
+    static Code::Rect ClearView();
     /// A shipped level's picture, loaded as the game loads it.
     Code::Ref<Code::LevelData> LoadLevel(const std::string& id);
     /// The rows and columns of the grid that lie whole in the view between the bars, beyond every one in view that
     /// holds a tile where the view shows clear of its soft edges, on the side of the view that way, or on both sides
     /// along a way of 0; each named as it reads in a message.
     static Code::List<std::string> EmptyLinesInView(const Code::LevelData& data, Code::Vector2 toward = {0, 0});
+    /// How much of the tile at the view's left and right edge lies past the soft edge there, under it or beyond the
+    /// window, as a share of the tile: none at a side where the tiles of the rows that show clear end in view.
+    struct EdgeTiles {
+        std::optional<float> Left;
+        std::optional<float> Right;
+    };
+    static EdgeTiles EdgeTilesHidden(const Code::LevelData& data);
 
     Code::ConfigsProvider& Configs() const;
     Code::LevelContext& Level() const;

@@ -376,9 +376,22 @@ TEST_P(BookPageTest, IsStillWonAfterRandomTapsAndBoosters) {
     Do("wait 1");
     Try("press BoostersView/Cancel");
     Do("wait 4");
-    // A combo may have paid a reward that waits to be claimed.
-    while (Try("press ClaimRewardView/Claim")["ok"] == true) Do("wait 2");
+    // A combo may have paid a reward that waits to be claimed, and the taps that solve the board may fill one more.
+    const auto claim = [&] {
+        for (int reward = 0; reward < 5; ++reward) {
+            const bool opened = Try("press ClaimRewardView/TapToContinue")["ok"] == true;
+            if (opened) Do("wait 2");
+            if (Try("press ClaimRewardView/Claim")["ok"] == true) {
+                Do("wait 2");
+            } else if (!opened) {
+                return;
+            }
+        }
+    };
+    claim();
     Do("solve");
+    Do("wait 1");
+    claim();
     Do("wait 4");
     EXPECT_EQ(Substate(), "LevelEndState");
 }

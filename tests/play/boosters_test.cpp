@@ -7,6 +7,7 @@
 #include "content/configs/merge_views_config.h"
 #include "ecs/input_context.h"
 #include "ecs/item_context.h"
+#include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
@@ -25,6 +26,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
+#include "ui/widgets/camera_extensions.h"
 #include "ui/windows/floating_text_window.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
@@ -117,7 +119,8 @@ TEST_F(BoostersTest, AHintShowsItsArrowsWayOutAsFarAsThePicturesLastTile) {
             const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
             const Vector2 soft = SoftEdges();
             EXPECT_LE(shown.Min.x + soft.x, 3.51f) << "the arrow clear of the soft edge";
-            EXPECT_GE(TileFace(camera), Theme::TouchSize - 0.5f) << "a tile can be touched";
+            EXPECT_GE(TileFace(camera), Theme::TouchSize * CameraRules::LeastOpeningFace - 0.5f)
+                << "a tile can be touched, or nearly, as where play opened";
             if (way.ShownOnPhone || Screen::Size().x > 600) {
                 EXPECT_GE(shown.Max().x - soft.x, way.End + 0.49f) << "the way to its last tile";
             } else {
@@ -125,6 +128,48 @@ TEST_F(BoostersTest, AHintShowsItsArrowsWayOutAsFarAsThePicturesLastTile) {
             }
         });
     }
+}
+
+// A hint that moves the view leaves its arrow a tile clear of the soft edge at the window's side where the arrow's row
+// goes on, so that it does not stand at the very edge of the view beside a column cut off at the other; at its row's
+// end the arrow stands clear of the soft edge. A view that shows the arrow only just clear of the soft edge moves too.
+TEST_F(BoostersTest, AHintLeavesItsArrowATileInsideTheViewsSides) {
+    const List<std::string> rows = List<std::string>::Filled(30, "><><><><><><><><><><><><");
+    PlayOnEachWindow(rows, [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        ASSERT_TRUE(variables.StartsCut);
+        const float size = camera.CameraSize();
+        const float farthest = std::max(camera.PictureMaxScale(), variables.StartSize);
+        // What the bars move the view's middle by, per unit of its size.
+        const Vector2 bars = (camera.PictureCameraTransform().Position() - variables.ScreenRect.Center()) / size;
+        const float half = variables.ScreenRect.Width() / 2;
+        const float soft = SoftEdges().x;
+        const struct {
+            int Column;
+            float ViewMiddle;
+            float Room;  // the tiles kept beside the arrow, clear of the soft edge
+        } cases[] = {
+            {12, 11.4f + half - soft, 1},  // just clear of the left soft edge
+            {12, 12.6f - half + soft, 1},  // and of the right one
+            {5, 20, 1},                    // far off to the left
+            {18, 6, 1},                    // and to the right
+            {0, 0.4f + half - soft, 0},    // at the row's ends
+            {23, 22.6f - half + soft, 0},
+        };
+        for (const auto& hint : cases) {
+            SCOPED_TRACE(testing::Message()
+                         << "an arrow in column " << hint.Column << ", the view on " << hint.ViewMiddle);
+            const Vector2 middle{hint.ViewMiddle, variables.ScreenRect.Center().y};
+            const CameraPlacement framed = CameraRules::FrameArrow(variables, {middle + bars * size, size}, size,
+                                                                   {hint.Column, 15}, {0, 1}, farthest);
+            const float reach = half * framed.Size / size;
+            const float edge = soft * framed.Size / size;
+            const float shownMiddle = framed.Position.x - bars.x * framed.Size;
+            EXPECT_GE(hint.Column - 0.5f - hint.Room, shownMiddle - reach + edge - 0.01f) << "clear at the left";
+            EXPECT_LE(hint.Column + 0.5f + hint.Room, shownMiddle + reach - edge + 0.01f) << "clear at the right";
+        }
+    });
 }
 
 // On a big picture a hint stands on its arrow as far as the picture's tiles allow: no row or column of the grid's empty
@@ -168,7 +213,8 @@ TEST_F(BoostersTest, AHintOnABigPictureKeepsTheViewOnItsTiles) {
                 const Vector2 soft = SoftEdges();
                 const Rect clear = Rect::Between(shown.Min + soft - 0.01f, shown.Max() - soft + 0.01f);
                 EXPECT_TRUE(clear.Contains(arrow - 0.5f) && clear.Contains(arrow + 0.5f)) << "the arrow clear";
-                EXPECT_GE(TileFace(camera), Theme::TouchSize - 0.5f) << "a tile can be touched";
+                EXPECT_GE(TileFace(camera), Theme::TouchSize * CameraRules::LeastOpeningFace - 0.5f)
+                    << "a tile can be touched, or nearly, as where play opened";
                 // Each line that shows whole holds tiles in the view.
                 const auto empty = [](const List<Vector2Int>& lines, int line, float low, float high) {
                     return line < 0 || line >= lines.Count() || lines[line].y < lines[line].x ||

@@ -5,6 +5,7 @@
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
+#include "ecs/rules/camera_rules.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -53,9 +54,9 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 }
 
 // The zoom tutorial shows the whole board and then gives it back at the size play began at, where a cell can be
-// touched, instead of leaving the player a board of tiles too small to tap. It does so while its note is still up, so
-// that the board the player sees on "Tap to continue" is the board that the next touch plays on: dismissing the note
-// moves nothing under the finger.
+// touched or nearly, instead of leaving the player a board of tiles too small to tap. It does so while its note is
+// still up, so that the board the player sees on "Tap to continue" is the board that the next touch plays on:
+// dismissing the note moves nothing under the finger.
 TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
     // A phone's window, on which the whole board is smaller than a touch wants.
     ReachTheFirstCutBoard();
@@ -73,7 +74,7 @@ TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
         4);
     EXPECT_GT(widest, start + 0.5f) << "the tutorial shows more of the board than play began with";
     EXPECT_NEAR(camera->CameraSize(), start, 1e-3f) << "and has given it back by the time it may be dismissed";
-    EXPECT_LE(camera->CameraSize(), camera->PictureMaxScale() + 1e-3f);
+    EXPECT_LE(camera->CameraSize(), camera->PictureMaxScale() / Code::CameraRules::LeastOpeningFace + 1e-3f);
 
     const Code::Vector2 before = camera->PictureCameraTransform().Position();
     Do("press TutorialView/Blocker");
@@ -635,6 +636,9 @@ protected:
 // The combo's note comes up the moment the bar fills, in the middle of a streak. The tap made while it comes in brings
 // its prompt in at once, and every other tap of the streak sends its arrow, the one that closes the note as well.
 TEST_F(PaceTest, TheComboNoteLosesNoTapOfAStreak) {
+    // On a window that shows every column of the board, so that the streak does not run out of free arrows in sight.
+    Options.Width = 750;
+    Options.Height = 1000;
     Do("advance 3");
     Do("press GalleryItemView/LevelCard");
     Do("wait 3");

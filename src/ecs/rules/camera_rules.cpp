@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 #include "content/configs/merge_field_config.h"
 #include "ecs/rules/game_variables.h"
@@ -236,6 +237,197 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
     return {CameraExtensions::FrameOnBoard(variables, size, shown.Center()), size};
 }
 
+namespace {
+
+// How much of the picture's tiles lies in a rectangle of the world, in parts of tiles where it cuts them.
+class TileArea {
+public:
+    TileArea(Vector2Int grid, const List<Vector2Int>& cells)
+        : _columns(grid.x + 1), _rows(grid.y + 1), _below(List<float>::Filled(_columns * _rows, 0)) {
+        for (const Vector2Int cell : cells) {
+            if (cell.x >= 0 && cell.y >= 0 && cell.x < grid.x && cell.y < grid.y)
+                _below[Index(cell.x + 1, cell.y + 1)] += 1;
+        }
+        for (int row = 1; row < _rows; ++row) {
+            for (int column = 1; column < _columns; ++column) {
+                _below[Index(column, row)] += _below[Index(column - 1, row)] + _below[Index(column, row - 1)] -
+                                              _below[Index(column - 1, row - 1)];
+            }
+        }
+    }
+
+    float In(const Rect& rect) const {
+        const Vector2 high = rect.Max();
+        return Below(high) - Below({rect.Min.x, high.y}) - Below({high.x, rect.Min.y}) + Below(rect.Min);
+    }
+
+private:
+    int Index(int column, int row) const { return row * _columns + column; }
+
+    // The tiles below and to the left of a point: within a cell the tiles' area grows evenly each way.
+    float Below(Vector2 point) const {
+        if (_columns < 2 || _rows < 2) return 0;
+        const Vector2 grid = glm::clamp(point + 0.5f, Vector2(0),
+                                        Vector2(static_cast<float>(_columns - 1), static_cast<float>(_rows - 1)));
+        const int column = std::min(static_cast<int>(grid.x), _columns - 2);
+        const int row = std::min(static_cast<int>(grid.y), _rows - 2);
+        const float across = grid.x - static_cast<float>(column);
+        const float up = grid.y - static_cast<float>(row);
+        const float low = _below[Index(column, row)] * (1 - across) + _below[Index(column + 1, row)] * across;
+        const float high = _below[Index(column, row + 1)] * (1 - across) + _below[Index(column + 1, row + 1)] * across;
+        return low * (1 - up) + high * up;
+    }
+
+    int _columns;
+    int _rows;
+    List<float> _below;
+};
+
+// What a view shows between the bars clear of their grounds' soft edges and of those at the window's sides.
+Rect ClearView(const GameVariables& variables, CameraPlacement view) {
+    return RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, view), -view.Size * SoftPerSize());
+}
+
+// The move that takes a view to where it shows the most of the tiles clear of the soft edges, along each way that the
+// picture reaches past what it shows, within the picture. Each cell of the move costs a little, so that a view on a
+// solid part of a picture stays where it is, and one that gains a tile or two would not go far for it.
+Vector2 ToMostTiles(const GameVariables& variables, const TileArea& tiles, CameraPlacement view) {
+    constexpr float Step = 0.5f;
+    constexpr float CostPerSquareCell = 0.3f;
+    const Rect board = Board(variables);
+    const Rect clear = ClearView(variables, view);
+    const Vector2 half = clear.Size * 0.5f;
+    const Vector2 from = clear.Center();
+    Vector2 low = from;
+    Vector2 high = from;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (board.Size[axis] <= clear.Size[axis]) continue;
+        low[axis] = board.Min[axis] + half[axis];
+        high[axis] = board.Max()[axis] - half[axis];
+    }
+    Vector2 best = from;
+    float most = tiles.In(clear);
+    for (float x = low.x; x <= high.x + Step / 2; x += Step) {
+        for (float y = low.y; y <= high.y + Step / 2; y += Step) {
+            const Vector2 middle{std::min(x, high.x), std::min(y, high.y)};
+            const Vector2 moved = middle - from;
+            const float shown = tiles.In(RectangleExtensions::RectCenterHalfDim(middle, half)) -
+                                CostPerSquareCell * glm::dot(moved, moved);
+            if (shown > most + 1e-3f) {
+                most = shown;
+                best = middle;
+            }
+        }
+    }
+    return best - from;
+}
+
+// A view that opens on a part of the board hides at least half of the tile at a side where the tiles go on past its
+// soft edge, so that the board plainly goes on, and no more than two thirds of it, so that what shows is no sliver.
+// Where no size near the one given does so and cuts the rows clearly too, a little less will do.
+constexpr float LeastHidden = 0.5f;
+constexpr float LeastHiddenAtAPinch = 0.4f;
+constexpr float MostHidden = 2.0f / 3;
+constexpr float Tolerance = 1e-3f;
+
+struct SidesCut {
+    bool Left = false;
+    bool Right = false;
+    // How much of the tile at each edge lies past the soft edge there.
+    float LeftHidden = 0;
+    float RightHidden = 0;
+};
+
+// At which sides the tiles of the rows that a view shows clear of the grounds' soft edges go on past its soft edges.
+SidesCut CutAcross(const GameVariables& variables, CameraPlacement view) {
+    const Rect clear = ClearView(variables, view);
+    const auto tiles = TilesAcrossView(variables, clear, 0);
+    if (!tiles) return {};
+    const float left = clear.Min.x + 0.5f;
+    const float right = clear.Max().x + 0.5f;
+    return {tiles->first<clear.Min.x - Tolerance, tiles->second> clear.Max().x + Tolerance, left - std::floor(left),
+            std::ceil(right) - right};
+}
+
+bool CutClearly(const SidesCut& cut, float least) {
+    const auto clearly = [least](float hidden) {
+        return hidden >= least - Tolerance && hidden <= MostHidden + Tolerance;
+    };
+    return (!cut.Left || clearly(cut.LeftHidden)) && (!cut.Right || clearly(cut.RightHidden));
+}
+
+// The least move across, of half a tile at most, that leaves the tile at each side that the view cuts clearly cut.
+std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacement view, float least) {
+    constexpr int Steps = 120;
+    for (int step = 0; step <= Steps; ++step) {
+        for (const float way : {1.0f, -1.0f}) {
+            CameraPlacement moved = view;
+            moved.Position.x += way * 0.5f * static_cast<float>(step) / Steps;
+            if (CutClearly(CutAcross(variables, moved), least)) return moved.Position.x - view.Position.x;
+            if (step == 0) break;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
+                        float farthest) {
+    constexpr float Slack = 1e-3f;
+    const CameraPlacement whole = WholeBoard(variables);
+    const TileArea tiles(variables.PlayAreaMax - variables.PlayAreaMin, cells);
+    struct Choice {
+        CameraPlacement View;
+        // 0 for a view that cuts the board clearly at its sides and at its ends, 1 for one that does so only at a
+        // pinch at its sides, 2 and 3 for those that cut a row at its ends by less than a whole one, 4 and 5 for those
+        // that leave a sliver at a side.
+        int Grade = 0;
+        int WaysCut = 0;
+        float Cost = 0;
+
+        // The clearer cut, then the one cut fewer ways, then the nearest to the size given and the least moved
+        // across for its cut.
+        bool operator<(const Choice& other) const {
+            return std::tuple(Grade, WaysCut, Cost) < std::tuple(other.Grade, other.WaysCut, other.Cost);
+        }
+    };
+    const auto choose = [&](float size) {
+        Choice choice;
+        CameraPlacement& view = choice.View;
+        view = {start.Position + ShiftForBars(variables, size) - ShiftForBars(variables, start.Size), size};
+        view.Position += ToMostTiles(variables, tiles, view);
+        view.Position += KeepBoardInView(variables, ShownBetweenBars(variables, view), true);
+        std::optional<float> across = ClearCutAcross(variables, view, LeastHidden);
+        const bool pinch = !across;
+        if (pinch) across = ClearCutAcross(variables, view, LeastHiddenAtAPinch);
+        if (across) view.Position.x += *across;
+        // A row that the view cuts at its ends hides whole under the bars: so thin a cut there reads as a mistake.
+        const bool cutUp = Overflow(variables, size).y > Slack;
+        const bool rowsClear = !cutUp || Hidden(variables, size).y >= 1 - Slack;
+        const int columns = !across ? 2 : pinch ? 1 : 0;
+        choice.Grade = columns == 2 ? 4 + (rowsClear ? 0 : 1) : columns + (rowsClear ? 0 : 2);
+        const SidesCut sides = CutAcross(variables, view);
+        choice.WaysCut = (cutUp ? 1 : 0) + (sides.Left || sides.Right ? 1 : 0);
+        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0));
+        return choice;
+    };
+    // The clearest cut near the size given, a little closer or a little farther out. Where none cuts the board clearly
+    // and one way only, the whole board where its tiles would be not much smaller than can just be touched; else the
+    // clearest cut there is.
+    constexpr float Closest = 0.87f;
+    constexpr float Step = 0.005f;
+    const float most = farthest / LeastOpeningFace;
+    Choice best = choose(start.Size);
+    for (float size = start.Size * Closest; size <= most + Step * start.Size; size += start.Size * Step) {
+        // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
+        if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
+    }
+    if (best.Grade == 0 && best.WaysCut < 2) return best.View;
+    if (whole.Size <= farthest / LeastWholeFace) return whole;
+    return best.View;
+}
+
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
                            Vector2Int direction, float farthest) {
     // A board that play opens whole, or could, shows whole.
@@ -245,10 +437,19 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     // closer than the player stands, as far out as a tile can still be touched: a hint shows no less of the board.
     const Vector2 clear = ClearPerSize(variables);
     const Vector2 point(cell);
+    // At the window's sides the arrow stands a tile clear of the soft edge where the tiles of its row go on past it,
+    // so that it is not left at the very edge of the view; at its row's end, clear of the soft edge.
+    const auto besideAcross = [&](int way) {
+        if (cell.y < 0 || cell.y >= variables.RowTiles.Count()) return 0.0f;
+        const Vector2Int row = variables.RowTiles[cell.y];
+        return (way < 0 ? row.x < cell.x : row.y - 1 > cell.x) ? 1.0f : 0.0f;
+    };
+    const Vector2 left{besideAcross(-1), 0};
+    const Vector2 right{besideAcross(1), 0};
     constexpr float Slack = 0.01f;
     const Rect clearOfEdges =
         RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, now), -now.Size * SoftPerSize() + Slack);
-    if (clearOfEdges.Contains(point - 0.5f) && clearOfEdges.Contains(point + 0.5f)) return now;
+    if (clearOfEdges.Contains(point - 0.5f - left) && clearOfEdges.Contains(point + 0.5f + right)) return now;
     size = std::clamp(now.Size, size, std::max(size, farthest));
 
     Vector2 middle = point;
@@ -284,9 +485,15 @@ CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, 
     }
     // As a drag keeps the view, so that the first drag after the hint takes the view on from where it stands.
     middle += KeepBoardInView(variables, RectangleExtensions::RectCenterHalfDim(middle, reach), true);
-    // The arrow clear of the soft edges, which takes the view past the tiles by no more than they reach.
-    const Vector2 inner = glm::max(reach - size * SoftPerSize() - 0.5f, 0.0f);
-    middle = glm::clamp(middle, point - inner, point + inner);
+    // The arrow clear of the soft edges, and of the tiles beside it across, which takes the view past the tiles by no
+    // more than they reach; on the arrow where the view is too narrow for that.
+    const Vector2 soft = size * SoftPerSize();
+    const Vector2 least = point + 0.5f + right + soft - reach;
+    const Vector2 most = point - 0.5f - left - soft + reach;
+    for (int axis = 0; axis < 2; ++axis) {
+        middle[axis] = least[axis] <= most[axis] ? std::clamp(middle[axis], least[axis], most[axis])
+                                                 : (least[axis] + most[axis]) / 2;
+    }
     return {middle + ShiftForBars(variables, size), size};
 }
 

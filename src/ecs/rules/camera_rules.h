@@ -46,13 +46,27 @@ std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& 
 /// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
 /// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
 CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);
+/// Where play opens on a board that a view of the size given shows only a part of, from that view on the middle of the
+/// picture's tiles in the rows that it shows. It stands where it shows the most of the tiles clear of the soft edges,
+/// so that a picture of parts apart, or with a thin limb, opens on its bulk rather than on the grid's empty cells; ties
+/// and small gains keep it near the view given. At a side where the tiles go on past the soft edge, the tile there
+/// hides between half and two thirds of itself, so that the board plainly goes on and what shows of the tile is no
+/// sliver; the view draws in or out a little for it, where a board that it would cut both ways is cut one way only if
+/// it can be, and a row that it cuts under a bar hides whole. From `cells`, those that the picture's tiles lie on.
+CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
+                        float farthest);
+/// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
+inline constexpr float LeastOpeningFace = 0.9f;
+/// The farthest out that play opens on the whole board, where it shows no part of it clearly one way only.
+inline constexpr float LeastWholeFace = 0.8f;
 /// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
 /// on it. A board that play opens whole, or could at a size whose tiles can be touched, shows whole, and stays still
-/// where it does so already. On a bigger one a view that shows the arrow clear of the bars and the soft edges stays
-/// still too; else the view stands on the arrow, no closer than the view now or the size given, as far as the picture's
-/// tiles allow, with no row or column beyond them in view and the arrow
-/// clear of the bars' grounds and the soft edges at the window's sides; with it shows its way out as far as the last
-/// tile ahead of it, where that fits at a size no farther out than `farthest`.
+/// where it does so already. On a bigger one a view that shows the arrow clear of the bars and the soft edges, and a
+/// tile beside it across where its row goes on, stays still too; else the view stands on the arrow, no closer than the
+/// view now or the size given, as far as the picture's tiles allow, with no row or column beyond them in view and the
+/// arrow clear of the bars' grounds and the soft edges at the window's sides, by a tile there where its row goes on;
+/// with it shows its way out as far as the last tile ahead of it, where that fits at a size no farther out than
+/// `farthest`.
 CameraPlacement FrameArrow(const GameVariables& variables, CameraPlacement now, float size, Vector2Int cell,
                            Vector2Int direction, float farthest);
 

@@ -79,8 +79,6 @@ private:
     void SpawnBackdrop(const LevelData& data);
     void SetUpBars();
     void SetUpCamera(const LevelData& data);
-    /// Draws the start out or in a little where the board would show a sliver of a cut.
-    void StartClearlyCut(float farthest, float whole);
     /// Where the board's cells lie, that its picture is made of.
     List<Vector2Int> PictureCells();
     /// Where a tip may stand while the board is in play: between the bars, off its arrows.

@@ -132,75 +132,48 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
     const float farthest = camera.PictureMaxScale();
     // Every board starts whole where it fits so at a size whose tiles can be touched, at its own zoom where that shows
-    // more room around it; a bigger one starts as far out as a tile can still be touched, on its middle.
+    // more room around it; a bigger one starts as far out as a tile can still be touched, or whole where it nearly
+    // fits and that would cut it by a sliver.
     if (!resumed && data.MainSprite) {
         _cameraStart.Size =
             whole.Size <= farthest ? std::max(whole.Size, data.CustomStartZoom ? ownSize : 0) : farthest;
     }
-    // Play starts no farther out than that.
-    _cameraStart.Size = std::min(_cameraStart.Size, farthest);
+    // Play starts no farther out than that; one taken up again where it was left, no farther out than play may open.
+    const float opening = farthest / CameraRules::LeastOpeningFace;
+    const float nearest =
+        whole.Size <= farthest / CameraRules::LeastWholeFace ? std::max(whole.Size, opening) : opening;
+    _cameraStart.Size = std::min(_cameraStart.Size, resumed ? nearest : farthest);
+    // Play drawn in closer than the whole board's view shows only a part of it.
+    constexpr float Slack = 1e-3f;
     if (!resumed) {
         // On the board's middle, in the middle of what the bars leave clear at that size.
         const CameraPlacement start{
             middle + Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom)),
             _cameraStart.Size};
-        const CameraPlacement across = CameraExtensions::StartAcross(_variables, start, PictureCells(), farthest);
-        _cameraStart = {across.Position, across.Size};
-        StartClearlyCut(farthest, whole.Size);
-        // On the tiles as a drag keeps the view, so that a ragged picture does not open on the empty cells beside its
-        // outline, and the first drag takes the view on from where it stands.
-        const float aspect = Screen::Size().x / Screen::Size().y;
-        const float clear = 1 - _variables.SafeAreaTop - _variables.SafeAreaBottom;
-        const Vector2 shown = _cameraStart.Position -
-                              Vector2(0, _cameraStart.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom));
-        _cameraStart.Position += CameraRules::KeepBoardInView(
-            _variables, RectangleExtensions::RectCenterHalfDim(shown, _cameraStart.Size * Vector2(aspect, clear)),
-            true);
+        CameraPlacement opening = start;
+        if (start.Size < whole.Size - Slack) {
+            const List<Vector2Int> cells = PictureCells();
+            opening = CameraRules::Opening(_variables, cells, CameraExtensions::StartAcross(_variables, start, cells),
+                                           farthest);
+        } else {
+            // On the tiles as a drag keeps the view, so that a ragged picture does not open on the empty cells beside
+            // its outline, and the first drag takes the view on from where it stands.
+            const float aspect = Screen::Size().x / Screen::Size().y;
+            const float clear = 1 - _variables.SafeAreaTop - _variables.SafeAreaBottom;
+            const Vector2 shown =
+                start.Position - Vector2(0, start.Size * (_variables.SafeAreaTop - _variables.SafeAreaBottom));
+            opening.Position += CameraRules::KeepBoardInView(
+                _variables, RectangleExtensions::RectCenterHalfDim(shown, start.Size * Vector2(aspect, clear)), true);
+        }
+        _cameraStart = {opening.Position, opening.Size};
     }
-    // Play drawn in closer than the whole board's view shows only a part of it.
-    constexpr float Slack = 1e-3f;
     _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
     // A level taken up again starts where the player left it, which may be drawn out to the whole picture.
-    _variables.StartSize = resumed ? std::min(_cameraStart.Size, farthest) : _cameraStart.Size;
+    _variables.StartSize = _cameraStart.Size;
 
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);
     camera.SetCameraSize(_cameraOverview.Size);
-}
-
-void LevelInitializer::StartClearlyCut(float farthest, float whole) {
-    // No board starts with less than a row out of sight where it goes on under the soft edges of the grounds: so thin
-    // a cut reads as a mistake rather than as a board that goes on. At the window's sides, where a board goes on under
-    // the soft edges, a quarter to three quarters of the tile at each edge is out of sight.
-    constexpr float Slack = 1e-3f;
-    const float centre = _cameraStart.Position.x;
-    const float left = CameraRules::Board(_variables).Min.x;
-    const auto clean = [&](float size) {
-        const Vector2 over = CameraRules::Overflow(_variables, size);
-        const Vector2 hidden = CameraRules::Hidden(_variables, size);
-        if (over.y > Slack && hidden.y < 1 - Slack) return false;
-        if (over.x <= Slack) return true;
-        const float cut = centre - size * Screen::Size().x / Screen::Size().y - left;
-        const float part = cut - std::floor(cut);
-        return cut >= 0.25f - Slack && part >= 0.25f - Slack && part <= 0.75f + Slack;
-    };
-    const float start = _cameraStart.Size;
-    if (clean(start)) return;
-    // Such a board starts whole where its tiles stay close to a touch target there, else at the nearest size that
-    // shows it clearly cut, drawn out no farther than that.
-    constexpr float LeastFace = 0.9f;
-    constexpr float Closest = 0.87f;
-    constexpr float Step = 0.0025f;
-    float best = whole <= farthest / LeastFace ? whole : 0;
-    for (float step = Step; best == 0 && step < 1 - Closest; step += Step) {
-        for (const float size : {start * (1 + step), start * (1 - step)}) {
-            if (best == 0 && size <= farthest / LeastFace && size >= start * Closest && clean(size)) best = size;
-        }
-    }
-    if (best == 0) return;
-    // The bars differ, so the middle between them moves with the size.
-    _cameraStart.Position.y += (best - start) * (_variables.SafeAreaTop - _variables.SafeAreaBottom);
-    _cameraStart.Size = best;
 }
 
 List<Vector2Int> LevelInitializer::PictureCells() {

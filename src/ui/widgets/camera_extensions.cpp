@@ -54,13 +54,7 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) 
     return middle - Vector2(0, size * (variables.SafeAreaBottom - variables.SafeAreaTop));
 }
 
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells,
-                            float maxSize) {
-    const auto resize = [&](float size) {
-        // The bars differ, so the middle between them moves with the size.
-        start.Position.y += (size - start.Size) * (variables.SafeAreaTop - variables.SafeAreaBottom);
-        start.Size = size;
-    };
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells) {
     // The picture's cells in the rows that show between the bars, and in all of them.
     const float middle = start.Position.y - start.Size * (variables.SafeAreaTop - variables.SafeAreaBottom);
     const float rows = start.Size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom);
@@ -81,15 +75,6 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
     // shows of it, as far as the picture reaches at each side: its cells there may lie well off the board's middle.
     if (left > right || rightmost - leftmost <= clear) return start;
     start.Position.x = std::clamp((left + right) / 2, leftmost + clear / 2, rightmost - clear / 2);
-    // One that play's farthest zoom still cuts at both sides shows a tile cut alike at each, leaving a quarter to three
-    // quarters of it in view: the picture plainly goes on both ways, and the view draws in by less than a tile for it.
-    const float across = right - left;
-    if (across > clear && start.Size >= maxSize) {
-        const float cut = (across - clear) / 2;
-        const float part = cut - std::floor(cut);
-        const float deeper = part < 0.25f ? 0.25f - part : part > 0.75f ? 1.25f - part : 0.0f;
-        if (deeper > 0) resize((clear - 2 * deeper) / (2 * Aspect()));
-    }
     return start;
 }
 

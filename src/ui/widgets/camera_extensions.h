@@ -46,10 +46,8 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
 
 /// Where play starts across a board whose middle the start view is on, given the cells of its picture. A board that
 /// shows whole across stays on its middle; one cut at its sides stands on the middle of the cells in the rows that
-/// show, and where play's farthest zoom still cuts them at both sides, part of a tile shows at each, so that the
-/// picture plainly goes on both ways.
-CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells,
-                            float maxSize);
+/// show.
+CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);
