@@ -1,5 +1,7 @@
 #include "ui/kit/scroll_edge_fade.h"
 
+#include "engine/ui/canvas_group.h"
+
 namespace Code {
 
 Color ScrollEdgeFade::GroundAt(float y) const {
@@ -27,6 +29,7 @@ void ScrollEdgeFade::LateUpdate() {
     // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
     if (Top) Shade(*Top, TopCover.Get(), top - Top->Self().WorldRect().Max().y, true, TopLength);
     if (Bottom) Shade(*Bottom, BottomCover.Get(), Bottom->Self().WorldRect().Min.y - bottom, false, BottomLength);
+    if (TopRowFade > 0) FadeCutRows();
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }
@@ -54,6 +57,26 @@ void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop
     // Over the outer part the cover's ramp lies on the shade's own, which keeps that part covered and eases out of it.
     ramp(fade);
     if (cover) ramp(*cover);
+}
+
+void ScrollEdgeFade::FadeCutRows() const {
+    const float edge = Scroll->Self().WorldRect().Max().y;
+    const float scale = Scroll->Content->WorldScale().y;
+    for (Node* row : Scroll->Content->Children()) {
+        if (!row->ActiveSelf()) continue;
+        const Rect area = row->WorldRect();
+        // A row that meets the edge, to within a rounding of its place, is whole.
+        const float cut = scale > 0 ? std::max(0.f, (area.Max().y - edge) / scale - 0.5f) : 0;
+        const float alpha = area.Min.y >= edge ? 0.f : std::clamp(1 - cut / TopRowFade, 0.f, 1.f);
+        Handle<CanvasGroup> group = row->Get<CanvasGroup>();
+        if (!group) {
+            if (alpha >= 1) continue;
+            group = row->Add<CanvasGroup>();
+        }
+        group->Alpha = alpha;
+        // What cannot be seen cannot be touched either.
+        group->BlocksRaycasts = alpha > 0.5f;
+    }
 }
 
 void ScrollEdgeFade::ShadeSide(Image& fade, float hidden, bool fromLeft) const {

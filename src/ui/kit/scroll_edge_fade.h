@@ -30,6 +30,10 @@ public:
     float BottomLength = 0;
     Handle<Image> Left;
     Handle<Image> Right;
+    /// Over this length a row that the list's top edge cuts, as it slips under a bar there, fades out whole, so that
+    /// no part of a card shows cut under the bar, neither at rest nor for more than a moment on the way. Each row
+    /// takes a canvas group for it; 0 leaves the rows as they are.
+    float TopRowFade = 0;
 
     /// The ground's colour at a height of the world.
     Color GroundAt(float y) const;
@@ -40,6 +44,7 @@ protected:
 private:
     void Shade(Image& fade, Image* cover, float hidden, bool fromTop, float length) const;
     void ShadeSide(Image& fade, float hidden, bool fromLeft) const;
+    void FadeCutRows() const;
 };
 
 }  // namespace Code

@@ -1,4 +1,5 @@
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/masks.h"
 #include "engine/ui/scroll_rect.h"
@@ -332,6 +333,29 @@ TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
             EXPECT_NE(content.AnchoredPosition().y, before) << "the track did not move";
             ExpectWholeStagesUnderTheBar(*window, stages);
         }
+        // On the way, as the window scrolls along the stages just passed, a stage slipping under the bar is gone
+        // before a third of it has, and every stage below the bar shows whole.
+        window->ScrollTo(1);
+        window->AnimateScroll(1, 8, stages, false);
+        const float edge = window->ScrollRect()->Self().WorldRect().Max().y;
+        int seenCut = 0;
+        // Half a second's pause, and a second a stage.
+        for (int moment = 0; moment < 80; ++moment) {
+            Loop::Run(0.1f);
+            for (const auto& stage : stages) {
+                const Rect row = stage->Self().WorldRect();
+                const Handle<CanvasGroup> group = stage->Self().Get<CanvasGroup>();
+                const float alpha = group ? group->Alpha : 1;
+                if (row.Min.y >= edge) continue;
+                if (row.Max().y <= edge + 0.5f) {
+                    EXPECT_EQ(alpha, 1) << "a stage below the bar is faded";
+                } else if (row.Max().y - edge >= row.Height() / 3) {
+                    ++seenCut;
+                    EXPECT_EQ(alpha, 0) << "a stage cut under the bar shows";
+                }
+            }
+        }
+        EXPECT_GT(seenCut, 0) << "no stage slipped under the bar";
         // A turn of the wheel moves on by a whole stage, either way, though its step is shorter than a stage.
         for (const float steps : {1.f, -1.f, 2.f}) {
             SCOPED_TRACE(testing::Message() << "wheeled by " << steps);

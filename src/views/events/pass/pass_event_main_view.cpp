@@ -5,6 +5,7 @@
 #include "foundation/pools/object_pool.h"
 #include "ui/audio/haptics_controller.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/scroll_snap.h"
 #include "views/events/pass/pass_event_item_view.h"
@@ -40,7 +41,9 @@ void PassEventMainView::Build() {
     _snap = track.With<ScrollSnap>();
     _snap->Coasts = true;
     _snap->SnapOffset = 0;
-    Kit::EdgeFades(track, Theme::Ground, TopFade, 60);
+    // On the way, as when the window scrolls along the stages just passed, a stage slipping under the bar fades out
+    // whole before a third of it has gone.
+    Kit::EdgeFades(track, Theme::Ground, TopFade, 60)->TopRowFade = RowStep / 3;
     BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 
