@@ -184,11 +184,11 @@ Item<Plate> TimerPlate(Box parent, const Theme::Tone& tone, float height) {
     return plate;
 }
 
-Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, float height) {
+Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, float height, float textShare) {
     const Item<Plate> badge = NewPlate(parent, "Badge", tone, Theme::FullyRound, 0).Height(height).HugWidth();
     badge.AsRow().Padding(BadgeSidePadding(height), 0).With<ContentSizeFitter>()->MinSize.x = height;
     badge->Caption =
-        Text(badge, term, Theme::Small.Sized(std::max(height * BadgeTextShare, Theme::LeastTextSize)).In(tone.Text));
+        Text(badge, term, Theme::Small.Sized(std::max(height * textShare, Theme::LeastTextSize)).In(tone.Text));
     return badge;
 }
 

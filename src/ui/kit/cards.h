@@ -100,8 +100,10 @@ constexpr float BadgeSidePadding(float height) {
 constexpr float BadgeHeightFor(float textSize) {
     return textSize / BadgeTextShare;
 }
-/// A flat tag such as "New", or a count; round while its text is short.
-Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64);
+/// A flat tag such as "New", or a count; round while its text is short. A tag of capitals may give its words a larger
+/// share of its height.
+Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64,
+                  float textShare = BadgeTextShare);
 /// The mark for news, on its parent's top right corner.
 Item<Image> Dot(Box parent, Color color = Theme::Red);
 /// Three dots on a band of the ground, as wide as its parent and `GapMarkHeight` tall: rows of a list are left out

@@ -85,8 +85,9 @@ Rect Union(const Rect& a, const Rect& b) {
 
 // At every stage of the shipped course, with the two more badges that a stage's animation brings, the crowd stands
 // on free spots of the scene: no badge lies over another, over a barrel other than the player's own, over a crocodile
-// anywhere on its way, over the island or over the play button, and each stands whole on the screen. The letters,
-// the player's word and the figures above the lava read at the type scale.
+// anywhere on its way or over the island, none within a gap of the play button, and each stands whole on the
+// screen. Each badge is one piece: its tab hangs from the ring's foot below the portrait, small beside the ring. The
+// letters, the player's word and the figures above the lava read at the type scale.
 TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWindow) {
     const Course course = ShippedCourse();
     ASSERT_GE(course.Badges.Count(), 2);
@@ -123,13 +124,27 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
                 croc->BodyRect->SetAnchoredPosition(start);
             }
             props.Add({"island", lava->Self().Find("Island")->WorldRect()});
-            props.Add({"play button", lava->Self().Find("PlayGroup")->WorldRect()});
+            const float unit = root->WorldRect().Height() / root->Height();
+            const Rect button = lava->Self().Find("PlayGroup")->WorldRect();
+            const Vector2 gap{Theme::Gap * unit, 0};
+            props.Add({"play button", {button.Min - gap, button.Size + gap * 2.0f}});
 
             List<Rect> badges;
             List<bool> player;
             for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
-                badges.Add(Union(icon->Rect->WorldRect(), icon->Plate()->WorldRect()));
+                const Rect whole = icon->Rect->WorldRect();
+                const Rect tab = icon->Tab()->WorldRect();
+                badges.Add(Union(whole, tab));
                 player.Add(icon->IsPlayer());
+                // A rival's letter keeps within the ring's width; the player's word may be wider.
+                if (!icon->IsPlayer()) {
+                    EXPECT_GE(tab.Min.x, whole.Min.x);
+                    EXPECT_LE(tab.Max().x, whole.Max().x);
+                }
+                EXPECT_GE(tab.Min.y, whole.Min.y - 0.5f);
+                EXPECT_LE(tab.Height(), whole.Width() * 0.6f) << "a tab nearly as big as the ring";
+                EXPECT_LE(tab.Max().y, icon->Self().Find("Portrait")->WorldRect().Min.y + 0.5f)
+                    << "the tab covers the portrait";
             }
             ASSERT_EQ(badges.Count(), icons.Count());
             const Rect screen = root->WorldRect();
@@ -153,7 +168,7 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
     }
 }
 
-// The player's own word stands whole within its plate in every language.
+// The player's own word stands whole within its tab in every language.
 TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsPlateInEveryLanguage) {
     const auto icon = Kit::View<LavaPlayerIcon>(Root);
     icon->Setup({.Color = Theme::Gold.Face});
@@ -164,10 +179,10 @@ TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsPlateInEveryLanguage) {
         Loop::Frame();
         Layout::Refresh(*Root);
         EXPECT_TRUE(word->FitsItsRect()) << word->Text();
-        const Rect plate = icon->Plate()->WorldRect();
+        const Rect plate = icon->Tab()->WorldRect();
         const float scale = word->Self().WorldScale().x;
         const float drawn = word->PreferredWidth() * word->FittedFontSize() / word->FontSize * scale;
-        EXPECT_LE(drawn, plate.Size.x - 2 * Kit::BadgeSidePadding(LavaPlayerIcon::PlateHeight) * scale + 1)
+        EXPECT_LE(drawn, plate.Size.x - 2 * Kit::BadgeSidePadding(LavaPlayerIcon::TabHeight) * scale + 1)
             << word->Text();
         EXPECT_GE(word->Self().WorldRect().Min.x, plate.Min.x) << word->Text();
         EXPECT_LE(word->Self().WorldRect().Max().x, plate.Max().x) << word->Text();

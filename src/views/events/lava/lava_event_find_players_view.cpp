@@ -11,8 +11,8 @@ namespace {
 
 constexpr int CrowdColumns = 4;
 constexpr float CrowdGap = 196;
-/// A row holds a ring and the plate below it.
-constexpr float CrowdRowGap = 240;
+/// A row holds a ring and the tab on its foot.
+constexpr float CrowdRowGap = 226;
 constexpr float CrowdScale = 1;
 /// Below the window's top, where the title stands.
 constexpr float PanelTop = 180;

@@ -3,13 +3,13 @@
 #include "content/configs/sound_clip.h"
 #include "engine/tween/tween.h"
 #include "views/events/event_main_view.h"
+#include "views/events/lava/lava_player_icon.h"
 
 namespace Code {
 
 class GlowView;
 class LavaBarrelView;
 class LavaCrocView;
-class LavaPlayerIcon;
 class LavaWaterAnimation;
 struct PlayerIconData;
 
@@ -81,14 +81,14 @@ private:
     List<Handle<LavaWaterAnimation>> _waterAnimationViews;
 
     float _playerScale = 0.8f;
-    float _botScale = 0.72f;
+    float _botScale = LavaPlayerIcon::RivalScale;
     // The group stands in a row on either side of the player, with two more below it, clear of the barrel and of the
     // next one above: the barrels take turns left and right of the middle, and the row keeps within the field even
-    // from a barrel off the middle. On the beach the two below stand beside the play button.
+    // from a barrel off the middle. On the beach the two below stand beside the play button, a gap's width from it.
     Vector2 _doubleRowStart{180, -60};
     Vector2 _doubleRowPadding{118, 0};
-    Vector2 _singleRowStart{-298, -250};
-    Vector2 _singleRowPadding{596, 0};
+    Vector2 _singleRowStart{-330, -250};
+    Vector2 _singleRowPadding{660, 0};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;

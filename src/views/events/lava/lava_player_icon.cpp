@@ -19,6 +19,12 @@ int Byte(float channel) {
     return static_cast<int>(std::lround(channel * 255));
 }
 
+/// A rival's tab in their colour, its letter white on the deep colours and ink on the light ones.
+Theme::Tone TabTone(Color color) {
+    const float light = 0.2126f * color.R + 0.7152f * color.G + 0.0722f * color.B;
+    return {color, color, light > 0.65f ? Theme::Ink : Theme::White};
+}
+
 }  // namespace
 
 REGISTER_TEMPLATE(LavaPlayerIcon);
@@ -30,15 +36,15 @@ void LavaPlayerIcon::Build() {
     Kit::Icon(this, "ui/shadow", Size * 1.1f, Theme::Ink.WithAlpha(0.25f)).AtY(RingY - 10);
     _bgImage = Kit::Icon(this, "lava/badge", Size).AtY(RingY);
     Kit::Circle(Kit::Group(this, "Face").Size(Size).AtY(RingY), Size * 0.64f, Theme::White.WithAlpha(0.9f));
-    _portrait = Kit::Icon(this, {}, PortraitSize).AtY(RingY + 6);
+    _portrait = Kit::Icon(this, {}, PortraitSize).AtY(RingY + 10).Named("Portrait");
     _frameImage = Kit::Icon(this, "lava/frame_bot", Size).AtY(RingY);
-    const auto plate = Kit::Badge(this, {}, Theme::Paper, PlateHeight).AtY(RingY - PlateDrop);
-    _plate = plate;
-    _text = plate->Caption;
+    const auto tab = Kit::Badge(this, {}, Theme::Paper, TabHeight, TabTextShare).AtY(RingY - TabDrop).Named("Tab");
+    _tab = tab;
+    _text = tab->Caption;
 }
 
-Handle<Node> LavaPlayerIcon::Plate() const {
-    return _plate->Self();
+Handle<Node> LavaPlayerIcon::Tab() const {
+    return _tab->Self();
 }
 
 const char* LavaPlayerIcon::PortraitOf(const PlayerIconData& data) {
@@ -57,7 +63,7 @@ void LavaPlayerIcon::Setup(const PlayerIconData& data) {
     _bgImage->Color = data.Color;
     _frameImage->Sprite = Sprite(data.IsBot ? "lava/frame_bot" : "lava/frame_player");
     _portrait->Sprite = Sprite(data.IsBot ? PortraitOf(data) : PlayerPortrait);
-    _plate->SetTone(data.IsBot ? Theme::Paper : Theme::Gold);
+    _tab->SetTone(data.IsBot ? TabTone(data.Color) : Theme::Gold);
     if (data.IsBot) {
         _text->SetText(data.Char);
     } else {

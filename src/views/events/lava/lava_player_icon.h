@@ -1,29 +1,34 @@
 #pragma once
 
+#include "ui/kit/cards.h"
+#include "ui/kit/theme.h"
 #include "ui/view.h"
-
-namespace Code::Kit {
-class Plate;
-}
 
 namespace Code {
 
 struct PlayerIconData;
 
-/// The badge of one player of the lava race: a portrait in a ring of the player's colour, over a small plate with
-/// the player's own word or a simulated player's letter. The player's ring is gold, with a face of its own; each
-/// rival is an animal, the same one for the same letter and colour.
+/// The badge of one player of the lava race: a portrait in a ring of the player's colour, with a small tab on the
+/// ring's foot that holds the player's own word or a simulated player's letter. The player's ring is gold, with a
+/// face of its own; each rival is an animal, the same one for the same letter and colour.
 class LavaPlayerIcon : public Behaviour {
 public:
     /// The ring's width.
     static constexpr float Size = 160;
     static constexpr float PortraitSize = 90;
-    /// The plate, which overlaps the ring's foot and grows with its word. Its letters read at the type scale's
-    /// smallest size wherever the badge is drawn small.
-    static constexpr float PlateHeight = 125;
-    static constexpr float PlateDrop = 95;
-    /// The badge's whole height, ring and plate.
-    static constexpr float Height = Size / 2 + PlateDrop + PlateHeight / 2;
+    /// The scale of a rival's badge on the beach.
+    static constexpr float RivalScale = 0.72f;
+    /// The least scale the badge is drawn at, on a barrel of a field shrunk to a phone's window; its tab's letters
+    /// still read at the type scale there.
+    static constexpr float LeastScale = RivalScale * 0.69f;
+    /// The tab, in the rival's colour, sits on the ring's lowest point and grows with its word. Its words are capitals
+    /// and stand taller in it than a badge's.
+    static constexpr float TabTextShare = 0.8f;
+    static constexpr float TabTextSize = Theme::LeastTextSize / LeastScale;
+    static constexpr float TabHeight = TabTextSize / TabTextShare;
+    static constexpr float TabDrop = Size / 2 + 4;
+    /// The badge's whole height, ring and tab.
+    static constexpr float Height = Size / 2 + TabDrop + TabHeight / 2;
     /// The ring's middle, above the badge's own.
     static constexpr float RingY = Height / 2 - Size / 2;
     static constexpr const char* PlayerTerm = "lava.you";
@@ -37,14 +42,15 @@ public:
     void Setup(const PlayerIconData& data);
     /// The rival's animal: one of a fixed cast, chosen by the letter and colour so that it stays the same.
     static const char* PortraitOf(const PlayerIconData& data);
-    Handle<Node> Plate() const;
+    /// The tab with the letter or the word.
+    Handle<Node> Tab() const;
     bool IsPlayer() const { return _isPlayer; }
 
 private:
     Handle<Image> _bgImage;
     Handle<Image> _frameImage;
     Handle<Image> _portrait;
-    Handle<Kit::Plate> _plate;
+    Handle<Kit::Plate> _tab;
     Handle<Label> _text;
     bool _isPlayer = false;
 };
