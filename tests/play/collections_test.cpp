@@ -170,7 +170,7 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     EXPECT_TRUE(CanPress("CollectionsGalleryItemView/WonCard"));
 }
 
-// A collection's pictures stand three across as the gallery's, and the first still to win is marked as the one that
+// A collection's pictures stand two across, and the first still to win is marked as the one that
 // a tap plays next; the mark moves on once it is won.
 TEST_F(CollectionsTest, TheFirstPictureStillToWinIsMarkedToPlayNext) {
     const auto kitchen = Get<CollectionsController>().ActiveCollections.FindOr(
@@ -187,7 +187,7 @@ TEST_F(CollectionsTest, TheFirstPictureStillToWinIsMarkedToPlayNext) {
             rows.insert(static_cast<int>(std::round(card->Self().WorldRect().Min.y)));
             ++index;
         }
-        EXPECT_EQ(rows.size(), static_cast<size_t>((index + 2) / 3)) << "three across";
+        EXPECT_EQ(rows.size(), static_cast<size_t>((index + 1) / 2)) << "two across";
         return marks;
     };
     const auto open = [this] {

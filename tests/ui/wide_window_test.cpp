@@ -137,8 +137,8 @@ TEST_F(WideWindowTest, TheSkinShopsCardsSpanItsColumnAndAShortRowStandsInTheMidd
     });
 }
 
-// The sets' list and a set's pictures span the menu's column as the gallery's rows do, the pictures as many across as
-// the gallery's and keeping their cards' shape, so that a wider window shows them larger beside a top bar as wide.
+// The sets' list and a set's pictures span the menu's column as the gallery's rows do, the pictures two across and
+// keeping their cards' shape, so that a wider window shows them larger beside a top bar as wide.
 TEST_F(WideWindowTest, TheSetsAndTheirPicturesSpanTheColumnLikeTheGallerysRows) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const float unit = root->WorldRect().Width() / root->Width();
@@ -162,7 +162,7 @@ TEST_F(WideWindowTest, TheSetsAndTheirPicturesSpanTheColumnLikeTheGallerysRows) 
         const Handle<CollectionsView> pictures = Kit::View<CollectionsView>(root);
         pictures->Self().SetActive(true);
         List<Handle<CollectionsGalleryItemView>> cards;
-        for (int i = 0; i < GalleryView::Columns; ++i)
+        for (int i = 0; i < CollectionsView::Columns; ++i)
             cards.Add(ObjectPool::Spawn(Template<CollectionsGalleryItemView>::Default(), pictures->ContentRt));
         Loop::Frame();
         pictures->Rebuild();

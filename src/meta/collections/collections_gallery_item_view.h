@@ -12,9 +12,9 @@ struct LevelDifficultyData;
 /// One level's card in a collection: the teaser until it is won, then the full picture.
 class CollectionsGalleryItemView : public Behaviour {
 public:
-    /// The gallery's card, so that a collection's pictures read as the gallery's do.
-    static constexpr float Width = 330;
-    static constexpr float Height = 336;
+    /// Two across the column, a little taller than wide for the bar under the picture.
+    static constexpr float Width = 508;
+    static constexpr float Height = 540;
 
     Event<Handle<CollectionsGalleryItemView>> OnClick;
 

@@ -1,7 +1,6 @@
 #include "meta/collections/collections_view.h"
 
 #include "meta/collections/collections_gallery_item_view.h"
-#include "meta/gallery/gallery_view.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/ui_extensions.h"
@@ -41,7 +40,7 @@ void CollectionsView::Build() {
     ScrollRectRt = scroll.Root;
     ContentRt = scroll.Content;
     _layoutGroup = Kit::Box(ContentRt).With<GridLayoutGroup>();
-    _layoutGroup->ConstraintCount = GalleryView::Columns;
+    _layoutGroup->ConstraintCount = Columns;
     _layoutGroup->CellSize = {CollectionsGalleryItemView::Width, CollectionsGalleryItemView::Height};
     _layoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     _layoutGroup->ChildAlignment = Kit::Align::Top;
@@ -76,7 +75,7 @@ void CollectionsView::Setup(const Sprite& cover, std::string_view titleTerm, int
 }
 
 void CollectionsView::Rebuild() {
-    // The pictures grow with the column, as many across as the gallery's, keeping their cards' shape.
+    // The pictures grow with the column, two across, keeping their cards' shape.
     const float width = Kit::SharedWidth(_safeArea->Width() - 2 * Theme::Margin, _layoutGroup->ConstraintCount,
                                          CollectionsGalleryItemView::Width, _layoutGroup->Spacing.x);
     _layoutGroup->CellSize = {

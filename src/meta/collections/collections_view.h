@@ -7,6 +7,9 @@ namespace Code {
 /// The screen of one collection: its cover, title and count above a grid of its levels.
 class CollectionsView : public UiWindow {
 public:
+    /// The grid's pictures stand two across.
+    static constexpr int Columns = 2;
+
     Handle<Node> ContentRt;
     /// The visible part of the grid.
     Handle<Node> ScrollRectRt;
