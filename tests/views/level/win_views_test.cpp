@@ -150,7 +150,7 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
 }
 
 // The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; the
-// emptied row stays until the last of them is in, by its title: the last coin takes its number along.
+// last coin takes the row's number along, and the row leaves with it: its title never stands without a number.
 TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
@@ -164,7 +164,7 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) 
         }
         return -1;
     };
-    int mostInTheAir = 0, totalWhenTilesFirstFell = -1;
+    int mostInTheAir = 0, totalWhenTilesFirstFell = -1, titleAloneFrames = 0;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         Loop::Frame();
         const int total = shown("coins"), tiles = shown("tiles");
@@ -175,11 +175,13 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) 
             EXPECT_EQ(tiles + (total - 10) + inTheAir, 5) << "each coin is in one place at frame " << frame;
         }
         if (inTheAir > 0) EXPECT_NE(tiles, 0) << "the emptied row reads as 0 at frame " << frame;
-        if (total < 15) {
-            EXPECT_GE(std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("win.golden_tiles")), 1)
-                << "the golden row is still there while its coins are on their way, at frame " << frame;
-        }
+        const bool titled =
+            std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("win.golden_tiles")) > 0;
+        if (tiles > 0) EXPECT_TRUE(titled) << "the golden row keeps its title beside its number, at frame " << frame;
+        if (titled && tiles < 0) ++titleAloneFrames;
     }
+    // The title fades as the row folds up, and no longer.
+    EXPECT_LE(titleAloneFrames, 0.3f * 60) << "the golden row's title outstays its number";
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
     EXPECT_EQ(totalWhenTilesFirstFell, 10) << "the total waits for the first coin to land";
     EXPECT_EQ(shown("coins"), 15);

@@ -151,9 +151,11 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
             ObjectPool::Recycle(std::exchange(*coin, nullptr));
             if (into && carriedAfter > carriedBefore) into->ShowCount(base + carriedAfter);
         });
+        // The emptied row leaves with its last coin, so that its title never stands there without a number.
+        if (carriedAfter == poured) pour.Insert(takeOff, Leave());
     }
-    // Once the last coin is in, the total takes a bow and the emptied row leaves.
-    return pour.Append(total.Punch()).Append(Leave());
+    // Once the last coin is in, the total takes a bow.
+    return pour.Append(total.Punch());
 }
 
 // The picture before the number, which stands at the left end of the right-aligned amount.
