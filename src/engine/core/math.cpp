@@ -70,4 +70,29 @@ Affine Affine::Inverse() const {
     return inverse;
 }
 
+float Luminance(Color color) {
+    const auto linear = [](float value) {
+        value = Clamp01(value);
+        return value <= 0.04045f ? value / 12.92f : std::pow((value + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.R) + 0.7152f * linear(color.G) + 0.0722f * linear(color.B);
+}
+
+float ContrastRatio(Color first, Color second) {
+    const float a = Luminance(first), b = Luminance(second);
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
+Color DarkenedAgainst(Color color, Color ground, float ratio) {
+    if (ContrastRatio(color, ground) >= ratio || Luminance(color) > Luminance(ground)) return color;
+    // Darker only lowers the luminance, so the least darkening that reaches the ratio is found by halving.
+    float low = 0, high = 1;
+    for (int step = 0; step < 16; ++step) {
+        const float middle = (low + high) / 2;
+        const Color darker{color.R * middle, color.G * middle, color.B * middle, color.A};
+        (ContrastRatio(darker, ground) >= ratio ? low : high) = middle;
+    }
+    return {color.R * low, color.G * low, color.B * low, color.A};
+}
+
 }  // namespace Engine

@@ -133,6 +133,14 @@ constexpr Color Lerp(Color from, Color to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 
+/// How bright a colour looks, from 0 for black to 1 for white, its alpha left aside.
+float Luminance(Color color);
+/// From 1, for two colours alike, to 21, for black on white: small words read from 4.5 on, a large sign from 3.
+float ContrastRatio(Color first, Color second);
+/// The colour, darkened as far as it takes to stand out against `ground` by `ratio`, its hue and alpha kept; as it is
+/// where it already does, or where `ground` is too dark for darkening to help.
+Color DarkenedAgainst(Color color, Color ground, float ratio);
+
 }  // namespace Engine
 
 template <>

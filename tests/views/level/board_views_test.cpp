@@ -1,7 +1,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/world/sprite_renderer.h"
 #include "support/clips.h"
 #include "support/ui_test.h"
+#include "views/level/board/level_arrow_view.h"
 #include "views/level/board/level_video_bg_view.h"
 
 namespace Code {
@@ -52,6 +54,39 @@ TEST_F(BoardViewsTest, AMovingPictureStaysHiddenUntilItsOwnerShowsItsFirstFrame)
 
     view->CleanupVideo();
     EXPECT_EQ(view->GetCanvasGroup().Alpha, 0);
+}
+
+// An arrow takes the colour of the picture under it, but one too pale to read on its white square is shaded darker
+// until it does, its hue kept; one that reads already keeps its colour.
+TEST_F(BoardViewsTest, APaleArrowIsShadedDarkerToReadOnItsSquare) {
+    EXPECT_NEAR(ContrastRatio(Color::Black(), Color::White()), 21, 0.01f);
+    EXPECT_NEAR(ContrastRatio(Color::Hex(0x777777), Color::White()), 4.48f, 0.05f);
+    const struct {
+        Color Picture;
+        bool Kept;
+    } cases[] = {{Color::White(), false},
+                 {Color::Hex(0xF3F5F8), false},
+                 {Color::Hex(0xFFF4C2), false},
+                 {Color::Hex(0xE0343C), true},
+                 {Color::Hex(0x2A3A8C), true}};
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << shown.Picture.Pack());
+        LevelArrowView& view = Template<LevelArrowView>::Default().Instantiate(Root);
+        view.AddArrowView({0, 0}, shown.Picture);
+        const Handle<Node> arrow = view.Self().Find("Arrows")->Child(0).Find("Arrow");
+        const Color drawn = arrow->Get<SpriteRenderer>()->Color;
+        EXPECT_GE(ContrastRatio(drawn, LevelArrowView::SquareColor), LevelArrowView::LeastArrowContrast - 0.01f);
+        if (shown.Kept) {
+            EXPECT_EQ(drawn, shown.Picture);
+        } else {
+            EXPECT_LT(ContrastRatio(drawn, LevelArrowView::SquareColor), LevelArrowView::LeastArrowContrast + 0.1f)
+                << "no darker than it needs";
+            // Each channel scaled by one factor: the same hue.
+            const float factor = drawn.R / shown.Picture.R;
+            EXPECT_NEAR(drawn.G, shown.Picture.G * factor, 0.01f);
+            EXPECT_NEAR(drawn.B, shown.Picture.B * factor, 0.01f);
+        }
+    }
 }
 
 }  // namespace

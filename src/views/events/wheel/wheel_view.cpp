@@ -73,7 +73,8 @@ void WheelView::Build() {
     const auto progress = Kit::Group(popup, "Progress").Size(MaxProgress, 110);
     const auto bar = Kit::Bar(progress, Theme::Violet, 56).Width(MaxProgress).AtY(0);
     _progress = bar->Fill;
-    _amountText = Kit::OutlinedText(bar, {}, 40, Theme::Violet.Lip).Fill();
+    // The bar's own count, in ink on its plate, which reads over the violet fill and the pale track alike.
+    _amountText = bar->Caption;
     Kit::Icon(progress, "emoji/wrapped-gift", 110).At(MaxProgress / 2 + 10, 6);
 
     _spinButton = Kit::TextButton(popup, "Spin", "wheel.spin", Theme::Green);

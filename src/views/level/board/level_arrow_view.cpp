@@ -77,11 +77,11 @@ int LevelArrowView::GetRotationIndex() const {
 void LevelArrowView::AddArrowView(Vector2 offset, Color color) {
     const auto arrow = _arrows.Add(ObjectPool::CreatePoolAndSpawn<LevelArrowAndShadow>(_arrowContainer));
     arrow->SetMainOffset(offset);
-    arrow->SetColor(color);
+    arrow->SetColor(DarkenedAgainst(color, SquareColor, LeastArrowContrast));
 }
 
 void LevelArrowView::SetColor(Color color) {
-    for (const auto& arrow : _arrows) arrow->SetColor(color);
+    for (const auto& arrow : _arrows) arrow->SetColor(DarkenedAgainst(color, SquareColor, LeastArrowContrast));
 }
 
 void LevelArrowView::SetSkin(const Skin& skin, ArrowDirection direction) {

@@ -26,6 +26,10 @@ public:
     static constexpr int TileDefaultOrderInLayer = 1000;
     static constexpr int ConnectorAdditionalOrder = 100;
     static constexpr float DestroyDuration = 0.25f;
+    /// The square an arrow stands on, at rest.
+    static constexpr Color SquareColor = Color::White();
+    /// An arrow stands out from its square by at least this contrast: a pale one is shaded darker, its hue kept.
+    static constexpr float LeastArrowContrast = 1.7f;
 
     /// The cells that the view covers, across and up.
     Vector2 ViewScale{1, 1};
@@ -43,6 +47,7 @@ public:
     int GetRotationIndex() const;
     Vector2 GetTrailsOffset() const { return _trailOffsets.GetOr(GetRotationIndex(), {0, 0}); }
 
+    /// In the colour of the picture's cells under it, shaded darker where that is too pale to read on the square.
     void AddArrowView(Vector2 offset, Color color);
     void SetColor(Color color);
     void SetSkin(const Skin& skin, ArrowDirection direction);

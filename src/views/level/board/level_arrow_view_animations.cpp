@@ -9,7 +9,7 @@
 namespace Code {
 namespace {
 
-constexpr Color SquareDefaultColor = Color::White();
+constexpr Color SquareDefaultColor = LevelArrowView::SquareColor;
 constexpr Color SquareErrorColor = Color::Hex(0xFF8490);
 constexpr Color SquareSuccessColor = Color::Hex(0x74E8A4);
 constexpr float HintDuration = 0.25f;
