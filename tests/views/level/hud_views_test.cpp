@@ -127,6 +127,9 @@ TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
         EXPECT_GE(button.Height() / unit, Theme::TouchSize) << side;
     }
     EXPECT_GE(question->FontSize, Theme::Strong.Size * 0.85f);
+    // The question keeps a padding from the card's top edge, not pressed against it.
+    const Rect asked = question->Self().WorldRect();
+    EXPECT_GE(std::min(card.Max().y - asked.Max().y, asked.Min.y - card.Min.y) / unit, Theme::Gap);
     EXPECT_LE(card.Max().y, grounds->Self().Find("BottomEdge")->WorldRect().Min.y + 0.5f) << "on the boosters' ground";
 }
 

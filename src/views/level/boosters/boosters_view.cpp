@@ -28,8 +28,10 @@ constexpr SideButton SideButtons[] = {
     {MagnetSide::Right, ArrowDirection::Right, "MagnetRight", "glyph/arrow-fat-right-fill"},
 };
 
-// Within the solid ground under the boosters, about their row.
-constexpr float MagnetCardHeight = 264;
+// Within the solid ground under the boosters, from their row's top down past its foot.
+constexpr float MagnetCardHeight = 288;
+// The question keeps a card's padding from its top edge, as a bubble's first line does.
+constexpr float MagnetCardPadding = 30;
 
 Handle<CanvasGroup> Instruction(Kit::Box row, std::string_view term) {
     const auto group = Kit::Fader(row, "Instruction");
@@ -68,10 +70,10 @@ void BoostersView::BuildMagnetPanel() {
     // One card holds the question and the four sides that answer it, as the hammer's and the bomb's hints stand. It
     // keeps to the boosters' row, on their ground, so that the board's lowest row, which the player picks from, stays
     // in sight above it.
-    const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, 0);
-    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44)).FillWidth(14).Height(56).Top(14);
+    const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, -12);
+    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44)).FillWidth(14).Height(56).Top(MagnetCardPadding);
 
-    const auto sides = Kit::Group(panel, "Sides").Size(640, 140).At(10, -38).AsRow(18).Aligned(Kit::Align::Center);
+    const auto sides = Kit::Group(panel, "Sides").Size(640, 140).At(10, -46).AsRow(18).Aligned(Kit::Align::Center);
     MagnetRectRt = sides;
     for (const SideButton& side : SideButtons) {
         _magnetButtons.Set(side.Side, Kit::IconButton(sides, side.Name, side.Glyph, 136, Theme::Blue));
