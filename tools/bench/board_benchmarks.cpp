@@ -6,13 +6,18 @@
 #include "drive/level_launcher.h"
 #include "drive/photographer.h"
 #include "ecs/level_context.h"
+#include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/board_services.h"
+#include "ecs/rules/camera_rules.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "foundation/injection/container.h"
 #include "levels/data/level_data.h"
 #include "levels/level_start_data.h"
+#include "ui/widgets/camera_extensions.h"
+#include "views/level/board/meta_camera_view.h"
 #include "views/level/win/end_animation_view.h"
 
 namespace {
@@ -152,6 +157,54 @@ void LevelIdle(Bench::Report& report) {
                       .Key = "idle_allocations"});
 }
 
+// Where a big board of two parts apart opens, as far out as its tiles can be touched: the view that play opens on is
+// sought once as each level starts, so it must cost no more than a frame or so.
+void LevelOpening(Bench::Report& report) {
+    const Platform::TemporaryFolder folder;
+    Drive::Driver driver(NewPlayer(folder));
+    const auto start = New<LevelStartData>();
+    start->LevelId = "level_fox";
+    Drive::FinishLoading(driver);
+    const auto load = Container::Current()->Resolve<AssetProvider>()->Load<LevelData>(start->LevelId);
+    driver.WaitUntil([&] { return load.IsResolved(); }, 5);
+    LevelData& level = *load.Result();
+    constexpr Vector2Int Size{100, 100};
+    FillWithArrows(level, Size);
+    level.CustomStartZoom = false;
+    // Its left and right thirds, with the middle empty.
+    List<short> cells;
+    List<std::uint8_t> directions;
+    for (int index = 0; index < level.CellIndices.Count(); ++index) {
+        const int x = level.CellIndices[index] % Size.x;
+        if (x >= Size.x / 3 && x < 2 * Size.x / 3) continue;
+        cells.Add(level.CellIndices[index]);
+        directions.Add(level.CellArrowDirections[index]);
+    }
+    level.CellIndices = cells;
+    level.CellArrowDirections = directions;
+    Drive::LaunchLevel(driver, start);
+
+    const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+    List<Vector2Int> picture;
+    BoardServices& board = *Container::Current()->Resolve<BoardServices>();
+    using Cell = LevelImageMatcher;
+    for (const auto& cell : board.Cells.GetGroup(Cell::AllOf(Cell::GridPosition)).GetEntities())
+        picture.Add(cell->GridPosition());
+    const float farthest = board.CameraView().PictureMaxScale();
+    const CameraPlacement middle{CameraRules::Board(variables).Center() +
+                                     Vector2(0, farthest * (variables.SafeAreaTop - variables.SafeAreaBottom)),
+                                 farthest};
+    const CameraPlacement across = CameraExtensions::StartAcross(variables, middle, picture);
+    std::vector<double> samples;
+    for (int sample = 0; sample < 20; ++sample)
+        samples.push_back(Bench::Milliseconds([&] { CameraRules::Opening(variables, picture, across, farthest); }));
+    report.push_back({.Name = "100 x 100 board in two parts",
+                      .Value = Bench::Median(samples),
+                      .Unit = "ms",
+                      .Limit = 5,
+                      .Key = "opening"});
+}
+
 bool IsWaveRunning() {
     const LevelContext& level = *Container::Current()->Resolve<LevelContext>();
     return level.hasEndAnimationView() && level.EndAnimationView() && !level.EndAnimationView()->AnimViews.IsEmpty();
@@ -183,3 +236,4 @@ REGISTER_BENCHMARK("busy-board", BusyBoard);
 REGISTER_BENCHMARK("board-growth", BoardGrowth);
 REGISTER_BENCHMARK("level-idle", LevelIdle);
 REGISTER_BENCHMARK("win-wave", WinWave);
+REGISTER_BENCHMARK("level-opening", LevelOpening);

@@ -256,6 +256,9 @@ public:
         }
     }
 
+    // All the picture's tiles.
+    float Total() const { return _below.IsEmpty() ? 0 : _below[_below.Count() - 1]; }
+
     float In(const Rect& rect) const {
         const Vector2 high = rect.Max();
         return Below(high) - Below({rect.Min.x, high.y}) - Below({high.x, rect.Min.y}) + Below(rect.Min);
@@ -307,12 +310,42 @@ Vector2 ToMostTiles(const GameVariables& variables, const TileArea& tiles, Camer
     }
     Vector2 best = from;
     float most = tiles.In(clear);
+    // A view shows no more tiles than it has cells, nor more than the picture has, nor more than a view that holds it:
+    // a move that costs more than that leaves over the most shown so far cannot win, and as that only grows, nor can
+    // any move farther along the same way. So the search weighs only the moves near the view, and of those, a run of
+    // them up at once where the view that holds them all shows too few tiles; it picks just what it would among all
+    // of them. The margin covers the rounding of the tiles' sums.
+    constexpr float Margin = 0.5f;
+    constexpr int Run = 8;
+    const float fullest = std::min(tiles.Total(), 4 * half.x * half.y) + Margin;
+    const auto hopeless = [&](float squareCells) { return CostPerSquareCell * squareCells >= fullest - most; };
     for (float x = low.x; x <= high.x + Step / 2; x += Step) {
+        const float across = std::min(x, high.x) - from.x;
+        if (hopeless(across * across)) {
+            if (across > 0) break;
+            continue;
+        }
+        // The moves up to that height are weighed at once.
+        float runTop = std::numeric_limits<float>::lowest();
+        bool runHopeless = false;
         for (float y = low.y; y <= high.y + Step / 2; y += Step) {
             const Vector2 middle{std::min(x, high.x), std::min(y, high.y)};
             const Vector2 moved = middle - from;
-            const float shown = tiles.In(RectangleExtensions::RectCenterHalfDim(middle, half)) -
-                                CostPerSquareCell * glm::dot(moved, moved);
+            const float cost = glm::dot(moved, moved);
+            if (hopeless(cost)) {
+                if (moved.y > 0) break;
+                continue;
+            }
+            if (middle.y > runTop) {
+                runTop = std::min(middle.y + Run * Step, high.y);
+                const float nearest = from.y < middle.y ? middle.y - from.y : from.y > runTop ? from.y - runTop : 0;
+                const Rect all = Rect::Between(middle - half, Vector2(middle.x, runTop) + half);
+                runHopeless =
+                    tiles.In(all) + Margin - CostPerSquareCell * (across * across + nearest * nearest) <= most;
+            }
+            if (runHopeless) continue;
+            const float shown =
+                tiles.In(RectangleExtensions::RectCenterHalfDim(middle, half)) - CostPerSquareCell * cost;
             if (shown > most + 1e-3f) {
                 most = shown;
                 best = middle;
@@ -338,15 +371,22 @@ struct SidesCut {
     float RightHidden = 0;
 };
 
-// At which sides the tiles of the rows that a view shows clear of the grounds' soft edges go on past its soft edges.
-SidesCut CutAcross(const GameVariables& variables, CameraPlacement view) {
-    const Rect clear = ClearView(variables, view);
-    const auto tiles = TilesAcrossView(variables, clear, 0);
+using Reach = std::optional<std::pair<float, float>>;
+
+// At which sides the tiles go on past the soft edges of what a view shows clear of them, from how far the tiles reach
+// across in the rows that it shows.
+SidesCut CutAcross(const Rect& clear, const Reach& tiles) {
     if (!tiles) return {};
     const float left = clear.Min.x + 0.5f;
     const float right = clear.Max().x + 0.5f;
     return {tiles->first<clear.Min.x - Tolerance, tiles->second> clear.Max().x + Tolerance, left - std::floor(left),
             std::ceil(right) - right};
+}
+
+// At which sides the tiles of the rows that a view shows clear of the grounds' soft edges go on past its soft edges.
+SidesCut CutAcross(const GameVariables& variables, CameraPlacement view) {
+    const Rect clear = ClearView(variables, view);
+    return CutAcross(clear, TilesAcrossView(variables, clear, 0));
 }
 
 bool CutClearly(const SidesCut& cut, float least) {
@@ -359,11 +399,14 @@ bool CutClearly(const SidesCut& cut, float least) {
 // The least move across, of half a tile at most, that leaves the tile at each side that the view cuts clearly cut.
 std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacement view, float least) {
     constexpr int Steps = 120;
+    // A move across shows the same rows.
+    const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
     for (int step = 0; step <= Steps; ++step) {
         for (const float way : {1.0f, -1.0f}) {
             CameraPlacement moved = view;
             moved.Position.x += way * 0.5f * static_cast<float>(step) / Steps;
-            if (CutClearly(CutAcross(variables, moved), least)) return moved.Position.x - view.Position.x;
+            if (CutClearly(CutAcross(ClearView(variables, moved), tiles), least))
+                return moved.Position.x - view.Position.x;
             if (step == 0) break;
         }
     }
