@@ -439,7 +439,7 @@ float DistanceOutside(Vector2 point, const Rect& rect) {
 
 // The trail is one line that winds from each level to the next: its dots run on from a level's edge to the next one's
 // with no gap wider than a dot or two, stand on no level, never cross the trail elsewhere, and show the way walked in
-// a colour of its own.
+// a colour of its own. Each dot lies on the broad path drawn under it.
 TEST_F(EventMapsTest, TheLinesTrailWindsFromEachLevelToTheNextWithoutCrossingItself) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = LinesMap(root);
@@ -489,6 +489,17 @@ TEST_F(EventMapsTest, TheLinesTrailWindsFromEachLevelToTheNextWithoutCrossingIts
                 }
                 line.Add(dots[k].Center());
             }
+            const Handle<Node> road = items[i]->Self().Find(i % 5 == 4 ? "StageRoad" : "Road");
+            ASSERT_TRUE(road && road->ActiveSelf());
+            for (int k = 0; k < dots.Count(); ++k) {
+                EXPECT_TRUE(std::ranges::any_of(
+                    road->Children(),
+                    [&](const Node* disc) {
+                        const Rect under = disc->WorldRect();
+                        return disc->ActiveSelf() && Distance(under.Center(), dots[k].Center()) <= under.Width() / 4;
+                    }))
+                    << "dot " << k << " is off the path";
+            }
             const Handle<Image> dot = trail->GetInChildren<Image>();
             const Handle<Image> ahead = items[Won]->Self().Find("Connector")->GetInChildren<Image>();
             if (i < Won) {
@@ -503,6 +514,22 @@ TEST_F(EventMapsTest, TheLinesTrailWindsFromEachLevelToTheNextWithoutCrossingIts
         }
         window->Dispose();
     });
+}
+
+// Only the next level to play breathes; once it is won it stands still again.
+TEST_F(EventMapsTest, TheLinesMapsNextLevelBreathesAndNoOtherDoes) {
+    const auto window = LinesMap(Root);
+    const List<Handle<LinesEventMainItemView>>& items = window->Items();
+    for (int i = 0; i < items.Count(); ++i) items[i]->LevelView->Setup("level", i + 1, i / 5, i < 2, i == 2, false);
+    const auto card = [&items](int i) { return items[i]->LevelView->Self().Find("Level")->LocalScale().x; };
+    Loop::Run(LinesLevelView::PulseDuration / 2);
+    EXPECT_GT(card(2), 1.01f) << "the next level";
+    for (const int other : {0, 1, 3, 14}) EXPECT_EQ(card(other), 1) << "level " << other + 1;
+    const Promise<> won = items[2]->LevelView->ShowCompletion();
+    Loop::Run(1);
+    ASSERT_FALSE(won.IsPending());
+    EXPECT_EQ(card(2), 1) << "a level won";
+    window->Dispose();
 }
 
 // The band of light that sweeps across the window's art starts and rests beyond its sides, on every window, so that

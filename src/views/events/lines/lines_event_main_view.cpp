@@ -12,6 +12,9 @@ namespace {
 constexpr float MapEdgeFade = 60;
 /// Deep enough that a level which the foot cuts, where the map can roll no further, shows only inside it.
 constexpr float MapFootFade = 300;
+/// The trail crosses a meadow in the warm tones of the event's gradient, its grass and flowers a shade deeper.
+constexpr Color Meadow = Color::Hex(0xFFEBCB);
+constexpr Color MeadowGrowth = Color::Hex(0xF2B25E, 0.55f);
 
 }  // namespace
 
@@ -27,16 +30,21 @@ void LinesEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow();
     _lineAnimationView = Kit::View<LineAnimationView>(_header);
     _lineAnimationView->Self().SetAsFirstSibling();
+    _sheet->Color = Meadow;
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, PlayBand));
     _scroll = scroll;
+    // The meadow rolls with the map, from its foot to its top.
+    const auto meadow = Kit::Solid(scroll.Content, MeadowGrowth).Fill().Named("Meadow");
+    meadow->Sprite = Sprite("lines/meadow");
+    meadow->Type = ImageType::Tiled;
     Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapFootFade);
     _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
     _levelStep = LinesEventMainItemView::LevelStep;
     _stageExtraStep = LinesEventMainItemView::StageExtraStep;
     _levelSideOffset = LinesEventMainItemView::SideOffset;
-    // One trail winds through the map, in one colour where it has been walked.
-    _connectorColors = {Theme::Blue};
+    // One trail winds through the map, in the yarn's colour where it has been walked.
+    _connectorColors = {LinesLevelView::Yarn.Face};
     _startConnectorColor = Theme::Gold;
 }
 

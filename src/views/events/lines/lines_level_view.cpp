@@ -15,14 +15,21 @@ constexpr float TrailDotSize = 30;
 constexpr float StageTrailDotSize = 36;
 constexpr float TrailSpacing = 54;
 constexpr float TrailClearance = 12;
+/// The path under the dots: broad discs so close together that they draw one band, from under one level to under
+/// the next.
+constexpr int MaxRoadDiscs = 48;
+constexpr float RoadWidth = 96;
+constexpr float RoadSpacing = 20;
+constexpr float RoadClearance = -RoadWidth;
+constexpr Color Road = Color::Hex(0xF7CF93);
 /// How far the trail runs level out of a level before it bends towards the next, as a share of the way across.
 constexpr float TrailBend = 0.5f;
-/// The trail ahead of the player, not walked yet.
-constexpr Color TrailAhead = Color::Hex(0xC9D0E6);
+/// The trail ahead of the player, not walked yet: pale on the path.
+constexpr Color TrailAhead = Color::Hex(0xFFF6E6);
 
-List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size) {
+List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size, Color color = Theme::White) {
     List<Handle<Image>> dots;
-    for (int i = 0; i < count; ++i) dots.Add(Kit::Circle(connector, size, Theme::White));
+    for (int i = 0; i < count; ++i) dots.Add(Kit::Circle(connector, size, color));
     return dots;
 }
 
@@ -39,10 +46,11 @@ bool WithinLevel(Vector2 point, Vector2 level, float margin) {
 /// The trail from one level to the next, seen from the middle of the way between them: it leaves the level level with
 /// its middle, bends across the map in an S and comes into the next level the same way, so that the trails of a map
 /// run on from one to the next as one winding line. The dots lie evenly along the part that shows between the two.
-void LayTrail(const List<Handle<Image>>& dots, Vector2 way, float dotSize) {
+void LayTrail(const List<Handle<Image>>& dots, Vector2 way, float dotSize, float spacing = TrailSpacing,
+              float clearance = TrailClearance) {
     const Vector2 from = way * -0.5f, to = way * 0.5f;
     const Vector2 bend{way.x * TrailBend, 0};
-    const float margin = TrailClearance + dotSize / 2;
+    const float margin = clearance + dotSize / 2;
     constexpr int Samples = 200;
     List<Vector2> points;
     List<float> lengths;
@@ -54,7 +62,7 @@ void LayTrail(const List<Handle<Image>>& dots, Vector2 way, float dotSize) {
     }
     const float length = lengths.IsEmpty() ? 0 : lengths.Last();
     const int count =
-        points.IsEmpty() ? 0 : std::clamp(static_cast<int>(std::round(length / TrailSpacing)) + 1, 1, dots.Count());
+        points.IsEmpty() ? 0 : std::clamp(static_cast<int>(std::round(length / spacing)) + 1, 1, dots.Count());
     int at = 0;
     for (int i = 0; i < dots.Count(); ++i) {
         dots[i]->Self().SetActive(i < count);
@@ -75,6 +83,7 @@ REGISTER_TEMPLATE(LinesEventMainItemView);
 
 void LinesLevelView::Build() {
     Kit::Place(this).Size(Size);
+    _glow = Kit::Glow(this, Size * 1.3f, Theme::Gold.Face).Named("Glow");
     _activeFrameGo = Kit::Outline(this, Theme::Gold, 62).Fill(-14);
     const auto card = Kit::CardButton(this, "Level").Fill();
     _button = card;
@@ -97,7 +106,7 @@ void LinesLevelView::Build() {
     GiftRect = gift;
     Kit::Icon(gift->Body, "emoji/wrapped-gift", 120);
     GiftInfo = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
-    _activePlateColor = Theme::Blue;
+    _activePlateColor = Yarn;
     _lockedPlateColor = Theme::Muted.Lip;
 }
 
@@ -131,9 +140,20 @@ void LinesLevelView::Setup(const std::string& levelId, int number, int stageInde
 void LinesLevelView::ApplyState() {
     if (_sequence) return;
     _activeFrameGo->SetActive(IsCurrent);
+    const bool next = IsCurrent && !IsCompleted;
+    _glow->SetActive(next);
+    if (next && !_pulse) {
+        _pulse = Tweens::Scale(_card->Self(), PulseScale, PulseDuration)
+                     .SetEase(Ease::InOutSine)
+                     .SetLoops(Tween::Endless, LoopType::Yoyo);
+    } else if (!next && _pulse) {
+        _pulse.Kill();
+        _pulse = {};
+        _card->Self().SetLocalScale(1);
+    }
     // The next level to play stands out as the gallery's does: a cream card in a golden frame.
     _card->SetTone(IsCurrent && !IsCompleted ? Theme::Cream : Theme::Paper);
-    _plate->SetTone(IsCompleted || IsCurrent ? Theme::Tone{_activePlateColor, Theme::Blue.Lip}
+    _plate->SetTone(IsCompleted || IsCurrent ? Theme::Tone{_activePlateColor, Yarn.Lip}
                                              : Theme::Tone{_lockedPlateColor, Theme::Muted.Lip});
     _levelIcon->Self().SetActive(IsCompleted);
     _lockedIcon->Self().SetActive(!IsCompleted);
@@ -196,6 +216,9 @@ void LinesLevelView::KillSequence() {
 
 void LinesLevelView::Clear() {
     KillSequence();
+    _pulse.Kill();
+    _pulse = {};
+    _card->Self().SetLocalScale(1);
     OnClick.Clear();
     OnGiftClick.Clear();
 }
@@ -208,6 +231,10 @@ void LinesEventMainItemView::Build() {
     for (int i = 0; i < _startConnectorDots.Count(); ++i) {
         _startConnectorDots[i]->Self().SetAnchoredPosition({0, -46.f * static_cast<float>(i)});
     }
+    _roadRect = Kit::Group(this, "Road").Size(ConnectorSize).Pivot(0.5f, 0.5f);
+    BuildTrail(_roadRect, MaxRoadDiscs, RoadWidth, Road);
+    _stageRoadRect = Kit::Group(this, "StageRoad").Size(ConnectorSize).Pivot(0.5f, 0.5f);
+    BuildTrail(_stageRoadRect, MaxRoadDiscs, RoadWidth, Road);
     _connectorRect = Kit::Group(this, "Connector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
     _connectorDots = BuildTrail(_connectorRect, MaxTrailDots, TrailDotSize);
     _stageConnectorRect = Kit::Group(this, "StageConnector").Size(ConnectorSize).Pivot(0.5f, 0.5f);
@@ -231,11 +258,15 @@ void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStag
                                    Color connectorColor, Color startColor) {
     Self().SetAnchor({0.5f, 0}).SetAnchoredPosition(position);
     const float x = std::abs(position.x);
-    _connectorRect->SetActive(showConnector && !isStageEnd);
-    _stageConnectorRect->SetActive(showConnector && isStageEnd);
-    _connectorRect->SetAnchoredPosition({isRight ? -x : x, LevelStep / 2});
-    _stageConnectorRect->SetAnchoredPosition({isRight ? -x : x, (LevelStep + StageExtraStep) / 2});
-    for (const auto& connector : {_connectorRect, _stageConnectorRect}) {
+    for (const auto& connector : {_connectorRect, _roadRect}) {
+        connector->SetActive(showConnector && !isStageEnd);
+        connector->SetAnchoredPosition({isRight ? -x : x, LevelStep / 2});
+    }
+    for (const auto& connector : {_stageConnectorRect, _stageRoadRect}) {
+        connector->SetActive(showConnector && isStageEnd);
+        connector->SetAnchoredPosition({isRight ? -x : x, (LevelStep + StageExtraStep) / 2});
+    }
+    for (const auto& connector : {_connectorRect, _stageConnectorRect, _roadRect, _stageRoadRect}) {
         connector->SetLocalScale(isRight ? Vector2{1, 1} : Vector2{-1, 1});
     }
     // A stage's gift stands beside its level's top, on the side of the map's middle, where the trail to the next
@@ -243,6 +274,11 @@ void LinesEventMainItemView::Setup(bool isRight, bool showConnector, bool isStag
     const float inward = isRight ? -1.f : 1.f;
     LevelView->GiftRect->SetAnchoredPosition(
         {inward * (LinesLevelView::Size + LinesLevelView::GiftSize + 10) / 2, LinesLevelView::Size / 2 - 30});
+    for (const auto& [road, rise] : {std::pair{_roadRect, LevelStep}, {_stageRoadRect, LevelStep + StageExtraStep}}) {
+        List<Handle<Image>> discs;
+        for (Node* disc : road->Children()) discs.Add(disc->Get<Image>());
+        LayTrail(discs, {-2 * x, rise}, RoadWidth, RoadSpacing, RoadClearance);
+    }
     LayTrail(_connectorDots, {-2 * x, LevelStep}, TrailDotSize);
     LayTrail(_stageConnectorDots, {-2 * x, LevelStep + StageExtraStep}, StageTrailDotSize);
     _trailColor = connectorColor;

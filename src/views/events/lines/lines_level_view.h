@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
+#include "ui/kit/theme.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -11,6 +12,10 @@ struct LevelDifficultyData;
 /// One level of the Lines event's map: its picture, number and difficulty, and whether it is won, next or locked.
 class LinesLevelView : public Behaviour {
 public:
+    /// The hero's colour, which the numbers of the levels reached and the trail walked wear.
+    static constexpr Theme::Tone Yarn{Color::Hex(0xE5487E), Color::Hex(0xB8305F)};
+    static constexpr float PulseScale = 1.06f;
+    static constexpr float PulseDuration = 0.7f;
     static constexpr float Size = 250;
     /// How far its number and difficulty stand out above and below it.
     static constexpr float Reach = Size / 2 + 40;
@@ -57,9 +62,12 @@ private:
     Handle<Kit::Plate> _difficulty;
     Handle<Node> _lockGo;
     Handle<Node> _doneRect;
+    Handle<Node> _glow;
     Color _activePlateColor;
     Color _lockedPlateColor;
     Tween _sequence;
+    /// The next level to play breathes, in its golden frame, so that the eye finds it on the map.
+    Tween _pulse;
 };
 
 /// A place on the map: the level, and the trail of dots that winds on from it to the next.
@@ -82,6 +90,9 @@ private:
     void PaintTrail();
 
     Color _trailColor;
+    /// Under each trail of dots, a broad path of trodden ground that it runs along.
+    Handle<Node> _roadRect;
+    Handle<Node> _stageRoadRect;
     Handle<Node> _connectorRect;
     List<Handle<Image>> _connectorDots;
     Handle<Node> _stageConnectorRect;
