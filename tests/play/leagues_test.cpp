@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cctype>
 #include <set>
 
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/leagues/leagues_event.h"
@@ -357,6 +359,64 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
         EXPECT_TRUE(std::ranges::find(texts, Json(stale)) == texts.end()) << stale << " in " << texts.dump();
     }
     EXPECT_GT(moved, 0) << "the level moved a quest on";
+}
+
+// While the player climbs the cup's table on the win screen, its card reads as a table at every moment: no row shows
+// cut under the card's header, no two rows are read in one place but for a moment as one crosses another, and the
+// places stand in their order from the top down.
+TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
+    KeepOnly({"weekend_cup"});
+    StartAt(60, Saturday);
+    DismissPopups();
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    struct Seen {
+        Rect Area;
+        float Alpha;
+        int Place;
+    };
+    int samples = 0, highest = 1000, lowest = 0;
+    for (int step = 0; step < 160; ++step) {
+        Do("wait 0.05");
+        const auto panel = Node::World().GetInChildren<TournamentWinPanelView>();
+        if (!panel || !panel->Self().ActiveInHierarchy()) continue;
+        List<Seen> rows;
+        Rect list;
+        for (const auto& row : panel->Self().GetAllInChildren<TournamentItemView>()) {
+            if (!row->Self().ActiveInHierarchy()) continue;
+            list = row->Self().Parent()->Parent()->WorldRect();
+            const Rect area = row->Self().WorldRect();
+            // What the list's clip hides whole is not seen.
+            if (area.Min.y >= list.Max().y || area.Max().y <= list.Min.y) continue;
+            const auto group = row->Self().Get<CanvasGroup>();
+            rows.Add({area, group ? group->Alpha : 1.f, row->Position()});
+            if (row->IsPlayer()) {
+                highest = std::min(highest, row->Position());
+                lowest = std::max(lowest, row->Position());
+            }
+        }
+        if (rows.IsEmpty()) continue;
+        ++samples;
+        const float height = rows[0].Area.Height();
+        std::ranges::sort(rows, [](const Seen& a, const Seen& b) { return a.Area.Center().y > b.Area.Center().y; });
+        for (int i = 0; i < rows.Count(); ++i) {
+            const Seen& row = rows[i];
+            const float cut = std::max(row.Area.Max().y - list.Max().y, list.Min.y - row.Area.Min.y);
+            if (row.Alpha > 0.01f)
+                EXPECT_LE(cut, height / 3) << "place " << row.Place << " shows cut, at step " << step;
+            for (int j = i + 1; j < rows.Count(); ++j) {
+                const Seen& other = rows[j];
+                if (row.Alpha < 0.5f || other.Alpha < 0.5f) continue;
+                const float overlap =
+                    std::min(row.Area.Max().y, other.Area.Max().y) - std::max(row.Area.Min.y, other.Area.Min.y);
+                EXPECT_LE(overlap, height / 4) << "places " << row.Place << " and " << other.Place << " in one place";
+                EXPECT_LT(row.Place, other.Place) << "the places out of order at step " << step;
+            }
+        }
+    }
+    EXPECT_GT(samples, 20) << "the card was seen";
+    EXPECT_LT(highest, lowest) << "the player climbed";
 }
 
 }  // namespace

@@ -33,12 +33,15 @@ public:
 
 protected:
     virtual std::string RowTemplate() const { return "LeaguesItemView"; }
+    void LateUpdate() override;
 
     Handle<Kit::Plate> _card;
     Handle<Label> _titleText;
     Handle<Kit::Plate> _timer;
     Handle<Image> _leagueIcon;
     Handle<Node> _contentRect;
+    /// The part of the card the rows are seen through, under its header.
+    Handle<Node> _list;
     Handle<CalendarGiftInfoView> _giftInfo;
 
 private:
