@@ -56,8 +56,9 @@ bool CheckeredLineShown(const Node& finish) {
     return false;
 }
 
-// The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, and the
-// finish with its gift stands under the gifts' bar, above every stop on show, counting the levels still to win.
+// The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, sights
+// line the track on either side, and the finish with its gift stands under the gifts' bar, above every stop on show,
+// counting the levels still to win.
 TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
@@ -93,6 +94,23 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 << "the runner stands whole on the road";
             EXPECT_NEAR(runner.Center().y, road->Level(current)->Self().WorldRect().Center().y, 1)
                 << "the runner stands beside the current stop";
+            // A broad track with the runner near as large as the stops, and sights beside it, on neither.
+            const Rect stopRect = road->Level(current)->Self().WorldRect();
+            const Rect track = road->Self().Find("Track")->WorldRect();
+            EXPECT_GE(track.Width(), 2 * stopRect.Width()) << "the track is narrow";
+            EXPECT_GE(runner.Width(), 0.6f * stopRect.Width()) << "the runner is small";
+            int sights = 0;
+            for (const Handle<Image>& sight : road->Self().GetAllInChildren<Image>()) {
+                const Node& node = sight->Self();
+                if (node.Name != "Sight" || !node.ActiveInHierarchy() || !node.WorldRect().Overlaps(area)) continue;
+                ++sights;
+                const Rect rect = node.WorldRect();
+                EXPECT_TRUE(rect.Max().x <= track.Min.x || rect.Min.x >= track.Max().x) << "a sight on the track";
+                EXPECT_FALSE(rect.Overlaps(runner)) << "a sight behind the runner";
+                EXPECT_GE(rect.Min.x, root->WorldRect().Min.x - 0.5f) << "a sight cut by the window";
+                EXPECT_LE(rect.Max().x, root->WorldRect().Max().x + 0.5f) << "a sight cut by the window";
+            }
+            EXPECT_GE(sights, 2) << "the ground beside the track is bare";
             int shown = 0;
             for (int i = 0; i < 6; ++i) {
                 const Node& stop = road->Level(i)->Self();

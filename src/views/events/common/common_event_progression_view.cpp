@@ -12,8 +12,15 @@ namespace {
 constexpr float LevelSpacing = 58;
 constexpr float RoadEdgeFade = 100;
 constexpr float TopFade = 60;
-/// The track is as wide as one tile of its picture: the stops run up its middle.
-constexpr float TrackWidth = 400;
+/// The track is as wide as one tile of its picture: the stops run up its middle, with room on it for the runner.
+constexpr float TrackWidth = 640;
+/// Beside the track, sights roll by with it, a pair every step of its length: lollipop trees, stands of cheering
+/// spectators and flags.
+constexpr float SightStep = 520;
+constexpr int SightPairs = 16;
+constexpr float StandWidth = 170;
+/// Out past the runner, inside the narrowest window.
+constexpr float SightX = TrackWidth / 2 + 135;
 /// Past the last stop the track runs on under the finish, which stands at the road's top.
 constexpr float TrackBeyond = 3000;
 constexpr float FinishHeight = 190;
@@ -44,9 +51,10 @@ float ReachOf(int index, int current) {
     return ScaleOf(index, current) * EventProgressionLevelView::Reach;
 }
 
-/// The player's runner stands beside the current stop, on the side away from its gift.
-constexpr float RunnerSize = 170;
-constexpr float RunnerX = -(EventProgressionLevelView::Reach + 30 + RunnerSize / 2);
+/// The player's runner stands beside the current stop, on the side away from its gift, near as large as the stops
+/// beside it.
+constexpr float RunnerSize = 180;
+constexpr float RunnerX = -(EventProgressionLevelView::Reach + 12 + RunnerSize / 2);
 
 }  // namespace
 
@@ -76,6 +84,19 @@ void CommonEventProgressionView::Build() {
     track->Type = ImageType::Tiled;
     _line = track->Self();
     _line->SetAnchor({0.5f, 0});
+    for (int pair = 0; pair < SightPairs; ++pair) {
+        const float depth = SightStep * (static_cast<float>(pair) + 0.5f);
+        for (const float side : {-1.f, 1.f}) {
+            const bool stand = (pair % 2 == 0) == (side < 0);
+            const char* tree = pair % 3 == 1 ? "emoji/chequered-flag" : "emoji/lollipop";
+            const Kit::Item<Image> sight = stand ? Kit::Icon(track, "sprint/stand").Size(StandWidth, StandWidth * 5 / 6)
+                                                 : Kit::Icon(track, tree, 130);
+            sight->Self().Name = "Sight";
+            sight->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({side * SightX, -depth});
+            if (side > 0 && !stand) sight->Self().SetLocalScale({-1.f, 1.f});
+            _sights.Add({sight->Self(), depth});
+        }
+    }
 
     const auto runner = Kit::Group(scroll, "Runner").Size(RunnerSize);
     _runner = runner;
@@ -124,7 +145,9 @@ void CommonEventProgressionView::SpawnLevels(int count, int current) {
         level->Self().SetLocalScale(ScaleOf(i, current));
     }
     const float top = PositionOf(count - 1, current) + TrackBeyond;
-    _line->SetActive(count > 0).SetHeight(top - PositionOf(0, current) + CurrentY).SetAnchoredY(top);
+    const float length = top - PositionOf(0, current) + CurrentY;
+    _line->SetActive(count > 0).SetHeight(length).SetAnchoredY(top);
+    for (const auto& [sight, depth] : _sights) sight->SetActive(depth < length);
     _runner->SetActive(current < count);
     ShowWholeStops(current);
 }

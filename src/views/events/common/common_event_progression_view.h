@@ -41,6 +41,8 @@ private:
 
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _line;
+    /// The sights beside the track, which roll by with it, each at its depth below the track's top.
+    List<std::pair<Handle<Node>, float>> _sights;
     Handle<Node> _runner;
     Handle<Image> _finishPrize;
     Handle<Image> _finishLine;
