@@ -264,6 +264,12 @@ TEST_F(CalendarTest, WonDaysAreInMyWorksAndReopenAsAReplay) {
     OpenCalendar();
     Press("CalendarView/Play");
     WinAndReturn();
+    // The won day stays chosen, and its button says what it plays: the picture again, through the replay window.
+    EXPECT_NE(ButtonText("CalendarView/Play").find(Localization::Translate("replay.play_again")), std::string::npos);
+    Press("CalendarView/Play");
+    Do("wait 1");
+    EXPECT_TRUE(Shows("LevelRestartView"));
+    DismissPopups();
 
     Press("TabMainButton/MyWorks");
     Press("MultipleChoiceButton/Daily");

@@ -55,7 +55,15 @@ void CalendarState::RefreshPlayButton(Handle<DayCellView> cell) {
         ProcessPlayButtonPrice();
         if (cell->IsBought || WasPlayed(*cell)) {
             _view->SetButtonAvailable(true, true, hasTickets, loaded, isAdPrice);
-            _view->SetFreeLevelState();
+            // A day won and not begun again opens the replay window.
+            const PlayerModel& model = _playerData.Model();
+            const bool replays = model.CompletedCalendarDays.Contains(cell->LevelDate.DayNumber()) &&
+                                 !model.CalendarLevelProgress.ContainsKey(cell->LevelId);
+            if (replays) {
+                _view->SetReplayLevelState();
+            } else {
+                _view->SetFreeLevelState();
+            }
         } else {
             if (!_sentOpp && !hasTickets && !_needLevels && isAdPrice) {
                 _sentOpp = true;

@@ -160,24 +160,33 @@ void CalendarView::SetButtonAvailable(bool isUnlocked, bool isPlayable, bool has
 
 void CalendarView::SetFreeLevelState() {
     _isDownload = false;
+    _isReplay = false;
     _adButton->Self().SetActive(false);
     _priceLabel.clear();
 }
 
+void CalendarView::SetReplayLevelState() {
+    SetFreeLevelState();
+    _isReplay = true;
+}
+
 void CalendarView::SetPriceState(std::string label) {
     _isDownload = false;
+    _isReplay = false;
     _priceLabel = std::move(label);
     _adButton->Self().SetActive(false);
 }
 
 void CalendarView::SetAdState() {
     _isDownload = false;
+    _isReplay = false;
     _priceLabel.clear();
     _adButton->Self().SetActive(true);
 }
 
 void CalendarView::SetDownloadLevelState() {
     _isDownload = true;
+    _isReplay = false;
     _adButton->Self().SetActive(false);
     _playButton->Self().SetActive(true);
     _priceLabel.clear();
@@ -187,6 +196,7 @@ void CalendarView::SetDownloadLevelState() {
 void CalendarView::SetPlayButton() {
     Label& caption = *_playButton->Caption;
     if (_isDownload) return caption.SetTerm("calendar.download");
+    if (_isReplay) return caption.SetTerm("replay.play_again");
     if (_priceLabel.empty()) return caption.SetTerm("calendar.play");
     caption.SetText(Format(Localization::Translate("calendar.play_price"), _priceLabel));
 }

@@ -29,6 +29,8 @@ public:
     /// The ad button stands for an ad price only; any other price is on the play button.
     void SetButtonAvailable(bool isUnlocked, bool isPlayable, bool hasTickets, bool loaded, bool isAdPrice);
     void SetFreeLevelState();
+    /// A day already won is free and opens the replay window: the button says that it plays the picture again.
+    void SetReplayLevelState();
     void SetPriceState(std::string label);
     void SetAdState();
     void SetDownloadLevelState();
@@ -69,6 +71,7 @@ private:
     int _levels = 0;
     std::string _priceLabel;
     bool _isDownload = false;
+    bool _isReplay = false;
 };
 
 }  // namespace Code
