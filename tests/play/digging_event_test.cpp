@@ -13,6 +13,7 @@
 #include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "scripted/scriptable_events_factory.h"
+#include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/cards.h"
@@ -57,6 +58,20 @@ protected:
             EXPECT_FALSE(plate.Overlaps(TipRoom::OnScreen(cell->Self()))) << "it covers a tile";
         }
         EXPECT_GT(tiles, 0);
+        // Nor does it touch the header's pills, or the row of treasures to find with its "?" over the field.
+        List<Handle<Node>> pills{view->Self().Find("Pickaxes"), view->Self().Find("Timer"),
+                                 view->Self().Find("Treasures")};
+        for (int found = 0; found < view->FoundTreasuresGroupRt->ChildCount(); ++found)
+            pills.Add(Handle<Node>(view->FoundTreasuresGroupRt->Child(found)));
+        for (const Handle<Node>& pill : pills) {
+            ASSERT_TRUE(pill);
+            if (pill->ActiveInHierarchy()) EXPECT_FALSE(plate.Overlaps(TipRoom::OnScreen(*pill))) << pill->Name;
+        }
+        EXPECT_GT(pills.Count(), 3) << "the treasures to find are counted";
+        // The hand still points at a tile, wherever the field has gone to make room.
+        const Rect field = TipRoom::OnScreen(*view->FieldRt);
+        const Vector2 hand = TipRoom::OnScreen(*tutorial->TutorialHandView->ParentTransform).Center();
+        EXPECT_TRUE(field.Contains(hand));
     }
 
     static Ref<DiggingEvent> Digging() {

@@ -89,9 +89,35 @@ void DiggingEventMainView::Setup(const ThemedEventData& data) {
     SetActiveTimerFinished(false);
 }
 
+TipArea DiggingEventMainView::TipBand() const {
+    TipArea area;
+    area.Floor = TipRoom::OnScreen(DiggingEventProgressView->Self()).Max().y;
+    for (const Handle<Node> pill : {_pickaxesBgRt, Handle<Node>(_timer->Self()), Handle<Node>(_infoButton->Self())}) {
+        if (pill->ActiveInHierarchy()) area.Ceiling = std::min(area.Ceiling, TipRoom::OnScreen(*pill).Min.y);
+    }
+    area.Kept = TipRoom::OnScreen(*FieldRt);
+    if (_found->ActiveInHierarchy()) {
+        const Rect found = TipRoom::OnScreen(*_found);
+        area.Kept = Rect::Between(glm::min(area.Kept.Min, found.Min), glm::max(area.Kept.Max(), found.Max()));
+    }
+    return area;
+}
+
+void DiggingEventMainView::MakeRoomForNote(bool room) {
+    _noteRoom = room;
+    // At once, so that a hand shown over a cell next points where the cell stands.
+    FitField();
+    Layout::Refresh(Self());
+    FitField();
+}
+
 void DiggingEventMainView::LateUpdate() {
+    FitField();
+}
+
+void DiggingEventMainView::FitField() {
     const float message = _lastEnterMsg->ActiveSelf() ? (MessageHeight + FoundGap) * _lastEnterMsg->LocalScale().y : 0;
-    const float areaTop = FoundTop + message;
+    const float areaTop = FoundTop + message + (_noteRoom ? NoteRoom + FoundGap : 0);
     if (std::abs(_fieldAreaTop - areaTop) > 0.5f) {
         _fieldAreaTop = areaTop;
         Kit::Place(FieldAreaRt).FillHeight(areaTop, FieldAreaBottom);

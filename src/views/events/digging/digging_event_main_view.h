@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/tip_room.h"
 #include "ui/windows/popup_window.h"
 #include "views/events/event_main_view.h"
 
@@ -36,6 +37,8 @@ public:
     static constexpr float FoundHeight = 170;
     static constexpr float FoundGap = 16;
     static constexpr float MessageHeight = 150;
+    /// What a lesson's note of two lines takes over the row of treasures to find.
+    static constexpr float NoteRoom = 230;
 
     Event<> OnTreasuresClick;
     Event<> OnLastExitClick;
@@ -75,11 +78,19 @@ public:
     void HideLastEnterMessage();
     void ShowLastExitPanel();
     void HideLastExitPanel();
+    /// Where a lesson's note may stand: under the header's pills (the pickaxes, the timer and the info button) and
+    /// above the chests, off the field and the row of treasures to find over it. In fractions of the screen.
+    TipArea TipBand() const;
+    /// While a lesson's note shows, the field makes room for it under the header's pills, as it does for the last
+    /// visit's message.
+    void MakeRoomForNote(bool room);
 
 private:
     void OnDestroy() override;
     /// Draws the field as large as its area allows: its cells keep their own size, so a small field is magnified.
     void LateUpdate() override;
+    /// Sizes the field to its area, and keeps the row of treasures to find on its top.
+    void FitField();
 
     Handle<Label> _pickaxesText;
     Handle<Node> _pickaxesBgRt;
@@ -96,6 +107,7 @@ private:
     Handle<Node> _lastEnterMsg;
     Handle<Button> _treasuresButton;
     bool _isTimerFinished = false;
+    bool _noteRoom = false;
     /// Where the field's area starts below the sheet's top: lower while the last visit's message shows.
     float _fieldAreaTop = FoundTop;
     static constexpr float FieldAreaBottom = 300;

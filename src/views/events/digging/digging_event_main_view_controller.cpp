@@ -326,18 +326,14 @@ void DiggingEventMainViewController::PlayTutorial() {
     if (!cell || !tutorial) return;
     _tutorialView = tutorial;
     tutorial->Enable();
+    _view->MakeRoomForNote(true);
     _hand.HandPixelPos = tutorial->FromScreen(ScreenSpace::CenterOf(cell->Self()));
     _hand.AnimateHandTap(tutorial->TutorialHandView);
-    // A line says what the tap does, clear of the hand and of every tile: between the header's pickaxes and the
+    // A line says what the tap does, clear of the hand and of every tile: between the header's pills and the
     // chests' strip, above or below the field.
     TipRoom::KeepClear(_view->Self(), [this]() -> std::optional<TipArea> {
         if (!_tutorialView || !_view || !_view->Self().ActiveInHierarchy()) return std::nullopt;
-        TipArea area;
-        area.Floor = TipRoom::OnScreen(_view->DiggingEventProgressView->Self()).Max().y;
-        if (const Handle<Node> pickaxes = _view->Self().Find("Pickaxes"))
-            area.Ceiling = TipRoom::OnScreen(*pickaxes).Min.y;
-        area.Kept = TipRoom::OnScreen(*_view->FieldRt);
-        return area;
+        return _view->TipBand();
     });
     tutorial->ShowText(TutorialTerm, TutorialTextHeight, false, _hand.HandPixelPos);
     tutorial->SetActiveRaycaster(false);
@@ -348,6 +344,7 @@ void DiggingEventMainViewController::CloseTutorial() {
     const Handle<TutorialView> tutorial = std::exchange(_tutorialView, nullptr);
     if (!tutorial) return;
     _hand.ClearHandViews(tutorial->TutorialHandView);
+    if (_view) _view->MakeRoomForNote(false);
     tutorial->HideTextInstantly();
     tutorial->Disable();
 }
