@@ -152,7 +152,9 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     }
     const Tween badges = Tweens::Sequence(this);
     const float step = _playersShowDuration / static_cast<float>(std::max(_playerIcons.Count(), 1));
-    for (int i = _playerIcons.Count() - 1; i >= 0; --i) badges.Append(Tweens::Scale(_playerIcons[i]->Rect, 1, step));
+    // Each badge pops up to its full size early in its turn, so that the crowd stands at one size as it gathers.
+    for (int i = _playerIcons.Count() - 1; i >= 0; --i)
+        badges.Append(Tweens::Scale(_playerIcons[i]->Rect, 1, step).SetEase(Ease::OutBack));
 
     const float crowdStart = 3 * _elementShowDuration + 2 * _intervalShowDuration;
     _sequence.Kill();
