@@ -276,7 +276,10 @@ TEST_F(LinesEventTest, TheWonPictureKeepsClearOfTheWidgetsBesideIt) {
     }
 }
 
-TEST_F(LinesEventTest, TheTutorialsTextKeepsClearOfItsHand) {
+// The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the pieces
+// beside its fingertip in sight, so that the piece pressed reads as the only one.
+TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideItsFingertip) {
+    constexpr float SmallShare = 0.08f;
     KeepOnly({Trail});
     for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(450, 1100), Vector2Int(750, 1000)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
@@ -286,11 +289,50 @@ TEST_F(LinesEventTest, TheTutorialsTextKeepsClearOfItsHand) {
         EnterLevel();
         ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
         const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TutorialView>();
-        for (int moment = 0; moment < 8; ++moment) {
-            Do("wait 0.25");
-            const Rect text = view->Self().Find("Card")->WorldRect();
-            const Rect hand = view->TutorialHandView->Hand->Self().WorldRect();
-            EXPECT_FALSE(text.Overlaps(hand));
+        const TutorialHandView& hand = *view->TutorialHandView;
+        const ImageCells shape = OpaqueCells(*hand.Hand, 40);
+        ASSERT_FALSE(shape.Centers.IsEmpty());
+        const Camera& camera = Board()->MetaCameraView->PictureCamera();
+        const auto onScreen = [&camera](vec2int cell) {
+            const Vector2 center = FatArrowsUtils::GetRealPosition({cell.x, cell.y});
+            const Vector2 a = camera.WorldToScreenPoint(center - FatArrowsUtils::CellPositionSize * 0.5f);
+            const Vector2 b = camera.WorldToScreenPoint(center + FatArrowsUtils::CellPositionSize * 0.5f);
+            return Rect::Between(glm::min(a, b), glm::max(a, b));
+        };
+        const int pointedAt = Board()->TutorialArrowIndex;
+        const Rect tile =
+            onScreen({Board()->Entities.at(pointedAt).HeadPosition.x, Board()->Entities.at(pointedAt).HeadPosition.y});
+        std::optional<Vector2> press;
+        Driver().WaitUntil(
+            [&] {
+                if (hand.Hand->Self().ActiveInHierarchy() && hand.ParentTransform->LocalScale().x < 1.01f)
+                    press = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+                return press.has_value();
+            },
+            3);
+        ASSERT_TRUE(press && tile.Contains(*press)) << "the hand presses on the head of its piece";
+        List<Rect> beside;
+        for (const FatArrowEntity& piece : Board()->Entities) {
+            if (piece.ArrowUnlocked || piece.ArrowIndex == pointedAt) continue;
+            for (const vec2int cell : Board()->Cells(piece.ArrowIndex)) {
+                const Rect area = onScreen(cell);
+                if (glm::distance(glm::clamp(*press, area.Min, area.Max()), *press) < tile.Width()) beside.Add(area);
+            }
+        }
+        ASSERT_FALSE(beside.IsEmpty());
+        List<float> covered = List<float>::Filled(beside.Count(), 0);
+        Driver().WaitUntil(
+            [&] {
+                const Rect text = view->Self().Find("Card")->WorldRect();
+                EXPECT_FALSE(text.Overlaps(hand.Hand->Self().WorldRect())) << "the hand lies over the note";
+                for (int i = 0; i < beside.Count(); ++i)
+                    covered[i] = std::max(covered[i], CoveredShare(*hand.Hand, shape, beside[i]));
+                return false;
+            },
+            2);
+        for (int i = 0; i < beside.Count(); ++i) {
+            EXPECT_LE(covered[i], SmallShare)
+                << "the hand lies over another piece's cell at " << beside[i].Center().x << " " << beside[i].Center().y;
         }
     }
 }

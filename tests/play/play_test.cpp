@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 
 PlayTest::PlayTest() {
     Engine::Log::SetPrintedLevel(Engine::LogLevel::Warning);
@@ -63,6 +64,22 @@ void PlayTest::Quit() {
 Drive::Driver& PlayTest::Driver() {
     if (!_driver) _driver = std::make_unique<Drive::Driver>(Options);
     return *_driver;
+}
+
+float PlayTest::CoveredShare(const Engine::Image& picture, const Engine::ImageCells& shape, const Engine::Rect& area,
+                             const std::function<bool(Engine::Vector2)>& counts) {
+    namespace ScreenSpace = Engine::ScreenSpace;
+    const Engine::Node& node = picture.Self();
+    const Engine::Vector2 origin = ScreenSpace::FromLocal(node, {0, 0});
+    const Engine::Vector2 across = ScreenSpace::FromLocal(node, {shape.Side, 0}) - origin;
+    const Engine::Vector2 up = ScreenSpace::FromLocal(node, {0, shape.Side}) - origin;
+    const float cell = std::abs(across.x * up.y - across.y * up.x);
+    float covered = 0;
+    for (const Engine::Vector2 center : shape.Centers) {
+        const Engine::Vector2 point = ScreenSpace::FromLocal(node, center);
+        if (area.Contains(point) && counts(point)) covered += cell;
+    }
+    return covered / (area.Width() * area.Height());
 }
 
 int PlayTest::ShownDims() {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "engine/ui/image.h"
 
 /// Plays the real game, in this process, through the driver's commands:
 ///
@@ -39,6 +40,11 @@ protected:
     static int ShownDims();
     /// Plays on for that long, and gives the least and the greatest values that `measure` took, frame by frame.
     std::pair<float, float> RangeOver(double seconds, const std::function<float()>& measure);
+    /// The share of that area of the screen that a picture, as it is drawn now, covers where it is opaque, counting
+    /// only the points that `counts` takes.
+    static float CoveredShare(
+        const Engine::Image& picture, const Engine::ImageCells& shape, const Engine::Rect& area,
+        const std::function<bool(Engine::Vector2)>& counts = [](Engine::Vector2) { return true; });
 
     /// Change these before the first command.
     Drive::DriverOptions Options;

@@ -101,27 +101,6 @@ TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
     Get<TutorialController>().EndCustomActions();
 }
 
-namespace {
-
-/// The share of that area of the screen that a picture, as it is drawn now, covers where it is opaque, counting only
-/// the points that `counts` takes.
-float CoveredShare(const Image& picture, const ImageCells& shape, const Rect& area,
-                   const std::function<bool(Vector2)>& counts) {
-    const Node& node = picture.Self();
-    const Vector2 origin = ScreenSpace::FromLocal(node, {0, 0});
-    const Vector2 across = ScreenSpace::FromLocal(node, {shape.Side, 0}) - origin;
-    const Vector2 up = ScreenSpace::FromLocal(node, {0, shape.Side}) - origin;
-    const float cell = std::abs(across.x * up.y - across.y * up.x);
-    float covered = 0;
-    for (const Vector2 center : shape.Centers) {
-        const Vector2 point = ScreenSpace::FromLocal(node, center);
-        if (area.Contains(point) && counts(point)) covered += cell;
-    }
-    return covered / (area.Width() * area.Height());
-}
-
-}  // namespace
-
 // The hand leaves the arrows around the one it points at in sight, all through its stroke, judged by what its picture
 // covers: over the top arrow of a column it comes from above instead of lying over the arrow under its target, and in
 // a crowded corner, as the third level's, where the palm would lie over the free arrow beside the fingertip on every

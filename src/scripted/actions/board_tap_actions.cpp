@@ -72,13 +72,12 @@ private:
     /// Where the other arrows on the board lie on the screen, which the hand is to leave in sight: most of all those
     /// that the player could tap, which the hand would seem to point at.
     List<TutorialHandAnimator::Sight> ArrowsAround() const {
-        constexpr float Blocked = 0.3f;
         List<TutorialHandAnimator::Sight> areas;
         for (const Vector2Int cell : BoardTargets::RemainingArrows(_cells)) {
             const Vector2 center(cell);
             if (_pointedAt.Contains(cell) || glm::distance(center, *_target) < 0.5f) continue;
             const auto arrow = _cells.GetEntityWithGridPosition(cell);
-            areas.Add({CellOnScreen(center), arrow && IsFree(*arrow) ? 1 : Blocked});
+            areas.Add({CellOnScreen(center), arrow && IsFree(*arrow) ? 1 : TutorialHandAnimator::Sight::Blocked});
         }
         return areas;
     }

@@ -26,6 +26,8 @@ public:
     /// An area of the screen that the hand is to leave in sight, as an arrow around the one that it points at. One of
     /// more weight, as an arrow that the player could tap, is kept clear first.
     struct Sight {
+        /// The weight of an arrow that cannot leave yet.
+        static constexpr float Blocked = 0.3f;
         Rect Area;
         float Weight = 1;
     };

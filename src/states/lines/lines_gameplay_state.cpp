@@ -1,5 +1,6 @@
 #include "states/lines/lines_gameplay_state.h"
 
+#include "engine/render/camera.h"
 #include "events/lines/lines_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/lines/fat_arrows_code.h"
@@ -29,12 +30,19 @@ namespace Code {
 
 REGISTER_SERVICE(LinesGameplayState);
 
+namespace {
+
+bool CanLeave(const FatArrowsContext& context, const FatArrowEntity& entity) {
+    const Vector2Int ahead =
+        entity.HeadPosition + FatArrowsContext::DirectionDeltas.at(static_cast<int>(entity.Direction));
+    return FatArrowsPositionExtensions::CheckIfBlocked(ahead, entity.Direction, context).CanUnlock;
+}
+
+}  // namespace
+
 int LinesGameplayState::FindUnlockableArrow(const FatArrowsContext& context, Vector2Int& headPosition) {
     for (const FatArrowEntity& entity : context.Entities) {
-        if (entity.ArrowUnlocked) continue;
-        const Vector2Int ahead =
-            entity.HeadPosition + FatArrowsContext::DirectionDeltas.at(static_cast<int>(entity.Direction));
-        if (!FatArrowsPositionExtensions::CheckIfBlocked(ahead, entity.Direction, context).CanUnlock) continue;
+        if (entity.ArrowUnlocked || !CanLeave(context, entity)) continue;
         headPosition = entity.HeadPosition;
         return entity.ArrowIndex;
     }
@@ -87,7 +95,30 @@ void LinesGameplayState::TryStartTutorial() {
     // The text keeps clear of the hand, so that neither hides the other.
     view->ShowText(payload->Event->Data->TutorialTerm, TutorialTextScreenHeight, true,
                    viewport ? std::optional(view->FromViewport(*viewport)) : std::nullopt);
-    if (viewport) _hand.AnimateHandTapViewPort(*viewport, view->TutorialHandView);
+    if (viewport) {
+        _hand.AnimateHandTapViewPort(*viewport, view->TutorialHandView, PiecesAround(*context, arrow),
+                                     CellOnScreen(*context, head));
+    }
+}
+
+Rect LinesGameplayState::CellOnScreen(const FatArrowsContext& context, Vector2Int cell) {
+    const Camera& camera = context.MetaCameraView->PictureCamera();
+    const Vector2 center = FatArrowsUtils::GetRealPosition(cell);
+    const Vector2 low = camera.WorldToScreenPoint(center - FatArrowsUtils::CellPositionSize * 0.5f);
+    const Vector2 high = camera.WorldToScreenPoint(center + FatArrowsUtils::CellPositionSize * 0.5f);
+    return Rect::Between(glm::min(low, high), glm::max(low, high));
+}
+
+List<TutorialHandAnimator::Sight> LinesGameplayState::PiecesAround(const FatArrowsContext& context, int pointedAt) {
+    List<TutorialHandAnimator::Sight> areas;
+    for (const FatArrowEntity& entity : context.Entities) {
+        if (entity.ArrowUnlocked || entity.ArrowIndex == pointedAt) continue;
+        const bool free = CanLeave(context, entity);
+        for (const vec2int cell : context.Cells(entity.ArrowIndex)) {
+            areas.Add({CellOnScreen(context, {cell.x, cell.y}), free ? 1 : TutorialHandAnimator::Sight::Blocked});
+        }
+    }
+    return areas;
 }
 
 void LinesGameplayState::Update() {

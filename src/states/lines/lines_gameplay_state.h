@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "scripted/tutorials/tutorial_hand_animator.h"
 #include "states/lines/lines_state_machine.h"
 
 namespace Code {
@@ -14,7 +15,6 @@ class LinesGameState;
 class LinesHintBoosterController;
 class PlayerDataController;
 class SceneObjectContainer;
-class TutorialHandAnimator;
 class TutorialView;
 struct FatArrowsContext;
 struct TipArea;
@@ -33,6 +33,11 @@ public:
 
 private:
     void TryStartTutorial();
+    /// Where a cell of the board lies on the screen.
+    static Rect CellOnScreen(const FatArrowsContext& context, Vector2Int cell);
+    /// The cells of the pieces still on the board but the one pointed at, which the hand is to leave in sight: most of
+    /// all those of the pieces that the player could tap.
+    static List<TutorialHandAnimator::Sight> PiecesAround(const FatArrowsContext& context, int pointedAt);
     void StopTutorial();
     /// Where a tip may stand: between the bars, off the board.
     std::optional<TipArea> TipAreaInPlay() const;
