@@ -6,6 +6,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/camera_rules.h"
+#include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -476,6 +477,30 @@ TEST_P(TutorialFocusTest, KeepsABoardThatShowsWholeWholeOnItsMiddle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TutorialFocusTest, testing::Values(std::pair{450, 974}, std::pair{750, 1000}));
+
+// The note that asks for the tap grows in as the hand comes to point at the arrow, never before it: a note that speaks
+// of a hand that is not there yet leaves the player looking for it.
+TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
+    Options.Width = GetParam().first;
+    Options.Height = GetParam().second;
+    Do("advance 2");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    std::optional<float> noted, pointed;
+    Driver().WaitUntil(
+        [&] {
+            const auto overlay = scene->TryGetObject<Code::TutorialView>();
+            if (!overlay) return false;
+            const Code::TutorialHandView& hand = *overlay->TutorialHandView;
+            const float now = Engine::Time::UnscaledNow();
+            if (!noted && overlay->Self().Find("Card")->ActiveInHierarchy()) noted = now;
+            if (!pointed && hand.HandGo->ActiveInHierarchy() && hand.Hand->Color.A > 0) pointed = now;
+            return noted && pointed;
+        },
+        5);
+    ASSERT_EQ(Do("board")["level"], "tutorial_3");
+    ASSERT_TRUE(noted && pointed) << "the level asks for its tap with a note and a hand";
+    EXPECT_LE(*pointed, *noted + 1 / 60.f) << "the note came before the hand";
+}
 
 // Wherever the board stands once the view has settled on it, the hand's fingertip presses on the tile of the arrow the
 // level waits for, the only one it takes, and not on a neighbour.

@@ -79,13 +79,15 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
-        // The hand says what it asks, as the first lesson did.
+        // The hand says what it asks, as the first lesson did. The note grows in as the hand comes, not before it, so
+        // that it never asks for a hand that is not there yet.
         const auto say = New<Scripted::ShowText>();
         say->Text = "tutorial.tap_arrow";
         say->ScreenHeight = 0.7f;
         say->DarkShadow = true;
-        co_await _tutorial.PlayAction(say);
+        const Promise<> said = _tutorial.PlayAction(say);
         co_await _tutorial.PlayAction(tap);
+        co_await said;
         co_await _tutorial.PlayAction(New<Scripted::HideText>());
     }
     _tutorial.EndCustomActions();
