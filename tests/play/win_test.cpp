@@ -8,9 +8,13 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/particle_system.h"
+#include "events/achievements/achievement_progress.h"
+#include "events/achievements/achievements_controller.h"
+#include "events/achievements/achievements_plates_controller.h"
 #include "events/quests/secret_levels_listener.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/rewards/achievement_plate_view.h"
 #include "play/board_test.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
@@ -23,10 +27,12 @@
 #include "states/level/win/level_end_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "states/level/win/level_win_animation_controller.h"
+#include "states/level/win/motivation_controller.h"
 #include "states/level/win/win_next_level_select_panel_helper.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/widgets/floating_text_field_view.h"
+#include "ui/widgets/text_popup_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
@@ -489,6 +495,38 @@ TEST_F(WinTest, AHardLevelIsPraisedWithItsLoseRate) {
     Do("wait 1");
     EXPECT_FALSE(Shows("54,74"));
     Engine::Localization::SetLanguage("English");
+}
+
+// The bubble of praise fades out as the win screen closes, over the tab that follows; a medal's plate that drops over
+// the top there waits until it has gone, rather than falling through the last of it.
+TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
+    WinRatesConfig& config = *Configs().WinRatesConfig;
+    config.StartMotivationEnabled = false;
+    config.DifficultyMotivationPercent = 50;
+    config.LevelsWinRates.Set(Start->LevelId, 45.0f);
+    Win();
+    ASSERT_TRUE(TextPopupView::IsAnyVisible());
+    Get<AchievementsController>().AddPending("achievement_golden_tiles");
+    Model().AchievementsProgress.Set("achievement_golden_tiles", New<AchievementProgress>(AchievementProgress{
+                                                                     .Progress = 1, .IsInitialized = true}));
+
+    // With nothing flying into the bar, the plate's turn comes as soon as the bubble begins to fade.
+    Get<MotivationController>().CloseMotivation();
+    Get<AchievementsPlatesController>().ShowAchievementPlates();
+    const auto plates = Get<SceneObjectContainer>().TryGetObject<AchievementPlateViewsContainer>();
+    ASSERT_TRUE(plates);
+    const auto plateDown = [&] {
+        const float screenTop = static_cast<float>(Screen::Size().y);
+        for (const auto& plate : plates->Self().GetAllInChildren<AchievementPlateView>()) {
+            if (plate->Self().ActiveInHierarchy() && plate->Self().WorldRect().Min.y < screenTop) return true;
+        }
+        return false;
+    };
+    int frame = 0;
+    for (; frame < 300 && !plateDown(); ++frame) Do("wait 0.0167");
+    ASSERT_TRUE(plateDown()) << "the medal's plate came, after " << frame << " frames";
+    EXPECT_FALSE(TextPopupView::IsAnyVisible())
+        << "a plate dropped over the fading bubble, after " << frame << " frames";
 }
 
 TEST_F(WinTest, AStoryPaysTheGoldOfAllItsStages) {

@@ -17,6 +17,7 @@
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/hearts_animation_controller.h"
 #include "ui/rewards/tickets_animation_controller.h"
+#include "ui/widgets/text_popup_view.h"
 #include "ui/windows/popup_window.h"
 
 namespace Code {
@@ -82,11 +83,12 @@ PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViews
 }
 
 /// A tab may set its flights off just after its plates, so they are asked a frame later. A popup that stands over the
-/// tab, such as an event's invitation, keeps them back too, until it has closed.
+/// tab, such as an event's invitation, keeps them back too, until it has closed, and so does the win screen's bubble of
+/// praise while it fades out over the tab that follows.
 Promise<> AchievementsPlatesController::FlightsLanded() {
     co_await Tweens::DelayedCall(this, 0);
     co_await Promises::All(List<Promise<>>{_coinsFlight.Landed(), _ticketsFlight.Landed(), _heartsFlight.Landed()});
-    while (IsPopupUp()) co_await Tweens::DelayedCall(this, PopupGlance);
+    while (IsPopupUp() || TextPopupView::IsAnyVisible()) co_await Tweens::DelayedCall(this, PopupGlance);
 }
 
 /// A popup of the menu's turns, or any window that shows over a dim, such as the settings.

@@ -1,5 +1,6 @@
 #include "ui/widgets/text_popup_view.h"
 
+#include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/safe_area.h"
@@ -9,6 +10,9 @@ namespace Code {
 namespace {
 
 constexpr float FadeDuration = 0.4f;
+
+/// Every bubble made so far; a pool keeps them, and the ones destroyed with their scene read as null.
+Static<List<Handle<TextPopupView>>> Bubbles;
 
 /// The bubble's way down, measured from the top of the screen.
 struct Drop {
@@ -35,6 +39,8 @@ void TextPopupView::Build() {
 }
 
 void TextPopupView::Awake() {
+    Bubbles->RemoveAll([](const Handle<TextPopupView>& bubble) { return !bubble; });
+    Bubbles->Add(this);
     _button->OnClick.Connect(this, OnClose);
     _popupGroup->Alpha = 0;
 }
@@ -77,6 +83,14 @@ Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
             .Join(Tweens::Fade(_popupGroup, 1, FadeDuration))
             .Join(Tweens::AnchorMoveY(_popupTransform, drop.To - offset, FadeDuration).SetEase(Ease::OutBack));
     return _showSequence;
+}
+
+bool TextPopupView::IsVisible() const {
+    return IsActiveAndEnabled() && _popupGroup->Alpha > 0;
+}
+
+bool TextPopupView::IsAnyVisible() {
+    return Bubbles->Any([](const Handle<TextPopupView>& bubble) { return bubble && bubble->IsVisible(); });
 }
 
 Promise<> TextPopupView::Hide() {

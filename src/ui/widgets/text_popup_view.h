@@ -15,6 +15,10 @@ public:
     /// `rootHeight` is the height of the canvas.
     Promise<> Show(bool isStart, float rootHeight);
     Promise<> Hide();
+    /// Drawn, however faintly: shown, or still fading as it hides.
+    bool IsVisible() const;
+    /// Whether any bubble is visible now.
+    static bool IsAnyVisible();
 
 private:
     void Awake() override;
