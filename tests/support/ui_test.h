@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -41,10 +42,13 @@ protected:
     }
 
     /// Runs `check` at 9:22 and at 3:4, the narrowest and the widest windows laid out for, each time on a root canvas
-    /// of its own that the window scales.
+    /// of its own that the window scales; and in any more windows given, such as a phone's usual one.
     static void OnEveryWindow(
-        const std::function<void(Engine::Handle<Engine::Node> root, Engine::Vector2 window)>& check) {
-        for (const Engine::Vector2 window : {Engine::Vector2(450, 1100), Engine::Vector2(750, 1000)}) {
+        const std::function<void(Engine::Handle<Engine::Node> root, Engine::Vector2 window)>& check,
+        std::initializer_list<Engine::Vector2> more = {}) {
+        std::vector<Engine::Vector2> windows{Engine::Vector2(450, 1100), Engine::Vector2(750, 1000)};
+        windows.insert(windows.end(), more);
+        for (const Engine::Vector2 window : windows) {
             SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
             Engine::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
             const Engine::Handle<Engine::Node> root = Code::Kit::RootCanvas(Engine::Node::Create("Window"), 0).Root;

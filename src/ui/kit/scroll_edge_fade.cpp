@@ -29,7 +29,7 @@ void ScrollEdgeFade::LateUpdate() {
     // A shade may stand inside the list's edge, along a row pinned there: it measures from its own outer edge.
     if (Top) Shade(*Top, TopCover.Get(), top - Top->Self().WorldRect().Max().y, true, TopLength);
     if (Bottom) Shade(*Bottom, BottomCover.Get(), Bottom->Self().WorldRect().Min.y - bottom, false, BottomLength);
-    if (TopRowFade > 0) FadeCutRows();
+    if (TopRowFade > 0 || BottomRowFade > 0) FadeCutRows();
     if (Left) ShadeSide(*Left, Left->Self().WorldRect().Min.x - left, true);
     if (Right) ShadeSide(*Right, right - Right->Self().WorldRect().Max().x, false);
 }
@@ -60,14 +60,20 @@ void ScrollEdgeFade::Shade(Image& fade, Image* cover, float hidden, bool fromTop
 }
 
 void ScrollEdgeFade::FadeCutRows() const {
-    const float edge = Scroll->Self().WorldRect().Max().y;
+    const Rect view = Scroll->Self().WorldRect();
+    const float top = view.Max().y, bottom = view.Min.y;
     const float scale = Scroll->Content->WorldScale().y;
+    // How much of a row lies past an edge, in units, a rounding of its place aside; and how it fades for it.
+    const auto cut = [scale](float past) { return scale > 0 ? std::max(0.f, past / scale - 0.5f) : 0; };
+    const auto fade = [](float hidden, float length) {
+        return length > 0 ? std::clamp(1 - hidden / length, 0.f, 1.f) : 1.f;
+    };
     for (Node* row : Scroll->Content->Children()) {
         if (!row->ActiveSelf()) continue;
         const Rect area = row->WorldRect();
-        // A row that meets the edge, to within a rounding of its place, is whole.
-        const float cut = scale > 0 ? std::max(0.f, (area.Max().y - edge) / scale - 0.5f) : 0;
-        const float alpha = area.Min.y >= edge ? 0.f : std::clamp(1 - cut / TopRowFade, 0.f, 1.f);
+        float alpha = area.Min.y >= top ? 0.f : 1.f;
+        alpha *= fade(cut(area.Max().y - top), TopRowFade);
+        alpha *= fade(cut(bottom - area.Min.y), BottomRowFade);
         Handle<CanvasGroup> group = row->Get<CanvasGroup>();
         if (!group) {
             if (alpha >= 1) continue;

@@ -34,6 +34,9 @@ public:
     /// no part of a card shows cut under the bar, neither at rest nor for more than a moment on the way. Each row
     /// takes a canvas group for it; 0 leaves the rows as they are.
     float TopRowFade = 0;
+    /// The same at the list's foot, for a row that the bottom edge cuts: it shows only once all but this length of it
+    /// has come into view, so that no sliver of the next card stands above what follows the list.
+    float BottomRowFade = 0;
 
     /// The ground's colour at a height of the world.
     Color GroundAt(float y) const;

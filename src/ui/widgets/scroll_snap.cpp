@@ -92,7 +92,12 @@ void ScrollSnap::SnapTo(int item) {
     target[AxisIndex()] = SnapPosition(*_snapViews[item]) * (IsHorizontal() ? 1.f : -1.f);
     Scroll().StopMovement();
     _snap.Kill();
-    _snap = Tweens::AnchorMove(Scroll().Content, target, SnapDuration).SetEase(Ease::OutCubic);
+    // The list keeps no speed of its own while it settles, as its spring would give it past an end, so that it does
+    // not coast on from where it came to rest.
+    const Handle<ScrollRect> scroll = Self().Get<ScrollRect>();
+    _snap = Tweens::AnchorMove(Scroll().Content, target, SnapDuration).SetEase(Ease::OutCubic).OnUpdate(this, [scroll] {
+        if (scroll) scroll->StopMovement();
+    });
 }
 
 /// Along either axis, positions run from 0 at the first item down to minus the scrollable length.

@@ -306,9 +306,11 @@ TEST_F(EventMapsTest, TheGridTheLeagueTableAndThePassTrackFadeOutWhereTheyRunOn)
     }
 }
 
-/// Whether the pass track shows no stage cut by its top edge, under the bar, and its shade there over no card.
+/// Whether the pass track shows no stage cut by its top edge, under the bar, and its shade there over no card; and no
+/// sliver of a stage at its foot, over the play button.
 void ExpectWholeStagesUnderTheBar(const PassEventMainView& window, const List<Handle<PassEventItemView>>& stages) {
     const float edge = window.ScrollRect()->Self().WorldRect().Max().y;
+    const float foot = window.ScrollRect()->Self().WorldRect().Min.y;
     const float shadeFoot = window.Self().GetInChildren<ScrollEdgeFade>()->Top->Self().WorldRect().Min.y;
     for (int i = 0; i < stages.Count(); ++i) {
         const Rect row = stages[i]->Self().WorldRect();
@@ -318,13 +320,18 @@ void ExpectWholeStagesUnderTheBar(const PassEventMainView& window, const List<Ha
         if (isShaded && row.Max().y <= edge + 0.5f && row.Min.y < edge) {
             EXPECT_LE(TopOf(stages[i]->Self()), shadeFoot + 0.5f) << "stage " << i << "'s card lies under the shade";
         }
+        if (row.Min.y < foot - 0.5f && row.Max().y > foot && row.Max().y - foot < row.Height() / 3) {
+            const Handle<CanvasGroup> group = stages[i]->Self().Get<CanvasGroup>();
+            EXPECT_TRUE(group && group->Alpha == 0) << "a sliver of stage " << i << " shows over the play button";
+        }
     }
 }
 
 // Wherever the pass track comes to rest, whether the window scrolls it to a stage, a finger flicks it or the wheel
 // turns it, a whole stage stands under the bar and nothing of a card is cut there or shaded, at its end too.
 TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
+    // A phone's usual window as well, where the track's foot leaves a stage barely begun above the play button.
+    const auto check = [](Handle<Node> root, Vector2) {
         const auto window = Kit::View<PassEventMainView>(root);
         window->Enable();
         List<Handle<PassEventItemView>> stages;
@@ -356,7 +363,8 @@ TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
         window->ScrollTo(1);
         window->AnimateScroll(1, 8, stages, false);
         const float edge = window->ScrollRect()->Self().WorldRect().Max().y;
-        int seenCut = 0;
+        const float foot = window->ScrollRect()->Self().WorldRect().Min.y;
+        int seenCut = 0, seenSliver = 0;
         // Half a second's pause, and a second a stage.
         for (int moment = 0; moment < 80; ++moment) {
             Loop::Run(0.1f);
@@ -365,15 +373,21 @@ TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
                 const Handle<CanvasGroup> group = stage->Self().Get<CanvasGroup>();
                 const float alpha = group ? group->Alpha : 1;
                 if (row.Min.y >= edge) continue;
-                if (row.Max().y <= edge + 0.5f) {
+                if (row.Max().y <= edge + 0.5f && row.Min.y >= foot - 0.5f) {
                     EXPECT_EQ(alpha, 1) << "a stage below the bar is faded";
                 } else if (row.Max().y - edge >= row.Height() / 3) {
                     ++seenCut;
                     EXPECT_EQ(alpha, 0) << "a stage cut under the bar shows";
                 }
+                // At the foot, a stage coming up shows once two thirds of it have.
+                if (row.Min.y < foot - 0.5f && row.Max().y > foot && row.Max().y - foot < row.Height() / 3) {
+                    ++seenSliver;
+                    EXPECT_EQ(alpha, 0) << "a sliver of a stage shows over the play button";
+                }
             }
         }
         EXPECT_GT(seenCut, 0) << "no stage slipped under the bar";
+        EXPECT_GT(seenSliver, 0) << "no stage came up at the foot";
         // A turn of the wheel moves on by a whole stage, either way, though its step is shorter than a stage.
         for (const float steps : {1.f, -1.f, 2.f}) {
             SCOPED_TRACE(testing::Message() << "wheeled by " << steps);
@@ -385,7 +399,8 @@ TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
             ExpectWholeStagesUnderTheBar(*window, stages);
         }
         for (const auto& stage : stages) ObjectPool::Recycle(stage->Self());
-    });
+    };
+    OnEveryWindow(check, {Vector2(450, 974)});
 }
 
 /// A Lines map of three stages of five levels.

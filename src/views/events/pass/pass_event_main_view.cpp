@@ -42,8 +42,11 @@ void PassEventMainView::Build() {
     _snap->Coasts = true;
     _snap->SnapOffset = 0;
     // On the way, as when the window scrolls along the stages just passed, a stage slipping under the bar fades out
-    // whole before a third of it has gone.
-    Kit::EdgeFades(track, Theme::Ground, TopFade, 60)->TopRowFade = RowStep / 3;
+    // whole before a third of it has gone; at the foot, the next stage shows once two thirds of it have come up, so
+    // that no sliver of its card stands over the play button.
+    const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(track, Theme::Ground, TopFade, 60);
+    fades->TopRowFade = RowStep / 3;
+    fades->BottomRowFade = RowStep / 3;
     BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 
