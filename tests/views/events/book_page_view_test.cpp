@@ -149,24 +149,31 @@ TEST_F(BookPageViewTest, ThePiecesStillToUncoverLetThePictureShowThrough) {
     }
 }
 
-TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) {
+// The hint under the book says where the page stands, so that the page arrows beside it never stand alone, and the
+// play button stays where it was; a page whose picture is open offers another picture in the blue of a second choice.
+TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;
     data.PlayDescriptionTerm = "book.play_description";
     window->Setup(data);
     const Handle<Node> hint = window->Self().Find("Hint");
-    std::optional<Vector2> play;
+    const Handle<Node> book = window->Self().Find("Book");
+    const Handle<Kit::PushButton> play = window->Self().Find("Play")->Get<Kit::PushButton>();
+    ASSERT_TRUE(hint && book && play);
+    std::optional<Vector2> playAt;
     struct Case {
         int Page;
         int Completed;
-        bool Shown;
+        std::string_view Term;
         // The working page's levels are all won and its picture waits under the page's own button.
         bool Ready = false;
+        bool ClaimAll = false;
     };
-    for (const Case c :
-         {Case{0, 0, true}, Case{1, 0, true}, Case{0, 1, false}, Case{2, 3, false}, Case{0, 0, false, true}}) {
+    for (const Case c : {Case{0, 0, "book.play_description"}, Case{1, 0, "book.play_description"},
+                         Case{0, 1, "book.hint_page_done"}, Case{2, 3, "book.hint_book_done"},
+                         Case{1, 3, "book.hint_book_done", false, true}, Case{0, 0, "book.hint_page_open", true}}) {
         SCOPED_TRACE(testing::Message() << "page " << c.Page << " with " << c.Completed << " finished"
-                                        << (c.Ready ? ", its picture open" : ""));
+                                        << (c.Ready ? ", its picture open" : "") << (c.ClaimAll ? ", to claim" : ""));
         int viewed = -1;
         window->SetupPage({.Index = c.Page, .PageCount = 3, .PagesCompleted = c.Completed, .Thresholds = {1, 2}},
                           viewed, false, "book.closed",
@@ -174,12 +181,23 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsShowsOnlyWhileAPageIsStillToUncover) 
                            .PagesCompleted = c.Completed,
                            .PageCount = 3,
                            .IsPageReady = c.Ready,
+                           .IsClaimAll = c.ClaimAll,
                            .HasLevels = true});
+        window->SetupArrowButtons(c.Page, std::min(c.Completed, 2), 2);
         Layout::Refresh(window->Self());
-        EXPECT_EQ(hint->ActiveInHierarchy(), c.Shown);
-        const Vector2 at = window->Self().Find("Play")->WorldRect().Min;
-        EXPECT_EQ(at, play.value_or(at)) << "the play button stays where it was";
-        play = at;
+        bool anArrowShows = false;
+        for (Node* child : book->Children()) {
+            if (child->Name == "Left" || child->Name == "Right") anArrowShows |= child->ActiveSelf();
+        }
+        EXPECT_TRUE(anArrowShows);
+        EXPECT_TRUE(hint->ActiveInHierarchy()) << "a page arrow stands without its hint";
+        const Handle<Label> text = hint->GetInChildren<Label>();
+        EXPECT_EQ(text->Term(), c.Term);
+        if (c.Ready)
+            EXPECT_EQ(play->Face->Color, Theme::Blue.Face) << "another picture is not the second choice's blue";
+        const Vector2 at = play->Self().WorldRect().Min;
+        EXPECT_EQ(at, playAt.value_or(at)) << "the play button stays where it was";
+        playAt = at;
     }
 }
 
@@ -211,28 +229,39 @@ TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
 }
 
 // The hint under the book reads at the look's smallest text or larger in every language, on two lines where one is
-// too short for it.
+// too short for it, whatever it says of the page.
 TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;
     data.PlayDescriptionTerm = "book.play_description";
     window->Setup(data);
-    int viewed = -1;
-    window->SetupPage({.Index = 0, .PageCount = 3, .PagesCompleted = 0, .Thresholds = {1, 2}}, viewed, false,
-                      "book.closed", {.PageIndex = 0, .PagesCompleted = 0, .PageCount = 3, .HasLevels = true});
-    Loop::Frame();
-    Layout::Refresh(window->Self());
-    std::set<std::string> hints;
-    for (const std::string& language : Localization::Languages())
-        hints.insert(Localization::TranslateInto("book.play_description", language));
-    int measured = 0;
-    for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
-        if (hints.contains(label.Text))
-            ADD_FAILURE() << label.Language << " " << label.Text << " at " << label.FontSize;
+    // The page to uncover, its picture open, a page finished and the book finished.
+    const std::pair<std::string_view, BookSpreadState> cases[] = {
+        {"book.play_description", {.PageCount = 3, .HasLevels = true}},
+        {"book.hint_page_open", {.PageCount = 3, .IsPageReady = true, .HasLevels = true}},
+        {"book.hint_page_done", {.PagesCompleted = 1, .PageCount = 3, .HasLevels = true}},
+        {"book.hint_book_done", {.PageIndex = 2, .PagesCompleted = 3, .PageCount = 3, .RewardsClaimed = 3}},
+    };
+    for (const auto& [term, spread] : cases) {
+        SCOPED_TRACE(term);
+        int viewed = -1;
+        window->SetupPage(
+            {.Index = spread.PageIndex, .PageCount = 3, .PagesCompleted = spread.PagesCompleted, .Thresholds = {1, 2}},
+            viewed, false, "book.closed", spread);
+        Loop::Frame();
+        Layout::Refresh(window->Self());
+        std::set<std::string> hints;
+        for (const std::string& language : Localization::Languages())
+            hints.insert(Localization::TranslateInto(term, language));
+        int measured = 0;
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            if (hints.contains(label.Text))
+                ADD_FAILURE() << label.Language << " " << label.Text << " at " << label.FontSize;
+        }
+        for (const Handle<Label>& label : window->Self().GetAllInChildren<Label>())
+            measured += label->Self().ActiveInHierarchy() && hints.contains(label->Text());
+        EXPECT_EQ(measured, 1);
     }
-    for (const Handle<Label>& label : window->Self().GetAllInChildren<Label>())
-        measured += label->Self().ActiveInHierarchy() && hints.contains(label->Text());
-    EXPECT_EQ(measured, 1);
 }
 
 // The left page is filled from its top to its foot on every page: what the book hunts for, a token for each page,

@@ -145,11 +145,11 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
         } else if (i == c) {
             _playButton->Self().SetActive(true);
             // A page whose picture is open has one clear way on, its own button; the big one, which still plays a
-            // gallery picture towards the next page, turns white and says so.
+            // gallery picture towards the next page, turns to the neutral blue of a second choice and says so.
             if (!spread.HasLevels) {
                 _playButton->SetTone(Theme::Muted);
             } else if (spread.IsPageReady) {
-                _playButton->SetTone(Theme::Paper);
+                _playButton->SetTone(Theme::Blue);
             }
         } else {
             _playButton->Self().SetActive(true);
@@ -165,11 +165,19 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
 }
 
 void BookEventMainView::ApplyPlayTexts() {
-    // The hint is about the page still to uncover: a finished page, one whose picture is open and a finished book have
-    // none.
+    // The hint under the book says where the page stands, between the page arrows that go with it: how a page still to
+    // uncover opens, that its picture is open, that it is finished, or that the whole book is.
     const bool pageIsOpen = _playPageButton->Self().ActiveSelf() && !_isClaimText;
-    _playInfoPanel->SetActive(!_playDescriptionTerm.empty() && !_isGalleryText && !_isContinueText && !pageIsOpen);
-    _playButtonDescriptionText->SetTerm(_playDescriptionTerm);
+    std::string_view hint = _playDescriptionTerm;
+    if (_isGalleryText || _isClaimText) {
+        hint = "book.hint_book_done";
+    } else if (_isContinueText) {
+        hint = "book.hint_page_done";
+    } else if (pageIsOpen) {
+        hint = "book.hint_page_open";
+    }
+    _playInfoPanel->SetActive(!hint.empty());
+    _playButtonDescriptionText->SetTerm(hint);
     if (_isGalleryText) {
         _playButton->Caption->SetTerm("book.to_gallery");
     } else if (pageIsOpen) {
