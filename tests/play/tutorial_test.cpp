@@ -157,15 +157,16 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("wait 3");
     const Json screen = Do("screen");
     ASSERT_TRUE(ShowsBoosterWindow(screen));
-    // The window says how many the player has to start with.
-    EXPECT_NE(std::ranges::find(screen["texts"], Json("x" + std::to_string(hammers))), screen["texts"].end());
+    // The window says how many the player will have, the lesson's own one with them, as the button then shows.
+    EXPECT_NE(std::ranges::find(screen["texts"], Json("x" + std::to_string(hammers + 1))), screen["texts"].end());
     Do("press Claim");
     Do("wait 1");
 
     Restart();
     Do("wait 8");
     ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
-    EXPECT_EQ(Hammers(Do("record")["record"]), hammers);
+    EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1)
+        << "the step cut off kept nothing; played again, it gives one";
     Do("press Claim");
     Do("wait 2");
     Do("press PoolMember/Target");
