@@ -169,17 +169,27 @@ List<std::string> BoardTest::EmptyLinesInView(const LevelData& data, Vector2 tow
 
 BoardTest::EdgeTiles BoardTest::EdgeTilesHidden(const LevelData& data) {
     const Rect clear = ClearView();
-    // The tiles' reach across the rows whose middles show clear.
+    // The tiles' reach across the rows whose middles show clear, and up the columns whose middles do.
     int low = data.Width;
     int high = -1;
+    int lowest = data.Height;
+    int highest = -1;
     for (const short index : data.CellIndices) {
         const int x = index % data.Width;
         const int y = index / data.Width;
+        if (x >= clear.Min.x && x <= clear.Max().x) {
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
         if (y < clear.Min.y || y > clear.Max().y) continue;
         low = std::min(low, x);
         high = std::max(high, x);
     }
     EdgeTiles edges;
+    if (highest >= lowest) {
+        if (highest + 0.5f > clear.Max().y + 1e-3f) edges.Top = highest + 0.5f - clear.Max().y;
+        if (lowest - 0.5f < clear.Min.y - 1e-3f) edges.Bottom = clear.Min.y - (lowest - 0.5f);
+    }
     if (high < low) return edges;
     if (low - 0.5f < clear.Min.x - 1e-3f) {
         const float from = clear.Min.x + 0.5f;
@@ -681,7 +691,11 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(high, band + 0.5f) << "no tile starts under the bars";
                 EXPECT_GE(low, bottom - 0.5f) << "nor under the boosters' ground";
             } else {
-                EXPECT_NEAR(high - band, bottom - low, 0.1f * cell) << "cut alike under the row and the boosters";
+                // Its edge rows stand clear of the grounds' soft edges, or a whole row or more lies past them.
+                const float top = (high - clearFrom("TopEdge", true)) / cell;
+                const float foot = (bottom - low) / cell;
+                EXPECT_TRUE(top <= 0.01f || top >= 0.99f) << "the top row under the icons' row: " << top << " rows";
+                EXPECT_TRUE(foot <= 0.01f || foot >= 0.99f) << "the foot row under the boosters: " << foot << " rows";
             }
             for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
             EXPECT_GE(edges(columns, rows)[0], 0) << "the left edge comes into the window";
@@ -857,11 +871,25 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
 
 // A picture that does not show whole where its tiles can be touched opens cut at its sides or at its ends, not both
 // where it need not be, and at a side where it goes on the tile there hides half to two thirds of itself past the soft
-// edge: it plainly goes on, and what shows of it clear of the soft edge is no sliver.
+// edge: it plainly goes on, and what shows of it clear of the soft edge is no sliver. At an end where it goes on under
+// a bar, the row there stands clear of the bar's soft edge or hides at least half of itself past it, and the picture's
+// own last row there never hides: so too once a row of offers' icons has come in under the top bar.
 TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
-    // Of sizes from a little wider than the view to several views across, and of every shape.
-    for (const char* level : {"level_lemon", "level_frog", "level_chestnut", "level_cheese_wedge", "level_lady_beetle",
-                              "level_backpack", "level_banana", "level_snail", "level_sun", "level_ox"}) {
+    // A board that stood whole up the view and no longer fits by less than a row once the icons came in cannot keep
+    // its last rows clear at both ends.
+    const auto checkEnds = [](const EdgeTiles& cut, bool wasWhole) {
+        for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+            if (!past) continue;
+            if (!wasWhole) EXPECT_GE(*past, 0.99f) << "the picture's last row at an end stands clear of the bar";
+            const float hidden = *past - std::floor(*past);
+            EXPECT_TRUE(hidden <= 0.01f || hidden >= 0.49f)
+                << "the row at the bar stands clear of it or is clearly under it: " << *past << " tiles past it";
+        }
+    };
+    // Of sizes from a little wider than the view to several views across, and of every shape, and a keys event's.
+    for (const char* level :
+         {"level_lemon", "level_frog", "level_chestnut", "level_cheese_wedge", "level_lady_beetle", "level_backpack",
+          "level_banana", "level_snail", "level_sun", "level_ox", "level_hippopotamus"}) {
         SCOPED_TRACE(level);
         const Ref<LevelData> data = LoadLevel(level);
         ASSERT_TRUE(data);
@@ -893,6 +921,18 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
                     variables, variables.CameraView->PictureMaxScale() / CameraRules::LeastOpeningFace);
                 EXPECT_TRUE(over.x > 0 && over.y > 0) << "cut both ways only where no opening shows it whole one way";
             }
+            checkEnds(cut, false);
+            // The icons of three running offers stand in a row under the top bar, and the view glides to make room.
+            const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+            OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+            const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 3), offers.AddOfferView({}, 2),
+                                                        offers.AddOfferView({}, 1)};
+            Do("wait 2");
+            {
+                SCOPED_TRACE("under three offers' icons");
+                checkEnds(EdgeTilesHidden(*data), !cut.Top && !cut.Bottom);
+            }
+            for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         }
     }
 }

@@ -37,10 +37,14 @@ protected:
     /// along a way of 0; each named as it reads in a message.
     static Code::List<std::string> EmptyLinesInView(const Code::LevelData& data, Code::Vector2 toward = {0, 0});
     /// How much of the tile at the view's left and right edge lies past the soft edge there, under it or beyond the
-    /// window, as a share of the tile: none at a side where the tiles of the rows that show clear end in view.
+    /// window, as a share of the tile: none at a side where the tiles of the rows that show clear end in view. At its
+    /// top and bottom, how far the tiles of the columns that show clear reach past the soft edge of the bars' ground,
+    /// in tiles: none where they end in view.
     struct EdgeTiles {
         std::optional<float> Left;
         std::optional<float> Right;
+        std::optional<float> Top;
+        std::optional<float> Bottom;
     };
     static EdgeTiles EdgeTilesHidden(const Code::LevelData& data);
 

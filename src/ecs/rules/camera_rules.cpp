@@ -413,7 +413,44 @@ std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacem
     return std::nullopt;
 }
 
+// Whether the row at each end of what a view shows clear of the grounds' soft edges stands clear of the edge or hides
+// at least half of itself past it, where the tiles of the columns that it shows reach that far, and no end shows more
+// of the grid's empty cells beyond the tiles than `from` does. The last row of tiles at an end never hides past it:
+// a row of the picture's own edge half under a bar reads as tucked away by mistake.
+bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from,
+                    float least) {
+    if (!tiles) return true;
+    const Rect clear = ClearView(variables, view);
+    const auto clearly = [least](float past, float pastBefore, float hidden) {
+        if (past < std::min(pastBefore, 0.0f) - Tolerance) return false;
+        if (past <= Tolerance) return true;
+        if (past < 1 - Tolerance) return false;
+        return hidden <= Tolerance || hidden >= least - Tolerance;
+    };
+    const float top = clear.Max().y + 0.5f;
+    const float bottom = clear.Min.y + 0.5f;
+    return clearly(tiles->second - clear.Max().y, tiles->second - from.Max().y, std::ceil(top) - top) &&
+           clearly(clear.Min.y - tiles->first, from.Min.y - tiles->first, bottom - std::floor(bottom));
+}
+
 }  // namespace
+
+std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
+    const float least = pinch ? 0 : LeastHidden;
+    constexpr int Steps = 240;
+    const Rect from = ClearView(variables, view);
+    // A move up shows the same columns.
+    const Reach tiles = TilesAcrossView(variables, from, 1);
+    for (int step = 0; step <= Steps; ++step) {
+        for (const float way : {1.0f, -1.0f}) {
+            CameraPlacement moved = view;
+            moved.Position.y += way * static_cast<float>(step) / Steps;
+            if (EndsCutClearly(variables, moved, tiles, from, least)) return moved.Position.y - view.Position.y;
+            if (step == 0) break;
+        }
+    }
+    return std::nullopt;
+}
 
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest) {
@@ -441,13 +478,18 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         view = {start.Position + ShiftForBars(variables, size) - ShiftForBars(variables, start.Size), size};
         view.Position += ToMostTiles(variables, tiles, view);
         view.Position += KeepBoardInView(variables, ShownBetweenBars(variables, view), true);
+        // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
+        const std::optional<float> up = ClearCutAtEnds(variables, view);
+        view.Position.y += up ? *up : ClearCutAtEnds(variables, view, true).value_or(0);
         std::optional<float> across = ClearCutAcross(variables, view, LeastHidden);
         const bool pinch = !across;
         if (pinch) across = ClearCutAcross(variables, view, LeastHiddenAtAPinch);
         if (across) view.Position.x += *across;
-        // A row that the view cuts at its ends hides whole under the bars: so thin a cut there reads as a mistake.
+        // The move across may bring longer columns into view.
         const bool cutUp = Overflow(variables, size).y > Slack;
-        const bool rowsClear = !cutUp || Hidden(variables, size).y >= 1 - Slack;
+        const Rect clear = ClearView(variables, view);
+        const bool rowsClear =
+            !cutUp || (up && EndsCutClearly(variables, view, TilesAcrossView(variables, clear, 1), clear, LeastHidden));
         const int columns = !across ? 2 : pinch ? 1 : 0;
         choice.Grade = columns == 2 ? 4 + (rowsClear ? 0 : 1) : columns + (rowsClear ? 0 : 2);
         const SidesCut sides = CutAcross(variables, view);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 
 #include "foundation/prelude.h"
@@ -52,9 +53,17 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// and small gains keep it near the view given. At a side where the tiles go on past the soft edge, the tile there
 /// hides between half and two thirds of itself, so that the board plainly goes on and what shows of the tile is no
 /// sliver; the view draws in or out a little for it, where a board that it would cut both ways is cut one way only if
-/// it can be, and a row that it cuts under a bar hides whole. From `cells`, those that the picture's tiles lie on.
+/// it can be, and at an end that it cuts under a bar the row there stands clear of the bar's soft edge or hides at
+/// least half of itself past it, and the picture's own last row there stands clear. From `cells`, those that the
+/// picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest);
+/// The least move up or down, of a tile at most, after which the row at each end of the view where the tiles go on
+/// past the soft edge of the bars' ground either stands clear of that edge or hides at least half of itself past it;
+/// the picture's own last row at an end never hides there, as a row of its edge half under a bar reads as tucked away
+/// by mistake. The move shows no more of the empty grid beyond the tiles than the view does. None where no move does
+/// so. At a pinch, any cut of the row at an end will do, so long as the picture's last row stands clear.
+std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch = false);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, where it shows no part of it clearly one way only.

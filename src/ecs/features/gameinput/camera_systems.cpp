@@ -92,7 +92,12 @@ void UpdateCameraOffsetsSystem::Execute() {
         constexpr float Slack = 0.05f;
         const bool whole = board.Min.y >= low - Slack && board.Max().y <= high + Slack;
         const Vector2 middle(camera.Position().x, whole ? board.Center().y : (low + high) / 2);
-        const Vector2 target = CameraExtensions::FrameOnBoard(_variables, size, middle);
+        Vector2 target = CameraExtensions::FrameOnBoard(_variables, size, middle);
+        // With the rows at its ends cut clearly where it cuts the board there, or at least no row of the picture's
+        // edge tucked half under a bar.
+        const CameraPlacement framed{target, size};
+        const std::optional<float> up = CameraRules::ClearCutAtEnds(_variables, framed);
+        target.y += up ? *up : CameraRules::ClearCutAtEnds(_variables, framed, true).value_or(0);
         _variables.FrameGlide = Vector2(camera.Position().x, target.y);
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
         _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
