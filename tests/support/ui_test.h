@@ -41,12 +41,12 @@ protected:
         Release(from + travel);
     }
 
-    /// Runs `check` at 9:22 and at 3:4, the narrowest and the widest windows laid out for, each time on a root canvas
-    /// of its own that the window scales; and in any more windows given, such as a phone's usual one.
+    /// Runs `check` on a phone's window and at 3:4, the narrowest and the widest windows laid out for, each time on a
+    /// root canvas of its own that the window scales; and in any more windows given, such as a taller phone's.
     static void OnEveryWindow(
         const std::function<void(Engine::Handle<Engine::Node> root, Engine::Vector2 window)>& check,
         std::initializer_list<Engine::Vector2> more = {}) {
-        std::vector<Engine::Vector2> windows{Engine::Vector2(450, 1100), Engine::Vector2(750, 1000)};
+        std::vector<Engine::Vector2> windows{Engine::Vector2(450, 974), Engine::Vector2(750, 1000)};
         windows.insert(windows.end(), more);
         for (const Engine::Vector2 window : windows) {
             SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);

@@ -400,7 +400,7 @@ TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
         }
         for (const auto& stage : stages) ObjectPool::Recycle(stage->Self());
     };
-    OnEveryWindow(check, {Vector2(450, 974)});
+    OnEveryWindow(check, {Vector2(450, 1100)});
 }
 
 /// A Lines map of three stages of five levels.
