@@ -1,6 +1,8 @@
+#include "engine/render/draw_list.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
+#include "engine/world/particle_system.h"
 #include "foundation/pools/object_pool.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
@@ -12,6 +14,7 @@
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 #include "views/level/win/cards_scroll_win_view.h"
+#include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -404,6 +407,44 @@ TEST_F(WinViewsTest, TheEventButtonsCloseUpOnOneThatIsTakenOut) {
         EXPECT_EQ(column->DiggingEventWinButtonView->Self().LocalScale(), Vector2(1, 1));
         column->Self().Destroy();
     }
+}
+
+// Each corner's burst of confetti opens as a spray from its first frame, never as a clump that sits beside the
+// headline until it has flown apart.
+TEST_F(WinViewsTest, TheConfettisBurstsOpenSpreadFromTheirFirstFrame) {
+    constexpr float unit = 40;
+    // Drawn in pixels, well inside the window.
+    Node& node = Node::Create("Confetti").SetPosition({300, 300});
+    CongratulationsView& confetti = node.Add<CongratulationsView>();
+    confetti.Build();
+    confetti.SetScale(unit);
+    confetti.SetActive(true);
+    std::vector<ParticleSystem*> bursts;
+    for (const auto& system : node.GetAllInChildren<ParticleSystem>())
+        if (!system->Settings.Bursts.empty()) bursts.push_back(&*system);
+    ASSERT_EQ(bursts.size(), 4u);
+    std::vector<bool> measured(bursts.size(), false);
+    for (int frame = 0; frame < 300 && std::ranges::count(measured, false) > 0; ++frame) {
+        Loop::Frame();
+        for (std::size_t index = 0; index < bursts.size(); ++index) {
+            if (measured[index] || bursts[index]->ParticleCount() == 0) continue;
+            measured[index] = true;
+            DrawList list;
+            list.Reset(1000, 1000);
+            list.BeginObject(Affine());
+            bursts[index]->DrawParticles(list, 1);
+            Vector2 low(1e9f), high(-1e9f);
+            for (const DrawList::Vertex& vertex : list.Vertices()) {
+                low = glm::min(low, vertex.Position);
+                high = glm::max(high, vertex.Position);
+            }
+            // The view is 7 units tall: a clump of pieces stands about a tenth of a unit across, and a narrow spout of
+            // them reads as one too.
+            EXPECT_GE(std::min(high.x - low.x, high.y - low.y), unit) << "burst " << index;
+        }
+    }
+    EXPECT_EQ(std::ranges::count(measured, false), 0) << "a burst never went off";
+    node.Destroy();
 }
 
 }  // namespace

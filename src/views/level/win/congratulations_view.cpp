@@ -20,15 +20,19 @@ struct BurstLook {
     float StartDelay;
     float TopSpeed;
     float Spread;
+    /// The box that the pieces are born in, and how far along their way past it: a burst opens as a spray over this
+    /// much, never as a clump that sits beside the headline on its first frames.
+    Vector2 Area;
+    float Reach;
 };
 
 // The bursts at the top corners fly out at the headline's height, and those at the bottom up past it: they all wait
 // until it has come in, so that they pass behind whole letters rather than show through them as they fade in.
 constexpr float AfterHeadline = GameplayWinView::HeadlineFadeIn + 0.1f;
-constexpr BurstLook CornerLooks[] = {{20, AfterHeadline, 3.2f, 200},
-                                     {160, AfterHeadline + 0.25f, 3.2f, 200},
-                                     {80, AfterHeadline + 0.55f, 13, 45},
-                                     {100, AfterHeadline + 0.8f, 13, 45}};
+const BurstLook CornerLooks[] = {{20, AfterHeadline, 3.2f, 200, {0.6f, 0.6f}, 0.75f},
+                                 {160, AfterHeadline + 0.25f, 3.2f, 200, {0.6f, 0.6f}, 0.75f},
+                                 {80, AfterHeadline + 0.55f, 13, 45, {1.6f, 0.8f}, 1},
+                                 {100, AfterHeadline + 0.8f, 13, 45, {1.6f, 0.8f}, 1}};
 
 ParticleSettings Confetti() {
     return {.Colors = {Theme::Red, Theme::Gold, Theme::Green, Theme::Blue, Theme::Violet},
@@ -58,7 +62,9 @@ ParticleSettings CornerBurst(BurstLook look) {
     burst.Bursts = {{BurstCount}};
     burst.Direction = look.Direction;
     burst.Spread = look.Spread;
-    burst.StartSpeed = {look.TopSpeed / 4, look.TopSpeed};
+    burst.Box = look.Area;
+    burst.Radius = look.Reach;
+    burst.StartSpeed = {look.TopSpeed / 2, look.TopSpeed};
     burst.StartLifetime = {2, 2.8f};
     burst.Gravity = 2.2f;
     burst.Drag = 2.2f;
