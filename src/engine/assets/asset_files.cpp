@@ -115,6 +115,12 @@ std::function<std::string()> ReadLater(const std::string& key) {
     };
 }
 
+std::shared_ptr<const Platform::MappedFile> Map(const std::string& key) {
+    const CatalogEntry* entry = Contents().Assets.Find(key);
+    if (!entry || !entry->Bundle.empty()) return nullptr;
+    return Platform::MappedFile::Open(Folder() / "files" / entry->File);
+}
+
 const std::string& CatalogVersion() {
     return Mounted().Version;
 }

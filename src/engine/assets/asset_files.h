@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/list.h"
+#include "platform/mapped_file.h"
 
 namespace Engine {
 
@@ -29,6 +30,8 @@ std::string Read(const std::string& key);
 /// What reads the asset later, on any thread, while the catalogue may change: the file is found now, and a bundled
 /// asset is read now. Throws as `Read` does, now or once it is called.
 std::function<std::string()> ReadLater(const std::string& key);
+/// The file of an asset that ships with the game, read through the memory; null for a bundled or unreadable one.
+std::shared_ptr<const Platform::MappedFile> Map(const std::string& key);
 
 /// The checksum of the newest catalogue on the device.
 const std::string& CatalogVersion();

@@ -53,7 +53,7 @@ std::string Write(std::string_view fontFile, const Fields& fields) {
     return fmt::format("{}\n{}\n{}\n", Magic, fontFile, QuickChecksum(body)) + body;
 }
 
-Fields Read(std::string_view bytes, std::string_view fontFile) {
+Places Locate(std::string_view bytes, std::string_view fontFile) {
     const auto line = [&bytes] {
         const size_t end = bytes.find('\n');
         if (end == std::string_view::npos) throw std::runtime_error("the baked glyphs are damaged");
@@ -64,19 +64,26 @@ Fields Read(std::string_view bytes, std::string_view fontFile) {
         throw std::runtime_error(fmt::format("the baked glyphs were drawn from {}, not from {}", madeFrom, fontFile));
     if (line() != QuickChecksum(bytes)) throw std::runtime_error("the baked glyphs are damaged");
 
-    Fields fields;
+    Places places;
     Reader reader(bytes);
     try {
         while (!reader.IsAtEnd()) {
             const auto glyph = reader.Take<uint32_t>();
-            GlyphField& field = fields[glyph];
+            BakedGlyphField& field = places[glyph];
             for (int* value : {&field.Width, &field.Height, &field.Left, &field.Top}) *value = reader.Take<int16_t>();
             if (field.Width <= 0 || field.Height <= 0) throw std::runtime_error("a glyph has no size");
-            const std::string_view pixels = reader.Bytes(static_cast<size_t>(field.Width) * field.Height);
-            field.Pixels.assign(pixels.begin(), pixels.end());
+            field.Pixels = reader.Bytes(static_cast<size_t>(field.Width) * field.Height);
         }
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(std::string("the baked glyphs are damaged: ") + error.what());
+    }
+    return places;
+}
+
+Fields Read(std::string_view bytes, std::string_view fontFile) {
+    Fields fields;
+    for (const auto& [glyph, place] : Locate(bytes, fontFile)) {
+        fields[glyph] = {{place.Pixels.begin(), place.Pixels.end()}, place.Width, place.Height, place.Left, place.Top};
     }
     return fields;
 }

@@ -70,6 +70,12 @@ void Font::UseFields(std::map<uint32_t, GlyphField> fields) {
     _fields = std::move(fields);
 }
 
+void Font::UseFields(std::shared_ptr<const void> file, std::map<uint32_t, BakedGlyphField> fields, FieldReader read) {
+    _bakedFile = std::move(file);
+    _bakedFields = std::move(fields);
+    _readBakedField = std::move(read);
+}
+
 bool Font::Has(char32_t code) const {
     hb_codepoint_t glyph = 0;
     return hb_font_get_nominal_glyph(_shaper, code, &glyph) != 0;
@@ -100,6 +106,10 @@ std::vector<FontGlyph> Font::Shape(std::span<const uint32_t> text, size_t first,
 // The atlas asks for each glyph once, so a field drawn beforehand is handed over rather than copied.
 GlyphField Font::Rasterize(uint32_t glyph) const {
     if (auto drawn = _fields.extract(glyph)) return std::move(drawn.mapped());
+    if (const auto baked = _bakedFields.extract(glyph)) {
+        const BakedGlyphField& field = baked.mapped();
+        return {_readBakedField(field.Pixels), field.Width, field.Height, field.Left, field.Top};
+    }
     if (FT_Load_Glyph(_face, glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
     const FT_Bitmap& bitmap = _face->glyph->bitmap;
     if (bitmap.width == 0 || bitmap.rows == 0) return {};

@@ -31,10 +31,19 @@ constexpr Fallback Fallbacks[] = {
 // are left unread, and its glyphs are drawn as they are first shown.
 std::unique_ptr<Font> Baked(const std::string& key) {
     auto font = std::make_unique<Font>(AssetFiles::Read(key));
-    if (AssetFiles::Has(key + GlyphsSuffix)) {
+    const std::string fieldsKey = key + GlyphsSuffix;
+    if (AssetFiles::Has(fieldsKey)) {
         try {
-            font->UseFields(
-                BakedGlyphs::Read(AssetFiles::Read(key + GlyphsSuffix), AssetFiles::Contents().Assets.At(key).File));
+            const std::string& fontFile = AssetFiles::Contents().Assets.At(key).File;
+            if (const auto mapped = AssetFiles::Map(fieldsKey)) {
+                // All of it is read to be checked, but most fields are of glyphs that the language on show never
+                // draws: its pages go back, and a glyph shown later has its field read from the file.
+                font->UseFields(mapped, BakedGlyphs::Locate(mapped->Bytes(), fontFile),
+                                [file = mapped.get()](std::string_view pixels) { return file->Copy(pixels); });
+                mapped->LetPagesGo();
+            } else {
+                font->UseFields(BakedGlyphs::Read(AssetFiles::Read(fieldsKey), fontFile));
+            }
         } catch (const std::exception& error) {
             Log::Warning("[Fonts] " + key + ": " + error.what() + "; its glyphs are drawn as they are shown");
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/assets/asset_files.h"
 #include "engine/assets/catalog.h"
 #include "engine/text/fonts.h"
@@ -34,6 +36,33 @@ TEST(BakedGlyphsTest, TheShippedFieldsAreThoseTheFontDraws) {
     EXPECT_EQ(BakedGlyphs::Read(BakedGlyphs::Write(shipped.FontFile, fields), shipped.FontFile).size(), fields.size());
 }
 
+/// The process's resident memory, in pages.
+long ResidentPages() {
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident;
+}
+
+// A launch reads the fields file through the memory to check it, and hands its pages back: a glyph first shown later
+// has its field read from the file, the same to the bit.
+TEST(BakedGlyphsTest, FieldsLeftInTheirFileAreHandedOutAsRead) {
+    const ShippedGlyphs shipped;
+    const BakedGlyphs::Fields fields = BakedGlyphs::Read(shipped.Bytes, shipped.FontFile);
+    const auto mapped = AssetFiles::Map(std::string("font/bold") + Fonts::GlyphsSuffix);
+    ASSERT_TRUE(mapped);
+    Font font(AssetFiles::Read("font/bold"));
+    font.UseFields(mapped, BakedGlyphs::Locate(mapped->Bytes(), shipped.FontFile),
+                   [file = mapped.get()](std::string_view pixels) { return file->Copy(pixels); });
+    const long read = ResidentPages();
+    mapped->LetPagesGo();
+    EXPECT_LT(ResidentPages(), read - static_cast<long>(shipped.Bytes.size() / 4096 / 2)) << "its pages went back";
+    int index = 0;
+    for (const auto& [glyph, field] : fields) {
+        if (index++ % 7 == 0) EXPECT_TRUE(font.Rasterize(glyph) == field) << "glyph " << glyph;
+    }
+    EXPECT_EQ(mapped->Bytes(), shipped.Bytes);
+}
+
 TEST(BakedGlyphsTest, AFileOfAnotherFontOrDamagedIsRefusedInWords) {
     const ShippedGlyphs shipped;
     std::string flipped = shipped.Bytes;
@@ -51,7 +80,7 @@ TEST(BakedGlyphsTest, AFileOfAnotherFontOrDamagedIsRefusedInWords) {
     };
     for (const auto& one : cases) {
         try {
-            BakedGlyphs::Read(one.Bytes, one.FontFile);
+            BakedGlyphs::Locate(one.Bytes, one.FontFile);
             ADD_FAILURE() << one.Case << ": read";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(one.Says), std::string::npos) << one.Case << ": " << error.what();
