@@ -233,6 +233,25 @@ TEST_F(WideWindowTest, EveryButtonAndTextOfTheMenuTheEventWindowsAndTheLevelStay
     });
 }
 
+// A menu page's list runs on under what stands above it and under the menu's bar, and fades into its ground at both
+// ends instead of stopping on a cut row.
+TEST_F(WideWindowTest, EveryMenuPagesListFadesAtBothEnds) {
+    const Handle<Node> pages[] = {Kit::View<GalleryView>(Root)->Self(), Kit::View<RewardsView>(Root)->Self(),
+                                  Kit::View<BadgesView>(Root)->Self(), Kit::View<MyWorkView>(Root)->Self(),
+                                  Kit::View<CollectionsView>(Root)->Self()};
+    for (const Handle<Node>& page : pages) {
+        SCOPED_TRACE(page->Name);
+        int lists = 0;
+        for (const Handle<ScrollEdgeFade>& fades : page->GetAllInChildren<ScrollEdgeFade>()) {
+            if (!fades->Scroll || fades->Scroll->Horizontal) continue;
+            ++lists;
+            EXPECT_TRUE(fades->Top) << "the list is cut at its top";
+            EXPECT_TRUE(fades->Bottom) << "the list is cut at the menu's bar";
+        }
+        EXPECT_GT(lists, 0) << "the list has no shades";
+    }
+}
+
 // My works' tabs stand within the column's margins, as its grid does, and in full in every language, their words at
 // the type scale or above: no tab runs on past the row's ends to be cut or faded there.
 TEST_F(WideWindowTest, MyWorksTabsKeepTheMarginsAndStandInFullInEveryLanguage) {

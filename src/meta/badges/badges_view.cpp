@@ -40,7 +40,7 @@ void BadgesView::Build() {
     LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     LayoutGroup->ChildAlignment = Kit::Align::Top;
     Kit::Place(Content).HugHeight();
-    Kit::EdgeFades(scroll, page.Back, Theme::Gap);
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
 
     _storiesLockedText = Kit::LockNotice(page, {}, LockedNoticeHeight);
     _lockedStoriesGo = _storiesLockedText->Self().Parent();

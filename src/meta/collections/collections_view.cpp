@@ -39,6 +39,8 @@ void CollectionsView::Build() {
     _scrollRect = scroll;
     ScrollRectRt = scroll.Root;
     ContentRt = scroll.Content;
+    // The pictures fade into the ground under the header and under the menu's bar.
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
     _layoutGroup = Kit::Box(ContentRt).With<GridLayoutGroup>();
     _layoutGroup->ConstraintCount = Columns;
     _layoutGroup->CellSize = {CollectionsGalleryItemView::Width, CollectionsGalleryItemView::Height};

@@ -48,8 +48,8 @@ void GalleryView::BuildGrid(const Kit::PageFrame& page) {
     LayoutGroup->Spacing = {Theme::Gap, Theme::Gap};
     LayoutGroup->Padding = {.Top = Theme::Gap, .Bottom = Theme::Margin + Theme::Gap};
 
-    // Rows fade into the ground as they pass under the carousel.
-    Kit::EdgeFades(scroll, page.Back, Theme::Gap);
+    // Rows fade into the ground as they pass under the carousel, and under the menu's bar.
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
     _playButton = Kit::TextButton(scroll.Root, "Play").Width(640).Bottom(60);
     // What the start takes stands on the button's face, clear of the cards that the button floats over.
     _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());

@@ -58,6 +58,8 @@ void MyWorkView::Build() {
     ScrollRect = scroll;
     _scrollView = scroll.Root;
     ContentParent = scroll.Content;
+    // The cards fade into the ground under the tabs above and under the menu's bar.
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
 
     const auto inProgress = Kit::Group(ContentParent, "InProgress").Size(Theme::ContentWidth, HeaderHeight);
     InProgressHeader = inProgress;

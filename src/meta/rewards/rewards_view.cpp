@@ -28,7 +28,7 @@ Kit::Item<ScrollRect> BuildList(const Kit::PageFrame& page, Handle<Node>& conten
     content = scroll->Content;
     if (isColumn) Kit::Place(content).AsColumn(Theme::Gap).Padding(0, 0, Theme::Gap, Theme::Margin + Theme::Gap);
     Kit::Place(content).HugHeight();
-    Kit::EdgeFades(scroll, page.Back, Theme::Gap);
+    Kit::EdgeFades(scroll, page.Back, Theme::Gap, Theme::ListFootFade);
     return scroll;
 }
 

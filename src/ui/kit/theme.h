@@ -91,6 +91,8 @@ inline constexpr float TouchSize = 120;
 /// What the menu's bars cover of the safe area.
 inline constexpr float TopBarHeight = 230;
 inline constexpr float BottomBarHeight = 236;
+/// How far a menu page's list fades into its ground where it runs on under the menu's bar.
+inline constexpr float ListFootFade = 60;
 /// Where a menu page's title stands: below the top bar and the hearts timer that hangs under it while hearts refill.
 inline constexpr float PageTitleTop = TopBarHeight + 24;
 inline constexpr float PageTitleHeight = 100;

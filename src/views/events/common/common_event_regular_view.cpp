@@ -9,6 +9,8 @@ REGISTER_TEMPLATE(CommonEventRegularView);
 namespace {
 
 constexpr float GridFade = 50;
+/// Under the gifts the rows slip away beneath a bar of the same ground, which a short shade leaves reading as a cut.
+constexpr float GridTopFade = 120;
 
 }  // namespace
 
@@ -16,7 +18,7 @@ void CommonEventRegularView::Build() {
     const auto scroll = Kit::ScrollArea(Kit::Place(this).Fill());
     ScrollView = scroll;
     // The grid runs on under the gifts and under the menu's bar: its rows fade out there instead of being cut.
-    Kit::EdgeFades(scroll, Theme::Ground, GridFade, GridFade);
+    Kit::EdgeFades(scroll, Theme::Ground, GridTopFade, GridFade);
 }
 
 }  // namespace Code
