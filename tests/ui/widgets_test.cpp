@@ -459,10 +459,13 @@ TEST_F(WidgetsTest, APriceThatCannotBePaidIsGreyAndMarkedWhereItsTapOpensTheBank
 
 // The text buttons of one row speak at one size, the largest at which each one's words fit: a long caption takes its
 // neighbour's size down with its own, and once it is short again, or hidden, the neighbour has its full size back.
+// Words that must shrink first take the room up to the ends of their faces: they stand larger than on a lone button
+// as wide, whose words keep well off its rounded ends.
 TEST_F(WidgetsTest, TheTextButtonsOfARowShareOneTextSize) {
     const auto row = Kit::Row(Kit::Group(Root).Size(900, 200), 40);
     const auto left = Kit::TextButton(row, "Left");
     const auto right = Kit::TextButton(row, "Right");
+    const auto lone = Kit::TextButton(Kit::Group(Root).Size(430, 200), "Lone").Size(430, 184);
     const float full = left->Caption->FontSize;
     const struct {
         const char* Right;
@@ -486,6 +489,14 @@ TEST_F(WidgetsTest, TheTextButtonsOfARowShareOneTextSize) {
         if (!shown.Shown) continue;
         EXPECT_EQ(right->Caption->FittedFontSize(), size);
         EXPECT_TRUE(right->Caption->FitsItsRect());
+        lone->Caption->SetText(shown.Right);
+        if (shown.Shrunk) EXPECT_GT(size, lone->Caption->FittedFontSize() * 1.1f);
+        for (const auto& button : {left, right}) {
+            const Rect face = button->Self().WorldRect();
+            const Rect words = button->Caption->Self().WorldRect();
+            EXPECT_GE(words.Min.x, face.Min.x) << button->Self().Name;
+            EXPECT_LE(words.Max().x, face.Max().x) << button->Self().Name;
+        }
     }
 }
 

@@ -47,8 +47,15 @@ private:
     float _right;
 };
 
+constexpr float TextButtonRadius = 56;
+/// The words of a text button keep off its rounded ends by this much; in a row, where its words would have to shrink,
+/// they may come as near the ends as a small button's do.
+constexpr float TextButtonInset = TextButtonRadius;
+constexpr float TightTextButtonInset = TextButtonRadius * 0.6f;
+
 // The text buttons of one row speak at one size: the largest at which the words of each fit its face, so that a
-// longer word does not read as the lesser choice beside a shorter one. A button that is hidden has no say.
+// longer word does not read as the lesser choice beside a shorter one. A button that is hidden has no say. Where that
+// size is smaller than the one they were given, their words take the room up to their faces' ends before they shrink.
 class OneCaptionSize : public UiBehaviour {
 public:
     void Add(Handle<PushButton> button) { _buttons.Add({button}); }
@@ -59,6 +66,8 @@ private:
         Handle<Label> Caption;
         /// The size that the caption was given, before the row had its say.
         float Size = 0;
+        /// A caption that makes room for a cost tag keeps the insets that the tag leaves it.
+        bool Trimmable = false;
         // What the shared size was found for.
         std::string Text;
         Vector2 Room;
@@ -75,8 +84,9 @@ private:
                 changed = true;
             }
             if (!caption) continue;
+            entry.Trimmable = !caption->Self().Get<CostTagRoom>();
             const bool shown = entry.Button->Self().ActiveSelf();
-            const Vector2 room = caption->Self().Size();
+            const Vector2 room = entry.Trimmable ? entry.Button->Self().Size() : caption->Self().Size();
             if (shown == entry.Shown && room == entry.Room && caption->Text() == entry.Text) continue;
             entry.Shown = shown;
             entry.Room = room;
@@ -86,13 +96,24 @@ private:
         if (changed) Share();
     }
 
-    void Share() {
+    /// The size at which every shown caption fits, with the given insets.
+    float Fit(float inset) const {
         float shared = std::numeric_limits<float>::max();
         for (const Entry& entry : _buttons) {
             if (!entry.Caption) continue;
             entry.Caption->FontSize = entry.Size;
+            if (entry.Trimmable) Place(entry.Caption->Self()).FillWidth(inset);
             if (entry.Shown && !entry.Text.empty()) shared = std::min(shared, entry.Caption->FittedFontSize());
         }
+        return shared;
+    }
+
+    void Share() {
+        float shared = Fit(TextButtonInset);
+        const bool shrunk = std::ranges::any_of(_buttons, [shared](const Entry& entry) {
+            return entry.Caption && entry.Shown && !entry.Text.empty() && shared < entry.Size;
+        });
+        if (shrunk) shared = Fit(TightTextButtonInset);
         for (const Entry& entry : _buttons) {
             if (entry.Caption) entry.Caption->FontSize = std::min(entry.Size, shared);
         }
@@ -217,7 +238,8 @@ void Switch::SetOn(bool on) {
 
 Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view term, const Theme::Tone& tone) {
     // The large words keep off the rounded ends, where a long one would seem to run into the edge.
-    const auto button = GlossyButton(parent, name, term, tone, Theme::Heading, 56, 56).Size(720, 184);
+    const auto button =
+        GlossyButton(parent, name, term, tone, Theme::Heading, TextButtonRadius, TextButtonInset).Size(720, 184);
     if (!parent.Flows(Axis::Horizontal)) return button;
     Box(parent.Content).With<OneCaptionSize>()->Add(button);
     return button.Grow();
