@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 Static<RandomStream> SharedStream;
+Static<RandomStream> LooksStream;
 
 }  // namespace
 
@@ -31,14 +32,24 @@ float RandomStream::Range(float min, float max) {
     return LerpUnclamped(min, max, Value());
 }
 
+Vector2 RandomStream::InsideUnitCircle() {
+    const float radius = std::sqrt(Value());
+    return Rotated({radius, 0}, Range(0.0f, 360.0f));
+}
+
 namespace Random {
 
 void Seed(uint64_t seed) {
     *SharedStream = RandomStream(seed);
+    *LooksStream = RandomStream(~seed);
 }
 
 RandomStream& Stream() {
     return *SharedStream;
+}
+
+RandomStream& Looks() {
+    return *LooksStream;
 }
 
 float Value() {
@@ -54,8 +65,7 @@ float Range(float min, float max) {
 }
 
 Vector2 InsideUnitCircle() {
-    const float radius = std::sqrt(Value());
-    return Rotated({radius, 0}, Range(0.0f, 360.0f));
+    return SharedStream->InsideUnitCircle();
 }
 
 }  // namespace Random
