@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
@@ -85,7 +86,8 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
     Localization::SetLanguage(language);
 }
 
-// The road's title keeps a gap from the info button beside it in every language, a long one shrinking instead.
+// The road's title keeps a gap from the info button beside it in every language, and stands at the title's size,
+// above the picture and its rays rather than shrunk beside them.
 TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     const auto view = Kit::View<TilesRushMainView>(Root);
@@ -100,6 +102,9 @@ TEST_F(TilesRushViewsTest, TheRoadsTitleKeepsClearOfItsInfoButtonInEveryLanguage
         const float unit = Root->WorldRect().Width() / Root->Width();
         EXPECT_GE(title->Self().WorldRect().Min.x - info->Self().WorldRect().Max().x, Theme::Gap * unit)
             << title->Text();
+        EXPECT_EQ(title->FittedFontSize(), Theme::Title.Size) << title->Text();
+        for (const auto& image : stage.Find("Hero")->GetAllInChildren<Image>())
+            EXPECT_FALSE(image->Self().WorldRect().Overlaps(title->Self().WorldRect())) << image->Self().Name;
     }
     Localization::SetLanguage(language);
 }

@@ -12,7 +12,7 @@ constexpr float RowWidth = 780;
 constexpr float BubbleSize = 104;
 constexpr float ListHeight = 960;
 constexpr float HeaderHeight = 620;
-constexpr float HeroSize = 320;
+constexpr float HeroSize = 260;
 constexpr float RewardSize = 160;
 /// As large as the step's card lets its picture and the amount's plate under it stand inside it.
 constexpr float RowRewardSize = 108;
@@ -98,17 +98,19 @@ void TilesRushMainView::Build() {
 void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(HeaderHeight);
     Kit::Gradient(stage, Theme::TileRush, Theme::CardRadius);
-    // Between the info button and the picture's rays, which reach up beside it, so that a long title shrinks rather
-    // than runs under them.
-    constexpr float InfoLeft = 30, HeroRight = 24, RaysReach = 30;
-    Kit::Title(stage, "tiles_rush.title", Theme::White)
-        .FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap, HeroRight + HeroSize + RaysReach)
-        .Top(36);
-    _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(36);
-
-    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(HeroRight).Top(110);
+    // The title has the width of the stage beside the info button, at its full size in every language; the picture
+    // and its rays stand below it, so that a long title neither shrinks beside them nor runs under them. It is drawn
+    // over the corners of the turning rays.
+    constexpr float InfoLeft = 30, TitleTop = 36, HeroRight = 24, RaysReach = 30;
+    constexpr float HeroTop = TitleTop + Theme::TouchSize + RaysReach;
+    const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(HeroRight).Top(HeroTop);
     Kit::Rays(hero, HeroSize + 2 * RaysReach, Theme::Gold.WithAlpha(0.45f), -24);
     Kit::Hero(hero, "tiles_rush/hero", Theme::White, HeroSize);
+    Kit::Title(stage, "tiles_rush.title", Theme::White)
+        .FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap, InfoLeft)
+        .Height(Theme::TouchSize)
+        .Top(TitleTop);
+    _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(TitleTop);
 
     // The description has the room beside the picture and above the bar, and shrinks to fit it.
     constexpr float TextTop = 170, BarBottom = 104, BarHeight = 56, Gap = 16, TextWidth = 500;
