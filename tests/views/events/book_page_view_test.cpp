@@ -71,9 +71,13 @@ TEST_F(BookPageViewTest, ItsPageNumberFollowsALanguageChosenWhileItShows) {
     Localization::SetLanguage("English");
 }
 
+// Every circle stands on the right page apart from the others, under a caption that says what they are, which reads
+// in every language and keeps clear of the circles and of the page number.
 TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers) {
     const auto page = Kit::View<BookEventPageView>(Root);
     const Handle<Node> right = page->Self().Find("RightPage");
+    const Handle<Node> caption = page->Self().Find("LevelsCaption");
+    ASSERT_TRUE(caption);
     for (int count = 1; count <= BookEventPageView::MaxCircles; ++count) {
         SCOPED_TRACE(testing::Message() << count << " levels");
         List<int> thresholds;
@@ -96,6 +100,14 @@ TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers)
                                    one.Max().y <= other.Min.y || other.Max().y <= one.Min.y;
                 EXPECT_TRUE(apart) << "circles " << a + 1 << " and " << b + 1;
             }
+            EXPECT_FALSE(circles[a].Overlaps(caption->WorldRect())) << "circle " << a + 1 << " and the caption";
+        }
+        const Rect said = caption->WorldRect();
+        EXPECT_TRUE(caption->ActiveInHierarchy());
+        EXPECT_TRUE(area.Contains(said.Min) && area.Contains(said.Max()));
+        EXPECT_FALSE(said.Overlaps(page->Self().Find("Timer")->WorldRect())) << "the caption and the page number";
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
         }
     }
 }

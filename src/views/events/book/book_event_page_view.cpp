@@ -19,7 +19,11 @@ constexpr Color TokenShadow = Color::Hex(0x98A2C4);
 /// What the foot counts under a picture still covered, or on a page still closed: levels to win, which the game
 /// shows as pictures.
 constexpr const char* LevelsIcon = "emoji/framed-picture";
-constexpr Vector2 CirclesCentre{250, 170};
+/// The circles stand under the page number, their caption between the two.
+constexpr Vector2 CirclesCentre{250, 145};
+constexpr float CirclesHeight = 290;
+constexpr float CaptionHeight = 46;
+constexpr float CaptionGap = 10;
 constexpr float CircleGap = 22;
 constexpr float GiftRaysSize = 260;
 /// The page's text, on a finished page: under the ornament, or where a waiting gift leaves room, between the lowest
@@ -195,7 +199,10 @@ void BookEventPageView::Build() {
     number->Icon->Self().SetActive(false);
     _pageNumberText = number->Caption;
 
-    _levelsParent = Kit::Group(page, "Levels").Size(Width / 2 - 60, 340).At(CirclesCentre.x, CirclesCentre.y);
+    // What the circles are: a page's levels, each ticked once won.
+    _levelsCaption = Kit::Group(page, "LevelsCaption").Size(Width / 2 - 60, CaptionHeight).At(Width / 4, 0);
+    Kit::Text(_levelsCaption, "book.page_levels_caption", Theme::Caption).Fill();
+    _levelsParent = Kit::Group(page, "Levels").Size(Width / 2 - 60, CirclesHeight).At(CirclesCentre.x, CirclesCentre.y);
     for (int i = 0; i < MaxCircles; ++i) _circles.Add(Kit::View<BookPageLevelView>(_levelsParent));
 
     _giftRays = Kit::Rays(page, GiftRaysSize, Theme::Gold.Face.WithAlpha(0.5f))
@@ -374,6 +381,9 @@ void BookEventPageView::PlaceCircles(int count) {
         const float y = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * step;
         node.SetAnchoredPosition({x, y}).SetLocalScale(scale);
     }
+    // The caption sits just over the top row, however many rows there are.
+    const float top = static_cast<float>(rows - 1) / 2 * step + BookPageLevelView::Side * scale / 2;
+    _levelsCaption->SetAnchoredPosition({Width / 4, CirclesCentre.y + top + CaptionGap + CaptionHeight / 2});
 }
 
 void BookEventPageView::PlaceParts(int count) {

@@ -119,6 +119,8 @@ private:
     /// Stands over the blank pieces of a page still closed.
     Handle<Node> _mystery;
     Handle<Node> _levelsParent;
+    /// Says what the circles are, over their top row.
+    Handle<Node> _levelsCaption;
     Handle<Node> _grayMask;
     Handle<Image> _grayMaskImage;
     Handle<Image> _grayMaskGlow;
