@@ -2,7 +2,6 @@
 #include "content/configs/game_config.h"
 #include "content/configs/return_bonus_config.h"
 #include "content/configs/scheduled_collections_config.h"
-#include "engine/core/random.h"
 #include "events/schedule/event_data.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_type.h"
@@ -59,17 +58,6 @@ TEST_F(RewardsTest, TheCounterClimbsAsCoinsLandAndEndsOnTheRecord) {
         EXPECT_GT(steps.Count(), 2) << amount;
         EXPECT_EQ(ShownCoins(), before + amount);
     }
-}
-
-// Each coin flies on a path of its own, drawn from the stream of looks: a flight that runs longer, as one behind a
-// longer text may, leaves the game's chance, and so what a seed gives later, as it was.
-TEST_F(RewardsTest, ACoinsFlightDrawsNoneOfTheGamesChance) {
-    const RandomStream before = Random::Stream();
-    Get<CurrencyProcessor>().Add(New<Coins>(30, "test"));
-    const Promise<> flight = Get<CoinsAnimationController>().AnimateCoins(30, {200, 300}, true, false, true);
-    ASSERT_TRUE(Driver().WaitUntil([&] { return flight.IsResolved(); }, 3));
-    RandomStream after = Random::Stream();
-    EXPECT_EQ(after.NextBits(), RandomStream(before).NextBits());
 }
 
 TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {

@@ -6,7 +6,6 @@ namespace Engine {
 namespace {
 
 Static<RandomStream> SharedStream;
-Static<RandomStream> LooksStream;
 
 }  // namespace
 
@@ -32,24 +31,14 @@ float RandomStream::Range(float min, float max) {
     return LerpUnclamped(min, max, Value());
 }
 
-Vector2 RandomStream::InsideUnitCircle() {
-    const float radius = std::sqrt(Value());
-    return Rotated({radius, 0}, Range(0.0f, 360.0f));
-}
-
 namespace Random {
 
 void Seed(uint64_t seed) {
     *SharedStream = RandomStream(seed);
-    *LooksStream = RandomStream(~seed);
 }
 
 RandomStream& Stream() {
     return *SharedStream;
-}
-
-RandomStream& Looks() {
-    return *LooksStream;
 }
 
 float Value() {
@@ -65,7 +54,8 @@ float Range(float min, float max) {
 }
 
 Vector2 InsideUnitCircle() {
-    return SharedStream->InsideUnitCircle();
+    const float radius = std::sqrt(Value());
+    return Rotated({radius, 0}, Range(0.0f, 360.0f));
 }
 
 }  // namespace Random

@@ -183,7 +183,7 @@ Tween ShakePosition(Handle<Node> node, float duration, Vector2 strength, int vib
     for (int i = 0; i < count - 1; ++i) {
         const Vector2 offset(strength.x * std::cos(angle), strength.y * std::sin(angle));
         offsets.push_back(fadeOut ? offset * Fading(i, count) : offset);
-        angle += (180 + Random::Looks().Range(0.0f, randomness)) * DegToRad;
+        angle += (180 + Random::Range(0.0f, randomness)) * DegToRad;
     }
     return Swing(node, AnchoredPosition, std::move(offsets), fadeOut, duration);
 }

@@ -412,8 +412,7 @@ Promise<> ChainedPassOfferEvent::AnimateGoldenTiles(int amount, Vector2 start) {
         const Handle<FlyAnimationView> view = window->GetCoinView(Data->GoldenTiles);
         if (!view) continue;
         view->Self().SetPosition(start).SetLocalScale(Scale);
-        const Vector2 control =
-            start + Random::Looks().InsideUnitCircle() * Random::Looks().Range(300.0f, 400.0f) * unit;
+        const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f) * unit;
         const float duration = Length(target - control) / unit / 2436 + RewardFlyExtraDuration;
         flights.Add(Tweens::Value(view, 0, 1, duration,
                                   [view, start, control, target](float t) {

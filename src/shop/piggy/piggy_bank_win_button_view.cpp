@@ -73,8 +73,8 @@ Promise<> PiggyBankWinButtonView::ShowWinAnim(int claimedCoins, int unclaimedCoi
     const Tween sequence = Tweens::Sequence(this);
     List<float> landings;
     for (int i = 0; i < AnimationCoinsAmount; ++i) {
-        const float flight = Random::Looks().Value();
-        const float hang = Random::Looks().Range(CoinHangIntervalMin, CoinHangIntervalMax);
+        const float flight = Random::Value();
+        const float hang = Random::Range(CoinHangIntervalMin, CoinHangIntervalMax);
         sequence.Insert(CoinsSpawnInterval * i, DropCoin(hang, flight, i <= punchLimit));
         landings.Add(CoinsSpawnInterval * i + hang + flight);
     }
@@ -91,7 +91,7 @@ Promise<> PiggyBankWinButtonView::ShowWinAnim(int claimedCoins, int unclaimedCoi
 /// A full pig lets the coin bounce off to one side.
 Tween PiggyBankWinButtonView::DropCoin(float hang, float flight, bool punches) {
     const auto coin = ObjectPool::Spawn(Template<PiggyBankCoinWin>::Default(), Self());
-    const Vector2 start = CoinStartPos + Random::Looks().InsideUnitCircle() * 10.0f;
+    const Vector2 start = CoinStartPos + Random::InsideUnitCircle() * 10.0f;
     coin->Self().SetAnchoredPosition(start);
     coin->Image->Color.A = 0;
 
@@ -100,7 +100,7 @@ Tween PiggyBankWinButtonView::DropCoin(float hang, float flight, bool punches) {
                            .AppendInterval(hang)
                            .Append(FlyAlong(coin->Self(), start, start / Vector2{1.2f, 1.3f}, CoinEndPos, flight));
     if (IsFull()) {
-        const Vector2 side{Random::Looks().Value() < 0.5f ? -1 : 1, 1};
+        const Vector2 side{Random::Value() < 0.5f ? -1 : 1, 1};
         drop.Append(FlyAlong(coin->Self(), CoinEndPos, CoinOutMidPos * side, CoinOutPos * side, 0.1f))
             .Append(Tweens::Fade(coin->Image, 0, CoinFadeDuration));
     }

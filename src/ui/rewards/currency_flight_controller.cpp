@@ -63,9 +63,8 @@ Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Vect
                                             float extraDuration, int carried, float burst) {
     const Handle<FlyAnimationView> icon = TakeIcon(*window);
     const float pixelsPerUnit = window->RootScale().y;
-    const Vector2 direction = Random::Looks().InsideUnitCircle();
-    const Vector2 control =
-        start + direction * Random::Looks().Range(MinBurstRadius, MaxBurstRadius) * burst * pixelsPerUnit;
+    const Vector2 direction = Random::InsideUnitCircle();
+    const Vector2 control = start + direction * Random::Range(MinBurstRadius, MaxBurstRadius) * burst * pixelsPerUnit;
     const float duration = extraDuration + glm::distance(control, target) / pixelsPerUnit / UnitsPerSecond;
     const auto place = [=](float progress) {
         if (icon) icon->Self().SetPosition(Bezier::QuadraticLerp(start, control, target, progress));

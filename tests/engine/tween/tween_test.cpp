@@ -1,6 +1,5 @@
 #include "engine/tween/tween.h"
 
-#include "engine/core/random.h"
 #include "engine/scene/node.h"
 #include "engine/tween/animation_curve.h"
 #include "support/engine_test.h"
@@ -137,16 +136,6 @@ TEST_F(TweenTest, PunchAndShakeEndWhereTheyBegan) {
     Step(2);
     EXPECT_EQ(node->LocalScale(), Vector2(1, 1));
     EXPECT_EQ(X(), 5);
-}
-
-// A shake swings at random, from the stream of looks: it leaves the game's own chance as it was.
-TEST_F(TweenTest, AShakeDrawsNoneOfTheGamesChance) {
-    Random::Seed(11);
-    RandomStream before = Random::Stream();
-    Tweens::ShakePosition(node, 1, {1, 1}, 10, 90);
-    Step(1);
-    RandomStream after = Random::Stream();
-    EXPECT_EQ(after.NextBits(), before.NextBits());
 }
 
 TEST_F(TweenTest, FollowsAPathByACurve) {

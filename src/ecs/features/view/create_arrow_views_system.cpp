@@ -48,7 +48,7 @@ int StepsBetween(Vector2Int a, Vector2Int b) {
 
 Sprite WagonOf(const StraightArrowSkin& skin, ArrowDirection direction, int segment, int lastSegment) {
     const StraightLineSkin& line = IsHorizontal(direction) ? skin.HorizontalLineSkin : skin.VerticalLineSkin;
-    if (segment != 0 && segment != lastSegment) return RandomExtensions::GetRandom(line.MiddleWagons, Random::Looks());
+    if (segment != 0 && segment != lastSegment) return RandomExtensions::GetRandom(line.MiddleWagons);
     const bool headIsFirst = direction == ArrowDirection::Down || direction == ArrowDirection::Left;
     return (segment == 0) == headIsFirst ? line.MainWagonFirst : line.MainWagonLast;
 }
@@ -80,7 +80,7 @@ void SetLinkedArrowLook(const LevelImageEntity& cell, LevelArrowView& view, cons
         const ArrowDirection inwards = arrow.IsHead ? arrow.LinkTailDir : arrow.LinkHeadDir;
         view.SetLong(skin.DirectionSprites.GetOr(static_cast<int>(inwards)), true);
     } else {
-        view.SetLong(RandomExtensions::GetRandom(skin.LinkSprites, Random::Looks()), false);
+        view.SetLong(RandomExtensions::GetRandom(skin.LinkSprites), false);
     }
     if (arrow.LinkTailDir == ArrowDirection::None) return;
     view.SetConnectors(skin.Connector, skin.ConnectorPositions.GetOr(static_cast<int>(arrow.LinkTailDir), {0, 0}),

@@ -107,12 +107,12 @@ void UpdateGoldSparkParticlesSystem::SpawnSparks() {
     for (const auto cell : _glinting) {
         if (!_takenPositions[cell->CellIndex()] && SparkOf(*cell)) _validPositions.Add(cell);
     }
-    RandomExtensions::Shuffle(_validPositions, Random::Looks());
+    RandomExtensions::Shuffle(_validPositions);
     for (const auto& cell : _validPositions) {
         if (_data.Count() == MaxSparks) break;
         const auto spark = ObjectPool::CreatePoolAndSpawn(SparkOf(*cell), nullptr, Vector2(cell->GridPosition()));
         spark->PlayParticle();
-        _data.Add({spark, cell->CellIndex(), spark->GetDuration() + Random::Looks().Range(0.1f, 0.6f)});
+        _data.Add({spark, cell->CellIndex(), spark->GetDuration() + Random::Range(0.1f, 0.6f)});
         _takenPositions[cell->CellIndex()] = true;
         _board.Cells.SparkleParticlesList().Add(spark);
     }

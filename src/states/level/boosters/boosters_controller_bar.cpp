@@ -252,10 +252,9 @@ Promise<> BoostersController::FlyIcon(BoosterType type, int amount, Vector2 star
     icon->SetImage(TryGetBoosterSprite(type));
     const float pixelsPerUnit = window->RootScale().y;
     // Those that pop up first stand apart, so that each of a bundle's boosters is seen.
-    if (hold > 0) start += Random::Looks().InsideUnitCircle() * HoldSpread * pixelsPerUnit;
+    if (hold > 0) start += Random::InsideUnitCircle() * HoldSpread * pixelsPerUnit;
     icon->Self().SetPosition(start);
-    const Vector2 bend =
-        start + Random::Looks().InsideUnitCircle() * Random::Looks().Range(MinBend, MaxBend) * pixelsPerUnit;
+    const Vector2 bend = start + Random::InsideUnitCircle() * Random::Range(MinBend, MaxBend) * pixelsPerUnit;
     const auto place = [=](float t) { icon->Self().SetPosition(Bezier::QuadraticLerp(start, bend, target, t)); };
     icon->Self().SetLocalScale(hold > 0 ? 0.0f : 1.0f);
     if (hold > 0) {

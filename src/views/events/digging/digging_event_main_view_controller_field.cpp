@@ -34,7 +34,7 @@ void DiggingEventMainViewController::CreateField() {
             const Vector2 at = CellCentre({x, y});
             const auto cell = _view->AddDiggingEventCellView();
             if (!_data->CellsSprites.IsEmpty()) {
-                cell->SetSprite(_data->CellsSprites[Random::Looks().Range(0, _data->CellsSprites.Count())]);
+                cell->SetSprite(_data->CellsSprites[Random::Range(0, _data->CellsSprites.Count())]);
             }
             cell->Self().SetAnchor({0, 0}).SetSize({side, side}).SetAnchoredPosition(at);
             cell->OnClick.Connect(_visit, "dig", [this](Handle<DiggingEventCellView> tapped) { OnCellClick(tapped); });

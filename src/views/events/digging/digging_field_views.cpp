@@ -114,8 +114,8 @@ Promise<> DiggingEventParticleView::ShowParticle() {
         bit.SetAnchoredPosition({0, 0}).SetLocalScale(1);
         _bits[i]->Color = _bits[i]->Color.WithAlpha(1);
         const float angle =
-            (static_cast<float>(i) + Random::Looks().Value() * 0.6f) * 6.2832f / static_cast<float>(_bits.Count());
-        const Vector2 out = Vector2(std::cos(angle), std::sin(angle)) * (90.f + Random::Looks().Value() * 40.f);
+            (static_cast<float>(i) + Random::Value() * 0.6f) * 6.2832f / static_cast<float>(_bits.Count());
+        const Vector2 out = Vector2(std::cos(angle), std::sin(angle)) * (90.f + Random::Value() * 40.f);
         _tween.Join(Tweens::AnchorMove(bit, out, 0.45f).SetEase(Ease::OutQuad))
             .Join(Tweens::Scale(bit, 0.2f, 0.45f))
             .Join(Tweens::Fade(_bits[i], 0, 0.45f).SetEase(Ease::InQuad));

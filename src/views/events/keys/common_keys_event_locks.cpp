@@ -28,7 +28,7 @@ Tween FlyKey(const AnimationWindow& window, Vector2 from, Vector2 to) {
     const auto key = ObjectPool::CreatePoolAndSpawn(Template<FlyAnimationView>(FlyingKey), window.Parent);
     key->Self().SetPosition(from);
     const float pixels = window.RootScale().x;
-    const Vector2 via = from + Random::Looks().InsideUnitCircle() * Random::Looks().Range(300.f, 400.f) * pixels;
+    const Vector2 via = from + Random::InsideUnitCircle() * Random::Range(300.f, 400.f) * pixels;
     const auto move = [=](float t) { key->Self().SetPosition(Bezier::QuadraticLerp(from, via, to, t)); };
     return Tweens::Value(key, 0.f, 1.f, glm::distance(via, to) / pixels / KeySpeed + 0.7f, move)
         .SetEase(Ease::Linear)

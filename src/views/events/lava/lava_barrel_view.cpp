@@ -141,8 +141,8 @@ Tween LavaBarrelView::SpawnBubbles() {
     };
     for (const float size : _sizes) {
         for (int attempt = 0; attempt < CandidatesPerBubble; ++attempt) {
-            const float x = Random::Looks().Range(-area.x / 2, area.x / 2);
-            const float y = Random::Looks().Range(-area.y / 2, area.y / 2);
+            const float x = Random::Range(-area.x / 2, area.x / 2);
+            const float y = Random::Range(-area.y / 2, area.y / 2);
             const Vector2 half = bubble * size / 2.0f;
             if (overlaps({x - half.x, y - half.y}, {x + half.x, y + half.y})) continue;
             const auto placed = ObjectPool::CreatePoolAndSpawn<LavaBubbleView>(BubblesParentRect);
@@ -158,7 +158,7 @@ Tween LavaBarrelView::SpawnBubbles() {
         const float scale = node->LocalScale().x;
         node->SetLocalScale(0);
         _bubbleSequence.Insert(
-            Random::Looks().Range(0.0f, BubblesSpread),
+            Random::Range(0.0f, BubblesSpread),
             Tweens::Scale(node, scale, BubbleGrowDuration).OnComplete(node, [node] { node->SetLocalScale(0); }));
     }
     return _bubbleSequence;

@@ -287,7 +287,7 @@ Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> n
     for (int i = 3; i < _iconViews.Count(); ++i) {
         const int bot = i - 3;
         const float at =
-            bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Looks().Range(0.0f, LateBotsSpread);
+            bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Range(0.0f, LateBotsSpread);
         bots.Insert(at, AnimateIconToNextStage(_iconViews[i], target, SoundType::LavaBotJump, SoundType::LavaBotLand,
                                                bot < BotsHaptics, bot == 0 ? nextBarrel : nullptr));
     }

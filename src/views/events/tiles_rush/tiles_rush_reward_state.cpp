@@ -92,8 +92,7 @@ Promise<> TilesRushRewardState::FlyTiles(int amount) {
         icon->SetImage(_animView->FlyTileIcon);
         const Handle<Node> node = icon->RectTransform;
         node->SetPosition(start);
-        const Vector2 middle =
-            start + Random::Looks().InsideUnitCircle() * Random::Looks().Range(300.0f, 400.0f) * scale;
+        const Vector2 middle = start + Random::InsideUnitCircle() * Random::Range(300.0f, 400.0f) * scale;
         const float duration = Distance(middle, target) / (FlightSpeed * scale) + 0.5f;
         const Tween flight = Tweens::Value(node, 0.0f, 1.0f, duration, [=](float t) {
                                  node->SetPosition(Bezier::QuadraticLerp(start, middle, target, t));

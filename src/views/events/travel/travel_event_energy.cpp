@@ -177,7 +177,7 @@ void TravelEventMainState::OnEnergyRewardAnimate(int amount, Vector2 start, Prom
     for (int i = 0; i < icons; ++i) {
         const Handle<FlyAnimationView> icon = window->GetCoinView(_configs.TravelEnergyConfig->EnergySprite);
         icon->Self().SetPosition(start);
-        const Vector2 control = start + Random::Looks().InsideUnitCircle() * Random::Looks().Range(300.f, 400.f);
+        const Vector2 control = start + Random::InsideUnitCircle() * Random::Range(300.f, 400.f);
         const float duration = glm::distance(start, target) / 2436;
         flight.Join(Tweens::Value(icon->CurrentUse(), 0.f, 1.f, duration,
                                   [icon, start, control, target](float t) {

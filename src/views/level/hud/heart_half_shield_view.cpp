@@ -31,8 +31,8 @@ void HeartHalfShieldView::Setup(bool left) {
     _image->Sprite = Sprite(left ? "ui/hud/shield_left" : "ui/hud/shield_right");
     _image->Color = Theme::White;
     Self().SetAnchoredPosition({0, 0});
-    const float sideways = Random::Looks().Range(20.0f, 70.0f);
-    _velocity = {left ? -sideways : sideways, Random::Looks().Range(100.0f, 200.0f)};
+    const float sideways = Random::Range(20.0f, 70.0f);
+    _velocity = {left ? -sideways : sideways, Random::Range(100.0f, 200.0f)};
     _animating = false;
     _timePassed = 0;
 }
