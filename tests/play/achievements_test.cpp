@@ -10,6 +10,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/data/achievement_data.h"
 #include "content/data/badge.h"
+#include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -410,8 +411,8 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrOverTheWholeBar) {
             const Handle<CanvasGroup> fade = plate->Self().Get<CanvasGroup>();
             const bool isDrawn = rect.Width() > 5 && (!fade || fade->Alpha > 0);
             if (isDrawn && lastSeen && lastSeen != &*plate) {
-                // Each look is two frames apart: half a second at the least.
-                EXPECT_GE(frame - lastDrawn, 15) << "the next plate after " << frame;
+                // Each look is two frames apart: a sixth of a second at the least.
+                EXPECT_GE(frame - lastDrawn, 10) << "the next plate after " << frame;
             }
             if (isDrawn) lastSeen = &*plate, lastDrawn = frame;
             inSight = frame == lastFrame ? inSight + 1 : 1;
@@ -458,6 +459,39 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrOverTheWholeBar) {
         }
         EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";
         EXPECT_GT(landedFrames, 60) << "the plates stood landed";
+    }
+}
+
+// Plates that come in a row keep the top bar covered no longer than their own steps add up to: each drops in, runs its
+// bar once, stays a moment, flies out, and the next comes after a short breath. Two plates that only count were seen
+// holding the bar for about six seconds after a win.
+TEST_F(AchievementsTest, PlatesInARowCoverTheBarNoLongerThanTheirStepsAddUpTo) {
+    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
+    ASSERT_TRUE(top);
+    const float fill =
+        Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration;
+    // Each plate's steps: a drop, one run of the bar, the stay of a plate that finishes no stage, and the fly-out. The
+    // breath between two plates fits in the moments that a plate spends above the bar as it comes and goes.
+    constexpr float Drop = 0.5f, Stay = 0.35f, Out = 0.45f;
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        const std::vector<std::string> ids{"achievement_flawless", "achievement_event_levels"};
+        PendOnly(ids);
+        Plates().ShowAchievementPlates();
+        float first = -1, last = -1;
+        std::set<const AchievementPlateView*> seen;
+        WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int) {
+            if (plate->Self().Get<CanvasGroup>()->Alpha <= 0) return;
+            if (!plate->Self().WorldRect().Overlaps(top->Self().WorldRect())) return;
+            seen.insert(&*plate);
+            if (first < 0) first = Time::UnscaledNow();
+            last = Time::UnscaledNow();
+        });
+        ASSERT_EQ(seen.size(), ids.size()) << "each plate had its turn";
+        const float covered = last - first;
+        const float steps = static_cast<float>(ids.size()) * (Drop + fill + Stay + Out);
+        EXPECT_LE(covered, steps + 0.02f) << "seconds over the bar";
     }
 }
 

@@ -104,8 +104,9 @@ public:
 
 private:
     static constexpr float DropTime = 0.5f;
-    /// Between one plate's leaving and the next one's drop.
-    static constexpr float BetweenPlates = 0.6f;
+    /// Between one plate's leaving and the next one's drop: a moment with the bar in sight, so that two plates do not
+    /// read as one, short enough that a row of plates does not keep the bar covered for long.
+    static constexpr float BetweenPlates = 0.2f;
     /// Between a plate and the controls beside it, and between it and the window's top: enough that it reads as a
     /// plate of its own rather than one wedged in.
     static constexpr float Gap = 12;
