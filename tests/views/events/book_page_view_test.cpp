@@ -352,10 +352,20 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
         for (const Node* token : page->Find("Tokens")->Children()) {
             if (!token->ActiveSelf()) continue;
             ++tokens;
-            found += token->Find("Check")->ActiveSelf();
+            const bool isFound = token->Find("Check")->ActiveSelf();
+            found += isFound;
+            // A token still to find keeps its drawing, in grey, so that thin art still reads as itself.
+            if (!isFound) EXPECT_NE(token->Find("Picture")->Get<Image>()->Material.Shader, Engine::Shader::Silhouette);
         }
         EXPECT_EQ(tokens, 3) << "a token for each page";
         EXPECT_EQ(found, 1) << "the finished page's token is found";
+        // The count over the tokens says that it counts pages, and counts the finished ones, not levels won or pieces
+        // uncovered on the open page.
+        const Handle<Label> count = page->Find("Found")->GetInChildren<Label>();
+        EXPECT_EQ(count->Text(), "Pages done: 1 of 3");
+        Localization::SetLanguage("German");
+        EXPECT_EQ(count->Text(), "Seiten fertig: 1 von 3");
+        Localization::SetLanguage("English");
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
         }

@@ -14,8 +14,6 @@ constexpr float HuntHeight = 200;
 constexpr float HuntY = BookEventPageView::Height / 2 - 30 - HuntHeight / 2;
 constexpr float TokenSide = 110;
 constexpr float TokenGap = 30;
-/// A token still to find shows as a shadow of itself.
-constexpr Color TokenShadow = Color::Hex(0x98A2C4);
 /// What the foot counts under a picture still covered, or on a page still closed: levels to win, which the game
 /// shows as pictures.
 constexpr const char* LevelsIcon = "emoji/framed-picture";
@@ -161,7 +159,8 @@ void BookEventPageView::Build() {
 
     // What the book hunts for, across its pages: a token for each page, standing free on the band so that it reads
     // as the thing found rather than as one more of the right page's level circles; in colour once its page is
-    // finished, a shadow of itself until then, the open page's on a gold mark.
+    // finished, in grey until then (keeping its drawing, so that thin or busy art still reads), the open page's on a
+    // gold mark. The count above them counts finished pages.
     const auto hunt = Kit::Group(page, "Hunt").Size(HuntWidth, HuntHeight).At(PictureCentre.x, HuntY);
     Kit::Rounded(hunt, Theme::White, 40).Fill();
     _foundText = Kit::Text(Kit::Group(hunt, "Found").FillWidth(24).Height(50).Top(12), {},
@@ -232,7 +231,7 @@ void BookEventPageView::Awake() {
 void BookEventPageView::WriteTexts() {
     if (!_pageNumberText || _pageNumber.empty()) return;
     _pageNumberText->SetText(Format(Localization::Translate("book.page"), _pageNumber));
-    _foundText->SetText(Localization::TranslateCount("book.found", _found, _tokensShown));
+    _foundText->SetText(Localization::TranslateCount("book.pages_done", _found, _tokensShown));
     _foot->Caption->SetText(_footCount < 0 ? Localization::Translate(_footTerm)
                                            : Localization::TranslateCount(_footTerm, _footCount));
 }
@@ -260,7 +259,7 @@ void BookEventPageView::ShowHunt(int pageCount, int pagesCompleted, int pageInde
         token.Find("Check")->SetActive(found);
         Image& picture = *token.Find("Picture")->Get<Image>();
         picture.Sprite = _huntTokens.IsEmpty() ? Sprite() : _huntTokens[k % _huntTokens.Count()];
-        picture.Material = found ? Material() : Material::Silhouette().SetColor("_Color", TokenShadow);
+        picture.Material = found ? Material() : Material::GreyOnWhite();
     }
 }
 
