@@ -123,6 +123,22 @@ TEST_F(LavaTest, FiveWinsInARowCrossTheLavaAndShareThePrize) {
     EXPECT_FALSE(Lava().IsActive()) << "a won race counts no more levels";
 }
 
+// The way out of a race level asks first; taken while the level still zooms in, its question comes as the board is
+// reached, and staying hands back a level that plays.
+TEST_F(LavaTest, TheWayOutTakenDuringTheOpeningAsksOnceTheBoardIsReached) {
+    JoinRace();
+    Press("LavaEventMainView/Play");
+    Do("wait 0.8");
+    Do("press GameplayBarsView/Exit");
+    Do("wait 3");
+    ASSERT_TRUE(Shows("LavaExitLevelView"));
+    Press("LavaExitLevelView/Continue");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("LavaExitLevelView"));
+    EXPECT_FALSE(Run().IsFailed);
+    EXPECT_GT(Do("solve 1")["tapped"], 0);
+}
+
 TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     JoinRace();
     WinStage();

@@ -26,6 +26,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/floating_text_field_controller.h"
+#include "states/level/level_initializer.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
@@ -148,6 +149,27 @@ TEST_F(LevelFlowTest, ALevelResumesAtLaunchUntilThePlayerLeavesIt) {
     Do("wait 8");
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
     EXPECT_EQ(Model().LevelProgress.At(LevelId)->OpenedCells.Count(), 6);
+}
+
+// The board waits for the opening zoom, but the way out is there from the first frame: a player who tapped the wrong
+// picture leaves over the moving camera, and the zoom, ending later, takes them back nowhere.
+TEST_F(LevelFlowTest, TheWayOutAnswersWhileTheLevelStillZoomsIn) {
+    Leave();
+    ASSERT_EQ(Do("screen")["substate"], "GalleryState");
+
+    Get<LevelStartController>().TryPlayLevel(New<LevelStartData>(LevelStartData{.LevelId = LevelId}));
+    Do("wait 0.8");
+    ASSERT_EQ(Do("screen")["state"], "MainGameState");
+    EXPECT_FALSE(Get<InputContext>().isInputAvailable()) << "the board is still closed";
+    Do("press GameplayBarsView/Exit");
+    Do("wait 0.5");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+
+    Do("wait 3");
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+    EXPECT_FALSE(Get<LevelInitializer>().LevelStarted);
+    EXPECT_EQ(Model().ContinueLevelId, "");
+    EXPECT_TRUE(Do("errors")["errors"].empty());
 }
 
 TEST_F(LevelFlowTest, ALevelThatFailsToLoadIsForgotten) {

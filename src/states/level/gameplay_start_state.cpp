@@ -29,7 +29,10 @@ REGISTER_SERVICE(GameplayStartState);
 
 void GameplayStartState::Enter(Ref<LevelStartData> payload) {
     _visit.Renew();
+    _isLeaving = false;
+    _isExitAsked = false;
     PrepareBars();
+    _scene.TryGetObject<GameplayBarsView>()->OnExitClick.Connect(_visit, [this] { OnExitClick(); });
     _audio.ResetCombo();
     _popups.ResetEventPopupsLimit();
 
@@ -53,10 +56,27 @@ void GameplayStartState::PrepareBars() {
     if (button) button->SetRemainingFill(0);
 }
 
+// Leaving at once goes out over the moving camera. A way out that asks first waits for the board, so that the
+// question, if the player stays, hands back a level that has properly begun.
+void GameplayStartState::OnExitClick() {
+    if (_isLeaving) return;
+    if (_gameplay.AsksBeforeLeaving()) {
+        _isExitAsked = true;
+        return;
+    }
+    _isLeaving = true;
+    _gameplay.ProcessExit();
+}
+
 Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     co_await _levelInitializer.SetCameraToStartValues(needPauseBefore).While(_visit);
+    if (_isLeaving) co_return;
     _machine.Enter<GameplayState>();
     _levelInitializer.InvokeLevelStart();
+    if (_isExitAsked) {
+        _gameplay.OnExitClick();
+        co_return;
+    }
     if (NeedsTutorialFocus()) co_await PlayTutorialFocus();
 }
 

@@ -6,6 +6,7 @@ namespace Code {
 
 class AudioController;
 class ConfigsProvider;
+class GameplayState;
 class LevelContext;
 class LevelImageContext;
 class LevelInitializer;
@@ -16,7 +17,8 @@ class SceneObjectContainer;
 class TutorialController;
 struct LevelStartData;
 
-/// Opens a level: perhaps a word of encouragement, then the camera's zoom onto the board.
+/// Opens a level: perhaps a word of encouragement, then the camera's zoom onto the board. The board waits for the
+/// zoom, but the way out answers from the first frame.
 class GameplayStartState : public Service, public IMergeState, public IPayloadedState<Ref<LevelStartData>> {
 public:
     void Enter(Ref<LevelStartData> payload) override;
@@ -24,6 +26,7 @@ public:
 
 private:
     void PrepareBars();
+    void OnExitClick();
     Promise<> StartZoom(bool needPauseBefore);
     bool NeedsTutorialFocus();
     Promise<> PlayTutorialFocus();
@@ -39,8 +42,13 @@ private:
     AudioController& _audio = Inject();
     PopupShower& _popups = Inject();
     ConfigsProvider& _configs = Inject();
+    GameplayState& _gameplay = Inject();
 
     Lifetime _visit;
+    /// The player took the way out before the board was reached: the zoom then leads nowhere.
+    bool _isLeaving = false;
+    /// The way out was taken where it asks first: the question comes as the board is reached.
+    bool _isExitAsked = false;
 };
 
 }  // namespace Code

@@ -69,6 +69,10 @@ bool GameplayState::BlockedByBoosters() const {
            _input.GetGroup(bombAtWork).Count() > 0;
 }
 
+bool GameplayState::AsksBeforeLeaving() const {
+    return _lava.IsActive() && !_levels.IsLevelCompleted(DataUtils::RunningLevel(_level));
+}
+
 void GameplayState::OpenBank() {
     if (!BlockedByBoosters()) _machine.Enter<BankState>(BankEnterType::Game);
 }
@@ -84,7 +88,7 @@ void GameplayState::OnBack() {
 
 void GameplayState::OnExitClick() {
     if (BlockedByBoosters() || EcsUtils::ActiveMagnetGroup(_cells).Count() > 0) return;
-    if (_lava.IsActive() && !_levels.IsLevelCompleted(DataUtils::RunningLevel(_level))) {
+    if (AsksBeforeLeaving()) {
         _machine.Enter<LavaExitLevelState>();
     } else {
         ProcessExit();

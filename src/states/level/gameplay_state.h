@@ -23,7 +23,8 @@ struct GameplayStatePayload {
     bool ForceExit = false;
 };
 
-/// The level is being played. The board takes touches, and the level's buttons work, only in this state.
+/// The level is being played. The board takes touches, and the level's buttons work, only in this state; the way
+/// out alone also answers while the level opens.
 class GameplayState : public Service,
                       public IMergeState,
                       public IState,
@@ -41,12 +42,15 @@ public:
     /// Keeps the level's progress and returns to the menu.
     void ProcessExit();
     bool BlockedByBoosters() const;
+    /// The way out asks first, as a running lava race does for a level not yet won.
+    bool AsksBeforeLeaving() const;
+    /// The exit button: leaves, or asks first, unless a booster or a magnet is at work.
+    void OnExitClick();
 
 private:
     void OpenBank();
     void OpenSettings();
     void OnBack();
-    void OnExitClick();
 
     InputContext& _input = Inject();
     LevelContext& _level = Inject();
