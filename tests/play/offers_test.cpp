@@ -15,6 +15,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspector.h"
 #include "engine/ui/screen_space.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
@@ -458,6 +459,36 @@ TEST_F(OffersTest, OnlyTheButtonOfAnOffersCardTakesATap) {
     Press("ChainedOfferView/Get");
     Driver().Wait(1);
     EXPECT_TRUE(CanPress("ChainedOfferPopupView/Close"));
+}
+
+// A card priced in tickets that the player lacks says that tickets are short, and a tap on its grey price is answered:
+// the button shakes, and nothing is bought.
+TEST_F(OffersTest, AGreyTicketPriceSaysTicketsAreShortAndShakesWhenTapped) {
+    KeepOnly({"golden_meadow", "UniversalTreasureChest"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Model().Tickets = 0;
+    Driver().Wait(1.5);
+    Handle<UniversalOfferView> card;
+    for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+        if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) card = view;
+    }
+    ASSERT_TRUE(card);
+    ShowInCarousel(card->Self());
+    const auto texts = Inspector::VisibleTexts();
+    EXPECT_EQ(std::ranges::count(texts, Localization::Translate("offers.short_of_tickets")), 1);
+    EXPECT_EQ(std::ranges::count(texts, Localization::Translate("offers.short_of_coins")), 0);
+
+    const Handle<Node> buy = card->Self().Find("Buy");
+    ASSERT_TRUE(buy);
+    const float restingX = buy->WorldRect().Center().x;
+    Press("UniversalOfferView/Buy");
+    Driver().Wait(0.1);
+    EXPECT_NE(buy->WorldRect().Center().x, restingX) << "the tap on the grey price is not answered";
+    Driver().Wait(1);
+    EXPECT_FLOAT_EQ(buy->WorldRect().Center().x, restingX);
+    EXPECT_EQ(Model().Tickets, 0);
+    EXPECT_TRUE(CanPress("UniversalOfferView/Buy")) << "the card stays for sale";
 }
 
 TEST_F(OffersTest, AnOfferThatEndsUnderTheLoseScreenTakesItsBannerAlong) {

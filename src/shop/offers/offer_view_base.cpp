@@ -129,7 +129,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 4).Height(8).At(0, 0);
         _buyButton = Kit::TextButton(frame, "Buy", {}, Theme::Green);
         // A grey price says why it is grey.
-        _shortText = Kit::Text(frame, "offers.not_enough_coins", Theme::Body).Height(60).Hidden();
+        _shortText = Kit::Text(frame, {}, Theme::Body).Height(60).Hidden();
     } else {
         // The struck full price stands clear above the button, under the countdown.
         const auto timer = Kit::TimerPlate(frame, Theme::Shade, 64).Left(44).Top(122);
@@ -140,8 +140,8 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).At(0, 0);
         _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).FillWidth().Bottom(0);
         if (use == OfferViewType::LivesLost) _bubbleView = Kit::View<NoHeartsBubbleOfferView>(frame).Top(36).Right(36);
-        // A grey price says why it is grey, in a short line under the goods, since a tap on it does nothing more.
-        _shortText = Kit::Text(frame, "offers.short_of_coins", Theme::Small.In(Theme::White))
+        // A grey price says why it is grey, in a short line under the goods.
+        _shortText = Kit::Text(frame, {}, Theme::Small.In(Theme::White))
                          .Size(_goodsWidth, 44)
                          .Right(30)
                          .Bottom(6)
@@ -151,12 +151,13 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
 }
 
 void OfferViewBase::Awake() {
-    _buyButton->OnClick.Connect(this, OnBuy);
+    _buyButton->OnClick.Connect(this, &OfferViewBase::OnBuyClick);
     if (_exitButton) _exitButton->OnClick.Connect(this, OnExit);
     Localization::OnLanguageChanged().Connect(this, &OfferViewBase::Translate);
 }
 
 void OfferViewBase::OnDestroy() {
+    _shortNod.Kill();
     Localization::OnLanguageChanged().Disconnect(this);
 }
 
@@ -183,11 +184,36 @@ void OfferViewBase::SetupPrice(const Ref<ICurrency>& price, float discount) {
     SetPrices(FullPriceText(amount, discount), Format("{0}{1}", amount, TextSpriteIds::GetSpriteText(sprite)));
     _fullPriceText->SetActive(discount > 0);
     _buyButton->SetTone(Kit::PriceTone(sprite));
+    _priceSprite = sprite;
+    ShowShortNote();
 }
 
 void OfferViewBase::ShowPayable(bool payable) {
     _buyButton->SetPayable(payable);
-    if (_shortText) _shortText->SetActive(!payable);
+    ShowShortNote();
+}
+
+void OfferViewBase::ShowShortNote() {
+    if (!_shortText) return;
+    const bool isShort = !_buyButton->IsPayable();
+    _shortText->SetActive(isShort);
+    if (!isShort) return;
+    // The note names the currency of the price.
+    const bool isTickets = _priceSprite == TextSpriteID::Ticket;
+    if (_viewType == OfferViewType::Popup) {
+        _shortText->SetTerm(isTickets ? "offers.not_enough_tickets" : "offers.not_enough_coins");
+    } else {
+        _shortText->SetTerm(isTickets ? "offers.short_of_tickets" : "offers.short_of_coins");
+    }
+}
+
+void OfferViewBase::OnBuyClick() {
+    // A price that cannot be paid buys nothing; its button shakes, and the note under it nods, to say why.
+    if (!_buyButton->IsPayable() && _shortText) {
+        _shortNod.Kill(true);
+        _shortNod = Tweens::PunchScale(_shortText->Self(), 0.12f, 0.35f, 8, 0.5f);
+    }
+    OnBuy.Raise();
 }
 
 void OfferViewBase::SetPrices(std::string_view fullPrice, std::string_view price) {

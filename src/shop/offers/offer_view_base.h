@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+#include "ui/kit/text_sprite_ids.h"
 #include "ui/widgets/top_card_view.h"
 
 namespace Code {
@@ -49,7 +51,7 @@ public:
     /// Boosters that the player cannot use yet wear a lock among the goods, and a line under them says why. Set before
     /// the kind's `Setup`.
     void SetBoosterLocks(const IBoosterLocks& locks) { _locks = &locks; }
-    /// A price the player cannot pay greys; a tap on it buys nothing.
+    /// A price the player cannot pay greys, and a note says which currency is short; a tap on it buys nothing.
     void ShowPayable(bool payable);
     void Translate();
 
@@ -78,6 +80,8 @@ protected:
 
 private:
     void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
+    void ShowShortNote();
+    void OnBuyClick();
 
     std::string _titleTerm;
     int _lastSeconds = 0;
@@ -97,8 +101,10 @@ private:
     Handle<Label> _fullPriceText;
     Handle<Image> _priceStroke;
     Handle<Kit::PushButton> _buyButton;
-    /// Under the popup's price, while the player has too few coins for it.
+    /// Under the price, while the player has too few coins or tickets for it.
     Handle<Label> _shortText;
+    TextSpriteID _priceSprite = TextSpriteID::Coin;
+    Tween _shortNod;
     Handle<Kit::PushButton> _exitButton;
     Handle<Image> _mainArt;
     Handle<Node> _goodsArea;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "ui/kit/basics.h"
 #include "ui/kit/text_sprite_ids.h"
@@ -28,7 +29,8 @@ public:
     /// Shows an amount behind an inline sprite: `SetPrice(TextSpriteID::Coin, 100)`.
     void SetPrice(TextSpriteID currency, int amount);
     /// A price that the player cannot pay is grey. Where a tap on it opens the bank instead, a green plus on its corner
-    /// says so, as on the coin counter. The button stays tappable either way.
+    /// says so, as on the coin counter. The button stays tappable either way; a tap on a grey price that opens no bank
+    /// shakes the button, so that the tap is answered.
     void SetPayable(bool payable, bool opensBank = false);
     bool IsPayable() const { return _payable; }
 
@@ -45,6 +47,7 @@ private:
 
     bool _pressed = false;
     bool _payable = true;
+    Tween _refusal;
     Theme::Tone _tone = Theme::Green;
     Handle<Node> _bankMark;
     /// The caption's offsets before the mark took room from it.
