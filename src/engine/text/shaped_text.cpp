@@ -115,10 +115,25 @@ ShapedText::Line ShapedText::NextLine(size_t first, float width, size_t& next, b
             next = lastBreak == first ? i : lastBreak;
             return Trimmed(first, next);
         }
-        if (code == ' ' || (IsHyphen(code) && i > first && CodeAt(i - 1) != ' ')) lastBreak = i + 1;
+        if (code == ' ' || (IsHyphen(code) && i > first && CodeAt(i - 1) != ' ' && !HoldsShortTail(i))) {
+            lastBreak = i + 1;
+        }
     }
     next = _glyphs.size();
     return Trimmed(first, next);
+}
+
+bool ShapedText::HoldsShortTail(size_t hyphen) const {
+    // A hyphen that joins a short word to the one before it, as in "fais-la", does not leave that word alone at the
+    // start of a line.
+    constexpr size_t ShortestTail = 5;
+    if (CodeAt(hyphen) != U'-') return false;
+    size_t tail = 0;
+    for (size_t i = hyphen + 1; i < _glyphs.size() && tail < ShortestTail; ++i, ++tail) {
+        const char32_t code = CodeAt(i);
+        if (code == ' ' || code == '\n' || IsHyphen(code)) break;
+    }
+    return tail < ShortestTail;
 }
 
 ShapedText::Line ShapedText::Trimmed(size_t first, size_t end) const {

@@ -45,6 +45,8 @@ public:
 private:
     Line NextLine(size_t first, float width, size_t& next, bool& splitsWord) const;
     Line Trimmed(size_t first, size_t end) const;
+    /// Whether the hyphen at that glyph holds fewer letters after it than a line may start with.
+    bool HoldsShortTail(size_t hyphen) const;
     char32_t CodeAt(size_t glyph) const { return CharacterOf(_glyphs[glyph]).Code; }
 
     std::vector<StyledCharacter> _characters;

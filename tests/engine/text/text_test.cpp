@@ -60,6 +60,28 @@ TEST_F(TextTest, AWrappedTextBreaksIntoEvenLines) {
     EXPECT_EQ(forced.Lines[0].End - forced.Lines[0].First, std::string_view("Well done!").size());
 }
 
+// A line may break after a hyphen, but not where that leaves a short word alone at the start of the next one.
+TEST_F(TextTest, AHyphenBreaksALineOnlyBeforeALongEnoughWord) {
+    const struct {
+        const char* text;
+        const char* upToHyphen;
+        const char* firstLine;
+    } cases[] = {
+        {"Gagne et fais-la tourner", "Gagne et fais-", "Gagne et"},
+        {"Gagne et fais-les tomber", "Gagne et fais-", "Gagne et"},
+        {"Spiel das Bonus-Level heute", "Spiel das Bonus-", "Spiel das Bonus-"},
+    };
+    for (const auto& [text, upToHyphen, firstLine] : cases) {
+        SCOPED_TRACE(text);
+        const ShapedText shaped(text, FontWeight::Bold);
+        const float width = ShapedText(upToHyphen, FontWeight::Bold).Wrap(1e6f).Width * 1.02f;
+        const ShapedText::Block block = shaped.Wrap(width);
+        ASSERT_GE(block.Lines.size(), 2u);
+        const ShapedText::Line& line = block.Lines[0];
+        EXPECT_EQ(line.End - line.First, std::string_view(firstLine).size());
+    }
+}
+
 TEST_F(TextTest, RightToLeftTextRunsBackwardAroundItsNumbers) {
     const ShapedText text("אב 12 ג", FontWeight::Bold);
     std::u32string order;
