@@ -12,6 +12,20 @@ namespace {
 
 using TutorialViewTest = UiTest;
 
+// The overlay over that board in play, on a phone's window and on a 3:4 one.
+void OverABoard(const TipArea& board, const std::function<void(Handle<TutorialView>)>& test) {
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        const auto view = Kit::View<TutorialView>(root);
+        view->Enable();
+        TipRoom::KeepClear(view->Self(), [board] { return std::optional(board); });
+        test(view);
+        root->Destroy();
+    }
+}
+
 // A tutorial's note over a board in play covers none of its arrows: it stands in the ground between the bars above or
 // below them, wherever its step asked for it, and says its piece in one or two lines, at the type scale or larger, in
 // every language and window.
@@ -56,13 +70,7 @@ TEST_F(TutorialViewTest, ANoteOverTheBoardLeavesItsArrowsInSightInTwoLinesAtMost
 // stroke nor the board's arrows: past the board when the ground between them is too low to hold it.
 TEST_F(TutorialViewTest, ANoteSentOffTheHandsStrokeStillCoversNoArrow) {
     const TipArea board{.Floor = 0.05f, .Ceiling = 0.88f, .Kept = Rect::Between({0.1f, 0.3f}, {0.9f, 0.68f})};
-    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
-        Screen::SetWindowSize(size.x, size.y);
-        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
-        const auto view = Kit::View<TutorialView>(root);
-        view->Enable();
-        TipRoom::KeepClear(view->Self(), [board] { return std::optional(board); });
+    OverABoard(board, [&](Handle<TutorialView> view) {
         // The hand points from just under the board down at the foot of the screen.
         const Vector2 screen = Screen::Size();
         const Rect stroke = Rect::Between({0.05f * screen.x, 0.1f * screen.y}, {0.3f * screen.x, 0.26f * screen.y});
@@ -78,8 +86,33 @@ TEST_F(TutorialViewTest, ANoteSentOffTheHandsStrokeStillCoversNoArrow) {
             EXPECT_LE(note.Max().y, board.Ceiling);
             view->HideTextInstantly();
         }
-        root->Destroy();
-    }
+    });
+}
+
+// "Tap to continue" never lies on the words of the note it closes, wherever the note has gone: under a board in play
+// that leaves room only at its foot, the zoom lesson's note stands where the prompt usually does.
+TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
+    const TipArea board{.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.24f}, {0.97f, 0.86f})};
+    OverABoard(board, [&](Handle<TutorialView> view) {
+        view->ShowText("tutorial.zoom", 0.77f, true);
+        view->ShowTapWaiting();
+        const Handle<Label> words = view->Self().GetInChildren<Label>();
+        const auto check = [&](const char* moment) {
+            for (int frame = 0; frame < 20; ++frame) {
+                Loop::Run(0.05f);
+                Handle<Node> pill;
+                for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+                    if (label != words) pill = label->Self().Parent();
+                }
+                ASSERT_TRUE(pill);
+                EXPECT_FALSE(TipRoom::OnScreen(*pill).Overlaps(TipRoom::OnScreen(words->Self())))
+                    << moment << ", frame " << frame;
+            }
+        };
+        check("greyed");
+        view->ShowTap();
+        check("shown");
+    });
 }
 
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same

@@ -35,6 +35,8 @@ constexpr float NoteTextStep = 2;
 // The prompt's answer to a tap that cannot close the note yet.
 constexpr float PromptJump = 0.12f;
 constexpr float PromptJumpDuration = 0.35f;
+// Where "Tap to continue" stands when no note lies over that place: its foot this high above the view's.
+constexpr float PromptBottom = 400;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     const auto plate =
@@ -76,7 +78,7 @@ void TutorialView::BuildNotes() {
 
     const auto prompt = Kit::Fader(this, "Prompt").Hidden();
     // Dark words on a white pill: fading, the words stay ahead of the pill, which never shows empty.
-    _tapBadge = Kit::Badge(prompt, "common.tap_to_continue", Theme::Paper, 96).Bottom(400);
+    _tapBadge = Kit::Badge(prompt, "common.tap_to_continue", Theme::Paper, 96).Bottom(PromptBottom);
     _tap = prompt;
 }
 
@@ -181,6 +183,7 @@ Promise<> TutorialView::ShowTap() {
     _tapBadge->SetTone(Theme::Paper);
     if (!waiting) _tap->Alpha = 0;
     _tap->SetActive(true);
+    PlacePrompt();
     // A prompt that stood greyed is there already: it comes to life at once, with a jump.
     if (waiting) {
         _tap->Alpha = 1;
@@ -196,6 +199,7 @@ void TutorialView::ShowTapWaiting() {
     _tapBadge->SetTone(Theme::Muted);
     _tap->Alpha = 0;
     _tap->SetActive(true);
+    PlacePrompt();
     _tapTween = Tweens::Fade(_tap, 1, Duration);
 }
 
@@ -215,6 +219,29 @@ void TutorialView::HurryIn() {
 void TutorialView::AnswerTap() {
     _tapJump.Complete();
     _tapJump = Tweens::PunchScale(_tapBadge->Self(), PromptJump, PromptJumpDuration);
+}
+
+void TutorialView::PlacePrompt() {
+    if (!_tap->Self().ActiveSelf()) return;
+    Node& pill = _tapBadge->Self();
+    float bottom = PromptBottom;
+    for (Note* note : {&_text, &_dialogueText}) {
+        Node& plate = note->Plate->Self();
+        if (!plate.ActiveSelf()) continue;
+        // The note's size as it stands at full scale, so that it keeps clear through the note's pop as well.
+        const float tall = plate.Height();
+        const float noteBottom = plate.AnchoredPosition().y - tall / 2;
+        const float pillTop = bottom + pill.Height();
+        if (pillTop + Theme::Gap <= noteBottom || bottom >= noteBottom + tall + Theme::Gap) continue;
+        // It stands under the note, in the room below its words, as the notes placed higher up have it. Where that
+        // room runs into the ground's floor, as under a note at the foot of a board in play, the note rises for it.
+        const std::optional<TipArea> area = TipRoom::Current();
+        const float floor = area ? area->Floor * plate.Parent()->Height() : 0;
+        bottom = std::max(noteBottom - Theme::Gap - pill.Height(), floor);
+        const float lift = bottom + pill.Height() + Theme::Gap - noteBottom;
+        if (lift > 0) plate.SetAnchoredPosition(plate.AnchoredPosition() + Vector2{0, lift});
+    }
+    pill.SetAnchoredPosition({pill.AnchoredPosition().x, bottom});
 }
 
 bool TutorialView::PromptShows() const {

@@ -91,8 +91,13 @@ private:
     void BuildNotes();
     void OnBlockerTap();
     void Awake() override;
-    void LateUpdate() override { PlaceMask(); }
+    void LateUpdate() override {
+        PlaceMask();
+        PlacePrompt();
+    }
     void PlaceMask();
+    /// Keeps "Tap to continue" clear of the notes' words, wherever they have been placed or moved to.
+    void PlacePrompt();
 
     Handle<Node> _buttonsParent;
     Note _text;
