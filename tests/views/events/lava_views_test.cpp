@@ -62,6 +62,60 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
     });
 }
 
+// A fall is said at once, in the header between the title and the timer, before the others jump on: clear of every
+// other word of the window and of the play button's place. A stage won says nothing of the kind.
+TEST_F(LavaViewsTest, AFallIsSaidBeforeTheOthersJumpOnAndAWinSaysNothingOfIt) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto lava = Kit::View<LavaEventMainView>(root);
+        lava->Self().SetActive(true);
+        const List<Vector2> preset{{-230, -270}, {220, -90}, {-220, 90}, {200, 260}};
+        List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+        while (icons.Count() < 8) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+        const Handle<Node> notice = lava->Self().Find("Fell");
+        ASSERT_TRUE(notice);
+        const auto within = [&notice](Handle<Node> node) {
+            for (; node; node = node->Parent())
+                if (node == notice) return true;
+            return false;
+        };
+
+        lava->Setup(4, 100, 1, 80, icons, 1000, preset);
+        lava->ShowFailed(1, 80, 60, 4, 100);
+        Loop::Run(0.6f);
+        Layout::Refresh(*root);
+        ASSERT_TRUE(notice->ActiveInHierarchy()) << "before the others jump";
+        std::string said;
+        for (const Handle<Label>& label : notice->GetAllInChildren<Label>()) said += label->Text() + "|";
+        EXPECT_EQ(said, Localization::Translate("lava.fell_title") + "|" +
+                            Localization::Translate("lava.fell_description") + "|");
+        const Rect card = notice->WorldRect();
+        EXPECT_GE(card.Min.x, root->WorldRect().Min.x);
+        EXPECT_LE(card.Max().x, root->WorldRect().Max().x);
+        EXPECT_FALSE(card.Overlaps(lava->Self().Find("PlayGroup")->WorldRect())) << "over the play button";
+        EXPECT_FALSE(card.Overlaps(lava->Self().Find("Figures")->WorldRect())) << "over the figures";
+        for (const Handle<Label>& label : lava->Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() && !within(Handle<Node>(label->Self())) && !label->Text().empty())
+                EXPECT_FALSE(card.Overlaps(label->Self().WorldRect())) << "over " << label->Text();
+        }
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+        }
+        Loop::Run(3);
+        ASSERT_TRUE(lava->TapToContinue());
+        EXPECT_TRUE(notice->ActiveInHierarchy()) << "until the window closes";
+
+        lava->Setup(4, 100, 1, 80, icons, 1000, preset);
+        EXPECT_FALSE(notice->ActiveInHierarchy()) << "a window set up again starts without it";
+        lava->ShowNextStageProgress(1, 80, 60, 4, 100);
+        for (int i = 0; i < 6; ++i) {
+            Loop::Run(0.5f);
+            EXPECT_FALSE(notice->ActiveInHierarchy()) << "after a win, at " << (i + 1) * 0.5f << " s";
+        }
+        lava->Clear();
+        lava->Self().Destroy();
+    });
+}
+
 // The shipped course: where the barrels float, and how many badges each stage shows.
 struct Course {
     List<Vector2> Barrels;

@@ -69,6 +69,30 @@ void LavaEventMainView::Build() {
     Kit::OutlinedText(tap, "common.tap_to_continue", 60).Fill();
     _tapButton = Kit::TapArea(Self(), "TapToContinue").Fill();
     _tapButton->Self().SetActive(false);
+    BuildFallNotice();
+}
+
+// After a fall the header says so in the volcano's place, between the title and the timer that counts down to the
+// next run, clear of the figures and of everything that moves in the lava below.
+void LavaEventMainView::BuildFallNotice() {
+    _heroGroup = Kit::Box(_heroDisc).With<CanvasGroup>();
+    const auto notice = Kit::Fader(_header, "Fell").Size(Theme::ContentWidth - 2 * Theme::Margin, 236).Bottom(88);
+    _fallNotice = notice;
+    const auto card = Kit::Card(notice, Theme::Paper).Fill();
+    card.AsColumn(4).Padding(Theme::Gap, Theme::Gap, 24, 24 + Theme::Lip).Aligned({0.5f, 0.5f});
+    Kit::Text(card, "lava.fell_title", Theme::Heading.In(Theme::Red.Lip)).FillWidth().Height(96);
+    Kit::Text(card, "lava.fell_description", Theme::Body).FillWidth().Height(72);
+    notice.Hidden();
+}
+
+void LavaEventMainView::ShowFallNotice() {
+    const Handle<Node> notice = _fallNotice->Self();
+    notice->SetActive(true);
+    notice->SetLocalScale(0.8f);
+    _fallNotice->Alpha = 0;
+    Tweens::Fade(_fallNotice, 1, 0.25f);
+    Tweens::Scale(notice, 1, 0.35f).SetEase(Ease::OutBack);
+    Tweens::Fade(_heroGroup, 0, 0.25f);
 }
 
 void LavaEventMainView::BuildStats(Kit::Box sheet) {
@@ -361,6 +385,8 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
+    // Said at once, so that it is read before the others leave.
+    ShowFallNotice();
     _stageSequence.AppendInterval(_startDelay)
         .Append(BotsJumps(target, next))
         .AppendCallback([this] { ShowTapPrompt(); })
@@ -408,6 +434,11 @@ void LavaEventMainView::Clear() {
     }
     _barrelViews.Clear();
     _beachIconsCanvasGroup->Alpha = 1;
+    Tweens::Kill(_fallNotice);
+    Tweens::Kill(_fallNotice->Self());
+    Tweens::Kill(_heroGroup);
+    _fallNotice->Self().SetActive(false);
+    _heroGroup->Alpha = 1;
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);
     _tapButton->OnClick.Disconnect(this);

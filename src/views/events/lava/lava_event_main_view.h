@@ -50,6 +50,8 @@ private:
     void BuildStats(Kit::Box sheet);
     void BuildLavaSurface(Kit::Box scene);
     void BuildLava(Kit::Box sheet);
+    void BuildFallNotice();
+    void ShowFallNotice();
     void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
     Vector2 SlotOf(int index) const;
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, SoundType jumpSound,
@@ -71,6 +73,8 @@ private:
     Handle<Node> _tapGo;
     Handle<Button> _tapButton;
     Handle<CanvasGroup> _tapCanvasGroup;
+    Handle<CanvasGroup> _fallNotice;
+    Handle<CanvasGroup> _heroGroup;
     Handle<Node> _barrelsParent;
     Handle<Node> _beachPoint;
     Handle<Node> _endPlayersPoint;
