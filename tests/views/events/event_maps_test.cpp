@@ -187,7 +187,8 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto window = Kit::View<TravelEventMainView>(root);
         window->Self().SetActive(true);
-        for (const auto& [levels, current] : {std::pair{3, 0}, {3, 1}, {3, 2}, {6, 3}, {6, 4}, {9, 9}}) {
+        for (const auto& [levels, current] :
+             {std::pair{3, 0}, {3, 1}, {3, 2}, {6, 3}, {6, 4}, {9, 6}, {9, 7}, {9, 9}}) {
             SCOPED_TRACE(testing::Message() << levels << " levels, at " << current + 1);
             // As the window's state lays it out: the next stage's place on top, then the levels from the newest down.
             const bool done = current == levels, hasNextStage = !done;
@@ -285,6 +286,20 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                 }
             }
             EXPECT_GE(sights, levels) << "the sea has something to see beside each island";
+            // Each picture's frame stands apart from every other island's, a gap between them, and covers no other
+            // island's number.
+            const float gap = Theme::Gap * root->WorldRect().Width() / root->Width();
+            for (int a = 0; a < levels; ++a) {
+                const Rect frame = stop(a)->Self().Find("Frame")->WorldRect();
+                const Rect apart = Rect::Between(frame.Min - Vector2(gap), frame.Max() + Vector2(gap));
+                for (int b = 0; b < levels; ++b) {
+                    if (b == a) continue;
+                    EXPECT_FALSE(apart.Overlaps(stop(b)->Self().Find("Frame")->WorldRect()))
+                        << "the frames of levels " << a + 1 << " and " << b + 1 << " crowd each other";
+                    EXPECT_FALSE(frame.Overlaps(stop(b)->Self().Find("Number")->WorldRect()))
+                        << "level " << a + 1 << "'s frame covers the number of level " << b + 1;
+                }
+            }
             if (levels == 3) ExpectInOpenWater(*window->Self().Find("Clouds"), map, shaded, "the next stage's clouds");
             for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
         }

@@ -42,18 +42,18 @@ constexpr float RouteEnd = 0.7f;
 /// A sight of the sea beside an island: its box, and its middle's distance from the map's middle beside a near and
 /// beside a far island.
 constexpr Vector2 SightSize{170, 140};
-constexpr float SightNear = 440;
-constexpr float SightFar = 340;
+constexpr float SightNear = 450;
+constexpr float SightFar = 350;
 constexpr float SightY = -30;
 
 /// The map zigzags: start, left far, right near, left near, right far, and round again.
 float XOf(int index) {
     if (index <= 0) return 0;
     switch (index % 4) {
-        case 1: return -240;
-        case 2: return 110;
-        case 3: return -110;
-        default: return 240;
+        case 1: return -250;
+        case 2: return 130;
+        case 3: return -130;
+        default: return 250;
     }
 }
 
