@@ -363,7 +363,8 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 
 // While the player climbs the cup's table on the win screen, its card reads as a table at every moment: no row shows
 // cut under the card's header, no two rows are read in one place but for a moment as one crosses another, and the
-// places stand in their order from the top down.
+// places stand in their order from the top down, with the points they read: the player's count reaches each row's
+// points as it passes it.
 TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
     KeepOnly({"weekend_cup"});
     StartAt(60, Saturday);
@@ -375,6 +376,7 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
         Rect Area;
         float Alpha;
         int Place;
+        int Points;
     };
     int samples = 0, highest = 1000, lowest = 0;
     for (int step = 0; step < 160; ++step) {
@@ -390,7 +392,7 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
             // What the list's clip hides whole is not seen.
             if (area.Min.y >= list.Max().y || area.Max().y <= list.Min.y) continue;
             const auto group = row->Self().Get<CanvasGroup>();
-            rows.Add({area, group ? group->Alpha : 1.f, row->Position()});
+            rows.Add({area, group ? group->Alpha : 1.f, row->Position(), row->ShownPoints()});
             if (row->IsPlayer()) {
                 highest = std::min(highest, row->Position());
                 lowest = std::max(lowest, row->Position());
@@ -412,6 +414,8 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
                     std::min(row.Area.Max().y, other.Area.Max().y) - std::max(row.Area.Min.y, other.Area.Min.y);
                 EXPECT_LE(overlap, height / 4) << "places " << row.Place << " and " << other.Place << " in one place";
                 EXPECT_LT(row.Place, other.Place) << "the places out of order at step " << step;
+                EXPECT_GE(row.Points, other.Points) << "place " << row.Place << " reads fewer points than "
+                                                    << other.Place << " below, at step " << step;
             }
         }
     }

@@ -91,6 +91,10 @@ void LeaguesItemView::SetPoints(int points) {
     _pointsPlate->Caption->SetText(std::to_string(points));
 }
 
+int LeaguesItemView::ShownPoints() const {
+    return std::atoi(_pointsPlate->Caption->Text().c_str());
+}
+
 void LeaguesItemView::SetPlaceColor(Color color) {
     // Kept for the row's name, which may come after: a pooled row may still be the player's.
     _placeColor = color;
@@ -152,29 +156,42 @@ Tween LeaguesItemView::ShowAddPoints(int prevPoints, float& totalDuration) {
 }
 
 Tween LeaguesItemView::ShowAddPoints(int prevPoints, int currentPoints, float& totalDuration) {
-    _sequence.Kill();
-    const int gain = currentPoints - prevPoints;
-    _addPointsText->Color = _addPointsText->Color.WithAlpha(0);
-    _addPointsText->SetText(Format("+{0}", gain));
-    _pointsPlate->Caption->SetText(std::to_string(prevPoints));
-    totalDuration = 1.6f;
-
-    const Handle<Label> added = _addPointsText;
-    const Handle<Label> points = _pointsPlate->Caption;
-    const auto count = [added, points, gain, prevPoints](float progress) {
-        const int left = gain - RoundToInt(gain * progress);
-        added->SetText(left > 0 ? Format("+{0}", left) : std::string());
-        points->SetText(std::to_string(prevPoints + gain - left));
+    const Tween sequence = ShowAddPointsCountedBy(prevPoints, currentPoints, 0.6f, totalDuration);
+    const Handle<LeaguesItemView> self = this;
+    const auto count = [self, prevPoints, currentPoints](float progress) {
+        if (self) self->ShowCounted(prevPoints + RoundToInt(static_cast<float>(currentPoints - prevPoints) * progress));
     };
+    _sequence.Insert(GainLead, Tweens::Value(this, 0.0f, 1.0f, 0.6f, count));
+    return sequence;
+}
+
+Tween LeaguesItemView::ShowAddPointsCountedBy(int prevPoints, int currentPoints, float countDuration,
+                                              float& totalDuration) {
+    _sequence.Kill();
+    _gainTarget = currentPoints;
+    _addPointsText->Color = _addPointsText->Color.WithAlpha(0);
+    ShowCounted(prevPoints);
+    totalDuration = GainLead + countDuration + 0.6f;
+
+    const Handle<LeaguesItemView> self = this;
     _sequence = Tweens::Sequence(this)
-                    .AppendInterval(0.1f)
+                    .AppendInterval(GainLead - 0.3f)
                     .Append(Tweens::AnchorMoveX(_giftParentRect, SlideGiftPosX, 0.3f))
                     .Join(Tweens::Fade(*_addPointsText, 1.0f, 0.3f))
-                    .Append(Tweens::Value(this, 0.0f, 1.0f, 0.6f, count))
+                    .AppendInterval(countDuration)
+                    .AppendCallback([self, currentPoints] {
+                        if (self) self->ShowCounted(currentPoints);
+                    })
                     .Append(Tweens::AnchorMoveX(_giftParentRect, DefaultGiftPosX, 0.3f))
                     .Join(Tweens::Fade(*_addPointsText, 0.0f, 0.3f))
                     .AppendInterval(0.3f);
     return _sequence;
+}
+
+void LeaguesItemView::ShowCounted(int points) {
+    const int left = _gainTarget - points;
+    _addPointsText->SetText(left > 0 ? Format("+{0}", left) : std::string());
+    _pointsPlate->Caption->SetText(std::to_string(points));
 }
 
 }  // namespace Code

@@ -27,6 +27,8 @@ public:
     int Position() const { return _position; }
     bool IsPlayer() const { return _isPlayer; }
     int Points() const { return _points; }
+    /// The points the row reads now, part way through a count.
+    int ShownPoints() const;
 
     void SetPosition(int place);
     void SetPoints(int points);
@@ -48,6 +50,13 @@ public:
     Tween ShowAddPoints(int prevPoints, float& totalDuration);
     /// The same, up to the points given.
     Tween ShowAddPoints(int prevPoints, int currentPoints, float& totalDuration);
+    /// How long the gain shows beside the points before they start to count.
+    static constexpr float GainLead = 0.4f;
+    /// The gain shown as with `ShowAddPoints`, but counted by the caller with `ShowCounted` through the
+    /// `countDuration` after `GainLead`; it reads `currentPoints` when that time is up.
+    Tween ShowAddPointsCountedBy(int prevPoints, int currentPoints, float countDuration, float& totalDuration);
+    /// Part way through a gain: the points counted so far, and what is left of the gain beside them.
+    void ShowCounted(int points);
 
 private:
     Handle<Kit::Plate> _card;
@@ -68,6 +77,8 @@ private:
     Handle<Button> _giftButton;
     int _position = 0;
     int _points = 0;
+    /// The points a gain being shown ends at.
+    int _gainTarget = 0;
     /// The zone's colour of the place, for a row without a medal.
     Color _placeColor;
     bool _isPlayer = false;

@@ -13,7 +13,6 @@ namespace Code {
 
 namespace {
 
-constexpr float GainDuration = 1.6f;
 constexpr float Hold = 0.8f;
 
 }  // namespace
@@ -129,17 +128,26 @@ Tween StandingsWinViewController::AnimateWinCard() {
     return _playerView->ShowAddPoints(_prevPoints, _points, duration);
 }
 
+// The player passes the rows it overtakes while its gain counts: each row passed is counted as it goes under, so that
+// the rows read in the order of their points at every moment of the climb.
 Tween StandingsWinViewController::AnimatePlaceMove() {
-    float duration = GainDuration;
     const int p = _place, q = _prevWinPlace;
     const bool wasLast = q == _bots.Count() + 1;
+    const bool oneStep = q == 2 || (wasLast && q == p + 1);
     const float h = _winPanelView->RowHeight();
-    _playerView->SetPoints(_points);
-    Tween sequence = Tweens::Sequence(_card).Append(_playerView->ShowAddPoints(_prevPoints, _points, duration));
-
+    const int m = std::abs(_localViewStartIndex);
+    const float c = m > 0 ? 0.3f : 0;
+    const float d = std::max(0.0f, std::min(c + 0.15f * static_cast<float>(std::max(m - 1, 0)), 1.5f) - c);
     const int rise = p == 1 ? _playerViewIndex : _playerViewIndex - 1;
+    const float start = LeaguesItemView::GainLead;
+    const float climb = std::max(rise >= 1 || oneStep ? 1.0f : 0.0f, oneStep ? 0.0f : c + d + 0.15f);
+
+    float duration = 0;
+    _playerView->SetPoints(_points);
+    Tween sequence =
+        Tweens::Sequence(_card).Append(_playerView->ShowAddPointsCountedBy(_prevPoints, _points, climb, duration));
     const Handle<LeaguesItemView> player = _playerView;
-    if (rise >= 1) sequence.Append(Tweens::AnchorMoveY(player->Self(), SlotY(_playerViewIndex - rise), 1));
+    if (rise >= 1) sequence.Insert(start, Tweens::AnchorMoveY(player->Self(), SlotY(_playerViewIndex - rise), 1));
 
     // The places the rows were made with: the slide relabels them as they pass the player.
     List<int> places;
@@ -160,37 +168,30 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
     sequence.OnUpdate(_card, [this, places, first = p <= 2 ? 1 : p - 1, q] {
         if (_isSliding) LabelRowsWhereTheyStand(places, first, q);
     });
-    const auto slideThenRelabel = [this, &sequence, relabel] {
-        sequence.InsertCallback(GainDuration, [this] { _isSliding = true; });
-        sequence.AppendCallback(relabel);
-    };
+    sequence.InsertCallback(start, [this] { _isSliding = true; });
 
     const auto rowWithPlace = [this](int place) {
         return _botViews.FindOr([place](const Handle<LeaguesItemView>& row) { return row->Position() == place; });
     };
-    if (q == 2 || (wasLast && q == p + 1)) {
+    if (oneStep) {
         if (const auto passed = rowWithPlace(q - 1)) {
-            sequence.Join(Tweens::AnchorMoveY(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
+            sequence.Insert(start, Tweens::AnchorMoveY(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
         }
-        slideThenRelabel();
+        sequence.AppendCallback(relabel);
         return sequence;
     }
 
-    const int m = std::abs(_localViewStartIndex);
-    const float c = m > 0 ? 0.3f : 0;
-    const float d = std::max(0.0f, std::min(c + 0.15f * static_cast<float>(std::max(m - 1, 0)), 1.5f) - c);
     for (const auto& row : _botViews) {
         Node& node = row->Self();
-        const float start = node.AnchoredPosition().y;
+        const float y = node.AnchoredPosition().y;
         const int r = row->Position();
-        if (m >= 1 && r < q) sequence.Insert(GainDuration, Tweens::AnchorMoveY(node, start - h, 0.3f));
-        sequence.Insert(GainDuration + c, Tweens::AnchorMoveY(node, start - h * static_cast<float>(m), d));
+        if (m >= 1 && r < q) sequence.Insert(start, Tweens::AnchorMoveY(node, y - h, 0.3f));
+        sequence.Insert(start + c, Tweens::AnchorMoveY(node, y - h * static_cast<float>(m), d));
         if (r >= p && r < q) {
-            sequence.Insert(GainDuration + c + d,
-                            Tweens::AnchorMoveY(node, start - h * static_cast<float>(m + 1), 0.15f));
+            sequence.Insert(start + c + d, Tweens::AnchorMoveY(node, y - h * static_cast<float>(m + 1), 0.15f));
         }
     }
-    slideThenRelabel();
+    sequence.AppendCallback(relabel);
     return sequence;
 }
 
@@ -199,13 +200,20 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     const float playerY = _playerView->Self().AnchoredPosition().y;
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
+    // The player's count reaches the points of each row it has passed, and the whole gain once none is left to pass.
+    int counted = _prevPoints;
+    bool passedAll = true;
     for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
         const bool isAbove = _botViews[i]->Self().AnchoredPosition().y > playerY;
         above += isAbove ? 1 : 0;
+        const bool overtaken = places[i] >= _place && places[i] < prevPlace;
+        if (overtaken && isAbove) passedAll = false;
+        if (overtaken && !isAbove) counted = std::max(counted, _botViews[i]->Points());
         const int label = !isAbove && places[i] < prevPlace ? places[i] + 1 : places[i];
         if (_botViews[i]->Position() != label) _botViews[i]->SetPosition(label);
     }
     if (_playerView->Position() != above + 1) _playerView->SetPosition(above + 1);
+    _playerView->ShowCounted(passedAll ? _points : std::min(counted, _points));
 }
 
 void StandingsWinViewController::OnGiftClick(Handle<LeaguesItemView> item) {
