@@ -150,7 +150,8 @@ void CalendarGiftInfoView::SetAutoSide(const Node& parent) {
     const float reach = _bubbleTransform->Width() / 2 + 16;
     const float x = parent.InverseTransformPoint(Self().Position()).x - parent.LocalRect().Center().x;
     const float limit = std::max(0.f, parent.Width() / 2 - reach);
-    const float lean = LeansLeft ? TailInset - _bubbleTransform->Width() / 2 : 0;
+    const float side = Lean == Leaning::Left ? -1.f : Lean == Leaning::Right ? 1.f : 0.f;
+    const float lean = side * (_bubbleTransform->Width() / 2 - TailInset);
     ShiftBody(std::clamp(x + lean, -limit, limit) - x);
 }
 

@@ -22,9 +22,12 @@ private:
 /// The bubble that lists what a gift holds. Its node is the tip of its tail: place it at the gift's edge.
 class CalendarGiftInfoView : public Behaviour {
 public:
+    /// Where the body stands beside its tail: centred on it, or as far to one side as its corner allows, so that it
+    /// keeps off what a list shows on the other side, such as the names at a table's left.
+    enum class Leaning { Centre, Left, Right };
+
     bool Opened = false;
-    /// The bubble stands as far left of its tail as its corner allows, for a list whose figures stand at its right.
-    bool LeansLeft = false;
+    Leaning Lean = Leaning::Centre;
 
     /// How far it reaches from its node, tail and body, in canvas units.
     static constexpr float Reach = 217;

@@ -1,7 +1,10 @@
 #include "views/events/tournament/tournament_event_main_view.h"
 
+#include "content/configs/gift.h"
+#include "engine/text/label.h"
 #include "support/ui_test.h"
 #include "ui/kit/scroll_edge_fade.h"
+#include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 
 using namespace Code;
@@ -16,14 +19,16 @@ protected:
     }
 
     /// The player at `playerPlace`, and every other row a bot in order.
-    void Visit(int playerRow, int playerPlace) {
-        for (int i = 0, place = 1; i < Rows.Count(); ++i) {
+    void Visit(int playerRow, int playerPlace) { Visit(View, Rows, playerRow, playerPlace); }
+    static void Visit(Handle<TournamentEventMainView> view, const List<Handle<TournamentItemView>>& rows, int playerRow,
+                      int playerPlace) {
+        for (int i = 0, place = 1; i < rows.Count(); ++i) {
             if (i == playerRow) continue;
             if (place == playerPlace) ++place;
-            Rows[i]->SetPosition(place++);
+            rows[i]->SetPosition(place++);
         }
-        Rows[playerRow]->SetPosition(playerPlace);
-        View->SetViewsPositions(Rows, playerPlace - 1);
+        rows[playerRow]->SetPosition(playerPlace);
+        view->SetViewsPositions(rows, playerPlace - 1);
     }
 
     float GapShown(std::string_view name) const { return View->Self().Find(name)->Get<CanvasGroup>()->Alpha; }
@@ -141,6 +146,105 @@ TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
         }
     }
     EXPECT_GT(cut, 0) << "some scroll cuts a row";
+}
+
+// However a drag leaves the list, it comes to rest with whole rows between the pinned rows and their marks, none of
+// them half under a mark; and a gift's bubble opens over the gifts and stars at the rows' right, off every name.
+TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsOffTheNames) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<TournamentEventMainView>(root);
+        view->Self().SetActive(true);
+        List<Handle<TournamentItemView>> rows;
+        for (int i = 0; i < 30; ++i) rows.Add(view->SpawnItemView());
+        Loop::Frame();
+        Visit(view, rows, 21, 22);
+        GiftReward gift;
+        gift.GiftSize = GiftSize::Big;
+        for (const Handle<TournamentItemView>& row : rows) {
+            if (row->Position() == 22) {
+                row->SetPlayer();
+            } else {
+                row->SetBot(row->Position() % 2 ? "Camille A." : "Morgan W.");
+            }
+            if (row->Position() <= 10) row->SetRewards(gift, {});
+        }
+        view->IsAutoSnap = view->IsAutoPlayerSnap = true;
+        const auto settle = [&view](float seconds) {
+            for (float run = 0; run < seconds; run += 1.f / 60) {
+                Loop::Frame();
+                view->Tick();
+            }
+        };
+        settle(0.2f);
+        const Node& content = *rows[1]->Self().Parent();
+        const Rect list = content.Parent()->WorldRect();
+        const auto names = [&] {
+            List<Rect> shown;
+            for (const Handle<TournamentItemView>& row : rows) {
+                for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
+                    if (label->Text() != "Camille A." && label->Text() != "Morgan W.") continue;
+                    const Rect rect = label->Self().WorldRect();
+                    const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize;
+                    const float scale = rect.Width() / label->Self().Width();
+                    shown.Add(Rect::Between(rect.Min, {rect.Min.x + width * scale, rect.Max().y}));
+                }
+            }
+            return shown;
+        };
+
+        int opened = 0;
+        for (const float travel : {90.f, 200.f, 333.f, 480.f, 610.f, -150.f, -260.f}) {
+            SCOPED_TRACE(testing::Message() << "dragged " << travel);
+            const Vector2 from = list.Center();
+            Press(from);
+            for (int frame = 1; frame <= 8; ++frame) {
+                Input::ReportFingerMove(0, from + Vector2(0, travel * static_cast<float>(frame) / 8));
+                Loop::Frame();
+                view->Tick();
+            }
+            Release(from + Vector2(0, travel));
+            settle(2);
+
+            for (const char* name : {"TopGap", "PlayerGap"}) {
+                const Handle<Node> mark = view->Self().Find(name);
+                if (mark->Get<CanvasGroup>()->Alpha == 0) continue;
+                const Rect band = mark->WorldRect();
+                // The pinned row beside the mark, which hides with it what lies behind them both.
+                const bool isTop = std::string_view(name) == "TopGap";
+                const float coverLow = isTop ? band.Min.y : list.Min.y, coverHigh = isTop ? list.Max().y : band.Max().y;
+                for (const Handle<TournamentItemView>& row : rows) {
+                    if (row->Self().Parent().Get() != &content) continue;
+                    const Rect shown = row->Self().WorldRect();
+                    if (shown.Max().y <= list.Min.y || shown.Min.y >= list.Max().y) continue;
+                    if (shown.Min.y >= coverLow - 0.5f && shown.Max().y <= coverHigh + 0.5f) continue;
+                    const float under = std::min(shown.Max().y, band.Max().y) - std::max(shown.Min.y, band.Min.y);
+                    EXPECT_LE(under, 0.5f) << "place " << row->Position() << " under the " << name;
+                }
+            }
+
+            const Handle<CalendarGiftInfoView> bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
+            for (const Handle<TournamentItemView>& row : rows) {
+                const Rect gift = row->GiftRect()->WorldRect();
+                if (row->Position() > 10 || gift.Min.y < list.Min.y || gift.Max().y > list.Max().y) continue;
+                view->SpawnGiftInfo(row->GiftRect());
+                bubble->Clear();
+                for (int item = 0; item < 3; ++item) bubble->GetView();
+                bubble->Show(true);
+                bubble->SetAutoSide(*root);
+                Loop::Frame();
+                const Rect body = bubble->Self().Find("Body")->WorldRect();
+                ASSERT_GT(body.Width(), 0);
+                ++opened;
+                for (const Rect& name : names()) {
+                    if (name.Max().y <= list.Min.y || name.Min.y >= list.Max().y) continue;
+                    EXPECT_FALSE(body.Overlaps(name)) << "the bubble of place " << row->Position() << " on a name";
+                }
+                bubble->Hide(true);
+            }
+        }
+        EXPECT_GT(opened, 0);
+        view->Self().Destroy();
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ui/kit/kit.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/scroll_snap.h"
 #include "views/events/tournament/tournament_item_views.h"
 
 namespace Code {
@@ -14,7 +15,9 @@ REGISTER_TEMPLATE(TournamentEventMainView);
 
 namespace {
 
-constexpr float TopPadding = 16;
+// As tall as a mark of left-out rows: the rows then come to rest a whole row apart whether the list stands at its top
+// or is scrolled under the pinned first place and its mark.
+constexpr float TopPadding = Kit::GapMarkHeight;
 constexpr float PlayHeight = 250;
 
 }  // namespace
@@ -25,6 +28,10 @@ void TournamentEventMainView::Build() {
     _scrollGo = table;
     const auto scroll = Kit::ScrollArea(table);
     _scrollRect = scroll;
+    // A drag or a flick comes to rest with a whole row just below the pinned first place and its mark.
+    _snap = scroll.With<ScrollSnap>();
+    _snap->Coasts = true;
+    _snap->SnapOffset = RowHeight() + Kit::GapMarkHeight;
     _scrollRectTransform = scroll.Root;
     _content = scroll.Content;
     // A row that slides under a pinned row fades into the sheet over the row's height before it, instead of being cut
@@ -43,8 +50,8 @@ void TournamentEventMainView::Build() {
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Bottom(60);
     _playButton->OnClick.Connect(this, OnPlayClick);
     _giftInfo = Kit::View<CalendarGiftInfoView>(sheet, true);
-    // Over the names rather than the stars that the rows count at their right.
-    _giftInfo->LeansLeft = true;
+    // Over the gifts and stars at the rows' right rather than over the rivals' names.
+    _giftInfo->Lean = CalendarGiftInfoView::Leaning::Right;
 }
 
 void TournamentEventMainView::Awake() {
@@ -91,6 +98,7 @@ Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(Handle<Node>
 void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItemView>>& views, int playerPosition) {
     _playerView = nullptr;
     _topView = nullptr;
+    FitTable();
     const float h = RowHeight(), width = _content->Width(), visible = VisibleHeight();
     for (const Handle<TournamentItemView>& view : views) {
         Node& node = view->Self();
@@ -122,8 +130,19 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
         TopPadding + rows > visible ? h * std::ceil((rows - visible + gap) / h) - gap - rows + visible : 0;
     _content->SetHeight(TopPadding + rows + below);
     _content->SetAnchoredPosition({0, 0});
+    _snap->RefreshViews();
     ShowGaps(0);
     PlaceFades();
+}
+
+// Whole rows fill the list between the pinned rows and their marks, wherever it rests: the room that a sliver of a row
+// would take beside a mark goes to the sheet, half above the list and half below it.
+void TournamentEventMainView::FitTable() {
+    Node& table = *_scrollGo;
+    const float room = table.Parent()->Height() - PlayHeight, h = RowHeight(), marks = 2 * Kit::GapMarkHeight;
+    const float spare = room > marks + 2 * h ? std::fmod(room - marks, h) : 0;
+    Kit::Place(table).FillHeight(spare / 2, PlayHeight + spare / 2);
+    Layout::Refresh(table);
 }
 
 void TournamentEventMainView::Tick() {
@@ -150,6 +169,7 @@ void TournamentEventMainView::PinRows(float y) {
             top.SetAnchoredPosition(_topDefaultAnchor);
             _topView->SetPinned(false);
             _topInScroll = true;
+            _snap->RefreshViews();
         } else if (y > 0 && _topInScroll) {
             // Flush with the top edge, so that no row shows above it.
             top.SetParent(_scrollRectTransform, Keep::World);
@@ -165,6 +185,7 @@ void TournamentEventMainView::PinRows(float y) {
         player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultAnchor);
         _playerView->SetPinned(false);
         _playerInScroll = true;
+        _snap->RefreshViews();
     } else if (y < _playerMaxContentY && _playerInScroll) {
         player.SetParent(_scrollRectTransform, Keep::World);
         player.SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultPosition);

@@ -5,6 +5,7 @@
 namespace Code {
 
 class ScrollEdgeFade;
+class ScrollSnap;
 
 class CalendarGiftInfoView;
 class TournamentItemView;
@@ -42,12 +43,14 @@ private:
     void Awake() override;
     void ApplyTexts();
     float VisibleHeight() const;
+    void FitTable();
     void PinRows(float contentY);
     /// Marks the rows that a pinned row hides between itself and the rest of the list, once they are out of sight.
     void ShowGaps(float contentY);
     void PlaceFades();
 
     Handle<ScrollRect> _scrollRect;
+    Handle<ScrollSnap> _snap;
     Handle<Node> _scrollRectTransform;
     Handle<Node> _content;
     Handle<Node> _scrollGo;
