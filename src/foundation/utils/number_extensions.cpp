@@ -47,8 +47,13 @@ std::string ToTimer(int seconds) {
     return Timer(seconds, " ");
 }
 
-std::string ToTimerInTwoLines(int seconds) {
-    return Timer(seconds, "\n");
+std::string ToTimerCompact(int seconds) {
+    // Minutes and seconds read as on any clock, without a unit.
+    if (seconds < OneHourInSeconds) return Format("{0}:{1:D2}", WholeMinutes(seconds), seconds % 60);
+    if (seconds <= OneDayInSeconds) {
+        return Format("{0}:{1:D2}{2}", WholeHours(seconds), WholeMinutes(seconds) % 60, Translate(HourShortestKey));
+    }
+    return ToTimer(seconds);
 }
 
 std::string ToTimerShortest(int seconds) {

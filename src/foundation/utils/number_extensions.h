@@ -10,8 +10,8 @@ constexpr int OneDayInSeconds = 86400;
 
 /// The two largest units: "5m 03s", "2h 05m", "1d 02h".
 std::string ToTimer(int seconds);
-/// The same two units, the larger over the smaller, for a place too narrow for one line.
-std::string ToTimerInTwoLines(int seconds);
+/// As a clock reads, for a place too narrow for `ToTimer`: "5:03", "2:05h", and as `ToTimer` beyond a day.
+std::string ToTimerCompact(int seconds);
 /// "45s", "2m 5s".
 std::string ToTimerShortest(int seconds);
 /// "1 min 30 sec", "2 min".

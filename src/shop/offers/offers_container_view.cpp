@@ -35,25 +35,21 @@ namespace {
 
 // The badges keep their size whatever the card's, so that their text stays on the type scale.
 constexpr float BadgeHeight = 60;
-// A countdown's badge with its units one over the other, and the room that its two lines take.
-constexpr float TwoLineBadgeHeight = 104;
-constexpr float TwoLinesHeight = 90;
 // How far the countdown reaches up over the card.
 constexpr float TimerOverlap = 24;
 // Room for the longest countdown, "23h 59m" behind its clock, so that the column keeps its width as time runs. A
 // language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = 240;
 
-std::string TimerText(int seconds, bool twoLines) {
+std::string TimerText(int seconds, bool compact) {
     return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " +
-           (twoLines ? NumberExtensions::ToTimerInTwoLines(seconds) : NumberExtensions::ToTimer(seconds));
+           (compact ? NumberExtensions::ToTimerCompact(seconds) : NumberExtensions::ToTimer(seconds));
 }
 
 }  // namespace
 
-float OfferIngameWidget::Height(float cardScale, bool timerInTwoLines) {
-    return WidgetColumnView::WidgetSize * cardScale + (timerInTwoLines ? TwoLineBadgeHeight : BadgeHeight) -
-           TimerOverlap;
+float OfferIngameWidget::Height(float cardScale) {
+    return WidgetColumnView::WidgetSize * cardScale + BadgeHeight - TimerOverlap;
 }
 
 float OfferIngameWidget::Width(float cardScale) {
@@ -69,7 +65,6 @@ void OfferIngameWidget::Build() {
     Image = Kit::Icon(button, {}, 120).At(0, 14);
     const auto timer = Kit::Badge(this, {}, Theme::Blue, BadgeHeight).Bottom(0);
     Text = timer->Caption;
-    _timerLineHeight = Text->Self().Height();
     const auto badge = Kit::Badge(this, {}, Theme::Red, BadgeHeight).Top(-20).Right(-BadgeOverhang);
     DiscountGo = badge;
     DiscountText = badge->Caption;
@@ -77,7 +72,7 @@ void OfferIngameWidget::Build() {
 
 void OfferIngameWidget::SetCardScale(float scale) {
     Button->Self().SetLocalScale(scale);
-    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale, _timerInTwoLines)});
+    Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }
 
 void OfferIngameWidget::SetBadgeAtLeft(bool left) {
@@ -110,22 +105,18 @@ void OfferIngameWidget::SetDiscount(float discount) {
 
 void OfferIngameWidget::SetTimer(int seconds) {
     _seconds = seconds;
-    Text->SetText(TimerText(seconds, _timerInTwoLines));
+    Text->SetText(TimerText(seconds, _compactTimer));
 }
 
-void OfferIngameWidget::SetTimerInTwoLines(bool twoLines) {
-    if (std::exchange(_timerInTwoLines, twoLines) == twoLines) return;
-    Kit::Place(Text->Self().Parent()).Height(twoLines ? TwoLineBadgeHeight : BadgeHeight);
-    Kit::Place(Text->Self()).Height(twoLines ? TwoLinesHeight : _timerLineHeight);
-    Self().SetHeight(Height(Button->Self().LocalScale().x, twoLines));
-    SetTimer(_seconds);
+void OfferIngameWidget::SetTimerCompact(bool compact) {
+    if (std::exchange(_compactTimer, compact) != compact) SetTimer(_seconds);
 }
 
-float OfferIngameWidget::TimerRoom(bool twoLines) const {
+float OfferIngameWidget::TimerRoom(bool compact) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours.
     float widest = 0;
     for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 99 * 86400 + 23 * 3600}) {
-        widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds, twoLines)));
+        widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds, compact)));
     }
     return widest + 2 * Kit::BadgeSidePadding(BadgeHeight);
 }
@@ -305,22 +296,25 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    _timersInTwoLines = false;
-    if (InRows() && !_views.IsEmpty()) _timerRoom = _views[0]->TimerRoom(false);
-    const std::optional<float> barWidth = BesideWidth(_views.Count());
-    // Where a language writes its countdowns too long for the icons to stand side by side in the row below the bars,
-    // their units stand one over the other, rather than let the icons go on in a second row over the board.
-    if (InRows() && !barWidth && _views.Count() > PerRow() && PerRow() < LeastPerRow) {
-        _timersInTwoLines = true;
-        _timerRoom = _views[0]->TimerRoom(true);
+    // Where a language writes its countdowns longer than the room that the icons above the board have, they read as a
+    // clock does, so that the icons stand as close and the bar narrows as little for them as in any language, rather
+    // than let them go on in a second row over the board or their badges grow taller.
+    _compactTimers = false;
+    if (InRows() && !_views.IsEmpty()) {
+        _timerRoom = _views[0]->TimerRoom(false);
+        if (_timerRoom > OfferIngameWidget::Width(_cardScale)) {
+            _compactTimers = true;
+            _timerRoom = _views[0]->TimerRoom(true);
+        }
     }
-    // An icon back from the pool may have stood in another column's two lines.
+    const std::optional<float> barWidth = BesideWidth(_views.Count());
+    // An icon back from the pool may have stood in another column's short countdowns.
     for (const Handle<OfferIngameWidget>& view : _views) {
-        view->SetTimerInTwoLines(_timersInTwoLines);
+        view->SetTimerCompact(_compactTimers);
         if (InRows()) view->Self().SetWidth(IconWidth());
     }
     const int perRow = PerRow();
-    const float rowStep = OfferIngameWidget::Height(_cardScale, _timersInTwoLines) + Theme::Gap;
+    const float rowStep = OfferIngameWidget::Height(_cardScale) + Theme::Gap;
     _isBeside = barWidth.has_value();
     if (_beside.Bar) {
         _besideReach = BesideReach();

@@ -39,9 +39,8 @@ public:
     /// It has been put on its first slot.
     bool Initialized = false;
 
-    /// The height of an icon whose card is drawn at that scale, its countdown in one line or two; its badges keep
-    /// their size.
-    static float Height(float cardScale, bool timerInTwoLines = false);
+    /// The height of an icon whose card is drawn at that scale; its badges keep their size.
+    static float Height(float cardScale);
     /// Above the board, an icon is as wide as its countdown.
     static float Width(float cardScale);
     /// How far the discount badge stands out past the side of the icon's box, at its upper corner.
@@ -60,19 +59,18 @@ public:
     void SetBadgeAtLeft(bool left);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// The countdown's two units stand one over the other, where a row has no room for them side by side.
-    void SetTimerInTwoLines(bool twoLines);
-    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, in one
-    /// line or two.
-    float TimerRoom(bool twoLines) const;
+    /// The countdown reads as a clock does, where a row has no room for its two units side by side.
+    void SetTimerCompact(bool compact);
+    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, in full
+    /// or as a clock.
+    float TimerRoom(bool compact) const;
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
 private:
     Tween _scaleTween;
     int _seconds = 0;
-    bool _timerInTwoLines = false;
-    float _timerLineHeight = 0;
+    bool _compactTimer = false;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
@@ -120,13 +118,11 @@ private:
 
     /// Between the bar and the icons beside it.
     static constexpr float BesideGap = 16;
-    /// The fewest icons that a row above the board holds, however long a language writes their countdowns.
-    static constexpr int LeastPerRow = 4;
 
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
-    /// The countdowns stand in two lines, so that a row holds as many as `LeastPerRow` icons.
-    bool _timersInTwoLines = false;
+    /// The countdowns read as a clock does, so that the icons are no wider than their cards' room in any language.
+    bool _compactTimers = false;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;

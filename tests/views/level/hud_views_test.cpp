@@ -1,6 +1,7 @@
 #include "content/data/no_hearts_offer_data.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
+#include "foundation/utils/number_extensions.h"
 #include "playerdata/goods/goods.h"
 #include "shop/offers/no_hearts_offer_views.h"
 #include "shop/offers/offers_container_view.h"
@@ -264,12 +265,16 @@ TEST_F(HudViewsTest, AFullRowOfShieldedLivesTouchesNeitherTheExitNorTheCoins) {
 }
 
 // However long the countdowns run, an icon's countdown ends short of the next one's in its row, in every language,
-// and four icons stand in one row, never in a second one over the board.
-TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRow) {
+// and four icons stand in one row, never in a second one over the board, and no taller than in English, so that the
+// board starts as high in every language.
+TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFourFitOneRowAsLowAsInEnglish) {
+    // Each window's band foot and countdown height, in English.
+    std::map<float, std::pair<float, float>> english;
+    Localization::SetLanguage("English");
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
-        OnEveryWindow([](Handle<Node> root, Vector2 window) {
+        OnEveryWindow([&](Handle<Node> root, Vector2 window) {
             const auto bars = Kit::View<GameplayBarsView>(root);
             bars->Self().Stretch();
             const float unit = root->WorldRect().Height() / root->Height();
@@ -302,13 +307,19 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
                         << icon->Text->Text() << " | " << other->Text->Text();
                 }
             }
+            const std::pair<float, float> reach{bars->OffersParent->ScreenBandFoot(),
+                                                icons[1]->Text->Self().Parent()->WorldRect().Height()};
+            const auto at = english.try_emplace(window.x, reach).first;
+            // Screen heights run up from the foot.
+            EXPECT_GE(reach.first, at->second.first - 0.5f) << "the band reaches lower: " << icons[1]->Text->Text();
+            EXPECT_LE(reach.second, at->second.second + 0.5f) << "taller: " << icons[1]->Text->Text();
         });
     }
     Localization::SetLanguage("English");
 }
 
-// An icon that stood in two lines above the board comes back from the pool to the win screen's column in one.
-TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInOneLine) {
+// An icon whose countdown read short above the board comes back from the pool to the win screen's column in full.
+TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInFull) {
     Localization::SetLanguage("French");
     const auto bars = Kit::View<GameplayBarsView>(Root);
     bars->Self().Stretch();
@@ -317,13 +328,13 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInO
         icons.Add(bars->OffersParent->AddOfferView({}, count));
         icons.Last()->SetTimer(23 * 3600);
     }
-    ASSERT_NE(icons[0]->Text->Text().find('\n'), std::string::npos) << "four stand in two lines";
+    ASSERT_NE(icons[0]->Text->Text().find("23:00"), std::string::npos) << "four read as a clock";
     for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
     const Handle<OfferIngameWidget> icon = column->AddOfferView({}, 1);
     icon->SetTimer(23 * 3600);
-    EXPECT_EQ(icon->Text->Text().find('\n'), std::string::npos) << icon->Text->Text();
+    EXPECT_NE(icon->Text->Text().find(NumberExtensions::ToTimer(23 * 3600)), std::string::npos) << icon->Text->Text();
     EXPECT_FLOAT_EQ(icon->Self().Height(), OfferIngameWidget::Height(1));
     Localization::SetLanguage("English");
 }
