@@ -56,17 +56,27 @@ bool CheckeredLineShown(const Node& finish) {
     return false;
 }
 
+/// No sight beside the track shows behind the finish or beside it.
+void ExpectNoSightBehind(const Node& road, const Rect& finish) {
+    for (const Handle<Image>& sight : road.GetAllInChildren<Image>()) {
+        const Node& node = sight->Self();
+        if (node.Name == "Sight" && node.ActiveInHierarchy() && node.WorldRect().Max().y > finish.Min.y + 0.5f)
+            EXPECT_LT(sight->Color.A, 0.02f) << "a sight shows behind the finish";
+    }
+}
+
 // The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, sights
-// line the track on either side, and the finish with its gift stands under the gifts' bar, above every stop on show,
-// counting the levels still to win.
+// line the track on either side, out of sight behind the finish, and the finish with its gift stands under the gifts'
+// bar, above every stop on show, counting the levels still to win: on the window's first frame after a win, while the
+// stop just won is still the current one, that one no longer counts.
 TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
         const auto road = Kit::View<CommonEventProgressionView>(header->ContentRt);
         Layout::Refresh(*root);
-        for (const int current : {0, 2, 5}) {
-            SCOPED_TRACE(testing::Message() << "current stop " << current);
-            road->SpawnLevels(6, current);
+        for (const auto& [current, won] : {std::pair{0, 0}, {2, 2}, {5, 5}, {0, 1}, {2, 3}}) {
+            SCOPED_TRACE(testing::Message() << "current stop " << current << ", " << won << " won");
+            road->SpawnLevels(6, current, won);
             road->SetFinishPrize(Sprite("emoji/wrapped-gift"));
             for (int i = 0; i < 6; ++i) {
                 road->Level(i)->ShowOpen(i + 1, Sprite("emoji/wrapped-gift"));
@@ -110,6 +120,7 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 EXPECT_GE(rect.Min.x, root->WorldRect().Min.x - 0.5f) << "a sight cut by the window";
                 EXPECT_LE(rect.Max().x, root->WorldRect().Max().x + 0.5f) << "a sight cut by the window";
             }
+            ExpectNoSightBehind(road->Self(), finish);
             EXPECT_GE(sights, 2) << "the ground beside the track is bare";
             int shown = 0;
             for (int i = 0; i < 6; ++i) {
@@ -128,11 +139,11 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 << "the checkered line stands above stop " << shown << " of 6";
             if (current == 5) EXPECT_TRUE(lastOnShow);
             if (current == 0) EXPECT_FALSE(lastOnShow) << "the whole road of six stands in view";
-            // The finish counts what the gifts' bar has still to fill: the current level and those after it.
+            // The finish counts what the gifts' bar has still to fill.
             const Handle<Node> ahead = road->Self().Find("Ahead");
             EXPECT_TRUE(ahead->ActiveSelf());
             EXPECT_EQ(ahead->GetInChildren<Label>()->Text(),
-                      Localization::TranslateCount("timed_event.more_levels", 6 - current));
+                      Localization::TranslateCount("timed_event.more_levels", 6 - won));
 
             // Rolled on, the next stop stands whole too.
             if (current < 5) {
@@ -147,10 +158,11 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 }
                 EXPECT_EQ(CheckeredLineShown(*road->Self().Find("Finish")), road->Level(5)->Self().ActiveSelf())
                     << "rolled on, the checkered line stands only above the road's last stop";
+                ExpectNoSightBehind(road->Self(), finish);
             }
             road->ClearLevels();
         }
-        road->SpawnLevels(6, 6);
+        road->SpawnLevels(6, 6, 6);
         EXPECT_FALSE(road->Self().Find("Ahead")->ActiveSelf()) << "the road run to its end counts nothing more";
         road->ClearLevels();
     });

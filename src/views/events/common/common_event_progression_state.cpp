@@ -76,7 +76,7 @@ Promise<> CommonEventProgressionState::LoadView() {
     const bool replaysWin = won > 0 && (isGiftPending || _payload.ReturnedViaCompletingLevel);
     _currentLevelIndex = std::max(0, replaysWin || won == levels.Count() ? won - 1 : won);
 
-    _view->SpawnLevels(levels.Count(), _currentLevelIndex);
+    _view->SpawnLevels(levels.Count(), _currentLevelIndex, won);
     _view->SetFinishPrize(_configs.GameConfig->GiftData.GetOr(GiftSize::Big).Icon);
     for (int i = 0; i < levels.Count(); ++i) DressLevel(i);
     if (levels.IsEmpty()) co_return _view->HidePlayButton();

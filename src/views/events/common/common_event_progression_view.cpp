@@ -21,6 +21,8 @@ constexpr int SightPairs = 16;
 constexpr float StandWidth = 170;
 /// Out past the runner, inside the narrowest window.
 constexpr float SightX = TrackWidth / 2 + 135;
+/// A sight fades out over this length as it rolls up to the finish, so that none shows behind the finish or beside it.
+constexpr float SightFade = 120;
 /// Past the last stop the track runs on under the finish, which stands at the road's top.
 constexpr float TrackBeyond = 3000;
 constexpr float FinishHeight = 190;
@@ -136,7 +138,7 @@ float CommonEventProgressionView::Room() const {
     return _scrollRect->Self().Height() - FinishHeight;
 }
 
-void CommonEventProgressionView::SpawnLevels(int count, int current) {
+void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
     const Handle<Node> content = _scrollRect->Content;
     content->SetHeight(_scrollRect->Self().Height()).SetAnchoredY(0);
     for (int i = 0; i < count; ++i) {
@@ -150,19 +152,32 @@ void CommonEventProgressionView::SpawnLevels(int count, int current) {
     for (const auto& [sight, depth] : _sights) sight->SetActive(depth < length);
     _runner->SetActive(current < count);
     ShowWholeStops(current);
+    _aheadCount = std::max(count - won, 0);
+    _ahead->SetActive(_aheadCount > 0);
+    WriteAhead();
+    FadeSightsUnderTheFinish();
 }
 
 // A stop that the finish at the road's top would cover is left out until the road rolls it into view: only the track
-// runs on. The finish counts the levels still to win before it, the current one too, as the gifts' bar counts those
-// won: the two always add up to the road's length.
+// runs on.
 void CommonEventProgressionView::ShowWholeStops(int current) {
     for (int i = 0; i < _levels.Count(); ++i) {
         _levels[i]->Self().SetActive(PositionOf(i, current) + ReachOf(i, current) <= Room());
     }
     ShowFinishLine();
-    _aheadCount = std::max(_levels.Count() - current, 0);
-    _ahead->SetActive(_aheadCount > 0);
-    WriteAhead();
+}
+
+void CommonEventProgressionView::LateUpdate() {
+    FadeSightsUnderTheFinish();
+}
+
+void CommonEventProgressionView::FadeSightsUnderTheFinish() {
+    const float trackTop = _line->AnchoredPosition().y;
+    for (const auto& [sight, depth] : _sights) {
+        const float top = trackTop - depth + (1 - sight->Pivot().y) * sight->Height();
+        const Handle<Image> image = sight->Get<Image>();
+        image->Color = image->Color.WithAlpha(std::clamp((Room() - top) / SightFade, 0.f, 1.f));
+    }
 }
 
 void CommonEventProgressionView::ShowFinishLine() {

@@ -16,8 +16,8 @@ public:
 
     void Build();
 
-    /// Lays that many blank stops out around the current one.
-    void SpawnLevels(int count, int current);
+    /// Lays that many blank stops out around the current one; the finish counts those of them still to win.
+    void SpawnLevels(int count, int current, int won);
     void ClearLevels();
     Handle<EventProgressionLevelView> Level(int index) const { return _levels[index]; }
     /// Rolls the road on, so that another stop is the current one.
@@ -32,7 +32,10 @@ public:
     Handle<ScrollRect> ScrollRect() const { return _scrollRect; }
 
 private:
+    void LateUpdate() override;
     void ShowWholeStops(int current);
+    /// The sights roll up under the finish fading out, and stand clear of it.
+    void FadeSightsUnderTheFinish();
     /// How high above the road's foot a stop may reach and stand whole below the finish.
     float Room() const;
     void WriteAhead();
@@ -48,7 +51,8 @@ private:
     Handle<Image> _finishLine;
     Handle<Node> _beyond;
     Handle<Kit::Plate> _ahead;
-    /// The levels between the last stop on show and the finish.
+    /// The levels still to win before the finish, the one to play too: with those the gifts' bar counts as won, the
+    /// road's length.
     int _aheadCount = 0;
     Handle<Kit::PushButton> _playButton;
     Handle<Label> _difficultyText;
