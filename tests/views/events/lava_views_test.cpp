@@ -140,7 +140,7 @@ Rect Union(const Rect& a, const Rect& b) {
 // At every stage of the shipped course, with the two more badges that a stage's animation brings, the crowd stands
 // on free spots of the scene: no badge lies over another, over a barrel other than the player's own, over a crocodile
 // anywhere on its way or over the island, none within a gap of the play button, and each stands whole on the
-// screen. Each badge is one piece: its tab hangs from the ring's foot below the portrait, small beside the ring. The
+// screen. Each badge is one piece: its tab hangs from the ring below the face's disc, small beside the ring. The
 // letters, the player's word and the figures above the lava read at the type scale.
 TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWindow) {
     const Course course = ShippedCourse();
@@ -197,8 +197,8 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
                 }
                 EXPECT_GE(tab.Min.y, whole.Min.y - 0.5f);
                 EXPECT_LE(tab.Height(), whole.Width() * 0.6f) << "a tab nearly as big as the ring";
-                EXPECT_LE(tab.Max().y, icon->Self().Find("Portrait")->WorldRect().Min.y + 0.5f)
-                    << "the tab covers the portrait";
+                EXPECT_LE(tab.Max().y, icon->Self().Find("Disc")->WorldRect().Min.y + 0.5f)
+                    << "the tab covers the face";
             }
             ASSERT_EQ(badges.Count(), icons.Count());
             const Rect screen = root->WorldRect();
@@ -220,6 +220,45 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
         }
         root->Destroy();
     }
+}
+
+// A jump squeezes a badge, but the letters on its tab keep their size all the way: on a phone's window, where the
+// field is shrunk, they read at the type scale from the take-off to the landing, the player's word and the rivals'.
+TEST_F(LavaViewsTest, TheTabsLettersReadAtTheTypeScaleThroughEveryJump) {
+    const Course course = ShippedCourse();
+    Screen::SetWindowSize(450, 974);
+    const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+    List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+    while (icons.Count() < 9) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+    for (const bool fall : {false, true}) {
+        SCOPED_TRACE(fall ? "a fall" : "a stage won");
+        const auto lava = Kit::View<LavaEventMainView>(root);
+        lava->Self().SetActive(true);
+        lava->Setup(course.Badges.Count() - 1, 100, 1, 80, icons, 1000, course.Barrels);
+        if (fall) {
+            lava->ShowFailed(1, 80, 60, course.Badges.Count() - 1, 100);
+        } else {
+            lava->ShowNextStageProgress(1, 80, 60, course.Badges.Count() - 1, 100);
+        }
+        float squeezed = 1;
+        for (int frame = 0; frame < 200; frame += 2) {
+            Loop::Frame();
+            Loop::Frame();
+            Layout::Refresh(*root);
+            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+                const Vector2 scale = icon->Rect->LocalScale();
+                squeezed = std::min(squeezed, scale.y / scale.x);
+            }
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                ADD_FAILURE() << "at frame " << frame << ": " << label.Name << " " << label.Language << " "
+                              << label.Text << " at " << label.FontSize;
+            }
+        }
+        EXPECT_LT(squeezed, 0.9f) << "the badges were seen mid-jump";
+        lava->Clear();
+        lava->Self().Destroy();
+    }
+    root->Destroy();
 }
 
 // The player's own word stands whole within its tab in every language.

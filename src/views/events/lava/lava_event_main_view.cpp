@@ -284,7 +284,9 @@ Tween LavaEventMainView::AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Han
                                   })
                         .SetEase(_flyEase))
         .Insert(at, Tweens::Scale(rect, Vector2{scale.x, scale.y / _flySquizeAmount}, _flySquizeDuration))
-        .Insert(at + _flyDuration - _flySquizeDuration, Tweens::Scale(rect, scale, _flySquizeDuration));
+        .Insert(at, icon->UnsqueezeTab(_flySquizeAmount, _flySquizeDuration))
+        .Insert(at + _flyDuration - _flySquizeDuration, Tweens::Scale(rect, scale, _flySquizeDuration))
+        .Insert(at + _flyDuration - _flySquizeDuration, icon->UnsqueezeTab(1, _flySquizeDuration));
     if (isAudio) {
         jump.InsertCallback(at + _flyDuration, [landSound, barrel] {
             AudioController::PlaySoundTypeInstance(landSound);

@@ -35,7 +35,7 @@ void LavaPlayerIcon::Build() {
     Canvas->OverrideSorting = false;
     Kit::Icon(this, "ui/shadow", Size * 1.1f, Theme::Ink.WithAlpha(0.25f)).AtY(RingY - 10);
     _bgImage = Kit::Icon(this, "lava/badge", Size).AtY(RingY);
-    Kit::Circle(Kit::Group(this, "Face").Size(Size).AtY(RingY), Size * 0.64f, Theme::White.WithAlpha(0.9f));
+    Kit::Circle(Kit::Group(this, "Face").Size(Size).AtY(RingY), FaceSize, Theme::White.WithAlpha(0.9f)).Named("Disc");
     _portrait = Kit::Icon(this, {}, PortraitSize).AtY(RingY + 10).Named("Portrait");
     _frameImage = Kit::Icon(this, "lava/frame_bot", Size).AtY(RingY);
     const auto tab = Kit::Badge(this, {}, Theme::Paper, TabHeight, TabTextShare).AtY(RingY - TabDrop).Named("Tab");
@@ -45,6 +45,10 @@ void LavaPlayerIcon::Build() {
 
 Handle<Node> LavaPlayerIcon::Tab() const {
     return _tab->Self();
+}
+
+Tween LavaPlayerIcon::UnsqueezeTab(float amount, float duration) const {
+    return Tweens::Scale(Tab(), Vector2{1, amount}, duration);
 }
 
 const char* LavaPlayerIcon::PortraitOf(const PlayerIconData& data) {
@@ -58,6 +62,7 @@ const char* LavaPlayerIcon::PortraitOf(const PlayerIconData& data) {
 
 void LavaPlayerIcon::Setup(const PlayerIconData& data) {
     Rect->SetLocalScale(1);
+    Tab()->SetLocalScale(1);
     Canvas->OverrideSorting = false;
     _isPlayer = !data.IsBot;
     _bgImage->Color = data.Color;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/theme.h"
 #include "ui/view.h"
@@ -18,15 +19,18 @@ public:
     static constexpr float PortraitSize = 90;
     /// The scale of a rival's badge on the beach.
     static constexpr float RivalScale = 0.72f;
-    /// The least scale the badge is drawn at, on a barrel of a field shrunk to a phone's window; its tab's letters
-    /// still read at the type scale there.
+    /// The white disc behind the portrait.
+    static constexpr float FaceSize = Size * 0.64f;
+    /// The lava's field shrinks to fit the window; on the phone's reference window, 450 by 974, it is drawn at 0.706.
+    /// A rival on a barrel there is drawn at the least scale a badge takes, with a little to spare, and its tab's
+    /// letters still read at the type scale. A jump squeezes the badge but not its tab.
     static constexpr float LeastScale = RivalScale * 0.69f;
-    /// The tab, in the rival's colour, sits on the ring's lowest point and grows with its word. Its words are capitals
-    /// and stand taller in it than a badge's.
+    /// The tab, in the rival's colour, hangs from the ring just below the white disc, so that it covers none of the
+    /// face, and grows with its word. Its words are capitals and stand taller in it than a badge's.
     static constexpr float TabTextShare = 0.8f;
     static constexpr float TabTextSize = Theme::LeastTextSize / LeastScale;
     static constexpr float TabHeight = TabTextSize / TabTextShare;
-    static constexpr float TabDrop = Size / 2 + 4;
+    static constexpr float TabDrop = FaceSize / 2 + 2 + TabHeight / 2;
     /// The badge's whole height, ring and tab.
     static constexpr float Height = Size / 2 + TabDrop + TabHeight / 2;
     /// The ring's middle, above the badge's own.
@@ -44,6 +48,9 @@ public:
     static const char* PortraitOf(const PlayerIconData& data);
     /// The tab with the letter or the word.
     Handle<Node> Tab() const;
+    /// Stretches the tab against a squeeze of the badge to `1 / amount` of its height, so that its letters keep their
+    /// size, and back when `amount` is 1.
+    Tween UnsqueezeTab(float amount, float duration) const;
     bool IsPlayer() const { return _isPlayer; }
 
 private:
