@@ -83,11 +83,19 @@ TEST_F(WideWindowTest, TheMenusGridsFillTheWidthOfAWindowUpTo3By4AndItsBarsSpanT
         const GridLayoutGroup& medals = *rewards->AchievementsGrid->Get<GridLayoutGroup>();
         fillsTheWidth("medals", medals.ConstraintCount, medals.CellSize.x, medals.Spacing.x);
         rewards->SetViewState(RewardsViewState::DailyCups);
-        const Handle<Node> year = rewards->SpawnYear()->Self();
+        const Handle<DailyCupYearItemView> cupYear = rewards->SpawnYear();
+        const Handle<Node> year = cupYear->Self();
+        // A year of fewer months than a row holds stands in the middle, not at one side of a hole.
+        List<Handle<DailyCupItemView>> months;
+        for (int month = 0; month < 3; ++month) months.Add(cupYear->SpawnCup());
         Loop::Frame();
         Loop::Frame();
         const GridLayoutGroup& cups = *year->GetInChildren<GridLayoutGroup>();
         fillsTheWidth("cups", cups.ConstraintCount, cups.CellSize.x, cups.Spacing.x);
+        Layout::Refresh(*root);
+        const float cupsMiddle =
+            (months.First()->Self().WorldRect().Min.x + months.Last()->Self().WorldRect().Max().x) / 2;
+        EXPECT_NEAR(cupsMiddle, root->WorldRect().Center().x, 2 * unit) << "a short row of cups";
         const VerticalViewLayout pictures = works->FittedLayout(0);
         fillsTheWidth("my works", pictures.ElementsInRow, pictures.ReferenceElement.x, pictures.HorizontalSpacing);
 

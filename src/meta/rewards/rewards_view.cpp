@@ -261,6 +261,8 @@ void RewardsYearItemView::Build() {
     _yearText = Kit::Text(item, {}, Theme::Heading).FillWidth().Height(HeadingHeight).TextAligned(TextAlign::Left);
     const auto grid = Kit::Grid(item, 3, {ItemWidth, CupHeight}).FillWidth().HugHeight();
     Kit::FitColumns(grid, 0);
+    // A year of a few months, or its last months, stands in the middle rather than at one side of a hole.
+    grid->AlignLastRow = true;
     _contentTransform = grid;
 }
 
