@@ -123,6 +123,17 @@ protected:
         return bar ? bar->Fill->FillAmount : -1.f;
     }
 
+    /// The chests of the open window's strip that glow as the one being dug for.
+    static std::vector<int> MarkedChests() {
+        std::vector<int> marked;
+        for (const Handle<DiggingEventChestView>& chest : Node::World().GetAllInChildren<DiggingEventChestView>()) {
+            const Handle<Node> glow = chest->Self().Find("Glow");
+            if (chest->Self().ActiveInHierarchy() && glow && glow->ActiveInHierarchy())
+                marked.push_back(chest->Index());
+        }
+        return marked;
+    }
+
     /// The values of the window's pickaxe "consumables" reports since last asked.
     std::vector<int> PickaxeReports() {
         std::vector<int> values;
@@ -258,6 +269,7 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
             }
             EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, field) << "the dig goes on where it stood";
         }
+        EXPECT_THAT(MarkedChests(), testing::ElementsAre(field)) << "the strip marks the chest dug for, and no other";
         DigUntilTheChest();
         ASSERT_TRUE(Digging()->Progress()->ClaimedRewardsIndexes.Contains(field));
         DismissPopups();
@@ -270,8 +282,8 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
-// What is dug reads at a glance: a broken cell leaves its pit in the sand, and a found treasure its print in its pits,
-// also when the window opens again.
+// What is dug reads at a glance: a broken cell leaves its pit in the sand, and a found treasure lies in its pits,
+// bright in its own colours, also when the window opens again.
 TEST_F(DiggingEventTest, DugCellsLeaveTheirPitsAndFoundTreasuresTheirPrints) {
     const auto shown = [](const auto& matches) {
         int count = 0;
@@ -280,7 +292,13 @@ TEST_F(DiggingEventTest, DugCellsLeaveTheirPitsAndFoundTreasuresTheirPrints) {
         return count;
     };
     const auto pits = [&] { return shown([](const Image& image) { return image.Sprite.Key() == "digging/hole"; }); };
-    const auto prints = [&] { return shown([](const Image& image) { return image.Self().Name == "Print"; }); };
+    const auto prints = [&] {
+        return shown([](const Image& image) {
+            EXPECT_TRUE(image.Self().Name != "Print" || (image.Color == Color::White() && image.Material == Material()))
+                << "a found treasure is drawn dull";
+            return image.Self().Name == "Print";
+        });
+    };
     const auto found = [] {
         int count = 0;
         for (const Handle<FoundTreasureView>& counter : Node::World().GetAllInChildren<FoundTreasureView>())

@@ -7,12 +7,7 @@
 #include "views/events/digging/digging_field_views.h"
 
 namespace Code {
-namespace {
-
-/// A found treasure's print in the sand it lay in.
-constexpr Color PrintColor = Color::Hex(0x7A4A22, 0.45f);
-
-}  // namespace
+namespace {}  // namespace
 
 REGISTER_TEMPLATE(DiggingEventMainView);
 
@@ -188,7 +183,7 @@ void DiggingEventMainView::MarkFound(const Sprite& treasure, Vector2 centre, Vec
     Handle<Image> print;
     for (const Handle<Image>& spare : _prints)
         if (!spare->Self().ActiveSelf()) print = spare;
-    if (!print) print = _prints.Add(Kit::Icon(_holesRt, {}, 100, PrintColor).Named("Print"));
+    if (!print) print = _prints.Add(Kit::Icon(_holesRt, {}, 100).Named("Print"));
     print->Sprite = treasure;
     print->PreserveAspect = true;
     print->Self().SetActive(true);

@@ -65,8 +65,8 @@ public:
     /// Lays the ground under a field of that many cells of that side, their first one that far inside the field's
     /// corner: a dug pit under every cell, which shows once its cell is broken.
     void LayHoles(Vector2Int cells, float side, float inset);
-    /// Leaves the print of a found treasure in its pits, its centre that far from the field's, until the holes are
-    /// laid again.
+    /// Leaves a found treasure lying in its pits, bright in its own colours, its centre that far from the field's,
+    /// until the holes are laid again.
     void MarkFound(const Sprite& treasure, Vector2 centre, Vector2 size);
     void SetActiveTimerFinished(bool isFinished);
     void SetFieldInteractable(bool isInteractable);

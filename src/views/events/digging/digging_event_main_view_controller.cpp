@@ -252,6 +252,7 @@ void DiggingEventMainViewController::SetChestVisual(int index) {
     const bool isLast = index == _chests.Count() - 1;
     _chests[index]->Setup(paid ? field.ChestOpenedImage : field.ChestClosedImage, paid, isLast);
     _chests[index]->SetFinalPrize(_data->FinalPrizeTerm, isLast && !paid);
+    _chests[index]->SetCurrent(!paid && index == _progress->CurrentFieldIndex);
 }
 
 Promise<> DiggingEventMainViewController::ProcessChestClick(int index) {

@@ -22,10 +22,17 @@ constexpr float FinalPrizeTextWidth = DiggingEventProgressView::FinalPrizeSlot -
 void DiggingEventChestView::Build() {
     const auto button =
         Kit::BareButton(Kit::Place(this).Size(DiggingEventProgressView::ChestElementWidth, 200), "Chest").Fill();
-    _chestImage = Kit::Icon(button, {}, 150).At(0, 10);
+    _glow = Kit::Glow(button, 250, Theme::Gold.Face).At(0, 16).Named("Glow");
+    _glow->Self().SetActive(false);
+    _chestImage = Kit::Icon(button, {}, 150).At(0, 10).Pivot(0.5f, 0.5f).Named("Icon");
     _chestImage->PreserveAspect = true;
     const auto number = Kit::Badge(button, {}, Theme::Paper, 56).Bottom(0);
+    _number = number;
     _numberText = number->Caption;
+    // The pickaxe leans on the chest being dug for, as the player's piece stands at the next step of the other maps.
+    _pick = Kit::Icon(button, "emoji/pick", 76).At(60, 50).Named("Pick")->Self();
+    _pick->SetLocalScale({-1.f, 1.f}).SetLocalRotation(-20);
+    _pick->SetActive(false);
     _opened = Kit::Circle(button, 64, Theme::Green.Face).At(50, -40)->Self();
     Kit::Icon(_opened, "glyph/check-bold", 40);
     // The final prize's name keeps to its own place at the strip's end: a long one takes two lines rather than the
@@ -46,9 +53,22 @@ void DiggingEventChestView::Setup(const Sprite& chestImage, bool isOpened, bool 
     _opened->SetActive(isOpened);
     _numberText->SetText(RomanNumbersConverter::ToRoman(_index + 1));
     _numberText->Self().Parent()->SetActive(!isOpened);
-    _chestImage->Self()
-        .SetLocalScale(scaleUp ? 1.15f : 1)
-        .SetAnchoredPosition(scaleUp ? Vector2(0, 24) : Vector2(0, 10));
+    _chestScale = scaleUp ? 1.15f : 1;
+    _chestImage->Self().SetLocalScale(_chestScale).SetAnchoredPosition(scaleUp ? Vector2(0, 24) : Vector2(0, 10));
+}
+
+void DiggingEventChestView::SetCurrent(bool isCurrent) {
+    _isCurrent = isCurrent;
+    _glow->Self().SetActive(isCurrent);
+    _pick->SetActive(isCurrent);
+    _glow->Self().SetAnchoredPosition(_chestImage->Self().AnchoredPosition() + Vector2(0, 6));
+    _number->SetTone(isCurrent ? Theme::Gold : Theme::Paper);
+    _pulse.Kill();
+    _chestImage->Self().SetLocalScale(_chestScale);
+    if (!isCurrent) return;
+    _pulse = Tweens::Scale(_chestImage->Self(), _chestScale * PulseScale, PulseDuration)
+                 .SetEase(Ease::InOutSine)
+                 .SetLoops(-1, LoopType::Yoyo);
 }
 
 void DiggingEventChestView::SetFinalPrize(const std::string& finalPrizeTerm, bool isActive) {

@@ -15,13 +15,28 @@ public:
     int Index() const { return _index; }
     void Setup(const Sprite& chestImage, bool isOpened, bool scaleUp);
     void SetFinalPrize(const std::string& finalPrizeTerm, bool isActive);
+    /// The chest of the field being dug glows, with the pickaxe leaning on it and its number gold, and breathes, as the
+    /// next step on the other maps does.
+    void SetCurrent(bool isCurrent);
+    bool IsCurrent() const { return _isCurrent; }
+
+    static constexpr float PulseScale = 1.08f;
+    static constexpr float PulseDuration = 0.7f;
 
 private:
+    void OnDisable() override { _pulse.Kill(); }
+
+    Handle<Image> _glow;
+    Handle<Node> _pick;
     Handle<Image> _chestImage;
+    Handle<Kit::Plate> _number;
     Handle<Label> _numberText;
     Handle<Node> _finalPrize;
     Handle<Node> _opened;
     Handle<Label> _finalPrizeText;
+    Tween _pulse;
+    float _chestScale = 1;
+    bool _isCurrent = false;
     int _index = 0;
 };
 
