@@ -280,8 +280,8 @@ TEST_F(LeaguesTest, ACupOpensAtTheTopOfItsTableWithThePlacesGiftsAndThePlayerPin
     EXPECT_NE(std::find(texts.begin(), texts.end(), "You"), texts.end()) << "and the player's own row";
 }
 
-// A place's gift opens its bubble over the rows' names, never over the stars they count at their right.
-TEST_F(LeaguesTest, ACupsGiftBubbleHidesNoRowsStars) {
+// A place's gift opens its bubble over the gifts and stars at the rows' right, never over a rival's name.
+TEST_F(LeaguesTest, ACupsGiftBubbleHidesNoRowsName) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
     const auto view = Node::World().GetInChildren<TournamentEventMainView>();
     ASSERT_TRUE(view);
@@ -294,17 +294,22 @@ TEST_F(LeaguesTest, ACupsGiftBubbleHidesNoRowsStars) {
         const auto bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
         ASSERT_TRUE(bubble && bubble->Opened);
         const Rect body = bubble->Self().Find("Body")->WorldRect();
-        int stars = 0;
+        int names = 0;
         for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
             if (!row->Self().ActiveInHierarchy()) continue;
-            for (const auto& plate : row->Self().GetAllInChildren<Kit::Plate>()) {
-                if (!plate->Caption || plate->Caption->Text().empty() || !std::isdigit(plate->Caption->Text()[0]))
-                    continue;
-                ++stars;
-                EXPECT_FALSE(body.Overlaps(plate->Self().WorldRect())) << "row " << row->Position();
+            for (const auto& label : row->Self().GetAllInChildren<Label>()) {
+                const std::string& text = label->Text();
+                if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
+                // The words as drawn, not the label's whole stretch to the row's figures.
+                const Rect rect = label->Self().WorldRect();
+                const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize;
+                const float scale = rect.Width() / label->Self().Width();
+                ++names;
+                EXPECT_FALSE(body.Overlaps(Rect::Between(rect.Min, {rect.Min.x + width * scale, rect.Max().y})))
+                    << "row " << row->Position() << " " << text;
             }
         }
-        EXPECT_GT(stars, 4);
+        EXPECT_GT(names, 4);
         Do("tap 20 600");
         Do("wait 0.5");
     }
