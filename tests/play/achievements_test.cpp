@@ -366,7 +366,7 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
         EXPECT_EQ(shown.back(), last) << "the plate leaves on its last count";
         if (marked) {
             // Each look is two frames apart: long enough that a player who looks up now and then sees it many times.
-            EXPECT_GE(markedFrames, 54) << "the finished stage stands marked for nearly two seconds";
+            EXPECT_GE(markedFrames, 36) << "the finished stage stands marked for well over a second";
         } else {
             EXPECT_EQ(markedFrames, 0);
         }
@@ -374,17 +374,18 @@ TEST_F(AchievementsTest, APlateHoldsAFinishedStageFullAndMarkedUntilItLeaves) {
     }
 }
 
-// Plates come one at a time, each in its turn, never over one another. Where the top bar leaves a wide gap between its
-// buttons and hearts and its counters, a plate stands in it, clear of them all; elsewhere, as on a phone or while the
-// tickets show, it covers the whole bar with its own card, reaching past every button and counter, so that none shows
-// cut under it or wedged beside it. Where it lands it stands whole within the window, its medal inside its card.
-TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrOverTheWholeBar) {
+// The plates of one tab's opening drop together into a stack. Where the top bar leaves a wide gap between its buttons
+// and hearts and its counters, the first stands in it, clear of them all; elsewhere, as on a phone or while the tickets
+// show, it covers the whole bar with its own card, reaching past every button and counter, so that none shows cut under
+// it or wedged beside it. The others hang below it, as wide, none over another or over a control. Where each lands it
+// stands whole within the window, its medal inside its card, and the stack keeps to the bar and the top of the tab.
+TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
     ASSERT_TRUE(top);
     const struct {
         Vector2Int Size;
         int Tickets;
-        bool InGap;  // a plate may stand in the gap; else each covers the whole bar
+        bool InGap;  // the first plate may stand in the gap; else it covers the whole bar
     } bars[] = {{{450, 974}, 0, false}, {{750, 1000}, 0, true}, {{450, 974}, 3, false}, {{750, 1000}, 3, false}};
     for (const auto& [size, tickets, inGap] : bars) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " with " << tickets << " tickets");
@@ -397,101 +398,99 @@ TEST_F(AchievementsTest, PlatesComeOneAtATimeInTheBarsGapOrOverTheWholeBar) {
         ASSERT_EQ(shows(top->TicketsView->Self()), tickets > 0);
         PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
         Plates().ShowAchievementPlates();
-        std::set<const AchievementPlateView*> seen;
-        int lastFrame = -1;
-        int inSight = 0;
-        const AchievementPlateView* lastSeen = nullptr;
-        int lastDrawn = -1;
-        int landedFrames = 0;
-        int inGapFrames = 0;
         std::map<const AchievementPlateView*, Rect> lastRect;
-        WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int frame) {
-            const Rect rect = plate->Self().WorldRect();
-            // The bar stands clear for a moment between two plates, so that they do not read as one stuttering.
-            const Handle<CanvasGroup> fade = plate->Self().Get<CanvasGroup>();
-            const bool isDrawn = rect.Width() > 5 && (!fade || fade->Alpha > 0);
-            if (isDrawn && lastSeen && lastSeen != &*plate) {
-                // Each look is two frames apart: a sixth of a second at the least.
-                EXPECT_GE(frame - lastDrawn, 10) << "the next plate after " << frame;
-            }
-            if (isDrawn) lastSeen = &*plate, lastDrawn = frame;
-            inSight = frame == lastFrame ? inSight + 1 : 1;
-            lastFrame = frame;
-            EXPECT_LE(inSight, 1) << "two plates at once after " << frame << " frames";
-            seen.insert(&*plate);
-            // Once it has landed and stands still: it stands whole, the medal and its ribbon inside the card, clear of
-            // its rounded top.
-            const bool still = std::exchange(lastRect[&*plate], rect) == rect;
-            if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f) return;
-            ++landedFrames;
-            EXPECT_GE(rect.Min.x, 0);
-            EXPECT_LE(rect.Max().x, Screen::Size().x);
-            EXPECT_LE(rect.Max().y, Screen::Size().y - 2) << "the plate's top is cut off by the window's edge";
-            const Handle<Node> medal = plate->Self().Find("Medal");
-            ASSERT_TRUE(medal);
-            if (medal->LocalScale().x < 1.001f) {
-                EXPECT_LE(medal->WorldRect().Max().y, rect.Max().y - 1.5f) << "the medal touches the plate's top";
-                EXPECT_GE(medal->WorldRect().Min.x, rect.Min.x + 1.5f) << "the medal touches the plate's side";
-            }
-            EXPECT_GT(medal->Height(), plate->Self().Height() * 0.6f) << "the medal is as large as the plate is high";
-            // A few pixels round it, so that it does not touch a control it leaves in sight.
-            const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
-            const Rect within = Rect::Between(rect.Min + Vector2(3, 3), rect.Max() - Vector2(3, 3));
-            int controls = 0, covered = 0;
-            for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
-                                        &top->TicketsView->Self()}) {
-                if (!shows(*control)) continue;
-                const Rect other = control->WorldRect();
-                ++controls;
-                if (within.Contains(other.Min) && within.Contains(other.Max())) {
-                    ++covered;
-                } else {
-                    EXPECT_FALSE(near.Overlaps(other)) << control->Name << " is cut or touched after " << frame;
+        // The first to land is the first plate, the highest.
+        const AchievementPlateView* firstPlate = nullptr;
+        int stackedFrames = 0;
+        int firstInGapFrames = 0;
+        float lowest = static_cast<float>(Screen::Size().y);
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            // The plates that have landed and stand still, whole.
+            List<Rect> landed;
+            for (const auto& plate : ShownPlates()) {
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(lastRect[&*plate], rect) == rect;
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f || rect.Max().y > Screen::Size().y + 1)
+                    continue;
+                landed.Add(rect);
+                if (!firstPlate) firstPlate = &*plate;
+                lowest = std::min(lowest, rect.Min.y);
+                EXPECT_GE(rect.Min.x, 0);
+                EXPECT_LE(rect.Max().x, Screen::Size().x);
+                EXPECT_LE(rect.Max().y, Screen::Size().y - 2) << "the plate's top is cut off by the window's edge";
+                const Handle<Node> medal = plate->Self().Find("Medal");
+                ASSERT_TRUE(medal);
+                if (medal->LocalScale().x < 1.001f) {
+                    EXPECT_LE(medal->WorldRect().Max().y, rect.Max().y - 1.5f) << "the medal touches the plate's top";
+                    EXPECT_GE(medal->WorldRect().Min.x, rect.Min.x + 1.5f) << "the medal touches the plate's side";
                 }
+                EXPECT_GT(medal->Height(), plate->Self().Height() * 0.6f)
+                    << "the medal is as large as the plate is high";
+                // A few pixels round it, so that it does not touch a control it leaves in sight.
+                const Rect near = Rect::Between(rect.Min - Vector2(3, 3), rect.Max() + Vector2(3, 3));
+                const Rect within = Rect::Between(rect.Min + Vector2(3, 3), rect.Max() - Vector2(3, 3));
+                int controls = 0, covered = 0;
+                for (const Node* control : {&top->SettingsButton->Self(), &*top->EnergyPanelGo, &top->CoinsView->Self(),
+                                            &top->TicketsView->Self()}) {
+                    if (!shows(*control)) continue;
+                    const Rect other = control->WorldRect();
+                    ++controls;
+                    if (within.Contains(other.Min) && within.Contains(other.Max())) {
+                        ++covered;
+                    } else {
+                        EXPECT_FALSE(near.Overlaps(other)) << control->Name << " is cut or touched after " << frame;
+                    }
+                }
+                EXPECT_TRUE(covered == 0 || covered == controls) << covered << " of the bar's controls are covered";
+                if (&*plate == firstPlate && covered == 0) ++firstInGapFrames;
             }
-            EXPECT_TRUE(covered == 0 || covered == controls) << covered << " of the bar's controls are covered";
-            if (covered == 0) ++inGapFrames;
-        });
-        if (inGap) {
-            EXPECT_GT(inGapFrames, 0) << "a plate stood in the gap";
-        } else {
-            EXPECT_EQ(inGapFrames, 0) << "a plate stood wedged in the gap";
+            for (int a = 0; a < landed.Count(); ++a) {
+                for (int b = a + 1; b < landed.Count(); ++b)
+                    EXPECT_FALSE(landed[a].Overlaps(landed[b])) << "two plates over each other after " << frame;
+            }
+            if (landed.Count() == 3) ++stackedFrames;
         }
-        EXPECT_EQ(seen.size(), 3u) << "each plate had its turn";
-        EXPECT_GT(landedFrames, 60) << "the plates stood landed";
+        EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
+        EXPECT_GT(stackedFrames, 3) << "the three stood together";
+        if (inGap) {
+            EXPECT_GT(firstInGapFrames, 0) << "the first plate stood in the gap";
+        } else {
+            EXPECT_EQ(firstInGapFrames, 0) << "the first plate stood wedged in the gap";
+        }
+        // Three plates cover the bar and a little of the tab, far from half the window.
+        EXPECT_GT(lowest, Screen::Size().y * 0.7f) << "the stack reaches far down the tab";
     }
 }
 
-// Plates that come in a row keep the top bar covered no longer than their own steps add up to: each drops in, runs its
-// bar once, stays a moment, flies out, and the next comes after a short breath. Two plates that only count were seen
-// holding the bar for about six seconds after a win.
-TEST_F(AchievementsTest, PlatesInARowCoverTheBarNoLongerThanTheirStepsAddUpTo) {
-    const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
-    ASSERT_TRUE(top);
-    const float fill =
-        Container::Current()->Resolve<ConfigsProvider>()->AchievementsConfig->AchievementPlateBarFillDuration;
-    // Each plate's steps: a drop, one run of the bar, the stay of a plate that finishes no stage, and the fly-out. The
-    // breath between two plates fits in the moments that a plate spends above the bar as it comes and goes.
-    constexpr float Drop = 0.5f, Stay = 0.35f, Out = 0.45f;
+// Three plates after one win are all on screen at once and gone within four and a half seconds of the first one's
+// drop, the last of them finishing a stage, with its gold turn: each lands half a second after the one above it, runs
+// its bar once, stays a moment and flies out. One after another they kept the top bar covered for about eight seconds.
+TEST_F(AchievementsTest, ThreePlatesDropTogetherAndAreGoneWithinFourAndAHalfSeconds) {
     for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Screen::SetWindowSize(size.x, size.y);
-        const std::vector<std::string> ids{"achievement_flawless", "achievement_event_levels"};
-        PendOnly(ids);
+        PendOnly({"achievement_flawless", "achievement_golden_tiles", "achievement_months"});
+        Progress("achievement_months").CompletedStages = 1;
         Plates().ShowAchievementPlates();
-        float first = -1, last = -1;
-        std::set<const AchievementPlateView*> seen;
-        WatchPlates(900, [&](const Handle<AchievementPlateView>& plate, int) {
-            if (plate->Self().Get<CanvasGroup>()->Alpha <= 0) return;
-            if (!plate->Self().WorldRect().Overlaps(top->Self().WorldRect())) return;
-            seen.insert(&*plate);
-            if (first < 0) first = Time::UnscaledNow();
-            last = Time::UnscaledNow();
-        });
-        ASSERT_EQ(seen.size(), ids.size()) << "each plate had its turn";
-        const float covered = last - first;
-        const float steps = static_cast<float>(ids.size()) * (Drop + fill + Stay + Out);
-        EXPECT_LE(covered, steps + 0.02f) << "seconds over the bar";
+        const float screenTop = static_cast<float>(Screen::Size().y);
+        float first = -1, gone = -1;
+        int together = 0;
+        for (int frame = 0; frame < 600 && gone < 0; ++frame) {
+            Do("wait 0.0167");
+            int inSight = 0;
+            for (const auto& plate : ShownPlates()) {
+                if (plate->Self().Get<CanvasGroup>()->Alpha > 0 && plate->Self().WorldRect().Min.y < screenTop)
+                    ++inSight;
+            }
+            if (inSight > 0 && first < 0) first = Time::UnscaledNow();
+            if (inSight == 3) ++together;
+            if (first >= 0 && inSight == 0) gone = Time::UnscaledNow();
+        }
+        ASSERT_GE(first, 0) << "the plates came";
+        ASSERT_GE(gone, 0) << "the plates left";
+        EXPECT_GT(together, 30) << "the three stood on screen at once";
+        EXPECT_LE(gone - first, 4.5f) << "seconds from the first drop until all are gone";
     }
 }
 
@@ -508,15 +507,22 @@ TEST_F(AchievementsTest, EveryMedalsNameReadsOnItsPlateInEveryLanguage) {
         const float screenTop = static_cast<float>(Screen::Size().y);
         std::set<const AchievementPlateView*> seen;
         WatchPlates(3600, [&](const Handle<AchievementPlateView>& plate, int) {
-            // Once it has landed whole.
-            if (plate->Self().WorldRect().Max().y > screenTop || plate->Self().LocalScale().x < 0.999f ||
-                !seen.insert(&*plate).second)
-                return;
+            // Once it has landed whole, and those dropping below it have passed.
+            const Rect rect = plate->Self().WorldRect();
+            if (rect.Max().y > screenTop || plate->Self().LocalScale().x < 0.999f || seen.contains(&*plate)) return;
+            for (const auto& other : ShownPlates()) {
+                if (other != plate && other->Self().WorldRect().Overlaps(rect)) return;
+            }
+            seen.insert(&*plate);
             for (const std::string& language : Localization::Languages()) {
                 Localization::SetLanguage(language);
+                // Its own name: the plates still dropping pass under the others.
                 const Json answer = Do("cramped");
                 for (const Json& label : answer["cramped"]) {
-                    EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView")) << label.dump();
+                    EXPECT_FALSE(std::string(label["name"]).starts_with("AchievementPlateView") &&
+                                 label["language"] == Localization::CurrentLanguageCode() &&
+                                 label["text"] == plate->Title()->Text())
+                        << label.dump();
                 }
                 EXPECT_EQ(plate->Title()->LineCount(), 1) << language << " " << plate->Title()->Text();
             }
@@ -570,8 +576,8 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopUntilTheCoinsFlyingIntoTheBarHaveLa
         << "over the top bar, clear of the tab";
 }
 
-// A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed: the first,
-// and a later one whose turn comes while a popup that opened after the first is up.
+// A popup over the tab, such as an event's invitation, keeps the plates over the top until it has closed. One that
+// opens while they stand has them make way, and they come back together once it has closed.
 TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
@@ -579,28 +585,34 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     Plates().ShowAchievementPlates();
     ASSERT_EQ(ShownPlates().Count(), 2);
     const float screenTop = static_cast<float>(Screen::Size().y);
-    const auto isDown = [&](int plate) { return ShownPlates()[plate]->Self().WorldRect().Min.y < screenTop; };
+    const auto inSight = [&](int plate) {
+        const auto shown = ShownPlates();
+        const Handle<AchievementPlateView> view = shown[plate];
+        return view->Self().WorldRect().Min.y < screenTop && view->Self().Get<CanvasGroup>()->Alpha > 0.05f;
+    };
     for (int frames = 0; frames < 180; ++frames) {
         Do("wait 0.0167");
-        ASSERT_FALSE(isDown(0)) << "down under a popup after " << frames;
+        ASSERT_FALSE(inSight(0) || inSight(1)) << "down under a popup after " << frames;
     }
     popups.ShowingPopups = false;
-    Do("wait 1");
+    Do("wait 1.1");
     ASSERT_EQ(ShownPlates().Count(), 2);
-    EXPECT_TRUE(isDown(0)) << "down once the popup has closed";
+    EXPECT_TRUE(inSight(0) && inSight(1)) << "both down once the popup has closed";
 
     popups.ShowingPopups = true;
-    for (int frames = 0; frames < 300; ++frames) {
+    Do("wait 0.2");
+    for (int frames = 0; frames < 180; ++frames) {
         Do("wait 0.0167");
-        ASSERT_FALSE(isDown(1)) << "the next one down under a popup after " << frames;
+        ASSERT_FALSE(ShownPlates().Count() == 2 && (inSight(0) || inSight(1)))
+            << "a plate stands under a popup after " << frames;
     }
     popups.ShowingPopups = false;
-    bool down = false;
-    for (int frames = 0; frames < 360 && !down; ++frames) {
+    bool back = false;
+    for (int frames = 0; frames < 360 && !back; ++frames) {
         Do("wait 0.0167");
-        down = ShownPlates().Count() == 2 && isDown(1);
+        back = ShownPlates().Count() == 2 && inSight(0) && inSight(1);
     }
-    EXPECT_TRUE(down) << "the next one down once the popup has closed";
+    EXPECT_TRUE(back) << "both back once the popup has closed";
 }
 
 // A popup that comes up while a plate stands, as a reward's window does a moment after the tab and its plates, would
@@ -708,8 +720,7 @@ TEST_F(AchievementsTest, APlateLandsWithinTheTopBarClearOfTheTabsTitle) {
 }
 
 // A flight that sets off while plates stand over the top bar, such as a popup's reward, has them make way: they fly up
-// and out before the coins reach the counter, instead of letting the coins pass under them. A plate still waiting its
-// turn comes once the coins have landed.
+// and out before the coins reach the counter, instead of letting the coins pass under them.
 TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOffUnderThem) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     const auto top = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<TopPanelView>();
@@ -718,7 +729,9 @@ TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOff
     Do("wait 1");
     const auto standing = ShownPlates();
     ASSERT_EQ(standing.Count(), 2);
-    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(top->FreeRoom())) << "it stands in the bar";
+    const Rect bar = top->WholeRoom();
+    ASSERT_TRUE(standing[0]->Self().WorldRect().Overlaps(bar) || standing[1]->Self().WorldRect().Overlaps(bar))
+        << "one stands over the bar";
 
     const Promise<> flight = Container::Current()->Resolve<CoinsAnimationController>()->AnimateCoins(
         30, Screen::Size() * 0.5f, true, false, true);
@@ -728,18 +741,12 @@ TEST_F(AchievementsTest, PlatesStandingOverTheTopBarMakeWayForAFlightThatSetsOff
     for (int frames = 0; frames < 600 && !flight.IsResolved(); ++frames) {
         for (const auto& plate : ShownPlates()) {
             ASSERT_GE(plate->Self().WorldRect().Min.y, screenTop)
-                << "a plate still stands in the bar while coins fly to it, after " << frames << " frames";
+                << "a plate still stands while coins fly to the bar, after " << frames << " frames";
         }
         Do("wait 0.0167");
     }
     ASSERT_TRUE(flight.IsResolved());
-    bool nextCame = false;
-    for (int frames = 0; frames < 300 && !nextCame; ++frames) {
-        Do("wait 0.0167");
-        nextCame = standing[1]->Self().ActiveInHierarchy() && standing[1]->Self().WorldRect().Overlaps(top->FreeRoom());
-    }
-    EXPECT_TRUE(nextCame) << "the plate that waited its turn came after the coins";
-    Do("wait 8");
+    Do("wait 1");
     EXPECT_TRUE(ShownPlates().IsEmpty()) << "the plates have gone";
 }
 

@@ -60,7 +60,7 @@ void AchievementsPlatesController::ShowAchievementPlates() {
         if (round != _round || !container) return;
         WatchFlights(true);
         WatchPopups(round);
-        // What flies into the bar or a popup that comes between two plates holds the next one back as the first.
+        // Plates that made way for a popup come back once what flies into the bar has landed and the popup has gone.
         container
             ->AnimateDrop([this, container] { return RoomForPlate(*container); }, [this] { return FlightsLanded(); })
             .Then(this, [this, round] {

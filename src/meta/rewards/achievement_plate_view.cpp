@@ -26,9 +26,10 @@ constexpr float MarkRim = 8;
 /// The rays that shine behind a finished stage's medal reach past it to the plate's edges.
 constexpr float ShineShare = 1.3f;
 constexpr float ShineTurn = 40;
-/// How long the plate stays after its count: a finished stage, with its check and shine, reads for longer.
+/// How long the plate stays after its count: a finished stage, with its check and shine, reads for longer, short
+/// enough that a stack of three is gone in about four seconds.
 constexpr float CountedStay = 0.35f;
-constexpr float FinishedStay = 1.4f;
+constexpr float FinishedStay = 0.8f;
 /// A plate that makes way for a popup is gone before the popup's dim has come.
 constexpr float MakeWayTime = 0.12f;
 
@@ -81,10 +82,10 @@ bool AchievementPlateView::Arrange() {
     const float left = Inset + 20 + medal + mark * 0.3f + 16;
     Kit::Item<>(_titleText->Self(), _titleText->Self())
         .FillWidth(left, Inset + 24)
-        .FillHeight(Inset + 14, BarHeight + Inset + Theme::Lip + 22);
+        .FillHeight(Inset + 4, BarHeight + Inset + Theme::Lip + 14);
     Kit::Item<>(_progressFill->Self(), _progressFill->Self())
         .FillWidth(left, Inset + 28)
-        .Bottom(Inset + Theme::Lip + 16);
+        .Bottom(Inset + Theme::Lip + 10);
     _titleText->Wraps = false;
     const bool fits = _titleText->FitsItsRect();
     _titleText->Wraps = !fits;
@@ -277,62 +278,75 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
     plate->OnButtonClick.Connect(this, OnAchievementClick);
 }
 
-/// One plate at a time, each in its turn once the one before has left, so that a plate never stands over another
-/// and each keeps to the room that the bar leaves free.
+/// The plates drop together, each a plate's height and a gap below the one before and taking half a second longer to
+/// land, so that the stack unfolds downwards from under the first: the later ones are drawn beneath the earlier.
 Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn) {
     const int round = ++_round;
-    const List<Handle<AchievementPlateView>> plates = _views;
-    bool isFirst = true;
-    for (const Handle<AchievementPlateView>& plate : plates) {
-        if (round != _round) co_return;
-        if (!plate) continue;
-        // The bar stands clear between two plates, so that the next reads as news of its own rather than as the one
-        // before coming back.
-        if (!std::exchange(isFirst, false)) {
-            co_await Tweens::DelayedCall(this, BetweenPlates);
-            if (round == _round) co_await turn();
-            if (round != _round || !plate) co_return;
+    List<Handle<AchievementPlateView>> plates = _views;
+    while (true) {
+        plates.RemoveAll([](const Handle<AchievementPlateView>& plate) { return !plate; });
+        if (plates.IsEmpty()) co_return;
+        const List<float> landings = PlaceStack(plates, room());
+        List<Promise<>> chains;
+        for (int i = 0; i < plates.Count(); ++i) {
+            plates[i]->Self().SetAsFirstSibling();
+            chains.Add(plates[i]->AnimateDrop(landings[i], DropTime * static_cast<float>(i + 1)));
         }
-        co_await plate->AnimateDrop(Place(*plate, room()), DropTime);
-        // A plate that made way for a popup is shown again once the popup has closed.
-        while (round == _round && plate && plate->ComesBack()) {
-            co_await Tweens::DelayedCall(this, BetweenPlates);
-            if (round == _round) co_await turn();
-            if (round != _round || !plate) co_return;
-            plate->Rewind();
-            co_await plate->AnimateDrop(Place(*plate, room()), DropTime);
+        co_await Promises::All(chains);
+        // The plates that made way for a popup are shown again once the popup has closed.
+        plates = plates.Where([](const Handle<AchievementPlateView>& plate) { return plate && plate->ComesBack(); });
+        if (round != _round || plates.IsEmpty()) co_return;
+        co_await Tweens::DelayedCall(this, BeforeComingBack);
+        if (round == _round) co_await turn();
+        if (round != _round) co_return;
+        for (const Handle<AchievementPlateView>& plate : plates) {
+            if (plate) plate->Rewind();
         }
     }
 }
 
-/// Sizes the plate to its room and sets it above the screen over it; answers where it lands. Where the bar leaves it a
-/// wide gap between its hearts and its counters, and its name reads there on one line, it stands in the gap, leaving
-/// them all in sight; elsewhere, as on a phone, it covers the whole bar with its own card, reaching past each button
-/// and counter so that none shows cut under it.
-float AchievementPlateViewsContainer::Place(AchievementPlateView& plate, const PlateRoom& room) {
-    Node& node = plate.Self();
+/// Where the bar leaves a wide gap between its hearts and its counters, and every name reads there on one line, the
+/// first plate stands in the gap, leaving them all in sight; elsewhere, as on a phone, it covers the whole bar with its
+/// own card, reaching past each button and counter so that none shows cut under it. The others hang below it in a
+/// column of the same width, over the top of the tab.
+List<float> AchievementPlateViewsContainer::PlaceStack(const List<Handle<AchievementPlateView>>& plates,
+                                                       const PlateRoom& room) {
     const auto local = [this](const Rect& world) {
         const Vector2 low = _parent->InverseTransformPoint(world.Min);
         return Rect::Between(low, _parent->InverseTransformPoint(world.Max()));
     };
+    const auto size = [&plates](Vector2 plate) {
+        bool fits = true;
+        for (const Handle<AchievementPlateView>& view : plates) {
+            view->Self().SetSize(plate);
+            fits = view->Arrange() && fits;
+        }
+        return fits;
+    };
     const Rect gap = local(room.Gap);
     const Vector2 inside = gap.Size - Vector2(2 * Gap, TopGap + Gap / 3);
+    Vector2 first;
+    float height = 0;
     bool placed = false;
     if (inside.x >= AchievementPlateView::GapWidth) {
-        node.SetSize({std::min(inside.x, AchievementPlateView::GapWidth * 1.25f), std::min(inside.y, _plateHeight)});
-        node.SetLocalPosition({gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2});
-        placed = plate.Arrange();
+        height = std::min(inside.y, _plateHeight);
+        first = {gap.Center().x, (gap.Min.y + Gap / 3 + gap.Max().y - TopGap) / 2};
+        placed = size({std::min(inside.x, AchievementPlateView::GapWidth * 1.25f), height});
     }
     if (!placed) {
         const Rect bar = local(room.Bar);
-        const float height = std::min(_plateHeight, bar.Height() - TopGap + Cover);
-        node.SetSize({bar.Width() + 2 * Cover, height});
-        node.SetLocalPosition({bar.Center().x, bar.Min.y - Cover + height / 2});
-        plate.Arrange();
+        height = std::min(_plateHeight, bar.Height() - TopGap + Cover);
+        first = {bar.Center().x, bar.Min.y - Cover + height / 2};
+        size({bar.Width() + 2 * Cover, height});
     }
-    const float landing = node.AnchoredPosition().y;
-    node.SetAnchoredY(node.Height() * 0.5f + _offset);
-    return landing;
+    List<float> landings;
+    for (int i = 0; i < plates.Count(); ++i) {
+        Node& node = plates[i]->Self();
+        node.SetLocalPosition(first - Vector2(0, static_cast<float>(i) * (height + _offset)));
+        landings.Add(node.AnchoredPosition().y);
+        node.SetAnchoredY(height * 0.5f + _offset);
+    }
+    return landings;
 }
 
 void AchievementPlateViewsContainer::LiftViews(bool comeBack) {

@@ -16,12 +16,13 @@ struct PlateRoom {
 };
 
 /// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
-/// flies back out. A tap on it opens the rewards tab. It lies wide, its medal beside its name and bar.
+/// flies back out. A tap on it opens the rewards tab. It is a low card, its medal beside its name on one line over its
+/// bar, so that a stack of them covers little more than the top bar.
 class AchievementPlateView : public Behaviour {
 public:
     static constexpr float MaxFill = 820;
-    /// The most it is high; a lower room takes a lower plate.
-    static constexpr float Height = 200;
+    /// The most it is high, less than the top bar; a lower room takes a lower plate.
+    static constexpr float Height = 170;
     /// The least room between the bar's hearts and its counters that the plate stands in; in less it covers the bar.
     static constexpr float GapWidth = 540;
 
@@ -86,7 +87,7 @@ private:
     List<Tween> _tweensBuffer;
 };
 
-/// Holds the plates waiting to be shown, shows them one after another, and passes their taps on.
+/// Holds the plates waiting to be shown, drops them together as a stack, and passes their taps on.
 class AchievementPlateViewsContainer : public Behaviour {
 public:
     Event<> OnAchievementClick;
@@ -94,19 +95,21 @@ public:
     void Build();
     void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
                     float barFillDuration);
-    /// Each plate in turn lands in the room that the function gives as its turn comes. A plate after the first waits
-    /// for the promise that `turn` gives then.
+    /// All the plates drop at once into a stack in the room that the function gives: the first lands in it over the
+    /// top bar and each next one a plate's height and a gap lower, half a second later than the one before. Each then
+    /// runs its bar, stays a moment and leaves. The plates that made way for a popup come back together once the
+    /// promise that `turn` gives has resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
-    /// The plates make way for what flies over the top bar: those that stand leave at once, and the next one's turn
-    /// comes as before. Those that make way for a popup come back, one by one, once their turn comes again.
+    /// The plates make way for what flies over the top bar: they leave at once. Those that make way for a popup come
+    /// back, together, once their turn comes again.
     void LiftViews(bool comeBack = false);
     void DisposeViews();
 
 private:
+    /// The first plate's drop; each next one takes as much again.
     static constexpr float DropTime = 0.5f;
-    /// Between one plate's leaving and the next one's drop: a moment with the bar in sight, so that two plates do not
-    /// read as one, short enough that a row of plates does not keep the bar covered for long.
-    static constexpr float BetweenPlates = 0.2f;
+    /// Between the plates' making way for a popup and their coming back: a moment with the bar in sight.
+    static constexpr float BeforeComingBack = 0.2f;
     /// Between a plate and the controls beside it, and between it and the window's top: enough that it reads as a
     /// plate of its own rather than one wedged in.
     static constexpr float Gap = 12;
@@ -114,7 +117,8 @@ private:
     /// How far a plate over the whole bar reaches past its buttons and counters, so that it covers them whole.
     static constexpr float Cover = 18;
 
-    float Place(AchievementPlateView& plate, const PlateRoom& room);
+    /// Sizes the plates to the room and sets them above the screen over it; answers where each lands.
+    List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
 
     Handle<Node> _parent;
     float _plateHeight = AchievementPlateView::Height;
