@@ -193,13 +193,17 @@ float Dollars(const std::string& price) {
 }
 
 // Each card carries its price as the store lists it, and a dearer pack of one good gives more of it, and more than
-// the ad pays.
+// the ad pays; a bundle, which gives other goods besides its coins, costs more than a pack of fewer coins.
 TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
     Press("CoinsBarView/Coins");
+    std::vector<std::pair<float, int>> bundles;
     for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
-        const std::string& product = Get<GameAssets>().Bundles.At(bundle->BundleId)->Price;
+        const Ref<BankBundle> data = Get<GameAssets>().Bundles.At(bundle->BundleId);
+        const std::string& product = data->Price;
         EXPECT_GT(Dollars(Platform::Store::PriceLabel(product, "en")), 0) << product;
         EXPECT_TRUE(ShowsText(bundle->Self(), Platform::Store::PriceLabel(product, "en"))) << product;
+        ASSERT_TRUE(data->LeftItem.Item.Is<Coins>()) << product;
+        bundles.emplace_back(Dollars(Platform::Store::PriceLabel(product, "en")), data->LeftItem.Item->Amount());
     }
     std::map<RewardType, std::vector<std::pair<float, int>>> packs;
     for (const auto& item : Engine::Node::World().GetAllInChildren<BankItemView>()) {
@@ -214,6 +218,12 @@ TEST_F(BankTest, EveryCardShowsItsPriceAndADearerPackGivesMore) {
         for (size_t i = 1; i < sizes.size(); ++i) EXPECT_GT(sizes[i].second, sizes[i - 1].second) << sizes[i].first;
     }
     EXPECT_GT(packs[RewardType::Coins].front().second, Configs().BankConfig->RewardedCoinsCount);
+    ASSERT_FALSE(bundles.empty());
+    for (const auto& [price, coins] : bundles) {
+        for (const auto& [packPrice, packCoins] : packs[RewardType::Coins]) {
+            if (packCoins <= coins) EXPECT_GT(price, packPrice) << coins << " coins and more, against " << packCoins;
+        }
+    }
 }
 
 // A bundle on sale shows, beside its discount, the price it had before, as the store writes its prices: the sum that
@@ -254,7 +264,8 @@ TEST_F(BankTest, PricesAreWrittenInTheNumbersOfThePlayersLanguage) {
     const struct {
         const char* Language;
         const char* Price;
-    } languages[] = {{"German", "1,99\u00A0$"}, {"Portuguese", "US$\u00A01,99"}, {"English", "$1.99"}};
+    } languages[] = {
+        {"German", "2,99\u00A0$"}, {"Portuguese", "US$\u00A02,99"}, {"Spanish", "US$\u00A02.99"}, {"English", "$2.99"}};
     for (const auto& [language, price] : languages) {
         Localization::SetLanguage(language);
         Press("CoinsBarView/Coins");

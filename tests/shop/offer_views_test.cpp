@@ -150,5 +150,50 @@ TEST_F(OfferViewsTest, TheCardsGreyPriceSaysWhyInsideTheCard) {
     }
 }
 
+// The gallery's offer card titles itself at the carousel cards' size in every language, clear of its goods and its
+// discount, and its price before the discount reads on the type scale, struck through from end to end.
+TEST_F(OfferViewsTest, TheOfferCardsTitleIsACardsTitleAndItsOldPriceIsPlainlyStruck) {
+    OfferView& offer = Template<OfferView>("StarterPackCardView").Instantiate(Root);
+    offer.Self().SetActive(true);
+    Handle<Label> title;
+    for (const Handle<Label>& label : offer.Self().GetAllInChildren<Label>()) {
+        if (label->FontSize == ITopPanelGalleryView::TitleStyle.Size) title = label;
+    }
+    ASSERT_TRUE(title) << "no title at the cards' size";
+    Handle<Node> badge;
+    for (const Handle<Kit::Plate>& plate : offer.Self().GetAllInChildren<Kit::Plate>()) {
+        if (plate->Self().Name == "Badge" && plate->Face->Color == Color(Theme::Red)) badge = plate->Self();
+    }
+    ASSERT_TRUE(badge);
+    badge->SetActive(true);
+    const Node& goods = *offer.Self().GetAllInChildren<Kit::RewardIcon>()[0]->Self().Parent()->Parent()->Parent();
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const char* term :
+             {"offers.starter_pack.title", "offers.honey_bundle.title", "offers.treasure_chest.title"}) {
+            title->SetTerm(term);
+            Layout::Refresh(offer.Self());
+            SCOPED_TRACE(language + ": " + title->Text());
+            EXPECT_GE(title->FittedFontSize(), ITopPanelGalleryView::TitleStyle.Size * 0.8f);
+            const Rect words = title->Self().WorldRect();
+            EXPECT_FALSE(words.Overlaps(goods.WorldRect())) << "over the goods";
+            EXPECT_FALSE(words.Overlaps(badge->WorldRect())) << "under the discount";
+        }
+    }
+    Localization::SetLanguage("English");
+    offer.SetPrices("400", "200");
+    Layout::Refresh(offer.Self());
+    Handle<Label> before;
+    for (const Handle<Label>& label : offer.Self().GetAllInChildren<Label>()) {
+        if (label->Text() == "400") before = label;
+    }
+    ASSERT_TRUE(before);
+    EXPECT_GE(before->FittedFontSize(), Theme::Strong.Size) << "as large as the words of a line";
+    const Rect strike = before->Self().Find("Strike")->WorldRect();
+    const float scale = before->Self().WorldRect().Height() / before->Self().Height();
+    EXPECT_GE(strike.Width(), before->PreferredWidth() * scale) << "the line spans the words";
+    EXPECT_GE(strike.Height() / scale, 6) << "a line that shows";
+}
+
 }  // namespace
 }  // namespace Code

@@ -6,7 +6,8 @@
 namespace Platform::Store {
 namespace {
 
-/// The store listing of the game's products, in cents of the store's own currency: a bigger pack costs more.
+/// The store listing of the game's products, in cents of the store's own currency: a bigger pack costs more, and a
+/// bundle costs more than any pack of coins that gives fewer coins than it.
 constexpr std::array<std::pair<std::string_view, int>, 10> Prices{{
     {"coins_pinch", 99},
     {"coins_purse", 199},
@@ -14,8 +15,8 @@ constexpr std::array<std::pair<std::string_view, int>, 10> Prices{{
     {"ticket_single", 99},
     {"ticket_pair", 199},
     {"ticket_strip", 299},
-    {"starter_bundle", 199},
-    {"explorer_bundle", 499},
+    {"starter_bundle", 299},
+    {"explorer_bundle", 599},
     {"second_wind", 99},
     {"rescue_kit", 99},
 }};
@@ -29,7 +30,7 @@ std::string Written(int cents, std::string_view languageCode) {
         return whole + "," + hundredths + std::string(NoBreakSpace) + "$";
     }
     if (languageCode == "pt") return "US$" + std::string(NoBreakSpace) + whole + "," + hundredths;
-    if (languageCode == "es") return "US$" + whole + "." + hundredths;
+    if (languageCode == "es") return "US$" + std::string(NoBreakSpace) + whole + "." + hundredths;
     return "$" + whole + "." + hundredths;
 }
 

@@ -45,13 +45,11 @@ void BankBundleView::Build() {
     _sale = Kit::Badge(card, {}, Theme::Red, 76).Left(36).Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2);
     _plate = BankCardKit::GetPlate(card, 420).Bottom(24);
     // The price before the sale, struck through, stands across the button from the discount that it explains.
-    const auto before = Kit::Text(card, {}, Theme::Strong.Sized(50).In(Theme::Quiet))
-                            .Size(250, 76)
-                            .Right(36)
-                            .Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2)
-                            .TextAligned(TextAlign::Center);
-    _priceBefore = before;
-    _priceBeforeStroke = Kit::Rounded(before, Theme::Red, 3).Height(6).At(0, 0);
+    _priceBefore = Kit::StruckText(card, Theme::Strong.In(Theme::Quiet))
+                       .Size(250, 76)
+                       .Right(36)
+                       .Bottom(24 + (BankCardKit::PlateHeight - Theme::Lip - 76) / 2)
+                       .TextAligned(TextAlign::Center);
     _plate->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 }
 
@@ -73,8 +71,7 @@ void BankBundleView::Setup(const BankBundle& bundle, CurrencyProcessor& currency
         bundle.Sale ? BankCardKit::PriceBefore(_plate->Caption->Text(), bundle.SaleAmount) : std::string();
     _priceBefore->SetText(before);
     _priceBefore->SetActive(!before.empty());
-    const float struck = std::min(_priceBefore->PreferredWidth(), _priceBefore->Self().Width());
-    _priceBeforeStroke->Self().SetSize({struck + 16, _priceBeforeStroke->Self().Height()});
+    Kit::FitStrike(*_priceBefore);
 
     ShowBoosters(bundle.Boosters, currencyProcessor);
     ShowItem(_leftItem, bundle.LeftItem, currencyProcessor);

@@ -40,7 +40,6 @@ private:
     Handle<Kit::Plate> _sticker;
     Handle<Kit::PushButton> _plate;
     Handle<Label> _priceBefore;
-    Handle<Image> _priceBeforeStroke;
     Handle<LinearLayoutGroup> _goods;
     Handle<Node> _goodsRow;
     Handle<Label> _lockNote;

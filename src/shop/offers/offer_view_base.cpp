@@ -35,6 +35,10 @@ constexpr float PricesWidth = 220;
 constexpr float SideArtSize = 160;
 constexpr float SideArtLeft = 44 + PricesWidth + 20;
 constexpr float SideArtRoom = 44;
+/// On the card, the goods' plate below the title, and the room that the discount badge at the plate's top right
+/// corner keeps from the title.
+constexpr float CardGoodsHeight = 262;
+constexpr float CardBadgeRoom = 190;
 
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
@@ -83,18 +87,23 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
                        .Left(SideArtLeft)
                        .AtY(isCard ? -45 : -40)
                        .Hidden();
-        // The title ends short of the goods; on the lose screen the discount sits at the goods' top left, where a
-        // long title would reach.
         const float goodsWidth = isCard ? 450 : 480;
         _goodsWidth = goodsWidth;
-        _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White))
-                         .Left(44)
-                         .Top(32)
-                         .MaxWidth(isCard ? width - 30 - goodsWidth - 44 - 24 : 340);
-        goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
-                          .Size(goodsWidth, isCard ? 300 : 310)
-                          .Right(30)
-                          .AtY(isCard ? 0 : -30);
+        if (isCard) {
+            // As every card of the carousel, a title at the cards' size, across the card short of the discount badge
+            // at its right, over the goods' plate below it.
+            _titleText = Kit::Text(card, {}, TitleStyle).Left(44).Top(28).MaxWidth(width - 44 - 30 - CardBadgeRoom);
+            goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
+                              .Size(goodsWidth, CardGoodsHeight)
+                              .Right(30)
+                              .Bottom(34);
+        } else {
+            // The title ends short of the goods; the discount sits at the goods' top left, where a long title would
+            // reach.
+            _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(340);
+            goodsParent =
+                Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40).Size(goodsWidth, 310).Right(30).AtY(-30);
+        }
         SetGradient(colors.Top, colors.Bottom);
     }
 
@@ -124,9 +133,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
     if (use == OfferViewType::Popup) {
         const auto timer = Kit::TimerPlate(frame, Theme::Mist);
         _timerText = timer->Caption;
-        const auto fullPrice = Kit::Text(frame, {}, Theme::Heading.In(Theme::Quiet)).Height(70);
-        _fullPriceText = fullPrice;
-        _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 4).Height(8).At(0, 0);
+        _fullPriceText = Kit::StruckText(frame, Theme::Heading.In(Theme::Quiet)).Height(70);
         _buyButton = Kit::TextButton(frame, "Buy", {}, Theme::Green);
         // A grey price says why it is grey.
         _shortText = Kit::Text(frame, {}, Theme::Body).Height(60).Hidden();
@@ -135,9 +142,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         const auto timer = Kit::TimerPlate(frame, Theme::Shade, 64).Left(44).Top(122);
         _timerText = timer->Caption;
         const auto prices = Kit::Group(frame, "Prices").Size(PricesWidth, 198).Left(44).Bottom(26);
-        const auto fullPrice = Kit::Text(prices, {}, Theme::Small.Sized(44).In(Theme::White)).Height(48).Top(0);
-        _fullPriceText = fullPrice;
-        _priceStroke = Kit::Rounded(fullPrice, Theme::Red, 3).Height(6).At(0, 0);
+        _fullPriceText = Kit::StruckText(prices, Theme::Strong.In(Theme::White)).Height(62).Top(0);
         _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).FillWidth().Bottom(0);
         if (use == OfferViewType::LivesLost) _bubbleView = Kit::View<NoHeartsBubbleOfferView>(frame).Top(36).Right(36);
         // A grey price says why it is grey, in a short line under the goods.
@@ -218,7 +223,7 @@ void OfferViewBase::OnBuyClick() {
 
 void OfferViewBase::SetPrices(std::string_view fullPrice, std::string_view price) {
     _fullPriceText->SetText(fullPrice);
-    _priceStroke->Self().SetSize({_fullPriceText->PreferredWidth() + 12, _priceStroke->Self().Height()});
+    Kit::FitStrike(*_fullPriceText);
     _buyButton->Caption->SetText(price);
 }
 

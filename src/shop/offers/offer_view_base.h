@@ -99,7 +99,6 @@ private:
     Handle<Node> _discountGo;
     Handle<Label> _discountText;
     Handle<Label> _fullPriceText;
-    Handle<Image> _priceStroke;
     Handle<Kit::PushButton> _buyButton;
     /// Under the price, while the player has too few coins or tickets for it.
     Handle<Label> _shortText;

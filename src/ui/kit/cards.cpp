@@ -192,6 +192,18 @@ Item<Plate> Badge(Box parent, std::string_view term, const Theme::Tone& tone, fl
     return badge;
 }
 
+Item<Label> StruckText(Box parent, Theme::TextStyle style) {
+    const Item<Label> text = Text(parent, {}, style);
+    Rounded(text, Theme::Red, Theme::FullyRound).Named("Strike").Height(std::max(6.f, style.Size / 7)).At(0, 0);
+    return text;
+}
+
+void FitStrike(Label& text) {
+    const Handle<Node> strike = text.Self().Find("Strike");
+    const float words = std::min(text.PreferredWidth(), text.Self().Width());
+    strike->SetSize({words + text.FontSize * 0.3f, strike->Height()});
+}
+
 Item<Image> Dot(Box parent, Color color) {
     return Circle(parent, 40, color).Named("Dot").Top().Right().Pivot(0.5f, 0.5f);
 }

@@ -104,6 +104,10 @@ constexpr float BadgeHeightFor(float textSize) {
 /// share of its height.
 Item<Plate> Badge(Box parent, std::string_view term = {}, const Theme::Tone& tone = Theme::Red, float height = 64,
                   float textShare = BadgeTextShare);
+/// A price before a sale, in that style, struck through by a red line as thick as its size calls for. `FitStrike` makes
+/// the line span the words once they are set.
+Item<Label> StruckText(Box parent, Theme::TextStyle style);
+void FitStrike(Label& text);
 /// The mark for news, on its parent's top right corner.
 Item<Image> Dot(Box parent, Color color = Theme::Red);
 /// Three dots on a band of the ground, as wide as its parent and `GapMarkHeight` tall: rows of a list are left out

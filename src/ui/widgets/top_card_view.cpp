@@ -28,8 +28,7 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(0.5f, 0.5f);
     _heroDisc = picture;
     _hero = picture;
-    _title =
-        Kit::Text(card, titleTerm, Theme::Heading.Sized(74).In(Theme::White)).Left(Inset).Top(36).MaxWidth(TitleWidth);
+    _title = Kit::Text(card, titleTerm, TitleStyle).Left(Inset).Top(36).MaxWidth(TitleWidth);
     _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(TimerTop);
     _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
 

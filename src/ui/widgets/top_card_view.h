@@ -12,6 +12,8 @@ class ITopPanelGalleryView : public Behaviour {
 public:
     static constexpr float CardWidth = 900;
     static constexpr float CardHeight = 427;
+    /// Every card's title, white on its gradient.
+    static constexpr Theme::TextStyle TitleStyle = Theme::Heading.Sized(74).In(Theme::White);
 
     /// Decides its place in the carousel. After a change, call `GalleryView::SortTopViews`.
     virtual CardViewType Type() const = 0;
