@@ -109,11 +109,11 @@ TEST_F(PassTravelTest, ThePassWindowPlaysTheNextLevelForItsPoints) {
     ExpectToPlayAsTheGallery("PassEventMainView/Play");
 }
 
-// While the window opens, with its info still to come on a first visit, a reached stage's gift waits to be claimed.
+// While the window opens, with its info of a first visit over it, a reached stage's gift waits to be claimed.
 TEST_F(PassTravelTest, AStageIsClaimedOnlyOnceTheWindowHasOpened) {
     const Ref<PassEvent> pass = StartWithStagesReached(Monday, 4);
     OpenCard("golden_meadow");
-    Press("PassEventItemView/Claim");
+    if (CanPress("PassEventItemView/Claim")) Do("press PassEventItemView/Claim");
     Do("wait 1");
     EXPECT_TRUE(pass->Progress()->ClaimedFree.IsEmpty());
     EXPECT_FALSE(Shows("ClaimRewardView"));
@@ -122,6 +122,22 @@ TEST_F(PassTravelTest, AStageIsClaimedOnlyOnceTheWindowHasOpened) {
     DismissPopups();
     ASSERT_EQ(Substate(), "PassEventMainState");
     EXPECT_FALSE(pass->Progress()->ClaimedFree.IsEmpty());
+}
+
+// A first visit's rules open with the window, though stages were reached before it: the track fills their rows once
+// the rules are read, rather than keeping them waiting.
+TEST_F(PassTravelTest, AFirstVisitsRulesOpenWithTheWindowAndTheStagesReachedFillOnceTheyAreRead) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Monday, 4);
+    const int seen = pass->Progress()->SeenReward;
+    ASSERT_LT(seen, 4);
+    OpenCard("golden_meadow");
+    EXPECT_TRUE(Shows("EventInfoView")) << "the rules wait for the track to fill";
+    Do("wait 6");
+    EXPECT_EQ(pass->Progress()->SeenReward, seen) << "the track fills behind the rules";
+    Press("EventInfoView/Continue");
+    Do("wait 6");
+    EXPECT_EQ(pass->Progress()->SeenReward, 4);
+    EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
 TEST_F(PassTravelTest, AStagesGiftBubbleClosesOnceTheTrackCarriesItOutOfView) {

@@ -61,10 +61,13 @@ Promise<> PassEventMainState::OnWindowLoaded() {
 
     co_await SetMainView(true);
     if (!progress.StartInfoShowed) {
+        // The rules of a first visit open with the window; the stages reached before it fill once they are read.
         progress.StartInfoShowed = true;
         _playerData.Save();
         co_await ShowInfo();
+        co_await PlayReachedStages();
     } else {
+        co_await PlayReachedStages();
         co_await _popupShower.TryShowPopup(WindowShowPosition::EventEntered);
     }
     _tickets.OnUpdate.Connect(Visit(), [this](int) { RefreshAdButtons(); });
@@ -187,10 +190,17 @@ Promise<> PassEventMainState::SetMainView(bool onEnter) {
 
     progress.SeenStage = shownStage;
     progress.SeenStageProgress = barValue;
+    _reached.reset();
+    if (animates) _reached = ReachedStages{startStage, shownStage, lastReached, allReached};
     co_await MainView().Setup(*event.Data, shownStage, barMax, barValue, shownStage, barValue).While(visit);
-    if (!animates) co_return;
-    co_await MainView().AnimateScroll(startStage, shownStage, _items, allReached).While(visit);
-    progress.SeenReward = lastReached;
+}
+
+Promise<> PassEventMainState::PlayReachedStages() {
+    const Owner visit = Visit();
+    const auto reached = std::exchange(_reached, std::nullopt);
+    if (!reached) co_return;
+    co_await MainView().AnimateScroll(reached->Start, reached->Shown, _items, reached->AllReached).While(visit);
+    _payload.Progress->SeenReward = reached->LastReached;
     _playerData.Save();
 }
 
@@ -257,7 +267,10 @@ Promise<> PassEventMainState::FlyRewards(int index, List<Ref<ICurrency>> rewards
         const GiftSize size = _payload.Event->Data->Stages[index].FreeGiftType;
         co_await _claimRewardView.ShowRewardView(rewards, from->GiftRect->WorldRect().Center(), size).While(visit);
     }
-    if (HoldsPassPoints(rewards, _currency)) co_await SetMainView(false);
+    if (HoldsPassPoints(rewards, _currency)) {
+        co_await SetMainView(false);
+        co_await PlayReachedStages();
+    }
 }
 
 void PassEventMainState::OnRewardClick(int index, bool isOpened) {

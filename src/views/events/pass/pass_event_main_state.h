@@ -39,8 +39,11 @@ private:
     void OnSecondTick() override;
 
     Promise<> ShowInfo();
-    /// Lays the track out on entry, or refreshes it after points were claimed.
+    /// Lays the track out on entry, or refreshes it after points were claimed. The stages reached since the last look
+    /// wait, their rows empty, for `PlayReachedStages`.
     Promise<> SetMainView(bool onEnter);
+    /// Fills the rows of the stages reached since the last look, the track running on with them to the stage shown.
+    Promise<> PlayReachedStages();
     void SetupRewardItem(GiftSize giftSize, const List<Ref<ICurrency>>& rewards, Handle<PassEventItemView> item);
     void ShowAdReward(Handle<PassEventItemView> item, bool subscribe);
 
@@ -67,6 +70,13 @@ private:
     List<Handle<PassEventItemView>> _items;
     Handle<CalendarGiftInfoView> _giftInfo;
     bool _adOpportunitySent = false;
+    struct ReachedStages {
+        int Start = 0;
+        int Shown = 0;
+        int LastReached = 0;
+        bool AllReached = false;
+    };
+    std::optional<ReachedStages> _reached;
 };
 
 }  // namespace Code
