@@ -9,6 +9,7 @@
 #include "drive/level_launcher.h"
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -470,8 +471,9 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     };
     int mostTiles = 0;
     int lastCoins = 0;
+    Json texts;
     for (int frame = 0; frame < 60; ++frame) {
-        const Json texts = Do("screen")["texts"];
+        texts = Do("screen")["texts"];
         mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles"));
         lastCoins = std::max(lastCoins, amountAfter(texts, "win.level_reward"));
         Do("wait 0.1");
@@ -480,6 +482,10 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     EXPECT_GT(rewards.CalculateGoldAmount(), 0);
     EXPECT_EQ(mostTiles, rewards.CalculateGoldAmount());
     EXPECT_EQ(lastCoins, rewards.AddCoins + rewards.CalculateGoldAmount());
+    // Once poured, the row still says how many tiles paid: what a reward road counts from this level.
+    const auto title = std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles")));
+    ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
+    EXPECT_EQ(*(title + 1), Format("x{0}", Get<GameVariables>().GodlenCoinsClicked)) << texts.dump();
 }
 
 }  // namespace

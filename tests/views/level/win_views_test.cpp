@@ -115,20 +115,19 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
     });
 }
 
-// Golden tiles count up in their own row and then pour into the coins: the emptied row leaves, title and all, instead
-// of showing 0, while the coins' row keeps its title beside the total. The card holds its width all the while and
-// closes up on the emptied line, and rows that name themselves need no caption over them.
-TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
+// Golden tiles count up in their own row and then pour into the coins: the emptied row stays, with its title, and
+// reads how many tiles paid them instead of 0, so that the tiles a reward road counts later were seen on the win. The
+// card holds its width all the while, and rows that name themselves need no caption over them.
+TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
-    List<float> widths, coinsAt;
+    List<float> widths;
     const auto run = [&](float seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             Loop::Frame();
             Layout::Refresh(*Root);
             widths.Add(std::round(panel->Self().WorldRect().Width()));
-            coinsAt.Add(panel->Self().GetInChildren<GameplayWinRewardView>()->Self().WorldRect().Center().y);
         }
     };
     panel->AnimateShow();
@@ -138,39 +137,42 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherLeavesOnceItIsEmpty) {
     panel->AnimateItems();
     run(4);
     EXPECT_TRUE(widths.All([&](float width) { return width == widths[0]; })) << "the card keeps its width";
-    float jump = 0;
-    for (int i = 1; i < coinsAt.Count(); ++i) jump = std::max(jump, std::abs(coinsAt[i] - coinsAt[i - 1]));
-    const auto [left, right] = std::ranges::minmax(coinsAt);
-    EXPECT_GT(right - left, 0) << "the card closes up on the emptied line";
-    EXPECT_LT(jump, (right - left) / 4) << "the coins close up on the emptied place, not jump there";
 
     List<std::string> shown;
     for (const std::string& text : Inspector::VisibleTexts()) shown.Add(text);
     EXPECT_TRUE(shown.Contains("coins 15"));
     EXPECT_TRUE(shown.Contains(Localization::Translate("win.level_reward")));
-    EXPECT_FALSE(shown.Any([](const std::string& text) { return text.starts_with("tiles"); }));
-    EXPECT_FALSE(shown.Contains(Localization::Translate("win.golden_tiles")));
+    EXPECT_TRUE(shown.Contains("tiles x5")) << "the emptied row says how many tiles paid";
+    EXPECT_TRUE(shown.Contains(Localization::Translate("win.golden_tiles")));
+    const auto rows = panel->Self().GetAllInChildren<GameplayWinRewardView>();
+    ASSERT_EQ(rows.Count(), 2);
+    EXPECT_LT(rows[1]->Self().WorldRect().Max().y, rows[0]->Self().WorldRect().Min.y + 1) << "each row on its line";
 }
 
 // The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; the
-// last coin takes the row's number along, and the row leaves with it: its title never stands without a number.
-TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) {
+// last coin takes the row's number along, and the row then says how many tiles paid them: its title never stands
+// without a number beside it, and it never reads 0.
+TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
     panel->AnimateShow();
     Loop::Run(2);
     panel->AnimateItems();
-    const auto shown = [](std::string_view tag) {
+    // The number a row reads after its picture, or -1; a tally reads as "x" and its number.
+    const auto shown = [](std::string_view tag, bool tally = false) {
         for (const std::string& text : Inspector::VisibleTexts()) {
-            if (text.starts_with(tag)) return std::stoi(text.substr(tag.size() + 1));
+            if (!text.starts_with(tag) || text.size() <= tag.size() + 1) continue;
+            const std::string number = text.substr(tag.size() + 1);
+            if ((number[0] == 'x') != tally) continue;
+            return std::stoi(tally ? number.substr(1) : number);
         }
         return -1;
     };
     int mostInTheAir = 0, totalWhenTilesFirstFell = -1, titleAloneFrames = 0;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         Loop::Frame();
-        const int total = shown("coins"), tiles = shown("tiles");
+        const int total = shown("coins"), tiles = shown("tiles"), tally = shown("tiles", true);
         const int inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>().Count();
         mostInTheAir = std::max(mostInTheAir, inTheAir);
         if (tiles >= 0 && tiles < 5 && totalWhenTilesFirstFell < 0 && total >= 10) totalWhenTilesFirstFell = total;
@@ -178,17 +180,19 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalBeforeTheirRowLeaves) 
             EXPECT_EQ(tiles + (total - 10) + inTheAir, 5) << "each coin is in one place at frame " << frame;
         }
         if (inTheAir > 0) EXPECT_NE(tiles, 0) << "the emptied row reads as 0 at frame " << frame;
+        EXPECT_FALSE(tiles >= 0 && tally >= 0) << "a count and a tally at once, at frame " << frame;
         const bool titled =
             std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("win.golden_tiles")) > 0;
         if (tiles > 0) EXPECT_TRUE(titled) << "the golden row keeps its title beside its number, at frame " << frame;
-        if (titled && tiles < 0) ++titleAloneFrames;
+        if (titled && tiles < 0 && tally < 0) ++titleAloneFrames;
     }
-    // The title fades as the row folds up, and no longer.
-    EXPECT_LE(titleAloneFrames, 0.3f * 60) << "the golden row's title outstays its number";
+    // Between the last coin's take-off and the tally growing in, and no longer.
+    EXPECT_LE(titleAloneFrames, 0.3f * 60) << "the golden row's title stands alone";
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
     EXPECT_EQ(totalWhenTilesFirstFell, 10) << "the total waits for the first coin to land";
     EXPECT_EQ(shown("coins"), 15);
-    EXPECT_EQ(shown("tiles"), -1) << "the emptied row has left";
+    EXPECT_EQ(shown("tiles"), -1) << "the emptied row's count has gone";
+    EXPECT_EQ(shown("tiles", true), 5) << "and it tallies the tiles";
     EXPECT_EQ(panel->Self().GetAllInChildren<FlyAnimationView>().Count(), 0) << "every coin has landed";
 }
 

@@ -17,7 +17,6 @@ constexpr float PaddingX = 48;
 constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
-constexpr float LeaveDuration = 0.25f;
 constexpr float AppearDuration = 0.25f;
 /// A poured row sends no more coins than these, each carrying its share, so that a large amount still pours in a
 /// second.
@@ -25,6 +24,8 @@ constexpr int MostPouredCoins = 12;
 /// Between two coins taking off, at the most.
 constexpr float PourSpacing = 0.22f;
 constexpr float PourFlight = 0.5f;
+/// After the last coin has taken off, when the emptied row's count of tiles grows in.
+constexpr float PouredRecount = 0.15f;
 constexpr float PouredCoinSize = 44;
 /// How far out to the right of the line between the rows a coin's arc bends, clear of the numbers.
 constexpr float PourArc = 300;
@@ -76,7 +77,11 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
 float GameplayWinRewardView::Rebuild() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    const float amountWidth = _text->PreferredWidth();
+    float amountWidth = _text->PreferredWidth();
+    if (PoursOut()) {
+        ShowPoured();
+        amountWidth = std::max(amountWidth, _text->PreferredWidth());
+    }
     _text->SetText(shown);
     const float title = TitleWidth();
     return title > 0 ? title + TitleGap + amountWidth : amountWidth;
@@ -102,7 +107,7 @@ Tween GameplayWinRewardView::AnimateViewCount() {
         counts.AppendInterval(PauseBetweenCounts)
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
-    if (PoursOut()) counts.Append(Leave());
+    if (PoursOut()) counts.AppendCallback([this] { ShowPoured(); }).Append(Punch());
     return counts;
 }
 
@@ -132,7 +137,10 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
             if (!from || !layer) return;
             // The last coin takes the number with it: the emptied row never reads as 0 golden tiles.
             from->ShowCount(poured - carriedAfter);
-            if (carriedAfter == poured) from->_text->Color.A = 0;
+            if (carriedAfter == poured) {
+                from->_text->Color.A = 0;
+                from->_text->Self().SetLocalScale(0);
+            }
             *coin = ObjectPool::CreatePoolAndSpawn<FlyAnimationView>(layer);
             (*coin)->SetImage(picture);
             Kit::Place((*coin)->Self()).Floating().Size(PouredCoinSize);
@@ -151,8 +159,13 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
             ObjectPool::Recycle(std::exchange(*coin, nullptr));
             if (into && carriedAfter > carriedBefore) into->ShowCount(base + carriedAfter);
         });
-        // The emptied row leaves with its last coin, so that its title never stands there without a number.
-        if (carriedAfter == poured) pour.Insert(takeOff, Leave());
+        // Once its last coin is off, the emptied row says how many tiles paid them.
+        if (carriedAfter == poured) {
+            pour.InsertCallback(takeOff + PouredRecount, [from] {
+                if (from) from->ShowPoured();
+            });
+            pour.Insert(takeOff + PouredRecount, Appear());
+        }
     }
     // Once the last coin is in, the total takes a bow.
     return pour.Append(total.Punch());
@@ -170,17 +183,6 @@ Tween GameplayWinRewardView::Punch() {
     return Tweens::PunchScale(_text->Self(), 0.2f, 0.3f, 0);
 }
 
-// A row that has poured its amount into another one leaves, rather than stay on the screen as a zero. It folds up as
-// it goes, so that the card closes up on its line instead of jumping.
-Tween GameplayWinRewardView::Leave() {
-    const Handle<Node> row(Self());
-    return Tweens::Sequence(this)
-        .Append(Tweens::Fade(_text, 0, LeaveDuration))
-        .Join(Tweens::Fade(_title, 0, LeaveDuration))
-        .Join(Tweens::Value(this, RowHeight, 0.0f, LeaveDuration, [row](float height) { row->SetHeight(height); }))
-        .AppendCallback([row] { row->SetActive(false); });
-}
-
 Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
     return Tweens::Sequence(this)
         .Append(Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear))
@@ -189,6 +191,10 @@ Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
 
 void GameplayWinRewardView::ShowCount(int value) {
     _text->SetText(Format("{0} {1}", _spriteText, value));
+}
+
+void GameplayWinRewardView::ShowPoured() {
+    _text->SetText(Format("{0} x{1}", _spriteText, _amount));
 }
 
 void WinScreenRewardsPanelView::Build() {
