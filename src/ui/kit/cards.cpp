@@ -247,12 +247,33 @@ Item<ProgressBar> Ring(Box parent, float size, Color color) {
     return ring;
 }
 
+namespace {
+
+constexpr float RewardPlateShare = 0.32f;
+constexpr float RewardPictureInset = 0.04f;
+/// Of its plate's height, how much of it the picture stands clear of.
+constexpr float RewardPlateRise = 0.6f;
+
+float RewardPlateHeight(float size) {
+    return std::max(BadgeHeightFor(Theme::LeastTextSize), size * RewardPlateShare);
+}
+
+}  // namespace
+
+float RewardItemSizeFor(float picture) {
+    // The picture stands from the item's top down to the plate's rise, the plate as tall as the type scale asks or a
+    // share of the item, whichever is more; the item is wide enough for it either way.
+    const float least = picture + RewardPlateRise * BadgeHeightFor(Theme::LeastTextSize);
+    if (least * RewardPlateShare <= BadgeHeightFor(Theme::LeastTextSize)) return least;
+    return picture / (1 - RewardPlateRise * RewardPlateShare);
+}
+
 Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount, float size) {
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Size(size);
     // The plate hangs from the foot of the picture and only just covers it, so both the picture and its amount
     // read whole; its text keeps to the type scale however small the item.
-    const float plateHeight = std::max(BadgeHeightFor(Theme::LeastTextSize), size * 0.32f);
-    item->Icon = Icon(item, picture).Fill(size * 0.04f).FillHeight(0, plateHeight * 0.6f);
+    const float plateHeight = RewardPlateHeight(size);
+    item->Icon = Icon(item, picture).Fill(size * RewardPictureInset).FillHeight(0, plateHeight * RewardPlateRise);
     // An ink plate, so the amount stands out on white cards and gradients alike.
     const Item<Plate> plate = Badge(item, amount, {Theme::Ink, Theme::Ink, Theme::White}, plateHeight)
                                   .Bottom(-plateHeight * 0.3f)

@@ -124,6 +124,8 @@ Item<Label> BarText(Box bar, Theme::TextStyle style = Theme::Small);
 Item<ProgressBar> Ring(Box parent, float size, Color color = Theme::Green);
 
 Item<RewardIcon> RewardItem(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 180);
+/// The size of a `RewardItem` whose picture, over its amount's plate, is `picture` high.
+float RewardItemSizeFor(float picture);
 
 /// The lip and the face of a raised shape, filling a box. Cards and buttons are made of it.
 struct RaisedShape {

@@ -54,6 +54,24 @@ void ExpectOwnPictureAndRewardAtTheBarsEnd(const Handle<Node>& root) {
     const Rect reward = view->RewardView->Self().WorldRect();
     EXPECT_NEAR(reward.Center().x, bar->Self().WorldRect().Max().x, reward.Size.x / 4);
     EXPECT_FALSE(hero->Self().WorldRect().Contains(reward.Center()));
+
+    // A good being played for shows as large as a gift would, its amount under it and inside the view.
+    view->RewardView->Setup(GiftSize::Medium);
+    Layout::Refresh(view->Self());
+    const Handle<Image> gift = view->RewardView->Self().Find("Gift")->template GetInChildren<Image>();
+    ASSERT_TRUE(gift);
+    const float giftHeight = gift->Self().WorldRect().Height();
+    CurrencyViewData booster;
+    booster.RewardType = RewardType::Booster;
+    booster.Amount = 1;
+    view->RewardView->Setup(booster);
+    Layout::Refresh(view->Self());
+    const Handle<Image> good = view->RewardView->Self().Find("Currency")->template GetInChildren<Image>();
+    ASSERT_TRUE(good);
+    EXPECT_GE(good->Self().WorldRect().Height(), 0.95f * giftHeight) << "the good's picture is smaller than a gift's";
+    const Handle<Node> plate = view->RewardView->Self().Find("AmountPlate");
+    ASSERT_TRUE(plate);
+    EXPECT_GE(plate->WorldRect().Min.y, view->Self().WorldRect().Min.y) << "the amount hangs out of the view";
 }
 
 TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar) {

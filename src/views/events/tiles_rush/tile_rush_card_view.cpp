@@ -9,6 +9,8 @@ namespace {
 constexpr float FillDuration = 0.5f;
 constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
+/// Above the bar's middle, so that a good's amount hanging from its picture stays on the card.
+constexpr float RewardRise = 16;
 constexpr float RewardsWidth = 235;
 /// Two lines of the look's smallest text.
 constexpr float RewardsHeight = 96;
@@ -27,7 +29,8 @@ void TileRushCardView::Build() {
     _fill->Track->Color = Theme::Shade;
     _fill->Caption = Kit::OutlinedText(_fill->Self(), {}, 36, Theme::Gold.Lip).Fill();
     TileRect = Kit::Icon(_fill->Self(), "ui/golden_tile", 92).Left(-46).AtY(0).Pivot(0.5f, 0.5f);
-    const auto rewardParent = Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(6);
+    const auto rewardParent =
+        Kit::Group(_fill->Self(), "Reward").Size(RewardSize).Right(-RewardSize / 2).AtY(RewardRise);
     RewardParentRect = rewardParent;
     RewardView = Kit::View<TileRushRewardItemView>(rewardParent, RewardSize);
     // Beside the timer, short of the picture's disc: what it counts on one line and the count on the next, in words, so

@@ -8,22 +8,28 @@ namespace Code {
 namespace {
 
 constexpr float SmallScale = 0.85f;
+/// How large a won reward swells before it flies.
+constexpr float PoppedScale = 1.4f;
+/// Of the item, how much a gift's picture fills.
+constexpr float GiftShare = 0.85f;
 
 }  // namespace
 
 REGISTER_TEMPLATE(TileRushRewardItemView);
 
-void TileRushRewardItemView::Build(float size) {
+void TileRushRewardItemView::Build(float size, float goodPicture) {
     Kit::Place(this).Size(size).Pivot(0.5f, 0.5f);
     const auto gift = Kit::Group(this, "Gift").Size(size);
     _giftGo = gift;
     // The gifts of the game's ladder, as they open on the claim screen.
-    _giftSmall = Kit::Icon(gift, "emoji/package", size * 0.85f);
-    _giftMedium = Kit::Icon(gift, "emoji/wrapped-gift", size * 0.85f);
+    _giftSmall = Kit::Icon(gift, "emoji/package", size * GiftShare);
+    _giftMedium = Kit::Icon(gift, "emoji/wrapped-gift", size * GiftShare);
     _giftBig = Kit::Icon(gift, "emoji/treasure-chest", size * 0.9f);
     const auto currency = Kit::Group(this, "Currency").Size(size);
     _currencyGo = currency;
-    const auto good = Kit::RewardItem(currency, {}, {}, size);
+    // A good's picture as large as a gift's, its amount on the plate that hangs from its foot.
+    const float picture = goodPicture > 0 ? std::min(goodPicture, size * GiftShare) : size * GiftShare;
+    const auto good = Kit::RewardItem(currency, {}, {}, Kit::RewardItemSizeFor(picture));
     _icon = good->Icon;
     _amountText = good->Amount;
 }
@@ -58,6 +64,12 @@ void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
 
 Promise<> TileRushRewardItemView::Hide() {
     return Tweens::Scale(Self(), 0, 0.3f);
+}
+
+Promise<> TileRushRewardItemView::Pop() {
+    return Tweens::Sequence(this)
+        .Append(Tweens::Scale(Self(), PoppedScale, 0.25f).SetEase(Ease::OutBack))
+        .AppendInterval(0.2f);
 }
 
 }  // namespace Code

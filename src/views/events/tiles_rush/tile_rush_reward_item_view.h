@@ -10,11 +10,14 @@ struct CurrencyViewData;
 /// A reward of the tiles rush: one good, or the gift of several.
 class TileRushRewardItemView : public FlyingRewardView {
 public:
-    void Build(float size = 180);
+    /// A good's picture is as large as a gift's unless `goodPicture` asks for less, to leave room for its amount.
+    void Build(float size = 180, float goodPicture = 0);
     /// `Triple` shows no picture.
     void Setup(GiftSize giftSize);
     void Setup(const CurrencyViewData& data);
     Promise<> Hide();
+    /// Swells as it is won, so that it is seen to be taken before it flies off.
+    Promise<> Pop();
 
 private:
     void ShowIcon(bool isGift);

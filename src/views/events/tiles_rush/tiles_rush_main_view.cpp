@@ -16,6 +16,8 @@ constexpr float HeroSize = 260;
 constexpr float RewardSize = 160;
 /// As large as the step's card lets its picture and the amount's plate under it stand inside it.
 constexpr float RowRewardSize = 108;
+/// A good's picture with its amount's plate under it, in the same room.
+constexpr float RowGoodSize = 72;
 /// Between two steps' cards.
 constexpr float RowGap = 16;
 constexpr Color DoneColor = Theme::Green.Lip;
@@ -42,7 +44,7 @@ void TilesRushMainItem::Build() {
     _rays = Kit::Rays(reward, 220, Theme::Gold.WithAlpha(0.5f));
     // Raised by half of what the amount's plate hangs below the picture, so that the two stand in the middle of the
     // card's face, each inside it.
-    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize);
+    RewardView = Kit::View<TileRushRewardItemView>(reward, RowRewardSize, RowGoodSize);
     RewardView->Self().SetAnchoredPosition({0, 8});
     // A step that is done shows no reward, only that it is done: a check in its place on the pale green card.
     _check = Kit::Circle(reward, 100, Theme::Green).Named("Check");

@@ -153,7 +153,12 @@ Promise<> TilesRushRewardState::PlayReward(List<Ref<ICurrency>> rewards, GiftSiz
     }
     if (rewards.IsEmpty()) co_return;
     const Ref<ICurrency>& good = rewards[0];
-    if (good.Is<Coins>() || good.Is<Ticket>()) icon->Hide();
+    if (good.Is<Coins>() || good.Is<Ticket>()) {
+        icon->Hide();
+    } else {
+        // A good that flies off whole is first seen to be won where it stood, at the bar's full end.
+        co_await icon->Pop();
+    }
     co_await _rewardViews.ClaimMenuReward(good, icon, RewardViewType::TileRush);
 }
 
