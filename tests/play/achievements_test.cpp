@@ -10,6 +10,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/data/achievement_data.h"
 #include "content/data/badge.h"
+#include "engine/assets/asset_files.h"
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -997,7 +998,7 @@ TEST_F(AchievementsTest, AMonthWithEveryDayDoneShowsItsCupWhole) {
 }
 
 // Each list of the rewards tab opens on a card that counts what is won of it: the medals' stages finished of all there
-// are, the cups of the months shown so far whose every day is done, and the badges shown, which have no whole.
+// are, the cups of the months shown so far whose every day is done, and the badges won of all the game's badges.
 TEST_F(AchievementsTest, EachListOfTheRewardsTabOpensOnACountOfWhatIsWon) {
     Relaunch(static_cast<double>(std::time(nullptr) - *Options.Now));
     auto& calendar = *Container::Current()->Resolve<CalendarLevelsProvider>();
@@ -1034,7 +1035,7 @@ TEST_F(AchievementsTest, EachListOfTheRewardsTabOpensOnACountOfWhatIsWon) {
     for (const auto& cup : tab->Self().GetAllInChildren<DailyCupItemView>()) cups += cup->Self().ActiveSelf();
     ASSERT_GT(cups, 0);
     EXPECT_EQ(counted("rewards_tab.cups_won"), Format("1 / {0}", cups));
-    EXPECT_EQ(counted("rewards_tab.badges_won"), "1");
+    EXPECT_EQ(counted("rewards_tab.badges_won"), Format("1 / {0}", AssetFiles::KeysWithLabel("Badge").Count()));
 }
 
 TEST_F(AchievementsTest, TournamentsCountFromTheThirdPlaceUpAndTreasuresOneByOne) {

@@ -31,6 +31,12 @@
 #include "ui/widgets/calendar_gift_info_view.h"
 
 namespace Code {
+namespace {
+
+/// The label of every badge's record.
+constexpr const char* BadgeLabel = "Badge";
+
+}  // namespace
 
 REGISTER_SERVICE(RewardsState);
 
@@ -60,10 +66,12 @@ void RewardsState::Enter() {
     _rewardsView->Initialize(config.IsTabVisible ? RewardsViewState::Achievements : RewardsViewState::DailyCups,
                              lockedCount, achievementsUnlocked, badgesUnlocked);
     _tallies = {};
+    ++_visits;
     if (config.IsTabVisible) SetAchievements();
     SetDailyCups();
     SetEventBadges(leaguesEvent);
-    _rewardsView->ShowTallies(_tallies.Medals, _tallies.AllMedals, _tallies.Cups, _tallies.AllCups, _tallies.Badges);
+    ShowTallies();
+    CountBadgesToCome();
     _rewardsView->SetButtons(config.IsTabVisible);
     _rewardsView->Enable();
 
@@ -265,12 +273,30 @@ void RewardsState::SetEventBadges(const Ref<LeaguesEvent>& leaguesEvent) {
         const Handle<EventBadgeItemView> view = group->SpawnBadge();
         _eventBadgesItemViews.Add(view);
         ++_tallies.Badges;
+        ++_tallies.AllBadges;
+        _tallies.ListedBadges.Add(badge.BadgeID);
         group->Rebuild();
         view->OnClickEvent.Connect(this, &RewardsState::OnBadgeClick);
         DressWonBadge(view, MonthTerm(date.Month()), badge);
     }
     const auto bar = _scene.TryGetObject<BottomPanelView>();
     _rewardsView->RebuildEventBadges(bar ? bar->GetBottomHeight() : 0);
+}
+
+Promise<> RewardsState::CountBadgesToCome() {
+    const int visit = _visits;
+    HashSet<std::string> all;
+    all.AddRange(co_await _assets.GetLocations({BadgeLabel}));
+    if (!_isInState || visit != _visits || !_rewardsView) co_return;
+    for (const std::string& key : all) {
+        if (!_tallies.ListedBadges.Contains(key)) ++_tallies.AllBadges;
+    }
+    ShowTallies();
+}
+
+void RewardsState::ShowTallies() {
+    _rewardsView->ShowTallies(_tallies.Medals, _tallies.AllMedals, _tallies.Cups, _tallies.AllCups, _tallies.Badges,
+                              _tallies.AllBadges);
 }
 
 void RewardsState::SetLeaguesBadges(const Ref<LeaguesEvent>& leaguesEvent) {
@@ -284,6 +310,8 @@ void RewardsState::SetLeaguesBadges(const Ref<LeaguesEvent>& leaguesEvent) {
         const Handle<EventBadgeItemView> view = _leaguesBadgeGroupView->SpawnBadge();
         _eventBadgesItemViews.Add(view);
         if (received) ++_tallies.Badges;
+        ++_tallies.AllBadges;
+        _tallies.ListedBadges.Add(league.BadgeID);
         DressLeagueBadge(view, league.BadgeID, data.BadgeTitleTerm, league.SilhouetteIcon, received);
     }
     _leaguesBadgeGroupView->Rebuild();

@@ -55,6 +55,9 @@ private:
     Promise<> LoadCup(Handle<DailyCupItemView> cup, std::string key);
     void SetEventBadges(const Ref<LeaguesEvent>& leaguesEvent);
     void SetLeaguesBadges(const Ref<LeaguesEvent>& leaguesEvent);
+    /// Adds to the badges' whole those of the game that the list does not show, such as a league's while none runs.
+    Promise<> CountBadgesToCome();
+    void ShowTallies();
     Promise<> DressLeagueBadge(Handle<EventBadgeItemView> view, std::string badgeId, std::string titleTerm,
                                Sprite silhouette, bool received);
     Promise<> DressWonBadge(Handle<EventBadgeItemView> view, std::string monthTerm, BadgeRewardData badge);
@@ -117,14 +120,18 @@ private:
     bool _isInState = false;
     int _popupId = 0;
     /// What the lists show as won, for the cards that head them: medals of all the stages, cups of the months shown,
-    /// and badges.
+    /// and badges of those shown and those still to come.
     struct Tallies {
         int Medals = 0;
         int AllMedals = 0;
         int Cups = 0;
         int AllCups = 0;
         int Badges = 0;
+        int AllBadges = 0;
+        HashSet<std::string> ListedBadges;
     } _tallies;
+    /// Counts the tab's openings, so that a count that comes late knows whether its opening is still the one shown.
+    int _visits = 0;
     bool _inputBlocked = false;
 };
 

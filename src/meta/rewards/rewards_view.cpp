@@ -111,10 +111,10 @@ void RewardsView::Build() {
     _lockedEventBadgesGo = noBadges;
 }
 
-void RewardsView::ShowTallies(int medals, int allMedals, int cups, int allCups, int badges) {
+void RewardsView::ShowTallies(int medals, int allMedals, int cups, int allCups, int badges, int allBadges) {
     _medalsTally->Show(medals, allMedals);
     _cupsTally->Show(cups, allCups);
-    _badgesTally->Show(badges, 0);
+    _badgesTally->Show(badges, allBadges);
 }
 
 void RewardsView::Awake() {

@@ -140,8 +140,8 @@ public:
     void RebuildAchievements(float bottomViewOffset);
     void RebuildDailyCups(float bottomViewOffset);
     void RebuildEventBadges(float bottomViewOffset);
-    /// How many medals, of all the stages there are, and cups, of the months so far, are won, and how many badges.
-    void ShowTallies(int medals, int allMedals, int cups, int allCups, int badges);
+    /// How many medals, of all the stages there are, cups, of the months so far, and badges, of all there are, are won.
+    void ShowTallies(int medals, int allMedals, int cups, int allCups, int badges, int allBadges);
     Handle<AchievementItemView> SpawnAchievement();
     Handle<DailyCupYearItemView> SpawnYear();
     Handle<EventBadgeYearItemView> SpawnEventBadgeYear();
