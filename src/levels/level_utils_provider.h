@@ -83,6 +83,8 @@ public:
     bool LevelIsTutorialAndNotCompleted(const std::string& levelId) const;
     bool LevelIsNotTutorialOrCompleted(const std::string& levelId) const;
     int GetTutorialLevelsCount() const;
+    /// The tutorial levels, in the order they are played.
+    const List<std::string>& TutorialLevels() const;
     int GetTutorialLevelsCompletedCount() const;
     bool TutorialCompleted() const;
     /// Empty when none is left.
@@ -144,7 +146,6 @@ private:
     void SetStoryLevelProgress(const LevelProgressPayload& level, const Ref<LevelProgress>& progress);
     void RemoveStoryLevelProgress(const std::string& storyId, bool isRestart);
     bool IsStoryLevelCompleted(const LevelProgressPayload& level) const;
-    const List<std::string>& TutorialLevels() const;
 
     List<std::string> FreeMainLevels() const;
     List<std::string> NewAndCommonLevels() const;

@@ -128,6 +128,7 @@ TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
     }
     ASSERT_TRUE(note) << "the note is on show";
     ASSERT_TRUE(prompt) << "so is the prompt";
+    EXPECT_EQ(zoom.find(tap), std::string::npos) << "the prompt stands below the note, not in its words";
     const auto pill = prompt->Self().Parent()->Get<Code::Kit::Plate>();
     ASSERT_TRUE(pill);
     const auto lightness = [](Engine::Color color) { return color.R + color.G + color.B; };
@@ -288,6 +289,9 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     ASSERT_TRUE(Shows(Do("screen"), "TutorialView"));
     ASSERT_TRUE(tutorial);
     EXPECT_TRUE(tutorial->TutorialHandView->Hand->Self().ActiveInHierarchy()) << "the hand is on show";
+    const Json texts = Do("screen")["texts"];
+    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) != texts.end())
+        << "in the words the first lesson began with";
     EXPECT_EQ(Do("solve 1")["tapped"], 1) << "the arrow under the hand flies";
     Do("wait 1");
     EXPECT_FALSE(Shows(Do("screen"), "TutorialView")) << "then the board is the player's";
@@ -466,9 +470,11 @@ TEST_P(TutorialFocusTest, KeepsABoardThatShowsWholeWholeOnItsMiddle) {
     EXPECT_GE(low - pitch / 2, 0) << "the first column shows";
     EXPECT_LE(high + pitch / 2, width) << "the last column shows";
     EXPECT_NEAR((low + high) / 2, width / 2, pitch / 4) << "on the window's middle";
+    // The level has no lesson of its own: its words are its own too, not those of the first level's lesson.
     const Json texts = Do("screen")["texts"];
-    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) != texts.end())
+    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.whole_picture"))) != texts.end())
         << "the hand says what it asks";
+    EXPECT_TRUE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.tap_arrow"))) == texts.end());
 
     ASSERT_EQ(Do("solve 1")["tapped"], 1);
     Do("wait 2");

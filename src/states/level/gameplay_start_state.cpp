@@ -99,10 +99,13 @@ Promise<> GameplayStartState::PlayTutorialFocus() {
     _tutorial.StartCustomActions();
     co_await _tutorial.PlayAction(focus);
     if (_configs.DisabledTutorialsConfig->RepeatTapArrowAfterRestartTutorial) {
-        // The hand says what it asks, as the first lesson did. The note grows in as the hand comes, not before it, so
-        // that it never asks for a hand that is not there yet.
+        // The hand says what it asks: on a level played again, as the first lesson did; on the last tutorial level,
+        // which has no lesson of its own, that this is the first whole picture and the rest is the player's to find.
+        // The note grows in as the hand comes, not before it, so that it never asks for a hand that is not there yet.
+        const List<std::string>& tutorials = _levels.TutorialLevels();
+        const bool isLast = !tutorials.IsEmpty() && tutorials.Last() == _level.LevelId();
         const auto say = New<Scripted::ShowText>();
-        say->Text = "tutorial.tap_arrow";
+        say->Text = isLast ? "tutorial.whole_picture" : "tutorial.tap_arrow";
         say->ScreenHeight = 0.7f;
         say->DarkShadow = true;
         const Promise<> said = _tutorial.PlayAction(say);
