@@ -15,6 +15,7 @@ constexpr float MapFootFade = 300;
 /// The trail crosses a meadow in the warm tones of the event's gradient, its grass and flowers a shade deeper.
 constexpr Color Meadow = Color::Hex(0xFFEBCB);
 constexpr Color MeadowGrowth = Color::Hex(0xF2B25E, 0.55f);
+constexpr float MeadowSideFade = 140;
 
 }  // namespace
 
@@ -37,6 +38,17 @@ void LinesEventMainView::Build() {
     const auto meadow = Kit::Solid(scroll.Content, MeadowGrowth).Fill().Named("Meadow");
     meadow->Sprite = Sprite("lines/meadow");
     meadow->Type = ImageType::Tiled;
+    // Where the window is wider than the map, the meadow's grass and flowers thin out into the ground beside it
+    // instead of ending on a straight cut.
+    for (const bool left : {true, false}) {
+        const auto side = Kit::Solid(scroll.Content, Theme::White).Width(MeadowSideFade).FillHeight();
+        if (left)
+            side.Left(0);
+        else
+            side.Right(0);
+        side->Gradient = left ? CornerColors{Meadow, Meadow, Meadow.WithAlpha(0), Meadow.WithAlpha(0)}
+                              : CornerColors{Meadow.WithAlpha(0), Meadow.WithAlpha(0), Meadow, Meadow};
+    }
     Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapFootFade);
     _playButton = BuildPlayButton(sheet);
     PlayButtonRect = _playButton->Self();
