@@ -15,6 +15,7 @@
 #include "shop/bank/bank_bundle_view.h"
 #include "shop/bank/bank_card_kit.h"
 #include "shop/bank/bank_item_view.h"
+#include "shop/bank/bank_rewarded_coins_view.h"
 #include "shop/bank/bank_view.h"
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "states/level/win/level_end_reward_controller.h"
@@ -288,6 +289,38 @@ TEST_F(BankTest, PricesAndNumbersShareTheDecimalMarkOfEachLanguage) {
         const std::string price = Platform::Store::PriceLabel("starter_bundle", code);
         EXPECT_NE(price.find(mark + "99"), std::string::npos) << language << ": " << price << " and " << mark;
     }
+}
+
+// On a phone, in every language, the bundles' names read at their size and the line about the ad's coins in two lines
+// at most, beside the coins and the button.
+TEST_F(BankTest, TheBundlesNamesAndTheAdsLineFitAPhoneInEveryLanguage) {
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Press("CoinsBarView/Coins");
+        Do("wait 1");
+        List<Handle<Label>> checked;
+        for (const auto& view : Engine::Node::World().GetAllInChildren<BankRewardedCoinsView>()) {
+            for (const Handle<Label>& label : view->Self().GetAllInChildren<Label>()) {
+                if (label->Term() != "bank.rewarded_description") continue;
+                EXPECT_LE(label->LineCount(), 2) << label->Text();
+                checked.Add(label);
+            }
+        }
+        for (const auto& bundle : Engine::Node::World().GetAllInChildren<BankBundleView>()) {
+            const std::string title = Get<GameAssets>().Bundles.At(bundle->BundleId)->Title;
+            for (const Handle<Label>& label : bundle->Self().GetAllInChildren<Label>()) {
+                if (label->Term() == title) checked.Add(label);
+            }
+        }
+        EXPECT_EQ(checked.Count(), 3);
+        for (const Handle<Label>& label : checked) {
+            EXPECT_GE(label->FittedFontSize(), label->FontSize - 0.01f) << "shrunk: " << label->Text();
+        }
+        Do("back");
+        Do("wait 1");
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(BankTest, BundlesAreReportedByTheNameOfTheirAsset) {
