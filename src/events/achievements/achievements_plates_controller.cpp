@@ -73,7 +73,7 @@ void AchievementsPlatesController::ShowAchievementPlates() {
 }
 
 /// Over the top bar, between its buttons and hearts and its counters or over all of it, as the bar stands when the
-/// plate's turn comes.
+/// plates drop.
 PlateRoom AchievementsPlatesController::RoomForPlate(const AchievementPlateViewsContainer& container) const {
     if (const auto top = _scene.TryGetObject<TopPanelView>()) return {top->FreeRoom(), top->WholeRoom()};
     // Without the bar, the top of the window.
