@@ -94,6 +94,24 @@ TEST_F(OfferViewsTest, ABundleCardShowsItsBoostersOnlyWhenAllOfThemFit) {
     }
 }
 
+// The lose screen's bundle keeps room around its price: clear of the goods' band above it and of the card's foot, with
+// the line of what it gives back centred on the price's face beside it.
+TEST_F(OfferViewsTest, TheLoseScreensBundleGivesItsPriceRowRoom) {
+    NoHeartsOfferCurrencyView& card = Template<NoHeartsOfferCurrencyView>::Default().Instantiate(Root);
+    card.Self().SetActive(true);
+    Layout::Refresh(card.Self());
+    const float unit = Root->WorldRect().Height() / Root->Height();
+    const Rect band = card.Self().GetAllInChildren<Kit::RewardIcon>()[0]->Self().Parent()->Parent()->WorldRect();
+    const Handle<Kit::PushButton> price = card.Self().Find("Price")->Get<Kit::PushButton>();
+    const Rect plate = price->Self().WorldRect();
+    const Rect face = price->Face->Self().WorldRect();
+    const Rect whole = card.Self().WorldRect();
+    EXPECT_GE((band.Min.y - plate.Max().y) / unit, Theme::Gap * 0.75f) << "from the goods";
+    EXPECT_GE((plate.Min.y - whole.Min.y) / unit, Theme::Gap / 2) << "from the card's foot";
+    const Rect line = card.Self().GetAllInChildren<NoHeartsBottomInfoOfferView>()[0]->Self().WorldRect();
+    EXPECT_NEAR(line.Center().y, face.Center().y, 2 * unit) << "beside the price's face";
+}
+
 // The popup's discount hangs from its top edge inside its sides, and a price that the player cannot pay says why it is
 // grey under it.
 TEST_F(OfferViewsTest, ThePopupsDiscountStaysOnItAndAGreyPriceSaysWhy) {

@@ -18,6 +18,12 @@ constexpr float GoodsYOverNote = 22;
 /// clear of the line under it.
 constexpr float GoodsY = 14;
 constexpr float LockNoteHeight = 44;
+/// The row under the goods: the price's plate, and the line of what it gives back beside it, centred on its face, with
+/// room between the goods' band and the card's foot.
+constexpr float PlateBottom = 20;
+constexpr float BelowBody = PlateBottom + BankCardKit::PlateHeight + 22;
+constexpr float InfoHeight = 64;
+constexpr float InfoBottom = PlateBottom + Theme::Lip + (BankCardKit::PlateHeight - Theme::Lip - InfoHeight) / 2;
 
 Sprite LivesIcon(bool isHeart, bool isKey) {
     return Sprite(Lives::Picture(Lives::Of(isHeart, isKey)));
@@ -48,7 +54,7 @@ void NoHeartsBubbleOfferView::SetupTime() {
 }
 
 void NoHeartsBottomInfoOfferView::Build() {
-    const auto row = Kit::Place(this).Height(64).HugWidth().AsRow(12);
+    const auto row = Kit::Place(this).Height(InfoHeight).HugWidth().AsRow(12);
     _text = Kit::Text(row, {}, Theme::Body.Sized(44));
     _icon = Kit::Icon(row, LivesIcon(true, false), 56);
     _heartsAmountText = Kit::Text(row);
@@ -69,7 +75,7 @@ void NoHeartsBottomInfoOfferView::SetupTime(int seconds) {
 }
 
 void NoHeartsOfferCurrencyView::Build() {
-    const auto card = BankCardKit::Card(Kit::Place(this).Size(930, 534));
+    const auto card = BankCardKit::Card(Kit::Place(this).Size(930, 142 + 230 + BelowBody));
 
     const auto head = BankCardKit::Head(card, 116);
     _topGradient = head;
@@ -78,7 +84,7 @@ void NoHeartsOfferCurrencyView::Build() {
     _title = Kit::Text(titleRow, {}, Theme::Heading.Sized(60).In(Theme::White)).TextAligned(TextAlign::Left).Grow();
     _bubble = Kit::View<NoHeartsBubbleOfferView>(titleRow);
 
-    const auto body = BankCardKit::Body(card, 142, BankCardKit::PlateHeight + 28);
+    const auto body = BankCardKit::Body(card, 142, BelowBody);
     _mainGradient = body;
     // The coins and the boosters take cells of one size, as every bundle's goods do.
     const auto goods = Kit::Row(body, 40);
@@ -88,9 +94,9 @@ void NoHeartsOfferCurrencyView::Build() {
     for (int i = 0; i < BankCardKit::BoosterSlots; ++i)
         _boosters.Add(Kit::RewardItem(goods, {}, {}, BankCardKit::GoodSize));
 
-    _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(38);
+    _bottomInfo = Kit::View<NoHeartsBottomInfoOfferView>(card).Left(44).Bottom(InfoBottom);
     // The bundle's store price sets it apart from the lose screen's ways back for an ad or coins.
-    _plate = BankCardKit::GetPlate(card, 280).Right(18).Bottom(14);
+    _plate = BankCardKit::GetPlate(card, 280).Right(24).Bottom(PlateBottom);
     _plate->OnClick.Connect(this, OnClick);
 }
 
