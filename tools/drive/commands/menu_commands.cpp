@@ -96,7 +96,8 @@ DRIVER_COMMAND(await) {
     driver.Wait(OpeningSeconds);
 }
 
-// Closes the popups that stand in the menu's way by the names of their free ways out, until the menu stays quiet.
+// Closes the popups that stand in the menu's way by the names of their free ways out, and waits out the medal plates,
+// until the menu stays quiet.
 DRIVER_COMMAND(dismiss) {
     constexpr std::array WaysOut{"Claim", "Collect", "Ok", "Close", "Later", "TapToContinue", "EventInfoView/Continue"};
     int pressed = 0;
@@ -107,7 +108,10 @@ DRIVER_COMMAND(dismiss) {
             driver.Tap(Drive::FindButtonNamed(*way)->Position);
             ++pressed;
         }
-        quiet = way != WaysOut.end() || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
+        // A medal plate over the menu is no popup to close, but a tap meant for what lies under it would open the
+        // rewards tab: it is waited out.
+        const bool plate = NamedInReach("AchievementPlateView/Plate");
+        quiet = way != WaysOut.end() || plate || Code::MetaGameInputBlocker::IsInputBlocked() ? 0 : quiet + 1;
     }
     answer["pressed"] = pressed;
 }
