@@ -248,10 +248,13 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         buttons.ToggleContinueExitButton(true);
     }
     if (context->MetaCameraView) {
-        const Camera& camera = context->MetaCameraView->PictureCamera();
+        MetaCameraView& meta = *context->MetaCameraView;
+        const Camera& camera = meta.PictureCamera();
         const Rect picture = DrawnPicture();
-        view.KeepColumnsOffPicture(
+        const float share = view.KeepColumnsOffPicture(
             Rect::Between(camera.WorldToScreenPoint(picture.Min), camera.WorldToScreenPoint(picture.Max())));
+        // Where the columns have no room beside the picture nor under it, it steps back between them.
+        if (share < 1) meta.TweenCameraSizeAbout(picture.Center(), meta.CameraSize() / share, 0.4f);
     }
     buttons.OnContinueExitClick.Connect(this, &LinesWinState::OnContinue);
     buttons.OnContinueExitRewardClick.Connect(this, &LinesWinState::OnContinueWithReward);

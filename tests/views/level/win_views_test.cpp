@@ -63,7 +63,7 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
         Layout::Refresh(*root);
         const float side = window.y * 0.296f;
         const Rect picture = Rect::Around({window.x / 2, window.y * 0.685f}, {side, side});
-        win->KeepColumnsOffPicture(picture);
+        EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1) << "the square picture keeps its size";
         Layout::Refresh(*root);
         for (const Node* column : {&win->WinScreenEventButtons->Self(), &win->WinScreenOffersParent->Self()}) {
             const Rect place = column->WorldRect();
@@ -93,7 +93,7 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
         const float room = win->RoomBetweenColumns();
         if (room <= 0) return;
         const Rect framed = Rect::Around({window.x / 2, window.y * 0.59f}, {room, room});
-        win->KeepColumnsOffPicture(framed);
+        EXPECT_EQ(win->KeepColumnsOffPicture(framed), 1);
         Layout::Refresh(*root);
         int beside = 0;
         for (const Node* column : {&win->WinScreenEventButtons->Self(), &win->WinScreenOffersParent->Self()}) {
@@ -112,6 +112,21 @@ TEST_F(WinViewsTest, TheColumnsKeepOffTheWonPictureOnEveryWindow) {
         const Rect upper = drawn(buttons.PassEventWinButtonView->Self());
         EXPECT_GE(std::max(upper.Min.y - lower.Max().y, lower.Min.y - upper.Max().y), 2.5f * Theme::Gap * unit)
             << "the book's page badge and the pass's caption, one above the other";
+
+        // A picture as wide as the window, framed low as a journey's is, leaves room neither beside it nor under it
+        // above the cards: it steps back between the columns, which keep clear of what it then draws.
+        const Rect wide = Rect::Around({window.x / 2, window.y * 0.56f}, {window.x * 0.6f, window.x * 0.5f});
+        const float share = win->KeepColumnsOffPicture(wide);
+        Layout::Refresh(*root);
+        EXPECT_LT(share, 1) << "the picture keeps its size between the columns";
+        const Rect kept = Rect::Around(wide.Center(), wide.Size * share);
+        EXPECT_NEAR(kept.Width(), win->RoomBetweenColumns(), 2) << "the picture shrinks more than it needs to";
+        for (const Node* column : {&win->WinScreenEventButtons->Self(), &win->WinScreenOffersParent->Self()}) {
+            for (const Handle<Node>& button : column->Children()) {
+                if (!button->ActiveInHierarchy()) continue;
+                EXPECT_FALSE(drawn(*button).Overlaps(kept)) << button->Name << " over the picture";
+            }
+        }
     });
 }
 

@@ -35,6 +35,8 @@ constexpr float CollectionsPixelsPerUnit = 20;
 constexpr float StoryStageMargin = 1.2f * 1.2f;
 constexpr float MinCameraSize = 30;
 constexpr float PictureWidthOffset = 5;
+/// How long the won picture takes to step back between the widget columns where they come to crowd it.
+constexpr float PictureStepBack = 0.4f;
 
 float LongerSide(Vector2 size) {
     return std::max(size.x, size.y);
@@ -71,6 +73,14 @@ Tween LevelEndController::MoveCamera(Vector2 position, float size, float duratio
 // The picture in the middle of the screen is drawn no wider than the room that the widget columns leave beside it.
 float LevelEndController::ClearOfColumns(float size) {
     return WinView().CameraSizeClearOfColumns(size, DrawnPicture().Width());
+}
+
+void LevelEndController::KeepColumnsOffPicture() {
+    const float share = WinView().KeepColumnsOffPicture(PictureOnScreen());
+    if (share >= 1) return;
+    const Tween zoom =
+        CameraView().TweenCameraSizeAbout(DrawnPicture().Center(), CameraView().CameraSize() / share, PictureStepBack);
+    if (_scaleParticlesWithCamera) zoom.OnUpdate(this, [this] { SetCongratsViewToCamera(); });
 }
 
 Promise<> LevelEndController::ZoomOutTo(Vector2 position, float size) {

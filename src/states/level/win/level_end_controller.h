@@ -108,6 +108,8 @@ private:
     Rect DrawnPicture() const;
     Tween MoveCamera(Vector2 position, float size, float duration);
     float ClearOfColumns(float size);
+    /// Stands the widget columns clear of the picture, which steps back between them where they have no room.
+    void KeepColumnsOffPicture();
     Promise<> ZoomOutTo(Vector2 position, float size);
     Promise<> ZoomOut();
     Promise<> ZoomOutPlayArea(float scale, float yModifier);

@@ -285,7 +285,7 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
     view->HideSpeedUpHint(true);
     co_await _buttons.ShowBottomButtons().While(_presentation);
     _buttons.ShowAdditionalButtons();
-    view->KeepColumnsOffPicture(PictureOnScreen());
+    KeepColumnsOffPicture();
     co_await view->AnimateOffers().While(_presentation);
     if (!_isStreakLeftToThePress) co_await ShowDailyStreakReward().While(_presentation);
     view->SetActiveSpeedUpButton(false);

@@ -44,6 +44,18 @@ Tween MetaCameraView::TweenCameraSize(float size, float duration) {
     return Tweens::Property(this, &MetaCameraView::CameraSize, &MetaCameraView::SetCameraSize, size, duration);
 }
 
+Tween MetaCameraView::TweenCameraSizeAbout(Vector2 point, float size, float duration) {
+    const float from = CameraSize();
+    const Vector2 start = PictureCameraTransform().Position();
+    const Handle<MetaCameraView> self(this);
+    return Tweens::Value(this, from, size, duration, [self, point, start, from](float now) {
+        if (!self) return;
+        self->SetCameraSize(now);
+        // The point keeps its offset from the camera in units of the camera's size.
+        self->PictureCameraTransform().SetPosition(point - (point - start) * (now / from));
+    });
+}
+
 Vector2Int MetaCameraView::CellAt(Vector2 viewportPoint) const {
     return PositionExtensions::RoundToCell(_pictureCamera->ViewportToWorldPoint(viewportPoint));
 }

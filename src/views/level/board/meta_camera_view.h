@@ -26,6 +26,8 @@ public:
     float CameraSize() const { return _pictureCamera->OrthographicSize; }
     void SetCameraSize(float size) { _pictureCamera->OrthographicSize = size; }
     Tween TweenCameraSize(float size, float duration);
+    /// Zooms to `size` about a point of the world, which stays where it stands on the screen.
+    Tween TweenCameraSizeAbout(Vector2 point, float size, float duration);
 
     /// The grid point nearest to a viewport point.
     Vector2Int CellAt(Vector2 viewportPoint) const;

@@ -22,6 +22,8 @@ constexpr float DotsRoom = 52;
 // The countdowns under the widgets are a little wider than the widgets.
 constexpr float TimerOverhang = 35;
 constexpr float SpeedUpHintDelay = 1;
+// However crowded the window, the won picture keeps this share of its size.
+constexpr float MinPictureShare = 0.25f;
 constexpr float SpeedUpHintFade = 0.3f;
 
 Rect OnScreen(const Node& node) {
@@ -186,7 +188,7 @@ float GameplayWinView::CameraSizeClearOfColumns(float size, float pictureWidth) 
     return std::max(size, pictureWidth * static_cast<float>(Screen::Size().y) / (2 * room));
 }
 
-void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
+float GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     WidgetColumnView& left = *WinScreenEventButtons;
     WidgetColumnView& right = *WinScreenOffersParent;
     StandColumnsBesidePicture();
@@ -196,15 +198,24 @@ void GameplayWinView::KeepColumnsOffPicture(Rect picture) {
     const float clearance = PictureClearance * unit;
     if (Reach(left.Self()).Max().x + clearance <= picture.Min.x &&
         Reach(right.Self()).Min.x - clearance >= picture.Max().x)
-        return;
+        return 1;
 
     const float middle = picture.Min.y - Theme::Gap * unit - WidgetColumnView::LineHeight * unit / 2;
     const Rect cards = OnScreen(CardsScrollWinView->Self());
-    if (middle - WidgetColumnView::LineHeight * unit / 2 < cards.Max().y) return;
-    const float level = middle / Screen::Size().y;
-    _columnsLine->SetAnchors({0, level}, {1, level});
-    left.SetRowDirection({1, 0});
-    right.SetRowDirection({-1, 0});
+    if (middle - WidgetColumnView::LineHeight * unit / 2 >= cards.Max().y) {
+        const float level = middle / Screen::Size().y;
+        _columnsLine->SetAnchors({0, level}, {1, level});
+        left.SetRowDirection({1, 0});
+        right.SetRowDirection({-1, 0});
+        return 1;
+    }
+    // No room under it either: the picture steps back between the columns, which keep their places beside it. An
+    // empty column crowds nothing.
+    const float centre = picture.Center().x;
+    float half = picture.Width() / 2;
+    if (WinScreenEventButtons->ViewsCount() > 0) half = std::min(half, centre - Reach(left.Self()).Max().x - clearance);
+    if (WinScreenOffersParent->ViewsCount() > 0) half = std::min(half, Reach(right.Self()).Min.x - clearance - centre);
+    return std::clamp(2 * half / picture.Width(), MinPictureShare, 1.0f);
 }
 
 Promise<> GameplayWinView::AnimateOffers() {

@@ -61,8 +61,10 @@ public:
     Promise<> AnimateOffers();
     Promise<> HideWinAnimation();
     /// The columns stand beside the picture, given in screen pixels, where the window leaves room for them there, and
-    /// otherwise in one row under it, if the cards below leave room for that.
-    void KeepColumnsOffPicture(Rect picture);
+    /// otherwise in one row under it, if the cards below leave room for that. Where neither has room they stay beside
+    /// it, and the answer is the share of its size that the picture may keep, about its middle, to stand clear between
+    /// them: 1 where it need not shrink.
+    [[nodiscard]] float KeepColumnsOffPicture(Rect picture);
     /// The clear room, in canvas units, that a picture keeps from the columns beside it, their countdowns included:
     /// two of the look's gaps.
     static constexpr float PictureClearance = 56;
