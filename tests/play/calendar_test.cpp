@@ -498,6 +498,18 @@ TEST_F(CalendarTest, ALockedCalendarsDaysLookLocked) {
     const std::string texts = Do("screen")["texts"].dump();
     const int needed = 1000 - Model().NonRestartCompleteCount;
     EXPECT_TRUE(Contains(texts, Localization::TranslateCount("calendar.locked", needed))) << texts;
+    // The notice is as wide as the cards above it.
+    const Handle<Node> notice = Node::World().GetAllInChildren<CalendarView>()[0]->Self().Find("Locked");
+    ASSERT_TRUE(notice && notice->ActiveInHierarchy());
+    int months = 0;
+    for (const Handle<BotCalendarView>& month : Node::World().GetAllInChildren<BotCalendarView>()) {
+        const float x = month->Self().WorldRect().Center().x;
+        if (!month->Self().ActiveInHierarchy() || x < 0 || x > static_cast<float>(Options.Width)) continue;
+        ++months;
+        EXPECT_NEAR(notice->WorldRect().Min.x, month->Self().WorldRect().Min.x, 3);
+        EXPECT_NEAR(notice->WorldRect().Max().x, month->Self().WorldRect().Max().x, 3);
+    }
+    EXPECT_EQ(months, 1);
 }
 
 // A window leaves no empty band between the month and its Play button: the chosen day stands there, with its picture,

@@ -84,9 +84,9 @@ void CalendarView::Build() {
     _adButton = Kit::AdButton(page, "Ad", "calendar.play_ad").Width(ButtonWidth).Bottom(ButtonBottom);
     _playCost = Kit::CostTag(*_playButton, Lives::TopBarHeart());
     _adCost = Kit::CostTag(*_adButton, Lives::TopBarHeart());
-    // Locked, the calendar says in the play button's place what opens it.
+    // Locked, the calendar says in the play button's place what opens it, as wide as the cards above.
     _completeLevelsText = Kit::LockNotice(page, {}, 150);
-    Kit::Place(_completeLevelsText->Self().Parent()).Width(900).Bottom(ButtonBottom);
+    Kit::Place(_completeLevelsText->Self().Parent()).FillWidth(Theme::Margin).Bottom(ButtonBottom);
     CoinsSpawnRt = Kit::Group(page, "CoinsSpawn").Size(10).Bottom(Theme::BottomBarHeight + 120);
 }
 
