@@ -167,7 +167,8 @@ List<std::string> BoardTest::EmptyLinesInView(const LevelData& data, Vector2 tow
     return empty;
 }
 
-BoardTest::EdgeTiles BoardTest::EdgeTilesHidden(const LevelData& data) {
+BoardTest::EdgeTiles BoardTest::EdgeTilesCut(const LevelData& data) {
+    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
     const Rect clear = ClearView();
     // The tiles' reach across the rows whose middles show clear, and up the columns whose middles do.
     int low = data.Width;
@@ -187,18 +188,12 @@ BoardTest::EdgeTiles BoardTest::EdgeTilesHidden(const LevelData& data) {
     }
     EdgeTiles edges;
     if (highest >= lowest) {
-        if (highest + 0.5f > clear.Max().y + 1e-3f) edges.Top = highest + 0.5f - clear.Max().y;
-        if (lowest - 0.5f < clear.Min.y - 1e-3f) edges.Bottom = clear.Min.y - (lowest - 0.5f);
+        if (highest + 0.5f > clear.Max().y + 1e-3f) edges.Top = highest + 0.5f - shown.Max().y;
+        if (lowest - 0.5f < clear.Min.y - 1e-3f) edges.Bottom = shown.Min.y - (lowest - 0.5f);
     }
     if (high < low) return edges;
-    if (low - 0.5f < clear.Min.x - 1e-3f) {
-        const float from = clear.Min.x + 0.5f;
-        edges.Left = from - std::floor(from);
-    }
-    if (high + 0.5f > clear.Max().x + 1e-3f) {
-        const float to = clear.Max().x + 0.5f;
-        edges.Right = std::ceil(to) - to;
-    }
+    if (low - 0.5f < clear.Min.x - 1e-3f) edges.Left = OffBetweenLines(shown.Min.x - (low - 0.5f));
+    if (high + 0.5f > clear.Max().x + 1e-3f) edges.Right = OffBetweenLines(high + 0.5f - shown.Max().x);
     return edges;
 }
 
@@ -676,14 +671,13 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(hiddenLeft, 0) << "the board starts whole across";
                 EXPECT_LE(hiddenRight, 0);
             } else {
-                const EdgeTiles cut = EdgeTilesHidden(*Data);
-                for (const std::optional<float> hidden : {cut.Left, cut.Right}) {
-                    ASSERT_TRUE(hidden) << "cut at both sides";
-                    EXPECT_GE(*hidden, 0.49f) << "the edge tile plainly goes on under the soft edge";
-                    EXPECT_LE(*hidden, 0.67f) << "and what shows of it clear is no sliver";
+                const EdgeTiles cut = EdgeTilesCut(*Data);
+                for (const std::optional<float> off : {cut.Left, cut.Right}) {
+                    ASSERT_TRUE(off) << "cut at both sides";
+                    EXPECT_LE(*off, 0.1f) << "the window's side falls between two columns: the edge tile shows whole";
                 }
             }
-            // A clear cut at each side may take the view off the board's middle by up to half a tile.
+            // A cut between columns at each side may take the view off the board's middle by up to half a tile.
             EXPECT_NEAR(hiddenLeft, hiddenRight, 1.02f) << "on the board's middle, not cut at one side";
             // A tall board of the phone's fitted width fits whole beside them.
             if (rows <= 11) EXPECT_LE(rows + 0.4f, (band - bottom) / cell) << "room for the whole board";
@@ -691,11 +685,14 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 EXPECT_LE(high, band + 0.5f) << "no tile starts under the bars";
                 EXPECT_GE(low, bottom - 0.5f) << "nor under the boosters' ground";
             } else {
-                // Its edge rows stand clear of the grounds' soft edges, or a whole row or more lies past them.
-                const float top = (high - clearFrom("TopEdge", true)) / cell;
+                // Its edge rows end in view, or whole rows lie past the grounds' solid ends, which fall between two.
+                const float top = (high - band) / cell;
                 const float foot = (bottom - low) / cell;
-                EXPECT_TRUE(top <= 0.01f || top >= 0.99f) << "the top row under the icons' row: " << top << " rows";
-                EXPECT_TRUE(foot <= 0.01f || foot >= 0.99f) << "the foot row under the boosters: " << foot << " rows";
+                const auto whole = [](float past) {
+                    return past <= 0.01f || (past >= 0.9f && OffBetweenLines(past) <= 0.1f);
+                };
+                EXPECT_TRUE(whole(top)) << "the top row under the icons' row: " << top << " rows";
+                EXPECT_TRUE(whole(foot)) << "the foot row under the boosters: " << foot << " rows";
             }
             for (int drag = 0; drag < 12; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
             EXPECT_GE(edges(columns, rows)[0], 0) << "the left edge comes into the window";
@@ -781,26 +778,18 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
 
                 Do("wait 2.5");
                 const float pitch = (camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x) * units;
-                // How many columns and rows lie out of the room that the whole board's view keeps for it, and how
-                // many under the solid grounds: none, or a whole row or more.
-                const Vector2 low = camera.WorldToScreenPoint({-0.5f, -0.5f});
-                const Vector2 high = camera.WorldToScreenPoint({columns - 0.5f, rows - 0.5f});
-                const auto outside = [&](float side, float edge) {
-                    const float top = std::min(offers.ScreenBandFoot(), solidEnd("TopEdge")) - edge / units;
-                    const float bottom = solidEnd("BottomEdge") + edge / units;
-                    return Vector2(std::max(side / units - low.x, 0.0f) +
-                                       std::max(high.x - (Screen::Size().x - side / units), 0.0f),
-                                   std::max(bottom - low.y, 0.0f) + std::max(high.y - top, 0.0f)) *
-                           units / pitch;
-                };
-                const Vector2 out = outside(Theme::Margin, 56);
-                const Vector2 hidden = outside(0, 0);
-                EXPECT_TRUE(out.y < 0.02f || hidden.y > 0.98f) << hidden.y << " of a row out of sight: a sliver";
-                const EdgeTiles cut = EdgeTilesHidden(*Data);
-                for (const std::optional<float> edge : {cut.Left, cut.Right}) {
-                    // Half of it or more, or at a pinch a little less where the rows cut too call for it.
-                    if (edge)
-                        EXPECT_TRUE(*edge >= 0.39f && *edge <= 0.67f) << *edge << " of the edge tile out of sight";
+                // Where the board goes on past a side or an end of the view, the window's side or the solid end of
+                // the bars' ground falls between two lines of tiles, so that the last one in view shows whole; the
+                // picture's own edge row never lies partly past a bar, though where the sizes that cut its sides
+                // between two columns leave its rows no room clear of the soft edges, it may stand under them.
+                const EdgeTiles cut = EdgeTilesCut(*Data);
+                for (const std::optional<float> off : {cut.Left, cut.Right}) {
+                    if (off) EXPECT_LE(*off, 0.1f) << "the window's side lies off the line between two columns";
+                }
+                for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+                    if (past)
+                        EXPECT_TRUE(*past <= 0.05f || (*past >= 0.9f && OffBetweenLines(*past) <= 0.1f))
+                            << *past << " rows past a bar";
                 }
                 // A tile's face is as tall as a touch target, or close to it where that shows more of the board.
                 EXPECT_GE(pitch * 0.94f, Theme::TouchSize * 0.9f - 0.5f) << "a tile can be touched";
@@ -870,26 +859,29 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
 }
 
 // A picture that does not show whole where its tiles can be touched opens cut at its sides or at its ends, not both
-// where it need not be, and at a side where it goes on the tile there hides half to two thirds of itself past the soft
-// edge: it plainly goes on, and what shows of it clear of the soft edge is no sliver. At an end where it goes on under
-// a bar, the row there stands clear of the bar's soft edge or hides at least half of itself past it, and the picture's
-// own last row there never hides: so too once a row of offers' icons has come in under the top bar.
+// where it need not be, and at a side or an end where it goes on past the view, the window's side or the solid end of
+// the bar's ground there falls between two lines of tiles, within a tenth of a tile: the last line in view shows whole
+// under the soft edge, so that the board plainly goes on, and no sliver of the next one shows. The picture's own last
+// row at an end never lies half under a bar: so too once a row of offers' icons has come in under the top bar.
 TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     // A board that stood whole up the view and no longer fits by less than a row once the icons came in cannot keep
     // its last rows clear at both ends.
-    const auto checkEnds = [](const EdgeTiles& cut, bool wasWhole) {
+    // A view that glides to make room for the icons keeps its size, which may not hold a whole number of rows: there
+    // the rows at both ends are cut alike, by a quarter of a row at most.
+    const auto checkEnds = [](const EdgeTiles& cut, bool wasWhole, float within) {
         for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
-            if (!past) continue;
-            if (!wasWhole) EXPECT_GE(*past, 0.99f) << "the picture's last row at an end stands clear of the bar";
-            const float hidden = *past - std::floor(*past);
-            EXPECT_TRUE(hidden <= 0.01f || hidden >= 0.49f)
-                << "the row at the bar stands clear of it or is clearly under it: " << *past << " tiles past it";
+            if (!past || wasWhole) continue;
+            EXPECT_GE(*past, 0.9f) << "the picture's last row at an end stands clear of the bar";
+            EXPECT_LE(OffBetweenLines(*past), within)
+                << "the bar's solid end falls between two rows: " << *past << " rows past it";
         }
     };
-    // Of sizes from a little wider than the view to several views across, and of every shape, and a keys event's.
+    // Of sizes from a little wider than the view to several views across, and of every shape, a keys event's, and those
+    // that the first days of play bring: the gallery's first big ones, an event's, a daily picture.
     for (const char* level :
          {"level_lemon", "level_frog", "level_chestnut", "level_cheese_wedge", "level_lady_beetle", "level_backpack",
-          "level_banana", "level_snail", "level_sun", "level_ox", "level_hippopotamus"}) {
+          "level_banana", "level_snail", "level_sun", "level_ox", "level_hippopotamus", "level_peach", "level_pig_face",
+          "level_orangutan", "level_bell_pepper", "level_candy", "level_ship", "level_day_2026_12_29"}) {
         SCOPED_TRACE(level);
         const Ref<LevelData> data = LoadLevel(level);
         ASSERT_TRUE(data);
@@ -900,11 +892,9 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             Board().PlayerData.Model().LevelProgress.Remove(level);
             Reenter();
             Do("wait 3");
-            const EdgeTiles cut = EdgeTilesHidden(*data);
-            for (const std::optional<float> hidden : {cut.Left, cut.Right}) {
-                if (!hidden) continue;
-                EXPECT_GE(*hidden, 0.39f) << "the edge tile plainly goes on under the soft edge";
-                EXPECT_LE(*hidden, 0.67f) << "and a third of it or more shows clear of it";
+            const EdgeTiles cut = EdgeTilesCut(*data);
+            for (const std::optional<float> off : {cut.Left, cut.Right}) {
+                if (off) EXPECT_LE(*off, 0.1f) << "the window's side falls between two columns";
             }
             // Whether the tiles reach past the view's ends, under the bars' grounds.
             const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -917,11 +907,13 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             }
             const bool cutAtEnds = low - 0.5f < shown.Min.y - 0.05f || high + 0.5f > shown.Max().y + 0.05f;
             if ((cut.Left || cut.Right) && cutAtEnds) {
+                // Where the board fits one way with a line to spare, the sizes that show it so are many enough for
+                // one of them to fall between the lines the other way.
                 const Vector2 over = CameraRules::Overflow(
                     variables, variables.CameraView->PictureMaxScale() / CameraRules::LeastOpeningFace);
-                EXPECT_TRUE(over.x > 0 && over.y > 0) << "cut both ways only where no opening shows it whole one way";
+                EXPECT_TRUE(over.x > -1 && over.y > -1) << "cut both ways only where no opening shows it whole one way";
             }
-            checkEnds(cut, false);
+            checkEnds(cut, false, 0.1f);
             // The icons of three running offers stand in a row under the top bar, and the view glides to make room.
             const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
             OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
@@ -930,7 +922,7 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             Do("wait 2");
             {
                 SCOPED_TRACE("under three offers' icons");
-                checkEnds(EdgeTilesHidden(*data), !cut.Top && !cut.Bottom);
+                checkEnds(EdgeTilesCut(*data), !cut.Top && !cut.Bottom, 0.26f);
             }
             for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         }
@@ -939,8 +931,9 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
 
 // A picture of parts apart opens on one of them, not on the empty stretch between them in the middle of its outline,
 // and a ragged one on as many of its tiles as a view near its middle shows: a column or a row over either way, a view
-// would show fewer of them, or hardly more. So for a pair side by side, a pair one above the other, and the daily
-// saxophone, whose neck stands apart from its body on a window of 3:4.
+// would show fewer of them, or hardly more, as the view's edges falling between two lines may cost a tile or two, or
+// the few of a short column where the view moves by a tile for it. So for a pair side by side, a pair one above the
+// other, and the daily saxophone, whose neck stands apart from its body on a window of 3:4.
 TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
     List<std::string> beside =
         List<std::string>::Filled(16, std::string(12, '^') + std::string(8, '.') + std::string(12, '^'));
@@ -956,7 +949,7 @@ TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
         }
         return count;
     };
-    const auto check = [&](const LevelData& data) {
+    const auto check = [&](const LevelData& data, int spare) {
         const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
         const Vector2Int middle(glm::round(shown.Center()));
         const short index = static_cast<short>(middle.x + middle.y * data.Width);
@@ -964,13 +957,13 @@ TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
             << "a tile in the middle of the view, at " << middle.x << ", " << middle.y;
         const int here = tilesInView(data, {0, 0});
         for (const Vector2 way : {Vector2(1, 0), Vector2(-1, 0), Vector2(0, 1), Vector2(0, -1)})
-            EXPECT_LE(tilesInView(data, way), here + 1) << "moved " << way.x << ", " << way.y;
+            EXPECT_LE(tilesInView(data, way), here + spare) << "moved " << way.x << ", " << way.y;
     };
     for (const List<std::string>& rows : {beside, above}) {
         SCOPED_TRACE(testing::Message() << rows.First().size() << "x" << rows.Count());
         PlayOnEachWindow(rows, [&] {
             ASSERT_TRUE(Container::Current()->Resolve<GameVariables>()->StartsCut);
-            check(*Data);
+            check(*Data, 2);
         });
     }
     const Ref<LevelData> daily = LoadLevel("level_day_2026_12_29");
@@ -982,7 +975,7 @@ TEST_F(BoardTest, APictureOfPartsApartOpensOnTheBulkOfItsTiles) {
     Reenter();
     Do("wait 3");
     SCOPED_TRACE("the daily saxophone");
-    check(*daily);
+    check(*daily, 4);
 }
 
 // A drag keeps the picture's tiles in view, not the grid's rectangle: dragged toward an empty corner, the tiles of the

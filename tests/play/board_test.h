@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -36,17 +37,19 @@ protected:
     /// holds a tile where the view shows clear of its soft edges, on the side of the view that way, or on both sides
     /// along a way of 0; each named as it reads in a message.
     static Code::List<std::string> EmptyLinesInView(const Code::LevelData& data, Code::Vector2 toward = {0, 0});
-    /// How much of the tile at the view's left and right edge lies past the soft edge there, under it or beyond the
-    /// window, as a share of the tile: none at a side where the tiles of the rows that show clear end in view. At its
-    /// top and bottom, how far the tiles of the columns that show clear reach past the soft edge of the bars' ground,
-    /// in tiles: none where they end in view.
+    /// Where the tiles of the rows that show clear go on past the soft edge at the view's left or right side, how far
+    /// the window's side lies off the nearest line between two columns, in tiles: none at a side where they end clear
+    /// of it. At its top and bottom, how far the tiles of the columns that show clear reach past the end of what the
+    /// view shows between the bars, in tiles: none where they end clear of the soft edge of the bars' ground.
     struct EdgeTiles {
         std::optional<float> Left;
         std::optional<float> Right;
         std::optional<float> Top;
         std::optional<float> Bottom;
     };
-    static EdgeTiles EdgeTilesHidden(const Code::LevelData& data);
+    static EdgeTiles EdgeTilesCut(const Code::LevelData& data);
+    /// How far an edge that lines of tiles reach past by that much lies off the nearest line between two of them.
+    static float OffBetweenLines(float past) { return std::abs(past - std::round(past)); }
 
     Code::ConfigsProvider& Configs() const;
     Code::LevelContext& Level() const;

@@ -827,7 +827,11 @@ TEST_F(BoostersTest, WhatMovesTheCameraOnAnOrdinaryBoardKeepsItsRowsClearAndItsC
             }
             for (const int y : inView(start, 1))
                 EXPECT_TRUE(inView(shown, 1).Contains(y)) << "row " << y << " went out of view";
-            if (camera.CameraSize() < camera.PictureMaxScale() - 0.01f) {
+            // A hint that keeps the size that play opened at, closer than the farthest, moves the view to its arrow
+            // at the board's edge: as play opens with the window's sides between two columns, the column at the far
+            // side may go.
+            const bool keptClose = move.Booster == Hint && std::abs(camera.CameraSize() - startSize) < 0.01f;
+            if (camera.CameraSize() < camera.PictureMaxScale() - 0.01f && !keptClose) {
                 for (const int x : inView(start, 0))
                     EXPECT_TRUE(inView(shown, 0).Contains(x)) << "column " << x << " went out of view";
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -355,102 +356,144 @@ Vector2 ToMostTiles(const GameVariables& variables, const TileArea& tiles, Camer
     return best - from;
 }
 
-// A view that opens on a part of the board hides at least half of the tile at a side where the tiles go on past its
-// soft edge, so that the board plainly goes on, and no more than two thirds of it, so that what shows is no sliver.
-// Where no size near the one given does so and cuts the rows clearly too, a little less will do.
-constexpr float LeastHidden = 0.5f;
-constexpr float LeastHiddenAtAPinch = 0.4f;
-constexpr float MostHidden = 2.0f / 3;
+// A view that opens on a part of the board has its edge between two lines of tiles at a side or an end where they go
+// on past it, within a tenth of a tile, so that the outermost line that shows is whole and fades out under the soft
+// edge there, which says that the board goes on, and no sliver of the next line shows. Where no size near the one
+// given does so, a little more will do at a side; at an end, a cut of a quarter of the row there, or else any. Each
+// is a little within that, so that a view measured after the bars settle by a pixel still holds to it.
+constexpr float Between = 0.08f;
+constexpr float BetweenAtAPinch = 0.2f;
+constexpr float Quarter = 0.24f;
+constexpr float AnyCut = 0.5f;
+// A move that puts the edge right between two lines wins over a nearer one that is merely near enough.
+constexpr float Exactly = 0.01f;
 constexpr float Tolerance = 1e-3f;
+
+// How far the edge lies off the nearest line between two lines of tiles, where the tiles go on past the soft edge.
+float OffBetween(float pastClear, float pastShown) {
+    return pastClear <= Tolerance ? 0 : std::abs(pastShown - std::round(pastShown));
+}
+
+// Whether a view stays where it is once let go, as a drag leaves it: the first touch moves nothing but what it moves.
+bool AtRest(const GameVariables& variables, CameraPlacement view) {
+    constexpr float Still = 0.01f;
+    return Length(KeepBoardInView(variables, ShownBetweenBars(variables, view), true)) <= Still;
+}
+
+// The least move, up to `reach` either way, for which `fits` holds of the move with the edges as near between two lines
+// as each of `tries` in turn.
+template <typename Fits>
+std::optional<float> LeastMove(float reach, int steps, std::initializer_list<float> tries, const Fits& fits) {
+    for (const float tried : tries) {
+        for (int step = 0; step <= steps; ++step) {
+            for (const float way : {1.0f, -1.0f}) {
+                const float move = way * reach * static_cast<float>(step) / static_cast<float>(steps);
+                if (fits(move, tried)) return move;
+                if (step == 0) break;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether the tiles end well at an edge of a view, from how far they reach past the view's edge there and past the
+// soft edge within it: clear of the soft edge, so that the picture's own last line never fades out as if it went on,
+// or past the view's edge by a whole line or more, the edge lying between two lines.
+bool CutBetweenLines(float pastClear, float pastShown, float within) {
+    if (pastClear <= Tolerance) return true;
+    if (pastShown < 1 - std::min(within, Between) - Tolerance) return false;
+    return OffBetween(pastClear, pastShown) <= within + Tolerance;
+}
 
 struct SidesCut {
     bool Left = false;
     bool Right = false;
-    // How much of the tile at each edge lies past the soft edge there.
-    float LeftHidden = 0;
-    float RightHidden = 0;
+    // How far the tiles reach past the soft edge at each side, and past the window's side itself.
+    float LeftPastClear = 0;
+    float RightPastClear = 0;
+    float LeftPast = 0;
+    float RightPast = 0;
 };
 
 using Reach = std::optional<std::pair<float, float>>;
 
-// At which sides the tiles go on past the soft edges of what a view shows clear of them, from how far the tiles reach
-// across in the rows that it shows.
-SidesCut CutAcross(const Rect& clear, const Reach& tiles) {
+// At which sides the tiles go on past the soft edges of what a view shows, from how far the tiles reach across in the
+// rows that it shows.
+SidesCut CutAcross(const Rect& shown, const Rect& clear, const Reach& tiles) {
     if (!tiles) return {};
-    const float left = clear.Min.x + 0.5f;
-    const float right = clear.Max().x + 0.5f;
-    return {tiles->first<clear.Min.x - Tolerance, tiles->second> clear.Max().x + Tolerance, left - std::floor(left),
-            std::ceil(right) - right};
+    const float leftClear = clear.Min.x - tiles->first;
+    const float rightClear = tiles->second - clear.Max().x;
+    return {leftClear > Tolerance,      rightClear > Tolerance,       leftClear, rightClear,
+            shown.Min.x - tiles->first, tiles->second - shown.Max().x};
 }
 
 // At which sides the tiles of the rows that a view shows clear of the grounds' soft edges go on past its soft edges.
 SidesCut CutAcross(const GameVariables& variables, CameraPlacement view) {
     const Rect clear = ClearView(variables, view);
-    return CutAcross(clear, TilesAcrossView(variables, clear, 0));
+    return CutAcross(ShownBetweenBars(variables, view), clear, TilesAcrossView(variables, clear, 0));
 }
 
-bool CutClearly(const SidesCut& cut, float least) {
-    const auto clearly = [least](float hidden) {
-        return hidden >= least - Tolerance && hidden <= MostHidden + Tolerance;
-    };
-    return (!cut.Left || clearly(cut.LeftHidden)) && (!cut.Right || clearly(cut.RightHidden));
+bool CutClearly(const SidesCut& cut, float within) {
+    return CutBetweenLines(cut.LeftPastClear, cut.LeftPast, within) &&
+           CutBetweenLines(cut.RightPastClear, cut.RightPast, within);
 }
 
-// The least move across, of half a tile at most, that leaves the tile at each side that the view cuts clearly cut.
-std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacement view, float least) {
-    constexpr int Steps = 120;
+// The least move across, of half a tile or `reach` at most, that leaves each side that the view cuts between two
+// columns, and one that it does not with the picture's edge clear of the soft edge there.
+std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacement view, float within,
+                                    float reach = 0.5f) {
     // A move across shows the same rows.
     const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
-    for (int step = 0; step <= Steps; ++step) {
-        for (const float way : {1.0f, -1.0f}) {
-            CameraPlacement moved = view;
-            moved.Position.x += way * 0.5f * static_cast<float>(step) / Steps;
-            if (CutClearly(CutAcross(ClearView(variables, moved), tiles), least))
-                return moved.Position.x - view.Position.x;
-            if (step == 0) break;
-        }
-    }
-    return std::nullopt;
+    return LeastMove(reach, static_cast<int>(240 * reach), {Exactly, within}, [&](float move, float tried) {
+        CameraPlacement moved = view;
+        moved.Position.x += move;
+        return CutClearly(CutAcross(ShownBetweenBars(variables, moved), ClearView(variables, moved), tiles), tried) &&
+               AtRest(variables, moved);
+    });
 }
 
-// Whether the row at each end of what a view shows clear of the grounds' soft edges stands clear of the edge or hides
-// at least half of itself past it, where the tiles of the columns that it shows reach that far, and no end shows more
-// of the grid's empty cells beyond the tiles than `from` does. The last row of tiles at an end never hides past it:
-// a row of the picture's own edge half under a bar reads as tucked away by mistake.
+// Whether each end of what a view shows between the bars falls between two rows where the tiles of the columns that
+// it shows go on past it, and the picture's last row at an end that they do not stands clear of the grounds' soft
+// edge, and no end shows more of the grid's empty cells beyond the tiles than `from` does.
 bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from,
-                    float least) {
+                    float within) {
     if (!tiles) return true;
+    const Rect shown = ShownBetweenBars(variables, view);
     const Rect clear = ClearView(variables, view);
-    const auto clearly = [least](float past, float pastBefore, float hidden) {
+    const auto clearly = [within](float past, float pastBefore, float pastShown) {
         if (past < std::min(pastBefore, 0.0f) - Tolerance) return false;
-        if (past <= Tolerance) return true;
-        if (past < 1 - Tolerance) return false;
-        return hidden <= Tolerance || hidden >= least - Tolerance;
+        return CutBetweenLines(past, pastShown, within);
     };
-    const float top = clear.Max().y + 0.5f;
-    const float bottom = clear.Min.y + 0.5f;
-    return clearly(tiles->second - clear.Max().y, tiles->second - from.Max().y, std::ceil(top) - top) &&
-           clearly(clear.Min.y - tiles->first, from.Min.y - tiles->first, bottom - std::floor(bottom));
+    return clearly(tiles->second - clear.Max().y, tiles->second - from.Max().y, tiles->second - shown.Max().y) &&
+           clearly(clear.Min.y - tiles->first, from.Min.y - tiles->first, shown.Min.y - tiles->first);
 }
 
 }  // namespace
 
 std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
-    const float least = pinch ? 0 : LeastHidden;
-    constexpr int Steps = 240;
     const Rect from = ClearView(variables, view);
     // A move up shows the same columns.
     const Reach tiles = TilesAcrossView(variables, from, 1);
-    for (int step = 0; step <= Steps; ++step) {
-        for (const float way : {1.0f, -1.0f}) {
-            CameraPlacement moved = view;
-            moved.Position.y += way * static_cast<float>(step) / Steps;
-            if (EndsCutClearly(variables, moved, tiles, from, least)) return moved.Position.y - view.Position.y;
-            if (step == 0) break;
-        }
-    }
-    return std::nullopt;
+    const auto fits = [&](float move, float tried) {
+        CameraPlacement moved = view;
+        moved.Position.y += move;
+        return EndsCutClearly(variables, moved, tiles, from, tried) && AtRest(variables, moved);
+    };
+    // At a pinch, as where a size that holds no whole number of rows cuts both ends, each by a quarter of a row at
+    // most where it can be.
+    return pinch ? LeastMove(1.0f, 240, {Exactly, Quarter, AnyCut}, fits)
+                 : LeastMove(1.0f, 240, {Exactly, Between}, fits);
 }
+
+namespace {
+
+// How clearly a view cuts the board, from how it cuts the columns at its sides, between two of them with a move of
+// half a tile or of a tile, at a pinch, or not at all, and the rows at its ends, between two of them, within a quarter
+// of a row, or not at all: the lower the clearer. A tile cut at the window's side, where no bar covers it, shows the
+// most, but a row cut in half under a bar shows more than a column off the line between two by a fifth of a tile.
+constexpr int Grades[4][3] = {{0, 2, 6}, {1, 3, 7}, {4, 5, 8}, {9, 10, 11}};
+
+}  // namespace
 
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest) {
@@ -459,9 +502,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
     const TileArea tiles(variables.PlayAreaMax - variables.PlayAreaMin, cells);
     struct Choice {
         CameraPlacement View;
-        // 0 for a view that cuts the board clearly at its sides and at its ends, 1 for one that does so only at a
-        // pinch at its sides, 2 and 3 for those that cut a row at its ends by less than a whole one, 4 and 5 for those
-        // that leave a sliver at a side.
+        // 0 for a view that cuts the board clearly at its sides and at its ends, and the higher the more it shows of a
+        // tile cut at its edges, as `Grades` ranks them.
         int Grade = 0;
         int WaysCut = 0;
         float Cost = 0;
@@ -481,20 +523,34 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // The rows at the ends cut clearly first, as the rows in view decide how far the tiles reach across.
         const std::optional<float> up = ClearCutAtEnds(variables, view);
         view.Position.y += up ? *up : ClearCutAtEnds(variables, view, true).value_or(0);
-        std::optional<float> across = ClearCutAcross(variables, view, LeastHidden);
+        // As far as a tile across where half of one will not do, as where the tiles at a side reach just past the
+        // soft edge there.
+        std::optional<float> across = ClearCutAcross(variables, view, Between);
+        const bool near = across.has_value();
+        if (!near) across = ClearCutAcross(variables, view, Between, 1);
         const bool pinch = !across;
-        if (pinch) across = ClearCutAcross(variables, view, LeastHiddenAtAPinch);
+        if (pinch) across = ClearCutAcross(variables, view, BetweenAtAPinch);
         if (across) view.Position.x += *across;
         // The move across may bring longer columns into view.
         const bool cutUp = Overflow(variables, size).y > Slack;
         const Rect clear = ClearView(variables, view);
-        const bool rowsClear =
-            !cutUp || (up && EndsCutClearly(variables, view, TilesAcrossView(variables, clear, 1), clear, LeastHidden));
-        const int columns = !across ? 2 : pinch ? 1 : 0;
-        choice.Grade = columns == 2 ? 4 + (rowsClear ? 0 : 1) : columns + (rowsClear ? 0 : 2);
+        const Reach columnTiles = TilesAcrossView(variables, clear, 1);
+        const int rows = !cutUp || (up && EndsCutClearly(variables, view, columnTiles, clear, Between)) ? 0
+                         : EndsCutClearly(variables, view, columnTiles, clear, Quarter)                 ? 1
+                                                                                                        : 2;
+        const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
+        choice.Grade = Grades[columns][rows];
         const SidesCut sides = CutAcross(variables, view);
         choice.WaysCut = (cutUp ? 1 : 0) + (sides.Left || sides.Right ? 1 : 0);
-        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0));
+        // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
+        // number of columns or rows between its edges.
+        const Rect shown = ShownBetweenBars(variables, view);
+        const Reach ends = TilesAcrossView(variables, clear, 1);
+        const float off = std::max({OffBetween(sides.LeftPastClear, sides.LeftPast),
+                                    OffBetween(sides.RightPastClear, sides.RightPast),
+                                    ends ? OffBetween(ends->second - clear.Max().y, ends->second - shown.Max().y) : 0,
+                                    ends ? OffBetween(clear.Min.y - ends->first, shown.Min.y - ends->first) : 0});
+        choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off;
         return choice;
     };
     // The clearest cut near the size given, a little closer or a little farther out. Where none cuts the board clearly

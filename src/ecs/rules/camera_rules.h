@@ -50,19 +50,18 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// Where play opens on a board that a view of the size given shows only a part of, from that view on the middle of the
 /// picture's tiles in the rows that it shows. It stands where it shows the most of the tiles clear of the soft edges,
 /// so that a picture of parts apart, or with a thin limb, opens on its bulk rather than on the grid's empty cells; ties
-/// and small gains keep it near the view given. At a side where the tiles go on past the soft edge, the tile there
-/// hides between half and two thirds of itself, so that the board plainly goes on and what shows of the tile is no
-/// sliver; the view draws in or out a little for it, where a board that it would cut both ways is cut one way only if
-/// it can be, and at an end that it cuts under a bar the row there stands clear of the bar's soft edge or hides at
-/// least half of itself past it, and the picture's own last row there stands clear. From `cells`, those that the
-/// picture's tiles lie on.
+/// and small gains keep it near the view given. At a side or an end where the tiles go on past it, its edge falls
+/// between two lines of tiles, so that the outermost line that shows is whole and fades out under the soft edge there,
+/// which says that the board goes on, and no sliver of the next one shows; the view draws in or out a little for it,
+/// where a board that it would cut both ways is cut one way only if it can be, and the picture's own last row at an
+/// end stands clear of the bar's soft edge. From `cells`, those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest);
-/// The least move up or down, of a tile at most, after which the row at each end of the view where the tiles go on
-/// past the soft edge of the bars' ground either stands clear of that edge or hides at least half of itself past it;
-/// the picture's own last row at an end never hides there, as a row of its edge half under a bar reads as tucked away
-/// by mistake. The move shows no more of the empty grid beyond the tiles than the view does. None where no move does
-/// so. At a pinch, any cut of the row at an end will do, so long as the picture's last row stands clear.
+/// The least move up or down, of a tile at most, after which each end of the view where the tiles go on past the soft
+/// edge of the bars' ground falls between two rows, so that the row there is whole and fades out under that edge; the
+/// picture's own last row at an end stands clear of the soft edge, as a row of its edge half under a bar reads as
+/// tucked away by mistake. The move shows no more of the empty grid beyond the tiles than the view does. None where no
+/// move does so. At a pinch, any cut of the row at an end will do, so long as the picture's last row stands clear.
 std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch = false);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
