@@ -19,6 +19,8 @@ namespace {
 // or is scrolled under the pinned first place and its mark.
 constexpr float TopPadding = Kit::GapMarkHeight;
 constexpr float PlayHeight = 250;
+/// How far the list may reach up into the sheet's top margin, short of the timer on its edge, to show one more row.
+constexpr float TopReach = 40;
 
 }  // namespace
 
@@ -136,12 +138,17 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
 }
 
 // Whole rows fill the list between the pinned rows and their marks, wherever it rests: the room that a sliver of a row
-// would take beside a mark goes to the sheet, half above the list and half below it.
+// would take beside a mark goes to the sheet, half above the list and half below it, or, when a row nearly fits, the
+// list reaches up into the sheet's top margin for it.
 void TournamentEventMainView::FitTable() {
     Node& table = *_scrollGo;
     const float room = table.Parent()->Height() - PlayHeight, h = RowHeight(), marks = 2 * Kit::GapMarkHeight;
     const float spare = room > marks + 2 * h ? std::fmod(room - marks, h) : 0;
-    Kit::Place(table).FillHeight(spare / 2, PlayHeight + spare / 2);
+    if (spare > h - TopReach) {
+        Kit::Place(table).FillHeight(spare - h, PlayHeight);
+    } else {
+        Kit::Place(table).FillHeight(spare / 2, PlayHeight + spare / 2);
+    }
     Layout::Refresh(table);
 }
 
