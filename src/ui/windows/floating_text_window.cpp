@@ -27,6 +27,9 @@ constexpr Vector2 TailSize(60, 35);
 constexpr float TailGap = 6;
 /// As wide as the picture and "-1" need.
 constexpr float SpentWidth = 210;
+/// What a top bar's corner button takes from its edge, with a gap beside it: the margin, the button and a little more
+/// than it, as a level's way out is.
+constexpr float CornerButtonRoom = Theme::Margin + Theme::TouchSize + Theme::Gap;
 /// A spent ticket or heart, in the size of the top bar's counters and a half.
 constexpr float SpentScale = 1.5f;
 /// A spent heart or ticket is read at a glance as the screen changes: it is gone by the time the level's own board,
@@ -70,6 +73,11 @@ void FloatingTextView::ShowSpent(float x, float y, const Sprite& picture, int am
     _spent->SetActive(true);
     _counter->Icon->Sprite = picture;
     _counter->Caption->SetText(Format("-{0}", amount));
+    // It rises into a top bar: beside the buttons at the bar's corners, the way out and the settings, not over them.
+    const float screenWidth = Self().Parent()->Width();
+    const float corner = (screenWidth - std::min(screenWidth, Theme::ColumnWidth)) / 2 + CornerButtonRoom;
+    const float half = _counter->Self().Width() * scale / 2;
+    if (screenWidth > 2 * (corner + half)) x = std::clamp(x, corner + half, screenWidth - corner - half);
     Place(x, y, _counter->Self().Width() * scale, scale);
     Self().SetHeight(_counter->Self().Height());
     Rise(y, {SpentRise, SpentPause, SpentFade});

@@ -9,6 +9,7 @@
 #include "support/ui_test.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/lives.h"
+#include "ui/windows/floating_text_window.h"
 #include "views/events/keys/common_keys_keys_panel_view.h"
 #include "views/events/travel/event_energy_panel_view.h"
 #include "views/level/boosters/booster_button_view.h"
@@ -261,6 +262,34 @@ TEST_F(HudViewsTest, AFullRowOfShieldedLivesTouchesNeitherTheExitNorTheCoins) {
         EXPECT_GE((left - exit) / unit, Theme::Gap / 2) << "from the exit";
         EXPECT_GE((coins - right) / unit, Theme::Gap / 2) << "from the coins";
         bars->HeartsBarView->Dispose();
+    });
+}
+
+// A heart that a start spends rises into the level's top row from the menu's counter wherever that stood, and stays
+// beside the way out there, never over it, nor over the settings at the other end.
+TEST_F(HudViewsTest, AHeartSpentOnAStartRisesBesideTheWayOut) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto bars = Kit::View<GameplayBarsView>(root);
+        bars->Self().Stretch();
+        const auto window = Kit::View<FloatingTextWindow>(root);
+        window->Self().Stretch();
+        Layout::Refresh(*root);
+        const Rect exit = bars->Self().Find("Exit")->WorldRect();
+        const Rect screen = root->WorldRect();
+        const float row = (exit.Center().y - screen.Min.y) / screen.Height();
+        for (const float x : {0.02f, 0.1f, 0.2f, 0.8f, 0.98f}) {
+            SCOPED_TRACE(x);
+            window->ShowEnergyUse(x, row - 0.03f, 1);
+            Node& sign = *window->Self().Children().Last();
+            for (int frame = 0; frame < 40; ++frame) {
+                Engine::Loop::Frame();
+                const Rect pill = sign.GetInChildren<Kit::Plate>()->Self().WorldRect();
+                ASSERT_FALSE(pill.Overlaps(exit)) << "over the way out at frame " << frame;
+                ASSERT_GE(pill.Min.x, screen.Min.x);
+                ASSERT_LE(pill.Max().x, screen.Max().x);
+            }
+            Engine::Loop::Run(1);
+        }
     });
 }
 
