@@ -69,6 +69,9 @@ void Play(const LaunchOptions& options) {
         if (news.Closed) break;
         if (news.Focused) application.SetFocus(*news.Focused);
         Engine::Loop::Frame(seconds);
+        // Until the window is there, the frames are still listed: the pictures that they show start decoding beside
+        // the game, so the first frame drawn waits for fewer of them.
+        if (!window) application.Draw();
         if (!window || window->IsMinimised()) continue;
 
         // A screen at rest is not drawn again, which matters where the processor does the drawing.

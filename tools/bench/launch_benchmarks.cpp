@@ -95,10 +95,15 @@ void LaunchToGallery(const std::string& folder) {
     Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, options.Width, options.Height,
                                       Engine::Renderer::WarmUp);
     Drive::Driver driver(options);
-    if (!driver.WaitUntil(IsGalleryShown, 30)) throw std::runtime_error("the gallery never showed");
-    Drive::Photographer photographer(opening.Take());
+    // Each frame is listed, as the game lists the frames that its window draws and those before it opens; only the
+    // last, the gallery's, is rasterised.
     Engine::DrawList frame;
-    Engine::Drawable::DrawAll(frame);
+    const auto isListedAndShown = [&frame] {
+        Engine::Drawable::DrawAll(frame);
+        return IsGalleryShown();
+    };
+    if (!driver.WaitUntil(isListedAndShown, 30)) throw std::runtime_error("the gallery never showed");
+    Drive::Photographer photographer(opening.Take());
     photographer.Renderer().Draw(frame);
     photographer.Renderer().Finish();
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
