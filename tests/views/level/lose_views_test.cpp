@@ -7,6 +7,7 @@
 #include "support/ui_test.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "views/level/lose/no_event_lives_views.h"
+#include "views/level/lose/no_hearts_restart_view.h"
 #include "views/level/lose/no_hearts_view.h"
 #include "views/level/lose/timer_mode_timeout_view.h"
 
@@ -40,6 +41,28 @@ TEST_F(LoseViewsTest, TheOffersTitleGivesWayToItsTag) {
         ASSERT_TRUE(title) << language;
         EXPECT_LE(title->Self().WorldRect().Max().x, tag.WorldRect().Min.x) << language;
         EXPECT_TRUE(title->FitsItsRect()) << language;
+    }
+    Localization::SetLanguage("English");
+}
+
+// The restart question's buttons read as large in every language as in English: a long word for the restart would
+// shrink both captions, which share one size.
+TEST_F(LoseViewsTest, TheRestartQuestionsButtonsReadAsLargeInEveryLanguage) {
+    const auto view = Kit::View<NoHeartsRestartView>(Root);
+    view->Self().SetActive(true);
+    const auto shown = [&](const std::string& language, bool goesHome) {
+        Localization::SetLanguage(language);
+        view->SetBottomText(goesHome);
+        Layout::Refresh(*Root);
+        Loop::Frame();
+        Layout::Refresh(*Root);
+        return view->Self().Find("Restart")->GetInChildren<Label>()->FittedFontSize();
+    };
+    for (const bool goesHome : {false, true}) {
+        const float english = shown("English", goesHome);
+        for (const std::string& language : Localization::Languages()) {
+            EXPECT_GE(shown(language, goesHome), 0.95f * english) << language << (goesHome ? ", home" : "");
+        }
     }
     Localization::SetLanguage("English");
 }
