@@ -25,12 +25,14 @@
 #include "playerdata/model/level_progress.h"
 #include "scripted/conditions/any_levels_completed.h"
 #include "sdks/ads/banner_ads_controller.h"
+#include "sdks/stand_ins/ad_placeholder_view.h"
 #include "states/level/level_start_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/text_sprite_ids.h"
+#include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/hud/hearts_bar_view.h"
@@ -191,6 +193,25 @@ TEST_F(LoseTest, TheHeartsOverTheLoseScreenShowOverTheOneDim) {
     Driver().Wait(1);
     EXPECT_EQ(ShownDims(), 1);
     EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("lose.hearts.title")));
+}
+
+// The banner at the foot of the screen, drawn above every window, dims with the lose screen as the level does, and
+// is bright again once the level goes on.
+TEST_F(LoseTest, TheBannerDimsWithTheLoseScreen) {
+    Configs().BannerAdsConfig->Conditions.Clear();
+    Play();
+    ASSERT_GT(Get<BannerAdsController>().GetBannerPixelHeight(), 0);
+    const auto shade = [] {
+        const Handle<Node> node = Node::World().GetAllInChildren<AdPlaceholderView>()[0]->Self().Find("Shade");
+        return node && node->ActiveInHierarchy() ? node->Get<Image>()->Color.A : -1.f;
+    };
+    EXPECT_NEAR(shade(), 0, 0.01f) << "bright in play";
+    Lose();
+    EXPECT_NEAR(shade(), Theme::Dim.A, 0.02f) << "as dim as the level behind the lose screen";
+    PressTwice("NoHeartsView/Ad");
+    Driver().Wait(5);
+    ASSERT_FALSE(Shows("NoHeartsView"));
+    EXPECT_NEAR(shade(), 0, 0.01f) << "bright once the level goes on";
 }
 
 TEST_F(LoseTest, AnOfferPaysOnceAndResumesTheLevel) {

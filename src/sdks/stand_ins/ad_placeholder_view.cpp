@@ -48,10 +48,18 @@ void AdPlaceholderView::BuildBanner() {
     Kit::Badge(slot, "ads.mark", Theme::Muted, 48).Right(Inset).Top(Inset);
     Kit::Icon(slot, "glyph/info-fill", 40, Theme::Muted.Face).Right(Inset + 4).Bottom(Inset);
     _banner = banner;
+    // The strip is drawn above every window: it dims as the game does under a popup's backdrop, as a window over it
+    // would, and the full-screen ad stands over both.
+    Kit::Layer(banner, Layers::Ads);
+    const auto shade =
+        Kit::Solid(this, Theme::Dim.WithAlpha(0)).Named("Shade").FillWidth().Height(LocalAds::BannerPixels);
+    Kit::Layer(shade.Bottom(), Layers::Ads + 1);
+    _bannerShade = shade;
 }
 
 void AdPlaceholderView::BuildFullscreen() {
     const auto fullscreen = Kit::Group(this, "Fullscreen").Fill();
+    Kit::Layer(fullscreen, Layers::Ads + 2);
     const Kit::PageFrame page = Kit::Page(fullscreen, Theme::Night);
     Kit::TapArea(page, "Ad")->OnClick.Connect(this, [] { LocalAds::Click(); });
     // The ad's own corner stands below the band of the game's top bar, so that its close is never where the finger
@@ -91,6 +99,8 @@ void AdPlaceholderView::Refresh() {
 }
 
 void AdPlaceholderView::Update() {
+    _bannerShade->Self().SetActive(_banner->Self().ActiveSelf());
+    if (_banner->Self().ActiveSelf()) _bannerShade->Color.A = Kit::DimmedShare();
     if (!LocalAds::Fullscreen()) return;
     const float left = std::clamp(LocalAds::Fullscreen()->EndsAt - Time::UnscaledNow(), 0.f, LocalAds::AdSeconds);
     _ring->FillAmount = left / LocalAds::AdSeconds;

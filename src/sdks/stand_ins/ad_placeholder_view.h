@@ -32,6 +32,7 @@ private:
     Handle<Label> _seconds;
     Handle<Image> _ring;
     Handle<Image> _banner;
+    Handle<Image> _bannerShade;
 };
 
 }  // namespace Code

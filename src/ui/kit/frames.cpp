@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ui/canvas_walk.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
@@ -59,8 +60,30 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode) {
     return canvas;
 }
 
+namespace {
+List<Handle<Image>>& Backdrops() {
+    static List<Handle<Image>> backdrops;
+    return backdrops;
+}
+}  // namespace
+
 Item<Image> Backdrop(Box parent, Color color) {
-    return Opaque(Solid(parent, color).Named("Back"));
+    const Item<Image> back = Opaque(Solid(parent, color).Named("Back"));
+    Backdrops().Add(back);
+    return back;
+}
+
+float DimmedShare() {
+    List<Handle<Image>>& backdrops = Backdrops();
+    backdrops.RemoveAll([](const Handle<Image>& back) { return !back; });
+    // Each one lets through what the ones behind it left.
+    float through = 1;
+    for (const Handle<Image>& back : backdrops) {
+        const Node& node = back->Self();
+        if (!node.ActiveInHierarchy() || back->Color.A == 0 || !CanvasWalk::IsOnShow(node)) continue;
+        through *= 1 - back->Color.A * CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node);
+    }
+    return 1 - through;
 }
 
 Item<SafeArea> Safe(Box parent, float widest) {
