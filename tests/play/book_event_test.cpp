@@ -433,6 +433,7 @@ TEST_F(BookEventTest, AnEarlyBookOpensByItselfOnceItsDayIsOver) {
 struct ShippedBook {
     const char* RemoteId;
     int WeeksFromNow;
+    int Seed = 0;  // the game's own where none
 };
 
 class BookPagesTest : public BookEventTest, public testing::WithParamInterface<ShippedBook> {};
@@ -442,6 +443,7 @@ TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
     KeepOnly({id});
     // Each starts on its Tuesday, when the early book has too little time left for its lock.
     Options.Now = StartTime + GetParam().WeeksFromNow * Weeks + SecondsPerDay;
+    if (GetParam().Seed != 0) Options.Seed = GetParam().Seed;
     Do("prepare 22");
     Relaunch();
     DismissPopups();
@@ -483,5 +485,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, BookPagesTest,
                                          ShippedBook{"book_sea_chains", 0}, ShippedBook{"book_train_ride", 1},
                                          ShippedBook{"book_spooky_brew", 2}),
                          [](const auto& book) { return std::string(book.param.RemoteId); });
+
+// Chances under which the combo bar's bombs would fall on an end of one of the train ride's straight arrows, which has
+// no way out but the other end then, where an arrow that it blocks stands against it.
+INSTANTIATE_TEST_SUITE_P(Combos, BookPagesTest,
+                         testing::Values(ShippedBook{"book_train_ride", 1, 4}, ShippedBook{"book_train_ride", 1, 12},
+                                         ShippedBook{"book_train_ride", 1, 30}),
+                         [](const auto& book) { return Format("{0}_seed_{1}", book.param.RemoteId, book.param.Seed); });
 
 }  // namespace

@@ -29,16 +29,21 @@ Matcher<LevelImageEntity> PlainCells() {
                 Has::EasterEggBasketIndex, Has::MagnetUnlockedArrow, Has::LongArrow);
 }
 
-/// Golden cells and the heads of long arrows can take a bomb too.
+/// Golden cells and the heads of long arrows can take a bomb too, but not a straight arrow's ends: a bomb has no
+/// direction, so it would take away one of the arrow's two ways out, and the arrow left to leave by the other alone may
+/// stand face to face with an arrow that it blocks in turn, and the board could no longer be cleared by taps.
 Matcher<LevelImageEntity> BombSites() {
     return Has::AllOf(Has::DataArrow, Has::GridPosition)
         .NoneOf(Has::ArrowFlying, Has::TimerCell, Has::BombCell, Has::UnlockedArrow, Has::EasterEggBasketIndex,
                 Has::MagnetUnlockedArrow, Has::LongArrowLink);
 }
 
+bool IsOfStraightArrow(const Cell& cell) {
+    return cell->hasLongArrow() && cell->longArrow().IsStraightArrow;
+}
+
 /// At random, the preferred cells before the others.
-PlacedCells Pick(const Group<LevelImageEntity>& candidates, int amount, const Function<bool(Cell)>& isPreferred = {}) {
-    List<Cell> cells = candidates.GetEntities();
+PlacedCells Pick(List<Cell> cells, int amount, const Function<bool(Cell)>& isPreferred = {}) {
     RandomExtensions::Shuffle(cells);
     if (isPreferred) cells.SortBy([&](Cell cell) { return !isPreferred(cell); });
     cells.Resize(std::clamp(amount, 0, cells.Count()));
@@ -49,7 +54,7 @@ PlacedCells Pick(const Group<LevelImageEntity>& candidates, int amount, const Fu
 
 PlacedCells TapChainCells::PlaceGold(int amount) {
     LevelProgress& progress = *_level.LevelProgress();
-    const PlacedCells placed = Pick(_cells.GetGroup(PlainCells()), amount);
+    const PlacedCells placed = Pick(_cells.GetGroup(PlainCells()).GetEntities(), amount);
     for (const Cell& picked : placed.Cells) {
         for (const Cell& cell : WholeArrow(picked)) {
             cell->isGoldenArrow(true);
@@ -68,7 +73,7 @@ PlacedCells TapChainCells::PlaceTimers(int amount) {
         const Vector2 point(cell->GridPosition());
         return point.x >= view.Min.x && point.x <= view.Max().x && point.y >= view.Min.y && point.y <= view.Max().y;
     };
-    const PlacedCells placed = Pick(_cells.GetGroup(PlainCells()), amount, isInView);
+    const PlacedCells placed = Pick(_cells.GetGroup(PlainCells()).GetEntities(), amount, isInView);
     for (const Cell& picked : placed.Cells) {
         picked->isTimerCellAnimation(true);
         for (const Cell& cell : WholeArrow(picked)) {
@@ -90,7 +95,9 @@ PlacedCells TapChainCells::PlaceBombs(BombCellType type, int amount) {
         return PositionExtensions::HasNeighbour(*cell, _cells, PositionExtensions::Neighbours);
     };
     LevelProgress& progress = *_level.LevelProgress();
-    const Cells sites = Pick(_cells.GetGroup(BombSites()), amount, hasNeighbour).Cells;
+    const Cells candidates =
+        _cells.GetGroup(BombSites()).GetEntities().Where([](const Cell& cell) { return !IsOfStraightArrow(cell); });
+    const Cells sites = Pick(candidates, amount, hasNeighbour).Cells;
     for (const Cell& picked : sites) {
         for (const Cell& cell : WholeArrow(picked)) {
             cell->ReplaceBombCell(type);
