@@ -76,7 +76,7 @@ void MovingSprites(Bench::Report& report) {
     report.push_back({"replay", Bench::Median(replays), "ms"});
     report.push_back({"update and draw list", Bench::Median(buildings), "ms"});
     report.push_back({"draw calls", static_cast<double>(finished->Calls().size())});
-    report.push_back({"frame over replay", Bench::Median(ratios), "times", 1.25});
+    report.push_back({"frame over replay", Bench::Median(ratios), "times", 1.2});
 }
 
 void ShowKitScreens() {

@@ -19,11 +19,11 @@ struct Summary {
 
 /// The figures that the game is judged by, each the worst of those filed under it, in the order they are printed.
 constexpr Summary Summaries[] = {
-    {"frame_over_replay", 1.25},
+    {"frame_over_replay", 1.2},
     {"growth_10x", 12},
     {"draw_calls", 40},
     {"idle_allocations", 0},
-    {"start_over_empty_window", 2.6},
+    {"start_over_empty_window", 2.4},
     {"real_start_seconds", 0.5},
     {"memory_over_empty_window", 1.63},
     {"save_share_of_frame", 0.25},
