@@ -20,7 +20,7 @@ namespace Code {
 Application::Application(LaunchOptions options)
     : _options(std::move(options)),
       _dataFolder(_options.DataFolder.empty() ? Platform::DataFolder::DefaultRoot() : _options.DataFolder) {
-    Platform::Memory::KeepLargeBlocksApart();
+    Platform::Memory::SetUpAllocator();
     for (const std::string_view setting : _options.Settings) {
         const std::size_t equals = setting.find('=');
         Platform::BuildSettings::Set(setting.substr(0, equals), setting.substr(equals + 1));

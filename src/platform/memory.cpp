@@ -14,6 +14,10 @@ constexpr float DelaySeconds = 1;
 /// threshold, an eighth of this, would give each of the many middling blocks of a launch fresh pages, which costs it a
 /// tenth more time.
 constexpr int LargeBlockBytes = 1024 * 1024;
+/// All game logic runs on the main thread; the others (the software rasteriser's, the decoders') ask for little, and
+/// each of the allocator's own heaps for them keeps what it once held. Two are enough to keep them from waiting on
+/// each other's locks.
+constexpr int Heaps = 2;
 
 Engine::Static<bool> isPending;
 
@@ -32,8 +36,9 @@ void ReturnFreed() {
     malloc_trim(0);
 }
 
-void KeepLargeBlocksApart() {
+void SetUpAllocator() {
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_ARENA_MAX, Heaps);
 }
 
 }  // namespace Platform::Memory

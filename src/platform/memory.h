@@ -10,7 +10,7 @@ void ReturnFreedSoon();
 void ReturnFreed();
 /// Gives every large block, such as a picture's pixels or a texture's copy, pages of its own, which go back to the
 /// system as soon as it is freed. Otherwise the allocator, once such a block is freed, keeps later ones in its heap,
-/// where what they leave when freed stays with the process.
-void KeepLargeBlocksApart();
+/// where what they leave when freed stays with the process. The threads other than the main one share few heaps.
+void SetUpAllocator();
 
 }  // namespace Platform::Memory
