@@ -273,8 +273,11 @@ TEST_F(BoostersTest, AHintOnABoardThatShowsWholeKeepsItWhole) {
 TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePassed) {
     Play({"><^"});
     const Handle<LevelArrowView> hinted = Cell(2, 0).LevelArrowView();
-    const SpriteRenderer& glow = *hinted->Self().Find("HintGlow")->Get<SpriteRenderer>();
-    const auto isShown = [&] { return hinted->IsHintMarked() && glow.IsActiveAndEnabled() && glow.Alpha() > 0.3f; };
+    // Made by the first hint that the view shows.
+    const auto glow = [hinted]() -> const SpriteRenderer& {
+        return *hinted->Self().Find("HintGlow")->Get<SpriteRenderer>();
+    };
+    const auto isShown = [&] { return hinted->IsHintMarked() && glow().IsActiveAndEnabled() && glow().Alpha() > 0.3f; };
     const auto highest = [](const LevelArrowView& view) {
         int order = INT32_MIN;
         for (const auto& sprite : view.Self().GetAllInChildren<SpriteRenderer>())
@@ -288,12 +291,12 @@ TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePasse
         Do(Format("wait {0}", seconds));
         EXPECT_TRUE(isShown()) << "at " << seconds;
     }
-    EXPECT_GT(glow.SortingOrder, neighbour) << "the glow is drawn over the cells beside it";
-    EXPECT_LT(glow.SortingOrder, hinted->Self().Find("Square")->Get<SpriteRenderer>()->SortingOrder)
+    EXPECT_GT(glow().SortingOrder, neighbour) << "the glow is drawn over the cells beside it";
+    EXPECT_LT(glow().SortingOrder, hinted->Self().Find("Square")->Get<SpriteRenderer>()->SortingOrder)
         << "and under its own square";
     Do("wait 5");
     EXPECT_FALSE(hinted->IsHintMarked()) << "the mark goes by itself";
-    EXPECT_FALSE(glow.IsActiveAndEnabled());
+    EXPECT_FALSE(glow().IsActiveAndEnabled());
     EXPECT_LT(highest(*hinted), neighbour + 10) << "and the arrow lies at its row's orders again";
 
     Use(Hint);

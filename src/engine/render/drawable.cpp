@@ -47,6 +47,17 @@ void Prefetch(const std::vector<Entry>& listed, std::size_t index) {
 
 Drawable::Drawable() : _sequence(++*madeSoFar) {}
 
+std::uint64_t Drawable::SetAsidePlaces(int count) {
+    const std::uint64_t first = *madeSoFar + 1;
+    *madeSoFar += count;
+    return first;
+}
+
+void Drawable::TakePlace(std::uint64_t sequence) {
+    if (_sequence == *madeSoFar) --*madeSoFar;
+    _sequence = sequence;
+}
+
 void Drawable::DrawAll(DrawList& list) {
     const Handle<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->WorldToScreen() : Affine();

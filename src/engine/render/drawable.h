@@ -39,6 +39,11 @@ public:
 
     /// Fills the list with the whole frame.
     static void DrawAll(DrawList& list);
+    /// Sets aside the places in the frame of `count` drawables that are to be made later, and gives the first.
+    static std::uint64_t SetAsidePlaces(int count);
+    /// Gives a drawable just made a place that was set aside, as if it had been made then: it is drawn before or after
+    /// those of its order as it would have been, and the place that it took on being made is given back to the next.
+    void TakePlace(std::uint64_t sequence);
 
 protected:
     void OnEnable() override;

@@ -249,6 +249,20 @@ TEST_F(RendererTest, TheWorldIsDrawnByOrderThroughTheCameraAndItsMasks) {
     EXPECT_EQ(look(), "rkkk");
 }
 
+// A drawable made late, in a place set aside, stands among the ties of its order where it would have stood had it been
+// made then, and the place that it took on being made goes to the next one made.
+TEST_F(RendererTest, ADrawableMadeInAPlaceSetAsideIsOrderedAsIfMadeThen) {
+    const auto make = []() -> SpriteRenderer& { return Node::Create("Sprite").Add<SpriteRenderer>(); };
+    const SpriteRenderer& before = make();
+    const std::uint64_t place = Drawable::SetAsidePlaces(1);
+    const SpriteRenderer& after = make();
+    SpriteRenderer& late = make();
+    late.TakePlace(place);
+    EXPECT_LT(before.Order(), late.Order());
+    EXPECT_LT(late.Order(), after.Order());
+    EXPECT_EQ(make().Order().Sequence, after.Order().Sequence + 1);
+}
+
 // A world sprite is left out of the list only when none of it reaches into the view, as it is placed: flipped, a
 // sprite whose pivot is on its left edge lies on the other side of its node.
 TEST_F(RendererTest, AWorldSpriteIsLeftOutOnlyWhenNoneOfItIsInView) {

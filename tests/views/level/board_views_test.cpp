@@ -89,5 +89,30 @@ TEST_F(BoardViewsTest, APaleArrowIsShadedDarkerToReadOnItsSquare) {
     }
 }
 
+// A cell's rarer parts are made when its view first shows one, on a plain cell's later use as on a fresh view: they
+// stand at their row's orders from the first frame, follow the view to another row, and hide on its next plain use.
+TEST_F(BoardViewsTest, ARarePartOfACellIsMadeAtItsRowsOrders) {
+    LevelArrowView& view = Template<LevelArrowView>::Default().Instantiate(Root);
+    const auto square = view.Self().Find("Square")->Get<SpriteRenderer>();
+    view.SetOrderInLayer(3);
+    view.UpdateView();
+    EXPECT_FALSE(view.Self().Find("Question")) << "a plain cell makes none";
+
+    view.SetSecret(true);
+    view.UpdateView();
+    const Handle<Node> question = view.Self().Find("Question");
+    ASSERT_TRUE(question);
+    const auto mark = question->Get<SpriteRenderer>();
+    EXPECT_TRUE(mark->Enabled());
+    EXPECT_EQ(mark->SortingOrder, square->SortingOrder + 4);
+    view.SetOrderInLayer(5);
+    EXPECT_EQ(mark->SortingOrder, square->SortingOrder + 4);
+
+    view.SetSecret(false);
+    view.UpdateView();
+    EXPECT_FALSE(mark->Enabled());
+    EXPECT_EQ(view.Self().Find("Question").Get(), question.Get()) << "kept for the next use";
+}
+
 }  // namespace
 }  // namespace Code

@@ -25,6 +25,8 @@ const Vector2 DecorationOffset{0, 0.03f};
 
 // Sorting orders, counted from the square's.
 enum Order { DecorationOrder = 1, ArrowOrder, ShadowOrder, QuestionOrder, TopOrder };
+/// The parts made on first use, in the order of the places in the frame that the view sets aside for them.
+enum LaterPart { DecorationPart, TopPart, QuestionPart, HintGlowPart, LaterParts };
 constexpr int OrdersPerRow = 10;
 constexpr int RaisedOrder = 500;
 
@@ -46,14 +48,48 @@ REGISTER_TEMPLATE(LevelArrowView);
 void LevelArrowView::Build() {
     _cellSprite = Self().AddChild("Square").SetLocalPosition({0, DefaultYOffset}).Add<SpriteRenderer>();
     _arrowContainer = Self().AddChild("Arrows");
-    _decorationSprite = AddHiddenSprite(Self(), "Decoration");
-    _decorationSprite->Self().SetLocalPosition(DecorationOffset);
-    _topSprite = AddHiddenSprite(Self(), "Top");
-    _questionSprite = AddHiddenSprite(Self(), "Question");
-    _questionSprite->Sprite = Sprite("board/question");
+    _laterPlaces = Drawable::SetAsidePlaces(LaterParts);
+}
+
+// A board's views wait in their pool by the hundred, and most cells never show these parts: each is made when its view
+// first shows it, at the orders of its row and in the place in the frame that the view set aside for it, and kept for
+// the view's next uses.
+SpriteRenderer& LevelArrowView::Part(Handle<SpriteRenderer>& part, Node& parent, const char* name, int order,
+                                     int place) {
+    if (part) return *part;
+    part = AddHiddenSprite(parent, name);
+    part->TakePlace(_laterPlaces + place);
+    if (_cellOrder) part->SortingOrder = *_cellOrder + order;
+    return *part;
+}
+
+SpriteRenderer& LevelArrowView::Decoration() {
+    const bool isNew = !_decorationSprite;
+    SpriteRenderer& decoration = Part(_decorationSprite, Self(), "Decoration", DecorationOrder, DecorationPart);
+    if (isNew) decoration.Self().SetLocalPosition(DecorationOffset);
+    return decoration;
+}
+
+SpriteRenderer& LevelArrowView::Top() {
+    return Part(_topSprite, Self(), "Top", TopOrder, TopPart);
+}
+
+SpriteRenderer& LevelArrowView::Question() {
+    const bool isNew = !_questionSprite;
+    SpriteRenderer& question = Part(_questionSprite, Self(), "Question", QuestionOrder, QuestionPart);
+    if (isNew) {
+        question.Sprite = Sprite("board/question");
+        question.Self().SetLocalScale(_questionScale).SetLocalPosition(_questionOffset);
+    }
+    return question;
+}
+
+SpriteRenderer& LevelArrowView::HintGlow() {
+    const bool isNew = !_hintGlow;
     // Under the square, which covers all of it but the rim that rings the cell.
-    _hintGlow = AddHiddenSprite(_cellSprite->Self(), "HintGlow");
-    _hintGlow->Sprite = Sprite("board/hint_glow");
+    SpriteRenderer& glow = Part(_hintGlow, _cellSprite->Self(), "HintGlow", -1, HintGlowPart);
+    if (isNew) glow.Sprite = Sprite("board/hint_glow");
+    return glow;
 }
 
 void LevelArrowView::Dispose() {
@@ -109,9 +145,9 @@ void LevelArrowView::SetSkin(const Skin& skin, ArrowDirection direction) {
         arrow->SetSprites(_arrow, skin.ArrowShadows.GetOr(index));
         arrow->SetSkinOffset(skin.ArrowOffsets.GetOr(index, {0, 0}));
     }
-    _questionSprite->Self()
-        .SetLocalScale(skin.QuestionMarkScale)
-        .SetLocalPosition(skin.QuestionMarkOffsets.GetOr(index, {0, 0}));
+    _questionScale = skin.QuestionMarkScale;
+    _questionOffset = skin.QuestionMarkOffsets.GetOr(index, {0, 0});
+    if (_questionSprite) _questionSprite->Self().SetLocalScale(_questionScale).SetLocalPosition(_questionOffset);
 }
 
 void LevelArrowView::SetBigArrowSprites(const List<Sprite>& shadows, const Sprite& arrow) {
@@ -187,7 +223,7 @@ void LevelArrowView::SetFlags(ArrowCellFlags flags, bool isSet) {
 void LevelArrowView::SetConnectors(const Sprite& sprite, Vector2 position, float degrees,
                                    const Template<ConnectorView>& connector) {
     if (!sprite) return;
-    _connector = ObjectPool::CreatePoolAndSpawn(connector, _topSprite->Self(), position, degrees);
+    _connector = ObjectPool::CreatePoolAndSpawn(connector, Top().Self(), position, degrees);
     _connector->Renderer->Sprite = sprite;
     _connector->Renderer->SortingOrder = _defaultCellOrder + TopOrder + ConnectorAdditionalOrder;
 }
@@ -201,7 +237,9 @@ void LevelArrowView::ApplyArrowOffsets() {
 }
 
 void LevelArrowView::UpdateView() {
-    for (const auto& extra : {_questionSprite, _decorationSprite, _topSprite}) extra->SetEnabled(false);
+    for (const auto& extra : {_questionSprite, _decorationSprite, _topSprite}) {
+        if (extra) extra->SetEnabled(false);
+    }
     _cellSprite->Self().SetLocalScale(1);
     _cellSprite->DrawMode = DrawMode;
     _cellSprite->Size = SpriteSize;
@@ -218,7 +256,7 @@ void LevelArrowView::DrawKind() {
         DrawCell(_kind.Timer, false);
     } else if (Is(Hidden)) {
         DrawCell(Is(HardSecret) ? _kind.HardSecret : Is(Golden) ? golden : _cellSecret, false);
-        _questionSprite->SetEnabled(true);
+        Question().SetEnabled(true);
     } else if (Is(HardSecret)) {
         DrawCell(_kind.HardSecret, false);
     } else if (Is(Golden)) {
@@ -229,7 +267,7 @@ void LevelArrowView::DrawKind() {
         DrawEventDecoration();
     } else if (Is(Long)) {
         DrawCell(_kind.IsLongMain ? _cellDefault : _kind.Event, _kind.IsLongMain);
-        if (_kind.IsLongMain) Show(*_topSprite, _kind.Event);
+        if (_kind.IsLongMain) Show(Top(), _kind.Event);
     } else if (Is(EasterEgg)) {
         DrawEgg();
     } else {
@@ -261,7 +299,7 @@ void LevelArrowView::DrawEgg() {
 }
 
 void LevelArrowView::DrawEventDecoration() {
-    Show(*_decorationSprite, _kind.IsDecorationVertical ? _kind.DecorationVertical : _kind.DecorationHorizontal);
+    Show(Decoration(), _kind.IsDecorationVertical ? _kind.DecorationVertical : _kind.DecorationHorizontal);
 }
 
 void LevelArrowView::SetOrderInLayer(int row) {
@@ -284,12 +322,13 @@ void LevelArrowView::ApplyCurrentOrders() {
 }
 
 void LevelArrowView::ApplyOrders(int cellOrder) {
+    _cellOrder = cellOrder;
     _currentOrder = cellOrder + ArrowOrder;
     _cellSprite->SortingOrder = cellOrder;
-    _decorationSprite->SortingOrder = cellOrder + DecorationOrder;
-    _questionSprite->SortingOrder = cellOrder + QuestionOrder;
-    _topSprite->SortingOrder = cellOrder + TopOrder;
-    _hintGlow->SortingOrder = cellOrder - 1;
+    if (_decorationSprite) _decorationSprite->SortingOrder = cellOrder + DecorationOrder;
+    if (_questionSprite) _questionSprite->SortingOrder = cellOrder + QuestionOrder;
+    if (_topSprite) _topSprite->SortingOrder = cellOrder + TopOrder;
+    if (_hintGlow) _hintGlow->SortingOrder = cellOrder - 1;
     for (const auto& arrow : _arrows) arrow->SetSortingOrder(_currentOrder, cellOrder + ShadowOrder);
 }
 

@@ -68,7 +68,9 @@ public:
     void SetCustomParticleUnlock(const Template<ParticleView>& particle) { _kind.UnlockParticle = particle; }
     void SetConnectors(const Sprite& sprite, Vector2 position, float degrees, const Template<ConnectorView>& connector);
     void RemoveConnector();
-    void RemoveTopSprite() { _topSprite->SetEnabled(false); }
+    void RemoveTopSprite() {
+        if (_topSprite) _topSprite->SetEnabled(false);
+    }
     void ApplyArrowOffsets();
     void UpdateView();
 
@@ -127,6 +129,11 @@ private:
     void DrawEgg();
     void DrawEventDecoration();
     void PlaceTrail();
+    SpriteRenderer& Part(Handle<SpriteRenderer>& part, Node& parent, const char* name, int order, int place);
+    SpriteRenderer& Decoration();
+    SpriteRenderer& Top();
+    SpriteRenderer& Question();
+    SpriteRenderer& HintGlow();
 
     Handle<Node> _arrowContainer;
     Handle<SpriteRenderer> _cellSprite;
@@ -134,6 +141,8 @@ private:
     Handle<SpriteRenderer> _topSprite;
     Handle<SpriteRenderer> _questionSprite;
     Handle<SpriteRenderer> _hintGlow;
+    float _questionScale = 1;
+    Vector2 _questionOffset;
     List<Handle<LevelArrowAndShadow>> _arrows;
     Handle<ConnectorView> _connector;
     Handle<ParticleView> _trail;
@@ -147,6 +156,9 @@ private:
     Kind _kind;
     int _defaultCellOrder = TileDefaultOrderInLayer;
     int _currentOrder = 0;  // of the arrows
+    /// Of the square, once the view has been given its row.
+    std::optional<int> _cellOrder;
+    std::uint64_t _laterPlaces = 0;
     bool _isRaised = false;
     HintMark _hintMark;
 

@@ -65,7 +65,7 @@ Tween LevelArrowView::AnimateHint() {
 
 void LevelArrowView::ShowHintMark() {
     // The glow is the square grown by a rim: drawn by the square's own measures, it rings a tile of any size.
-    _hintGlow->DrawMode =
+    HintGlow().DrawMode =
         _cellSprite->DrawMode == SpriteDrawMode::Simple ? SpriteDrawMode::Simple : SpriteDrawMode::Sliced;
     _hintGlow->Size = _cellSprite->Size + HintGlowRim * 2.0f;
     _hintMark.Show(*this, {_hintGlow}, [this] { ApplyCurrentOrders(); });
