@@ -19,6 +19,22 @@ constexpr float TileLip = 8;
 constexpr float MarkSize = 50;
 constexpr float AdMarkSize = 40;
 
+struct MarkMeasures {
+    float Size;
+    /// From the cell's top right corner.
+    float Inset;
+    /// The glyph's share of the disc.
+    float Glyph;
+};
+
+/// A glyph on a disc in the cell's corner.
+Handle<Node> CircleMark(Handle<Node> cell, std::string_view name, MarkMeasures measures, Color color,
+                        const char* glyph) {
+    const auto mark = Kit::Circle(cell, measures.Size, color).Named(name).Top(measures.Inset).Right(measures.Inset);
+    Kit::Icon(mark, glyph, measures.Size * measures.Glyph);
+    return mark.Root;
+}
+
 }  // namespace
 
 REGISTER_TEMPLATE(DayCellView);
@@ -31,32 +47,113 @@ void DayCellView::Build() {
     _aheadGo = Kit::Rounded(_innerGo, Theme::Ground.WithAlpha(0.6f), TileRadius).Named("Ahead").Fill(TileInset);
     _tile = Kit::Group(_innerGo, "Tile").Fill(TileInset);
     Kit::Raise(_tile, Theme::Mist, TileRadius, TileLip);
-    _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
-    _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
-    // Around the tile, clear of the chosen day's frame, which keeps to the tile's edge.
-    _todayGo = Kit::Outline(_innerGo, Theme::Green, TileRadius + TileInset).Named("Today").Fill();
-    _progress = Kit::Ring(_innerGo, Size - 20, Theme::Green).Pivot(0.5f, 0.5f);
-
     _iconsRect = Kit::Group(_innerGo, "Icons").Size(IconSize).Pivot(0.5f, 0.5f);
-    _tempIconGo = Kit::Circle(_iconsRect, IconSize - 24, Theme::Line);
     const auto icon = Kit::Icon(_iconsRect, {}, IconSize);
     _icon = icon;
     IconRect = icon.Root;
     _text = Kit::Text(_innerGo, {}, Theme::Strong.Sized(54)).Fill();
-    // The corner tells at a glance what the number does not: today's free play, a won day, a day still locked.
-    _boughtIconObj = Kit::Icon(_innerGo, "glyph/gift-fill", 40, Theme::Green).At(44, 44).Pivot(0.5f, 0.5f);
-    const auto done = Kit::Circle(_innerGo, MarkSize, Theme::Green).Named("Done").Top(2).Right(2);
-    Kit::Icon(done, "glyph/check-bold", MarkSize * 0.6f);
-    _doneMark = done.Root;
-    _lockMark = Kit::Icon(_innerGo, "glyph/lock-simple-fill", MarkSize * 0.7f, Theme::Muted)
-                    .Named("Lock")
-                    .Top(14)
-                    .Right(14)
-                    .Root;
-    // Smaller than the others, as most of a month may wear it.
-    const auto ad = Kit::Circle(_innerGo, AdMarkSize, Theme::Violet).Named("Ad").Top(8).Right(8);
-    Kit::Icon(ad, "glyph/play-fill", AdMarkSize * 0.5f);
-    _adMark = ad.Root;
+}
+
+// A calendar's months wait in their pool with every day of them, and most days show few of their marks: each part
+// below is made when its day first shows it, in its place among the day's layers, and kept for the day's next uses.
+
+void DayCellView::Layer(Node& part, std::initializer_list<Handle<Node>> below) {
+    int index = 0;
+    for (const Handle<Node>& under : below) {
+        if (under) index = std::max(index, under->SiblingIndex() + 1);
+    }
+    part.SetSiblingIndex(index);
+    part.SetActive(false);
+}
+
+Node& DayCellView::SelectCircle() {
+    if (!_selectCircleGo) {
+        _selectCircleGo = Kit::Rounded(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
+        Layer(*_selectCircleGo, {_tile});
+    }
+    return *_selectCircleGo;
+}
+
+Node& DayCellView::SelectRect() {
+    if (!_selectRectGo) {
+        _selectRectGo = Kit::Outline(_innerGo, Theme::Blue, TileRadius).Fill(TileInset);
+        Layer(*_selectRectGo, {_tile, _selectCircleGo});
+    }
+    return *_selectRectGo;
+}
+
+Node& DayCellView::Today() {
+    if (!_todayGo) {
+        // Around the tile, clear of the chosen day's frame, which keeps to the tile's edge.
+        _todayGo = Kit::Outline(_innerGo, Theme::Green, TileRadius + TileInset).Named("Today").Fill();
+        Layer(*_todayGo, {_tile, _selectCircleGo, _selectRectGo});
+    }
+    return *_todayGo;
+}
+
+Kit::ProgressBar& DayCellView::Ring() {
+    if (!_progress) {
+        _progress = Kit::Ring(_innerGo, Size - 20, Theme::Green).Pivot(0.5f, 0.5f);
+        Layer(_progress->Self(), {_tile, _selectCircleGo, _selectRectGo, _todayGo});
+        if (_isRingSelected) PaintRing(*_isRingSelected);
+        if (_fill) _progress->Fill->FillAmount = *_fill;
+    }
+    return *_progress;
+}
+
+Node& DayCellView::TempIcon() {
+    if (!_tempIconGo) {
+        _tempIconGo = Kit::Circle(_iconsRect, IconSize - 24, Theme::Line);
+        _tempIconGo->SetAsFirstSibling();
+        _tempIconGo->SetActive(false);
+    }
+    return *_tempIconGo;
+}
+
+// The corner tells at a glance what the number does not: today's free play, a won day, a day still locked.
+Node& DayCellView::Bought() {
+    if (!_boughtIconObj) {
+        _boughtIconObj = Kit::Icon(_innerGo, "glyph/gift-fill", 40, Theme::Green).At(44, 44).Pivot(0.5f, 0.5f);
+        Layer(*_boughtIconObj, {_text->Self()});
+    }
+    return *_boughtIconObj;
+}
+
+Node& DayCellView::DoneMark() {
+    if (!_doneMark) {
+        _doneMark = CircleMark(_innerGo, "Done", {MarkSize, 2, 0.6f}, Theme::Green, "glyph/check-bold");
+        Layer(*_doneMark, {_text->Self(), _boughtIconObj});
+    }
+    return *_doneMark;
+}
+
+Node& DayCellView::LockMark() {
+    if (!_lockMark) {
+        _lockMark = Kit::Icon(_innerGo, "glyph/lock-simple-fill", MarkSize * 0.7f, Theme::Muted)
+                        .Named("Lock")
+                        .Top(14)
+                        .Right(14)
+                        .Root;
+        Layer(*_lockMark, {_text->Self(), _boughtIconObj, _doneMark});
+    }
+    return *_lockMark;
+}
+
+Node& DayCellView::AdMark() {
+    if (!_adMark) {
+        // Smaller than the others, as most of a month may wear it.
+        _adMark = CircleMark(_innerGo, "Ad", {AdMarkSize, 8, 0.5f}, Theme::Violet, "glyph/play-fill");
+        Layer(*_adMark, {_text->Self(), _boughtIconObj, _doneMark, _lockMark});
+    }
+    return *_adMark;
+}
+
+void DayCellView::Show(Handle<Node> part, Node& (DayCellView::*make)(), bool isShown) {
+    if (isShown) {
+        (this->*make)().SetActive(true);
+    } else if (part) {
+        part->SetActive(false);
+    }
 }
 
 void DayCellView::Awake() {
@@ -85,20 +182,23 @@ void DayCellView::StopAnim() {
 }
 
 void DayCellView::SetSelectedState(bool isSelected) {
-    _boughtIconObj->SetActive(false);
-    _selectCircleGo->SetActive(false);
-    _selectRectGo->SetActive(false);
-    for (const Handle<Node> node : {_selectCircleGo, _selectRectGo, _iconsRect, Handle<Node>(_progress->Self())})
-        node->SetLocalScale(1);
+    for (const Handle<Node> node : {_boughtIconObj, _selectCircleGo, _selectRectGo}) {
+        if (node) node->SetActive(false);
+    }
+    for (const Handle<Node> node :
+         {_selectCircleGo, _selectRectGo, _iconsRect, _progress ? Handle<Node>(_progress->Self()) : Handle<Node>()}) {
+        if (node) node->SetLocalScale(1);
+    }
     PaintRing(isSelected);
     // In a locked calendar no day stands out as one to press: the notice under the month says what opens them.
     const bool hasTile = !IsLocked && (LevelIsPlayable || IsCompleted);
     _tile->SetActive(hasTile);
     _aheadGo->SetActive(!hasTile);
-    _lockMark->SetActive(!hasTile && !IsLocked);
-    _todayGo->SetActive(!IsLocked && IsBought && LevelIsPlayable);
-    _doneMark->SetActive(IsCompleted);
-    _adMark->SetActive(!IsLocked && PlaysByAd && LevelIsPlayable && !IsBought && !IsCompleted && !HasProgress);
+    Show(_lockMark, &DayCellView::LockMark, !hasTile && !IsLocked);
+    Show(_todayGo, &DayCellView::Today, !IsLocked && IsBought && LevelIsPlayable);
+    Show(_doneMark, &DayCellView::DoneMark, IsCompleted);
+    Show(_adMark, &DayCellView::AdMark,
+         !IsLocked && PlaysByAd && LevelIsPlayable && !IsBought && !IsCompleted && !HasProgress);
 
     Color color = InactiveColor;
     if (IsLocked) {
@@ -106,12 +206,12 @@ void DayCellView::SetSelectedState(bool isSelected) {
     } else if (isSelected) {
         color = SelectedColor;
         const bool framesPicture = IsCompleted && !HasProgress;
-        (framesPicture ? _selectRectGo : _selectCircleGo)->SetActive(true);
+        (framesPicture ? SelectRect() : SelectCircle()).SetActive(true);
     } else if (LevelIsPlayable) {
         color = ActiveColor;
         if (IsBought && !HasProgress && !IsCompleted) {
             color = BoughtColor;
-            _boughtIconObj->SetActive(true);
+            Bought().SetActive(true);
             _boughtIconObj->SetLocalScale(1);
         }
     }
@@ -120,6 +220,8 @@ void DayCellView::SetSelectedState(bool isSelected) {
 }
 
 void DayCellView::PaintRing(bool isSelected) {
+    _isRingSelected = isSelected;
+    if (!_progress) return;
     _progress->Track->Color = isSelected ? Theme::White.WithAlpha(0.45f) : Theme::Line;
     _progress->Fill->Color = isSelected ? Theme::White : Theme::Green;
 }
@@ -130,7 +232,7 @@ void DayCellView::SetWholeViewVisible(bool isVisible) {
 }
 
 void DayCellView::ToggleTmpIcon(bool isVisible) {
-    _tempIconGo->SetActive(isVisible);
+    Show(_tempIconGo, &DayCellView::TempIcon, isVisible);
 }
 
 void DayCellView::ToggleLevelIcon(bool isVisible) {
@@ -150,11 +252,12 @@ void DayCellView::SetDate(int monthDay) {
 }
 
 void DayCellView::SetFill(float fill) {
-    _progress->Fill->FillAmount = fill;
+    _fill = fill;
+    if (_progress) _progress->Fill->FillAmount = fill;
 }
 
 void DayCellView::SetProgressObjectsState(bool isVisible) {
-    _progress->Self().SetActive(isVisible);
+    if (isVisible || _progress) Ring().Self().SetActive(isVisible);
 }
 
 // A level's picture may reach past its board; here all of it keeps inside the tile, whatever its shape.
@@ -175,22 +278,23 @@ void DayCellView::ShowCompletionFirstPart() {
     SetTextActive(true);
     SetSelectedState(true);
     // The mark comes with the picture, once it has landed.
-    _doneMark->SetActive(false);
+    Show(_doneMark, &DayCellView::DoneMark, false);
     SetFill(1);
     SetProgressObjectsState(true);
 
     const Handle<Node> ring = _progress->Self();
+    const Handle<Node> circle = SelectCircle();
     _animation = Tweens::Sequence(this)
                      .AppendInterval(0.3f)
                      .Append(Tweens::PunchScale(ring, 0.3f, 0.2f, 0, 1))
-                     .Join(Tweens::PunchScale(_selectCircleGo, 0.3f, 0.2f, 10, 1))
+                     .Join(Tweens::PunchScale(circle, 0.3f, 0.2f, 10, 1))
                      .Append(Tweens::Scale(ring, 0, 0.5f))
-                     .Join(Tweens::Scale(_selectCircleGo, 0, 0.5f));
+                     .Join(Tweens::Scale(circle, 0, 0.5f));
 }
 
 void DayCellView::ShowCompletionLastPart() {
     StopAnim();
-    const Handle<Node> frame = HasProgress || !IsCompleted ? _selectCircleGo : _selectRectGo;
+    const Handle<Node> frame = HasProgress || !IsCompleted ? SelectCircle() : SelectRect();
     ToggleLevelIcon(true);
     SetTextActive(false);
     SetSelectedState(true);

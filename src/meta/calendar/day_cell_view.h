@@ -61,6 +61,19 @@ private:
     void Awake() override;
     void OnDestroy() override { _animation.Kill(); }
     void PaintRing(bool isSelected);
+    /// Puts a part made late, hidden, over those that are drawn under it.
+    static void Layer(Node& part, std::initializer_list<Handle<Node>> below);
+    /// Shows the part, made first if need be, or hides it if it is there.
+    void Show(Handle<Node> part, Node& (DayCellView::*make)(), bool isShown);
+    Node& SelectCircle();
+    Node& SelectRect();
+    Node& Today();
+    Kit::ProgressBar& Ring();
+    Node& TempIcon();
+    Node& Bought();
+    Node& DoneMark();
+    Node& LockMark();
+    Node& AdMark();
 
     Handle<Kit::PushButton> _button;
     Handle<Node> _innerGo;
@@ -78,6 +91,8 @@ private:
     Handle<Node> _selectRectGo;
     Handle<Kit::ProgressBar> _progress;
     Handle<Node> _boughtIconObj;
+    std::optional<bool> _isRingSelected;
+    std::optional<float> _fill;
     Tween _animation;
 };
 
