@@ -1,6 +1,7 @@
 #include "ecs/rules/camera_rules.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -380,29 +381,49 @@ bool AtRest(const GameVariables& variables, CameraPlacement view) {
     return Length(KeepBoardInView(variables, ShownBetweenBars(variables, view), true)) <= Still;
 }
 
-// The least move, up to `reach` either way, for which `fits` holds of the move with the edges as near between two lines
-// as each of `tries` in turn.
-template <typename Fits>
-std::optional<float> LeastMove(float reach, int steps, std::initializer_list<float> tries, const Fits& fits) {
-    for (const float tried : tries) {
-        for (int step = 0; step <= steps; ++step) {
-            for (const float way : {1.0f, -1.0f}) {
-                const float move = way * reach * static_cast<float>(step) / static_cast<float>(steps);
-                if (fits(move, tried)) return move;
-                if (step == 0) break;
-            }
-        }
-    }
-    return std::nullopt;
+// How far an edge of a view lies off the nearest line between two lines of tiles, from how far the tiles reach past
+// the edge and past the soft edge within it: none where they end clear of the soft edge; and where they end under it
+// or past the edge by less than a line, no cut will do, as the picture's own last line then fades out as if it went
+// on, or is cut.
+constexpr float NoCut = std::numeric_limits<float>::infinity();
+
+float EdgeOff(float pastClear, float pastShown) {
+    if (pastClear <= Tolerance) return 0;
+    if (pastShown < 1 - Between - Tolerance) return NoCut;
+    return std::abs(pastShown - std::round(pastShown));
 }
 
-// Whether the tiles end well at an edge of a view, from how far they reach past the view's edge there and past the
-// soft edge within it: clear of the soft edge, so that the picture's own last line never fades out as if it went on,
-// or past the view's edge by a whole line or more, the edge lying between two lines.
-bool CutBetweenLines(float pastClear, float pastShown, float within) {
-    if (pastClear <= Tolerance) return true;
-    if (pastShown < 1 - std::min(within, Between) - Tolerance) return false;
-    return OffBetween(pastClear, pastShown) <= within + Tolerance;
+// The least move, up to `reach` either way, after which the view's edges lie, by `off`, as near between two lines as
+// the first of `tries` that any such move meets, and the view `rests` there. The moves tried lie a 240th of a tile
+// apart, finely enough to meet the nearest of those and a view's rest where the tiles end at its soft edge; they are
+// weighed once for all of `tries`.
+template <typename Off, typename Rests>
+std::optional<float> LeastMove(float reach, std::initializer_list<float> tries, const Off& off, const Rests& rests) {
+    constexpr float Pitch = 1.0f / 240;
+    const int steps = static_cast<int>(std::round(reach / Pitch));
+    std::array<std::optional<float>, 3> found;
+    for (int step = 0; step <= steps; ++step) {
+        for (const float way : {1.0f, -1.0f}) {
+            const float move = way * reach * static_cast<float>(step) / static_cast<float>(steps);
+            const float edges = off(move);
+            // Whether the move would be the first of a tier yet unmet: only then is its rest worth weighing.
+            const auto meets = [&](int tier) { return !found[tier] && edges <= tries.begin()[tier] + Tolerance; };
+            const int count = static_cast<int>(tries.size());
+            bool wanted = false;
+            for (int tier = 0; tier < count; ++tier) wanted = wanted || meets(tier);
+            if (wanted && rests(move)) {
+                for (int tier = 0; tier < count; ++tier) {
+                    if (meets(tier)) found[tier] = move;
+                }
+                if (found[0]) return found[0];
+            }
+            if (step == 0) break;
+        }
+    }
+    for (const std::optional<float>& move : found) {
+        if (move) return move;
+    }
+    return std::nullopt;
 }
 
 struct SidesCut {
@@ -433,9 +454,9 @@ SidesCut CutAcross(const GameVariables& variables, CameraPlacement view) {
     return CutAcross(ShownBetweenBars(variables, view), clear, TilesAcrossView(variables, clear, 0));
 }
 
-bool CutClearly(const SidesCut& cut, float within) {
-    return CutBetweenLines(cut.LeftPastClear, cut.LeftPast, within) &&
-           CutBetweenLines(cut.RightPastClear, cut.RightPast, within);
+// How far the sides that a view cuts lie off the lines between two columns.
+float SidesOff(const SidesCut& cut) {
+    return std::max(EdgeOff(cut.LeftPastClear, cut.LeftPast), EdgeOff(cut.RightPastClear, cut.RightPast));
 }
 
 // The least move across, of half a tile or `reach` at most, that leaves each side that the view cuts between two
@@ -444,28 +465,33 @@ std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacem
                                     float reach = 0.5f) {
     // A move across shows the same rows.
     const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
-    return LeastMove(reach, static_cast<int>(240 * reach), {Exactly, within}, [&](float move, float tried) {
-        CameraPlacement moved = view;
-        moved.Position.x += move;
-        return CutClearly(CutAcross(ShownBetweenBars(variables, moved), ClearView(variables, moved), tiles), tried) &&
-               AtRest(variables, moved);
-    });
+    const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(move, 0), view.Size}; };
+    return LeastMove(
+        reach, {Exactly, within},
+        [&](float move) {
+            return SidesOff(
+                CutAcross(ShownBetweenBars(variables, moved(move)), ClearView(variables, moved(move)), tiles));
+        },
+        [&](float move) { return AtRest(variables, moved(move)); });
 }
 
-// Whether each end of what a view shows between the bars falls between two rows where the tiles of the columns that
-// it shows go on past it, and the picture's last row at an end that they do not stands clear of the grounds' soft
-// edge, and no end shows more of the grid's empty cells beyond the tiles than `from` does.
-bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from,
-                    float within) {
-    if (!tiles) return true;
+// How far each end of what a view shows between the bars lies off the line between two rows where the tiles of the
+// columns that it shows go on past it; none will do where the picture's last row at an end that they do not stands
+// under the grounds' soft edge, or an end shows more of the grid's empty cells beyond the tiles than `from` does.
+float EndsOff(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from) {
+    if (!tiles) return 0;
     const Rect shown = ShownBetweenBars(variables, view);
     const Rect clear = ClearView(variables, view);
-    const auto clearly = [within](float past, float pastBefore, float pastShown) {
-        if (past < std::min(pastBefore, 0.0f) - Tolerance) return false;
-        return CutBetweenLines(past, pastShown, within);
+    const auto off = [](float past, float pastBefore, float pastShown) {
+        return past < std::min(pastBefore, 0.0f) - Tolerance ? NoCut : EdgeOff(past, pastShown);
     };
-    return clearly(tiles->second - clear.Max().y, tiles->second - from.Max().y, tiles->second - shown.Max().y) &&
-           clearly(clear.Min.y - tiles->first, from.Min.y - tiles->first, shown.Min.y - tiles->first);
+    return std::max(off(tiles->second - clear.Max().y, tiles->second - from.Max().y, tiles->second - shown.Max().y),
+                    off(clear.Min.y - tiles->first, from.Min.y - tiles->first, shown.Min.y - tiles->first));
+}
+
+bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from,
+                    float within) {
+    return EndsOff(variables, view, tiles, from) <= within + Tolerance;
 }
 
 }  // namespace
@@ -474,15 +500,13 @@ std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacem
     const Rect from = ClearView(variables, view);
     // A move up shows the same columns.
     const Reach tiles = TilesAcrossView(variables, from, 1);
-    const auto fits = [&](float move, float tried) {
-        CameraPlacement moved = view;
-        moved.Position.y += move;
-        return EndsCutClearly(variables, moved, tiles, from, tried) && AtRest(variables, moved);
-    };
+    const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(0, move), view.Size}; };
+    const auto off = [&](float move) { return EndsOff(variables, moved(move), tiles, from); };
+    const auto rests = [&](float move) { return AtRest(variables, moved(move)); };
     // At a pinch, as where a size that holds no whole number of rows cuts both ends, each by a quarter of a row at
     // most where it can be.
-    return pinch ? LeastMove(1.0f, 240, {Exactly, Quarter, AnyCut}, fits)
-                 : LeastMove(1.0f, 240, {Exactly, Between}, fits);
+    return pinch ? LeastMove(1.0f, {Exactly, Quarter, AnyCut}, off, rests)
+                 : LeastMove(1.0f, {Exactly, Between}, off, rests);
 }
 
 namespace {
