@@ -48,11 +48,10 @@ std::string ToTimer(int seconds) {
 }
 
 std::string ToTimerCompact(int seconds) {
-    // Minutes and seconds read as on any clock, without a unit.
+    // Up to a day it reads as any clock does, without a unit: minutes and seconds, then hours and minutes. A unit
+    // after the clock would read as a third form beside the days and hours of a longer countdown in the same row.
     if (seconds < OneHourInSeconds) return Format("{0}:{1:D2}", WholeMinutes(seconds), seconds % 60);
-    if (seconds <= OneDayInSeconds) {
-        return Format("{0}:{1:D2}{2}", WholeHours(seconds), WholeMinutes(seconds) % 60, Translate(HourShortestKey));
-    }
+    if (seconds <= OneDayInSeconds) return Format("{0}:{1:D2}", WholeHours(seconds), WholeMinutes(seconds) % 60);
     return ToTimer(seconds);
 }
 

@@ -117,7 +117,7 @@ private:
     static constexpr float AcrossPitch = 256;
 
     /// Between the bar and the icons beside it.
-    static constexpr float BesideGap = 16;
+    static constexpr float BesideGap = 12;
 
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
