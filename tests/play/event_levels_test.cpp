@@ -594,3 +594,54 @@ TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) 
 }
 
 }  // namespace
+
+namespace {
+
+// Golden tiles pay coins, poured into the level's coins, or, while a pass runs, its points, claimed beside the coins.
+// Each way reads one way on the win: a row that the claim pays reads as its amount, titled with what it is paid as,
+// and the claim and the doubled offer list those amounts and nothing else; the tiles whose coins went into the total
+// tally themselves as "x10", and only under the tiles' own title.
+TEST_F(EventLevelsTest, TheWinsClaimPaysWhatItsRowsReadAndTalliedTilesAreNotPaidTwice) {
+    for (const bool withPass : {false, true}) {
+        SCOPED_TRACE(withPass ? "with the pass" : "without a pass");
+        KeepOnly({withPass ? "golden_meadow" : "no_event"});
+        StartAt(45, Monday);
+        ASSERT_EQ(Running<PassEvent>() != nullptr, withPass);
+        PlayFromGallery();
+        Progress().CollectedGold = 3;
+        SolveToTheChoice();
+        Do("wait 6");
+        const Json screen = Do("screen");
+        const Json texts = screen["texts"];
+        // Each row's title and figure, as the card reads them once its counts have played.
+        List<std::string> paid, tallies;
+        for (const std::string term : {"win.level_reward", "win.golden_tiles", "golden_meadow.title"}) {
+            const auto title = std::ranges::find(texts, Json(Localization::Translate(term)));
+            if (title == texts.end() || title + 1 == texts.end()) continue;
+            const std::string figure = *(title + 1);
+            if (figure.starts_with("x")) {
+                EXPECT_EQ(term, "win.golden_tiles") << "only the tiles tally themselves";
+                tallies.Add(figure);
+            } else {
+                EXPECT_NE(term, "win.golden_tiles") << "the tiles' own row is a tally, not a payment";
+                paid.Add(figure);
+            }
+        }
+        EXPECT_EQ(tallies.Count(), withPass ? 0 : 1) << texts.dump();
+        ASSERT_EQ(paid.Count(), withPass ? 2 : 1) << texts.dump();
+        std::string claimed = paid[0], doubled = ToString(2 * std::stoi(paid[0]));
+        for (int i = 1; i < paid.Count(); ++i) {
+            claimed += " + " + paid[i];
+            doubled += " + " + ToString(2 * std::stoi(paid[i]));
+        }
+        std::string claim, multiply;
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "WinScreenButtonsView/Claim") claim = button["text"];
+            if (button["name"] == "WinScreenButtonsView/Multiply") multiply = button["text"];
+        }
+        EXPECT_EQ(claim, Format(Localization::Translate("win.claim"), claimed)) << screen.dump();
+        EXPECT_EQ(multiply, Format(Localization::Translate("win.multiply"), 2) + " " + doubled) << screen.dump();
+    }
+}
+
+}  // namespace

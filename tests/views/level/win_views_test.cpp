@@ -252,8 +252,14 @@ TEST_F(WinViewsTest, TheRewardedButtonShowsTheTotalsItLeavesThePlayerWith) {
     EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "17")), 1);
     buttons->SetTwoCurrenciesContinueAndExitButtons("T", 5, 10);
     texts = shown();
-    EXPECT_EQ(std::ranges::count(texts, coin + "34 T10"), 1);
-    for (const std::string& text : texts) EXPECT_EQ(text.find('+'), std::string::npos) << text;
+    EXPECT_EQ(std::ranges::count(texts, coin + "34 + T10"), 1);
+    EXPECT_EQ(std::ranges::count(texts, Format(Localization::Translate("win.claim"), coin + "17 + T5")), 1);
+    // A plus only stands between two things paid, never before an amount as what it adds.
+    for (const std::string& text : texts) {
+        for (size_t at = text.find('+'); at != std::string::npos; at = text.find('+', at + 1)) {
+            EXPECT_TRUE(at > 0 && text.substr(at - 1, 3) == " + ") << text;
+        }
+    }
 }
 
 // Every kind of reward at once, with titles as long as the languages make them, still fits the content's width.

@@ -125,8 +125,11 @@ void LevelEndController::FillRewardsPanel() {
         const std::string title = _level.LevelType() == LevelType::Secret ? "win.secret_reward" : "win.level_reward";
         panel.AddPanel(GetSpriteText(TextSpriteID::Coin), coins, gold, false, title);
     }
+    // Tiles that paid coins pour them into the total and then tally themselves, as "x7"; tiles that paid a pass's
+    // points are claimed beside the coins, and their row reads like the coins' one, titled with the pass.
     if (gold > 0 || points > 0) {
-        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0, "win.golden_tiles");
+        panel.AddPanel(_rewards.GoldenTileSpriteText(), points > 0 ? points : gold, 0, gold > 0,
+                       _rewards.GoldenTilesTitleTerm());
     }
     if (_rewards.AddPickaxes > 0) {
         panel.AddPanel(GetSpriteText(TextSpriteID::Pickaxe), _rewards.AddPickaxes, 0, false, "win.pickaxes");

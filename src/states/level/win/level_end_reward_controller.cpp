@@ -81,6 +81,11 @@ std::string LevelEndRewardController::GoldenTileSpriteText() const {
     return TextSpriteIds::GetSpriteText(_level.GoldTileSkin()->TextSpriteID);
 }
 
+std::string LevelEndRewardController::GoldenTilesTitleTerm() const {
+    const Ref<PassEvent> pass = AddPassEventPoints > 0 ? _events.Running<PassEvent>().GetOr(0) : nullptr;
+    return pass && !pass->Data->TitleTerm.empty() ? pass->Data->TitleTerm : "win.golden_tiles";
+}
+
 Ref<ICurrency> LevelEndRewardController::GetReward(LevelType levelType) const {
     const LevelRewardConfig& config = *_configs.LevelRewardConfig;
     switch (levelType) {

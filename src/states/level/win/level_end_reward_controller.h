@@ -45,6 +45,9 @@ public:
     int CalculateGoldAmount() const;
     /// The inline picture of the level's golden tiles.
     std::string GoldenTileSpriteText() const;
+    /// What the win's golden tiles row is titled: the pass its tiles moved up when they paid its points, else the
+    /// tiles themselves, whose coins went into the total.
+    std::string GoldenTilesTitleTerm() const;
     Ref<ICurrency> GetReward(LevelType levelType) const;
     int GetRewardMultiplier(bool isPremium) const;
     MultipliedReward CalculateMultiplied(bool isPremium);

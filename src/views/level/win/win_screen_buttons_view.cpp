@@ -117,7 +117,8 @@ void WinScreenButtonsView::SetCoinsContinueAndExitButtons() {
 
 void WinScreenButtonsView::SetTwoCurrenciesContinueAndExitButtons(const std::string& spriteText, int count,
                                                                   int multipleCount) {
-    ShowRewardedLayout(Format(" {0}{1}", spriteText, count), Format(" {0}{1}", spriteText, multipleCount));
+    // Both are paid, and the "+" between them says so.
+    ShowRewardedLayout(Format(" + {0}{1}", spriteText, count), Format(" + {0}{1}", spriteText, multipleCount));
 }
 
 void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, const std::string& moreMultiplied) {
