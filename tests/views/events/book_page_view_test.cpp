@@ -365,10 +365,15 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
         EXPECT_EQ(count->Text(), "Pages done: 1 of 3");
         Localization::SetLanguage("German");
         EXPECT_EQ(count->Text(), "Seiten fertig: 1 von 3");
-        Localization::SetLanguage("English");
-        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
-            ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+        // The counts are written, not terms, so each language is shown in turn to be measured.
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Layout::Refresh(window->Self());
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+            }
         }
+        Localization::SetLanguage("English");
     }
 }
 

@@ -8,8 +8,9 @@
 namespace Code {
 namespace {
 
-/// The band of tokens at the top of the left page, its count above them.
-constexpr float HuntWidth = BookEventPageView::Width / 2 - 60;
+/// The band of tokens at the top of the left page, its count above them, as wide as the picture's frame under it, so
+/// that the count reads at full size in every language.
+constexpr float HuntWidth = BookEventPageView::PictureSide + 24;
 constexpr float HuntHeight = 200;
 constexpr float HuntY = BookEventPageView::Height / 2 - 30 - HuntHeight / 2;
 constexpr float TokenSide = 110;
@@ -163,7 +164,7 @@ void BookEventPageView::Build() {
     // gold mark. The count above them counts finished pages.
     const auto hunt = Kit::Group(page, "Hunt").Size(HuntWidth, HuntHeight).At(PictureCentre.x, HuntY);
     Kit::Rounded(hunt, Theme::White, 40).Fill();
-    _foundText = Kit::Text(Kit::Group(hunt, "Found").FillWidth(24).Height(50).Top(12), {},
+    _foundText = Kit::Text(Kit::Group(hunt, "Found").FillWidth(14).Height(50).Top(12), {},
                            Theme::Small.Sized(40).In(Theme::Quiet))
                      .Fill();
     const auto tokens = Kit::Group(hunt, "Tokens").FillWidth(20).Height(TokenSide + 12).Bottom(14);
