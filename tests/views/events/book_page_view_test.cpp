@@ -240,6 +240,64 @@ TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
     }
 }
 
+// A phone stacks the page arrows and the hint under the book, and the play button under them; a window with room
+// beside the book, as a tablet's, shows the spread as large as its sheet holds, the arrows beside it and the hint and
+// the play button in one row under it. On both, nothing stands over another, and all of it keeps to the sheet.
+TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverlaps) {
+    OnEveryWindow([](Handle<Node> root, Vector2 size) {
+        const auto window = Kit::View<BookEventMainView>(root);
+        window->Self().SetActive(true);
+        window->SetupArrowButtons(1, 2, 2);
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const Handle<Node> book = window->Self().Find("Book");
+        const Handle<Node> sheet = book->Parent();
+        const Handle<Node> hint = window->Self().Find("PlayInfo");
+        const Handle<Node> play = window->Self().Find("Play");
+        Node* left = nullptr;
+        Node* right = nullptr;
+        for (Node* child : book->Children()) {
+            if (child->Name == "Left") left = child;
+            if (child->Name == "Right") right = child;
+        }
+        ASSERT_TRUE(hint && play && left && right);
+        // The covers, without the page arrows that hang from them.
+        const Rect spread = book->WorldRect();
+        const Rect room = Rect::Between({root->WorldRect().Min.x, sheet->WorldRect().Min.y},
+                                        {root->WorldRect().Max().x, sheet->WorldRect().Max().y});
+        const bool wide = size.x * 3 >= size.y * 2;
+        if (wide) {
+            const float filled = std::max(spread.Width() / room.Width(), spread.Height() / room.Height());
+            EXPECT_GE(filled, 0.8f) << "the spread takes most of the room that binds it";
+            EXPECT_NEAR(left->WorldRect().Center().y, spread.Center().y, 1) << "the arrows stand beside the spread";
+            EXPECT_NEAR(hint->WorldRect().Center().y, play->WorldRect().Center().y, 1)
+                << "the hint and the play button share a row";
+        } else {
+            EXPECT_EQ(book->LocalScale(), Vector2(1)) << "a phone's book keeps its size";
+            EXPECT_LT(left->WorldRect().Max().y, spread.Min.y) << "the arrows stand under the book's corners";
+            EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";
+        }
+        const std::pair<const char*, Rect> pieces[] = {{"the spread", spread},
+                                                       {"the left arrow", left->WorldRect()},
+                                                       {"the right arrow", right->WorldRect()},
+                                                       {"the hint", hint->WorldRect()},
+                                                       {"the play button", play->WorldRect()}};
+        for (size_t i = 0; i < std::size(pieces); ++i) {
+            const Rect& a = pieces[i].second;
+            EXPECT_TRUE(a.Min.x >= room.Min.x && a.Max().x <= room.Max().x && a.Min.y >= room.Min.y - 0.5f &&
+                        a.Max().y <= room.Max().y + 0.5f)
+                << pieces[i].first << " runs off the sheet";
+            for (size_t j = i + 1; j < std::size(pieces); ++j) {
+                const Rect& b = pieces[j].second;
+                const bool apart = a.Max().x <= b.Min.x + 0.5f || b.Max().x <= a.Min.x + 0.5f ||
+                                   a.Max().y <= b.Min.y + 0.5f || b.Max().y <= a.Min.y + 0.5f;
+                EXPECT_TRUE(apart) << pieces[i].first << " overlaps " << pieces[j].first;
+            }
+        }
+        window->Self().Destroy();
+    });
+}
+
 // The hint under the book reads at the look's smallest text or larger in every language, on two lines where one is
 // too short for it, whatever it says of the page.
 TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {

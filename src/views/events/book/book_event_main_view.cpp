@@ -14,6 +14,10 @@ namespace {
 constexpr float BookWidth = BookEventPageView::Width;
 constexpr float BookHeight = BookEventPageView::Height;
 constexpr float CoverInset = 22;
+constexpr float CoversWidth = BookWidth + 2 * CoverInset;
+constexpr float CoversHeight = BookHeight + 2 * CoverInset;
+/// Between the sheet's top and the covers, and between what stands last and its foot.
+constexpr float SheetPadding = 30;
 constexpr float ColumnGap = 30;
 /// Two lines of the hint, for a language that needs them.
 constexpr float PlayInfoHeight = 120;
@@ -29,10 +33,11 @@ REGISTER_TEMPLATE(BookEventMainView);
 
 void BookEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(740);
-    const auto column = Kit::Column(sheet, ColumnGap).FillWidth().Top(30).HugHeight();
+    _content = sheet.Root;
 
-    // The covers, with the spread on them.
-    const auto book = Kit::Group(column, "Book").Size(BookWidth + 2 * CoverInset, BookHeight + 2 * CoverInset);
+    // The covers, with the spread on them; `Arrange` places them, and what stands under them, on the sheet.
+    const auto book = Kit::Group(sheet, "Book").Size(CoversWidth, CoversHeight).Top(SheetPadding).AtX(0);
+    _covers = book;
     // The covers stand on a lip of their own darker shade, as the kit's cards do.
     _coverLip = Kit::Rounded(book, Theme::Violet.Lip, 44).Fill().FillHeight(Theme::Lip, -Theme::Lip);
     _leftCover = Kit::Rounded(book, Theme::Violet.Face, 44).Fill();
@@ -79,19 +84,20 @@ void BookEventMainView::Build() {
     _giftContents = contents.At(BookWidth / 4, -BookHeight / 2 + 120).AsRow();
     for (int i = 0; i < MaxGiftItems; ++i) _giftItems.Add(Kit::View<CalendarGifItem>(contents));
 
-    // The page arrows stand under the book's corners, beside the play hint, so that they cover no page.
-    const float arrowsY = -(BookHeight / 2 + CoverInset) - ColumnGap - PlayInfoHeight / 2;
-    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", ArrowSize).Left(0).AtY(arrowsY);
-    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", ArrowSize).Right(0).AtY(arrowsY);
+    // The page arrows stand beside the spread, where `Arrange` puts them, so that they cover no page.
+    _leftButton = Kit::IconButton(book, "Left", "glyph/caret-left-bold", ArrowSize);
+    _rightButton = Kit::IconButton(book, "Right", "glyph/caret-right-bold", ArrowSize);
 
     // The hint keeps its place while it is hidden, so that the play button stays put from page to page.
-    const auto slot = Kit::Group(column, "PlayInfo").Size(PlayInfoWidth, PlayInfoHeight);
+    const auto slot = Kit::Group(sheet, "PlayInfo").Size(PlayInfoWidth, PlayInfoHeight).Top(0).AtX(0);
+    _playInfoSlot = slot;
     const auto info = Kit::Group(slot, "Hint").Fill();
     _playInfoPanel = info;
     Kit::Rounded(info, Theme::White.WithAlpha(0.85f), 45).Fill();
     _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10).FillWidth(30);
     _playButtonDescriptionText->Wraps = true;
-    _playButton = Kit::TextButton(column, "Play", "common.play");
+    _playButton = Kit::TextButton(sheet, "Play", "common.play").Top(0).AtX(0);
+    Arrange();
 
     _giftButton->OnClick.Connect(this, OnGiftClick);
     _playButton->OnClick.Connect(this, OnPlayClick);
@@ -193,9 +199,61 @@ void BookEventMainView::SetupArrowButtons(int currentPageIndex, int lastUnlocked
     const bool right = currentPageIndex <= lastUnlockedPageIndex && currentPageIndex < lastPageIndex;
     _leftButton->Self().SetActive(left);
     _rightButton->Self().SetActive(right);
-    // The hint takes the room of an arrow that is not there, so that it stands as wide as the row allows, a gap from
-    // what stands on either side of it.
+    FitHintBetweenArrows();
+}
+
+void BookEventMainView::FitHintBetweenArrows() {
+    // Between the arrows, the hint takes the room of one that is not there, so that it stands as wide as the row
+    // allows, a gap from what stands on either side of it. Beside the play button it has its row to itself.
+    const bool left = _spreadScale > 1 || _leftButton->Self().ActiveSelf();
+    const bool right = _spreadScale > 1 || _rightButton->Self().ActiveSelf();
     _playInfoPanel->SetOffsets({left ? 0 : -ArrowSize, 0}, {right ? 0 : ArrowSize, 0});
+}
+
+void BookEventMainView::LateUpdate() {
+    if (Room() != _arrangedFor) Arrange();
+}
+
+Vector2 BookEventMainView::Room() const {
+    // The sheet reaches the sides of a wide window, past the column.
+    return {_sheet->Self().Width(), _content->Height()};
+}
+
+void BookEventMainView::Arrange() {
+    const Vector2 room = _arrangedFor = Room();
+    Node& play = _playButton->Self();
+    const Vector2 playSize = play.Size();
+    // A window with room to spare beside the book, as a tablet's, shows the spread as large as the sheet holds, the
+    // page arrows beside it and the hint and the play button in one row under it; a phone's stacks them under it.
+    const float across = CoversWidth + 2 * (ColumnGap + ArrowSize);
+    const float footHeight = std::max(PlayInfoHeight, playSize.y);
+    const float scale = room.x < Theme::WidestColumn
+                            ? 1.f
+                            : std::min((room.x - 2 * Theme::Margin) / across,
+                                       (room.y - 2 * SheetPadding - ColumnGap - footHeight) / CoversHeight);
+    _spreadScale = std::max(1.f, scale);
+    _covers->SetLocalScale(_spreadScale);
+    const float footTop = SheetPadding + _spreadScale * CoversHeight + ColumnGap;
+    if (_spreadScale > 1) {
+        const float arrowX = CoversWidth / 2 + ColumnGap + ArrowSize / 2;
+        _leftButton->Self().SetAnchoredPosition({-arrowX, 0});
+        _rightButton->Self().SetAnchoredPosition({arrowX, 0});
+        const float row = _spreadScale * across;
+        const float hintWidth = row - playSize.x - ColumnGap;
+        _playInfoSlot->SetWidth(hintWidth);
+        _playInfoSlot->SetAnchoredPosition({(hintWidth - row) / 2, -footTop - (footHeight - PlayInfoHeight) / 2});
+        play.SetAnchoredPosition({(row - playSize.x) / 2, -footTop - (footHeight - playSize.y) / 2});
+    } else {
+        // Under the book's corners, beside the hint.
+        const float arrowX = CoversWidth / 2 - ArrowSize / 2;
+        const float arrowY = -CoversHeight / 2 - ColumnGap - PlayInfoHeight / 2;
+        _leftButton->Self().SetAnchoredPosition({-arrowX, arrowY});
+        _rightButton->Self().SetAnchoredPosition({arrowX, arrowY});
+        _playInfoSlot->SetWidth(PlayInfoWidth);
+        _playInfoSlot->SetAnchoredPosition({0, -footTop});
+        play.SetAnchoredPosition({0, -footTop - PlayInfoHeight - ColumnGap});
+    }
+    FitHintBetweenArrows();
 }
 
 void BookEventMainView::RemoveClaimTextState() {

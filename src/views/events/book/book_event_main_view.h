@@ -67,7 +67,20 @@ private:
     void KeepFlipPageStill();
     void EndFlip();
     void ApplyPlayTexts();
+    void LateUpdate() override;
+    /// Lays the book and what goes with it out on the sheet, for the room it has.
+    void Arrange();
+    /// The sheet's width and the height under the header that the book and its buttons share.
+    Vector2 Room() const;
+    void FitHintBetweenArrows();
 
+    /// The part of the sheet that the book's window lays out, within the column.
+    Handle<Node> _content;
+    Vector2 _arrangedFor;
+    /// Above 1 where the window has room to show the spread larger than a phone's.
+    float _spreadScale = 1;
+    Handle<Node> _covers;
+    Handle<Node> _playInfoSlot;
     Handle<Node> _book;
     Handle<Node> _turnPageRect;
     Handle<Node> _gift;
