@@ -62,9 +62,10 @@ TEST_F(LavaViewsTest, TheBarrelsStandBetweenTheIslandAndTheBeachOnEveryWindow) {
     });
 }
 
-// A fall is said at once, in the header between the title and the timer, before the others jump on: clear of every
-// other word of the window and of the play button's place. A stage won says nothing of the kind.
-TEST_F(LavaViewsTest, AFallIsSaidBeforeTheOthersJumpOnAndAWinSaysNothingOfIt) {
+// A fall is said in the header between the title and the timer once the player has gone down with the barrel, not
+// while the others still jump on: clear of every other word of the window and of the play button's place. A tap
+// before then does not skip it. A stage won says nothing of the kind.
+TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto lava = Kit::View<LavaEventMainView>(root);
         lava->Self().SetActive(true);
@@ -80,10 +81,18 @@ TEST_F(LavaViewsTest, AFallIsSaidBeforeTheOthersJumpOnAndAWinSaysNothingOfIt) {
         };
 
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
+        const Handle<LavaBarrelView> left = lava->BarrelViews()[0];
         lava->ShowFailed(1, 80, 60, 4, 100);
-        Loop::Run(0.6f);
+        float seconds = 0;
+        for (; seconds < 10 && !notice->ActiveInHierarchy(); seconds += 0.1f) {
+            Loop::Run(0.1f);
+            if (!notice->ActiveInHierarchy()) EXPECT_GT(left->BodyRect->AnchoredPosition().y, left->BodyDrawnEndYPos);
+        }
+        ASSERT_TRUE(notice->ActiveInHierarchy()) << "after the fall";
+        EXPECT_TRUE(left->IsDrowned);
+        EXPECT_GT(seconds, 3) << "said only after the others jumped on and the counters ran";
+        Loop::Run(0.5f);
         Layout::Refresh(*root);
-        ASSERT_TRUE(notice->ActiveInHierarchy()) << "before the others jump";
         std::string said;
         for (const Handle<Label>& label : notice->GetAllInChildren<Label>()) said += label->Text() + "|";
         EXPECT_EQ(said, Localization::Translate("lava.fell_title") + "|" +
@@ -100,14 +109,20 @@ TEST_F(LavaViewsTest, AFallIsSaidBeforeTheOthersJumpOnAndAWinSaysNothingOfIt) {
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
         }
-        Loop::Run(3);
         ASSERT_TRUE(lava->TapToContinue());
         EXPECT_TRUE(notice->ActiveInHierarchy()) << "until the window closes";
 
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         EXPECT_FALSE(notice->ActiveInHierarchy()) << "a window set up again starts without it";
+        lava->ShowFailed(1, 80, 60, 4, 100);
+        Loop::Run(2.5f);
+        EXPECT_FALSE(notice->ActiveInHierarchy());
+        ASSERT_TRUE(lava->TapToContinue()) << "the prompt shows before the barrel sinks";
+        EXPECT_TRUE(notice->ActiveInHierarchy()) << "a tap on the prompt does not skip the fall";
+
+        lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         lava->ShowNextStageProgress(1, 80, 60, 4, 100);
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 12; ++i) {
             Loop::Run(0.5f);
             EXPECT_FALSE(notice->ActiveInHierarchy()) << "after a win, at " << (i + 1) * 0.5f << " s";
         }
@@ -131,6 +146,16 @@ Course ShippedCourse() {
     return course;
 }
 
+// The lava's window at a stage of the shipped course, with the two more badges that a stage's animation brings.
+Handle<LavaEventMainView> CrowdAt(Handle<Node> root, const Course& course, int stage) {
+    List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+    while (icons.Count() < course.Badges[stage] + 2) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+    const auto lava = Kit::View<LavaEventMainView>(root);
+    lava->Self().SetActive(true);
+    lava->Setup(course.Badges.Count() - 1, 100, stage, 100, icons, 1000, course.Barrels);
+    return lava;
+}
+
 Rect Union(const Rect& a, const Rect& b) {
     const Vector2 min{std::min(a.Min.x, b.Min.x), std::min(a.Min.y, b.Min.y)};
     const Vector2 max{std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)};
@@ -152,12 +177,7 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
         const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
         for (int stage = 0; stage < levels; ++stage) {
             SCOPED_TRACE(testing::Message() << "levels won " << stage);
-            List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
-            while (icons.Count() < course.Badges[stage] + 2)
-                icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
-            const auto lava = Kit::View<LavaEventMainView>(root);
-            lava->Self().SetActive(true);
-            lava->Setup(levels, 100, stage, 100, icons, 1000, course.Barrels);
+            const auto lava = CrowdAt(root, course, stage);
             Loop::Frame();
             Loop::Frame();
             Layout::Refresh(*root);
@@ -200,7 +220,7 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
                 EXPECT_LE(tab.Max().y, icon->Self().Find("Disc")->WorldRect().Min.y + 0.5f)
                     << "the tab covers the face";
             }
-            ASSERT_EQ(badges.Count(), icons.Count());
+            ASSERT_EQ(badges.Count(), course.Badges[stage] + 2);
             const Rect screen = root->WorldRect();
             for (int i = 0; i < badges.Count(); ++i) {
                 EXPECT_GE(badges[i].Min.x, screen.Min.x) << "badge " << i;
@@ -215,6 +235,75 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
                         << "badge " << i << " on the player's barrel";
                 }
             }
+            lava->Clear();
+            lava->Self().Destroy();
+        }
+        root->Destroy();
+    }
+}
+
+// No rival stands on open lava: at rest and after a stage won or lost, each rival beside a barrel stands on a rock,
+// unless the beach's sand lies under it, and no rock stands empty on the barrel where the crowd stands.
+TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
+    const Course course = ShippedCourse();
+    const int levels = course.Badges.Count() - 1;
+    ASSERT_GE(levels, 2);
+    enum class Shown { AtRest, Won, Lost };
+    for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
+        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        for (const auto& [stage, shown] : {std::pair{0, Shown::Won},
+                                           {0, Shown::Lost},
+                                           {1, Shown::AtRest},
+                                           {1, Shown::Won},
+                                           {1, Shown::Lost},
+                                           {levels - 1, Shown::AtRest}}) {
+            SCOPED_TRACE(testing::Message()
+                         << window.x << "x" << window.y << ", levels won " << stage << ", " << static_cast<int>(shown));
+            const auto lava = CrowdAt(root, course, stage);
+            const List<Handle<LavaBarrelView>> barrels = lava->BarrelViews();
+            if (shown == Shown::Won) lava->ShowNextStageProgress(stage, 100, 80, levels, 100);
+            if (shown == Shown::Lost) lava->ShowFailed(stage, 100, 80, levels, 100);
+            Loop::Run(shown == Shown::AtRest ? 0.1f : 8.0f);
+            Layout::Refresh(*root);
+            Loop::Frame();
+
+            const bool beach = lava->Self().Find("Beach")->Get<CanvasGroup>()->Alpha > 0.5f;
+            List<Rect> rocks;
+            for (const Handle<LavaBarrelView>& barrel : barrels) {
+                if (!barrel->Self().ActiveInHierarchy() || barrel->BodyCanvasGroup->Alpha < 0.5f) continue;
+                if (barrel->RocksGroup->Alpha < 0.99f) continue;
+                for (const Handle<Image>& rock : barrel->Rocks())
+                    if (rock->Self().ActiveInHierarchy() && rock->Color.A > 0.5f) rocks.Add(rock->Self().WorldRect());
+            }
+            std::vector<bool> used(static_cast<size_t>(rocks.Count()), false);
+            int rivals = 0;
+            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+                if (icon->IsPlayer()) continue;
+                const bool onBarrel = barrels.Any([&icon](const Handle<LavaBarrelView>& barrel) {
+                    return icon->Self().Parent() == barrel->PlayersPointRect && barrel->BodyCanvasGroup->Alpha > 0.5f;
+                });
+                if (!onBarrel) continue;
+                ++rivals;
+                const Rect tab = icon->Tab()->WorldRect();
+                const Vector2 foot{tab.Center().x, tab.Min.y};
+                int under = -1;
+                for (int i = 0; i < rocks.Count(); ++i) {
+                    const Rect& rock = rocks[i];
+                    if (foot.x >= rock.Min.x && foot.x <= rock.Max().x && foot.y >= rock.Min.y &&
+                        foot.y <= rock.Max().y)
+                        under = i;
+                }
+                if (under >= 0) {
+                    used[static_cast<size_t>(under)] = true;
+                } else {
+                    EXPECT_TRUE(beach && lava->IsOnSand(foot))
+                        << "a rival on open lava at " << foot.x << ", " << foot.y;
+                }
+            }
+            EXPECT_GT(rivals, 0);
+            for (int i = 0; i < rocks.Count(); ++i)
+                EXPECT_TRUE(used[static_cast<size_t>(i)]) << "rock " << i << " stands empty";
             lava->Clear();
             lava->Self().Destroy();
         }

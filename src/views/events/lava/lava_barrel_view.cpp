@@ -57,6 +57,7 @@ void LavaBarrelView::Build() {
     const auto top = Kit::Icon(body, "lava/lid_a", 190).AtY(36).Pivot(0.5f, 0.5f);
     TopImage = top;
     TopImageRect = top;
+    RocksGroup = Kit::Group(body, "Rocks").Size(0).With<CanvasGroup>();
     // The player stands over the lid, their ring against the barrel, so that the group keeps below the next barrel.
     PlayersPointRect = Kit::Group(body, "Players").Size(0).AtY(-5);
     _topSprites = {Sprite("lava/lid_a"), Sprite("lava/lid_b")};
@@ -120,6 +121,19 @@ Tween LavaBarrelView::PlayDrown(SoundType drownSound) {
     return _sequence;
 }
 
+void LavaBarrelView::SetRocks(const List<Vector2>& spots, float width, float fade) {
+    const Vector2 offset = PlayersPointRect->AnchoredPosition();
+    while (_rocks.Count() < spots.Count()) _rocks.Add(Kit::Icon(Kit::Box(RocksGroup->Self()), "lava/rock", width));
+    for (int i = 0; i < _rocks.Count(); ++i) {
+        const Handle<Node> rock = _rocks[i]->Self();
+        rock->SetActive(i < spots.Count());
+        if (i < spots.Count()) rock->SetSize({width, width / 2}).SetAnchoredPosition(offset + spots[i]);
+    }
+    Tweens::Kill(RocksGroup);
+    RocksGroup->Alpha = fade > 0 ? 0 : 1;
+    if (fade > 0) Tweens::Fade(RocksGroup, 1, fade);
+}
+
 void LavaBarrelView::RecycleBubbles() {
     for (const Handle<LavaBubbleView>& bubble : _bubbles) ObjectPool::Recycle(bubble);
     _bubbles.Clear();
@@ -178,6 +192,7 @@ void LavaBarrelView::StopAll() {
 void LavaBarrelView::Clear() {
     IsDrowned = false;
     IsFirst = false;
+    SetRocks({}, 0);
 }
 
 void LavaCrocView::Build(bool facesLeft, Vector2 travel) {

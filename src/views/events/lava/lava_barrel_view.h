@@ -33,6 +33,8 @@ public:
     Handle<Image> WaterDrawnImage;
     Handle<CanvasGroup> BodyCanvasGroup;
     Handle<Image> BottomImage;
+    /// The rocks beside the barrel, on which the rivals of its stage stand; they bob and sink with it.
+    Handle<CanvasGroup> RocksGroup;
     Handle<Image> TopImage;
     Handle<Node> TopImageRect;
 
@@ -68,6 +70,10 @@ public:
     Tween PlayJump();
     Tween PlayDrown(SoundType drownSound);
     Tween SpawnBubbles();
+    /// A rock of `width` at each spot, in the frame of `PlayersPointRect`, and no other; faded in over `fade` seconds.
+    void SetRocks(const List<Vector2>& spots, float width, float fade = 0);
+    /// The rocks that stand now, and those hidden for later.
+    const List<Handle<Image>>& Rocks() const { return _rocks; }
     void StopIdle();
     void StopAll();
     void Clear();
@@ -77,6 +83,7 @@ private:
     void RecycleBubbles();
 
     List<Sprite> _topSprites;
+    List<Handle<Image>> _rocks;
     Tween _sequence;
     Tween _bubbleSequence;
     Vector2 _bodyStartPos{0, 0};

@@ -20,6 +20,19 @@ constexpr Color LavaSea = Color::Hex(0xFF7A3D);
 constexpr float CounterDuration = 0.4f;
 constexpr float PulseDuration = 0.2f;
 constexpr float LateBotsSpread = 0.5f;
+/// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
+constexpr float RockWidth = LavaPlayerIcon::Size * 1.4f;
+constexpr float RockLift = -0.1f * RockWidth / 2;
+
+/// The height of the beach's shore over the foot of its picture, as a share of the picture's height, at a share
+/// `u` of its width: two curves through the picture's top edge.
+float ShoreHeight(float u) {
+    const float x = std::clamp(u, 0.0f, 1.0f) * 2;
+    const float t = x < 1 ? x : x - 1;
+    const float drop =
+        x < 1 ? (1 - t) * (1 - t) * 60 + t * t * 30 : (1 - t) * (1 - t) * 30 + 2 * t * (1 - t) * 60 + t * t * 40;
+    return 1 - drop / 260;
+}
 
 EventTheme LavaTheme() {
     EventTheme theme;
@@ -86,6 +99,7 @@ void LavaEventMainView::BuildFallNotice() {
 }
 
 void LavaEventMainView::ShowFallNotice() {
+    if (!std::exchange(_fallUnsaid, false)) return;
     const Handle<Node> notice = _fallNotice->Self();
     notice->SetActive(true);
     notice->SetLocalScale(0.8f);
@@ -183,9 +197,31 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     const auto beach = Kit::Fader(lava, "Beach").FillWidth(-420).Height(420).Bottom(0);
     _beachIconsCanvasGroup = beach;
     Kit::Solid(Kit::Group(beach, "Sand").FillWidth().Height(200).Bottom(0), Color::Hex(0xF2C57C));
-    Kit::Icon(beach, "lava/beach", 1900).AtY(0);
+    _beachArt = Kit::Icon(beach, "lava/beach", 1900).AtY(0);
     _beachPoint = Kit::Group(beach, "Start").Size(0).AtY(160);
     _barrelsParent = Kit::Group(field("BarrelsField"), "Barrels").Fill();
+}
+
+bool LavaEventMainView::IsOnSand(Vector2 world) const {
+    const Rect whole = _beachArt->Self().WorldRect();
+    const Rect local = _beachArt->Self().LocalRect();
+    const Rect drawn = _beachArt->DrawnArea();
+    if (local.Width() <= 0 || drawn.Width() <= 0) return false;
+    const Vector2 scale = whole.Size / local.Size;
+    const Rect beach{whole.Min + (drawn.Min - local.Min) * scale, drawn.Size * scale};
+    return world.y < beach.Min.y + beach.Height() * ShoreHeight((world.x - beach.Min.x) / beach.Width());
+}
+
+// A rock that would lie on the beach's sand rather than in the lava is not drawn while the beach shows: a rival there
+// stands on the sand.
+void LavaEventMainView::LateUpdate() {
+    for (const Handle<LavaBarrelView>& barrel : _barrelViews) {
+        for (const Handle<Image>& rock : barrel->Rocks()) {
+            if (!rock->Self().ActiveSelf()) continue;
+            const bool sand = IsOnSand(rock->Self().WorldRect().Center());
+            rock->Color.A = sand ? 1 - _beachIconsCanvasGroup->Alpha : 1.0f;
+        }
+    }
 }
 
 void LavaEventMainView::Awake() {
@@ -210,6 +246,7 @@ void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int 
     // The barrel the group stands on is drawn over the others.
     if (!_barrelViews.IsEmpty()) _barrelViews[0]->Self().SetAsLastSibling();
     SetIcons(levelsCompleted - 1, playerIconDatas);
+    if (levelsCompleted > 0 && !_barrelViews.IsEmpty()) _barrelViews[0]->SetRocks(RocksFrom(1), RockWidth * _botScale);
 }
 
 Vector2 LavaEventMainView::SlotOf(int index) const {
@@ -221,6 +258,13 @@ Vector2 LavaEventMainView::SlotOf(int index) const {
             return {-(_doubleRowStart.x + _doubleRowPadding.x * kf), _doubleRowStart.y + _doubleRowPadding.y * kf};
         default: return index == 0 ? Vector2{0, 0} : _singleRowStart + _singleRowPadding * (kf - 1);
     }
+}
+
+List<Vector2> LavaEventMainView::RocksFrom(int first) const {
+    List<Vector2> rocks;
+    for (int i = std::max(first, 1); i < _iconViews.Count(); ++i)
+        rocks.Add(SlotOf(i) + Vector2{0, (RockLift - LavaPlayerIcon::Height / 2) * _botScale});
+    return rocks;
 }
 
 void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIconDatas) {
@@ -363,6 +407,8 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
     const bool hasNext = _barrelViews.Count() >= 2 || (levelsCompleted == 0 && !_barrelViews.IsEmpty());
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
+    // The rocks that the rivals jump onto rise beside the next barrel while the player gets ready.
+    if (next) next->SetRocks(RocksFrom(3), RockWidth * _botScale, _startDelay);
 
     _stageSequence.AppendInterval(_startDelay);
     if (!_iconViews.IsEmpty()) {
@@ -387,13 +433,18 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
-    // Said at once, so that it is read before the others leave.
-    ShowFallNotice();
+    if (next) next->SetRocks(RocksFrom(3), RockWidth * _botScale, _startDelay);
+    // The fall is said once the player has gone down with the barrel, or with the beach, so that the words tell what
+    // has just been seen.
+    const bool sinks = levelsCompleted != 0 && !_barrelViews.IsEmpty();
+    _fallUnsaid = true;
     _stageSequence.AppendInterval(_startDelay)
         .Append(BotsJumps(target, next))
         .AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, prevPlayers, progressPlayersRemain, levels, maxPlayers))
         .Append(SinkWhatIsLeft(levelsCompleted))
+        .AppendInterval(sinks ? _barrelViews[0]->BodyDrawnDuration : 0)
+        .AppendCallback([this] { ShowFallNotice(); })
         .OnComplete(this, [this] { OnStageAnimEnds.Raise(); });
     return _showPromise;
 }
@@ -406,6 +457,8 @@ void LavaEventMainView::OnTapToContinue() {
     _tapButton->Self().SetActive(false);
     _tapButton->OnClick.Disconnect(this);
     if (const Tween sequence = std::exchange(_stageSequence, {})) sequence.Kill(true);
+    // A tap before the fall was said does not skip it.
+    ShowFallNotice();
     if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
 }
 
@@ -440,6 +493,7 @@ void LavaEventMainView::Clear() {
     Tweens::Kill(_fallNotice->Self());
     Tweens::Kill(_heroGroup);
     _fallNotice->Self().SetActive(false);
+    _fallUnsaid = false;
     _heroGroup->Alpha = 1;
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);

@@ -31,6 +31,7 @@ public:
 
     void Build();
     void Awake() override;
+    void LateUpdate() override;
 
     const List<Handle<LavaBarrelView>>& BarrelViews() const { return _barrelViews; }
     void Setup(int levels, int players, int levelsCompleted, int playersRemain,
@@ -43,6 +44,8 @@ public:
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
     /// Takes the badges and barrels back to their pools, before the window goes back to its own.
     void Clear();
+    /// Whether a point of the window lies on the beach's sand, below its shore, rather than in the lava.
+    bool IsOnSand(Vector2 world) const;
     /// Goes on as a tap on the prompt does, while the prompt shows; false when it does not.
     bool TapToContinue();
 
@@ -54,6 +57,8 @@ private:
     void ShowFallNotice();
     void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
     Vector2 SlotOf(int index) const;
+    /// Rocks for the rivals from `first` on, each under its slot.
+    List<Vector2> RocksFrom(int first) const;
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, SoundType jumpSound,
                                  SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
     Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel);
@@ -77,6 +82,7 @@ private:
     Handle<CanvasGroup> _heroGroup;
     Handle<Node> _barrelsParent;
     Handle<Node> _beachPoint;
+    Handle<Image> _beachArt;
     Handle<Node> _endPlayersPoint;
     Handle<CanvasGroup> _beachIconsCanvasGroup;
     Handle<GlowView> _chestGlow;
@@ -108,6 +114,8 @@ private:
     Promise<> _showPromise;
     Tween _barrelsIdleSequence;
     List<Tween> _scenery;
+    /// A fall is being shown and not yet said.
+    bool _fallUnsaid = false;
 };
 
 }  // namespace Code
