@@ -46,8 +46,9 @@ void Play(const LaunchOptions& options) {
     Application application(options);
     // The game starts while its window opens, and shows its first frame once the window is there. Since the game makes
     // no sound while it loads, a window that cannot open is said in one line, before the loudspeaker has said a word.
+    Engine::Renderer::WarmUp warmUp;
     Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height,
-                                      Engine::Renderer::WarmUp);
+                                      [&warmUp] { warmUp.Run(); });
     const Platform::AudioDevice::OnFirstUse speaker;
     std::unique_ptr<Platform::Window> window;
     std::optional<Engine::Renderer> renderer;
@@ -63,7 +64,7 @@ void Play(const LaunchOptions& options) {
         const float seconds = pacer.WaitForNextFrame();
         if (!window && opening.IsOpen()) {
             window = opening.Take();
-            renderer.emplace();
+            renderer.emplace(warmUp);
         }
         const Platform::WindowNews news = window ? window->PollEvents() : Platform::WindowNews{};
         if (news.Closed) break;

@@ -92,8 +92,9 @@ void LaunchToGallery(const std::string& folder) {
     Drive::DriverOptions options = Player(folder);
     options.StandInsAnswerAtOnce = true;
     options.AssetsLoadAtOnce = true;
+    Engine::Renderer::WarmUp warmUp;
     Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, options.Width, options.Height,
-                                      Engine::Renderer::WarmUp);
+                                      [&warmUp] { warmUp.Run(); });
     Drive::Driver driver(options);
     // Each frame is listed, as the game lists the frames that its window draws and those before it opens; only the
     // last, the gallery's, is rasterised.
@@ -103,7 +104,7 @@ void LaunchToGallery(const std::string& folder) {
         return IsGalleryShown();
     };
     if (!driver.WaitUntil(isListedAndShown, 30)) throw std::runtime_error("the gallery never showed");
-    Drive::Photographer photographer(opening.Take());
+    Drive::Photographer photographer(opening.Take(), warmUp);
     photographer.Renderer().Draw(frame);
     photographer.Renderer().Finish();
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});

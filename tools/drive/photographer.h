@@ -16,6 +16,9 @@ public:
                                                           Engine::Screen::WindowWidth(), Engine::Screen::Height())) {}
     /// In a window opened beforehand, whose context is current here.
     explicit Photographer(std::unique_ptr<Platform::Window> window) : _window(std::move(window)) {}
+    /// And takes the programs that were warmed up in it.
+    Photographer(std::unique_ptr<Platform::Window> window, Engine::Renderer::WarmUp& warmed)
+        : _window(std::move(window)), _renderer(warmed) {}
 
     Engine::Renderer& Renderer() { return _renderer; }
 

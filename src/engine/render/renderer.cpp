@@ -84,11 +84,22 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &_layout);
 }
 
-void Renderer::WarmUp() {
+Renderer::Renderer(WarmUp& warmed) : Renderer() {
+    if (warmed._programs.empty()) return;
+    _programs.merge(warmed._programs);
+    // The driver's compiler was set up for them a moment ago.
+    _holdsCompiler = true;
+    _compiled = Time::UnscaledNow();
+}
+
+Renderer::WarmUp::~WarmUp() {
+    for (auto& [variant, program] : _programs) program.Abandon();
+}
+
+void Renderer::WarmUp::Run() {
     // What the splash and the gallery draw with first.
-    for (const ShaderVariant& variant : {ShaderVariant{}, ShaderVariant{.Shader = Shader::Grey}}) {
-        const ShaderProgram program(variant);
-    }
+    for (const ShaderVariant& variant : {ShaderVariant{}, ShaderVariant{.Shader = Shader::Grey}})
+        _programs.try_emplace(variant, variant);
 }
 
 void Renderer::UploadAhead(const DrawList& list) {

@@ -11,16 +11,14 @@ namespace Engine {
 /// Plays draw lists into the current OpenGL ES 3 context, which must outlive it.
 class Renderer {
 public:
+    class WarmUp;
+
     Renderer();
+    /// Takes the programs of a warm-up that ran in the current context.
+    explicit Renderer(WarmUp& warmed);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
-
-    /// Compiles the shaders that the first frames draw with, in the current context, and throws them away. The driver
-    /// keeps what it learnt by it (its compiler set up for a while, and its cache of compiled shaders), so that a
-    /// renderer made later compiles them in a moment: a window opened on another thread does this there while the game
-    /// starts.
-    static void WarmUp();
 
     /// Draws the list, and then lets go of the textures of a screen that has been left and that it no longer draws.
     void Draw(const DrawList& list);
@@ -68,6 +66,24 @@ private:
     float _compiled = 0;           ///< unscaled seconds, when the last program was compiled
     float _returnedFrame = -1000;  ///< unscaled seconds, when a rest last handed a frame's memory back
     std::vector<Stretch> _stretches;
+};
+
+/// The shaders that the first frames draw with, compiled on the thread that opens the window while the game starts, for
+/// the renderer that then draws in that window.
+class Renderer::WarmUp {
+public:
+    WarmUp() = default;
+    WarmUp(const WarmUp&) = delete;
+    WarmUp& operator=(const WarmUp&) = delete;
+    /// Programs that no renderer took belong to a context that is gone with its window, or going.
+    ~WarmUp();
+
+    /// In the window's context, current on this thread.
+    void Run();
+
+private:
+    friend class Renderer;
+    std::map<ShaderVariant, ShaderProgram> _programs;
 };
 
 }  // namespace Engine

@@ -48,7 +48,7 @@ ShaderProgram::ShaderProgram(const ShaderVariant& variant) : _name(glCreateProgr
 }
 
 ShaderProgram::~ShaderProgram() {
-    glDeleteProgram(_name);
+    if (_name != 0) glDeleteProgram(_name);
 }
 
 void ShaderProgram::Use(Vector2 screenSize, const Material& material) const {

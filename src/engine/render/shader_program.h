@@ -13,6 +13,8 @@ public:
     ~ShaderProgram();
 
     void Use(Vector2 screenSize, const Material& material) const;
+    /// Leaves the program to its context, which is gone or going: it is not deleted with this.
+    void Abandon() { _name = 0; }
 
 private:
     int Uniform(const char* name) const;

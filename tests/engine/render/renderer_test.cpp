@@ -49,9 +49,10 @@ protected:
 
     void OpenAside() {
         _photographer.reset();
+        Engine::Renderer::WarmUp warmUp;
         Platform::Window::Opening opening(Platform::Window::Kind::Offscreen, Screen::WindowWidth(), Screen::Height(),
-                                          Engine::Renderer::WarmUp);
-        _photographer.emplace(opening.Take());
+                                          [&warmUp] { warmUp.Run(); });
+        _photographer.emplace(opening.Take(), warmUp);
     }
 
     /// The colours at some window pixels, as initials: black, blue, green, cyan, red, magenta, yellow, white.
@@ -552,10 +553,14 @@ TEST_F(RendererTest, APictureThatCarriesItsLevelsLooksAsOneWhoseLevelsAreMadeOnU
 }
 
 // The game opens its window on another thread while it starts, compiles its first shaders there, and draws in it on its
-// own thread once it has taken it.
+// own thread once it has taken it, with the programs compiled there.
 TEST_F(RendererTest, AWindowOpenedOnAnotherThreadDrawsOnTheOneThatTakesIt) {
     OpenAside();
+    EXPECT_TRUE(Renderer().HoldsCompiler()) << "set up by the programs that it took";
     const Sprite green = Plain(Green);
+    const Sprite red = Plain(Red);
     List.AddSprite(green, {{0, 0}, {30, 80}}, Color::White());
-    EXPECT_EQ(ColorsAt({{20, 40}, {40, 40}}), "gk");
+    List.SetMaterial(Material::Grey().SetFloat("_TintAmount", 0), {{30, 0}, {30, 80}});
+    List.AddSprite(red, {{30, 0}, {20, 80}}, Color::White());
+    EXPECT_EQ(ColorsAt({{20, 40}, {40, 40}, {55, 40}}), "grk");
 }
