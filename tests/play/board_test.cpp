@@ -1079,24 +1079,29 @@ TEST_F(BoardTest, ABigPictureOpensAndIsDraggedWithNoEmptyRowOrColumnInView) {
     }
 }
 
-// The grounds under the bars read as bars where the board goes on under them: a rule ends each such ground, and the
-// fade that a board shown whole keeps clear of gives way to it; where the board ends short of a ground, it stays plain.
-TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThem) {
+// The grounds under the bars read as bars where the board goes on under them, by a soft shadow that each such ground
+// casts; and at every ground's end the board fades into it, as at the window's sides, so that a row going on under a
+// ground is never cut on a straight line. Where the board ends short of a ground, there is no shadow.
+TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFadesIntoThem) {
     const auto grounds = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayGradientsView>();
-    // How far each ground shows as a bar, from its rule, and how far its fade still shows.
-    const auto bar = [&](const char* rule) { return grounds->Self().Find(rule)->Get<Image>()->Color.A; };
-    const auto fade = [&](const char* edge) {
-        const auto image = grounds->Self().Find(edge)->Get<Image>();
-        return std::max(image->Gradient->TopLeft.A, image->Gradient->BottomLeft.A);
+    // How far each ground shows as a bar, from its shadow, and how far its fade shows, at the ground's end and over
+    // the board.
+    const auto bar = [&](const Node& root, const char* shadow) { return root.Find(shadow)->Get<Image>()->Color.A; };
+    const auto fades = [&](const Node& root, const char* edge, bool above) {
+        const auto image = root.Find(edge)->Get<Image>();
+        const CornerColors& gradient = *image->Gradient;
+        const float end = above ? gradient.TopLeft.A : gradient.BottomLeft.A;
+        const float board = above ? gradient.BottomLeft.A : gradient.TopLeft.A;
+        return image->Self().ActiveInHierarchy() && image->Color.A == 1 && end == 1 && board == 0;
     };
     Play(List<std::string>::Filled(40, std::string(24, '^')));
     Do("wait 3");
     const MetaCameraView& camera = Board().CameraView();
     ASSERT_LT(camera.PictureCamera().WorldToScreenPoint({0, -0.5f}).y, 0) << "the board goes on under both grounds";
-    EXPECT_EQ(bar("TopRule"), 1);
-    EXPECT_EQ(bar("BottomRule"), 1);
-    EXPECT_EQ(fade("TopEdge"), 0);
-    EXPECT_EQ(fade("BottomEdge"), 0);
+    EXPECT_EQ(bar(grounds->Self(), "TopShadow"), 1);
+    EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 1);
+    EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true)) << "the rows going on under the top bars fade out";
+    EXPECT_TRUE(fades(grounds->Self(), "BottomEdge", false)) << "and those under the boosters";
     // The band of offer icons below the bars on a phone stands on its own ground, which the board passes under too.
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
@@ -1104,23 +1109,24 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThem) {
     for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
     Do("wait 1");
     ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
-    EXPECT_EQ(offers.Self().Find("BandRule")->Get<Image>()->Color.A, 1);
+    EXPECT_EQ(bar(offers.Self(), "BandShadow"), 1);
+    EXPECT_TRUE(fades(offers.Self(), "BandEdge", true)) << "the rows going on under the band fade out";
     for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
-    // Dragged to its bottom row, the board ends above the boosters' ground, and the rule there fades out.
+    // Dragged to its bottom row, the board ends above the boosters' ground, and the shadow there fades out.
     const Vector2 middle = Screen::Size() / 2.0f;
     for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
     Do("wait 1");
-    EXPECT_EQ(bar("TopRule"), 1);
-    EXPECT_EQ(bar("BottomRule"), 0);
-    EXPECT_EQ(fade("BottomEdge"), 1);
+    EXPECT_EQ(bar(grounds->Self(), "TopShadow"), 1);
+    EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 0);
+    EXPECT_TRUE(fades(grounds->Self(), "BottomEdge", false));
 
     // A board shown whole keeps both plain.
     Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
     Play({"^^^", "^^^"});
     Do("wait 3");
-    EXPECT_EQ(bar("TopRule"), 0);
-    EXPECT_EQ(bar("BottomRule"), 0);
-    EXPECT_EQ(fade("TopEdge"), 1);
+    EXPECT_EQ(bar(grounds->Self(), "TopShadow"), 0);
+    EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 0);
+    EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true));
 }
 
 // The quick solve's button comes up over the board's foot near the end: a drag still brings the tile in the corner

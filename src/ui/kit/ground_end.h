@@ -7,20 +7,19 @@
 
 namespace Code {
 
-/// Where a ground under bars ends over the board: a fade, or, where the board goes on under it, a rule and a soft
-/// shadow that the ground casts on the board, so that it reads as a bar that the board passes under rather than as a
-/// board cut short.
+/// Where a ground under bars ends over the board: a fade into the ground, as at the board's sides, so that a row that
+/// goes on under the ground fades out rather than being cut on a straight line; where the board goes on under it, a
+/// soft shadow that the ground casts on the board shows too, so that it reads as a bar that the board passes under.
 struct GroundEnd {
     Handle<Image> Fade;
-    Handle<Image> Rule;
     Handle<Image> Shadow;
     /// The ground stands above the board, and ends at the fade's top; otherwise below it, and ends at its foot.
     bool Above = true;
 
-    /// Lays the rule and the shadow over that fade, which the ground's colour tints, naming them after the ground:
-    /// "TopRule" and "TopShadow" for "Top".
+    /// Lays the shadow over that fade, which the ground's colour tints, naming it after the ground: "TopShadow" for
+    /// "Top".
     static GroundEnd On(Handle<Image> fade, bool above, std::string_view ground);
-    /// From none to fully under: the fade gives way to the rule and the shadow.
+    /// From none to fully under: the shadow comes in over the fade, which stays.
     void Show(float under) const;
 };
 

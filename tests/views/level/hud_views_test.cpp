@@ -448,12 +448,12 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                 EXPECT_LE(ground.Min.x, 0.5f) << "the band reaches the window's sides";
                 EXPECT_GE(ground.Max().x, window.x - 0.5f);
                 // It comes down from under the bars' ground, fades into the board as that does, and is of its colour,
-                // but for the rule and the shadow at its foot, which show only where the board goes on under it.
+                // but for the shadow at its foot, which shows only where the board goes on under it.
                 EXPECT_GE(ground.Max().y, top.Max().y) << "it comes down from under the bars' ground";
                 EXPECT_GT(ground.Min.y, root->WorldRect().Height() / 2) << "well above the boosters";
                 bool fades = false;
                 for (const Handle<Image>& part : band.GetAllInChildren<Image>()) {
-                    if (part->Self().Name == "BandRule" || part->Self().Name == "BandShadow") continue;
+                    if (part->Self().Name == "BandShadow") continue;
                     EXPECT_EQ(part->Color, Theme::Ground);
                     fades = fades || (part->Gradient && part->Gradient->BottomLeft.A == 0);
                 }

@@ -28,8 +28,8 @@ public:
     /// White stands for the game's ordinary look.
     void SetTopGradientColor(Color top, Color bottom);
     void SetBotGradientColor(Color color);
-    /// Whether the board goes on under the ground at the top and at the bottom, where a rule and a soft shadow there
-    /// show the ground as a bar over it; the change shows over a moment, of which that many seconds have passed.
+    /// Whether the board goes on under the ground at the top and at the bottom, where a soft shadow over the fade there
+    /// shows the ground as a bar over it; the change shows over a moment, of which that many seconds have passed.
     void ShowBoardUnder(bool top, bool bottom, float seconds);
     /// How far the board shows as going on under the top ground now, from none to fully.
     float TopUnder() const { return _topUnder; }
