@@ -250,6 +250,13 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
             // cards side by side do not show.
             const bool sameHues = hueApart(a.Top, b.Top) < 10 && hueApart(a.Bottom, b.Bottom) < 10;
             EXPECT_FALSE(sameHues) << a.Owner << " wears the hues of " << b.Owner;
+            // Nor do two share one end, in colour and hue, and lie near in hue at the other: two violets, a lilac
+            // and a lavender over one deep violet, read as one colour on a card however far their lighter ends lie.
+            const auto twinned = [&](Color end, Color otherEnd, Color far, Color otherFar) {
+                return distance(end, otherEnd) < 50 && hueApart(end, otherEnd) < 10 && hueApart(far, otherFar) < 35;
+            };
+            EXPECT_FALSE(twinned(a.Bottom, b.Bottom, a.Top, b.Top) || twinned(a.Top, b.Top, a.Bottom, b.Bottom))
+                << a.Owner << " is a near twin of " << b.Owner;
         }
     }
     EXPECT_GT(looks.Count(), 10);
