@@ -93,7 +93,7 @@ TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
     const Node& hand = *overlay->TutorialHandView->ParentTransform;
     // The hand has pressed and is on its way back.
     Do("wait 1.15");
-    ASSERT_GT(hand.LocalScale().x, 1.05f);
+    ASSERT_GT(hand.LocalScale().x, 1.01f);
     Do("cell 1 0");
     EXPECT_NEAR(RangeOver(0.65, [&hand] { return hand.LocalScale().x; }).first, 1, 0.01f)
         << "the hand has pressed on the arrow again";
@@ -105,7 +105,8 @@ TEST_F(TutorialBoardTest, ATapBesideTheArrowShownMakesTheHandPressAgain) {
 // covers: over the top arrow of a column it comes from above instead of lying over the arrow under its target, and in
 // a crowded corner, as the third level's, where the palm would lie over the free arrow beside the fingertip on every
 // side that fits, it finds one that falls off it. Its fingertip presses well inside that arrow's tile, not on the edge
-// by the next one, and covers the tile only there, so that the arrow reads as the only one pressed.
+// by the next one, and covers the tile only there, so that the arrow reads as the only one pressed. All through the
+// stroke, at rest too, the fingertip stays on that tile.
 TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSight) {
     constexpr float SmallShare = 0.08f;
     const struct {
@@ -116,6 +117,7 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
     } cases[] = {
         {"the top of a column", {"^", "^", "^"}, "", {0, 2}},
         {"the third level's crowded corner", {}, "tutorial_3", {0, 5}},
+        {"the second level's blocked arrow", {}, "tutorial_2", {3, 0}},
     };
     for (const auto& [story, rows, level, target] : cases) {
         SCOPED_TRACE(story);
@@ -156,9 +158,11 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
             }
             List<float> covered = List<float>::Filled(beside.Count(), 0);
             float ownCovered = 0;
+            int offTile = 0;
             Driver().WaitUntil(
                 [&] {
                     if (!hand.Hand->Self().ActiveInHierarchy()) return false;
+                    if (!tile.Contains(ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0}))) ++offTile;
                     for (int i = 0; i < beside.Count(); ++i) {
                         const float share =
                             CoveredShare(*hand.Hand, shape, inside(beside[i], 0), [](Vector2) { return true; });
@@ -175,6 +179,7 @@ TEST_F(TutorialBoardTest, TheHandPressesItsArrowAndLeavesTheArrowsAroundItInSigh
                     << "the hand lies over the arrow at " << beside[i].x << " " << beside[i].y;
             }
             EXPECT_LE(ownCovered, SmallShare) << "the hand covers its arrow beyond the fingertip";
+            EXPECT_EQ(offTile, 0) << "frames of the stroke in which the fingertip left its arrow's tile";
             EXPECT_FALSE(tap.IsResolved());
             Get<TutorialController>().EndCustomActions();
         };

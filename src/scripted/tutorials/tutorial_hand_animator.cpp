@@ -152,7 +152,10 @@ void TutorialHandAnimator::Turn(const TutorialHandView& hand, Side side, bool fl
     _turn = side.Turn;
     hand.MainTransform->SetLocalScale({side.Mirrored ? -1 : 1, flipY ? -1 : 1});
     _pressShift = {0, 0};
-    if (pressInside) PressInside(hand, *pressInside, tip);
+    _travel = 1;
+    if (!pressInside) return;
+    PressInside(hand, *pressInside, tip);
+    KeepTipInside(hand, *pressInside);
 }
 
 TutorialHandAnimator::Cover TutorialHandAnimator::Covered(const TutorialHandView& hand, const List<Sight>& areas,
@@ -209,7 +212,8 @@ Tween TutorialHandAnimator::TapStroke(Hand hand, float from, float to, float dur
     return Tweens::Value(hand, from, to, duration, [this, hand](float pressed) { PoseForTap(*hand, pressed); });
 }
 
-void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float pressed) const {
+void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float stroke) const {
+    const float pressed = 1 - (1 - stroke) * _travel;
     const float angle = Tweens::Blend(_config->TapStartRotation, _config->TapTargetRotation, pressed);
     hand.ParentTransform->SetAnchoredPosition(Tweens::Blend(GetHandTapStart(), HandPixelPos, pressed) + _pressShift)
         .SetLocalRotation(angle + _turn)
@@ -226,6 +230,26 @@ void TutorialHandAnimator::PressInside(const TutorialHandView& hand, const Rect&
     const Vector2 inset = area.Size * Inset;
     const Vector2 inside = tip.value_or(glm::clamp(now, area.Min + inset, area.Max() - inset));
     _pressShift = overlay->FromScreen(inside - now);
+}
+
+void TutorialHandAnimator::KeepTipInside(const TutorialHandView& hand, const Rect& area) {
+    // The fingertip at rest keeps this share of the area from its edges.
+    constexpr float Margin = 0.04f;
+    const Rect within = Rect::Around(area.Center(), area.Size * (1 - 2 * Margin));
+    const auto tipAtRest = [&hand, this] {
+        PoseForTap(hand, 0);
+        return ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+    };
+    if (within.Contains(tipAtRest())) return;
+    // The fingertip moves along a line as the stroke shortens, so the longest stroke that keeps it inside is found by
+    // halving.
+    float low = 0;
+    float high = 1;
+    for (int step = 0; step < 12; ++step) {
+        _travel = (low + high) / 2;
+        (within.Contains(tipAtRest()) ? low : high) = _travel;
+    }
+    _travel = low;
 }
 
 std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& hand) const {

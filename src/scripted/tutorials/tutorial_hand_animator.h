@@ -60,7 +60,7 @@ private:
 
     /// `from` and `to` run from 0, at rest, to 1, on the target.
     Tween TapStroke(Hand hand, float from, float to, float duration);
-    void PoseForTap(const TutorialHandView& hand, float pressed) const;
+    void PoseForTap(const TutorialHandView& hand, float stroke) const;
     /// Turns the hand so, and has it press where it would on that area, or on `tip` inside it.
     void Turn(const TutorialHandView& hand, Side side, bool flipY, const std::optional<Rect>& pressInside,
               std::optional<Vector2> tip = std::nullopt);
@@ -81,6 +81,8 @@ private:
     /// Moves the press so that the fingertip, as the hand is turned now, lands inside that area of the screen, or on
     /// that point of it.
     void PressInside(const TutorialHandView& hand, const Rect& area, std::optional<Vector2> tip);
+    /// Shortens the stroke, as the hand is turned now, until its fingertip at rest lies inside that area too.
+    void KeepTipInside(const TutorialHandView& hand, const Rect& area);
     /// Reads where the hand's picture is opaque, once.
     void ReadShape(const TutorialHandView& hand);
 
@@ -92,6 +94,9 @@ private:
     float _turn = 0;
     /// Where the hand presses beside `HandPixelPos`, so that its fingertip stays on a small target.
     Vector2 _pressShift{0, 0};
+    /// The share of its full travel that the hand's stroke takes, so that its fingertip keeps on a small target all
+    /// through it.
+    float _travel = 1;
     /// The middles of the small squares in which the hand's picture is opaque, in its own space, and their side.
     List<Vector2> _shape;
     float _shapeCell = 0;
