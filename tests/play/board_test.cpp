@@ -1129,6 +1129,38 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true));
 }
 
+// Two running offers stand beside the combo bar in every language, so that a board opens on a phone as it does in
+// English, its rows as high and none of them pushed down under the boosters.
+TEST_F(BoardTest, TwoRunningOffersLeaveABoardsOpeningAsInEnglishInEveryLanguage) {
+    Configs().GameConfig->ChainDisabledLevels.Remove(HostLevel);
+    Screen::SetWindowSize(450, 974);
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    List<Handle<OfferIngameWidget>> icons;
+    for (const int days : {2, 1}) {
+        icons.Add(offers.AddOfferView({}, days));
+        icons.Last()->SetTimer(days * 86400 + 23 * 3600 + 59 * 60);
+    }
+    const auto opening = [&](const std::string& language) {
+        Localization::SetLanguage(language);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        Play(List<std::string>::Filled(14, std::string(8, '^')));
+        Do("wait 3");
+        EXPECT_EQ(offers.ScreenBandFoot(), Screen::Size().y) << "no band of offers below the bars in " << language;
+        const MetaCameraView& camera = Board().CameraView();
+        return std::pair{camera.PictureCameraTransform().Position(), camera.CameraSize()};
+    };
+    const auto english = opening("English");
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        const auto [position, size] = opening(language);
+        EXPECT_NEAR(position.y, english.first.y, 0.01f) << "the board's rows stand as in English";
+        EXPECT_NEAR(size, english.second, 0.01f) << "and are as large";
+    }
+    Localization::SetLanguage("English");
+    for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+}
+
 // The quick solve's button comes up over the board's foot near the end: a drag still brings the tile in the corner
 // under it out, to be tapped, though the view keeps to the tiles.
 TEST_F(BoardTest, TheTileUnderTheQuickSolveButtonCanStillBeDraggedOutFromUnderIt) {
