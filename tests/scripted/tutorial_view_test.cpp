@@ -116,7 +116,7 @@ TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
 }
 
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
-// white face, ink letters of one font, and nothing on the card but its words.
+// white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {
     const auto view = Kit::View<TutorialView>(Root);
     view->Enable();
@@ -138,6 +138,8 @@ TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {
         ASSERT_EQ(plates.Count(), 1);
         const Kit::Plate& plate = *plates.First();
         EXPECT_EQ(plate.Face->Color, Theme::White);
+        ASSERT_TRUE(plate.Lip);
+        EXPECT_EQ(plate.Lip->Color, Theme::Paper.Lip) << "a heavier lip than the other cards'";
         EXPECT_EQ(plate.Caption->Color, Theme::Ink);
         EXPECT_EQ(plate.Caption->Weight, Theme::Strong.Weight);
         const int shown = plate.Self().GetAllInChildren<Image>().CountIf(

@@ -24,10 +24,9 @@ constexpr float DialogueWidth = Theme::ContentWidth + 2 * DialogueX;
 // How far the hand reaches below the point it taps, and a little room beside it.
 constexpr float HandReach = 330;
 constexpr float HandClearance = 40;
-// Every note is the one white card of the look, in ink. Over a board in play, where white tiles stand around it, the
-// dark background is the same card on a deeper lip, which parts it from the tiles.
-constexpr Theme::Tone DarkNote{Theme::White, Theme::Quiet, Theme::Ink};
-constexpr Theme::Tone LightNote = Theme::Paper;
+// Every note is the one white card of the look, in ink, on the light lip of every other card, whichever background a
+// step asks for: a note is placed where it covers no arrow, so it needs no heavier lip to part it from the tiles.
+constexpr Theme::Tone NoteTone = Theme::Paper;
 /// A note says its piece in two lines at most, in a smaller size where a language needs it.
 constexpr float NoteTextSize = 56;
 constexpr int NoteLines = 2;
@@ -40,7 +39,7 @@ constexpr float PromptBottom = 400;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     const auto plate =
-        Kit::Card(parent, LightNote).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
+        Kit::Card(parent, NoteTone).Width(width).AsColumn().Padding(44, 44, 36, 36 + Theme::Lip).HugHeight();
     plate->Caption = Kit::Paragraph(plate, {}, Theme::Strong.Sized(NoteTextSize));
     plate.Root->SetAnchor({0.5f, 0});
     return plate.Hidden();
@@ -173,8 +172,8 @@ void TutorialView::KeepTextsClear(Rect screenArea, bool above) {
     }
 }
 
-void TutorialView::SetColor(bool dark) {
-    _text.Plate->SetTone(dark ? DarkNote : LightNote);
+void TutorialView::SetColor(bool /*dark*/) {
+    _text.Plate->SetTone(NoteTone);
 }
 
 Promise<> TutorialView::ShowTap() {
