@@ -22,8 +22,18 @@ constexpr float StreamedSeconds = 10;
 AudioDevice* OpenDevice = nullptr;
 AudioDevice::OnFirstUse* Waiting = nullptr;
 
-SDL_RWops* ReaderOf(const AudioClip& clip) {
-    return SDL_RWFromConstMem(clip.Bytes.data(), static_cast<int>(clip.Bytes.size()));
+SDL_RWops* ReaderOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// A file that cannot be read now leaves the sound silent, as one that cannot be decoded does.
+std::string BytesOf(const AudioClip& clip) {
+    try {
+        return clip.ReadBytes();
+    } catch (const std::exception& error) {
+        Engine::Log::Error("[Audio] " + std::string(error.what()));
+        return {};
+    }
 }
 
 int ToVolume(float gain) {
@@ -39,12 +49,14 @@ struct AudioDevice::Voices {
     std::array<int, Channels> ByChannel{};
     std::map<std::string, Chunk> DecodedByKey;
     int Streamed = 0;
-    Engine::Ref<AudioClip> StreamedClip;
+    /// The stream reads its file as it plays, so its bytes are held until the next stream takes its place.
+    std::string StreamedBytes;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> Stream{nullptr, Mix_FreeMusic};
 
-    int StartStream(const Engine::Ref<AudioClip>& clip, float gain, int repeats) {
-        Stream.reset(Mix_LoadMUS_RW(ReaderOf(*clip), SDL_TRUE));
-        StreamedClip = clip;
+    int StartStream(const AudioClip& clip, float gain, int repeats) {
+        Stream.reset();
+        StreamedBytes = BytesOf(clip);
+        Stream.reset(Mix_LoadMUS_RW(ReaderOf(StreamedBytes), SDL_TRUE));
         Mix_VolumeMusic(ToVolume(gain));
         return Streamed = Stream && Mix_PlayMusic(Stream.get(), repeats) == 0 ? ++Last : 0;
     }
@@ -52,7 +64,7 @@ struct AudioDevice::Voices {
     /// When every channel is busy, the oldest sound gives way.
     int StartEffect(const AudioClip& clip, float gain, int repeats) {
         Chunk& chunk = DecodedByKey.try_emplace(clip.Key, nullptr, Mix_FreeChunk).first->second;
-        if (!chunk) chunk.reset(Mix_LoadWAV_RW(ReaderOf(clip), SDL_TRUE));
+        if (!chunk) chunk.reset(Mix_LoadWAV_RW(ReaderOf(BytesOf(clip)), SDL_TRUE));
         const int free = Mix_GroupAvailable(-1);
         const int channel = free >= 0 ? free : std::max(Mix_GroupOldest(-1), 0);
         Mix_Volume(channel, ToVolume(gain));
@@ -96,7 +108,7 @@ AudioDevice::OnFirstUse::~OnFirstUse() {
 
 int AudioDevice::Play(const Engine::Ref<AudioClip>& clip, float gain, bool loop) {
     const int repeats = loop ? -1 : 0;
-    return clip->Length > StreamedSeconds ? _voices->StartStream(clip, gain, repeats)
+    return clip->Length > StreamedSeconds ? _voices->StartStream(*clip, gain, repeats)
                                           : _voices->StartEffect(*clip, gain, repeats);
 }
 

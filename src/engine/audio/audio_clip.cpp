@@ -6,10 +6,10 @@
 namespace Engine {
 
 Ref<AudioClip> AudioClip::FromAsset(const std::string& key) {
-    std::string bytes = AssetFiles::Read(key);
+    auto readBytes = AssetFiles::ReadLater(key);
     const float seconds = AssetFiles::Contents().Assets.At(key).Seconds;
     if (seconds <= 0) throw std::runtime_error("The asset \"" + key + "\" is not a sound");
-    return New<AudioClip>(key, seconds, std::move(bytes));
+    return New<AudioClip>(key, seconds, std::move(readBytes));
 }
 
 }  // namespace Engine

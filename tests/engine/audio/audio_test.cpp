@@ -1,4 +1,5 @@
 #include <SDL2/SDL_mixer.h>
+#include <gmock/gmock.h>
 
 #include <span>
 
@@ -60,6 +61,16 @@ TEST_F(Audio, WithNoDeviceASourceStillKeepsTime) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(Audio, ASoundWhoseFileIsGoneStaysSilentAndSaysSo) {
+    const auto device = Open("dummy");
+    AudioSource& source = SourceOf("sound/stage_win");
+    source.Clip = New<AudioClip>(
+        "sound/gone", 1.f, []() -> std::string { throw std::runtime_error("Cannot read the asset \"sound/gone\""); });
+    EXPECT_NO_THROW(source.Play());
+    EXPECT_FALSE(Mix_Playing(-1));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("sound/gone")));
+}
+
 float PeakDecibels(std::span<const std::int16_t> samples) {
     int peak = 1;
     for (const int sample : samples) peak = std::max(peak, std::abs(sample));
@@ -74,9 +85,9 @@ TEST_F(Audio, EverySoundIsQuietPromptAndAsLongAsItSays) {
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const Ref<AudioClip> clip = ReadAsset<AudioClip>(key);
+        const std::string bytes = clip->ReadBytes();
         const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded(
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->Bytes.data(), static_cast<int>(clip->Bytes.size())), 1),
-            Mix_FreeChunk);
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), Mix_FreeChunk);
         ASSERT_TRUE(decoded);
         const std::span samples(reinterpret_cast<const std::int16_t*>(decoded->abuf), decoded->alen / 2);
         const float peak = PeakDecibels(samples);
