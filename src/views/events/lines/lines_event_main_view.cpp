@@ -12,9 +12,9 @@ namespace {
 constexpr float MapEdgeFade = 60;
 /// Deep enough that a level which the foot cuts, where the map can roll no further, shows only inside it.
 constexpr float MapFootFade = 300;
-/// The trail crosses a meadow in the warm tones of the event's gradient, its grass and flowers a shade deeper.
+/// The trail crosses a meadow in the warm tones of the event's gradient, its grass a shade deeper and its flowers in
+/// colours of their own.
 constexpr Color Meadow = Color::Hex(0xFFEBCB);
-constexpr Color MeadowGrowth = Color::Hex(0xF2B25E, 0.55f);
 constexpr float MeadowSideFade = 140;
 
 }  // namespace
@@ -35,7 +35,7 @@ void LinesEventMainView::Build() {
     const auto scroll = Kit::ScrollArea(Kit::Group(sheet, "Map").Fill().FillHeight(0, PlayBand));
     _scroll = scroll;
     // The meadow rolls with the map, from its foot to its top.
-    const auto meadow = Kit::Solid(scroll.Content, MeadowGrowth).Fill().Named("Meadow");
+    const auto meadow = Kit::Solid(scroll.Content, Theme::White).Fill().Named("Meadow");
     meadow->Sprite = Sprite("lines/meadow");
     meadow->Type = ImageType::Tiled;
     // Where the window is wider than the map, the meadow's grass and flowers thin out into the ground beside it
