@@ -1,6 +1,10 @@
+#include "content/configs/daily_quest_config.h"
+#include "content/configs/daily_quest_type.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
 #include "engine/ui/layout.h"
+#include "events/quests/daily_quest_progress.h"
 #include "support/ui_test.h"
 #include "views/events/quests/daily_quests_view.h"
 
@@ -23,6 +27,65 @@ TEST_F(DailyQuestsViewsTest, TheTitleAndTheSecretPicturesWordsKeepClearOfTheTime
         Localization::SetLanguage(language);
         Loop::Frame();
         Layout::Refresh(*Root);
+        for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+            if (label.Language != Localization::CurrentLanguageCode()) continue;
+            ADD_FAILURE() << label.Name << " \"" << label.Text << "\" at " << label.FontSize << ", under "
+                          << label.Covered;
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
+// On the win's lower carousel card, with a count, a tick and a padlock over the quests' captions and the week's track
+// under them, in every language: the count stands inside its quest's top, the title and the track's line keep clear
+// of the quests, and no text is drawn below the look's smallest or runs into another.
+TEST_F(DailyQuestsViewsTest, TheWinsCardGivesItsQuestsAndTheWeekRoomInEveryLanguage) {
+    const auto card = Kit::View<DailyQuestsWinCard>(Root);
+    const Handle<DailyQuestsView> quests = card->Quests;
+    const auto config = New<DailyQuestConfig>();
+    config->CompleteAnyLevelsTerm = "daily_quests.complete_any";
+    config->UnlockArrowsTerm = "daily_quests.unlock_arrows";
+    for (const auto [type, current] :
+         {std::pair{DailyQuestType::CompleteAnyLevels, 1}, std::pair{DailyQuestType::UnlockArrows, 60}}) {
+        const auto progress = New<DailyQuestProgress>();
+        progress->Type = type;
+        progress->Target = 60;
+        progress->LastSeenCurrent = current;
+        quests->AddQuest(progress, config);
+    }
+    quests->AddSecretLevelQuest();
+    quests->SetTimeRemaining("11 h 56 min");
+    quests->SetStreakVisible(true);
+    quests->SetDailyStreakProgress(2);
+    const auto labelOf = [&](const std::string& text) {
+        for (const Handle<Label>& label : quests->Self().GetAllInChildren<Label>()) {
+            if (label->Self().ActiveInHierarchy() && label->Text() == text) return label;
+        }
+        ADD_FAILURE() << "no \"" << text << "\" on the card";
+        return Handle<Label>();
+    };
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        quests->Translate();
+        Loop::Frame();
+        Layout::Refresh(*Root);
+        const auto items = quests->Self().GetAllInChildren<DailyQuestItemView>();
+        ASSERT_EQ(items.Count(), 3);
+        const float tilesTop = items[0]->Self().WorldRect().Max().y;
+        const float tilesFoot = items[0]->Self().WorldRect().Min.y;
+        for (const Handle<DailyQuestItemView>& item : items) {
+            // The count's place, where the tick and the padlock stand too.
+            const Rect count = item->TopTextTransform().Parent()->WorldRect();
+            EXPECT_GE(tilesTop - count.Max().y, 10) << "the count sits on the quest's top edge";
+            EXPECT_LE(count.Min.y, item->BottomText().Self().WorldRect().Max().y + 4) << "count and caption keep close";
+        }
+        EXPECT_GE(labelOf(Localization::Translate("daily_quests.title"))->Self().WorldRect().Min.y - tilesTop, 6)
+            << "the title on the quests";
+        EXPECT_GE(
+            tilesFoot - labelOf(Localization::Translate("daily_quests.streak_caption"))->Self().WorldRect().Max().y, 6)
+            << "the week's line under the quests";
+        EXPECT_GE(labelOf("3")->FittedFontSize(), 1.2f * Theme::LeastTextSize) << "the days' numbers read at a glance";
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             if (label.Language != Localization::CurrentLanguageCode()) continue;
             ADD_FAILURE() << label.Name << " \"" << label.Text << "\" at " << label.FontSize << ", under "

@@ -8,18 +8,31 @@
 namespace Code {
 namespace {
 
-constexpr float ItemHeight = 156;
-constexpr float BodyTopWithStreak = 106;
-constexpr float BodyTopDefault = 140;
+/// The title's row, and the room between it and the quests under it.
+constexpr float HeadTop = 20;
+constexpr float HeadHeight = 64;
+constexpr float HeadGap = 12;
 constexpr float CaptionSize = Theme::LeastTextSize;
-constexpr float TileCountHeight = 50;
+/// The count, or the tick or the padlock in its place, stands this far inside a quest's top.
+constexpr float TileCountTop = 14;
+constexpr float TileCountHeight = 52;
 /// Two lines of the caption, as the text sets them.
 constexpr float TileCaptionHeight = 2 * 1.2f * CaptionSize + 1;
+/// A quest holds its count and two lines of caption above its lip, one clear of the other.
+constexpr float ItemHeight = TileCountTop + TileCountHeight + TileCaptionHeight + Theme::Lip + 1;
+constexpr float BodyTopWithStreak = HeadTop + HeadHeight + HeadGap;
+constexpr float BodyTopDefault = 140;
 /// The streak's own row under the quests: a line that says what its days are, and the track with the gift.
 constexpr float StreakCaptionHeight = 40;
-constexpr float StreakTrackHeight = 76;
-constexpr float StreakGoalSize = 60;
+constexpr float StreakTrackHeight = 72;
+constexpr float StreakBottom = 16;
+constexpr float StreakGoalSize = 66;
+/// A day's number stands larger than the captions, so that the week reads at a glance.
+constexpr float StreakDaySize = 44;
 constexpr float StreakGiftSize = 84;
+// It fits the win's carousel, which is lower than the gallery's row.
+static_assert(BodyTopWithStreak + ItemHeight + StreakCaptionHeight + StreakTrackHeight + StreakBottom <=
+              std::min(DailyQuestsView::CardHeight, CardsScrollWinView::CardSize.y));
 
 /// Where day `day` (1 to 7, the seventh the gift's) stands along the track, as a share of its width.
 float StreakDayAnchor(int day) {
@@ -41,7 +54,7 @@ REGISTER_TEMPLATE(DailyQuestsWinCard);
 void DailyQuestItemView::Build() {
     const auto card = Kit::Card(Kit::Place(this).Size(240, ItemHeight), Theme::Paper, 40).Fill();
     // The count over a caption of two lines of the smallest text, both above the card's lip.
-    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(TileCountHeight).Top(4);
+    const auto top = Kit::Group(card, "Top").FillWidth(8).Height(TileCountHeight).Top(TileCountTop);
     _topText = Kit::Text(top, {}, Theme::Heading.Sized(50)).Fill();
     _checkmarkGo = Kit::Circle(top, 56, Theme::Green);
     Kit::Icon(_checkmarkGo, "glyph/check-bold", 36);
@@ -163,9 +176,9 @@ void DailyStreakProgressBarView::Build() {
         goal.Background = Kit::Circle(place, StreakGoalSize, Theme::White);
         goal.Fill = Kit::Circle(place, StreakGoalSize, Theme::Gold);
         goal.Fill->FillMethod = FillMethod::Radial;
-        goal.Label = Kit::Text(place, {}, Theme::Small.In(Theme::Quiet));
+        goal.Label = Kit::Text(place, {}, Theme::Small.Sized(StreakDaySize).In(Theme::Quiet));
         goal.Label->SetText(std::to_string(i + 1));
-        goal.Checkmark = Kit::Icon(place, "glyph/check-bold", 38);
+        goal.Checkmark = Kit::Icon(place, "glyph/check-bold", 42);
         _goals.Add(goal);
     }
     const auto reward = Kit::Group(row, "Reward").Size(StreakGiftSize);
@@ -273,10 +286,10 @@ void DailyQuestsView::Build() {
     const auto card = Kit::GradientCard(Kit::Place(this).Size(CardWidth, CardHeight), Theme::Meadow).Fill();
     _canvasGroup = Kit::Box(this).With<CanvasGroup>();
     // The title gives up what the timer beside it takes, shrinking as the card narrows beside the wheel.
-    const auto head = Kit::Row(card, 20).FillWidth(44, 40).Height(72).Top(30).Aligned(Kit::Align::Left);
-    const auto title = Kit::Text(head, "daily_quests.title", Theme::Heading.Sized(62).In(Theme::White)).Grow();
-    title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 62;
-    _timer = Kit::TimerPlate(head, Theme::Shade, 72);
+    const auto head = Kit::Row(card, 20).FillWidth(44, 40).Height(HeadHeight).Top(HeadTop).Aligned(Kit::Align::Left);
+    const auto title = Kit::Text(head, "daily_quests.title", Theme::Heading.Sized(58).In(Theme::White)).Grow();
+    title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 58;
+    _timer = Kit::TimerPlate(head, Theme::Shade, HeadHeight);
 
     const auto body = Kit::Group(card, "Body").FillWidth(40).Height(ItemHeight).Top(BodyTopWithStreak);
     _body = body;
@@ -308,7 +321,7 @@ void DailyQuestsView::Build() {
     _completedStreakHintGo = hint;
     _completeAllStreakHintText = Kit::Text(hint, {}, Theme::Body.In(Theme::White)).Fill().TextAligned(TextAlign::Left);
 
-    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(40).Bottom(18);
+    _streakProgressBar = Kit::View<DailyStreakProgressBarView>(card).FillWidth(40).Bottom(StreakBottom);
     _secretLevelGo->SetActive(false);
     _completedStreakGo->SetActive(false);
 }
