@@ -16,6 +16,7 @@
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
@@ -31,10 +32,13 @@
 #include "states/level/level_start_controller.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/kit/buttons.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/widgets/floating_text_field_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
+#include "views/level/win/gameplay_win_view.h"
+#include "views/level/win/win_screen_buttons_view.h"
 
 namespace {
 
@@ -486,6 +490,32 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     const auto title = std::ranges::find(texts, Json(Localization::Translate("win.golden_tiles")));
     ASSERT_TRUE(title != texts.end() && title + 1 != texts.end()) << texts.dump();
     EXPECT_EQ(*(title + 1), Format("x{0}", Get<GameVariables>().GodlenCoinsClicked)) << texts.dump();
+}
+
+// The win's buttons fade in, and take touches only once they are in; a tap on one that the player already sees, which
+// the block lets through to the hurry behind it, is still that button's: the doubled reward is taken, and the win left.
+TEST_F(LevelFlowTest, ATapOnAWinButtonThatIsFadingInPressesIt) {
+    Do("ads reward");
+    Do("solve");
+    const auto multiply = [&]() -> Handle<Kit::PushButton> {
+        const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+        if (!win) return {};
+        for (const auto& button : win->WinScreenButtonsView->Self().GetAllInChildren<Kit::PushButton>()) {
+            if (button->Self().Name == "Multiply" && button->Self().ActiveInHierarchy()) return button;
+        }
+        return {};
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return multiply() != nullptr; }, 30));
+    Do("wait 0.1");
+    const Handle<Kit::PushButton> button = multiply();
+    ASSERT_TRUE(button);
+    ASSERT_FALSE(button->IsInteractable()) << "the button has come in already";
+    const int coins = Model().Coins;
+    Driver().Tap(ScreenSpace::CenterOf(button->Self()));
+    EXPECT_TRUE(Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 20))
+        << "the tap on the button was lost";
+    EXPECT_GT(Get<LevelEndRewardController>().MultipliedCoinsReward, 0);
+    EXPECT_EQ(Model().Coins, coins + Get<LevelEndRewardController>().MultipliedCoinsReward) << "the doubled reward";
 }
 
 }  // namespace

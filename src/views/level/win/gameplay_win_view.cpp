@@ -1,5 +1,6 @@
 #include "views/level/win/gameplay_win_view.h"
 
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/utils/gradient_colors.h"
@@ -43,6 +44,9 @@ Rect Reach(const Node& column) {
 void GameplayWinView::Awake() {
     _speedUpButton->OnClick.Connect(this, OnSpeedUpClick);
     _speedUpButton->OnClick.Connect(this, [this] { HideSpeedUpHint(); });
+    // The buttons let touches through to the hurry while they fade in: one that fell on a button is that button's.
+    _speedUpButton->OnClick.Connect(this,
+                                    [this] { WinScreenButtonsView->TakeTapWhileComingIn(Input::PointerPosition()); });
     Disable();
     Reset();
     SetBannerOffset(0);

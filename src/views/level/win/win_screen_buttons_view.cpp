@@ -173,4 +173,21 @@ Promise<> WinScreenButtonsView::AnimateGetButton(float delay, float duration) {
     return _smallButtonFade = Tweens::Fade(_smallContinueExitCanvasGroup, 1, duration).SetDelay(delay);
 }
 
+bool WinScreenButtonsView::TakeTapWhileComingIn(Vector2 screenPoint) {
+    if (!_buttonsFade.IsActive() || _buttonsCanvasGroup->Alpha <= 0) return false;
+    const bool smallShows = _smallContinueExitCanvasGroup->Alpha > 0;
+    for (const Handle<Kit::PushButton>& button :
+         {_continueExitButton, _continueNextButton, _continueExitRewardButton, _smallContinueExitButton}) {
+        if (!button->Self().ActiveInHierarchy() || (button == _smallContinueExitButton && !smallShows)) continue;
+        if (!ScreenSpace::Contains(button->Self(), screenPoint)) continue;
+        // The finished fade makes the block take touches, and the button then takes this one as its own.
+        _buttonsFade.Complete(true);
+        const PointerEvent tap{.Position = screenPoint, .PressPosition = screenPoint};
+        button->OnPointerDown(tap);
+        button->OnPointerClick(tap);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace Code

@@ -52,6 +52,10 @@ public:
     void SetAnimationSpeed(float speed);
     /// Fades the small button in.
     Promise<> AnimateGetButton(float delay, float duration);
+    /// A tap at that point of the screen, in pixels, that the block let through as it faded in: over a button on
+    /// show, it brings the block in at once and presses that button, so that a tap on a button the player can see is
+    /// never lost. Whether it did.
+    bool TakeTapWhileComingIn(Vector2 screenPoint);
 
 private:
     void Awake() override;
