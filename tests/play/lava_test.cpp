@@ -158,6 +158,23 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     const auto failed = LavaEvents();
     EXPECT_TRUE(std::ranges::any_of(failed, [](const Json& event) { return event["action"] == "stage_fail"; }));
 
+    // Opened again before the next run, the window still says the player fell, and its play button that it plays a
+    // picture rather than the run.
+    OpenLavaCard();
+    const Json screen = Do("screen");
+    const auto& texts = screen["texts"];
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Json& text) {
+        return text == Localization::Translate("lava.fell_title");
+    })) << "the fall is no longer said";
+    bool playSaysSo = false;
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] == "LavaEventMainView/Play")
+            playSaysSo = button["text"] == Localization::Translate("lava.play_picture");
+    }
+    EXPECT_TRUE(playSaysSo) << "the play button does not say what it plays";
+    Press("TopPanelView/Back");
+    Do("wait 1.5");
+
     // A stage that is still marked as due must not start a run that has gone.
     Do("skip " + std::to_string(31 * 60));
     Do("wait 2");

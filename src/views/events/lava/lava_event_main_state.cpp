@@ -90,6 +90,7 @@ Promise<> LavaEventMainState::Interact() {
     LavaEventMainView& view = MainView();
     const Ref<LavaEventProgress> progress = _payload.Progress;
     StartBarrels();
+    if (progress->IsFailed) view.ShowFallen();
     bool first = true;
     for (const Handle<LavaBarrelView>& barrel : view.BarrelViews()) {
         if (barrel->IsDrowned) continue;

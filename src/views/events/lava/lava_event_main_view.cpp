@@ -20,6 +20,8 @@ constexpr Color LavaSea = Color::Hex(0xFF7A3D);
 constexpr float CounterDuration = 0.4f;
 constexpr float PulseDuration = 0.2f;
 constexpr float LateBotsSpread = 0.5f;
+/// The play button of a run fallen out of, which says in full that it plays a picture.
+constexpr float FallenPlayWidth = 660;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
 constexpr float RockWidth = LavaPlayerIcon::Size * 1.4f;
 constexpr float RockLift = -0.1f * RockWidth / 2;
@@ -96,6 +98,17 @@ void LavaEventMainView::BuildFallNotice() {
     Kit::Text(card, "lava.fell_title", Theme::Heading.In(Theme::Red.Lip)).FillWidth().Height(96);
     Kit::Text(card, "lava.fell_description", Theme::Body).FillWidth().Height(72);
     notice.Hidden();
+}
+
+void LavaEventMainView::ShowFallen() {
+    // The run has gone until the next one: the fall stays said, and the play button says it plays a picture, which no
+    // longer moves anyone across the lava.
+    _fallNotice->Self().SetActive(true);
+    _fallNotice->Alpha = 1;
+    _heroGroup->Alpha = 0;
+    // Nobody waits on the beach beside it then, so the button takes the width of its longer words.
+    _playGo->SetWidth(FallenPlayWidth);
+    _playButton->Caption->SetTerm("lava.play_picture");
 }
 
 void LavaEventMainView::ShowFallNotice() {

@@ -42,6 +42,8 @@ public:
     Promise<> ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
                                     int maxPlayers);
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
+    /// Shows the window of a run that the player fell out of, which plays no stage now.
+    void ShowFallen();
     /// Takes the badges and barrels back to their pools, before the window goes back to its own.
     void Clear();
     /// Whether a point of the window lies on the beach's sand, below its shore, rather than in the lava.
