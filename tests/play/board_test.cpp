@@ -1,6 +1,8 @@
 #include "play/board_test.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "content/assets/asset_provider.h"
 #include "content/configs/banner_ads_config.h"
@@ -42,6 +44,7 @@
 #include "states/level/tap_chain_cells.h"
 #include "ui/kit/theme.h"
 #include "ui/kit/tip_room.h"
+#include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/ui_utils.h"
 #include "views/level/board/item_factory.h"
 #include "views/level/board/level_arrow_view.h"
@@ -791,8 +794,11 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                         EXPECT_TRUE(*past <= 0.05f || (*past >= 0.9f && OffBetweenLines(*past) <= 0.1f))
                             << *past << " rows past a bar";
                 }
-                // A tile's face is as tall as a touch target, or close to it where that shows more of the board.
-                EXPECT_GE(pitch * 0.94f, Theme::TouchSize * 0.9f - 0.5f) << "a tile can be touched";
+                // A tile's face is as tall as a touch target, or close to it where that shows more of the board, and a
+                // little smaller still where the whole board shows.
+                const bool shownWhole = !cut.Left && !cut.Right && !cut.Top && !cut.Bottom;
+                const float least = shownWhole ? CameraRules::LeastWholeFace : CameraRules::LeastOpeningFace;
+                EXPECT_GE(pitch * 0.94f, Theme::TouchSize * least - 0.5f) << "a tile can be touched";
                 const bool fits =
                     columns * pitch + 2 * Theme::Margin <= Screen::Size().x * units &&
                     rows * pitch + 2 * 56 <=
@@ -877,15 +883,21 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
         }
     };
     // Of sizes from a little wider than the view to several views across, and of every shape, a keys event's, and those
-    // that the first days of play bring: the gallery's first big ones, an event's, a daily picture.
+    // that the first days of play bring: the gallery's first big ones, an event's, a daily picture, and a timed one,
+    // whose clock takes room of its own.
+    List<std::pair<std::string, LevelGameplayType>> levels;
     for (const char* level :
          {"level_lemon", "level_frog", "level_chestnut", "level_cheese_wedge", "level_lady_beetle", "level_backpack",
           "level_banana", "level_snail", "level_sun", "level_ox", "level_hippopotamus", "level_peach", "level_pig_face",
-          "level_orangutan", "level_bell_pepper", "level_candy", "level_ship", "level_day_2026_12_29"}) {
-        SCOPED_TRACE(level);
+          "level_orangutan", "level_bell_pepper", "level_candy", "level_ship", "level_day_2026_12_29"})
+        levels.Add({level, LevelGameplayType::Regular});
+    levels.Add({"level_candy", LevelGameplayType::TimerMode});
+    for (const auto& [level, play] : levels) {
+        SCOPED_TRACE(testing::Message() << level << (play == LevelGameplayType::TimerMode ? " timed" : ""));
         const Ref<LevelData> data = LoadLevel(level);
         ASSERT_TRUE(data);
         Start->LevelId = level;
+        Start->GameplayType = play;
         for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
             SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
             Screen::SetWindowSize(size.x, size.y);
@@ -913,6 +925,11 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
                     variables, variables.CameraView->PictureMaxScale() / CameraRules::LeastOpeningFace);
                 EXPECT_TRUE(over.x > -1 && over.y > -1) << "cut both ways only where no opening shows it whole one way";
             }
+            // A board whose whole view leaves its tiles at least the least face that play opens whole on opens
+            // whole: a cut by a line or two hides tiles that a slightly smaller view would show.
+            const float face = variables.CameraView->PictureMaxScale() / CameraRules::LeastWholeFace;
+            if (CameraRules::WholeBoard(variables).Size <= face)
+                EXPECT_TRUE(!cut.Left && !cut.Right && !cutAtEnds) << "a board that nearly fits opens whole";
             checkEnds(cut, false, 0.1f);
             // The icons of three running offers stand in a row under the top bar, and the view glides to make room.
             const auto scene = Container::Current()->Resolve<SceneObjectContainer>();

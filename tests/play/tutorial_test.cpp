@@ -28,19 +28,6 @@
 
 namespace {
 
-class TutorialTest : public PlayTest {
-protected:
-    // Plays to the lemon, which on a phone's window is the first level whose board opens wider than the view, where
-    // the zoom lesson comes: the boards of the first levels are small, and open whole.
-    void ReachTheFirstCutBoard(int width = 450) {
-        Options.Width = width;
-        Options.Height = width == 450 ? 974 : 1000;
-        Do("advance 7");
-        Do("press GalleryView/Play");
-        Do("wait 3");
-    }
-};
-
 int Hammers(const Drive::Json& record) {
     return record["BoostersAmount"][static_cast<int>(Code::BoosterType::Hammer)];
 }
@@ -54,14 +41,33 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
     return Shows(screen, "TutorialBoosterView");
 }
 
+class TutorialTest : public PlayTest {
+protected:
+    // Plays to the fox, which on a phone's window is the first level whose board opens wider than the view, where the
+    // zoom lesson comes once the hammer's lesson there is over: the boards of the first levels are small, or nearly
+    // fit, and open whole.
+    void ReachTheFirstCutBoard(int width = 450, double wait = 3) {
+        Options.Width = width;
+        Options.Height = width == 450 ? 974 : 1000;
+        Do("advance 8");
+        Do("press GalleryView/Play");
+        Do("wait 3");
+        ASSERT_TRUE(Shows(Do("screen"), "TutorialBoosterView")) << "the hammer's lesson comes first";
+        Do("press Claim");
+        Do("wait 2");
+        Do("press PoolMember/Target");
+        Do("wait " + std::to_string(wait));
+    }
+};
+
 // The zoom tutorial shows the whole board and then gives it back at the size play began at, where a cell can be
 // touched or nearly, instead of leaving the player a board of tiles too small to tap. It does so while its note is
 // still up, so that the board the player sees on "Tap to continue" is the board that the next touch plays on:
 // dismissing the note moves nothing under the finger.
 TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
     // A phone's window, on which the whole board is smaller than a touch wants.
-    ReachTheFirstCutBoard();
-    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    ReachTheFirstCutBoard(450, 0.05);
+    ASSERT_EQ(Do("board")["level"], "level_fox");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
@@ -92,7 +98,7 @@ TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
 }
 
 // The zoom lesson waits for the first board that opens wider than the view, which it teaches to see whole: on a phone
-// the lemon, after boards that open whole; on a wider window the lemon opens whole too, and the lesson waits on.
+// the fox, after boards that open whole; on a wider window the fox opens whole too, and the lesson waits on.
 class ZoomLessonTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Windows, ZoomLessonTest, testing::Values(450, 750));
@@ -103,7 +109,7 @@ TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
     const Drive::Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
         << "none of the first boards opened cut";
-    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    ASSERT_EQ(Do("board")["level"], "level_fox");
     const Drive::Json screen = Do("screen");
     const std::string zoom = Code::Localization::Translate("tutorial.zoom");
     EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
@@ -113,7 +119,7 @@ TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
     ReachTheFirstCutBoard();
-    ASSERT_EQ(Do("board")["level"], "level_lemon");
+    ASSERT_EQ(Do("board")["level"], "level_fox");
     Do("wait 3");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
@@ -697,10 +703,7 @@ TEST_F(PaceTest, TheComboNoteLosesNoTapOfAStreak) {
 // The zoom lesson moves the camera before the player may go on: the prompt stands from the start, every tap meanwhile
 // is answered, and the first tap once the board is back closes the note and is played.
 TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndPlaysTheOneThatClosesIt) {
-    Options.Width = 450;
-    Options.Height = 974;
-    Do("advance 7");
-    Do("press GalleryView/Play");
+    ReachTheFirstCutBoard(450, 0.05);
     const std::string note = Code::Localization::Translate("tutorial.zoom");
     for (int frames = 0; frames < 100 && !Shows(note); ++frames) Do("wait 0.05");
     ASSERT_TRUE(Shows(note));

@@ -523,6 +523,9 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
                         float farthest) {
     constexpr float Slack = 1e-3f;
     const CameraPlacement whole = WholeBoard(variables);
+    // A board that shows whole with its tiles not much smaller than can just be touched opens whole: a cut there
+    // hides a line or two that a slightly smaller view would show, and leaves room unused beside the board.
+    if (whole.Size <= farthest / LeastWholeFace) return whole;
     const TileArea tiles(variables.PlayAreaMax - variables.PlayAreaMin, cells);
     struct Choice {
         CameraPlacement View;
@@ -577,9 +580,7 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off;
         return choice;
     };
-    // The clearest cut near the size given, a little closer or a little farther out. Where none cuts the board clearly
-    // and one way only, the whole board where its tiles would be not much smaller than can just be touched; else the
-    // clearest cut there is.
+    // The clearest cut near the size given, a little closer or a little farther out.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     const float most = farthest / LeastOpeningFace;
@@ -588,8 +589,6 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // One that cuts the board no way is the whole board's view, which comes after the clear cuts.
         if (const Choice choice = choose(std::min(size, most)); choice.WaysCut > 0) best = std::min(best, choice);
     }
-    if (best.Grade == 0 && best.WaysCut < 2) return best.View;
-    if (whole.Size <= farthest / LeastWholeFace) return whole;
     return best.View;
 }
 

@@ -47,13 +47,14 @@ std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& 
 /// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
 /// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
 CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);
-/// Where play opens on a board that a view of the size given shows only a part of, from that view on the middle of the
-/// picture's tiles in the rows that it shows. It stands where it shows the most of the tiles clear of the soft edges,
-/// so that a picture of parts apart, or with a thin limb, opens on its bulk rather than on the grid's empty cells; ties
-/// and small gains keep it near the view given. At a side or an end where the tiles go on past it, its edge falls
-/// between two lines of tiles, so that the outermost line that shows is whole and fades out under the soft edge there,
-/// which says that the board goes on, and no sliver of the next one shows; the view draws in or out a little for it,
-/// where a board that it would cut both ways is cut one way only if it can be, and the picture's own last row at an
+/// Where play opens on a board that a view of the size given shows only a part of: on the whole board where its tiles
+/// would be at least `LeastWholeFace` of the size at which one can just be touched; else from that view on the middle
+/// of the picture's tiles in the rows that it shows. It stands where it shows the most of the tiles clear of the soft
+/// edges, so that a picture of parts apart, or with a thin limb, opens on its bulk rather than on the grid's empty
+/// cells; ties and small gains keep it near the view given. At a side or an end where the tiles go on past it, its edge
+/// falls between two lines of tiles, so that the outermost line that shows is whole and fades out under the soft edge
+/// there, which says that the board goes on, and no sliver of the next one shows; the view draws in or out a little for
+/// it, where a board that it would cut both ways is cut one way only if it can be, and the picture's own last row at an
 /// end stands clear of the bar's soft edge. From `cells`, those that the picture's tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest);
@@ -65,7 +66,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
 std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch = false);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
-/// The farthest out that play opens on the whole board, where it shows no part of it clearly one way only.
+/// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a
+/// board that shows whole so opens whole, on every kind of level.
 inline constexpr float LeastWholeFace = 0.8f;
 /// Where the camera goes to show the arrow on that cell, pointing that way, from the view now and a view of that size
 /// on it. A board that play opens whole, or could at a size whose tiles can be touched, shows whole, and stays still
