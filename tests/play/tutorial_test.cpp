@@ -17,6 +17,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
+#include "scripted/tutorials/tutorial_booster_view.h"
 #include "scripted/tutorials/tutorial_button.h"
 #include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
@@ -230,6 +231,36 @@ TEST_F(TutorialTest, TheHandPressesBesideTheArrowItShowsAndLeavesItInSight) {
     for (const Engine::Vector2 other : cells) {
         if (other != target) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
     }
+}
+
+// The new booster's window never stands with an empty disc: the booster pops in with the white disc behind it, from
+// the window's first frame on.
+TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
+    Do("advance 5");
+    Do("press GalleryView/Play");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    // How large a square picture of that side is drawn in the window, against its own size; 0 when it is not there.
+    const auto drawnScale = [&](float side) {
+        const auto window = scene->TryGetObject<Code::TutorialBoosterView>();
+        if (!window || !window->Self().ActiveInHierarchy()) return -1.0f;
+        for (const auto& image : window->Self().GetAllInChildren<Engine::Image>()) {
+            const Engine::Rect local = image->Self().LocalRect();
+            if (!image->Self().ActiveInHierarchy() || local.Width() != side || local.Height() != side) continue;
+            return image->Self().WorldRect().Width() / side;
+        }
+        return 0.0f;
+    };
+    int frames = 0;
+    Driver().WaitUntil(
+        [&] {
+            const float disc = drawnScale(460), picture = drawnScale(300);
+            if (disc < 0) return false;
+            ++frames;
+            EXPECT_LE(disc, picture + 0.01f) << "the disc stands without the booster at frame " << frames;
+            return frames > 120;
+        },
+        6);
+    EXPECT_GT(frames, 60) << "the window was seen";
 }
 
 // The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,

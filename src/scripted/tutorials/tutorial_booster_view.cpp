@@ -26,7 +26,7 @@ void TutorialBoosterView::Build() {
     const auto content = Kit::Fader(panel);
     _fadeCanvas = content;
     _raysTransform = Kit::Rays(content, 1100, Theme::Gold.WithAlpha(0.45f)).AtY(RewardY);
-    Kit::Circle(content, 460, Theme::White).At(0, RewardY);
+    _disc = Kit::Circle(content, 460, Theme::White).At(0, RewardY);
     Kit::Badge(content, "tutorial.new_booster", Theme::Gold, 96).At(0, 790);
     _titleText = Kit::Text(content, {}, Theme::Display.In(Theme::White)).Width(Theme::ContentWidth).At(0, 640);
     _descriptionText = Kit::Paragraph(content, {}, Theme::Body.Sized(60).In(Theme::White)).Size(880, 250).At(0, -330);
@@ -55,6 +55,7 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
 
     _bg->Color = Shade;
     _rewardRect->SetAnchoredPosition({0, 0}).SetLocalScale(0).SetActive(true);
+    _disc->SetLocalScale(0);
     _fadeCanvas->Self().SetLocalScale(1);
     _fadeCanvas->Alpha = 1;
 }
@@ -75,7 +76,9 @@ Promise<> TutorialBoosterView::ShowView() {
     co_await Tweens::Sequence(this)
         .AppendInterval(_popIn.RewardScaleDelay)
         .Append(Tweens::Scale(_rewardRect, _popIn.PunchScale, _popIn.PunchScaleDuration))
-        .Append(Tweens::Scale(_rewardRect, 1, _popIn.DefaultScaleDuration));
+        .Join(Tweens::Scale(_disc, _popIn.PunchScale, _popIn.PunchScaleDuration))
+        .Append(Tweens::Scale(_rewardRect, 1, _popIn.DefaultScaleDuration))
+        .Join(Tweens::Scale(_disc, 1, _popIn.DefaultScaleDuration));
     _claimButton->Interactable = true;
 }
 

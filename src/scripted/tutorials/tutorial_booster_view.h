@@ -37,6 +37,8 @@ private:
     Handle<Image> _bg;
     Handle<Node> _panelRectTransform;
     Handle<Node> _raysTransform;
+    /// The white disc behind the booster, which pops in with it rather than stand empty before it.
+    Handle<Node> _disc;
     Handle<Node> _rewardRectParent;
     Handle<Node> _rewardRect;
     Handle<Image> _rewardIcon;
