@@ -337,6 +337,38 @@ TEST_F(LinesEventTest, TheTutorialsHandKeepsClearOfItsTextAndOfThePiecesBesideIt
     }
 }
 
+// During the lesson the board holds still under the hand, so that it keeps pointing at its piece: neither a drag nor
+// the wheel moves or zooms it. Once the piece is tapped, both do.
+TEST_F(LinesEventTest, TheBoardHoldsStillUnderTheLessonsHandAndMovesOnceItIsDone) {
+    KeepOnly({Trail});
+    Options.Width = 750;
+    Options.Height = 1000;
+    StartAt(46, Friday);
+    EnterLevel();
+    ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
+    const Camera& camera = Board()->MetaCameraView->PictureCamera();
+    // The world's point in the middle of the screen, and the camera's size.
+    const auto view = [&camera] {
+        return std::pair{camera.OrthographicSize, camera.ViewportToWorldPoint({0.5f, 0.5f})};
+    };
+    Do("wait 2");
+    const auto before = view();
+    const Vector2 middle = Engine::Screen::Size() / 2.0f;
+    Do(Format("wheel {0} {1} 3", middle.x, middle.y));
+    Driver().Drag(middle, middle + Vector2(120, -120));
+    Do("wait 0.5");
+    EXPECT_EQ(view(), before) << "the board moved under the lesson's hand";
+    ASSERT_TRUE(Board()->NeedToClickTutorialArrow);
+
+    Do("solve 1");
+    Do("wait 1.5");
+    ASSERT_FALSE(Board()->NeedToClickTutorialArrow) << "the lesson is done";
+    const float size = camera.OrthographicSize;
+    Do(Format("wheel {0} {1} 3", middle.x, middle.y));
+    Do("wait 0.5");
+    EXPECT_LT(camera.OrthographicSize, size) << "the wheel zooms in once the lesson is done";
+}
+
 TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrRestarted) {
     KeepOnly({Trail});
     StartAt(46, Friday);
@@ -756,6 +788,8 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         Options.Width = size.x;
         Options.Height = size.y;
         StartAt(46, Friday);
+        // Past the lesson, which holds the board still.
+        Model().LinesTutorialCompleted = true;
         const Ref<LinesEvent> event = Event();
         event->Progress()->CurrentStage = event->Data->Stages.Count() - 1;
         event->Progress()->CurrentStageLevel = event->Data->Stages.Last().Levels.Count() - 1;
@@ -783,6 +817,8 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
     Options.Width = 750;
     Options.Height = 1000;
     StartAt(46, Friday);
+    // Past the lesson, which holds the board still.
+    Model().LinesTutorialCompleted = true;
     EnterLevel();
     Do("wait 1");
     drawnOutWhole();
@@ -801,6 +837,8 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         Options.Width = turn.From.x;
         Options.Height = turn.From.y;
         StartAt(46, Friday);
+        // Past the lesson, which holds the board still.
+        Model().LinesTutorialCompleted = true;
         Event()->Progress()->LevelProgress.Clear();
         EnterLevel();
         const Vector2 middle = Engine::Screen::Size() / 2.0f;
@@ -813,6 +851,8 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         Options.Width = turn.To.x;
         Options.Height = turn.To.y;
         StartAt(46, Friday);
+        // Past the lesson, which holds the board still.
+        Model().LinesTutorialCompleted = true;
         EnterLevel();
         Do("wait 1");
         const Ref<FatArrowsContext> board = Board();

@@ -130,6 +130,8 @@ void Wheel(FatArrowsContext& context) {
 void Zoom(FatArrowsContext& context) {
     if (!context.ZoomDelta) return;
     const float delta = *std::exchange(context.ZoomDelta, std::nullopt);
+    // The lesson's hand points at a piece where it stands on the screen: the board holds still under it.
+    if (context.NeedToClickTutorialArrow) return;
     Camera& camera = CameraOf(context);
     const float size =
         std::min(std::max(camera.OrthographicSize - delta * ZoomPerPixel, context.MinCamScale), context.MaxCamScale);
@@ -167,7 +169,7 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
     if (dragging) {
         context.IsInertiaActive = false;
         context.InertiaVelocity = context.SmoothedVelocity = {0, 0};
-        if (!context.IsInputAvailable || context.WaitingForGameLost) return;
+        if (!context.IsInputAvailable || context.WaitingForGameLost || context.NeedToClickTutorialArrow) return;
         const Vector2 delta = context.IsFirstPointerOverUi ? Vector2{0, 0}
                                                            : ToWorld(context, *context.CurrentTouchPosition) -
                                                                  ToWorld(context, *context.PreviousTouchPosition);
