@@ -64,8 +64,10 @@ void TapCardOfView(Drive::Driver& driver, const std::string& view) {
     const std::string name = view + "/Card";
     const auto row = [] {
         for (const auto& button : Engine::Inspector::ReachableButtons()) {
-            // Every card of the carousel has a button named so, but the daily quests' card, which has its play button.
-            if (button.Name.ends_with("View/Card") || button.Name == "DailyQuestsView/Play") {
+            // Every card of the carousel has a button named so (the daily picture's widget too), but the daily quests'
+            // card, which has its play button.
+            if (button.Name.ends_with("View/Card") || button.Name.ends_with("Widget/Card") ||
+                button.Name == "DailyQuestsView/Play") {
                 return std::optional(button.Position.y);
             }
         }
