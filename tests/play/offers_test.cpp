@@ -190,6 +190,39 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }
 
+// On the gallery's card a pack's goods read as pictures, not as specks: the starter pack's four stand in one row of
+// cells over a quarter of the card's height, clear of its title and its discount.
+TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
+    KeepOnly({"StarterPackWelcome"});
+    StartAt(14, Monday);
+    DismissPopups();
+    int shown = 0;
+    for (const auto& view : Node::World().GetAllInChildren<OfferView>()) {
+        if (!view->Self().ActiveInHierarchy() || view->Self().Find("Head")) continue;
+        if (view->Self().GetInChildren<NoHeartsBubbleOfferView>()) continue;
+        ShowInCarousel(view->Self());
+        ++shown;
+        const Rect card = view->Self().Find("Card")->WorldRect();
+        const float unit = card.Width() / ITopPanelGalleryView::CardWidth;
+        Handle<Node> discount;
+        for (const Handle<Kit::Plate>& plate : view->Self().GetAllInChildren<Kit::Plate>()) {
+            if (plate->Self().Name == "Badge" && plate->Face->Color == Color(Theme::Red)) discount = plate->Self();
+        }
+        ASSERT_TRUE(discount && discount->ActiveInHierarchy());
+        const std::vector<Rect> goods = ShownGoods<OfferView>().front();
+        ASSERT_EQ(goods.size(), 2u + 4u);
+        for (std::size_t i = 2; i < goods.size(); ++i) {
+            const Rect& cell = goods[i];
+            EXPECT_GE(cell.Height() / unit, 120) << "good " << i - 1 << " is a speck";
+            EXPECT_TRUE(card.Contains(cell.Min) && card.Contains(cell.Max()));
+            EXPECT_FALSE(cell.Overlaps(discount->WorldRect())) << "the discount hides good " << i - 1;
+            EXPECT_FALSE(cell.Overlaps(goods[0])) << "the title runs over good " << i - 1;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Do("cramped")["cramped"], Json::array());
+}
+
 /// How many goods on show wear a lock, and how many lines say why.
 std::pair<int, int> ShownLocks() {
     const std::string note = Localization::Translate("bank.locked_boosters");

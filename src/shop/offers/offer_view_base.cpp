@@ -30,14 +30,17 @@ constexpr float HeadHeight = 600;
 constexpr float ArtSize = 280;
 constexpr float ArtTop = 150;
 /// On the card and the banner the price stands at the left under the title and the countdown, the picture beside it,
-/// and the goods' plate gives up some of its width to make the picture room.
+/// and the goods' plate gives up as much of its width as the picture needs.
 constexpr float PricesWidth = 220;
 constexpr float SideArtSize = 160;
 constexpr float SideArtLeft = 44 + PricesWidth + 20;
-constexpr float SideArtRoom = 44;
-/// On the card, the goods' plate below the title, and the room that the discount badge at the plate's top right
-/// corner keeps from the title.
+constexpr float SideArtRight = SideArtLeft + SideArtSize + 20;
+constexpr float SideMargin = 30;
+/// On the card, the goods' plate below the title, from beside the price to the card's right edge, so that a pack's
+/// goods stand in one row of cells as large as the plate's height allows; and the room that the discount badge at the
+/// plate's top right corner keeps from the title.
 constexpr float CardGoodsHeight = 262;
+constexpr float CardGoodsWidth = ITopPanelGalleryView::CardWidth - SideMargin - SideArtLeft;
 constexpr float CardBadgeRoom = 190;
 
 /// The plate that holds the countdown draws the clock before it.
@@ -87,22 +90,23 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
                        .Left(SideArtLeft)
                        .AtY(isCard ? -45 : -40)
                        .Hidden();
-        const float goodsWidth = isCard ? 450 : 480;
+        const float goodsWidth = isCard ? CardGoodsWidth : 480;
         _goodsWidth = goodsWidth;
+        _artRoom = std::max(0.f, SideArtRight - (width - SideMargin - goodsWidth));
         if (isCard) {
             // As every card of the carousel, a title at the cards' size, across the card short of the discount badge
             // at its right, over the goods' plate below it.
             _titleText = Kit::Text(card, {}, TitleStyle).Left(44).Top(28).MaxWidth(width - 44 - 30 - CardBadgeRoom);
             goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
                               .Size(goodsWidth, CardGoodsHeight)
-                              .Right(30)
+                              .Right(SideMargin)
                               .Bottom(34);
         } else {
             // The title ends short of the goods; the discount sits at the goods' top left, where a long title would
             // reach.
             _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(340);
             goodsParent =
-                Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40).Size(goodsWidth, 310).Right(30).AtY(-30);
+                Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40).Size(goodsWidth, 310).Right(SideMargin).AtY(-30);
         }
         SetGradient(colors.Top, colors.Bottom);
     }
@@ -148,7 +152,7 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         // A grey price says why it is grey, in a short line under the goods.
         _shortText = Kit::Text(frame, {}, Theme::Small.In(Theme::White))
                          .Size(_goodsWidth, 44)
-                         .Right(30)
+                         .Right(SideMargin)
                          .Bottom(6)
                          .TextAligned(TextAlign::Center)
                          .Hidden();
@@ -295,7 +299,7 @@ void OfferViewBase::SetMainArt(const Sprite& sprite) {
         // The popup's head grows to hold the picture between the title and the goods.
         _head->SetHeight(isShown ? HeadHeight + ArtSize : HeadHeight);
     } else {
-        _goodsArea->SetWidth(isShown ? _goodsWidth - SideArtRoom : _goodsWidth);
+        _goodsArea->SetWidth(isShown ? _goodsWidth - _artRoom : _goodsWidth);
     }
 }
 

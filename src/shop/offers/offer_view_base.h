@@ -77,6 +77,8 @@ protected:
     bool _fullTimer = false;
     /// The goods' plate of the card or the banner, before it makes room for a picture.
     float _goodsWidth = 0;
+    /// What the goods' plate gives up of its width beside a picture on the card or the banner.
+    float _artRoom = 0;
 
 private:
     void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
