@@ -946,6 +946,42 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     }
 }
 
+// Pinched all the way out from a corner that a drag took it to, a board comes to rest whole and on its middle between
+// the bars and the window's sides, not where the pinch left it, a little off and cut under a soft edge: so for a keys
+// event's picture and the daily one, the biggest.
+TEST_F(BoardTest, APinchOutToTheWholeBoardComesToRestOnItsMiddle) {
+    const auto pinchOut = [this] {
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (int pinch = 0; pinch < 6; ++pinch) {
+            Input::ReportFingerDown(1, middle - Vector2(200, 0));
+            Input::ReportFingerDown(2, middle + Vector2(200, 0));
+            Driver().RunFrames(2);
+            for (int step = 1; step <= 10; ++step) {
+                Input::ReportFingerMove(1, middle - Vector2(200 - 18 * step, 0));
+                Input::ReportFingerMove(2, middle + Vector2(200 - 18 * step, 0));
+                Driver().RunFrames(1);
+            }
+            Input::ReportFingersLost();
+            Driver().RunFrames(3);
+        }
+    };
+    for (const char* level : {"level_lady_beetle", "level_day_2026_12_29"}) {
+        SCOPED_TRACE(level);
+        PlayOnEachWindow(level, [&] {
+            const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+            const Vector2 middle = Screen::Size() / 2.0f;
+            for (int drag = 0; drag < 8; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
+            pinchOut();
+            Do("wait 2");
+            const Rect board = CameraRules::Board(variables);
+            const Rect shown = variables.ScreenRect;
+            EXPECT_TRUE(RectangleExtensions::RectInsideRectangle(shown, board)) << "the whole board shows";
+            EXPECT_NEAR(board.Center().x, shown.Center().x, 0.05f) << "on its middle across";
+            EXPECT_NEAR(board.Center().y, shown.Center().y, 0.05f) << "and between the bars";
+        });
+    }
+}
+
 // A picture of parts apart opens on one of them, not on the empty stretch between them in the middle of its outline,
 // and a ragged one on as many of its tiles as a view near its middle shows: a column or a row over either way, a view
 // would show fewer of them, or hardly more, as the view's edges falling between two lines may cost a tile or two, or

@@ -812,6 +812,15 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         for (int turn = 0; turn < 3; ++turn) Driver().Wheel(Engine::Screen::Size() / 2.0f, -100);
         Do("wait 1");
         drawnOutWhole();
+        // Dragged off to a corner and let go, the whole board comes back to rest on its middle.
+        const Vector2 middle = Engine::Screen::Size() / 2.0f;
+        for (int drag = 0; drag < 4; ++drag) Driver().Drag(middle, middle + Vector2(150, -150));
+        Do("wait 2");
+        drawnOutWhole();
+        const Vector2 left = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Min);
+        const Vector2 right = camera.PictureCamera().WorldToScreenPoint(board->LevelRect.Max());
+        EXPECT_NEAR(left.x, Engine::Screen::Size().x - right.x, 1) << "on its middle across";
+        EXPECT_NEAR(board->LevelRect.Center().y, board->ScreenRect.Center().y, 0.05f) << "and between the bars";
     }
     // Left drawn out on the phone, the level comes back on the wider window as far out as that one allows.
     Options.Width = 750;

@@ -172,6 +172,16 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
     return shift;
 }
 
+Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
+    constexpr float Slack = 1e-3f;
+    const Rect board = Board(variables);
+    Vector2 shift{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (view.Size[axis] >= board.Size[axis] - Slack) shift[axis] = board.Center()[axis] - view.Center()[axis];
+    }
+    return shift;
+}
+
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
     // A tile that reaches past by a sliver hides nothing of its face.
     constexpr float Sliver = 0.05f;

@@ -41,6 +41,9 @@ Rect PanBounds(const GameVariables& variables);
 /// A view that comes to rest there, as play's start, looks only at the lines that it shows; one that follows a finger
 /// looks a little past them too, so that it follows a ragged outline without a jump.
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false);
+/// The move that takes a view that comes to rest onto the middle of the board's tiles along each way that it holds all
+/// of them, as after a pinch out, where `KeepBoardInView` lets a finger take it a little off there.
+Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
 /// beyond them.
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);

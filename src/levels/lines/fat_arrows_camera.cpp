@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/configs/game_config.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -199,6 +201,24 @@ void DragOrGlide(FatArrowsContext& context, float deltaTime) {
     MoveCamera(context, offset + back);
 }
 
+// Along a way that the view holds the whole board, as drawn out, it glides onto the board's middle once let go, rather
+// than stay where the pinch or a drag left it, with the board off to a side and cut at the window's edge.
+void Settle(FatArrowsContext& context, float deltaTime) {
+    // Nor under the lesson's hand, which points at a piece where it stands on the screen.
+    if (!context.IsInputAvailable || context.WaitingForGameLost || context.NeedToClickTutorialArrow ||
+        IsOngoing(context) || context.IsInertiaActive || Input::TouchCount() > 0)
+        return;
+    const Rect view = GetScreenRect(context);
+    const Rect& board = context.LevelRect;
+    Vector2 way{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (view.Size[axis] >= board.Size[axis]) way[axis] = board.Center()[axis] - view.Center()[axis];
+    }
+    constexpr float Pace = 8;
+    constexpr float Close = 0.01f;
+    MoveCamera(context, glm::length(way) <= Close ? way : way * std::min(1.0f, deltaTime * Pace));
+}
+
 }  // namespace
 
 void SetIngameCameraClipping(FatArrowsContext& context) {
@@ -259,6 +279,7 @@ void ProcessInput(FatArrowsContext& context, float deltaTime) {
     Zoom(context);
     if (!context.CurrentTouchPosition) context.TwoFingerMiddlePosition.reset();
     DragOrGlide(context, deltaTime);
+    Settle(context, deltaTime);
 }
 
 void ResetTouch(FatArrowsContext& context) {

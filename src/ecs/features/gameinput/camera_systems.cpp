@@ -105,8 +105,11 @@ void UpdateCameraOffsetsSystem::Execute() {
     if (!_variables.FrameGlide) {
         // A drag or a zoom that followed a ragged outline may leave the view on the empty cells past the tiles that it
         // then shows: once let go, it springs back onto them, and not under a finger that has just come down again.
+        // Along a way that it holds the whole board, as drawn out, it comes to rest on the board's middle.
         if (Input::TouchCount() > 0) return;
-        const Vector2 back = CameraRules::KeepBoardInView(_variables, ScreenRectOf(_variables), true);
+        const Rect view = ScreenRectOf(_variables);
+        Vector2 back = CameraRules::KeepBoardInView(_variables, view, true);
+        back += CameraRules::CentreWholeBoard(_variables, RectangleExtensions::MoveCenter(view, back));
         constexpr float Still = 0.01f;
         if (Length(back) <= Still) return;
         _variables.FrameGlide = camera.Position() + back;
