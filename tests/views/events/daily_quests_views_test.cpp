@@ -1,5 +1,9 @@
+#include <nlohmann/json.hpp>
+
 #include "content/configs/daily_quest_config.h"
 #include "content/configs/daily_quest_type.h"
+#include "engine/assets/asset_files.h"
+#include "engine/core/json.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
@@ -12,6 +16,43 @@ namespace Code {
 namespace {
 
 using DailyQuestsViewsTest = UiTest;
+
+/// Every caption a quest can be given, as the shipped quests name them.
+List<std::string> EveryQuestsTerm() {
+    const Json config = Json::parse(AssetFiles::Read("DailyQuestConfig"));
+    List<std::string> terms;
+    for (const char* field : {"CompleteAnyLevelsTerm", "UnlockArrowsTerm", "CompleteAnyEventLevelsTerm"})
+        terms.Add(config.at(field).get<std::string>());
+    for (const char* field : {"CompleteLevelsTerms", "UseBoostersTerms"}) {
+        const Json& list = config.at(field);
+        for (const Json& term : list) terms.Add(term.get<std::string>());
+    }
+    return terms;
+}
+
+/// Gives the first quest on `quests` each caption in turn, in every language, and fails on any text drawn below the
+/// look's smallest or run into another.
+void ExpectEveryCaptionAtTheSmallestTextOrMore(Node& root, DailyQuestsView& quests, DailyQuestConfig& config) {
+    const List<std::string> terms = EveryQuestsTerm();
+    ASSERT_GE(terms.Count(), 19) << "the shipped quests' captions";
+    for (const std::string& language : Localization::Languages()) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        for (const std::string& term : terms) {
+            SCOPED_TRACE(term);
+            config.CompleteAnyLevelsTerm = term;
+            quests.Translate();
+            Loop::Frame();
+            Layout::Refresh(root);
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                if (label.Language != Localization::CurrentLanguageCode()) continue;
+                ADD_FAILURE() << label.Name << " \"" << label.Text << "\" at " << label.FontSize << ", under "
+                              << label.Covered;
+            }
+        }
+    }
+    Localization::SetLanguage("English");
+}
 
 // Narrowed beside the wheel, the card's title gives way to its timer, and the secret picture's words to its button, in
 // every language: no text runs under another thing on the card, or shrinks below the look's smallest text.
@@ -93,6 +134,41 @@ TEST_F(DailyQuestsViewsTest, TheWinsCardGivesItsQuestsAndTheWeekRoomInEveryLangu
         }
     }
     Localization::SetLanguage("English");
+}
+
+// Every quest's caption, in every language, reads at the look's smallest text or larger on the win's card and on the
+// gallery's, there also when narrowed beside the wheel.
+TEST_F(DailyQuestsViewsTest, EveryQuestsCaptionKeepsToTheSmallestTextInEveryLanguage) {
+    OnEveryWindow([](const Handle<Node>& root, Vector2) {
+        const auto config = New<DailyQuestConfig>();
+        const auto fill = [&](DailyQuestsView& quests) {
+            for (const int current : {1, 60}) {
+                const auto progress = New<DailyQuestProgress>();
+                progress->Type = DailyQuestType::CompleteAnyLevels;
+                progress->Target = 60;
+                progress->LastSeenCurrent = current;
+                quests.AddQuest(progress, config);
+            }
+            quests.AddSecretLevelQuest();
+            quests.SetTimeRemaining("11 h 56 min");
+            quests.SetStreakVisible(true);
+            quests.SetDailyStreakProgress(2);
+        };
+        const auto win = Kit::View<DailyQuestsWinCard>(root);
+        fill(*win->Quests);
+        {
+            SCOPED_TRACE("the win's card");
+            ExpectEveryCaptionAtTheSmallestTextOrMore(*root, *win->Quests, *config);
+        }
+        win->Self().Destroy();
+        const auto gallery = Kit::View<DailyQuestsView>(root);
+        fill(*gallery);
+        for (const float room : {10000.0f, 820.0f}) {
+            SCOPED_TRACE(testing::Message() << "the gallery's card within " << room);
+            gallery->KeepWithin(room);
+            ExpectEveryCaptionAtTheSmallestTextOrMore(*root, *gallery, *config);
+        }
+    });
 }
 
 }  // namespace

@@ -20,6 +20,11 @@ constexpr float TileCountHeight = 52;
 constexpr float TileCaptionHeight = 2 * 1.2f * CaptionSize + 1;
 /// A quest holds its count and two lines of caption above its lip, one clear of the other.
 constexpr float ItemHeight = TileCountTop + TileCountHeight + TileCaptionHeight + Theme::Lip + 1;
+/// The quests' row stands this far inside the card's sides, with this much between two quests; a caption this far
+/// inside its quest's.
+constexpr float QuestsInset = 24;
+constexpr float QuestsGap = 12;
+constexpr float TileCaptionInset = 6;
 constexpr float BodyTopWithStreak = HeadTop + HeadHeight + HeadGap;
 constexpr float BodyTopDefault = 140;
 /// The streak's own row under the quests: a line that says what its days are, and the track with the gift.
@@ -60,7 +65,7 @@ void DailyQuestItemView::Build() {
     Kit::Icon(_checkmarkGo, "glyph/check-bold", 36);
     _lockGo = Kit::Icon(top, "emoji/locked", 56);
     _bottomText = Kit::Paragraph(card, {}, Theme::Small.Sized(CaptionSize))
-                      .FillWidth(10)
+                      .FillWidth(TileCaptionInset)
                       .Height(TileCaptionHeight)
                       .Bottom(Theme::Lip + 1);
     FontSizeMax = _bottomText->FontSize;
@@ -291,9 +296,11 @@ void DailyQuestsView::Build() {
     title.TextAligned(TextAlign::Left)->MinFontScale = Theme::LeastTextSize / 58;
     _timer = Kit::TimerPlate(head, Theme::Shade, HeadHeight);
 
-    const auto body = Kit::Group(card, "Body").FillWidth(40).Height(ItemHeight).Top(BodyTopWithStreak);
+    // The quests reach nearer the card's edges than the title, one close by the next, so that their captions keep to
+    // the smallest text in every language, also beside the wheel.
+    const auto body = Kit::Group(card, "Body").FillWidth(QuestsInset).Height(ItemHeight).Top(BodyTopWithStreak);
     _body = body;
-    _transform = Kit::Group(body, "Quests").Fill().AsRow(20);
+    _transform = Kit::Group(body, "Quests").Fill().AsRow(QuestsGap);
 
     const auto secret = Kit::Rounded(body, Theme::Shade, 44).Fill().Pivot(0.5f, 0.5f);
     _secretLevelGo = secret;
