@@ -208,7 +208,8 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
         bool Book = false;
     };
     List<Look> looks{{"the lava run", Theme::Lava.Top, Theme::Lava.Bottom},
-                     {"the tile rush", Theme::TileRush.Top, Theme::TileRush.Bottom}};
+                     {"the tile rush", Theme::TileRush.Top, Theme::TileRush.Bottom},
+                     {"the daily picture's card", Theme::Orchid.Top, Theme::Orchid.Bottom}};
     const auto colour = [](const JsonReader& hex) {
         return Color::Hex(std::stoi(hex.String().substr(1), nullptr, 16));
     };

@@ -50,7 +50,9 @@ inline constexpr Gradient Berry{Color::Hex(0xFF7EB3), Color::Hex(0xB44CE0)};
 inline constexpr Gradient Night{Color::Hex(0x3A4A9F), Color::Hex(0x1C2352)};
 /// The events whose assets carry no theme wear these, alike on their cards, windows and popups.
 inline constexpr Gradient Lava{Color::Hex(0xFF5B3A), Color::Hex(0x8C1C47)};
-inline constexpr Gradient TileRush{Color::Hex(0xFF3CAC), Color::Hex(0x562B7C)};
+inline constexpr Gradient TileRush{Color::Hex(0xFF3CAC), Color::Hex(0xFF922B)};
+/// The daily picture's card: an orchid apart from every event's card beside it in the carousel.
+inline constexpr Gradient Orchid{Color::Hex(0xC850C0), Color::Hex(0x6A1B9A)};
 
 struct TextStyle {
     float Size;

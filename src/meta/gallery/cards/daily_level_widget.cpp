@@ -13,7 +13,7 @@ constexpr float LockNoticeRoom = 170;
 }  // namespace
 
 void DailyLevelWidget::Build() {
-    const auto card = BuildCard(Theme::Dusk, nullptr, "daily_card.title");
+    const auto card = BuildCard(Theme::Orchid, nullptr, "daily_card.title");
     BuildLeaf();
 
     const auto completed = Kit::Row(card, 16).Size(470, 124).Left(50).Bottom(36).Aligned(Kit::Align::Left);
