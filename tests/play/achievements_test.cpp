@@ -616,46 +616,67 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     EXPECT_TRUE(back) << "both back once the popup has closed";
 }
 
-// A popup that comes up while a plate stands, as a reward's window does a moment after the tab and its plates, would
-// dim the plate: it makes way at once, and has its whole turn again once the popup has closed.
-TEST_F(AchievementsTest, APlateMakesWayForAPopupThatComesWhileItStandsAndComesBackAfter) {
-    PendOnly("achievement_golden_tiles");
-    Progress("achievement_golden_tiles").Progress = 4;
+// A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make
+// way at once and come back once it has closed, going on from the counts the player saw rather than filling from the
+// old ones again.
+TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFromWhereTheyWere) {
+    PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
+    Progress("achievement_golden_tiles").Progress = 8;
+    Progress("achievement_flawless").Progress = 4;
     Plates().ShowAchievementPlates();
-    ASSERT_EQ(ShownPlates().Count(), 1);
-    const Handle<AchievementPlateView> plate = ShownPlates()[0];
+    const List<Handle<AchievementPlateView>> plates = ShownPlates();
+    ASSERT_EQ(plates.Count(), 2);
     const float screenTop = static_cast<float>(Screen::Size().y);
-    const auto inSight = [&] {
+    const auto inSight = [screenTop](const Handle<AchievementPlateView>& plate) {
         return plate->Self().ActiveInHierarchy() && plate->Self().WorldRect().Min.y < screenTop &&
                plate->Self().Get<CanvasGroup>()->Alpha > 0.05f;
     };
-    Do("wait 0.8");
-    ASSERT_TRUE(inSight()) << "the plate has landed";
+    // Each count each plate is seen at, in order, its repeats dropped.
+    std::vector<std::vector<std::string>> counts(2);
+    const auto look = [&] {
+        for (int i = 0; i < 2; ++i) {
+            if (!inSight(plates[i])) continue;
+            for (const Handle<Label>& label : plates[i]->Self().GetAllInChildren<Label>()) {
+                const std::string text = label->Text();
+                if (text.find(" / ") != std::string::npos && (counts[i].empty() || counts[i].back() != text))
+                    counts[i].push_back(text);
+            }
+        }
+    };
+    // The popup comes once the lower plate has started counting.
+    for (int frames = 0; frames < 120 && counts[1].size() < 2; ++frames) {
+        Do("wait 0.0167");
+        look();
+    }
+    ASSERT_TRUE(inSight(plates[0]) && inSight(plates[1])) << "both plates have landed and are counting";
 
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
     popups.ShowingPopups = true;
     Do("wait 0.7");
     for (int frames = 0; frames < 180; ++frames) {
         Do("wait 0.0167");
-        ASSERT_FALSE(inSight()) << "a plate stands under the popup after " << frames << " frames";
+        ASSERT_FALSE(inSight(plates[0]) || inSight(plates[1])) << "a plate stands under the popup after " << frames;
     }
     popups.ShowingPopups = false;
-    std::vector<std::string> counts;
     int framesInSight = 0;
     for (int frames = 0; frames < 400 && !ShownPlates().IsEmpty(); ++frames) {
         Do("wait 0.0167");
-        if (!inSight()) continue;
-        ++framesInSight;
-        for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
-            const std::string text = label->Text();
-            if (text.find(" / ") != std::string::npos && (counts.empty() || counts.back() != text))
-                counts.push_back(text);
-        }
+        framesInSight += inSight(plates[0]) ? 1 : 0;
+        look();
     }
-    EXPECT_GE(framesInSight, 40) << "the plate came back for its turn";
-    ASSERT_FALSE(counts.empty());
-    EXPECT_EQ(counts.front(), "0 / 10") << "counted again from where it had been seen";
-    EXPECT_EQ(counts.back(), "4 / 10");
+    EXPECT_GE(framesInSight, 40) << "the plates came back for the rest of their turn";
+    const std::vector<std::string> ends{"8 / 10", "4 / 5"};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_GE(counts[i].size(), 2U) << "plate " << i << " counted before the popup";
+        EXPECT_NE(counts[i].front(), counts[i][1]);
+        // Seen once from where it started, and never back to an earlier count.
+        EXPECT_EQ(std::count(counts[i].begin(), counts[i].end(), counts[i].front()), 1)
+            << "plate " << i << " counted from its old count again";
+        for (size_t c = 1; c < counts[i].size(); ++c) {
+            EXPECT_LE(std::stoi(counts[i][c - 1]), std::stoi(counts[i][c])) << "plate " << i << " counted back";
+        }
+        EXPECT_EQ(counts[i].back(), ends[i]);
+    }
 }
 
 // A window with a dim that opens while a plate stands, as the exit question does on the back key, has the plate gone

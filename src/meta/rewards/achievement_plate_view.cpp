@@ -103,6 +103,7 @@ void AchievementPlateView::Translate() {
 }
 
 void AchievementPlateView::SetAmount(int value) {
+    _shownAmount = value;
     _amountText->SetText(Format("{0} / {1}", value, _maxProgress));
 }
 
@@ -157,6 +158,9 @@ void AchievementPlateView::Lift(bool comesBack) {
         if (comesBack) _canvasGroup->Alpha = 0;
         return;
     }
+    // Coming back, it goes on from the medal and count that the player saw, rather than counting them up again.
+    _shownProgress->CurrentStagePlateIndex = _stagePlateIndex;
+    _shownProgress->SeenProgress = _shownAmount;
     // The steps under way end at once, and the plate flies up from where it is now rather than from where it would
     // have landed: a tween reads its start in its first update.
     const Vector2 position = Self().AnchoredPosition();

@@ -35,10 +35,10 @@ public:
     Promise<> AnimateHide(bool isInstant);
     /// Leaves at once, from where it stands or falls, as it leaves at its end: for what flies over the top bar. One
     /// that `comesBack`, making way for a popup, fades where it stands, gone before the popup's dim has come, and is to
-    /// be shown again from its start.
+    /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
     bool ComesBack() const { return _comesBack; }
-    /// Back to what `Setup` gave it, to be dropped again.
+    /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
     void DisposeTweens();
@@ -78,6 +78,8 @@ private:
     int _stagePlateIndex = 0;
     int _completedStage = 0;
     int _maxProgress = 0;
+    /// The count that the plate shows now.
+    int _shownAmount = 0;
     bool _lifted = false;
     bool _comesBack = false;
     float _fillDuration = 0;
