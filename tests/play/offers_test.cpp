@@ -149,7 +149,8 @@ std::vector<std::vector<Rect>> ShownGoods() {
     return views;
 }
 
-// However many goods an offer holds, they take cells of one size, in one row or in two that differ by one at most.
+// However many goods an offer holds, they take cells of one size, in one row or in two that differ by one at most;
+// the popup shows all six, where a gallery's card may count some in a cell of their own.
 TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
     StartAt(45, Monday);
@@ -163,11 +164,13 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
     const auto views = ShownGoods();
     ASSERT_FALSE(views.empty());
+    std::size_t most = 0;
     for (std::vector<Rect> cells : views) {
         const Rect title = cells[0], plate = cells[1];
         EXPECT_FALSE(title.Overlaps(plate)) << "the title ends short of the goods";
         cells.erase(cells.begin(), cells.begin() + 2);
-        ASSERT_GE(cells.size(), 4u);
+        ASSERT_GE(cells.size(), 2u);
+        most = std::max(most, cells.size());
         std::map<int, int> rows;
         for (const Rect& cell : cells) {
             EXPECT_NEAR(cell.Width(), cells[0].Width(), 0.5f) << "one size for every good";
@@ -177,6 +180,7 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
         ASSERT_LE(rows.size(), 2u);
         EXPECT_LE(std::abs(rows.begin()->second - rows.rbegin()->second), 1) << "rows as even as they can be";
     }
+    EXPECT_EQ(most, 6u);
 
     // The lose screen's bundle of coins and a booster too.
     Do("back");
@@ -190,36 +194,72 @@ TEST_F(OffersTest, AnOffersGoodsStandInCellsOfOneSizeInEvenRows) {
     for (const Rect& cell : banners[0]) EXPECT_NEAR(cell.Width(), banners[0][0].Width(), 0.5f);
 }
 
-// On the gallery's card a pack's goods read as pictures, not as specks: the starter pack's four stand in one row of
-// cells over a quarter of the card's height, clear of its title and its discount.
+// On the gallery's card a pack's goods read as pictures, not as specks: every shipped offer's card shows them in one
+// row of cells over a quarter of the card's height, whose amounts leave most of each picture clear, and a pack with
+// more goods than the row holds counts the rest in its last cell. The goods keep clear of the title and the discount,
+// and every text, the line that says which currency is short too, stands inside the card, clear of the goods.
 TEST_F(OffersTest, TheOfferCardsGoodsReadAtACardPicturesSize) {
-    KeepOnly({"StarterPackWelcome"});
-    StartAt(14, Monday);
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
+    StartAt(45, Monday);
     DismissPopups();
-    int shown = 0;
-    for (const auto& view : Node::World().GetAllInChildren<OfferView>()) {
+    int shown = 0, counted = 0, short_ = 0;
+    for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
         if (!view->Self().ActiveInHierarchy() || view->Self().Find("Head")) continue;
         if (view->Self().GetInChildren<NoHeartsBubbleOfferView>()) continue;
         ShowInCarousel(view->Self());
         ++shown;
         const Rect card = view->Self().Find("Card")->WorldRect();
         const float unit = card.Width() / ITopPanelGalleryView::CardWidth;
+        const auto inside = [&card](const Rect& rect) { return card.Contains(rect.Min) && card.Contains(rect.Max()); };
         Handle<Node> discount;
         for (const Handle<Kit::Plate>& plate : view->Self().GetAllInChildren<Kit::Plate>()) {
             if (plate->Self().Name == "Badge" && plate->Face->Color == Color(Theme::Red)) discount = plate->Self();
         }
         ASSERT_TRUE(discount && discount->ActiveInHierarchy());
-        const std::vector<Rect> goods = ShownGoods<OfferView>().front();
-        ASSERT_EQ(goods.size(), 2u + 4u);
-        for (std::size_t i = 2; i < goods.size(); ++i) {
-            const Rect& cell = goods[i];
-            EXPECT_GE(cell.Height() / unit, 120) << "good " << i - 1 << " is a speck";
-            EXPECT_TRUE(card.Contains(cell.Min) && card.Contains(cell.Max()));
-            EXPECT_FALSE(cell.Overlaps(discount->WorldRect())) << "the discount hides good " << i - 1;
-            EXPECT_FALSE(cell.Overlaps(goods[0])) << "the title runs over good " << i - 1;
+        Rect title;
+        for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+            if (!label->Self().ActiveInHierarchy() || label->Text().empty()) continue;
+            if (label->Term().ends_with(".title")) title = label->Self().WorldRect();
+            EXPECT_TRUE(inside(label->Self().WorldRect())) << '"' << label->Text() << "\" runs off the card";
+        }
+        std::vector<Rect> cells;
+        for (const auto& good : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (!good->Self().ActiveInHierarchy()) continue;
+            const Rect cell = good->Self().WorldRect();
+            cells.push_back(cell);
+            SCOPED_TRACE(testing::Message() << "good " << cells.size());
+            EXPECT_GE(cell.Height() / unit, 120) << "a speck";
+            EXPECT_TRUE(inside(cell));
+            EXPECT_FALSE(cell.Overlaps(discount->WorldRect())) << "the discount hides it";
+            EXPECT_FALSE(cell.Overlaps(title)) << "the title runs over it";
+            const Rect icon = good->Icon->Self().WorldRect();
+            if (good->AmountPlate->ActiveInHierarchy()) {
+                const Rect pill = good->AmountPlate->WorldRect();
+                const auto shared = [&](float Vector2::* axis) {
+                    return std::max(
+                        0.f, std::min(icon.Max().*axis, pill.Max().*axis) - std::max(icon.Min.*axis, pill.Min.*axis));
+                };
+                const float covered = shared(&Vector2::x) * shared(&Vector2::y);
+                EXPECT_LE(covered, icon.Width() * icon.Height() / 3) << "its amount covers its picture";
+            }
+        }
+        ASSERT_GE(cells.size(), 2u);
+        for (const Rect& cell : cells) EXPECT_NEAR(cell.Center().y, cells[0].Center().y, 0.5f) << "one row";
+        if (const Handle<Node> more = view->Self().Find("More"); more && more->ActiveInHierarchy()) {
+            ++counted;
+            EXPECT_NEAR(more->WorldRect().Height(), cells[0].Height(), 0.5f);
+            EXPECT_NEAR(more->WorldRect().Center().y, cells[0].Center().y, 0.5f);
+        }
+        for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+            if (!label->Self().ActiveInHierarchy() || !label->Term().starts_with("offers.short_of")) continue;
+            ++short_;
+            const Rect note = label->Self().WorldRect();
+            for (const Rect& cell : cells) EXPECT_FALSE(note.Overlaps(cell)) << "the short line runs over the goods";
         }
     }
-    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(shown, 3);
+    EXPECT_GE(counted, 1) << "a pack with many goods counts those it cannot show";
+    EXPECT_GE(short_, 1);
     EXPECT_EQ(Do("cramped")["cramped"], Json::array());
 }
 

@@ -23,6 +23,10 @@ constexpr int BoosterCells = 3;
 /// The size a good's cell is built at, and the room around the cells.
 constexpr float CellSize = 180;
 constexpr float GoodsSpacing = 16;
+/// On the card the goods stand in one row, closer together, and never smaller than this: a pack with more goods
+/// than the row holds at that size shows the first ones and a cell that counts the rest.
+constexpr float CardGoodsSpacing = 8;
+constexpr float LeastCardCell = 126;
 /// Under goods of which some are locked, the line that says why, in two lines where a language needs them.
 constexpr float LockNoteHeight = 84;
 /// The popup's head, and the picture that it makes room for between its title and its goods.
@@ -34,7 +38,7 @@ constexpr float ArtTop = 150;
 constexpr float PricesWidth = 220;
 constexpr float SideArtSize = 160;
 constexpr float SideArtLeft = 44 + PricesWidth + 20;
-constexpr float SideArtRight = SideArtLeft + SideArtSize + 20;
+constexpr float SideArtRight = SideArtLeft + SideArtSize + 10;
 constexpr float SideMargin = 30;
 /// On the card, the goods' plate below the title, from beside the price to the card's right edge, so that a pack's
 /// goods stand in one row of cells as large as the plate's height allows; and the room that the discount badge at the
@@ -42,6 +46,8 @@ constexpr float SideMargin = 30;
 constexpr float CardGoodsHeight = 262;
 constexpr float CardGoodsWidth = ITopPanelGalleryView::CardWidth - SideMargin - SideArtLeft;
 constexpr float CardBadgeRoom = 190;
+/// On the card, the line that says which currency is short stands inside the goods' plate, under the goods.
+constexpr float ShortNoteHeight = 44;
 
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
@@ -113,10 +119,11 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
 
     // Every good takes a cell of one size, in one row or in two rows as even as they can be.
     _goodsArea = goodsParent;
+    _goodsSpacing = use == OfferViewType::Gallery ? CardGoodsSpacing : GoodsSpacing;
     const auto column = Kit::Column(goodsParent, GoodsSpacing).Fill();
     _goodsColumn = column;
     _lockNote = BankCardKit::LockedGoodsNote(goodsParent, Theme::White).FillWidth(20).Height(LockNoteHeight).Bottom(6);
-    for (int row = 0; row < 2; ++row) _goodRows.Add(Kit::Row(column, GoodsSpacing).FillWidth().Height(CellSize));
+    for (int row = 0; row < 2; ++row) _goodRows.Add(Kit::Row(column, _goodsSpacing).FillWidth().Height(CellSize));
     for (int i = 0; i < MainCells + BoosterCells; ++i) {
         const auto cell = Kit::Group(_goodRows[0]->Self(), "Cell").Size(CellSize);
         _goodGlows.Add(Kit::Glow(cell, CellSize * 1.4f, Theme::Gold).Pivot(0.5f, 0.5f).Hidden());
@@ -124,6 +131,9 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         // however many goods share the plate.
         _goodCells.Add(Kit::RewardItem(cell, {}, {}, CellSize).Fill().Pivot(0.5f, 0.5f));
     }
+    const auto more = Kit::Group(_goodRows[0]->Self(), "More").Size(CellSize).Hidden();
+    Kit::Rounded(more, Theme::White.WithAlpha(0.3f), 32).Fill(8);
+    _moreText = Kit::Text(more, {}, Theme::Heading.In(Theme::White)).Fill(8).TextAligned(TextAlign::Center);
 
     const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
                                   use == OfferViewType::Popup ? 84 : 64);
@@ -149,13 +159,23 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         _fullPriceText = Kit::StruckText(prices, Theme::Strong.In(Theme::White)).Height(62).Top(0);
         _buyButton = Kit::SmallButton(prices, "Buy", {}, Theme::Green).FillWidth().Bottom(0);
         if (use == OfferViewType::LivesLost) _bubbleView = Kit::View<NoHeartsBubbleOfferView>(frame).Top(36).Right(36);
-        // A grey price says why it is grey, in a short line under the goods.
-        _shortText = Kit::Text(frame, {}, Theme::Small.In(Theme::White))
-                         .Size(_goodsWidth, 44)
-                         .Right(SideMargin)
-                         .Bottom(6)
-                         .TextAligned(TextAlign::Center)
-                         .Hidden();
+        // A grey price says why it is grey, in a short line under the goods: on the card inside their plate, which
+        // makes room for it, on the banner under the plate.
+        if (use == OfferViewType::Gallery) {
+            _shortText = Kit::Text(goodsParent, {}, Theme::Small.In(Theme::White))
+                             .FillWidth(20)
+                             .Height(ShortNoteHeight)
+                             .Bottom(6)
+                             .TextAligned(TextAlign::Center)
+                             .Hidden();
+        } else {
+            _shortText = Kit::Text(frame, {}, Theme::Small.In(Theme::White))
+                             .Size(_goodsWidth, 44)
+                             .Right(SideMargin)
+                             .Bottom(6)
+                             .TextAligned(TextAlign::Center)
+                             .Hidden();
+        }
     }
 }
 
@@ -205,7 +225,9 @@ void OfferViewBase::ShowPayable(bool payable) {
 void OfferViewBase::ShowShortNote() {
     if (!_shortText) return;
     const bool isShort = !_buyButton->IsPayable();
+    const bool wasShort = _shortText->Self().ActiveSelf();
     _shortText->SetActive(isShort);
+    if (_viewType == OfferViewType::Gallery && isShort != wasShort) LayOutGoods();
     if (!isShort) return;
     // The note names the currency of the price.
     const bool isTickets = _priceSprite == TextSpriteID::Ticket;
@@ -232,47 +254,72 @@ void OfferViewBase::SetPrices(std::string_view fullPrice, std::string_view price
 }
 
 /// The main goods come first and the boosters after them, all in cells of one size: in one row, or in two whose
-/// lengths differ by one at most, whichever gives the larger cells.
+/// lengths differ by one at most, whichever gives the larger cells. On the card they keep to one row.
 void OfferViewBase::ShowGoods(const List<OfferGoodCell>& goods, const List<OfferGoodCell>& boosters,
                               CurrencyProcessor& currency) {
-    List<OfferGoodCell> shown;
+    _shownGoods.Clear();
     for (int i = 0; i < std::min(goods.Count(), MainCells); ++i) {
-        if (goods[i].Good) shown.Add(goods[i]);
+        if (goods[i].Good) _shownGoods.Add(goods[i]);
     }
     for (int i = 0; i < std::min(boosters.Count(), BoosterCells); ++i) {
-        if (boosters[i].Good) shown.Add(boosters[i]);
+        if (boosters[i].Good) _shownGoods.Add(boosters[i]);
     }
+    LayOutGoods();
+    for (int i = 0; i < _goodCells.Count(); ++i) {
+        if (!_goodCells[i]->Self().Parent()->ActiveSelf()) continue;
+        _goodGlows[i]->SetActive(_shownGoods[i].UseGlow);
+        ShowCell(_goodCells[i], _shownGoods[i], currency);
+        _goodCells[i]->SetLocked(_locks && IsLockedBooster(*_locks, _shownGoods[i].Good));
+    }
+}
+
+void OfferViewBase::LayOutGoods() {
+    const List<OfferGoodCell>& shown = _shownGoods;
     const int count = shown.Count();
+    const bool isCard = _viewType == OfferViewType::Gallery;
     const bool anyLocked =
         _locks && shown.Any([this](const OfferGoodCell& cell) { return IsLockedBooster(*_locks, cell.Good); });
+    const float shortRoom = isCard && _shortText && _shortText->Self().ActiveSelf() ? ShortNoteHeight : 0;
     _lockNote->Self().SetActive(anyLocked);
-    const float noteRoom = anyLocked ? LockNoteHeight : 0;
+    Kit::Place(_lockNote->Self()).Bottom(6 + shortRoom);
+    const float noteRoom = (anyLocked ? LockNoteHeight : 0) + shortRoom;
     Kit::Place(_goodsColumn).FillHeight(0, noteRoom);
     const Vector2 area = _goodsArea->Size() - Vector2(0, noteRoom);
-    const auto side = [&](int rows) {
-        const int columns = (count + rows - 1) / rows;
-        const float width = (area.x - GoodsSpacing * static_cast<float>(columns + 1)) / static_cast<float>(columns);
+    const auto side = [&](int rows, int columns) {
+        const float width = (area.x - _goodsSpacing * static_cast<float>(columns + 1)) / static_cast<float>(columns);
         const float height = (area.y - GoodsSpacing * static_cast<float>(rows + 1)) / static_cast<float>(rows);
         return std::min(width, height);
     };
-    const int rows = count > 1 && side(2) > side(1) ? 2 : 1;
-    const int firstRow = (count + rows - 1) / rows;
-    const float cell = count > 0 ? side(rows) : CellSize;
+    const auto evenSide = [&](int rows) { return side(rows, (count + rows - 1) / rows); };
+    // On the card, as many cells as one row holds at the least size; the last one counts what does not fit.
+    int cells = count;
+    if (isCard) {
+        while (cells > 1 && side(1, cells) < LeastCardCell) --cells;
+    }
+    const bool hasMore = cells < count;
+    const int goodsShown = hasMore ? cells - 1 : count;
+    const int rows = !isCard && count > 1 && evenSide(2) > evenSide(1) ? 2 : 1;
+    const int firstRow = isCard ? cells : (count + rows - 1) / rows;
+    const float cell = count == 0 ? CellSize : isCard ? side(1, cells) : evenSide(rows);
     for (int row = 0; row < _goodRows.Count(); ++row) {
         _goodRows[row]->Self().SetActive(row < rows).SetHeight(cell);
     }
     for (int i = 0; i < _goodCells.Count(); ++i) {
         Node& place = *_goodCells[i]->Self().Parent();
-        const bool isUsed = i < count;
+        const bool isUsed = i < goodsShown;
         place.SetActive(isUsed);
         if (!isUsed) continue;
         place.SetParent(&_goodRows[i < firstRow ? 0 : 1]->Self());
         place.SetAsLastSibling();
         place.SetSize({cell, cell});
-        _goodGlows[i]->SetActive(shown[i].UseGlow);
         _goodGlows[i]->Self().SetLocalScale(cell / CellSize);
-        ShowCell(_goodCells[i], shown[i], currency);
-        _goodCells[i]->SetLocked(_locks && IsLockedBooster(*_locks, shown[i].Good));
+    }
+    Node& more = *_moreText->Self().Parent();
+    more.SetActive(hasMore);
+    if (hasMore) {
+        more.SetAsLastSibling();
+        more.SetSize({cell, cell});
+        _moreText->SetText(Format("+{0}", count - goodsShown));
     }
 }
 
@@ -299,7 +346,9 @@ void OfferViewBase::SetMainArt(const Sprite& sprite) {
         // The popup's head grows to hold the picture between the title and the goods.
         _head->SetHeight(isShown ? HeadHeight + ArtSize : HeadHeight);
     } else {
+        // The goods' cells fit the plate that the picture leaves them.
         _goodsArea->SetWidth(isShown ? _goodsWidth - _artRoom : _goodsWidth);
+        LayOutGoods();
     }
 }
 

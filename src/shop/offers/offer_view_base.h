@@ -83,6 +83,8 @@ protected:
 private:
     void ShowCell(Handle<Kit::RewardIcon> cell, const OfferGoodCell& good, CurrencyProcessor& currency);
     void ShowShortNote();
+    /// Sizes and places the cells of the goods on show, with room for the notes under them.
+    void LayOutGoods();
     void OnBuyClick();
 
     std::string _titleTerm;
@@ -116,6 +118,10 @@ private:
     /// Main goods and boosters alike, in the order they are shown.
     List<Handle<Kit::RewardIcon>> _goodCells;
     List<Handle<Image>> _goodGlows;
+    List<OfferGoodCell> _shownGoods;
+    float _goodsSpacing = 0;
+    /// On the card, the last cell of a row too short for all the goods: how many more the pack holds.
+    Handle<Label> _moreText;
     Handle<NoHeartsBubbleOfferView> _bubbleView;
 };
 
