@@ -44,19 +44,20 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 
 class TutorialTest : public PlayTest {
 protected:
-    // Plays to the fox, which on a phone's window is the first level whose board opens wider than the view, where the
-    // zoom lesson comes once the hammer's lesson there is over: the boards of the first levels are small, or nearly
-    // fit, and open whole.
+    // Plays to the watermelon, which on a phone's window is the first board that opens wider than the view and brings
+    // no lesson of its own: the boards before it are small, or nearly fit, and open whole, but for the fox, which has
+    // the hammer's lesson. Waits there for the zoom lesson's note, a few seconds at most, and then `wait` seconds more.
     void ReachTheFirstCutBoard(int width = 450, double wait = 3) {
         Options.Width = width;
         Options.Height = width == 450 ? 974 : 1000;
-        Do("advance 8");
+        Do("advance 11");
         Do("press GalleryView/Play");
-        Do("wait 3");
-        ASSERT_TRUE(Shows(Do("screen"), "TutorialBoosterView")) << "the hammer's lesson comes first";
-        Do("press Claim");
-        Do("wait 2");
-        Do("press PoolMember/Target");
+        const Drive::Json note(Code::Localization::Translate("tutorial.zoom"));
+        for (int frames = 0; frames < 100; ++frames) {
+            const Drive::Json texts = Do("screen")["texts"];
+            if (std::ranges::find(texts, note) != texts.end()) break;
+            Do("wait 0.05");
+        }
         Do("wait " + std::to_string(wait));
     }
 };
@@ -68,7 +69,7 @@ protected:
 TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
     // A phone's window, on which the whole board is smaller than a touch wants.
     ReachTheFirstCutBoard(450, 0.05);
-    ASSERT_EQ(Do("board")["level"], "level_fox");
+    ASSERT_EQ(Do("board")["level"], "level_watermelon");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
@@ -99,7 +100,7 @@ TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
 }
 
 // The zoom lesson waits for the first board that opens wider than the view, which it teaches to see whole: on a phone
-// the fox, after boards that open whole; on a wider window the fox opens whole too, and the lesson waits on.
+// the watermelon, after boards that open whole; on a wider window it opens whole too, and the lesson waits on.
 class ZoomLessonTest : public TutorialTest, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(Windows, ZoomLessonTest, testing::Values(450, 750));
@@ -109,18 +110,53 @@ TEST_P(ZoomLessonTest, ComesOnTheFirstBoardThatOpensCut) {
     ReachTheFirstCutBoard(GetParam());
     const Drive::Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
-        << "none of the first boards opened cut";
-    ASSERT_EQ(Do("board")["level"], "level_fox");
+        << "the lesson has not come before";
+    ASSERT_EQ(Do("board")["level"], "level_watermelon");
     const Drive::Json screen = Do("screen");
     const std::string zoom = Code::Localization::Translate("tutorial.zoom");
     EXPECT_EQ(std::ranges::find(screen["texts"], Drive::Json(zoom)) != screen["texts"].end(), phone);
+}
+
+// The fox opens cut on a phone but brings the hammer's lesson, and the zoom lesson gives way to it: no two lessons'
+// words are up at once there, and the zoom lesson waits for a later board.
+TEST_F(TutorialTest, TheZoomLessonGivesWayToTheHammersLesson) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 8");
+    Do("press GalleryView/Play");
+    const std::string zoom = Code::Localization::Translate("tutorial.zoom");
+    const std::vector<std::string> hammer = {Code::Localization::Translate("tutorial.hammer.try"),
+                                             Code::Localization::Translate("booster.use_hammer")};
+    bool hammerSpoke = false;
+    const auto watch = [&](double seconds) {
+        for (double waited = 0; waited < seconds; waited += 0.25) {
+            const Drive::Json texts = Do("screen")["texts"];
+            const auto shows = [&](const std::string& text) {
+                return std::ranges::find(texts, Drive::Json(text)) != texts.end();
+            };
+            hammerSpoke = hammerSpoke || std::ranges::any_of(hammer, shows);
+            EXPECT_FALSE(shows(zoom)) << "the zoom lesson speaks over the hammer's: " << texts.dump();
+            Do("wait 0.25");
+        }
+    };
+    watch(3);
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
+    Do("press Claim");
+    watch(2);
+    Do("press PoolMember/Target");
+    watch(4);
+    ASSERT_EQ(Do("board")["level"], "level_fox");
+    EXPECT_TRUE(hammerSpoke);
+    const Drive::Json record = Do("record")["record"];
+    EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Drive::Json("tutorial_zoom")), 0)
+        << "the zoom lesson waits for a later board";
 }
 
 // The zoom tutorial's note comes and goes whole, never squeezed to a sliver, and "Tap to continue" is never an empty
 // pill: its words are darker than the pill they stand on, so that they outlast it as it fades.
 TEST_F(TutorialTest, TheZoomTutorialsNoteComesAndGoesWhole) {
     ReachTheFirstCutBoard();
-    ASSERT_EQ(Do("board")["level"], "level_fox");
+    ASSERT_EQ(Do("board")["level"], "level_watermelon");
     Do("wait 3");
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();

@@ -1,8 +1,11 @@
+#include "scripted/conditions/tutorial_conditions.h"
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/gallery_rows_config.h"
 #include "levels/level_utils_provider.h"
 #include "scripted/conditions/player_condition.h"
 #include "scripted/register_kind.h"
+#include "scripted/tutorials/tutorial_controller.h"
 
 namespace Code::Scripted {
 
@@ -39,6 +42,13 @@ class TutorialLevelsCompletedCondition : public Condition<TutorialLevelsComplete
     LevelUtilsProvider& _levelUtils = Inject();
 };
 REGISTER_SCRIPTED_KIND(TutorialLevelsCompletedCondition);
+
+class NoTutorialActiveCondition : public Condition<NoTutorialActive> {
+    bool Check() override { return !_tutorials.HasActiveSteps(); }
+
+    TutorialController& _tutorials = Inject();
+};
+REGISTER_SCRIPTED_KIND(NoTutorialActiveCondition);
 
 struct HasNotSeenRowRemoveWindow : IConditionData {};
 

@@ -6,6 +6,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/conditions/tutorial_conditions.h"
 #include "scripted/scriptable_events_factory.h"
 #include "scripted/tutorials/armed_step.h"
 #include "scripted/tutorials/tutorial_view.h"
@@ -16,16 +17,30 @@ namespace Code {
 
 REGISTER_SERVICE(TutorialController);
 
+namespace {
+
+bool GivesWay(const TutorialStep& step) {
+    return std::ranges::any_of(step.Conditions, [](const Ref<IConditionData>& condition) {
+        return dynamic_cast<const Scripted::NoTutorialActive*>(condition.Get()) != nullptr;
+    });
+}
+
+}  // namespace
+
+// A trigger calls its steps in the order they were armed, so the steps that give way to others come last.
 void TutorialController::Initialize() {
     const List<std::string>& disabled = _configsProvider.DisabledTutorialsConfig->TutorialIds;
-    for (const Ref<TutorialStep>& step : _gameAssets.Tutorials.Values()) {
-        const std::string id = step->id;
-        if (_playerDataController.TutorialCompleted(id) || _initializedSteps.ContainsKey(id) || disabled.Contains(id)) {
-            continue;
+    for (const bool givingWay : {false, true}) {
+        for (const Ref<TutorialStep>& step : _gameAssets.Tutorials.Values()) {
+            const std::string id = step->id;
+            if (GivesWay(*step) != givingWay || _playerDataController.TutorialCompleted(id) ||
+                _initializedSteps.ContainsKey(id) || disabled.Contains(id)) {
+                continue;
+            }
+            const auto armed = New<ArmedStep>(step, _scriptableEventsFactory);
+            _initializedSteps.Set(id, armed);
+            armed->Initialize([this, id] { EnqueueTutorialStep(id); });
         }
-        const auto armed = New<ArmedStep>(step, _scriptableEventsFactory);
-        _initializedSteps.Set(id, armed);
-        armed->Initialize([this, id] { EnqueueTutorialStep(id); });
     }
 }
 
