@@ -870,3 +870,42 @@ TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
 }
 
 }  // namespace
+
+// Each offer that stands above the board: the back key closes its popup as Close does, and only the next press is
+// the level's own.
+TEST_F(OffersTest, BackOverAnOfferOpenedInALevelClosesOnlyTheOffer) {
+    KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail", "PassHoneyBundle"});
+    StartAt(45, Monday);
+    DismissPopups();
+    PlayALevel();
+    Driver().Wait(1.5);
+    const int hearts = Model().Energy;
+    const auto closeButtons = [this] {
+        std::vector<std::string> names;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (std::string name = button["name"]; name.ends_with("/Close")) names.push_back(name);
+        }
+        return names;
+    };
+    std::vector<Json> chips;
+    const Json screen = Do("screen");
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] == "OfferIngameWidget/Offer") chips.push_back(button);
+    }
+    ASSERT_GE(chips.size(), 3U);
+    for (const Json& chip : chips) {
+        Do(Format("tap {0} {1}", chip["x"].get<int>(), chip["y"].get<int>()));
+        Driver().Wait(1);
+        ASSERT_FALSE(closeButtons().empty()) << chip;
+        Do("back");
+        Driver().Wait(1);
+        EXPECT_THAT(closeButtons(), testing::IsEmpty()) << chip;
+        EXPECT_EQ(Substate(), "GameplayState") << chip;
+        EXPECT_EQ(State(), "MainGameState") << chip;
+    }
+    EXPECT_EQ(Model().Energy, hearts);
+    Do("back");
+    Driver().Wait(2);
+    EXPECT_NE(Substate(), "GameplayState") << "the second press is the level's own way out";
+}

@@ -162,23 +162,22 @@ Promise<> OfferEvent::ShowPopupView() {
     view->OnBuy.Connect(_run, [this] { OnPopupBuy(); });
     view->OnExit.Connect(_run, [this] { OnPopupExit(); });
     UpdateViewTimers();
-    if (UsesBackKey()) {
-        ExitViewMediator::SetPopupActive(true);
-        _exitMediator.OnBack.Connect(_run, [this] { OnBackButton(); });
-    }
+    // Back closes the popup as its Close does, and the screen under it, a level or the menu, does not hear it.
+    ExitViewMediator::SetPopupActive(true);
+    _exitMediator.OnBack.Connect(_run, [this] { OnBackButton(); });
     co_await view->Show();
 }
 
 Promise<> OfferEvent::ExitPopupView(PopupShowResult result) {
-    if (UsesBackKey()) {
-        ExitViewMediator::SetPopupActive(false);
-        _exitMediator.OnBack.Disconnect(_run);
-    }
     const Handle<OfferViewBase> view = std::exchange(_popupView, nullptr);
     if (!view) {
         if (const Promise<PopupShowResult> pending = std::exchange(_popupPromise, {})) pending.Resolve(result);
         co_return;
     }
+    // Only a popup of ours gives the back key up: a purchase that ends after its popup has gone leaves that of
+    // another offer holding it.
+    ExitViewMediator::SetPopupActive(false);
+    _exitMediator.OnBack.Disconnect(_run);
     view->OnBuy.Clear();
     view->OnExit.Clear();
     co_await view->Hide();

@@ -44,8 +44,6 @@ protected:
     virtual List<Ref<ICurrency>> Goods() const = 0;
     virtual bool IconShowsDiscount() const { return false; }
     virtual bool ShowsWinIcon() const { return false; }
-    /// Whether the back key closes the popup.
-    virtual bool UsesBackKey() const { return true; }
     /// Whether the card reports each time the carousel brings it to the front.
     virtual bool ReportsCardShows() const { return false; }
     /// Whether the popup stays open while a purchase is under way.

@@ -6,8 +6,7 @@ namespace Code {
 
 struct UniversalOffer;
 
-/// An offer of any goods, in the shared views with its own pictures. It also stands on the win screen, and its
-/// popup leaves the back key alone.
+/// An offer of any goods, in the shared views with its own pictures. It also stands on the win screen.
 class UniversalOfferEvent : public OfferEvent {
 public:
     Ref<UniversalOffer> Data;
@@ -24,7 +23,6 @@ private:
     List<Ref<ICurrency>> Goods() const override;
     bool IconShowsDiscount() const override { return true; }
     bool ShowsWinIcon() const override;
-    bool UsesBackKey() const override { return false; }
     bool ReportsCardShows() const override { return true; }
     bool HoldsPopupWhileBuying() const override { return true; }
     void RestoreAfterLoseScreenPurchase() override;
