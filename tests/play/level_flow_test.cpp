@@ -20,6 +20,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_start_data.h"
+#include "levels/level_utils_provider.h"
 #include "levels/premium_levels_helper.h"
 #include "play/play_test.h"
 #include "playerdata/goods/coins_controller.h"
@@ -494,28 +495,46 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
 
 // The win's buttons fade in, and take touches only once they are in; a tap on one that the player already sees, which
 // the block lets through to the hurry behind it, is still that button's: the doubled reward is taken, and the win left.
+// A tutorial's win, whose Continue comes alone with nothing after it, holds the hurry under it as long.
 TEST_F(LevelFlowTest, ATapOnAWinButtonThatIsFadingInPressesIt) {
+    const auto comingIn = [&](const char* name) -> Handle<Kit::PushButton> {
+        const auto shown = [name]() -> Handle<Kit::PushButton> {
+            const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
+            if (!win) return {};
+            for (const auto& button : win->WinScreenButtonsView->Self().GetAllInChildren<Kit::PushButton>()) {
+                if (button->Self().Name == name && button->Self().ActiveInHierarchy()) return button;
+            }
+            return {};
+        };
+        if (!Driver().WaitUntil([&] { return shown() != nullptr; }, 30)) return {};
+        Do("wait 0.1");
+        return shown();
+    };
+
     Do("ads reward");
     Do("solve");
-    const auto multiply = [&]() -> Handle<Kit::PushButton> {
-        const auto win = Get<SceneObjectContainer>().TryGetObject<GameplayWinView>();
-        if (!win) return {};
-        for (const auto& button : win->WinScreenButtonsView->Self().GetAllInChildren<Kit::PushButton>()) {
-            if (button->Self().Name == "Multiply" && button->Self().ActiveInHierarchy()) return button;
-        }
-        return {};
-    };
-    ASSERT_TRUE(Driver().WaitUntil([&] { return multiply() != nullptr; }, 30));
-    Do("wait 0.1");
-    const Handle<Kit::PushButton> button = multiply();
-    ASSERT_TRUE(button);
-    ASSERT_FALSE(button->IsInteractable()) << "the button has come in already";
+    const Handle<Kit::PushButton> multiply = comingIn("Multiply");
+    ASSERT_TRUE(multiply);
+    ASSERT_FALSE(multiply->IsInteractable()) << "the button has come in already";
     const int coins = Model().Coins;
-    Driver().Tap(ScreenSpace::CenterOf(button->Self()));
+    Driver().Tap(ScreenSpace::CenterOf(multiply->Self()));
     EXPECT_TRUE(Driver().WaitUntil([&] { return Do("screen")["state"] == "MetaGameState"; }, 20))
         << "the tap on the button was lost";
     EXPECT_GT(Get<LevelEndRewardController>().MultipliedCoinsReward, 0);
     EXPECT_EQ(Model().Coins, coins + Get<LevelEndRewardController>().MultipliedCoinsReward) << "the doubled reward";
+
+    Model().TutorialLevelsCompleted = false;
+    const std::string tutorial = Get<LevelUtilsProvider>().TutorialLevels().First();
+    Model().CompletedLevels.Remove(tutorial);
+    ResumeIn(tutorial);
+    ASSERT_EQ(Do("board")["level"], tutorial);
+    Do("solve");
+    const Handle<Kit::PushButton> next = comingIn("Continue");
+    ASSERT_TRUE(next);
+    ASSERT_FALSE(next->IsInteractable()) << "the button has come in already";
+    Driver().Tap(ScreenSpace::CenterOf(next->Self()));
+    EXPECT_TRUE(Driver().WaitUntil([&] { return Do("screen")["substate"] != "LevelEndState"; }, 20))
+        << "the tap on the tutorial's Continue was lost";
 }
 
 }  // namespace

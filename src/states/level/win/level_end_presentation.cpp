@@ -288,6 +288,9 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
     KeepColumnsOffPicture();
     co_await view->AnimateOffers().While(_presentation);
     if (!_isStreakLeftToThePress) co_await ShowDailyStreakReward().While(_presentation);
+    // The hurry stays under the buttons until they have come in, since it hands a tap on one still fading in to it:
+    // with nothing after them, as on a tutorial's win, it would be gone while they fade, and the tap lost.
+    co_await view->WinScreenButtonsView->ComingIn().While(_presentation);
     view->SetActiveSpeedUpButton(false);
 }
 

@@ -51,7 +51,7 @@ Handle<Node> WinScreenButtonsView::ContinueButtonRt() const {
 }
 
 void WinScreenButtonsView::Reset() {
-    _buttonsFade.Kill();
+    StopFade();
     _smallButtonFade.Kill();
     TogglePremiumClaimBg(false);
     ToggleContinueExitButton(false);
@@ -137,13 +137,22 @@ void WinScreenButtonsView::ShowRewardedLayout(const std::string& moreToGet, cons
 }
 
 void WinScreenButtonsView::ToggleTapToContinueText(bool isShown) {
-    _buttonsFade.Kill();
-    if (isShown) _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, true, 0.4f);
+    StopFade();
+    if (isShown) {
+        const Promise<> comingIn = _comingIn = Promise<>::Pending();
+        _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, true, 0.4f);
+        _buttonsFade.OnComplete(this, [comingIn] { comingIn.Resolve(); });
+    }
     _buttonsFade.SetTimeScale(_animationSpeed);
 }
 
-void WinScreenButtonsView::Leave() {
+void WinScreenButtonsView::StopFade() {
     _buttonsFade.Kill();
+    if (_comingIn.IsPending()) _comingIn.Resolve();
+}
+
+void WinScreenButtonsView::Leave() {
+    StopFade();
     _smallButtonFade.Kill();
     TweenExtensions::ToggleCanvas(_smallContinueExitCanvasGroup, false);
     _buttonsFade = TweenExtensions::ToggleCanvas(_buttonsCanvasGroup, false, 0.3f);

@@ -41,6 +41,8 @@ public:
 
     /// Fades the whole block in; false only stops that fade.
     void ToggleTapToContinueText(bool isShown);
+    /// Resolves once the block has come in, or has stopped coming in.
+    Promise<> ComingIn() const { return _comingIn; }
     /// Fades the whole block out, and it takes no touch from the start: the choice it offered is made.
     void Leave();
     /// Where the multiplying button and the one under it stand, in fractions of the screen.
@@ -61,6 +63,8 @@ private:
     void Awake() override;
     void ShowRewardedLayout(const std::string& moreToGet, const std::string& moreMultiplied);
     void PaintRewardButton();
+    /// Stops the block's fade, and with it the wait for the block to come in.
+    void StopFade();
 
     Handle<Kit::PushButton> _continueExitButton;
     Handle<Kit::PushButton> _continueNextButton;
@@ -71,6 +75,7 @@ private:
     Handle<CanvasGroup> _buttonsCanvasGroup;
     Handle<CanvasGroup> _smallContinueExitCanvasGroup;
     Tween _buttonsFade;
+    Promise<> _comingIn = Promise<>::Resolved();
     float _animationSpeed = 1;
     Tween _smallButtonFade;
     int _multiplier = 1;
