@@ -1180,6 +1180,29 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     EXPECT_EQ(bar(grounds->Self(), "TopShadow"), 0);
     EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 0);
     EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true));
+    const auto sideInner = [&](const char* edge) {
+        const Node& side = *grounds->Self().Find(edge);
+        const Rect rect = side.LocalRect();
+        return std::string_view(edge) == "LeftEdge" ? ScreenSpace::FromLocal(side, rect.Max()).x
+                                                    : ScreenSpace::FromLocal(side, rect.Min).x;
+    };
+    EXPECT_NEAR(sideInner("LeftEdge"), HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight(), 0.5f)
+        << "a board shown whole keeps the narrow soft edges, which it stands clear of";
+
+    // A board cut at its sides fades over the outer half of the last whole column in view at each side, its arrow's
+    // outer end included, on a phone as on a wider window.
+    PlayOnEachWindow(List<std::string>::Filled(40, std::string(40, '^')), [&] {
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+        const float firstWhole = std::ceil(-camera.WorldToScreenPoint({-0.5f, 0}).x / pitch - 0.05f) - 0.5f;
+        const float lastWhole =
+            std::floor((Screen::Size().x - camera.WorldToScreenPoint({-0.5f, 0}).x) / pitch + 0.05f) - 0.5f;
+        ASSERT_GT(firstWhole, 0) << "the board goes on past the left side";
+        ASSERT_LT(lastWhole, 39.5f) << "and past the right";
+        EXPECT_GE(sideInner("LeftEdge"), camera.WorldToScreenPoint({firstWhole + 0.5f, 0}).x);
+        EXPECT_LE(sideInner("RightEdge"), camera.WorldToScreenPoint({lastWhole - 0.5f, 0}).x);
+        EXPECT_LT(sideInner("LeftEdge"), camera.WorldToScreenPoint({firstWhole + 1, 0}).x) << "no farther";
+    });
 }
 
 // Two running offers stand beside the combo bar in every language, so that a board opens on a phone as it does in

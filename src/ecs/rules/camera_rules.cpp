@@ -182,20 +182,34 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
     return shift;
 }
 
-std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
+namespace {
+
+// Whether tiles of the lines across a way that the view shows lie past its low and its high edge along that way.
+std::pair<bool, bool> TilesPast(const List<Vector2Int>& lines, const Rect& view, int axis) {
     // A tile that reaches past by a sliver hides nothing of its face.
     constexpr float Sliver = 0.05f;
-    bool top = false;
-    bool bottom = false;
-    const List<Vector2Int>& columns = variables.ColumnTiles;
-    const int first = std::max(0, static_cast<int>(std::ceil(view.Min.x - 0.5f)));
-    const int last = std::min(columns.Count() - 1, static_cast<int>(std::floor(view.Max().x + 0.5f)));
-    for (int column = first; column <= last; ++column) {
-        if (columns[column].y <= columns[column].x) continue;
-        top = top || columns[column].y - 0.5f > view.Max().y + Sliver;
-        bottom = bottom || columns[column].x - 0.5f < view.Min.y - Sliver;
+    const int across = 1 - axis;
+    bool low = false;
+    bool high = false;
+    const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across] - 0.5f)));
+    const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across] + 0.5f)));
+    for (int line = first; line <= last; ++line) {
+        if (lines[line].y <= lines[line].x) continue;
+        low = low || lines[line].x - 0.5f < view.Min[axis] - Sliver;
+        high = high || lines[line].y - 0.5f > view.Max()[axis] + Sliver;
     }
+    return {low, high};
+}
+
+}  // namespace
+
+std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
+    const auto [bottom, top] = TilesPast(variables.ColumnTiles, view, 1);
     return {top, bottom};
+}
+
+std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view) {
+    return TilesPast(variables.RowTiles, view, 0);
 }
 
 namespace {

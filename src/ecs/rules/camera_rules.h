@@ -47,6 +47,8 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 /// Whether tiles of the columns that the view shows lie past its top and past its bottom, under the bars' grounds or
 /// beyond them.
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
+/// Whether tiles of the rows that the view shows lie past its left and past its right side.
+std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view);
 /// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
 /// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
 CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);

@@ -256,6 +256,9 @@ void ShowBoardUnderBarsSystem::Execute() {
     if (!grounds || !_variables.CameraView) return;
     const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));
     grounds->ShowBoardUnder(top, bottom, Time::DeltaTime());
+    const auto [left, right] = CameraRules::TilesPastSides(_variables, ScreenRectOf(_variables));
+    const float column = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
+    grounds->ShowBoardPastSides(left, right, column, Time::DeltaTime());
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ShowBoardUnder(grounds->TopUnder());
 }
 

@@ -60,6 +60,7 @@ void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float
         grounds->SetTopGroundDepth(depth);
         // A new board starts on plain grounds, until it shows going on under them.
         grounds->ShowBoardUnder(false, false, 0);
+        grounds->ShowBoardPastSides(false, false, 0, 0);
     }
     ShowBoardUnder(0);
     // A ground that ends above the combo bar's row, as a Lines level's, leaves the icons no room in it.

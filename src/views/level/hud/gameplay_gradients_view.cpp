@@ -36,6 +36,14 @@ void Reach(const GroundWash& wash, float depth) {
     Kit::Place(wash.End.Fade->Self()).Top(depth);
 }
 
+// Quickly, but not at once, as a drag carries the board's edge past a ground's or a side.
+void Ease(float& shown, bool goes, float seconds) {
+    constexpr float Pace = 6;
+    const float target = goes ? 1.0f : 0.0f;
+    const float step = seconds * Pace;
+    shown = seconds <= 0 ? target : shown + std::clamp(target - shown, -step, step);
+}
+
 Color OrIfWhite(Color color, Color ordinary) {
     return color == Theme::White ? ordinary : color;
 }
@@ -110,17 +118,23 @@ void GameplayGradientsView::SetBannerOffset(float offset) {
 }
 
 void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float seconds) {
-    // Quickly, but not at once, as a drag carries the board's edge past a ground's.
-    constexpr float Pace = 6;
-    const auto ease = [&](float& under, bool goes) {
-        const float target = goes ? 1.0f : 0.0f;
-        const float step = seconds * Pace;
-        under = seconds <= 0 ? target : under + std::clamp(target - under, -step, step);
-    };
-    ease(_topUnder, top);
-    ease(_bottomUnder, bottom);
+    Ease(_topUnder, top, seconds);
+    Ease(_bottomUnder, bottom, seconds);
     for (const GroundWash& wash : _tops) wash.End.Show(_topUnder);
     for (const GroundWash& wash : _bottoms) wash.End.Show(_bottomUnder);
+}
+
+void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float column, float seconds) {
+    // Over the outer part of the last column in view, its arrow's outer half included, never narrower than the edge
+    // that a board shown whole keeps clear of.
+    constexpr float ColumnShare = 0.7f;
+    Ease(_leftPast, left, seconds);
+    Ease(_rightPast, right, seconds);
+    const float wide = std::max(HudMetrics::SideEdge, ColumnShare * column);
+    for (int side = 0; side < _sides.Count(); ++side) {
+        const float past = side == 0 ? _leftPast : _rightPast;
+        Kit::Place(_sides[side]->Self()).Width(HudMetrics::SideEdge + past * (wide - HudMetrics::SideEdge));
+    }
 }
 
 void GameplayGradientsView::SetTopGroundDepth(float depth) {

@@ -31,6 +31,10 @@ public:
     /// Whether the board goes on under the ground at the top and at the bottom, where a soft shadow over the fade there
     /// shows the ground as a bar over it; the change shows over a moment, of which that many seconds have passed.
     void ShowBoardUnder(bool top, bool bottom, float seconds);
+    /// Whether the board goes on past the window's left and right sides, where the soft edge there widens over most
+    /// of a column of tiles that wide, in canvas units, so that the last column in view plainly fades out; the change
+    /// shows over a moment, as the grounds' does.
+    void ShowBoardPastSides(bool left, bool right, float column, float seconds);
     /// How far the board shows as going on under the top ground now, from none to fully.
     float TopUnder() const { return _topUnder; }
     /// The colour of the ground under the top bars where the board comes out from under it.
@@ -61,6 +65,8 @@ private:
     List<GroundWash> _bottoms;
     float _topUnder = 0;
     float _bottomUnder = 0;
+    float _leftPast = 0;
+    float _rightPast = 0;
     Handle<Node> _bannerMask;
     bool _lastBannerState = true;
 };
