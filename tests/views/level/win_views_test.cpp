@@ -4,6 +4,7 @@
 #include "engine/ui/inspector.h"
 #include "engine/world/particle_system.h"
 #include "foundation/pools/object_pool.h"
+#include "foundation/utils/number_extensions.h"
 #include "shop/offers/offers_container_view.h"
 #include "support/ui_test.h"
 #include "ui/widgets/fly_animation_view.h"
@@ -45,6 +46,41 @@ TEST_F(WinViewsTest, TheSideColumnsCountdownsReachTheContentsEdgesAndNeverBeyond
         EXPECT_NEAR(left.Min.x - overhang, window.x / 2 - edge, 1);
         EXPECT_NEAR(right.Max().x + overhang, window.x / 2 + edge, 1);
     });
+}
+
+// The offers' countdowns under their cards, beside the won picture or in a line under it, read apart and inside the
+// window in every language: a language that writes them too long for the room has them read as a clock does.
+TEST_F(WinViewsTest, TheOffersCountdownsReadApartAndInsideTheWindowInEveryLanguage) {
+    const std::vector<std::string> languages = Localization::Languages();
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        OnEveryWindow([](Handle<Node> root, Vector2 window) {
+            const auto win = Kit::View<GameplayWinView>(root);
+            win->Self().Stretch();
+            OffersContainerView& offers = *win->WinScreenOffersParent;
+            const Handle<OfferIngameWidget> first = offers.AddOfferView({}, 1);
+            const Handle<OfferIngameWidget> second = offers.AddOfferView({}, 2);
+            first->SetTimer(NumberExtensions::OneDayInSeconds + 23 * 3600 + 59 * 60);
+            second->SetTimer(23 * 3600 + 59 * 60);
+            const float side = window.y * 0.296f;
+            for (const Rect picture : {Rect::Around({window.x / 2, window.y * 0.685f}, {side, side}),
+                                       Rect::Around({window.x / 2, window.y * 0.59f}, {side / 2, side / 2})}) {
+                EXPECT_EQ(win->KeepColumnsOffPicture(picture), 1);
+                offers.SetAnimValuesToComplete();
+                Loop::Frame();
+                Layout::Refresh(*root);
+                const Rect a = first->Text->Self().Parent()->WorldRect();
+                const Rect b = second->Text->Self().Parent()->WorldRect();
+                EXPECT_FALSE(a.Overlaps(b)) << first->Text->Text() << " and " << second->Text->Text();
+                for (const Rect& timer : {a, b}) {
+                    EXPECT_GE(timer.Min.x, 0);
+                    EXPECT_LE(timer.Max().x, window.x);
+                }
+            }
+        });
+    }
+    Localization::SetLanguage("English");
 }
 
 // A square picture framed as the camera frames a won level leaves no room beside it at 9:22: the columns make one row
