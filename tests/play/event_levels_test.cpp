@@ -35,12 +35,14 @@
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 #include "views/events/leagues/leagues_item_view.h"
+#include "views/events/pass/pass_event_win_button_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
+#include "views/level/win/win_screen_event_buttons_container.h"
 
 using namespace Code;
 
@@ -304,6 +306,27 @@ TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewar
     Do("wait 3");
     DismissPopups();
     EXPECT_EQ(Substate(), "PassEventMainState") << "the win screen's button leads to the pass";
+}
+
+// With nothing of the pass waiting to be claimed, the win's chip for it reads the event's name, as its card does.
+TEST_F(EventLevelsTest, APassWithNothingToClaimIsNamedOnTheWinAsTheGameNamesIt) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Monday);
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    ASSERT_TRUE(pass);
+    PlayFromGallery();
+    for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
+    SolveToTheChoice();
+    ASSERT_FALSE(pass->HasUnclaimedRewards());
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    ASSERT_TRUE(win && win->WinScreenEventButtons && win->WinScreenEventButtons->PassEventWinButtonView);
+    const Handle<Label> chip = win->WinScreenEventButtons->PassEventWinButtonView->Self().GetInChildren<Label>();
+    ASSERT_TRUE(chip);
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(chip->Text(), Localization::Translate(pass->Data->TitleTerm)) << language;
+    }
+    Localization::SetLanguage("English");
 }
 
 TEST_F(EventLevelsTest, AWinDigsUpPickaxesUntilThePlayerHasFinishedTheEvent) {
