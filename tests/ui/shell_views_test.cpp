@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_files.h"
+#include "engine/core/json.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "events/event_theme.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "meta/badges/badges_button_view.h"
 #include "playerdata/player_data_controller.h"
@@ -14,6 +17,8 @@
 #include "ui/bars/top_panel_view.h"
 #include "ui/settings/settings_view.h"
 #include "ui/splash/splash_view.h"
+#include "ui/widgets/top_card_view.h"
+#include "views/events/event_main_view.h"
 
 namespace Code {
 namespace {
@@ -187,6 +192,72 @@ TEST_F(ShellViewsTest, AnEventWindowsTitleKeepsClearOfItsInfoButton) {
         }
         EXPECT_GT(measured, 3);
     });
+}
+
+// Every event window's and card's white title reads on every shipped event's and league's gradient, the pale ones
+// too: against either end of it, as the shadow that the title wears is laid over it.
+TEST_F(ShellViewsTest, AnEventsTitleReadsOnEveryShippedGradient) {
+    struct Ground {
+        std::string Owner;
+        Theme::Gradient Colors;
+    };
+    List<Ground> grounds{{"the lava run", Theme::Lava}, {"the tile rush", Theme::TileRush}};
+    const auto colour = [](const JsonReader& hex) {
+        return Color::Hex(std::stoi(hex.String().substr(1), nullptr, 16));
+    };
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument event(AssetFiles::Read(key));
+        const JsonReader theme = event.Root().Member("Theme");
+        if (theme.Member("TopGradient").IsString())
+            grounds.Add({key, {colour(theme.Member("TopGradient")), colour(theme.Member("BottomGradient"))}});
+        const JsonReader leagues = event.Root().Member("Leagues");
+        for (int i = 0; leagues.IsArray() && i < leagues.Count(); ++i) {
+            const JsonReader gradient = leagues.Element(i).Member("BackgroundGradient");
+            grounds.Add({key + " league " + std::to_string(i),
+                         {colour(gradient.Member("TopLeftColor")), colour(gradient.Member("BotLeftColor"))}});
+        }
+    }
+    ASSERT_GT(grounds.Count(), 10);
+
+    // The ground under the letters' edges: the title's shadow, as far as it covers the gradient.
+    const auto expectReads = [](const Label& title, const Ground& ground, const std::string& where) {
+        const Color shadow = title.UnderlayColor();
+        for (const Color end : {ground.Colors.Top, ground.Colors.Bottom}) {
+            const Color under = Lerp(end, shadow.WithAlpha(1), shadow.A);
+            EXPECT_GE(ContrastRatio(title.Color, under), 3) << where << " on " << ground.Owner;
+        }
+    };
+    int windows = 0, cards = 0;
+    for (const std::string& key : Templates::Keys()) {
+        Node& view = Templates::Instantiate(key, Root, false);
+        const Handle<EventMainView> window = view.Get<EventMainView>();
+        const Handle<TopCardView> card = view.GetInChildren<TopCardView>();
+        const Handle<Node> header = view.Find("Header");
+        if (window && header) {
+            ++windows;
+            for (const Ground& ground : grounds) {
+                EventTheme theme;
+                theme.TopGradient = ground.Colors.Top;
+                theme.BottomGradient = ground.Colors.Bottom;
+                window->SetTheme(theme, {});
+                expectReads(*header->GetInChildren<Label>(), ground, key);
+            }
+        } else if (card) {
+            // The card's title is its one label at the title's size; others, on its picture, say, are smaller.
+            Handle<Label> title;
+            for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>())
+                if (label->FontSize == TopCardView::TitleStyle.Size) title = label;
+            ASSERT_TRUE(title) << key;
+            ++cards;
+            for (const Ground& ground : grounds) {
+                card->SetColors(ground.Colors);
+                expectReads(*title, ground, key);
+            }
+        }
+        view.Destroy();
+    }
+    EXPECT_GT(windows, 5);
+    EXPECT_GT(cards, 3);
 }
 
 // A tab, at the foot of the menu or on top of a screen, marks news behind it only while it is not the open one: the

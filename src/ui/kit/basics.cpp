@@ -103,6 +103,17 @@ Item<Label> OutlinedText(Box parent, std::string_view term, float size, Color ou
     return label;
 }
 
+void ShadeOn(Label& title, Theme::Gradient ground) {
+    // Every title wears the shadow, a little deeper than its ground where that is dark already, and as deep as it
+    // takes where the ground is pale.
+    constexpr float Depth = 0.22f;
+    const Color lighter = Luminance(ground.Top) > Luminance(ground.Bottom) ? ground.Top : ground.Bottom;
+    const Color shade = DarkenedAgainst(Lerp(lighter, Theme::Ink, Depth), title.Color, LeastTitleContrast);
+    title.SetUnderlayColor(shade.WithAlpha(1));
+    title.FontMaterial.Set(&Material::Values::UnderlayDilate, 0.09f)
+        .Set(&Material::Values::UnderlayOffset, Vector2(0, -0.035f));
+}
+
 Item<Image> Icon(Box parent, Picture picture, float size, Color tint) {
     const Item<Image> icon = NewImage(parent, "Icon", picture, tint).Size(size);
     icon->PreserveAspect = true;

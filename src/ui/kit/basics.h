@@ -29,6 +29,10 @@ Item<Label> PageTitle(Box page, std::string_view term = {});
 Item<Label> Paragraph(Box parent, std::string_view term = {}, Theme::TextStyle style = Theme::Body);
 /// White with a dark outline, to be read on any picture.
 Item<Label> OutlinedText(Box parent, std::string_view term = {}, float size = 50, Color outline = Theme::Ink);
+/// Lays a soft shadow, a deeper shade of `ground`, under and round a light title's letters, so that they read on
+/// either end of the gradient however pale it is: by `LeastTitleContrast` at least.
+void ShadeOn(Label& title, Theme::Gradient ground);
+inline constexpr float LeastTitleContrast = 3.2f;
 
 /// A picture fitted into a square.
 Item<Image> Icon(Box parent, Picture picture = {}, float size = 96, Color tint = Theme::White);

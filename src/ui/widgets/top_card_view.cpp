@@ -23,12 +23,12 @@ Kit::Box TopCardView::BuildCard(Theme::Gradient colors, const Sprite& hero, std:
     constexpr float Inset = 50;
     const auto card = Kit::CardButton(Kit::Place(this).Size(CardWidth, CardHeight), "Card").Fill();
     _bgButton = card;
-    SetColors(colors);
 
     const auto picture = Kit::Hero(card, hero, Theme::White, 340).Right(32).AtY(0).Pivot(0.5f, 0.5f);
     _heroDisc = picture;
     _hero = picture;
     _title = Kit::Text(card, titleTerm, TitleStyle).Left(Inset).Top(36).MaxWidth(TitleWidth);
+    SetColors(colors);
     _timer = Kit::TimerPlate(card, Theme::Shade, 72).Left(Inset).Top(TimerTop);
     _button = Kit::SmallButton(card, "Play", buttonTerm).Left(Inset).Bottom(36);
 
@@ -45,6 +45,7 @@ void TopCardView::SetCardWidth(float width) {
 void TopCardView::SetColors(Theme::Gradient colors) {
     _bgButton->SetTone({Theme::White, Lerp(colors.Bottom, Theme::Ink, 0.3f)});
     _bgButton->Face->Gradient = CornerColors::Vertical(colors.Top, colors.Bottom);
+    Kit::ShadeOn(*_title, colors);
 }
 
 }  // namespace Code

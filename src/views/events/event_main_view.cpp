@@ -40,6 +40,7 @@ void EventMainView::Setup(const ThemedEventData& data) {
 void EventMainView::SetTheme(const EventTheme& theme, const EventArtPositionSettings& settings) {
     _page->Gradient = CornerColors::Vertical(theme.TopGradient, theme.TopGradient);
     _gradient->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
+    Kit::ShadeOn(*_titleText, {theme.TopGradient, theme.BottomGradient});
     _art.Show(theme, settings);
 }
 

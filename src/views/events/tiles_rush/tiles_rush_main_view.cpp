@@ -108,10 +108,11 @@ void TilesRushMainView::BuildHeader(Kit::Box popup) {
     const auto hero = Kit::Group(stage, "Hero").Size(HeroSize).Right(HeroRight).Top(HeroTop);
     Kit::Rays(hero, HeroSize + 2 * RaysReach, Theme::Gold.WithAlpha(0.45f), -24);
     Kit::Hero(hero, "tiles_rush/hero", Theme::White, HeroSize);
-    Kit::Title(stage, "tiles_rush.title", Theme::White)
-        .FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap, InfoLeft)
-        .Height(Theme::TouchSize)
-        .Top(TitleTop);
+    const auto title = Kit::Title(stage, "tiles_rush.title", Theme::White)
+                           .FillWidth(InfoLeft + Theme::TouchSize + Theme::Gap, InfoLeft)
+                           .Height(Theme::TouchSize)
+                           .Top(TitleTop);
+    Kit::ShadeOn(*title, Theme::TileRush);
     _infoButton = Kit::InfoButton(stage).Left(InfoLeft).Top(TitleTop);
 
     // The description has the room beside the picture and above the bar, and shrinks to fit it.
