@@ -347,7 +347,8 @@ TEST_F(HudViewsTest, TheOffersCountdownsKeepAGapBetweenThemInEveryLanguageAndFou
     Localization::SetLanguage("English");
 }
 
-// An icon whose countdown read short above the board comes back from the pool to the win screen's column in full.
+// An icon whose countdown read short above the board comes back from the pool to the win screen's column in full, in
+// a language whose countdowns fit under the column's cards.
 TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInFull) {
     Localization::SetLanguage("French");
     const auto bars = Kit::View<GameplayBarsView>(Root);
@@ -360,6 +361,7 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInF
     ASSERT_NE(icons[0]->Text->Text().find("23:00"), std::string::npos) << "four read as a clock";
     for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
+    Localization::SetLanguage("English");
     const auto column = Kit::View<OffersContainerView>(Root, true, 1.f);
     const Handle<OfferIngameWidget> icon = column->AddOfferView({}, 1);
     icon->SetTimer(23 * 3600);
