@@ -225,9 +225,9 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     EXPECT_EQ(Hammers(Do("record")["record"]), hammers + 1);
 }
 
-// The hand points at the arrow to tap from just below it: at the foot of its press the fingertip touches the tile's
-// lower edge, nearer to that arrow than to any other, so that neither the finger nor the hand under it hides the arrow.
-TEST_F(TutorialTest, TheHandPressesBesideTheArrowItShowsAndLeavesItInSight) {
+// The hand points at the arrow to tap from below it: all through its stroke the fingertip stays on the arrow's body,
+// the middle third of its tile, nearer to that arrow than to any other, and the hand hangs under it.
+TEST_F(TutorialTest, TheHandPressesOnTheArrowItShowsFromBelow) {
     using Code::Length;
     Do("await GDPRWindowController/Accept");
     Do("press GDPRWindowController/Accept");
@@ -251,22 +251,28 @@ TEST_F(TutorialTest, TheHandPressesBesideTheArrowItShowsAndLeavesItInSight) {
     const Code::Handle<Code::TutorialView> tutorial = scene->TryGetObject<Code::TutorialView>();
     ASSERT_TRUE(tutorial);
     const Engine::Node& hand = *tutorial->TutorialHandView->HandGo;
-    // Over a whole stroke, where the fingertip comes nearest to the arrow.
-    Engine::Vector2 pressed{FLT_MAX, FLT_MAX};
+    // Over a whole stroke, how far the fingertip strays from the arrow's middle, and whether the hand hangs below it.
+    Engine::Vector2 farthest{0, 0};
+    int frames = 0;
+    int hangingBelow = 0;
     Driver().WaitUntil(
         [&] {
+            if (!hand.ActiveInHierarchy()) return false;
             const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
-            if (hand.ActiveInHierarchy() && Length(tip - target) < Length(pressed - target)) pressed = tip;
+            const Engine::Vector2 palm = Engine::ScreenSpace::FromLocal(hand, hand.LocalRect().Center());
+            farthest = glm::max(farthest, glm::abs(tip - target));
+            ++frames;
+            hangingBelow += palm.y < tip.y;
+            for (const Engine::Vector2 other : cells) {
+                if (other != target) EXPECT_LT(Length(tip - target), Length(tip - other)) << "nearest to it";
+            }
             return false;
         },
         2.5);
-    const float away = Length(pressed - target) / pitch;
-    EXPECT_GE(away, 0.3f) << "off the arrow's middle, where it is drawn";
-    EXPECT_LE(away, 0.5f) << "on its tile";
-    EXPECT_LT(pressed.y, target.y) << "below it";
-    for (const Engine::Vector2 other : cells) {
-        if (other != target) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
-    }
+    ASSERT_GT(frames, 0);
+    EXPECT_LE(farthest.x / pitch, 1 / 6.f) << "on the arrow's body, not on the tile's rim";
+    EXPECT_LE(farthest.y / pitch, 1 / 6.f) << "on the arrow's body, not on the tile's rim";
+    EXPECT_EQ(hangingBelow, frames) << "the hand hangs below the arrow";
 }
 
 // The new booster's window never stands with an empty disc: the booster pops in with the white disc behind it, from
@@ -582,7 +588,7 @@ TEST_P(TutorialFocusTest, TheNoteComesNoSoonerThanTheHandItSpeaksOf) {
     EXPECT_LE(*pointed, *noted + 1 / 60.f) << "the note came before the hand";
 }
 
-// Wherever the board stands once the view has settled on it, the hand's fingertip presses on the tile of the arrow the
+// Wherever the board stands once the view has settled on it, the hand's fingertip presses on the body of the arrow the
 // level waits for, the only one it takes, and not on a neighbour.
 TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
     using Code::Length;
@@ -610,27 +616,21 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
     }
     const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
     const Engine::Node& hand = *scene->TryGetObject<Code::TutorialView>()->TutorialHandView->HandGo;
-    // Through a whole stroke the finger stands in that arrow's column, on one side of it, under it or over it where
-    // that leaves the arrow beneath in sight, pointing at it and at no other, and at the foot of the press the
-    // fingertip touches the arrow's tile.
+    // Through a whole stroke the fingertip stays on that arrow's body, the middle third of its tile, pointing at it and
+    // at no other.
     Engine::Vector2 pressed{FLT_MAX, FLT_MAX};
-    float aside = 0;
-    float above = -FLT_MAX;
-    float below = FLT_MAX;
+    Engine::Vector2 farthest{0, 0};
     Driver().WaitUntil(
         [&] {
             const Engine::Vector2 tip = Engine::ScreenSpace::FromLocal(hand, {0, 0});
             if (!hand.ActiveInHierarchy()) return false;
             if (Length(tip - target) < Length(pressed - target)) pressed = tip;
-            aside = std::max(aside, std::abs(tip.x - target.x));
-            above = std::max(above, tip.y - target.y);
-            below = std::min(below, tip.y - target.y);
+            farthest = glm::max(farthest, glm::abs(tip - target));
             return false;
         },
         2.5);
-    EXPECT_LT(aside / pitch, 0.25f) << "in the arrow's column";
-    EXPECT_TRUE(above < 0 || below > 0) << "on one side of it";
-    EXPECT_LE(Length(pressed - target) / pitch, 0.5f) << "on its tile";
+    EXPECT_LE(farthest.x / pitch, 1 / 6.f) << "on the arrow's body, in its column";
+    EXPECT_LE(farthest.y / pitch, 1 / 6.f) << "on the arrow's body, not on the tile's rim";
     for (const Engine::Vector2 other : cells) {
         if (Length(other - target) > 1) EXPECT_LT(Length(pressed - target), Length(pressed - other)) << "nearest to it";
     }

@@ -74,6 +74,13 @@ float AreaOf(const Rect& area) {
     return area.Width() * area.Height();
 }
 
+/// The part of a target that the fingertip presses and rests on: on an arrow's tile, the arrow's body, a little within
+/// the tile's middle third.
+Rect BodyOf(const Rect& area) {
+    constexpr float Inset = 0.36f;
+    return Rect::Around(area.Center(), area.Size * (1 - 2 * Inset));
+}
+
 }  // namespace
 
 REGISTER_SERVICE(TutorialHandAnimator);
@@ -121,8 +128,8 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     // then further inside the target, on the side away from it, so that the hand falls off it.
     if (best && pressInside && best->Covers.BesideTip > SmallShare) {
         for (const Side side : sides) {
-            for (const float x : {0.3f, 0.5f, 0.7f}) {
-                for (const float y : {0.3f, 0.5f, 0.7f})
+            for (const float x : {0.4f, 0.5f, 0.6f}) {
+                for (const float y : {0.4f, 0.5f, 0.6f})
                     judge(side, pressInside->Min + Vector2(x, y) * pressInside->Size);
             }
         }
@@ -221,35 +228,46 @@ void TutorialHandAnimator::PoseForTap(const TutorialHandView& hand, float stroke
 }
 
 void TutorialHandAnimator::PressInside(const TutorialHandView& hand, const Rect& area, std::optional<Vector2> tip) {
-    // Near the edge that the hand comes from, as on a large target, but no nearer than this share of the area.
-    constexpr float Inset = 0.15f;
     const auto overlay = _scene.TryGetObject<TutorialView>();
     if (!overlay) return;
     PoseForTap(hand, 1);
     const Vector2 now = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
-    const Vector2 inset = area.Size * Inset;
-    const Vector2 inside = tip.value_or(glm::clamp(now, area.Min + inset, area.Max() - inset));
+    const Rect body = BodyOf(area);
+    // Near the side that the hand comes from, so that it leaves the most of the arrow in sight.
+    const Vector2 inside = tip.value_or(glm::clamp(now, body.Min, body.Max()));
     _pressShift = overlay->FromScreen(inside - now);
 }
 
 void TutorialHandAnimator::KeepTipInside(const TutorialHandView& hand, const Rect& area) {
-    // The fingertip at rest keeps this share of the area from its edges.
-    constexpr float Margin = 0.04f;
-    const Rect within = Rect::Around(area.Center(), area.Size * (1 - 2 * Margin));
-    const auto tipAtRest = [&hand, this] {
+    const auto overlay = _scene.TryGetObject<TutorialView>();
+    if (!overlay) return;
+    const Rect body = BodyOf(area);
+    const auto stroke = [&hand, this] {
+        PoseForTap(hand, 1);
+        const Vector2 press = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
         PoseForTap(hand, 0);
-        return ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+        const Vector2 rest = ScreenSpace::FromLocal(hand.Hand->Self(), {0, 0});
+        return Rect::Between(glm::min(press, rest), glm::max(press, rest));
     };
-    if (within.Contains(tipAtRest())) return;
-    // The fingertip moves along a line as the stroke shortens, so the longest stroke that keeps it inside is found by
-    // halving.
-    float low = 0;
-    float high = 1;
-    for (int step = 0; step < 12; ++step) {
-        _travel = (low + high) / 2;
-        (within.Contains(tipAtRest()) ? low : high) = _travel;
+    const auto fits = [&] {
+        const Rect span = stroke();
+        return span.Width() <= body.Width() && span.Height() <= body.Height();
+    };
+    if (!fits()) {
+        // The fingertip moves along a line as the stroke shortens, so the longest stroke that fits is found by
+        // halving.
+        float low = 0;
+        float high = 1;
+        for (int step = 0; step < 12; ++step) {
+            _travel = (low + high) / 2;
+            (fits() ? low : high) = _travel;
+        }
+        _travel = low;
     }
-    _travel = low;
+    // The whole stroke then moves, as little as it may, onto the arrow's body.
+    const Rect span = stroke();
+    const Vector2 shift = glm::max(body.Min - span.Min, Vector2(0)) + glm::min(body.Max() - span.Max(), Vector2(0));
+    _pressShift += overlay->FromScreen(shift);
 }
 
 std::optional<Rect> TutorialHandAnimator::WholeStroke(const TutorialHandView& hand) const {
