@@ -75,12 +75,13 @@ void OfferIngameWidget::SetCardScale(float scale) {
     Self().SetSize({scale == 1 ? WidgetColumnView::WidgetSize : Width(scale), Height(scale)});
 }
 
-void OfferIngameWidget::SetBadgeAtLeft(bool left) {
+void OfferIngameWidget::SetBadgeAtLeft(bool left, bool inside) {
     const Kit::Item<> badge = Kit::Place(DiscountGo);
+    const float overhang = inside ? 0 : BadgeOverhang;
     if (left) {
-        badge.Left(-BadgeOverhang);
+        badge.Left(-overhang);
     } else {
-        badge.Right(-BadgeOverhang);
+        badge.Right(-overhang);
     }
 }
 
@@ -176,10 +177,9 @@ Vector2 OffersContainerView::BesideMiddle() const {
 std::optional<float> OffersContainerView::BesideWidth(int count) const {
     if (!InRows() || !_beside.Bar || !_besideAllowed || count == 0) return std::nullopt;
     // The first icon goes to the bar's right, the next to its left, and so on outward; the discount badge at the outer
-    // corner of the outermost may reach into the margin, as in the row below.
+    // corner stands within the icon's side, so that the outermost keeps to the margin as the icons do.
     const int perSide = (count + 1) / 2;
-    const float width =
-        IconWidth() + static_cast<float>(perSide - 1) * Pitch() + OfferIngameWidget::BadgeOverhang - Theme::Margin / 2;
+    const float width = IconWidth() + static_cast<float>(perSide - 1) * Pitch();
     const float bar = std::min(_beside.Widest, 2 * (BesideReach() - BesideGap - width));
     if (bar < _beside.Narrowest) return std::nullopt;
     return bar;
@@ -330,7 +330,7 @@ void OffersContainerView::RefreshPositions() {
     for (int slot = 0; slot < _views.Count(); ++slot) {
         OfferIngameWidget& view = *_views[slot];
         // Beside the bar the discount badge stands at the outer corner, away from it.
-        view.SetBadgeAtLeft(barWidth && slot % 2 == 1);
+        view.SetBadgeAtLeft(barWidth && slot % 2 == 1, barWidth.has_value());
         if (barWidth) {
             view.TargetPosition = BesideSlot(view, slot, *barWidth);
         } else if (InRows()) {

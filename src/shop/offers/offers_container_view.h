@@ -55,8 +55,9 @@ public:
     /// Shrinks, and then goes back to its pool.
     void ScaleDestroy();
     void SetDiscount(float discount);
-    /// The discount badge stands at the upper left corner instead of the right.
-    void SetBadgeAtLeft(bool left);
+    /// The discount badge stands at the upper left corner instead of the right, out past the icon's side or, `inside`,
+    /// within it.
+    void SetBadgeAtLeft(bool left, bool inside = false);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
     /// The countdown reads as a clock does, where a row has no room for its two units side by side.

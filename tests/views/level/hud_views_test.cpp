@@ -425,9 +425,8 @@ TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBes
                         EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
                             << "every icon, countdown and discount stands on the ground";
                         // Beside the bar they may stand out past the content's column, as far as the window's margin,
-                        // or half of it for the badge at the outer corner; in the row below they keep to the column.
-                        const float margin = part == icon->DiscountGo ? Theme::Margin / 2 : Theme::Margin;
-                        const float inset = beside ? margin * unit : (window.x - column) / 2;
+                        // the badge at the outer corner too; in the row below they keep to the column.
+                        const float inset = beside ? Theme::Margin * unit : (window.x - column) / 2;
                         EXPECT_GE(place.Min.x, inset - 0.5f) << "within the window's margin";
                         EXPECT_LE(place.Max().x, window.x - inset + 0.5f);
                         for (const Rect& other : taken) EXPECT_FALSE(place.Overlaps(other)) << "clear of the bars";
