@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/assets/asset_files.h"
+#include "engine/core/json.h"
 #include "engine/text/localization.h"
 #include "events/event_theme.h"
 #include "foundation/pools/object_pool.h"
@@ -106,8 +111,8 @@ TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
     KeyLockView& chest = Template<CommonKeyChestView>::Default().Instantiate(Root);
     for (KeyLockView* view : {&lock, &chest}) {
         const Handle<Kit::PushButton> button = view->ButtonRect->Get<Kit::PushButton>();
-        for (const auto& [keys, face] : {std::pair{0, Theme::Muted.Face},
-                                         {3, Theme::Muted.Face},
+        for (const auto& [keys, face] : {std::pair{0, Theme::Slate.Face},
+                                         {3, Theme::Slate.Face},
                                          {8, Theme::Green.Face},
                                          {9, Theme::Green.Face}}) {
             view->Setup({}, 8, keys);
@@ -115,6 +120,34 @@ TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
             EXPECT_TRUE(button->Interactable) << "a tap tells what is missing";
         }
     }
+}
+
+// A greyed button still reads on every keys event's colours: it stands apart from the plate behind it, from the
+// plate's top to its foot, and its caption from its face.
+TEST_F(CommonKeysViewsTest, AGreyedUnlockButtonReadsOnEveryKeysEventsColours) {
+    const auto colour = [](const Json& hex) {
+        return Color::Hex(std::stoi(hex.get<std::string>().substr(1), nullptr, 16));
+    };
+    int themes = 0;
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const Json event = Json::parse(AssetFiles::Read(key));
+        if (event.at("$type") != "CommonKeysEventData" || !event.contains("Theme")) continue;
+        ++themes;
+        const Json& theme = event.at("Theme");
+        EventTheme look;
+        look.TopGradient = colour(theme.at("TopGradient"));
+        look.BottomGradient = colour(theme.at("BottomGradient"));
+        KeyLockView& lock = Template<CommonKeyLockedView>::Default().Instantiate(Root);
+        lock.Setup(look, 8, 0);
+        const Handle<Kit::PushButton> button = lock.ButtonRect->Get<Kit::PushButton>();
+        const Handle<Image> plate = lock.Self().GetInChildren<Image>();
+        for (const Color ground : {look.TopGradient, look.BottomGradient}) {
+            const Color seen = Lerp(Theme::White, ground, plate->Color.A);
+            EXPECT_GE(ContrastRatio(button->Face->Color, seen), 2) << key;
+        }
+        EXPECT_GE(ContrastRatio(button->Face->Color, button->Caption->Color), 3) << key;
+    }
+    EXPECT_GT(themes, 0);
 }
 
 TEST_F(CommonKeysViewsTest, TheChestsButtonFollowsALanguageChosenWhileItShows) {

@@ -50,8 +50,9 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     const bool isAffordable = collectedKeys >= keysToOpen;
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
-    // Short of keys, the button is greyed as any price out of reach is; a tap on it still tells what is missing.
-    _button->SetTone(isAffordable ? Theme::Green : Theme::Muted);
+    // Short of keys, the button is greyed as any price out of reach is, in the slate that still reads on the event's
+    // colours; a tap on it still tells what is missing.
+    _button->SetTone(isAffordable ? Theme::Green : Theme::Slate);
     _keysToOpen = keysToOpen;
     WriteButton();
 }

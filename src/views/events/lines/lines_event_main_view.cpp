@@ -12,9 +12,9 @@ namespace {
 constexpr float MapEdgeFade = 60;
 /// Deep enough that a level which the foot cuts, where the map can roll no further, shows only inside it.
 constexpr float MapFootFade = 300;
-/// The trail crosses a meadow in the warm tones of the event's gradient, its grass a shade deeper and its flowers in
-/// colours of their own.
-constexpr Color Meadow = Color::Hex(0xFFEBCB);
+/// The trail crosses a meadow in a pale tone of the event's lime, its grass a shade deeper and its flowers in colours
+/// of their own.
+constexpr Color Meadow = Color::Hex(0xE9F6D2);
 constexpr float MeadowSideFade = 140;
 
 }  // namespace

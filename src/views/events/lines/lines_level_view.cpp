@@ -21,11 +21,12 @@ constexpr int MaxRoadDiscs = 48;
 constexpr float RoadWidth = 96;
 constexpr float RoadSpacing = 20;
 constexpr float RoadClearance = -RoadWidth;
-constexpr Color Road = Color::Hex(0xF7CF93);
+/// The path runs through the meadow as a stream in a light tone of the event's teal.
+constexpr Color Road = Color::Hex(0x9FD8D0);
 /// How far the trail runs level out of a level before it bends towards the next, as a share of the way across.
 constexpr float TrailBend = 0.5f;
 /// The trail ahead of the player, not walked yet: pale on the path.
-constexpr Color TrailAhead = Color::Hex(0xFFF6E6);
+constexpr Color TrailAhead = Color::Hex(0xF1FBF8);
 
 List<Handle<Image>> BuildTrail(Kit::Box connector, int count, float size, Color color = Theme::White) {
     List<Handle<Image>> dots;
