@@ -47,7 +47,8 @@ TEST_F(LavaRaceTest, ACrowdIsThePlayerAndBotsDrawnFromTheConfigsColoursAndLetter
     const Color blue = Color::Hex(0x0000FF);
     _config.BotColors = {red, blue};
     _config.BotChars = {"A", "B"};
-    _race.SetIconDatas(40, _config);
+    LavaEventProgress progress;
+    EXPECT_TRUE(_race.SetIconDatas(progress, 40, _config));
     const List<PlayerIconData>& crowd = _race.PlayerIconDatas();
     ASSERT_EQ(crowd.Count(), 40);
     EXPECT_FALSE(crowd[0].IsBot);
@@ -64,22 +65,60 @@ TEST_F(LavaRaceTest, ACrowdIsThePlayerAndBotsDrawnFromTheConfigsColoursAndLetter
     EXPECT_GT(reds, 0);
     EXPECT_LT(reds, 39);
     EXPECT_EQ(letters.Count(), 2);
-
-    // The same seed draws the same crowd; a new draw replaces the last.
-    RandomStream again{7};
-    LavaRace twin{again};
-    twin.SetIconDatas(40, _config);
-    for (int i = 0; i < crowd.Count(); ++i) EXPECT_EQ(twin.PlayerIconDatas()[i].Char, crowd[i].Char) << i;
-    _race.SetIconDatas(3, _config);
+    _race.SetIconDatas(progress, 3, _config);
     EXPECT_EQ(_race.PlayerIconDatas().Count(), 3);
 
     // Without lists of their own, bots wear the player's colour and no letter.
     _config.BotColors.Clear();
     _config.BotChars.Clear();
-    _race.SetIconDatas(2, _config);
+    _race.SetIconDatas(progress, 2, _config);
     EXPECT_EQ(_race.PlayerIconDatas()[1].Color, Color::White());
     EXPECT_EQ(_race.PlayerIconDatas()[1].Char, "");
     EXPECT_TRUE(_race.PlayerIconDatas()[1].IsBot);
+}
+
+// A run's rivals are the same at every draw, in a new game on the saved record too, and each has a letter and a face
+// of its own; those still running follow the fallen, so a stage further on shows the same rivals less the first two.
+// The next run meets others, and a language's own letters keep each rival's place.
+TEST_F(LavaRaceTest, ARunKeepsItsRivalsEachWithALetterAndAFaceOfItsOwn) {
+    _config.BotColors = {Color::Hex(0xFF0000), Color::Hex(0x00FF00), Color::Hex(0x0000FF)};
+    _config.BotChars = {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "L", "M"};
+    LavaEventProgress progress = Started(Monday);
+    ASSERT_TRUE(_race.SetIconDatas(progress, 12, _config));
+    const List<PlayerIconData> crowd = _race.PlayerIconDatas();
+    HashSet<std::string> letters;
+    HashSet<int> faces;
+    for (int i = 1; i < crowd.Count(); ++i) {
+        letters.Add(crowd[i].Char);
+        faces.Add(crowd[i].Face);
+        if (i > 1) EXPECT_NE(crowd[i].Color, crowd[i - 1].Color) << "the colours take turns";
+    }
+    EXPECT_EQ(letters.Count(), 11);
+    EXPECT_EQ(faces.Count(), 11);
+
+    const auto same = [](const PlayerIconData& a, const PlayerIconData& b) {
+        return a.Char == b.Char && a.Color == b.Color && a.Face == b.Face;
+    };
+    RandomStream other{99};
+    LavaRace restarted{other};
+    restarted.SetPreset(_preset);
+    EXPECT_FALSE(restarted.SetIconDatas(progress, 6, _config, 4));
+    ASSERT_EQ(restarted.PlayerIconDatas().Count(), 6);
+    for (int i = 1; i < 6; ++i) EXPECT_TRUE(same(restarted.PlayerIconDatas()[i], crowd[i + 4])) << i;
+
+    const List<std::string> script{"А", "Б", "В", "Г", "Д", "Е", "Ж", "З", "И", "К", "Л", "М"};
+    _race.SetIconDatas(progress, 12, _config, 0, script);
+    for (int i = 1; i < 12; ++i) {
+        const PlayerIconData& rival = _race.PlayerIconDatas()[i];
+        EXPECT_EQ(rival.Face, crowd[i].Face);
+        EXPECT_EQ(rival.Char, script[_config.BotChars.IndexOf(crowd[i].Char)]);
+    }
+
+    _race.Reset(progress);
+    EXPECT_TRUE(_race.SetIconDatas(progress, 12, _config));
+    int kept = 0;
+    for (int i = 1; i < 12; ++i) kept += same(_race.PlayerIconDatas()[i], crowd[i]) ? 1 : 0;
+    EXPECT_LT(kept, 11) << "a new run draws a new crowd";
 }
 
 // Each stage leaves a number of players from its least to its most, both reached; a loss leaves one fewer, for the

@@ -5,6 +5,7 @@
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
 #include "ecs/level_context.h"
+#include "engine/text/localization.h"
 #include "events/lava/lava_event_progress.h"
 #include "foundation/random/dependent_random.h"
 #include "foundation/time/time_provider.h"
@@ -201,8 +202,12 @@ void LavaEventController::SetFail() {
     _playerData.Save();
 }
 
-void LavaEventController::SetIconDatas(int amount) {
-    _race.SetIconDatas(amount, *_configs.LavaConfig);
+void LavaEventController::SetIconDatas(int amount, int first) {
+    const Ref<LavaEventProgress> progress = EventProgress();
+    if (!progress) return;
+    const List<std::string> letters =
+        Localization::HasTerm(InitialsTerm) ? Split(Localization::Translate(InitialsTerm), " ") : List<std::string>();
+    if (_race.SetIconDatas(*progress, amount, *_configs.LavaConfig, first, letters)) _playerData.Save();
 }
 
 // Screens

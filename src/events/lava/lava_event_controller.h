@@ -35,6 +35,8 @@ public:
     static constexpr const char* GameEnterSource = "game_enter";
     static constexpr const char* PopupId = "lava_event";
     static constexpr const char* PrizePlace = "lava_event_win";
+    /// The rivals' letters, where the language writes names in a script of its own.
+    static constexpr const char* InitialsTerm = "lava.initials";
 
     /// Null until it has loaded.
     const Ref<LavaEventPreset>& Preset() const { return _race.Preset(); }
@@ -68,8 +70,9 @@ public:
     const LavaStage& StageAt(int index) const;
     int GetRemainingSeconds() const;
     std::string GetRemainingTime() const;
-    /// The player first, then `amount` - 1 simulated players.
-    void SetIconDatas(int amount);
+    /// The player first, then `amount` - 1 of the run's rivals from its `first` on, their letters in the language's
+    /// script where it has letters of its own.
+    void SetIconDatas(int amount, int first = 0);
 
 private:
     Promise<> Load();

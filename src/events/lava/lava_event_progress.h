@@ -21,9 +21,10 @@ struct LavaEventProgress {
     int PrevPlayersRemain = 0;
     int Reward = 0;  // coins won and not yet claimed
     int PlayersRewarded = 0;
+    int RivalsSeed = 0;  // the run's rivals; none drawn yet while 0
     RECORD(ActiveEndTimeStamp, RestoreTimeStamp, RestartTimeStamp, StartInfoShowed, NeedToShowPopUp, IsStarted,
            IsCompleted, IsFailed, IsFailedViewed, WasRestore, LevelsCompleted, PlayersRemain, PrevPlayersRemain, Reward,
-           PlayersRewarded);
+           PlayersRewarded, RivalsSeed);
 };
 
 }  // namespace Code

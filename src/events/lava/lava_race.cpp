@@ -1,5 +1,7 @@
 #include "events/lava/lava_race.h"
 
+#include <limits>
+
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
 #include "engine/core/date_time.h"
@@ -92,6 +94,7 @@ void LavaRace::Reset(LavaEventProgress& progress) {
     progress.PlayersRemain = GetMaxPlayers();
     progress.ActiveEndTimeStamp = 0;
     progress.RestartTimeStamp = 0;
+    progress.RivalsSeed = 0;
     // A stage of the run that is gone has nothing left to show.
     _needShowStageAnim = false;
 }
@@ -126,16 +129,32 @@ bool LavaRace::Fail(LavaEventProgress& progress, const LavaConfig& config, int n
     return true;
 }
 
-void LavaRace::SetIconDatas(int amount, const LavaConfig& config) {
+bool LavaRace::SetIconDatas(LavaEventProgress& progress, int amount, const LavaConfig& config, int first,
+                            const List<std::string>& letters) {
+    const bool drawn = progress.RivalsSeed == 0;
+    if (drawn) progress.RivalsSeed = _random->Range(1, std::numeric_limits<int>::max());
     _icons.Clear();
     _icons.Add({.Color = config.PlayerColor, .Char = {}, .IsBot = false});
-    for (int i = 1; i < amount; ++i) {
-        const Color color =
-            config.BotColors.IsEmpty() ? config.PlayerColor : RandomExtensions::GetRandom(config.BotColors, *_random);
-        const std::string letter =
-            config.BotChars.IsEmpty() ? std::string() : RandomExtensions::GetRandom(config.BotChars, *_random);
-        _icons.Add({.Color = color, .Char = letter, .IsBot = true});
+    const int rivals = std::max(amount - 1, 0);
+    first = std::max(first, 0);
+    // Rival i is the i-th of a shuffled cast, its letter at that place in the list, and its colour the i-th of a
+    // shuffled round of the colours.
+    RandomStream stream(static_cast<uint32_t>(progress.RivalsSeed));
+    const int castSize = config.BotChars.IsEmpty() ? first + rivals : config.BotChars.Count();
+    List<int> cast;
+    for (int i = 0; i < castSize; ++i) cast.Add(i);
+    RandomExtensions::Shuffle(cast, stream);
+    List<Color> colors = config.BotColors;
+    RandomExtensions::Shuffle(colors, stream);
+    const List<std::string>& script = letters.IsEmpty() ? config.BotChars : letters;
+    for (int i = first; i < first + rivals; ++i) {
+        const int face = castSize > 0 ? cast[i % castSize] : 0;
+        _icons.Add({.Color = colors.IsEmpty() ? config.PlayerColor : colors[i % colors.Count()],
+                    .Char = script.IsEmpty() ? std::string() : script[face % script.Count()],
+                    .IsBot = true,
+                    .Face = face});
     }
+    return drawn;
 }
 
 int LavaRace::WeightedIndex(const List<int>& weights) {

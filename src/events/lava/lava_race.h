@@ -15,6 +15,8 @@ struct PlayerIconData {
     Color Color;
     std::string Char;
     bool IsBot = false;
+    /// Which of the rivals' faces the badge wears: a rival's own, the same whatever the language of its letter.
+    int Face = 0;
 };
 
 /// What a second of the clock did to a race.
@@ -63,7 +65,8 @@ public:
     LavaRaceTick Tick(LavaEventProgress& progress, const LavaConfig& config, int now);
     /// Starts the play time, unless a run is under way already; true when it started one.
     bool Start(LavaEventProgress& progress, const LavaConfig& config, int now);
-    /// Back to the start, keeping the prize, the rules window's mark and the next restore.
+    /// Back to the start, keeping the prize, the rules window's mark and the next restore; the next run meets new
+    /// rivals.
     void Reset(LavaEventProgress& progress);
     /// A won level of a run under way: the stage is passed, the crowd thins, and at the goal the run is won. False
     /// when no run is under way.
@@ -71,8 +74,13 @@ public:
     /// The run under way is lost: the players who went on without the player are drawn, and the cool-down begins.
     /// False when no run is under way.
     bool Fail(LavaEventProgress& progress, const LavaConfig& config, int now);
-    /// Draws the crowd: the player, then `amount` - 1 simulated players.
-    void SetIconDatas(int amount, const LavaConfig& config);
+    /// The crowd: the player, then `amount` - 1 of the run's rivals from its `first` on; those before have dropped out.
+    /// A run keeps its rivals from the matchmaking to its end, across restarts of the game too, for it draws them from
+    /// a seed in the record, drawn when first needed and forgotten by `Reset`. Each rival has a letter and a face of
+    /// its own while there are enough, and the colours take turns. `letters` stand for the config's in the language's
+    /// script, a rival keeping its place in the list. True when the seed was drawn, and the record wants saving.
+    bool SetIconDatas(LavaEventProgress& progress, int amount, const LavaConfig& config, int first = 0,
+                      const List<std::string>& letters = {});
 
     /// The first index whose running sum of weights reaches a draw from 1 to their sum; 0 when none does.
     int WeightedIndex(const List<int>& weights);

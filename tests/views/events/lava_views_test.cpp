@@ -372,19 +372,17 @@ TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsPlateInEveryLanguage) {
     Localization::SetLanguage("English");
 }
 
-// Each rival wears one of a cast of animals, the same for the same letter and colour, and the cast is used widely.
+// Each rival wears the animal its face names, and the rivals of a run, as many as its letters, wear twenty apart.
 TEST_F(LavaViewsTest, RivalsWearAnimalsOfACastAndThePlayerAFaceOfTheirOwn) {
     std::set<std::string> seen;
-    for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K"}) {
-        for (const Color color : {Theme::Violet.Face, Theme::Blue.Face, Theme::Green.Face}) {
-            const PlayerIconData rival{.Color = color, .Char = letter, .IsBot = true};
-            const std::string portrait = LavaPlayerIcon::PortraitOf(rival);
-            EXPECT_EQ(portrait, LavaPlayerIcon::PortraitOf(rival));
-            EXPECT_NE(portrait, LavaPlayerIcon::PlayerPortrait);
-            seen.insert(portrait);
-        }
+    for (int face = 0; face < 20; ++face) {
+        const PlayerIconData rival{.Color = Theme::Violet.Face, .Char = "A", .IsBot = true, .Face = face};
+        const std::string portrait = LavaPlayerIcon::PortraitOf(rival);
+        EXPECT_NE(portrait, LavaPlayerIcon::PlayerPortrait);
+        seen.insert(portrait);
     }
-    EXPECT_GE(seen.size(), 12u) << "thirty rivals wear at least twelve animals";
+    EXPECT_EQ(seen.size(), 20u);
+    EXPECT_EQ(LavaPlayerIcon::PortraitOf({.Face = 20}), LavaPlayerIcon::PortraitOf({.Face = 0}));
 }
 
 TEST_F(LavaViewsTest, LidsTakeTurnsAndEverySecondPairIsMirrored) {

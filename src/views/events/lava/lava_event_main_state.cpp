@@ -52,7 +52,8 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
             shownStage = progress->LevelsCompleted - 1;
         }
     }
-    _lava.SetIconDatas(iconCount);
+    // Two rivals stay behind at every stage, so those still running follow the fallen in the run's crowd.
+    _lava.SetIconDatas(iconCount, DrownBots * std::max(shownStage, 0));
     view.Setup(levels, players, shownStage, shownPlayers, _lava.PlayerIconDatas(), _configs.LavaConfig->TotalCoins,
                _lava.Preset()->BarrelPositions);
     view.StartGlow();

@@ -8,16 +8,14 @@
 namespace Code {
 namespace {
 
-/// The rivals' cast: faces that read at a glance, none of them a near-twin of another.
-constexpr std::array<const char*, 18> Portraits{
-    "emoji/fox",         "emoji/cat-face", "emoji/dog-face", "emoji/panda",       "emoji/koala",    "emoji/tiger-face",
-    "emoji/lion",        "emoji/frog",     "emoji/hamster",  "emoji/rabbit-face", "emoji/pig-face", "emoji/cow-face",
-    "emoji/monkey-face", "emoji/bear",     "emoji/wolf",     "emoji/unicorn",     "emoji/raccoon",  "emoji/mouse-face",
+/// The rivals' cast: faces that read at a glance, none of them a near-twin of another, and as many as the rivals'
+/// letters, so that no two rivals of a run share a face.
+constexpr std::array<const char*, 20> Portraits{
+    "emoji/fox",        "emoji/cat-face", "emoji/dog-face",    "emoji/panda",   "emoji/koala",
+    "emoji/tiger-face", "emoji/lion",     "emoji/frog",        "emoji/hamster", "emoji/rabbit-face",
+    "emoji/pig-face",   "emoji/cow-face", "emoji/monkey-face", "emoji/bear",    "emoji/wolf",
+    "emoji/unicorn",    "emoji/raccoon",  "emoji/mouse-face",  "emoji/owl",     "emoji/penguin",
 };
-
-int Byte(float channel) {
-    return static_cast<int>(std::lround(channel * 255));
-}
 
 /// A rival's tab in their colour, its letter white on the deep colours and ink on the light ones.
 Theme::Tone TabTone(Color color) {
@@ -52,12 +50,8 @@ Tween LavaPlayerIcon::UnsqueezeTab(float amount, float duration) const {
 }
 
 const char* LavaPlayerIcon::PortraitOf(const PlayerIconData& data) {
-    // A small hash of the colour's bytes and the letter, the same on every run.
-    uint32_t seed = 2166136261u;
-    const auto mix = [&seed](int byte) { seed = (seed ^ static_cast<uint32_t>(byte)) * 16777619u; };
-    for (const float channel : {data.Color.R, data.Color.G, data.Color.B}) mix(Byte(channel));
-    for (const char letter : data.Char) mix(static_cast<unsigned char>(letter));
-    return Portraits[seed % Portraits.size()];
+    const auto count = static_cast<int>(Portraits.size());
+    return Portraits[((data.Face % count) + count) % count];
 }
 
 void LavaPlayerIcon::Setup(const PlayerIconData& data) {

@@ -11,7 +11,7 @@ struct PlayerIconData;
 
 /// The badge of one player of the lava race: a portrait in a ring of the player's colour, with a small tab on the
 /// ring's foot that holds the player's own word or a simulated player's letter. The player's ring is gold, with a
-/// face of its own; each rival is an animal, the same one for the same letter and colour.
+/// face of its own; each rival is an animal, its own for the whole run.
 class LavaPlayerIcon : public Behaviour {
 public:
     /// The ring's width.
@@ -44,7 +44,7 @@ public:
 
     void Build();
     void Setup(const PlayerIconData& data);
-    /// The rival's animal: one of a fixed cast, chosen by the letter and colour so that it stays the same.
+    /// The rival's animal: the one of a fixed cast that its face names.
     static const char* PortraitOf(const PlayerIconData& data);
     /// The tab with the letter or the word.
     Handle<Node> Tab() const;
