@@ -194,9 +194,10 @@ void ExpectInOpenWater(const Node& part, const Rect& map, const List<Rect>& shad
 // the pictures stand whole in their frames on their islands, cut to no shape, with each number on its island's sand;
 // and a first stage fits the map whole, with the clouds of the next one, none of it under the map's faded ends. On a
 // longer stage the ship's island and the stage's gift are in view; at the journey's end the ship lies at its last
-// island. The sea has sights of its own between the islands, over none of them.
+// island. No stop stands on another's island, and where the islands stand well apart the sea has sights of its own
+// between them, over none of them.
 TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
-    OnEveryWindow([](Handle<Node> root, Vector2) {
+    const auto check = [](Handle<Node> root, Vector2) {
         const auto window = Kit::View<TravelEventMainView>(root);
         window->Self().SetActive(true);
         for (const auto& [levels, current] :
@@ -297,10 +298,15 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                             << sight->Sprite.Key() << " over " << name;
                 }
             }
-            EXPECT_GE(sights, levels) << "the sea has something to see beside each island";
+            // Where the islands stand well apart, the sea has a sight beside each; where they stand close, the water
+            // between them is the route's.
+            const float unit = root->WorldRect().Width() / root->Width();
+            const Rect low = stop(0)->Self().WorldRect(), high = stop(1)->Self().WorldRect();
+            if (high.Center().y - low.Center().y >= 280 * unit)
+                EXPECT_GE(sights, levels) << "the sea has something to see beside each island";
             // Each picture's frame stands apart from every other island's, a gap between them, and covers no other
-            // island's number.
-            const float gap = Theme::Gap * root->WorldRect().Width() / root->Width();
+            // island's number; nothing of a stop stands on another's island, its sand or its lagoon.
+            const float gap = Theme::Gap * unit;
             for (int a = 0; a < levels; ++a) {
                 const Rect frame = stop(a)->Self().Find("Frame")->WorldRect();
                 const Rect apart = Rect::Between(frame.Min - Vector2(gap), frame.Max() + Vector2(gap));
@@ -310,12 +316,22 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
                         << "the frames of levels " << a + 1 << " and " << b + 1 << " crowd each other";
                     EXPECT_FALSE(frame.Overlaps(stop(b)->Self().Find("Number")->WorldRect()))
                         << "level " << a + 1 << "'s frame covers the number of level " << b + 1;
+                    const Rect island = stop(b)->Self().Find("Island")->WorldRect();
+                    for (const char* part : {"Island", "Frame", "Number", "Check", "Gift"}) {
+                        const Handle<Node> node = stop(a)->Self().Find(part);
+                        if (node->ActiveInHierarchy())
+                            EXPECT_FALSE(node->WorldRect().Overlaps(island))
+                                << "the " << part << " of level " << a + 1 << " stands on the island of level "
+                                << b + 1;
+                    }
                 }
             }
             if (levels == 3) ExpectInOpenWater(*window->Self().Find("Clouds"), map, shaded, "the next stage's clouds");
             for (const auto& item : window->Dispose()) ObjectPool::Recycle(item->Self());
         }
-    });
+    };
+    // A tall window leaves the islands room to stand well apart.
+    OnEveryWindow(check, {Vector2(450, 1400)});
 }
 
 // A list that runs on under the bars above and below it fades out at both ends, where its rows would be cut.

@@ -10,7 +10,7 @@ namespace {
 constexpr float ItemHeight = TravelEventMainItemView::Height;
 /// A stage's levels and the place of the next stage, which a short map squeezes in down to this spacing.
 constexpr int SlotsInView = 4;
-constexpr float LeastSpacing = 190;
+constexpr float LeastSpacing = 195;
 constexpr float BottomPadding = 40;
 /// The strip under the map that holds the play button.
 constexpr float ButtonStrip = 250;
@@ -30,7 +30,7 @@ REGISTER_TEMPLATE(TravelEventMainView);
 void TravelEventMainView::Build() {
     const Kit::Box sheet = BuildEventWindow(700);
     _sheet->Color = Sea;
-    const auto map = Kit::Group(sheet, "Map").FillWidth().FillHeight(230, ButtonStrip);
+    const auto map = Kit::Group(sheet, "Map").FillWidth(-Theme::Margin).FillHeight(230, ButtonStrip);
     _map = map;
     const auto scroll = Kit::ScrollArea(map);
     _scrollRect = scroll;

@@ -45,15 +45,17 @@ constexpr Vector2 SightSize{170, 140};
 constexpr float SightNear = 450;
 constexpr float SightFar = 350;
 constexpr float SightY = -30;
+/// The least distance from one island to the next that leaves room for a sight beside them.
+constexpr float RoomySpacing = 280;
 
 /// The map zigzags: start, left far, right near, left near, right far, and round again.
 float XOf(int index) {
     if (index <= 0) return 0;
     switch (index % 4) {
-        case 1: return -250;
-        case 2: return 130;
-        case 3: return -130;
-        default: return 250;
+        case 1: return -300;
+        case 2: return 150;
+        case 3: return -150;
+        default: return 300;
     }
 }
 
@@ -156,7 +158,7 @@ void TravelLevelView::SetLevelSprite(const Sprite& sprite) {
 void TravelLevelView::PlaceShip(float mapX) {
     // On the outer side, away from the route that runs up the map's middle from island to island.
     const float side = mapX < 0 ? -1.f : 1.f;
-    const float room = (Theme::ContentWidth / 2 - ShipMargin - std::abs(mapX)) / CurrentScale - ShipSize / 2;
+    const float room = (Theme::ColumnWidth / 2 - ShipMargin - std::abs(mapX)) / CurrentScale - ShipSize / 2;
     _shipHome = {side * std::min(ShipOffset, room), ShipY};
     _ship->SetAnchoredPosition(_shipHome);
     _number->Self().SetAnchoredPosition({-side * SandX, SandY});
@@ -264,7 +266,9 @@ void TravelEventMainItemView::SetIndex(int index, float spacing) {
     // Across the route from the island, where its ship never moors, and a little low, clear of the ship above.
     const float side = x < 0 ? 1.f : -1.f;
     _sea->SetAnchoredPosition({side * (std::abs(x) > 200 ? SightFar : SightNear), SightY});
-    for (int i = 0; i < _seaSights.Count(); ++i) _seaSights[i]->SetActive(i == (index % _seaSights.Count()));
+    // Where the islands stand close, the water between them is the route's alone.
+    const bool roomy = spacing >= RoomySpacing;
+    for (int i = 0; i < _seaSights.Count(); ++i) _seaSights[i]->SetActive(roomy && i == (index % _seaSights.Count()));
     // The route comes over the water from the island below, whose middle lies one slot lower; its ends keep off the
     // sand of both islands.
     const float fromX = XOf(index - 1);

@@ -15,7 +15,7 @@ class TravelLevelView : public Behaviour {
 public:
     static constexpr float Size = 250;
     /// The island under the picture is wider than the stop, and reaches below it.
-    static constexpr float IslandWidth = 360;
+    static constexpr float IslandWidth = 340;
     static constexpr float IslandHeight = IslandWidth * 200 / 400;
     /// The island's middle lies this far below the stop's.
     static constexpr float IslandDrop = 55;
