@@ -306,8 +306,8 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
 }
 
 // The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,
-// points from above there instead of reaching off the screen, and stays whole on it through every press, the note
-// above the button moved up out of its way.
+// points from elsewhere there instead of reaching off the screen, and stays whole on it through every press, clear of
+// the note above the button, which stays where it came in instead of making way for the hand once read.
 TEST_F(TutorialTest, TheHandPointingAtABoosterStaysWholeOnTheScreen) {
     Do("advance 5");
     Do("press GalleryView/Play");
@@ -320,8 +320,15 @@ TEST_F(TutorialTest, TheHandPointingAtABoosterStaysWholeOnTheScreen) {
     const Engine::Rect box = hand.LocalRect();
     const Engine::Rect screen{{0, 0}, Engine::Screen::Size()};
     int shown = 0;
+    std::optional<Engine::Vector2> notePlace;
     Driver().WaitUntil(
         [&] {
+            const auto note = tutorial->Self().GetInChildren<Engine::Label>();
+            if (note->Self().ActiveInHierarchy()) {
+                const Engine::Vector2 place = note->Self().Parent()->AnchoredPosition();
+                EXPECT_EQ(place, notePlace.value_or(place)) << "the note moved";
+                notePlace = place;
+            }
             if (!hand.ActiveInHierarchy()) return false;
             ++shown;
             for (const Engine::Vector2 corner : {box.Min, box.Max(), Engine::Vector2(box.Min.x, box.Max().y),
@@ -336,6 +343,7 @@ TEST_F(TutorialTest, TheHandPointingAtABoosterStaysWholeOnTheScreen) {
         },
         4);
     EXPECT_GT(shown, 60) << "the hand points at the booster";
+    EXPECT_TRUE(notePlace) << "the note was seen";
 }
 
 // A tutorial level lost and begun again still shows the player where to start: the hand points at a free arrow, and

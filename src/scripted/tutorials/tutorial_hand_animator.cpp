@@ -57,6 +57,9 @@ constexpr float Tolerance = 0.02f;
 constexpr float StrokePoses[] = {0, 0.25f, 0.5f, 0.75f, 1};
 /// Around the point that it presses, the share of its target's width that the fingertip covers as it must.
 constexpr float PressRadius = 0.3f;
+/// How much a side whose stroke reaches a note counts, as a note that moves away then: as much as an arrow further off
+/// that it would cover whole.
+constexpr float NoteWeight = 1;
 /// The hand's picture is judged in squares of this share of its width.
 constexpr int ShapeCells = 40;
 
@@ -108,6 +111,10 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
          {22.5f, -22.5f, 157.5f, -157.5f, 45.f, -45.f, 135.f, -135.f, 67.5f, -67.5f, 112.5f, -112.5f, 90.f, -90.f}) {
         for (const bool mirrored : {flipX, !flipX}) sides.Add({upright + turn, mirrored});
     }
+    // It keeps off the notes shown too, where a side does, so that none has to make way for it once read.
+    const auto overlay = _scene.TryGetObject<TutorialView>();
+    const bool overlaysNotes = overlay && overlay->TutorialHandView == handView;
+    const List<Rect> notes = overlaysNotes ? overlay->TextsOnScreen() : List<Rect>();
     struct Choice {
         Side Way;
         std::optional<Vector2> Tip;
@@ -116,8 +123,10 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     std::optional<Choice> best;
     const auto judge = [&](Side side, std::optional<Vector2> tip) {
         Turn(*handView, side, flipY, pressInside, tip);
-        if (!WholeStroke(*handView)) return;
-        const Cover covers = Covered(*handView, keepInSight, pressInside);
+        const std::optional<Rect> stroke = WholeStroke(*handView);
+        if (!stroke) return;
+        Cover covers = Covered(*handView, keepInSight, pressInside);
+        if (notes.Any([&stroke](const Rect& note) { return note.Overlaps(*stroke); })) covers.Total += NoteWeight;
         if (!best || covers.Total < best->Covers.Total - Tolerance) best = Choice{side, tip, covers};
     };
     for (const Side side : sides) {
@@ -137,10 +146,9 @@ void TutorialHandAnimator::AnimateHandTap(Hand handView, bool rotateHand, bool f
     const Choice chosen = best.value_or(Choice{sides[0], std::nullopt, {}});
     Turn(*handView, chosen.Way, flipY, pressInside, chosen.Tip);
     const std::optional<Rect> stroke = WholeStroke(*handView);
-    // The hand never covers the note: from above, the note that stands over the button moves above the stroke; upright,
-    // a note that its stroke would reach, as under a large card, moves below it.
-    const auto overlay = _scene.TryGetObject<TutorialView>();
-    if (stroke && overlay && overlay->TutorialHandView == handView) {
+    // The hand never covers the note: where every side would, from above, the note that stands over the button moves
+    // above the stroke; upright, a note that its stroke would reach, as under a large card, moves below it.
+    if (stroke && overlaysNotes) {
         PoseForTap(*handView, 1);
         const Vector2 tip = ScreenSpace::FromLocal(handView->Hand->Self(), {0, 0});
         overlay->KeepTextsClear(*stroke, stroke->Center().y > tip.y);

@@ -172,6 +172,23 @@ void TutorialView::KeepTextsClear(Rect screenArea, bool above) {
     }
 }
 
+List<Rect> TutorialView::TextsOnScreen() const {
+    List<Rect> areas;
+    for (const Note* note : {&_text, &_dialogueText}) {
+        Node& node = note->Plate->Self();
+        if (!node.ActiveSelf()) continue;
+        // A note still popping in is judged where it will stand.
+        const Vector2 scale = node.LocalScale();
+        node.SetLocalScale(1);
+        const Rect box = node.LocalRect();
+        const Vector2 low = ScreenSpace::FromLocal(node, box.Min);
+        const Vector2 high = ScreenSpace::FromLocal(node, box.Max());
+        node.SetLocalScale(scale);
+        areas.Add(Rect::Between(glm::min(low, high), glm::max(low, high)));
+    }
+    return areas;
+}
+
 void TutorialView::SetColor(bool /*dark*/) {
     _text.Plate->SetTone(NoteTone);
 }

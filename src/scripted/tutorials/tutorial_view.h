@@ -52,6 +52,8 @@ public:
     /// large card. Over a board in play it covers none of its arrows either, standing past the board where the stroke's
     /// side has no room for it.
     void KeepTextsClear(Rect screenArea, bool above);
+    /// Where the texts shown stand on the screen, at their full size.
+    List<Rect> TextsOnScreen() const;
 
     /// "Tap to continue".
     Promise<> ShowTap();
