@@ -366,11 +366,11 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
     EXPECT_GT(moved, 0) << "the level moved a quest on";
 }
 
-// While the player climbs the cup's table on the win screen, its card reads as a table at every moment: no row shows
-// cut under the card's header, no two rows are read in one place but for a moment as one crosses another, and the
-// places stand in their order from the top down, with the points they read: the player's count reaches each row's
-// points as it passes it.
-TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
+// While the player climbs the cup's table on the win screen, its card reads as a table at every frame: no row shows cut
+// under the card's header, the rows the player passes go behind its row, none of the three slots empties, and the
+// places in sight read one after another from the top down, with the points they read: the player's count reaches
+// each row's points as it passes it.
+TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
     KeepOnly({"weekend_cup"});
     StartAt(60, Saturday);
     DismissPopups();
@@ -378,53 +378,63 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryMoment) {
     Do("wait 3");
     Do("solve");
     struct Seen {
-        Rect Area;
+        /// The part of the row in sight: a row behind the player's shows only what stands out of it.
+        float Top, Bottom;
         float Alpha;
         int Place;
         int Points;
     };
     int samples = 0, highest = 1000, lowest = 0;
-    for (int step = 0; step < 160; ++step) {
-        Do("wait 0.05");
+    for (int step = 0; step < 480; ++step) {
+        Do("wait 0.016");
         const auto panel = Node::World().GetInChildren<TournamentWinPanelView>();
         if (!panel || !panel->Self().ActiveInHierarchy()) continue;
-        List<Seen> rows;
-        Rect list;
+        List<Handle<TournamentItemView>> items;
         for (const auto& row : panel->Self().GetAllInChildren<TournamentItemView>()) {
-            if (!row->Self().ActiveInHierarchy()) continue;
-            list = row->Self().Parent()->Parent()->WorldRect();
+            if (row->Self().ActiveInHierarchy()) items.Add(row);
+        }
+        const auto player = items.FindOr([](const auto& row) { return row->IsPlayer(); });
+        if (!player) continue;
+        const Rect list = player->Self().Parent()->Parent()->WorldRect();
+        const Rect mine = player->Self().WorldRect();
+        const float height = mine.Height();
+        List<Seen> rows;
+        for (const auto& row : items) {
             const Rect area = row->Self().WorldRect();
-            // What the list's clip hides whole is not seen.
-            if (area.Min.y >= list.Max().y || area.Max().y <= list.Min.y) continue;
             const auto group = row->Self().Get<CanvasGroup>();
-            rows.Add({area, group ? group->Alpha : 1.f, row->Position(), row->ShownPoints()});
+            const float alpha = group ? group->Alpha : 1.f;
+            const float cut = std::max(area.Max().y - list.Max().y, list.Min.y - area.Min.y);
+            if (alpha > 0.01f)
+                EXPECT_LE(cut, height / 3 + 0.01f) << "place " << row->Position() << " shows cut, at " << step;
+            float top = std::min(area.Max().y, list.Max().y), bottom = std::max(area.Min.y, list.Min.y);
+            if (row != player && area.Center().y >= mine.Center().y) bottom = std::max(bottom, mine.Max().y);
+            if (row != player && area.Center().y < mine.Center().y) top = std::min(top, mine.Min.y);
+            if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints()});
             if (row->IsPlayer()) {
                 highest = std::min(highest, row->Position());
                 lowest = std::max(lowest, row->Position());
             }
         }
-        if (rows.IsEmpty()) continue;
         ++samples;
-        const float height = rows[0].Area.Height();
-        std::ranges::sort(rows, [](const Seen& a, const Seen& b) { return a.Area.Center().y > b.Area.Center().y; });
-        for (int i = 0; i < rows.Count(); ++i) {
-            const Seen& row = rows[i];
-            const float cut = std::max(row.Area.Max().y - list.Max().y, list.Min.y - row.Area.Min.y);
-            if (row.Alpha > 0.01f)
-                EXPECT_LE(cut, height / 3) << "place " << row.Place << " shows cut, at step " << step;
-            for (int j = i + 1; j < rows.Count(); ++j) {
-                const Seen& other = rows[j];
-                if (row.Alpha < 0.5f || other.Alpha < 0.5f) continue;
-                const float overlap =
-                    std::min(row.Area.Max().y, other.Area.Max().y) - std::max(row.Area.Min.y, other.Area.Min.y);
-                EXPECT_LE(overlap, height / 4) << "places " << row.Place << " and " << other.Place << " in one place";
-                EXPECT_LT(row.Place, other.Place) << "the places out of order at step " << step;
-                EXPECT_GE(row.Points, other.Points) << "place " << row.Place << " reads fewer points than "
-                                                    << other.Place << " below, at step " << step;
-            }
+        std::ranges::sort(rows, [](const Seen& a, const Seen& b) { return a.Top + a.Bottom > b.Top + b.Bottom; });
+        for (int slot = 0; slot < 3; ++slot) {
+            const float top = list.Max().y - height * static_cast<float>(slot), bottom = top - height;
+            float shown = 0;
+            for (const Seen& row : rows)
+                shown += row.Alpha * std::max(0.f, std::min(top, row.Top) - std::max(bottom, row.Bottom));
+            EXPECT_GE(shown, height / 4) << "slot " << slot << " empty at " << step;
+        }
+        List<Seen> read;
+        for (const Seen& row : rows) {
+            if (row.Alpha >= 0.5f && row.Top - row.Bottom >= height / 2) read.Add(row);
+        }
+        for (int i = 1; i < read.Count(); ++i) {
+            EXPECT_EQ(read[i].Place, read[i - 1].Place + 1) << "the places in sight skip one at " << step;
+            EXPECT_LE(read[i].Points, read[i - 1].Points) << "place " << read[i].Place << " reads more points than "
+                                                          << read[i - 1].Place << " above, at " << step;
         }
     }
-    EXPECT_GT(samples, 20) << "the card was seen";
+    EXPECT_GT(samples, 100) << "the card was seen";
     EXPECT_LT(highest, lowest) << "the player climbed";
 }
 

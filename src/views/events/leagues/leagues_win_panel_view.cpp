@@ -21,8 +21,6 @@ constexpr float HeaderHeight = 72;
 static_assert(2 * Inset + HeaderHeight + 3 * LeaguesItemView::Height * RowScale <= CardsScrollWinView::CardSize.y);
 /// Of its height, how much of a row may slip past the top or the foot of the list before it has faded out whole.
 constexpr float CutRowFade = 1.0f / 3;
-/// Of its height, how far a row slides under the player's before it has faded out whole.
-constexpr float PassedRowFade = 0.5f;
 
 void SetAlpha(LeaguesItemView& row, float alpha) {
     Handle<CanvasGroup> group = row.Self().Get<CanvasGroup>();
@@ -82,16 +80,12 @@ Handle<LeaguesItemView> LeaguesWinPanelView::SpawnItemView(int index) {
 }
 
 // As the rows slide, one that runs past the top or the foot of the list fades out whole before a third of it has gone,
-// so that no sliver of a row shows cut under the title or at the card's edge. One that slides under the player's row,
-// as the player passes it, fades out on its way under and back in as it comes out on the other side: no two rows are
-// read in one place.
+// so that no sliver of a row shows cut under the title or at the card's edge. The rows the player passes go behind its
+// row, drawn over them, and stay whole in sight on either side of it: the slot above and the slot below never empty.
 void LeaguesWinPanelView::LateUpdate() {
     if (!_list || _items.IsEmpty()) return;
     const Rect list = _list->WorldRect();
     const float unit = _list->WorldScale().y;
-    const Handle<LeaguesItemView> player =
-        _items.FindOr([](const Handle<LeaguesItemView>& item) { return item && item->IsPlayer(); });
-    const Rect mine = player ? player->Self().WorldRect() : Rect();
     for (const auto& item : _items) {
         if (!item) continue;
         const Rect row = item->Self().WorldRect();
@@ -99,12 +93,7 @@ void LeaguesWinPanelView::LateUpdate() {
         if (height <= 0) continue;
         // A row that meets an edge, to within a rounding of its place, is whole.
         const float cut = std::max(row.Max().y - list.Max().y, list.Min.y - row.Min.y) - 0.5f * unit;
-        float alpha = std::clamp(1 - cut / (height * CutRowFade), 0.f, 1.f);
-        if (player && item != player) {
-            const float under = std::min(row.Max().y, mine.Max().y) - std::max(row.Min.y, mine.Min.y) - 0.5f * unit;
-            alpha = std::min(alpha, std::clamp(1 - under / (height * PassedRowFade), 0.f, 1.f));
-        }
-        SetAlpha(*item, alpha);
+        SetAlpha(*item, std::clamp(1 - cut / (height * CutRowFade), 0.f, 1.f));
     }
 }
 

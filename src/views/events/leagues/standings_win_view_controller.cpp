@@ -198,22 +198,39 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
 void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace) {
     if (!_playerView) return;
     const float playerY = _playerView->Self().AnchoredPosition().y;
+    const float h = _winPanelView->RowHeight();
+    // A row more than half behind the player's is already passed: the player takes its place at once, and the rows in
+    // sight below count on from the player's, so that the places read one after another even while a row is hidden.
+    const auto isAbove = [&](int i) { return _botViews[i]->Self().AnchoredPosition().y - playerY >= h / 2; };
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
     // The player's count reaches the points of each row it has passed, and the whole gain once none is left to pass.
     int counted = _prevPoints;
     bool passedAll = true;
+    List<int> below;
     for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
-        const bool isAbove = _botViews[i]->Self().AnchoredPosition().y > playerY;
-        above += isAbove ? 1 : 0;
         const bool overtaken = places[i] >= _place && places[i] < prevPlace;
-        if (overtaken && isAbove) passedAll = false;
-        if (overtaken && !isAbove) counted = std::max(counted, _botViews[i]->Points());
-        const int label = !isAbove && places[i] < prevPlace ? places[i] + 1 : places[i];
-        if (_botViews[i]->Position() != label) _botViews[i]->SetPosition(label);
+        if (isAbove(i)) {
+            ++above;
+            if (overtaken) passedAll = false;
+            if (_botViews[i]->Position() != places[i]) _botViews[i]->SetPosition(places[i]);
+            continue;
+        }
+        if (overtaken) counted = std::max(counted, _botViews[i]->Points());
+        below.Add(i);
     }
-    if (_playerView->Position() != above + 1) _playerView->SetPosition(above + 1);
+    const int place = above + 1;
+    if (_playerView->Position() != place) _playerView->SetPosition(place);
     _playerView->ShowCounted(passedAll ? _points : std::min(counted, _points));
+    // Below the player, from the top down; the hidden row comes first, and reads as the one it will be seen as.
+    std::ranges::sort(below, [this](int a, int b) {
+        return _botViews[a]->Self().AnchoredPosition().y > _botViews[b]->Self().AnchoredPosition().y;
+    });
+    const bool hidden = !below.IsEmpty() && playerY - _botViews[below[0]]->Self().AnchoredPosition().y < h / 2;
+    for (int n = 0; n < below.Count(); ++n) {
+        const int label = place + std::max(1, hidden ? n : n + 1);
+        if (_botViews[below[n]]->Position() != label) _botViews[below[n]]->SetPosition(label);
+    }
 }
 
 void StandingsWinViewController::OnGiftClick(Handle<LeaguesItemView> item) {

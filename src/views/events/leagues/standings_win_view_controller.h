@@ -54,8 +54,9 @@ private:
     Handle<LeaguesItemView> Spawn(int slot);
     Tween AnimateWinCard();
     Tween AnimatePlaceMove();
-    /// As the rows slide, each reads the place it stands at: the player's counts down through those it overtakes,
-    /// and each of them reads one place lower once below it. `places` are the rows' places before the slide.
+    /// As the rows slide, each reads the place it stands at: the player's counts down through those it overtakes as
+    /// each goes behind it, and the rows below read on from the player's. `places` are the rows' places before the
+    /// slide.
     void LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace);
     void OnGiftClick(Handle<LeaguesItemView> item);
     float SlotY(float slot) const;
