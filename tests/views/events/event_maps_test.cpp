@@ -367,11 +367,15 @@ void ExpectWholeStagesUnderTheBar(const PassEventMainView& window, const List<Ha
             const Handle<CanvasGroup> group = stages[i]->Self().Get<CanvasGroup>();
             EXPECT_TRUE(group && group->Alpha == 0) << "a sliver of stage " << i << " shows over the play button";
         }
+        // The stages at rest fill the track to its foot, rather than leave room there for a part of one more.
+        EXPECT_FALSE(row.Min.y < foot - 0.5f && row.Max().y > foot + 0.5f)
+            << "stage " << i << " is cut at the track's foot, room left over above the play button";
     }
 }
 
 // Wherever the pass track comes to rest, whether the window scrolls it to a stage, a finger flicks it or the wheel
-// turns it, a whole stage stands under the bar and nothing of a card is cut there or shaded, at its end too.
+// turns it, a whole stage stands under the bar and nothing of a card is cut there or shaded, at its end too; and the
+// stages fill the track down to its foot, on a 3:4 window as on a phone.
 TEST_F(EventMapsTest, ThePassTrackRestsWithAWholeStageUnderItsBar) {
     // A phone's usual window as well, where the track's foot leaves a stage barely begun above the play button.
     const auto check = [](Handle<Node> root, Vector2) {

@@ -148,6 +148,14 @@ void PassEventItemView::Setup(int index, bool isOpened, bool isFreeClaimed, bool
     Self().SetWidth(contentWidth);
 }
 
+void PassEventItemView::SetHeight(float height) {
+    Kit::Place(Self()).Height(height);
+    Kit::Place(_verticalLineGo).Height(height).Bottom(-height / 2);
+    const float card = CardHeightIn(height);
+    Kit::Place(_plate->Self()).Height(card);
+    Kit::Place(_lockGo).Height(card);
+}
+
 // The buttons, or in their place what the stage still needs.
 void PassEventItemView::ShowActions(bool isShown) {
     _lockGo->SetActive(!isShown);

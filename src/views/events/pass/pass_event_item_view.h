@@ -42,6 +42,7 @@ public:
     static constexpr float Height = 270;
     /// The card within the row's height, with an even margin above and below it.
     static constexpr float CardHeight = Height - 40;
+    static constexpr float LeastCardMargins = 20;
     static constexpr float PunchInterval = 2;
     static constexpr float PunchDuration = 0.4f;
 
@@ -56,6 +57,10 @@ public:
     bool HasAdButton() const { return _hasAd && !_isAdClaimed; }
 
     void Setup(int index, bool isOpened, bool isFreeClaimed, bool isLast, float contentWidth);
+    /// A track fitted to its room makes its rows shorter or taller than `Height`: the card keeps its height in a
+    /// taller row, and gives up some of its margins in a shorter one.
+    void SetHeight(float height);
+    static float CardHeightIn(float rowHeight) { return std::min(CardHeight, rowHeight - LeastCardMargins); }
     /// What a stage not reached yet still asks for.
     void SetPointsToOpen(int points);
     void StartFreeRewardSequence();

@@ -15,6 +15,10 @@ namespace {
 
 constexpr float CounterHeight = 170;
 constexpr float RowStep = PassEventItemView::Height;
+/// The shortest row a track may fit to its room: its card still holds its reward whole.
+constexpr float LeastRowStep = PassEventRewardItemView::Size + PassEventItemView::LeastCardMargins + 8;
+/// The tallest, where the room holds few stages.
+constexpr float MostRowStep = 310;
 constexpr float TopFade = (PassEventItemView::Height - PassEventItemView::CardHeight) / 2;
 
 }  // namespace
@@ -44,9 +48,10 @@ void PassEventMainView::Build() {
     // On the way, as when the window scrolls along the stages just passed, a stage slipping under the bar fades out
     // whole before a third of it has gone; at the foot, the next stage shows once two thirds of it have come up, so
     // that no sliver of its card stands over the play button.
-    const Handle<ScrollEdgeFade> fades = Kit::EdgeFades(track, Theme::Ground, TopFade, 60);
-    fades->TopRowFade = RowStep / 3;
-    fades->BottomRowFade = RowStep / 3;
+    _fades = Kit::EdgeFades(track, Theme::Ground, TopFade, 60);
+    _rowStep = RowStep;
+    _fades->TopRowFade = _rowStep / 3;
+    _fades->BottomRowFade = _rowStep / 3;
     BuildPlayButton(sheet)->OnClick.Connect(this, OnPlayClick);
 }
 
@@ -117,21 +122,42 @@ void PassEventMainView::SetProgress(int current, int max) {
 }
 
 Handle<PassEventItemView> PassEventMainView::SpawnStageView() {
-    return ObjectPool::CreatePoolAndSpawn<PassEventItemView>(_content);
+    const auto stage = ObjectPool::CreatePoolAndSpawn<PassEventItemView>(_content);
+    stage->SetHeight(_rowStep);
+    return stage;
 }
 
 void PassEventMainView::Rebuild() {
     Layout::Refresh(*_content);
+    FitRows();
     Layout::Refresh(*_content);
     FitTrackEnd();
     _snap->RefreshViews();
+}
+
+// The track shows whole stages from its top to its foot: as many as its room holds at rows no shorter than the
+// least, so that no room is left over under the last of them above the play button.
+void PassEventMainView::FitRows() {
+    const float room = _scrollRect->Self().Height();
+    const float stages = std::max(1.f, std::floor(room / LeastRowStep));
+    const float step = std::clamp(room / stages, LeastRowStep, MostRowStep);
+    // The shades stay within the margins above and below a card, so that the stages resting whole in view show
+    // unshaded from the top of the track to its foot.
+    _fades->TopLength = _fades->BottomLength = (step - PassEventItemView::CardHeightIn(step)) / 2;
+    _fades->TopRowFade = _fades->BottomRowFade = step / 3;
+    if (std::abs(step - _rowStep) < 0.5f) return;
+    _rowStep = step;
+    for (Node* child : _content->Children()) {
+        if (const Handle<PassEventItemView> stage = child->Get<PassEventItemView>()) stage->SetHeight(step);
+    }
+    Layout::Refresh(*_content);
 }
 
 // Below its last stage the track leaves the room that its end needs to rest on a stage's edge as well.
 void PassEventMainView::FitTrackEnd() {
     Padding& padding = _content->Get<LayoutGroup>()->Padding;
     const float overflow = _content->Height() - padding.Bottom - _scrollRect->Self().Height();
-    const float room = overflow > 0 ? RowStep * std::ceil(overflow / RowStep - 1e-3f) - overflow : 0;
+    const float room = overflow > 0 ? _rowStep * std::ceil(overflow / _rowStep - 1e-3f) - overflow : 0;
     if (std::abs(padding.Bottom - room) < 0.5f) return;
     padding.Bottom = room;
     Layout::Refresh(*_content);
@@ -141,6 +167,7 @@ void PassEventMainView::LateUpdate() {
     // A window of another shape leaves the track another height.
     if (const float height = _scrollRect->Self().Height(); height != _fittedHeight) {
         _fittedHeight = height;
+        FitRows();
         FitTrackEnd();
     }
 }
@@ -156,7 +183,7 @@ float PassEventMainView::EndPosition() const {
 // The row of the stage before sits at the top, so that the line into this stage shows whole.
 float PassEventMainView::GetAnchoredPosition(int stage) const {
     if (stage <= 1) return 0;
-    return std::clamp(RowStep * static_cast<float>(stage - 1), 0.f, EndPosition());
+    return std::clamp(_rowStep * static_cast<float>(stage - 1), 0.f, EndPosition());
 }
 
 void PassEventMainView::ScrollTo(int stage) {

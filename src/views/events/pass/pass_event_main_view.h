@@ -7,6 +7,7 @@ namespace Code {
 
 class CalendarGiftInfoView;
 class PassEventItemView;
+class ScrollEdgeFade;
 class ScrollSnap;
 struct PassEventData;
 
@@ -40,6 +41,7 @@ protected:
     void LateUpdate() override;
 
 private:
+    void FitRows();
     void FitTrackEnd();
     void SetStageText(int stage);
     void SetProgress(int current, int max);
@@ -48,7 +50,10 @@ private:
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _content;
     Handle<ScrollSnap> _snap;
+    Handle<ScrollEdgeFade> _fades;
     float _fittedHeight = 0;
+    /// From one stage to the next: as near the rows' own height as lets the track hold whole stages.
+    float _rowStep;
     Handle<Node> _stageTextRect;
     Handle<Image> _starImage;
     Handle<Label> _stageText;
