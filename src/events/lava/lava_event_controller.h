@@ -35,7 +35,7 @@ public:
     static constexpr const char* GameEnterSource = "game_enter";
     static constexpr const char* PopupId = "lava_event";
     static constexpr const char* PrizePlace = "lava_event_win";
-    /// The rivals' letters, where the language writes names in a script of its own.
+    /// The rivals' letters in the language's script, standing in order for the config's.
     static constexpr const char* InitialsTerm = "lava.initials";
 
     /// Null until it has loaded.
@@ -71,7 +71,7 @@ public:
     int GetRemainingSeconds() const;
     std::string GetRemainingTime() const;
     /// The player first, then `amount` - 1 of the run's rivals from its `first` on, their letters in the language's
-    /// script where it has letters of its own.
+    /// script.
     void SetIconDatas(int amount, int first = 0);
 
 private:
