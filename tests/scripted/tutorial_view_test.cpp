@@ -150,5 +150,38 @@ TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {
     }
 }
 
+// Every lesson's note, the dialogue too, says its piece in the one size of the notes, in every language: none stands
+// out smaller beside the others for having more to say.
+TEST_F(TutorialViewTest, EveryLessonsNoteSpeaksInTheNotesOneSize) {
+    const auto view = Kit::View<TutorialView>(Root);
+    view->Enable();
+    const char* const terms[] = {
+        "tutorial.tap_arrow",   "tutorial.whole_picture", "tutorial.blocked_arrow",    "tutorial.way_is_free",
+        "tutorial.clear_board", "tutorial.costs_heart",   "tutorial.wrong_move",       "tutorial.combo",
+        "tutorial.zoom",        "tutorial.hint.try",      "tutorial.hint.tap",         "tutorial.hammer.try",
+        "tutorial.bomb.try",    "tutorial.magnet.try",    "tutorial.life_defense.try", "tutorial.egg",
+        "tutorial.basket.full", "tutorial.ingredient",    "tutorial.cauldron.full",    "tutorial.dig_tile"};
+    const std::string language = Localization::CurrentLanguage();
+    std::optional<float> size;
+    const auto check = [&](const std::string& term, bool dialogue) {
+        SCOPED_TRACE(testing::Message() << Localization::CurrentLanguage() << ": " << term);
+        ASSERT_TRUE(Localization::HasTerm(term));
+        dialogue ? view->ShowDialogueText(term, 0.36f) : view->ShowText(term, 0.5f, true);
+        Loop::Run(0.5f);
+        const List<Handle<Label>> shown = view->Self().GetAllInChildren<Label>().Where(
+            [](const Handle<Label>& label) { return label->Self().ActiveInHierarchy(); });
+        ASSERT_EQ(shown.Count(), 1);
+        EXPECT_EQ(shown.First()->FontSize, size.value_or(shown.First()->FontSize));
+        size = shown.First()->FontSize;
+        view->HideTextInstantly();
+    };
+    for (const std::string& shown : Localization::Languages()) {
+        Localization::SetLanguage(shown);
+        for (const char* term : terms) check(term, false);
+        check("tutorial.pick_picture", true);
+    }
+    Localization::SetLanguage(language);
+}
+
 }  // namespace
 }  // namespace Code
