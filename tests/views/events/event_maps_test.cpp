@@ -122,13 +122,20 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             }
             ExpectNoSightBehind(road->Self(), finish);
             EXPECT_GE(sights, 2) << "the ground beside the track is bare";
+            // A stop on show stands whole between the play button and the finish: one won already does not peek out
+            // from under the button.
+            const float button = road->Self().Find("PlayLevel")->WorldRect().Max().y;
+            const auto expectWhole = [&](const Node& stop, int i) {
+                EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "stop " << i + 1 << " runs under the finish";
+                EXPECT_GE(BottomOf(stop), button - 0.5f) << "stop " << i + 1 << " peeks out under the play button";
+            };
             int shown = 0;
             for (int i = 0; i < 6; ++i) {
                 const Node& stop = road->Level(i)->Self();
                 EXPECT_FALSE(stop.WorldRect().Overlaps(runner)) << "the runner stands over stop " << i + 1;
                 if (!stop.ActiveSelf()) continue;
                 ++shown;
-                EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "stop " << i + 1;
+                expectWhole(stop, i);
             }
             EXPECT_GE(shown, std::min(2, 6 - current)) << "the current stop and the next are on show";
             EXPECT_TRUE(road->Level(current)->Self().ActiveSelf());
@@ -153,8 +160,9 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
                 const Node& next = road->Level(current + 1)->Self();
                 EXPECT_TRUE(next.ActiveSelf());
                 for (int i = 0; i < 6; ++i) {
+                    SCOPED_TRACE("rolled on");
                     const Node& stop = road->Level(i)->Self();
-                    if (stop.ActiveSelf()) EXPECT_LE(TopOf(stop), finish.Min.y + 0.5f) << "rolled on, stop " << i + 1;
+                    if (stop.ActiveSelf()) expectWhole(stop, i);
                 }
                 EXPECT_EQ(CheckeredLineShown(*road->Self().Find("Finish")), road->Level(5)->Self().ActiveSelf())
                     << "rolled on, the checkered line stands only above the road's last stop";

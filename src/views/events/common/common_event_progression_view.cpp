@@ -10,6 +10,9 @@ namespace Code {
 namespace {
 
 constexpr float LevelSpacing = 58;
+/// The road ends this far above the foot of the view, where the play button stands over it.
+constexpr float RoadFoot = 140;
+constexpr float PlayButtonBottom = 30;
 constexpr float RoadEdgeFade = 100;
 constexpr float TopFade = 60;
 /// The track is as wide as one tile of its picture: the stops run up its middle, with room on it for the runner.
@@ -71,13 +74,13 @@ void CommonEventProgressionView::Build() {
     Kit::Place(this).Fill();
     // Sweets' sprinkles lie scattered on the ground on either side of the track, out to the window's sides, and thin
     // out into the ground under the finish.
-    const auto sprinkles = Kit::Solid(this, Theme::White.WithAlpha(0.4f)).FillWidth(-SprinklesReach).FillHeight(0, 140);
+    const auto sprinkles = Kit::Solid(this, Theme::White.WithAlpha(0.4f)).FillWidth(-SprinklesReach).FillHeight(0, RoadFoot);
     sprinkles->Sprite = Sprite("sprint/sprinkles");
     sprinkles->Type = ImageType::Tiled;
     sprinkles->Self().Name = "Sprinkles";
     const auto thinning = Kit::Solid(sprinkles, Theme::White).FillWidth().Height(SprinklesThinning).Top();
     thinning->Gradient = CornerColors::Vertical(Theme::Ground, Theme::Ground.WithAlpha(0));
-    const auto scroll = Kit::ScrollArea(Kit::Box(this)).FillHeight(0, 140);
+    const auto scroll = Kit::ScrollArea(Kit::Box(this)).FillHeight(0, RoadFoot);
     _scrollRect = scroll;
     // The road runs on under the finish above it and the button below.
     Kit::EdgeFades(scroll, Theme::Ground, TopFade, RoadEdgeFade);
@@ -123,7 +126,7 @@ void CommonEventProgressionView::Build() {
     _ahead = Kit::Badge(row, {}, Theme::Violet, 72).Named("Ahead");
     Localization::OnLanguageChanged().Connect(this, &CommonEventProgressionView::WriteAhead);
 
-    const auto play = Kit::TextButton(this, "PlayLevel", "common.play").Bottom(30);
+    const auto play = Kit::TextButton(this, "PlayLevel", "common.play").Bottom(PlayButtonBottom);
     _playButton = play;
     _playButton->OnClick.Connect(this, OnPlayClick);
     _difficultyText = Kit::Text(play, {}, Theme::Small.In(Theme::White)).FillWidth(40).Bottom(12);
@@ -159,11 +162,16 @@ void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
 }
 
 // A stop that the finish at the road's top would cover is left out until the road rolls it into view: only the track
-// runs on.
+// runs on. So is a stop won already that the play button would cover at the road's foot, rather than peek out from
+// under it.
+bool CommonEventProgressionView::InView(int index, int current) const {
+    const float buttonTop = PlayButtonBottom + _playButton->Self().Height() - RoadFoot;
+    const float position = PositionOf(index, current), reach = ReachOf(index, current);
+    return position + reach <= Room() && (index >= current || position - reach >= buttonTop);
+}
+
 void CommonEventProgressionView::ShowWholeStops(int current) {
-    for (int i = 0; i < _levels.Count(); ++i) {
-        _levels[i]->Self().SetActive(PositionOf(i, current) + ReachOf(i, current) <= Room());
-    }
+    for (int i = 0; i < _levels.Count(); ++i) _levels[i]->Self().SetActive(InView(i, current));
     ShowFinishLine();
 }
 
@@ -204,9 +212,7 @@ Tween CommonEventProgressionView::MoveTo(int current, float duration) {
                         .SetEase(Ease::OutBack));
     // What comes into view rolls in from under the finish.
     for (int i = 0; i < _levels.Count(); ++i) {
-        if (PositionOf(i, current) + ReachOf(i, current) <= Room()) {
-            _levels[i]->Self().SetActive(true);
-        }
+        if (InView(i, current)) _levels[i]->Self().SetActive(true);
     }
     ShowFinishLine();
     for (int i = 0; i < _levels.Count(); ++i) {

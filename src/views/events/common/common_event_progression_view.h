@@ -38,6 +38,8 @@ private:
     void FadeSightsUnderTheFinish();
     /// How high above the road's foot a stop may reach and stand whole below the finish.
     float Room() const;
+    /// Whether a stop stands whole between the play button and the finish.
+    bool InView(int index, int current) const;
     void WriteAhead();
     /// The checkered line once the road's last stop is on show, else the track fading out towards it.
     void ShowFinishLine();
