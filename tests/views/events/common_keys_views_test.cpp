@@ -111,8 +111,8 @@ TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
     KeyLockView& chest = Template<CommonKeyChestView>::Default().Instantiate(Root);
     for (KeyLockView* view : {&lock, &chest}) {
         const Handle<Kit::PushButton> button = view->ButtonRect->Get<Kit::PushButton>();
-        for (const auto& [keys, face] : {std::pair{0, Theme::Slate.Face},
-                                         {3, Theme::Slate.Face},
+        for (const auto& [keys, face] : {std::pair{0, Theme::Sunk.Face},
+                                         {3, Theme::Sunk.Face},
                                          {8, Theme::Green.Face},
                                          {9, Theme::Green.Face}}) {
             view->Setup({}, 8, keys);
@@ -123,7 +123,7 @@ TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
 }
 
 // A greyed button still reads on every keys event's colours: it stands apart from the plate behind it, from the
-// plate's top to its foot, and its caption from its face.
+// plate's top to its foot, and its caption from its face there.
 TEST_F(CommonKeysViewsTest, AGreyedUnlockButtonReadsOnEveryKeysEventsColours) {
     const auto colour = [](const Json& hex) {
         return Color::Hex(std::stoi(hex.get<std::string>().substr(1), nullptr, 16));
@@ -141,11 +141,14 @@ TEST_F(CommonKeysViewsTest, AGreyedUnlockButtonReadsOnEveryKeysEventsColours) {
         lock.Setup(look, 8, 0);
         const Handle<Kit::PushButton> button = lock.ButtonRect->Get<Kit::PushButton>();
         const Handle<Image> plate = lock.Self().GetInChildren<Image>();
+        // The face may be a shade laid over the plate: what is seen is the plate through it.
+        const Color face = button->Face->Color;
         for (const Color ground : {look.TopGradient, look.BottomGradient}) {
             const Color seen = Lerp(Theme::White, ground, plate->Color.A);
-            EXPECT_GE(ContrastRatio(button->Face->Color, seen), 2) << key;
+            const Color faceSeen = Lerp(seen, face.WithAlpha(1), face.A);
+            EXPECT_GE(ContrastRatio(faceSeen, seen), 2) << key;
+            EXPECT_GE(ContrastRatio(faceSeen, button->Caption->Color), 3) << key;
         }
-        EXPECT_GE(ContrastRatio(button->Face->Color, button->Caption->Color), 3) << key;
     }
     EXPECT_GT(themes, 0);
 }

@@ -50,9 +50,9 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     const bool isAffordable = collectedKeys >= keysToOpen;
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
-    // Short of keys, the button is greyed as any price out of reach is, in the slate that still reads on the event's
-    // colours; a tap on it still tells what is missing.
-    _button->SetTone(isAffordable ? Theme::Green : Theme::Slate);
+    // Short of keys, the button sinks flat into the plate, a deeper shade of the event's own colours that reads on any of
+    // them without weighing on the screen; a tap on it still tells what is missing.
+    _button->SetTone(isAffordable ? Theme::Green : Theme::Sunk);
     _keysToOpen = keysToOpen;
     WriteButton();
 }
