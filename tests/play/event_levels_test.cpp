@@ -533,6 +533,15 @@ TEST_F(EventLevelsTest, TheCupsCardReadsAsATableWhileThePlayerClimbs) {
     const auto rows = [&] {
         List<Handle<LeaguesItemView>> shown = carousel.GetAllInChildren<LeaguesItemView>();
         shown.RemoveAll([](const Handle<LeaguesItemView>& row) { return !row->Self().ActiveInHierarchy(); });
+        // A bot more than half behind the player's row, which is drawn over it, is not read.
+        const auto player = shown.FindOr([](const Handle<LeaguesItemView>& row) { return row->IsPlayer(); });
+        if (player) {
+            const float y = player->Self().AnchoredPosition().y;
+            shown.RemoveAll([&](const Handle<LeaguesItemView>& row) {
+                return !row->IsPlayer() &&
+                       std::abs(row->Self().AnchoredPosition().y - y) < LeaguesItemView::Height / 2;
+            });
+        }
         // Rows at one height are the player's sliding over the bot it passes; they read in place order.
         shown.SortBy([](const Handle<LeaguesItemView>& row) {
             return std::pair(-row->Self().AnchoredPosition().y, row->Position());
