@@ -74,7 +74,8 @@ void CommonEventProgressionView::Build() {
     Kit::Place(this).Fill();
     // Sweets' sprinkles lie scattered on the ground on either side of the track, out to the window's sides, and thin
     // out into the ground under the finish.
-    const auto sprinkles = Kit::Solid(this, Theme::White.WithAlpha(0.4f)).FillWidth(-SprinklesReach).FillHeight(0, RoadFoot);
+    const auto sprinkles =
+        Kit::Solid(this, Theme::White.WithAlpha(0.4f)).FillWidth(-SprinklesReach).FillHeight(0, RoadFoot);
     sprinkles->Sprite = Sprite("sprint/sprinkles");
     sprinkles->Type = ImageType::Tiled;
     sprinkles->Self().Name = "Sprinkles";
