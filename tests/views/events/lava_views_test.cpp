@@ -350,6 +350,50 @@ TEST_F(LavaViewsTest, TheTabsLettersReadAtTheTypeScaleThroughEveryJump) {
     root->Destroy();
 }
 
+// The prompt to go on comes while the crowd still stands on the beach, and keeps clear of every badge there, its words
+// whole and readable in every language, on every window.
+TEST_F(LavaViewsTest, TheTapPromptKeepsClearOfTheCrowdOnTheBeachInEveryLanguage) {
+    const Course course = ShippedCourse();
+    const int levels = course.Badges.Count() - 1;
+    List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
+    while (icons.Count() < course.Badges[0] + 2) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+    OnEveryWindow([&](Handle<Node> root, Vector2) {
+        for (const bool fall : {false, true}) {
+            SCOPED_TRACE(fall ? "a fall" : "a stage won");
+            const auto lava = Kit::View<LavaEventMainView>(root);
+            lava->Self().SetActive(true);
+            lava->Setup(levels, 100, 0, 100, icons, 1000, course.Barrels);
+            if (fall) {
+                lava->ShowFailed(0, 100, 80, levels, 100);
+            } else {
+                lava->ShowNextStageProgress(0, 100, 80, levels, 100);
+            }
+            const Handle<Node> prompt = lava->Self().Find("Tap");
+            for (int frame = 0; frame < 600 && !prompt->ActiveInHierarchy(); ++frame) Loop::Frame();
+            ASSERT_TRUE(prompt->ActiveInHierarchy());
+            const Handle<Label> words = prompt->GetInChildren<Label>();
+            for (const std::string& language : Localization::Languages()) {
+                SCOPED_TRACE(language);
+                Localization::SetLanguage(language);
+                Loop::Frame();
+                Layout::Refresh(*root);
+                EXPECT_TRUE(words->FitsItsRect()) << words->Text();
+                for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+                    const Rect badge = Union(icon->Rect->WorldRect(), icon->Tab()->WorldRect());
+                    EXPECT_FALSE(badge.Overlaps(prompt->WorldRect())) << words->Text();
+                }
+                for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                    ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at "
+                                  << label.FontSize;
+                }
+            }
+            Localization::SetLanguage("English");
+            lava->Clear();
+            lava->Self().Destroy();
+        }
+    });
+}
+
 // The player's own word stands whole within its tab in every language.
 TEST_F(LavaViewsTest, ThePlayersWordKeepsWithinItsPlateInEveryLanguage) {
     const auto icon = Kit::View<LavaPlayerIcon>(Root);

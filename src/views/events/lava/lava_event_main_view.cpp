@@ -78,10 +78,13 @@ void LavaEventMainView::Build() {
     const auto play = Kit::Group(sheet, "PlayGroup").Size(440, 190).Bottom(30);
     _playGo = play;
     _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
-    const auto tap = Kit::Fader(sheet, "Tap").Size(900, 120).Bottom(60);
+    // The prompt comes while the rivals who waited at the beach's foot beside the play button still stand there: it
+    // keeps between them, on two lines where its words are long.
+    const float tapWidth = 2 * (-_singleRowStart.x - LavaPlayerIcon::Size * _botScale / 2 - Theme::Gap);
+    const auto tap = Kit::Fader(sheet, "Tap").Size(tapWidth, 150).Bottom(45);
     _tapGo = tap;
     _tapCanvasGroup = tap;
-    Kit::OutlinedText(tap, "common.tap_to_continue", 60).Fill();
+    Kit::OutlinedText(tap, "common.tap_to_continue", 60).Fill()->Wraps = true;
     _tapButton = Kit::TapArea(Self(), "TapToContinue").Fill();
     _tapButton->Self().SetActive(false);
     BuildFallNotice();
