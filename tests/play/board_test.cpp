@@ -1,5 +1,6 @@
 #include "play/board_test.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -943,6 +944,89 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             }
             for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         }
+    }
+}
+
+// A board a little too tall for the view between the bars and the boosters over a banner, under no offers, beside the
+// combo bar or in one or two rows of a band below the bars, opens cut at the end with fewer tiles, the other end's last
+// row whole and clear of the bar there: the shipped peach, wide at its top and a single tile at its foot, and a picture
+// drawn either way up.
+TEST_F(BoardTest, ABoardTooTallForTheViewIsCutAtItsEndWithFewerTilesUnderAnyOffers) {
+    const List<std::string> funnel{"..^^^^^^^..", ".^^^^^^^^^.", "^^^^^^^^^^^", "^^^^^^^^^^^",
+                                   "^^^^^^^^^^^", "^^^^^^^^^^^", ".^^^^^^^^^.", ".^^^^^^^^^.",
+                                   "..^^^^^^^..", "...^^^^^...", ".....^....."};
+    List<std::string> upturned = funnel;
+    std::reverse(upturned.begin(), upturned.end());
+    OffersContainerView& offers =
+        *Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>()->OffersParent;
+    // How much of the tiles' area lies above a height of the world, and below one.
+    const auto tilesPast = [](const LevelData& data, float y, bool above) {
+        float tiles = 0;
+        for (const short index : data.CellIndices) {
+            const float row = static_cast<float>(index / data.Width);
+            tiles += std::clamp(above ? row + 0.5f - y : y - (row - 0.5f), 0.0f, 1.0f);
+        }
+        return tiles;
+    };
+    // The rows at the cut end are cut between two, within `within`.
+    const auto check = [&](const LevelData& data, float within) {
+        const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
+        float low = static_cast<float>(data.Height);
+        float high = -1;
+        for (const short index : data.CellIndices) {
+            low = std::min(low, static_cast<float>(index / data.Width) - 0.5f);
+            high = std::max(high, static_cast<float>(index / data.Width) + 0.5f);
+        }
+        const float overTop = high - shown.Max().y;
+        const float underFoot = shown.Min.y - low;
+        if (overTop <= 0.05f && underFoot <= 0.05f) return;
+        // A view that glides to make room for the icons keeps its size: it cuts the rows at both ends alike, a little.
+        if (overTop > 0.05f && underFoot > 0.05f) {
+            EXPECT_LE(std::max(overTop, underFoot), 0.26f) << "no row lies mostly under a bar, at either end";
+            return;
+        }
+        // What the view hides at its cut end, against what it would hide at the other, cut as deep.
+        const bool top = overTop > 0.05f;
+        const float depth = top ? overTop : underFoot;
+        const float hidden = tilesPast(data, top ? shown.Max().y : shown.Min.y, top);
+        const float instead = tilesPast(data, top ? low + depth : high - depth, !top);
+        EXPECT_LE(hidden, instead + 0.5f) << (top ? "cut at its top" : "cut at its foot") << " by " << depth;
+        const EdgeTiles cut = EdgeTilesCut(data);
+        EXPECT_FALSE(top ? cut.Bottom : cut.Top) << "the other end's last row stands clear of the bar";
+        for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
+            if (past) EXPECT_LE(OffBetweenLines(*past), within) << "the bar's end falls near the line between two rows";
+        }
+    };
+    // With a banner under the boosters, as a player well into the game has.
+    Configs().BannerAdsConfig->Conditions.Clear();
+    for (const int count : {0, 2, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << count << " offers");
+        List<Handle<OfferIngameWidget>> icons;
+        for (int icon = 0; icon < count; ++icon) icons.Add(offers.AddOfferView({}, icon));
+        PlayOnEachWindow("level_peach", [&] { check(*Data, 0.26f); });
+        for (const List<std::string>& rows : {funnel, upturned}) {
+            SCOPED_TRACE(rows.First());
+            PlayOnEachWindow(rows, [&] { check(*Data, 0.26f); });
+        }
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+    }
+    // Icons that come in once play has begun take room from the view, which keeps its size: it keeps to the end with
+    // more tiles, and may cut the row at the other anywhere.
+    const auto arriving = [&] {
+        List<Handle<OfferIngameWidget>> icons;
+        for (const int count : {2, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << count << " offers came in");
+            while (icons.Count() < count) icons.Add(offers.AddOfferView({}, icons.Count()));
+            Do("wait 2");
+            check(*Data, 0.5f);
+        }
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+        Do("wait 1");
+    };
+    PlayOnEachWindow("level_peach", arriving);
+    for (const List<std::string>& rows : {funnel, upturned}) {
+        SCOPED_TRACE(rows.First());
+        PlayOnEachWindow(rows, arriving);
     }
 }
 

@@ -417,17 +417,24 @@ float EdgeOff(float pastClear, float pastShown) {
     return std::abs(pastShown - std::round(pastShown));
 }
 
-// The least move, up to `reach` either way, after which the view's edges lie, by `off`, as near between two lines as
+struct Move {
+    float By = 0;
+    // Which of the tries it meets, the first being 0.
+    int Tier = 0;
+};
+
+// The least move, up to `reach` along `ways`, after which the view's edges lie, by `off`, as near between two lines as
 // the first of `tries` that any such move meets, and the view `rests` there. The moves tried lie a 240th of a tile
 // apart, finely enough to meet the nearest of those and a view's rest where the tiles end at its soft edge; they are
 // weighed once for all of `tries`.
 template <typename Off, typename Rests>
-std::optional<float> LeastMove(float reach, std::initializer_list<float> tries, const Off& off, const Rests& rests) {
+std::optional<Move> LeastMoveAlong(float reach, std::initializer_list<float> tries, const Off& off, const Rests& rests,
+                                   std::initializer_list<float> ways) {
     constexpr float Pitch = 1.0f / 240;
     const int steps = static_cast<int>(std::round(reach / Pitch));
     std::array<std::optional<float>, 3> found;
     for (int step = 0; step <= steps; ++step) {
-        for (const float way : {1.0f, -1.0f}) {
+        for (const float way : ways) {
             const float move = way * reach * static_cast<float>(step) / static_cast<float>(steps);
             const float edges = off(move);
             // Whether the move would be the first of a tier yet unmet: only then is its rest worth weighing.
@@ -439,15 +446,37 @@ std::optional<float> LeastMove(float reach, std::initializer_list<float> tries, 
                 for (int tier = 0; tier < count; ++tier) {
                     if (meets(tier)) found[tier] = move;
                 }
-                if (found[0]) return found[0];
+                if (found[0]) return Move{*found[0], 0};
             }
             if (step == 0) break;
         }
     }
-    for (const std::optional<float>& move : found) {
-        if (move) return move;
+    for (int tier = 0; tier < static_cast<int>(found.size()); ++tier) {
+        if (found[tier]) return Move{*found[tier], tier};
     }
     return std::nullopt;
+}
+
+template <typename Off, typename Rests>
+std::optional<float> LeastMove(float reach, std::initializer_list<float> tries, const Off& off, const Rests& rests) {
+    const std::optional<Move> move = LeastMoveAlong(reach, tries, off, rests, {1.0f, -1.0f});
+    return move ? std::optional(move->By) : std::nullopt;
+}
+
+// How many of the board's tiles lie in a rectangle of the world, in parts of tiles where it cuts them, from how far
+// each row's tiles reach.
+float TilesIn(const GameVariables& variables, const Rect& rect) {
+    const List<Vector2Int>& rows = variables.RowTiles;
+    const int first = std::max(0, static_cast<int>(std::floor(rect.Min.y + 0.5f)));
+    const int last = std::min(rows.Count() - 1, static_cast<int>(std::ceil(rect.Max().y + 0.5f)));
+    float tiles = 0;
+    for (int row = first; row <= last; ++row) {
+        if (rows[row].y <= rows[row].x) continue;
+        const float up = std::min(rect.Max().y, row + 0.5f) - std::max(rect.Min.y, row - 0.5f);
+        const float across = std::min(rect.Max().x, rows[row].y - 0.5f) - std::max(rect.Min.x, rows[row].x - 0.5f);
+        if (up > 0 && across > 0) tiles += up * across;
+    }
+    return tiles;
 }
 
 struct SidesCut {
@@ -506,8 +535,11 @@ float EndsOff(const GameVariables& variables, CameraPlacement view, const Reach&
     if (!tiles) return 0;
     const Rect shown = ShownBetweenBars(variables, view);
     const Rect clear = ClearView(variables, view);
+    // A sliver of the empty cells under the soft edge is none: the picture's last row stands clear of that edge only
+    // within the pitch of the moves tried, and the view would else open with it lost under the bar.
+    constexpr float Sliver = 0.01f;
     const auto off = [](float past, float pastBefore, float pastShown) {
-        return past < std::min(pastBefore, 0.0f) - Tolerance ? NoCut : EdgeOff(past, pastShown);
+        return past < std::min(pastBefore, 0.0f) - Sliver ? NoCut : EdgeOff(past, pastShown);
     };
     return std::max(off(tiles->second - clear.Max().y, tiles->second - from.Max().y, tiles->second - shown.Max().y),
                     off(clear.Min.y - tiles->first, from.Min.y - tiles->first, shown.Min.y - tiles->first));
@@ -520,7 +552,11 @@ bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const 
 
 }  // namespace
 
-std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
+namespace {
+
+// As `ClearCutAtEnds`, with the rows' cut found: 0 where they fall right between two rows, 1 near that; at a pinch 2
+// within a quarter of a row, and 3 anywhere.
+std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
     const Rect from = ClearView(variables, view);
     // A move up shows the same columns.
     const Reach tiles = TilesAcrossView(variables, from, 1);
@@ -529,8 +565,89 @@ std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacem
     const auto rests = [&](float move) { return AtRest(variables, moved(move)); };
     // At a pinch, as where a size that holds no whole number of rows cuts both ends, each by a quarter of a row at
     // most where it can be.
-    return pinch ? LeastMove(1.0f, {Exactly, Quarter, AnyCut}, off, rests)
-                 : LeastMove(1.0f, {Exactly, Between}, off, rests);
+    const auto along = [&](float way) {
+        std::optional<Move> move = pinch ? LeastMoveAlong(1.0f, {Exactly, Quarter, AnyCut}, off, rests, {way})
+                                         : LeastMoveAlong(1.0f, {Exactly, Between}, off, rests, {way});
+        if (move && pinch && move->Tier > 0) ++move->Tier;
+        return move;
+    };
+    const std::optional<Move> up = along(1);
+    const std::optional<Move> down = along(-1);
+    if (!up || !down) return up ? up : down;
+    if (up->Tier != down->Tier) return up->Tier < down->Tier ? up : down;
+    // Where the board goes on past both ends, the cut falls at the end with fewer tiles: a move either way that cuts
+    // as clearly hides the fewer under the bars, so that a row of the picture's edge does not lie under a bar while
+    // the other end leaves room.
+    constexpr float Tie = 0.25f;
+    const float upTiles = TilesIn(variables, ClearView(variables, moved(up->By)));
+    const float downTiles = TilesIn(variables, ClearView(variables, moved(down->By)));
+    if (std::abs(upTiles - downTiles) > Tie) return upTiles > downTiles ? up : down;
+    return std::abs(down->By) < std::abs(up->By) ? down : up;
+}
+
+// The rows at the ends cut clearly, or at a pinch as well as they can be; with how clearly, as `CutAtEnds` tells.
+Move CutAtEnds(const GameVariables& variables, CameraPlacement view) {
+    if (const std::optional<Move> move = CutAtEnds(variables, view, false)) return *move;
+    return CutAtEnds(variables, view, true).value_or(Move{0, 4});
+}
+
+}  // namespace
+
+std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
+    const std::optional<Move> move = CutAtEnds(variables, view, pinch);
+    return move ? std::optional(move->By) : std::nullopt;
+}
+
+Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom) {
+    // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
+    constexpr float Slack = 0.3f;
+    const float low = position.y - size * (1 - 2 * bottom);
+    const float high = position.y + size * (1 - 2 * top);
+    const Rect board = Board(variables);
+    const float half = size * ClearPerSize(variables).y;
+    const float soft = size * SoftPerSize().y;
+    const bool topWhole = board.Max().y <= high + Slack;
+    const bool footWhole = board.Min.y >= low - Slack;
+    // Where the middle between the bars may go: where it was, with an end that showed whole kept so, and for a board
+    // that showed whole, on its middle, cut alike at both ends, or with either end whole, clear of the soft edge.
+    List<float> middles{(low + high) / 2};
+    if (topWhole) middles.Add(high - half);
+    if (footWhole) middles.Add(low + half);
+    if (topWhole && footWhole) {
+        middles[0] = board.Center().y;
+        middles.Add(board.Max().y + soft - half);
+        middles.Add(board.Min.y - soft + half);
+    }
+    struct Choice {
+        Vector2 Position;
+        int Rank = 0;
+        float Tiles = 0;
+        float Moved = 0;
+    };
+    std::optional<Choice> best;
+    for (const float middle : middles) {
+        CameraPlacement view{CameraExtensions::FrameOnBoard(variables, size, {position.x, middle}), size};
+        // Across, the view frames the board as ever. Up, it stands on that middle, which keeps the edge of an end that
+        // stays whole clear of the soft edge where a frame on the board would take it under that, and comes to rest on
+        // the tiles.
+        view.Position.y = middle + ShiftForBars(variables, size).y;
+        view.Position.y += KeepBoardInView(variables, ShownBetweenBars(variables, view), true).y;
+        const Move cut = CutAtEnds(variables, view);
+        view.Position.y += cut.By;
+        // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
+        const Rect shown = ShownBetweenBars(variables, view);
+        constexpr float Sliver = 0.05f;
+        const bool bothEnds = board.Max().y > shown.Max().y + Sliver && board.Min.y < shown.Min.y - Sliver;
+        const Choice choice{view.Position, cut.Tier + (bothEnds ? 2 : 0),
+                            TilesIn(variables, ClearView(variables, view)), std::abs(view.Position.y - position.y)};
+        constexpr float Tie = 0.25f;
+        const bool better =
+            !best || choice.Rank < best->Rank ||
+            (choice.Rank == best->Rank &&
+             (choice.Tiles > best->Tiles + Tie || (choice.Tiles > best->Tiles - Tie && choice.Moved < best->Moved)));
+        if (better) best = choice;
+    }
+    return best->Position;
 }
 
 namespace {
@@ -585,18 +702,22 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         // The move across may bring longer columns into view.
         const bool cutUp = Overflow(variables, size).y > Slack;
         const Rect clear = ClearView(variables, view);
-        const Reach columnTiles = TilesAcrossView(variables, clear, 1);
-        const int rows = !cutUp || (up && EndsCutClearly(variables, view, columnTiles, clear, Between)) ? 0
-                         : EndsCutClearly(variables, view, columnTiles, clear, Quarter)                 ? 1
-                                                                                                        : 2;
+        const Rect shown = ShownBetweenBars(variables, view);
+        const Reach ends = TilesAcrossView(variables, clear, 1);
+        // A board cut at both ends shows neither of them whole: where it cannot show whole, it is cut at one end only
+        // if it can be, at the one with fewer tiles, and a cut at both ends is the less clear.
+        constexpr float Sliver = 0.05f;
+        const bool bothEnds = ends && ends->second > shown.Max().y + Sliver && ends->first < shown.Min.y - Sliver;
+        const int rows = std::min(2, (!cutUp || (up && EndsCutClearly(variables, view, ends, clear, Between)) ? 0
+                                      : EndsCutClearly(variables, view, ends, clear, Quarter)                 ? 1
+                                                                                                              : 2) +
+                                         (bothEnds ? 1 : 0));
         const int columns = !across ? 3 : pinch ? 2 : near ? 0 : 1;
         choice.Grade = Grades[columns][rows];
         const SidesCut sides = CutAcross(variables, view);
         choice.WaysCut = (cutUp ? 1 : 0) + (sides.Left || sides.Right ? 1 : 0);
         // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
         // number of columns or rows between its edges.
-        const Rect shown = ShownBetweenBars(variables, view);
-        const Reach ends = TilesAcrossView(variables, clear, 1);
         const float off = std::max({OffBetween(sides.LeftPastClear, sides.LeftPast),
                                     OffBetween(sides.RightPastClear, sides.RightPast),
                                     ends ? OffBetween(ends->second - clear.Max().y, ends->second - shown.Max().y) : 0,

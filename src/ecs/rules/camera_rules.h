@@ -69,6 +69,13 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
 /// tucked away by mistake. The move shows no more of the empty grid beyond the tiles than the view does. None where no
 /// move does so. At a pinch, any cut of the row at an end will do, so long as the picture's last row stands clear.
 std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch = false);
+/// Where a view of that size at that position goes once the bars move, from how much of the screen they covered at the
+/// top and at the bottom before. It may stay where it was, between the new bars; keep an end of the board that showed
+/// whole, whole; or, for a board that showed whole, stand on its middle or with either end whole. Of those, with the
+/// rows at the ends cut as `ClearCutAtEnds` cuts them, it takes the one whose cut is the clearest, at one end rather
+/// than both, then the one that shows the most tiles, then the nearest: a board that no longer fits is cut at the end
+/// with fewer tiles, and no end that showed whole goes under a bar while the view leaves room at the other.
+Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a

@@ -83,21 +83,9 @@ void UpdateCameraOffsetsSystem::Execute() {
     const bool moved = std::abs(_variables.SafeAreaTop - _variables.FramedSafeAreaTop) > Unchanged ||
                        std::abs(_variables.SafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
     if (moved) {
-        // What stood in the middle between the old bars stays there between the new ones, as far as the board allows;
-        // a board that stood whole between them keeps to its middle, and is cut alike at both ends if it must be.
         const float size = _variables.CameraView->CameraSize();
-        const float low = camera.Position().y - size * (1 - 2 * _variables.FramedSafeAreaBottom);
-        const float high = camera.Position().y + size * (1 - 2 * _variables.FramedSafeAreaTop);
-        const Rect board = CameraRules::Board(_variables);
-        constexpr float Slack = 0.05f;
-        const bool whole = board.Min.y >= low - Slack && board.Max().y <= high + Slack;
-        const Vector2 middle(camera.Position().x, whole ? board.Center().y : (low + high) / 2);
-        Vector2 target = CameraExtensions::FrameOnBoard(_variables, size, middle);
-        // With the rows at its ends cut clearly where it cuts the board there, or at least no row of the picture's
-        // edge tucked half under a bar.
-        const CameraPlacement framed{target, size};
-        const std::optional<float> up = CameraRules::ClearCutAtEnds(_variables, framed);
-        target.y += up ? *up : CameraRules::ClearCutAtEnds(_variables, framed, true).value_or(0);
+        const Vector2 target = CameraRules::OnceBarsMove(_variables, camera.Position(), size,
+                                                         _variables.FramedSafeAreaTop, _variables.FramedSafeAreaBottom);
         _variables.FrameGlide = Vector2(camera.Position().x, target.y);
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
         _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
