@@ -538,8 +538,7 @@ TEST_F(EventLevelsTest, TheCupsCardReadsAsATableWhileThePlayerClimbs) {
         if (player) {
             const float y = player->Self().AnchoredPosition().y;
             shown.RemoveAll([&](const Handle<LeaguesItemView>& row) {
-                return !row->IsPlayer() &&
-                       std::abs(row->Self().AnchoredPosition().y - y) < LeaguesItemView::Height / 2;
+                return !row->IsPlayer() && std::abs(row->Self().AnchoredPosition().y - y) < LeaguesItemView::Height / 2;
             });
         }
         // Rows at one height are the player's sliding over the bot it passes; they read in place order.

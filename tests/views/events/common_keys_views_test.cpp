@@ -111,10 +111,8 @@ TEST_F(CommonKeysViewsTest, AnUnlockButtonIsGreyedUntilTheKeysSuffice) {
     KeyLockView& chest = Template<CommonKeyChestView>::Default().Instantiate(Root);
     for (KeyLockView* view : {&lock, &chest}) {
         const Handle<Kit::PushButton> button = view->ButtonRect->Get<Kit::PushButton>();
-        for (const auto& [keys, face] : {std::pair{0, Theme::Sunk.Face},
-                                         {3, Theme::Sunk.Face},
-                                         {8, Theme::Green.Face},
-                                         {9, Theme::Green.Face}}) {
+        for (const auto& [keys, face] :
+             {std::pair{0, Theme::Sunk.Face}, {3, Theme::Sunk.Face}, {8, Theme::Green.Face}, {9, Theme::Green.Face}}) {
             view->Setup({}, 8, keys);
             EXPECT_EQ(button->Face->Color, face) << keys << " of 8 keys";
             EXPECT_TRUE(button->Interactable) << "a tap tells what is missing";
