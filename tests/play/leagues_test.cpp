@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/screen_space.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/events_observer.h"
 #include "events/leagues/leagues_event.h"
@@ -280,36 +281,84 @@ TEST_F(LeaguesTest, ACupOpensAtTheTopOfItsTableWithThePlacesGiftsAndThePlayerPin
     EXPECT_NE(std::find(texts.begin(), texts.end(), "You"), texts.end()) << "and the player's own row";
 }
 
-// A place's gift opens its bubble over the gifts and stars at the rows' right, never over a rival's name.
-TEST_F(LeaguesTest, ACupsGiftBubbleHidesNoRowsName) {
+// A place's gift opens its bubble beside it, over its own row: never over another row's name, and within the rows.
+// A touch on the mark of left-out rows, or on the pinned player, opens no bubble of a row hidden beneath them.
+TEST_F(LeaguesTest, ACupsGiftBubbleKeepsToItsRowAndHiddenGiftsAreOutOfReach) {
     ASSERT_NO_FATAL_FAILURE(OpenSaturdaysCup());
     const auto view = Node::World().GetInChildren<TournamentEventMainView>();
     ASSERT_TRUE(view);
+    const auto bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
+    ASSERT_TRUE(bubble);
     for (const bool scrolled : {false, true}) {
         SCOPED_TRACE(scrolled ? "scrolled" : "at the top");
         if (scrolled) Do("drag 225 650 225 350");
         Do("wait 1");
-        Press("TournamentItemView/Gift");
-        Do("wait 0.5");
-        const auto bubble = view->Self().GetInChildren<CalendarGiftInfoView>();
-        ASSERT_TRUE(bubble && bubble->Opened);
-        const Rect body = bubble->Self().Find("Body")->WorldRect();
-        int names = 0;
+        List<Handle<TournamentItemView>> rows;
+        Handle<TournamentItemView> player;
         for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
             if (!row->Self().ActiveInHierarchy()) continue;
+            rows.Add(row);
+            if (row->IsPlayer()) player = row;
+        }
+        ASSERT_TRUE(player);
+        const Handle<Node> mark = view->Self().Find("PlayerGap");
+        ASSERT_TRUE(mark && mark->Get<CanvasGroup>()->Alpha == 1) << "rows are left out above the player";
+        const float column = ScreenSpace::CenterOf(*player->GiftRect()).x;
+        for (const Node* cover : {mark.Get(), &player->Self()}) {
+            Driver().Tap({column, ScreenSpace::CenterOf(*cover).y});
+            Do("wait 0.5");
+            EXPECT_FALSE(bubble->Opened) << "a gift out of sight opened under " << cover->Name;
+            if (bubble->Opened) Do("tap 20 600");
+            Do("wait 0.5");
+        }
+
+        Press("TournamentItemView/Gift");
+        Do("wait 0.5");
+        ASSERT_TRUE(bubble->Opened);
+        // The row of the gift at the bubble's tail.
+        Handle<TournamentItemView> gifted;
+        const auto distance = [&bubble](const Handle<TournamentItemView>& row) {
+            return Distance(row->GiftRect()->Position(), bubble->Self().Position());
+        };
+        for (const auto& row : rows) {
+            if (row->GiftRect()->ActiveInHierarchy() && (!gifted || distance(row) < distance(gifted))) gifted = row;
+        }
+        ASSERT_TRUE(gifted);
+        const Rect body = bubble->Self().Find("Body")->WorldRect();
+        const Rect card = gifted->Self().Find("Card")->WorldRect();
+        EXPECT_GE(body.Min.x, card.Min.x) << "within the rows";
+        EXPECT_LE(body.Max().x, gifted->GiftRect()->WorldRect().Min.x) << "beside the gift";
+        // The rows in sight: the pinned ones, and those of the list clear of them and of the marks.
+        List<Rect> covers{mark->WorldRect()};
+        const Handle<Node> topMark = view->Self().Find("TopGap");
+        if (topMark->Get<CanvasGroup>()->Alpha > 0) covers.Add(topMark->WorldRect());
+        for (const auto& row : rows) {
+            if (row->Self().Parent() == player->Self().Parent()) covers.Add(row->Self().WorldRect());
+        }
+        const auto inSight = [&](const Handle<TournamentItemView>& row) {
+            const Rect area = row->Self().WorldRect();
+            return row->Self().Parent() == player->Self().Parent() || covers.All([&area](const Rect& cover) {
+                return std::min(area.Max().y, cover.Max().y) - std::max(area.Min.y, cover.Min.y) <= 0.5f;
+            });
+        };
+        int names = 0;
+        for (const auto& row : rows) {
+            if (row == gifted || !inSight(row)) continue;
             for (const auto& label : row->Self().GetAllInChildren<Label>()) {
                 const std::string& text = label->Text();
                 if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) continue;
                 // The words as drawn, not the label's whole stretch to the row's figures.
                 const Rect rect = label->Self().WorldRect();
-                const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize;
                 const float scale = rect.Width() / label->Self().Width();
+                const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize * scale;
+                const float height = label->FittedFontSize() * scale;
                 ++names;
-                EXPECT_FALSE(body.Overlaps(Rect::Between(rect.Min, {rect.Min.x + width * scale, rect.Max().y})))
+                EXPECT_FALSE(body.Overlaps(Rect::Between({rect.Min.x, rect.Center().y - height / 2},
+                                                         {rect.Min.x + width, rect.Center().y + height / 2})))
                     << "row " << row->Position() << " " << text;
             }
         }
-        EXPECT_GT(names, 4);
+        EXPECT_GT(names, 2);
         Do("tap 20 600");
         Do("wait 0.5");
     }

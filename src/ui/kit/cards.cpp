@@ -210,7 +210,8 @@ Item<Image> Dot(Box parent, Color color) {
 
 Item<CanvasGroup> GapMark(Box parent, Color ground) {
     const Item<CanvasGroup> mark = Add<CanvasGroup>(parent).Named("Gap").Height(GapMarkHeight).FillWidth();
-    Solid(mark, ground);
+    // While it shows, a touch on it reaches nothing of the rows it hides.
+    Solid(mark, ground)->RaycastTarget = true;
     const Item<> dots = Group(mark, "Dots").Fill().AsRow(18);
     for (int dot = 0; dot < 3; ++dot) Circle(dots, 16, Theme::Quiet);
     return mark;

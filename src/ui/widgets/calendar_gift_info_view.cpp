@@ -56,9 +56,10 @@ void CalendarGiftInfoView::Build(bool isAbove) {
 }
 
 void CalendarGiftInfoView::SetAbove(bool isAbove) {
+    _beside = false;
     const float side = isAbove ? 1 : -1;
-    _tail->SetAnchoredY(side * 18).SetLocalRotation(isAbove ? 0 : 180);
-    _body->SetAnchoredY(side * (TailHeight + BodyHeight / 2));
+    _tail->SetAnchoredPosition({0, side * 18}).SetLocalRotation(isAbove ? 0 : 180);
+    _body->SetAnchoredPosition({0, side * (TailHeight + BodyHeight / 2)});
 }
 
 void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edge) {
@@ -68,6 +69,23 @@ void CalendarGiftInfoView::PlaceBy(const Node& gift, const Node& area, float edg
     SetAbove(isAbove);
     Self().SetPosition(gift.Position());
     Self().SetAnchoredY(Self().AnchoredPosition().y + (isAbove ? edge : -edge));
+}
+
+void CalendarGiftInfoView::PlaceBeside(const Node& gift, const Node& area, float edge) {
+    _beside = true;
+    _tail->SetAnchoredPosition({-18, 0}).SetLocalRotation(90);
+    Self().SetPosition(gift.Position());
+    Self().SetAnchoredX(Self().AnchoredPosition().x - edge);
+    // Taller than a row, the body of a gift at the list's top or foot leans into the list rather than past its edge.
+    const Rect room = area.WorldRect();
+    const float unit = area.Height() > 0 ? room.Height() / area.Height() : 1;
+    const float y = gift.Position().y, half = BodyHeight / 2 * unit;
+    _besideY = (std::min(0.f, room.Max().y - (y + half)) + std::max(0.f, room.Min.y - (y - half))) / unit;
+    SetBodyBeside();
+}
+
+void CalendarGiftInfoView::SetBodyBeside() {
+    _body->SetAnchoredPosition({-(TailHeight + _bubbleTransform->Width() / 2), _besideY});
 }
 
 void CalendarGiftInfoView::Awake() {
@@ -104,6 +122,7 @@ Promise<> CalendarGiftInfoView::Show(bool instant, bool setOverrideSorting) {
     _canvas->SetEnabled(true);
     SetOverrideSorting(setOverrideSorting);
     _bubbleTransform->SetWidth(ItemsOffset + ItemWidth * _items.Count());
+    if (_beside) SetBodyBeside();
     return ScaleTo(1, instant ? 0 : 0.3f);
 }
 
@@ -147,12 +166,11 @@ void CalendarGiftInfoView::SetSide(bool isCenter) {
 }
 
 void CalendarGiftInfoView::SetAutoSide(const Node& parent) {
+    if (_beside) return;
     const float reach = _bubbleTransform->Width() / 2 + 16;
     const float x = parent.InverseTransformPoint(Self().Position()).x - parent.LocalRect().Center().x;
     const float limit = std::max(0.f, parent.Width() / 2 - reach);
-    const float side = Lean == Leaning::Left ? -1.f : Lean == Leaning::Right ? 1.f : 0.f;
-    const float lean = side * (_bubbleTransform->Width() / 2 - TailInset);
-    ShiftBody(std::clamp(x + lean, -limit, limit) - x);
+    ShiftBody(std::clamp(x, -limit, limit) - x);
 }
 
 void CalendarGiftInfoView::ShiftBody(float shift) {

@@ -22,12 +22,7 @@ private:
 /// The bubble that lists what a gift holds. Its node is the tip of its tail: place it at the gift's edge.
 class CalendarGiftInfoView : public Behaviour {
 public:
-    /// Where the body stands beside its tail: centred on it, or as far to one side as its corner allows, so that it
-    /// keeps off what a list shows on the other side, such as the names at a table's left.
-    enum class Leaning { Centre, Left, Right };
-
     bool Opened = false;
-    Leaning Lean = Leaning::Centre;
 
     /// How far it reaches from its node, tail and body, in canvas units.
     static constexpr float Reach = 217;
@@ -39,6 +34,9 @@ public:
     /// Sets its tail on the gift's edge, `edge` units from its centre: standing above the gift where it keeps inside
     /// `area`, and hanging under it where it would reach past the area's top, onto what stands over the area.
     void PlaceBy(const Node& gift, const Node& area, float edge);
+    /// Sets its tail on the gift's left edge, `edge` units from its centre, with the body to the left of it: over the
+    /// gift's own row of a table, so that it hides nothing of the rows above and below. The body keeps inside `area`.
+    void PlaceBeside(const Node& gift, const Node& area, float edge);
 
     /// Fills and opens it, inside the screen. The next touch anywhere closes it.
     void ShowRewards(const List<Ref<ICurrency>>& rewards, CurrencyProcessor& currencyProcessor);
@@ -60,6 +58,8 @@ private:
     Promise<> ScaleTo(float scale, float duration);
     void Interrupt();
     void ShiftBody(float shift);
+    /// Beside the tail, the body's near edge at the tail's root, `_besideY` above it.
+    void SetBodyBeside();
 
     Handle<Canvas> _canvas;
     Handle<Node> _bubbleTransform;
@@ -69,6 +69,8 @@ private:
     Tween _tween;
     Promise<> _promise;
     int _popupId = 0;
+    bool _beside = false;
+    float _besideY = 0;
 };
 
 }  // namespace Code

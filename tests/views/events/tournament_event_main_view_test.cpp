@@ -149,8 +149,9 @@ TEST_F(TournamentEventMainViewTest, ARowCutByAPinnedRowShowsOnlyUnderAFade) {
 }
 
 // However a drag leaves the list, it comes to rest with whole rows between the pinned rows and their marks, none of
-// them half under a mark; and a gift's bubble opens over the gifts and stars at the rows' right, off every name.
-TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsOffTheNames) {
+// them half under a mark; and a gift's bubble opens beside its gift, within its own row: off every other row's name,
+// gift and points, and off the rows' sides.
+TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsToItsRow) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto view = Kit::View<TournamentEventMainView>(root);
         view->Self().SetActive(true);
@@ -178,18 +179,42 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsO
         settle(0.2f);
         const Node& content = *rows[1]->Self().Parent();
         const Rect list = content.Parent()->WorldRect();
-        const auto names = [&] {
-            List<Rect> shown;
+        // A row that scrolls behind a pinned row or a mark is out of sight, and out of reach.
+        const auto hidden = [&](const Handle<TournamentItemView>& row) {
+            if (row->Self().Parent().Get() != &content) return false;
+            List<Rect> covers;
+            for (const Handle<TournamentItemView>& other : rows) {
+                if (other->Self().Parent().Get() != &content) covers.Add(other->Self().WorldRect());
+            }
+            for (const char* name : {"TopGap", "PlayerGap"}) {
+                const Handle<Node> mark = view->Self().Find(name);
+                if (mark->Get<CanvasGroup>()->Alpha > 0) covers.Add(mark->WorldRect());
+            }
+            const Rect area = row->Self().WorldRect();
+            return covers.Any([&area](const Rect& cover) {
+                return std::min(area.Max().y, cover.Max().y) - std::max(area.Min.y, cover.Min.y) > 0.5f;
+            });
+        };
+        // What the rows in sight show: their places, names and points, and their gifts.
+        const auto shown = [&](const Handle<TournamentItemView>& except) {
+            List<Rect> parts;
             for (const Handle<TournamentItemView>& row : rows) {
+                if (row == except || !row->Self().ActiveInHierarchy()) continue;
+                if (hidden(row)) continue;
+                if (row->GiftRect()->ActiveInHierarchy()) parts.Add(row->GiftRect()->WorldRect());
                 for (const Handle<Label>& label : row->Self().GetAllInChildren<Label>()) {
-                    if (label->Text() != "Camille A." && label->Text() != "Morgan W.") continue;
+                    if (label->Text().empty() || !label->Self().ActiveInHierarchy()) continue;
+                    // The words as drawn, not the label's whole stretch.
                     const Rect rect = label->Self().WorldRect();
-                    const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize;
                     const float scale = rect.Width() / label->Self().Width();
-                    shown.Add(Rect::Between(rect.Min, {rect.Min.x + width * scale, rect.Max().y}));
+                    const float width = label->PreferredWidth() * label->FittedFontSize() / label->FontSize * scale;
+                    const float height = label->FittedFontSize() * scale;
+                    const float left = label->Alignment == TextAlign::Left ? rect.Min.x : rect.Center().x - width / 2;
+                    parts.Add(Rect::Between({left, rect.Center().y - height / 2},
+                                            {left + width, rect.Center().y + height / 2}));
                 }
             }
-            return shown;
+            return parts;
         };
 
         int opened = 0;
@@ -226,6 +251,7 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsO
             for (const Handle<TournamentItemView>& row : rows) {
                 const Rect gift = row->GiftRect()->WorldRect();
                 if (row->Position() > 10 || gift.Min.y < list.Min.y || gift.Max().y > list.Max().y) continue;
+                if (hidden(row)) continue;
                 view->SpawnGiftInfo(row->GiftRect());
                 bubble->Clear();
                 for (int item = 0; item < 3; ++item) bubble->GetView();
@@ -235,10 +261,18 @@ TEST_F(TournamentEventMainViewTest, RowsRestClearOfTheMarksAndAGiftsBubbleKeepsO
                 const Rect body = bubble->Self().Find("Body")->WorldRect();
                 ASSERT_GT(body.Width(), 0);
                 ++opened;
-                for (const Rect& name : names()) {
-                    if (name.Max().y <= list.Min.y || name.Min.y >= list.Max().y) continue;
-                    EXPECT_FALSE(body.Overlaps(name)) << "the bubble of place " << row->Position() << " on a name";
+                for (const Rect& part : shown(row)) {
+                    if (part.Max().y <= list.Min.y || part.Min.y >= list.Max().y) continue;
+                    EXPECT_FALSE(body.Overlaps(part)) << "the bubble of place " << row->Position() << " on another row";
                 }
+                const Rect card = row->Self().Find("Card")->WorldRect();
+                EXPECT_GE(body.Min.x, card.Min.x) << "the bubble of place " << row->Position() << " past the rows";
+                EXPECT_LE(body.Max().x, card.Max().x) << "the bubble of place " << row->Position() << " past the rows";
+                EXPECT_LE(body.Max().x, gift.Min.x + 1) << "the bubble of place " << row->Position() << " on its gift";
+                EXPECT_GE(body.Min.y, list.Min.y - 0.5f)
+                    << "the bubble of place " << row->Position() << " past the list";
+                EXPECT_LE(body.Max().y, list.Max().y + 0.5f)
+                    << "the bubble of place " << row->Position() << " past the list";
                 bubble->Hide(true);
             }
         }

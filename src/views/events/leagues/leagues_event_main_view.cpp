@@ -245,7 +245,7 @@ Handle<Node> LeaguesEventMainView::SpawnSeparatorView(bool promotion) {
 }
 
 Handle<CalendarGiftInfoView> LeaguesEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    _giftInfo->PlaceBy(*parent, *_scrollRectTransform, 105);
+    _giftInfo->PlaceBeside(*parent, *_scrollRectTransform, 60);
     return _giftInfo;
 }
 

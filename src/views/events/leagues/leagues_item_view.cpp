@@ -31,7 +31,10 @@ constexpr float PointsTextRoom = 120;
 
 void LeaguesItemView::Build() {
     const auto row = Kit::Place(this).Size(1000, Height);
-    _pinnedBackGo = Kit::Solid(row, Theme::Ground).Fill();
+    const auto pinnedBack = Kit::Solid(row, Theme::Ground).Fill();
+    // A pinned row stands over the rows that scroll beneath it: a touch on it reaches none of theirs.
+    pinnedBack->RaycastTarget = true;
+    _pinnedBackGo = pinnedBack;
     _pinnedBackGo->SetActive(false);
     _topLineGo = Kit::Solid(row, Theme::Clear).FillWidth(60).Height(4).Top();
     _bottomLineGo = Kit::Solid(row, Theme::Clear).FillWidth(60).Height(4).Bottom();

@@ -42,7 +42,7 @@ void TournamentEventMainView::Build() {
     // Under the pinned first place and over the pinned player, drawn over the rows that scroll beneath them.
     _topGap = Kit::GapMark(scroll.Root).Top(RowHeight()).Named("TopGap");
     _playerGap = Kit::GapMark(scroll.Root).Bottom(RowHeight()).Named("PlayerGap");
-    _topGap->Alpha = _playerGap->Alpha = 0;
+    ShowGaps(0);
 
     const auto offline = Kit::Group(sheet, "Offline").Fill().FillHeight(0, PlayHeight).AsColumn(Theme::Gap);
     _conenctionPanelGo = offline;
@@ -52,8 +52,6 @@ void TournamentEventMainView::Build() {
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Bottom(60);
     _playButton->OnClick.Connect(this, OnPlayClick);
     _giftInfo = Kit::View<CalendarGiftInfoView>(sheet, true);
-    // Over the gifts and stars at the rows' right rather than over the rivals' names.
-    _giftInfo->Lean = CalendarGiftInfoView::Leaning::Right;
 }
 
 void TournamentEventMainView::Awake() {
@@ -92,7 +90,7 @@ Handle<TournamentItemView> TournamentEventMainView::SpawnItemView() {
 }
 
 Handle<CalendarGiftInfoView> TournamentEventMainView::SpawnGiftInfo(Handle<Node> parent) {
-    _giftInfo->PlaceBy(*parent, *_scrollRectTransform, 105);
+    _giftInfo->PlaceBeside(*parent, *_scrollRectTransform, 60);
     return _giftInfo;
 }
 
@@ -208,6 +206,9 @@ void TournamentEventMainView::ShowGaps(float contentY) {
     const float player = _playerView && !_playerInScroll ? (_playerMaxContentY - contentY) / ramp : 0;
     _topGap->Alpha = std::clamp(top, 0.0f, 1.0f);
     _playerGap->Alpha = std::clamp(player, 0.0f, 1.0f);
+    // The row behind a mark that has mostly come in is out of sight, and out of reach.
+    _topGap->BlocksRaycasts = _topGap->Alpha > 0.5f;
+    _playerGap->BlocksRaycasts = _playerGap->Alpha > 0.5f;
 }
 
 // The row is brought near the middle, where the list comes to rest with a whole row just below the pinned first
