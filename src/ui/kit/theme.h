@@ -30,11 +30,11 @@ inline constexpr Tone Blue{Color::Hex(0x4C6FFF), Color::Hex(0x3450CC)};         
 inline constexpr Tone Gold{Color::Hex(0xFFC233), Color::Hex(0xD99700), Color::Hex(0x5C3D00)};  // premium
 inline constexpr Tone Red{Color::Hex(0xFF5A6A), Color::Hex(0xD13B4C)};                         // danger
 inline constexpr Tone Muted{Color::Hex(0xB9C1DC), Color::Hex(0x98A2C4)};                       // locked, unaffordable
-inline constexpr Tone Sunk{Color::Hex(0x141A38, 0.4f), Clear};  // the same, on a colour: a deeper shade of it, flat
-inline constexpr Tone Paper{White, Line, Ink};                  // cards on the ground
-inline constexpr Tone Mist{Ground, Line, Ink};                  // cards on white
-inline constexpr Tone Cream{Color::Hex(0xFFF6DA), Color::Hex(0xF2D98C), Ink};  // premium cards
-inline constexpr Tone Shade{Color::Hex(0x141A38, 0.3f), Clear};                // plates on a gradient or a picture
+inline constexpr Tone Paper{White, Line, Ink};                                                 // cards on the ground
+inline constexpr Tone Mist{Ground, Line, Ink};                                                 // cards on white
+inline constexpr Tone Cream{Color::Hex(0xFFF6DA), Color::Hex(0xF2D98C), Ink};                  // premium cards
+inline constexpr Tone Shade{Color::Hex(0x141A38, 0.3f), Clear};  // plates on a gradient or a picture
+inline constexpr Tone Sunk{Color::Hex(0x141A38, 0.4f), Clear};   // locked, unaffordable, on a colour
 
 struct Gradient {
     Color Top;
