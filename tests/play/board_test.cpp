@@ -1267,11 +1267,13 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     const auto sideInner = [&](const char* edge) {
         const Node& side = *grounds->Self().Find(edge);
         const Rect rect = side.LocalRect();
-        return std::string_view(edge) == "LeftEdge" ? ScreenSpace::FromLocal(side, rect.Max()).x
-                                                    : ScreenSpace::FromLocal(side, rect.Min).x;
+        return std::string_view(edge).starts_with("Left") ? ScreenSpace::FromLocal(side, rect.Max()).x
+                                                          : ScreenSpace::FromLocal(side, rect.Min).x;
     };
-    EXPECT_NEAR(sideInner("LeftEdge"), HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight(), 0.5f)
+    const float margin = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
+    EXPECT_NEAR(sideInner("LeftEdge"), margin, 0.5f)
         << "a board shown whole keeps the narrow soft edges, which it stands clear of";
+    EXPECT_NEAR(sideInner("LeftGround"), 0, 0.5f) << "and no solid ground at the sides";
 
     // A board cut at its sides fades over the outer half of the last whole column in view at each side, its arrow's
     // outer end included, on a phone as on a wider window.
@@ -1286,6 +1288,12 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
         EXPECT_GE(sideInner("LeftEdge"), camera.WorldToScreenPoint({firstWhole + 0.5f, 0}).x);
         EXPECT_LE(sideInner("RightEdge"), camera.WorldToScreenPoint({lastWhole - 0.5f, 0}).x);
         EXPECT_LT(sideInner("LeftEdge"), camera.WorldToScreenPoint({firstWhole + 1, 0}).x) << "no farther";
+        // The board vanishes into the ground within the window's margin, and fades from there.
+        const float margin = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
+        EXPECT_NEAR(sideInner("LeftGround"), margin, 0.5f);
+        EXPECT_NEAR(sideInner("RightGround"), Screen::Size().x - margin, 0.5f);
+        const Node& left = *grounds->Self().Find("LeftEdge");
+        EXPECT_NEAR(ScreenSpace::FromLocal(left, left.LocalRect().Min).x, margin, 0.5f) << "where the fade begins";
     });
 }
 

@@ -85,8 +85,15 @@ void GameplayGradientsView::Build() {
     _defaultBottomGo = defaultBottom;
 
     // A board wider than the view passes under a soft edge at each side, between the grounds, so that it plainly goes
-    // on there; a board shown whole keeps clear of them.
+    // on there; a board shown whole keeps clear of them. Where it goes on, the ground comes solid as far in as the
+    // window's margin, and the soft edge begins there: the board vanishes into the ground within the margin that any
+    // screen keeps, rather than running on to the window's very edge.
     for (const bool left : {true, false}) {
+        const Handle<Image> ground =
+            Kit::Solid(_bottom, Theme::Ground).Width(0).FillHeight(HudMetrics::TopGround, HudMetrics::BottomGround);
+        left ? Kit::Place(ground->Self()).Left() : Kit::Place(ground->Self()).Right();
+        ground->Self().Name = left ? "LeftGround" : "RightGround";
+        _sideGrounds.Add(ground);
         const Handle<Image> side = Kit::Solid(_bottom, Theme::Ground)
                                        .Width(HudMetrics::SideEdge)
                                        .FillHeight(HudMetrics::TopGround, HudMetrics::BottomGround);
@@ -133,13 +140,20 @@ void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float colu
     const float wide = std::max(HudMetrics::SideEdge, ColumnShare * column);
     for (int side = 0; side < _sides.Count(); ++side) {
         const float past = side == 0 ? _leftPast : _rightPast;
-        Kit::Place(_sides[side]->Self()).Width(HudMetrics::SideEdge + past * (wide - HudMetrics::SideEdge));
+        // The solid part reaches no farther in than half the fade, so that a narrow column still fades out.
+        const float solid = past * std::min(HudMetrics::SideEdge, wide / 2);
+        const float reach = HudMetrics::SideEdge + past * (wide - HudMetrics::SideEdge);
+        Kit::Place(_sideGrounds[side]->Self()).Width(solid);
+        const Kit::Item<> edge = Kit::Place(_sides[side]->Self()).Width(reach - solid);
+        side == 0 ? edge.Left(solid) : edge.Right(solid);
     }
 }
 
 void GameplayGradientsView::SetTopGroundDepth(float depth) {
     for (const GroundWash& wash : _tops) Reach(wash, depth);
-    for (const Handle<Image>& side : _sides) Kit::Place(side->Self()).FillHeight(depth, HudMetrics::BottomGround);
+    for (const List<Handle<Image>>* sides : {&_sides, &_sideGrounds}) {
+        for (const Handle<Image>& side : *sides) Kit::Place(side->Self()).FillHeight(depth, HudMetrics::BottomGround);
+    }
 }
 
 void GameplayGradientsView::SetUseCustomGradients(bool value) {

@@ -60,6 +60,8 @@ private:
     Handle<Image> _customTopEdge;
     Handle<Image> _customBottom;
     List<Handle<Image>> _sides;
+    /// The solid ground at each side's outer edge, under which a board that goes on past the side passes first.
+    List<Handle<Image>> _sideGrounds;
     // The ordinary look's and an event's.
     List<GroundWash> _tops;
     List<GroundWash> _bottoms;
