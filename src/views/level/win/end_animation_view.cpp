@@ -1,5 +1,7 @@
 #include "views/level/win/end_animation_view.h"
 
+#include <algorithm>
+
 #include "content/configs/sound_clip.h"
 #include "engine/core/time.h"
 #include "engine/world/sprite_renderer.h"
@@ -50,6 +52,13 @@ void EndAnimationView::Setup(Vector2 center, int width, int height, Color backgr
 void EndAnimationView::StartAnimation(float cellFadeDuration, List<WaveCell> cells, float totalDuration) {
     _cellFadeDuration = cellFadeDuration;
     _cells = std::move(cells);
+    _byDelay.Clear();
+    for (int i = 0; i < _cells.Count(); ++i) {
+        if (!_cells[i].IsGone) _byDelay.Add(i);
+    }
+    _byDelay.SortBy([this](int i) { return _cells[i].Delay; });
+    _started = 0;
+    _shrinking.Clear();
     _totalDuration = totalDuration;
     _timeElapsed = 0;
     _animating = true;
@@ -58,17 +67,25 @@ void EndAnimationView::StartAnimation(float cellFadeDuration, List<WaveCell> cel
 void EndAnimationView::StopAnimating() {
     _animating = false;
     _cells.Clear();
+    _byDelay.Clear();
+    _started = 0;
+    _shrinking.Clear();
     ObjectPool::RecycleAll(AnimViews);
 }
 
 void EndAnimationView::Update() {
     if (!_animating) return;
 
+    // A frame looks only at the blocks that are shrinking: most of the grid is waiting or gone.
+    const int shrinking = _shrinking.Count();
+    for (; _started < _byDelay.Count() && _cells[_byDelay[_started]].Delay <= _timeElapsed; ++_started)
+        _shrinking.Add(_byDelay[_started]);
+    if (_shrinking.Count() != shrinking) std::sort(_shrinking.Data(), _shrinking.Data() + _shrinking.Count());
+
     bool hapticDue = false;
-    for (int i = 0; i < _cells.Count(); ++i) {
+    for (const int i : _shrinking) {
         WaveCell& cell = _cells[i];
         const float age = _timeElapsed - cell.Delay;
-        if (age < 0 || cell.IsGone) continue;
 
         const float left = age < _cellFadeDuration ? 1 - age / _cellFadeDuration : 0;
         AnimViews[i]->Self().SetLocalScale(left * left);
@@ -78,6 +95,7 @@ void EndAnimationView::Update() {
         // A block shrunk away is no longer drawn, nor looked at by the frames that draw the rest.
         if (cell.IsGone) AnimViews[i]->Renderer->SetEnabled(false);
     }
+    _shrinking.RemoveAll([this](int i) { return _cells[i].IsGone; });
     if (hapticDue) HapticsController::PlayHaptic(HapticType::Light);
 
     if (_timeElapsed >= _totalDuration) StopAnimating();

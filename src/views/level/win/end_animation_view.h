@@ -46,6 +46,11 @@ private:
     void Update() override;
 
     List<WaveCell> _cells;
+    /// The cells by their delay, of which the first `_started` have begun to shrink.
+    List<int> _byDelay;
+    int _started = 0;
+    /// Those begun and not yet gone, in the order of the grid.
+    List<int> _shrinking;
     bool _animating = false;
     float _timeElapsed = 0;
     float _cellFadeDuration = 0;
