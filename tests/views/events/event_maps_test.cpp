@@ -56,12 +56,15 @@ bool CheckeredLineShown(const Node& finish) {
     return false;
 }
 
-/// No sight beside the track shows behind the finish or beside it.
+/// No sight beside the track shows behind the finish or beside it, nor cut by the shade at the road's foot.
 void ExpectNoSightBehind(const Node& road, const Rect& finish) {
+    const float foot = road.Find("BottomFade")->WorldRect().Max().y;
     for (const Handle<Image>& sight : road.GetAllInChildren<Image>()) {
         const Node& node = sight->Self();
-        if (node.Name == "Sight" && node.ActiveInHierarchy() && node.WorldRect().Max().y > finish.Min.y + 0.5f)
+        if (node.Name != "Sight" || !node.ActiveInHierarchy()) continue;
+        if (node.WorldRect().Max().y > finish.Min.y + 0.5f)
             EXPECT_LT(sight->Color.A, 0.02f) << "a sight shows behind the finish";
+        EXPECT_GE(node.WorldRect().Min.y, foot - 0.5f) << "a sight shows half faded at the road's foot";
     }
 }
 

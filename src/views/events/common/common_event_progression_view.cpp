@@ -153,7 +153,7 @@ void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
     const float top = PositionOf(count - 1, current) + TrackBeyond;
     const float length = top - PositionOf(0, current) + CurrentY;
     _line->SetActive(count > 0).SetHeight(length).SetAnchoredY(top);
-    for (const auto& [sight, depth] : _sights) sight->SetActive(depth < length);
+    _trackLength = length;
     _runner->SetActive(current < count);
     ShowWholeStops(current);
     _aheadCount = std::max(count - won, 0);
@@ -174,6 +174,16 @@ bool CommonEventProgressionView::InView(int index, int current) const {
 void CommonEventProgressionView::ShowWholeStops(int current) {
     for (int i = 0; i < _levels.Count(); ++i) _levels[i]->Self().SetActive(InView(i, current));
     ShowFinishLine();
+    ShowWholeSights(PositionOf(_levels.Count() - 1, current) + TrackBeyond);
+}
+
+// The same holds for the sights beside the track: one that the shade at the road's foot would cut, beside the play
+// button, is left out once the road comes to rest, rather than stand there half faded.
+void CommonEventProgressionView::ShowWholeSights(float trackTop) {
+    for (const auto& [sight, depth] : _sights) {
+        const float bottom = trackTop - depth - sight->Pivot().y * sight->Height();
+        sight->SetActive(depth < _trackLength && bottom >= RoadEdgeFade);
+    }
 }
 
 void CommonEventProgressionView::LateUpdate() {

@@ -34,6 +34,8 @@ public:
 private:
     void LateUpdate() override;
     void ShowWholeStops(int current);
+    /// Shows the sights on the track, as it rests with its top there, that stand clear of the shade at its foot.
+    void ShowWholeSights(float trackTop);
     /// The sights roll up under the finish fading out, and stand clear of it.
     void FadeSightsUnderTheFinish();
     /// How high above the road's foot a stop may reach and stand whole below the finish.
@@ -48,6 +50,7 @@ private:
     Handle<Node> _line;
     /// The sights beside the track, which roll by with it, each at its depth below the track's top.
     List<std::pair<Handle<Node>, float>> _sights;
+    float _trackLength = 0;
     Handle<Node> _runner;
     Handle<Image> _finishPrize;
     Handle<Image> _finishLine;
