@@ -200,16 +200,17 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
     EXPECT_LT(rows[1]->Self().WorldRect().Max().y, rows[0]->Self().WorldRect().Min.y + 1) << "each row on its line";
 }
 
-// The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; the
-// last coin takes the row's number along, and the row then says how many tiles paid them: its title never stands
-// without a number beside it, and it never reads 0.
+// The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; as the
+// last coin takes off the row says how many tiles paid them: its title never stands without a number beside it, and
+// it never reads 0. The whole pour is over soon enough for the buttons to follow within the player's patience.
 TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
     panel->AddPanel("tiles", 5, 0, true, "win.golden_tiles");
     panel->AnimateShow();
     Loop::Run(2);
-    panel->AnimateItems();
+    const Promise<> counted = panel->AnimateItems();
+    int countedAt = -1;
     // The number a row reads after its picture, or -1; a tally reads as "x" and its number.
     const auto shown = [](std::string_view tag, bool tally = false) {
         for (const std::string& text : Inspector::VisibleTexts()) {
@@ -223,6 +224,7 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
     int mostInTheAir = 0, totalWhenTilesFirstFell = -1, titleAloneFrames = 0;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         Loop::Frame();
+        if (countedAt < 0 && !counted.IsPending()) countedAt = frame;
         const int total = shown("coins"), tiles = shown("tiles"), tally = shown("tiles", true);
         const int inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>().Count();
         mostInTheAir = std::max(mostInTheAir, inTheAir);
@@ -237,8 +239,10 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
         if (tiles > 0) EXPECT_TRUE(titled) << "the golden row keeps its title beside its number, at frame " << frame;
         if (titled && tiles < 0 && tally < 0) ++titleAloneFrames;
     }
-    // Between the last coin's take-off and the tally growing in, and no longer.
-    EXPECT_LE(titleAloneFrames, 0.3f * 60) << "the golden row's title stands alone";
+    // But for the first frame, as its number sets off.
+    EXPECT_LE(titleAloneFrames, 1) << "the golden row's title stands alone";
+    EXPECT_GE(countedAt, 0) << "the pour ends";
+    EXPECT_LE(countedAt, 2.4f * 60) << "the pour keeps the buttons waiting";
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
     EXPECT_EQ(totalWhenTilesFirstFell, 10) << "the total waits for the first coin to land";
     EXPECT_EQ(shown("coins"), 15);

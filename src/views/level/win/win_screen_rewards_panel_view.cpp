@@ -18,14 +18,13 @@ constexpr float PaddingY = 16;
 constexpr float CountDuration = 1;
 constexpr float PauseBetweenCounts = 0.2f;
 constexpr float AppearDuration = 0.25f;
-/// A poured row sends no more coins than these, each carrying its share, so that a large amount still pours in a
-/// second.
+/// A poured row sends no more coins than these, each carrying its share.
 constexpr int MostPouredCoins = 12;
-/// Between two coins taking off, at the most.
+/// Between two coins taking off, at the most; and from the first to the last, so that a large amount pours in as
+/// quickly as a small one.
 constexpr float PourSpacing = 0.22f;
-constexpr float PourFlight = 0.5f;
-/// After the last coin has taken off, when the emptied row's count of tiles grows in.
-constexpr float PouredRecount = 0.15f;
+constexpr float PourSpread = 0.5f;
+constexpr float PourFlight = 0.4f;
 constexpr float PouredCoinSize = 44;
 /// How far out to the right of the line between the rows a coin's arc bends, clear of the numbers.
 constexpr float PourArc = 300;
@@ -112,16 +111,16 @@ Tween GameplayWinRewardView::AnimateViewCount() {
 }
 
 Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node> layer) {
-    // Both rows count up to their own amounts first, side by side.
+    // Both rows count up to their own amounts first, side by side; the coins take off as the total takes its bow.
     const Tween pour = Tweens::Sequence(this)
-                           .Append(CountAndPunch(0, _amount))
+                           .Append(Count(0, _amount))
                            .Join(Appear())
-                           .Join(total.CountAndPunch(0, total._amount))
-                           .Join(total.Appear())
-                           .AppendInterval(PauseBetweenCounts);
+                           .Join(total.Count(0, total._amount))
+                           .Join(total.Appear());
     const float start = pour.Duration();
+    pour.Insert(start, total.Punch());
     const int coins = std::min(_amount, MostPouredCoins);
-    const float spacing = std::min(PourSpacing, CountDuration / static_cast<float>(coins));
+    const float spacing = coins > 1 ? std::min(PourSpacing, PourSpread / static_cast<float>(coins - 1)) : 0;
     const Sprite picture = TextSpriteIds::PictureOf(total._spriteText);
     const Handle<GameplayWinRewardView> from(this);
     const Handle<GameplayWinRewardView> into(&total);
@@ -135,17 +134,19 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
         auto coin = std::make_shared<Handle<FlyAnimationView>>();
         pour.InsertCallback(takeOff, [from, layer, picture, coin, carriedAfter, poured] {
             if (!from || !layer) return;
-            // The last coin takes the number with it: the emptied row never reads as 0 golden tiles.
-            from->ShowCount(poured - carriedAfter);
+            // As the last coin takes off, the emptied row says at once how many tiles paid them: it never reads as 0
+            // golden tiles, nor stands without a number.
             if (carriedAfter == poured) {
-                from->_text->Color.A = 0;
-                from->_text->Self().SetLocalScale(0);
+                from->ShowPoured();
+            } else {
+                from->ShowCount(poured - carriedAfter);
             }
             *coin = ObjectPool::CreatePoolAndSpawn<FlyAnimationView>(layer);
             (*coin)->SetImage(picture);
             Kit::Place((*coin)->Self()).Floating().Size(PouredCoinSize);
             (*coin)->Self().SetPosition(from->PictureCenter());
         });
+        if (carriedAfter == poured) pour.Insert(takeOff, Punch());
         // Both ends are read as the coin flies, so that it lands on the total wherever the card has moved it.
         pour.Insert(takeOff, Tweens::Value(this, 0.0f, 1.0f, PourFlight, [from, into, coin](float progress) {
                                  if (!*coin || !from || !into) return;
@@ -159,13 +160,6 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
             ObjectPool::Recycle(std::exchange(*coin, nullptr));
             if (into && carriedAfter > carriedBefore) into->ShowCount(base + carriedAfter);
         });
-        // Once its last coin is off, the emptied row says how many tiles paid them.
-        if (carriedAfter == poured) {
-            pour.InsertCallback(takeOff + PouredRecount, [from] {
-                if (from) from->ShowPoured();
-            });
-            pour.Insert(takeOff + PouredRecount, Appear());
-        }
     }
     // Once the last coin is in, the total takes a bow.
     return pour.Append(total.Punch());
@@ -183,10 +177,12 @@ Tween GameplayWinRewardView::Punch() {
     return Tweens::PunchScale(_text->Self(), 0.2f, 0.3f, 0);
 }
 
+Tween GameplayWinRewardView::Count(int from, int to) {
+    return Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear);
+}
+
 Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
-    return Tweens::Sequence(this)
-        .Append(Tweens::Count(this, from, to, CountDuration, [this](int n) { ShowCount(n); }).SetEase(Ease::Linear))
-        .Append(Punch());
+    return Tweens::Sequence(this).Append(Count(from, to)).Append(Punch());
 }
 
 void GameplayWinRewardView::ShowCount(int value) {

@@ -24,9 +24,8 @@ public:
     /// A row that empties itself into the total after its first count.
     bool PoursOut() const { return _countDown && _upAmount == 0 && _amount > 0; }
     /// Poured into `total` one coin at a time: this row counts down as each coin takes off, and the total counts up
-    /// as each one lands. The last coin takes the row's number along, and the row then reads how many of its
-    /// pictures paid them, as "x7", so that what they count for elsewhere was seen here. The coins fly on the `layer`
-    /// above both rows.
+    /// as each one lands. As the last coin takes off, the row reads how many of its pictures paid them, as "x7", so
+    /// that what they count for elsewhere was seen here. The coins fly on the `layer` above both rows.
     Tween PourInto(GameplayWinRewardView& total, Handle<Node> layer);
 
 private:
@@ -34,6 +33,7 @@ private:
     /// What a row that has poured out reads at last.
     void ShowPoured();
     float TitleWidth();
+    Tween Count(int from, int to);
     Tween CountAndPunch(int from, int to);
     Tween Punch();
     Tween Appear();
