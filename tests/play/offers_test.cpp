@@ -337,55 +337,56 @@ TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
     EXPECT_EQ(popups, 1);
 }
 
-// The universal offer reads as one offer everywhere: its gallery card and its lose screen's banner show its picture
-// too, beside the price and clear of the title, the countdown, the button and the goods, and its discount hides none
-// of the goods.
-TEST_F(OffersTest, TheUniversalOffersCardAndBannerShowItsPictureClearOfTheRest) {
-    KeepOnly({"UniversalTreasureChest"});
-    StartAt(30, Monday);
+// Every offer reads as one offer everywhere: its gallery card and its lose screen's banner show the picture that its
+// popup and its icon above the board wear, beside the price and clear of the title, the countdown, the button and the
+// goods, and its discount hides none of the goods.
+TEST_F(OffersTest, EveryOffersCardAndBannerShowItsPictureClearOfTheRest) {
+    KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
+    StartAt(45, Monday);
     DismissPopups();
     // The banner is the one with the bubble that says what a purchase on the lose screen gives back.
-    const auto check = [](const char* where, bool banner) {
+    const auto check = [](const char* where, bool banner, int offers) {
         SCOPED_TRACE(where);
         int shown = 0;
-        for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
+        for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
             const Handle<Node> art = view->Self().Find("Hero");
             const auto bubble = view->Self().GetInChildren<NoHeartsBubbleOfferView>();
             if (!view->Self().ActiveInHierarchy() || view->Self().Find("Head")) continue;
             if ((bubble && bubble->Self().ActiveInHierarchy()) != banner) continue;
             ++shown;
-            ASSERT_TRUE(art && art->ActiveInHierarchy()) << "the picture is on show";
+            const std::string title = view->Self().GetInChildren<Label>()->Text();
+            ASSERT_TRUE(art && art->ActiveInHierarchy()) << title << ": the picture is on show";
             const Rect picture = art->WorldRect();
             const Rect card = view->Self().WorldRect();
-            EXPECT_TRUE(card.Contains(picture.Min) && card.Contains(picture.Max()));
+            EXPECT_TRUE(card.Contains(picture.Min) && card.Contains(picture.Max())) << title;
             for (const auto& label : view->Self().GetAllInChildren<Label>()) {
                 if (label->Self().ActiveInHierarchy() && !label->Text().empty())
-                    EXPECT_FALSE(label->Self().WorldRect().Overlaps(picture)) << label->Text();
+                    EXPECT_FALSE(label->Self().WorldRect().Overlaps(picture)) << title << ": " << label->Text();
             }
             const Handle<Node> discount = view->Self().Find("Badge");
             for (const auto& cell : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
                 Handle<Node> plate = cell->Self().Parent();
                 while (plate && !plate->Get<Image>()) plate = plate->Parent();
                 if (!cell->Self().ActiveInHierarchy() || !plate) continue;
-                EXPECT_FALSE(plate->WorldRect().Overlaps(picture));
+                EXPECT_FALSE(plate->WorldRect().Overlaps(picture)) << title;
                 if (discount && discount->ActiveInHierarchy())
                     EXPECT_FALSE(discount->WorldRect().Overlaps(cell->Self().WorldRect()))
-                        << "the discount hides a good";
+                        << title << ": the discount hides a good";
             }
-            EXPECT_FALSE(view->Self().Find("Buy")->WorldRect().Overlaps(picture));
+            EXPECT_FALSE(view->Self().Find("Buy")->WorldRect().Overlaps(picture)) << title;
         }
-        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(shown, offers);
     };
-    for (const auto& view : Node::World().GetAllInChildren<UniversalOfferView>()) {
-        if (view->Self().ActiveInHierarchy()) ShowInCarousel(view->Self());
+    for (const auto& view : Node::World().GetAllInChildren<OfferViewBase>()) {
+        if (view->Self().ActiveInHierarchy() && !view->Self().Find("Head")) ShowInCarousel(view->Self());
     }
-    check("on the gallery's card", false);
+    check("on the gallery's cards", false, 3);
 
     ReadyToLose();
     PlayALevel();
     Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
     Lose();
-    check("on the lose screen's banner", true);
+    check("on the lose screen's banner", true, 1);
 }
 
 TEST_F(OffersTest, TheStarterPackIsBoughtOnceAtItsPriceAndThenLeavesEveryPlace) {

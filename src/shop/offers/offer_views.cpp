@@ -62,6 +62,8 @@ REGISTER_TEMPLATE_AS(PassEventOfferView, "PassEventOfferPopupView",
 void OfferView::Setup(const Offer& data, OfferViewType viewType, const OffersArtConfig& art,
                       CurrencyProcessor& currency) {
     SetupFrame(data, viewType);
+    // The pack shows the picture that its icon above the board wears, on its popup, its card and its banner alike.
+    SetMainArt(data.IngameSprite);
     SetGradient(data.TopGradientColor, data.BotGradientColor);
     List<OfferGoodCell> items;
     if (data.LeftItem) items.Add(PackItem(data.LeftItem, art));
@@ -118,6 +120,7 @@ void UniversalOfferView::SetupCurrency(const UniversalOffer& data, const Ref<ICu
 
 void PassEventOfferView::Setup(const PassEventOffer& data, OfferViewType viewType, CurrencyProcessor& currency) {
     SetupFrame(data, viewType);
+    SetMainArt(data.IngameSprite);
     const List<OfferGoodCell> goods{
         {.Good = data.CoinsReward, .UseX = false}, {.Good = data.TicketsReward}, {.Good = data.EventPointsReward}};
     ShowGoods(goods, FirstBoosters(data.Boosters, FirstThree()), currency);
