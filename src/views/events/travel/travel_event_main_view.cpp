@@ -1,5 +1,6 @@
 #include "views/events/travel/travel_event_main_view.h"
 
+#include "engine/ui/canvas_group.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
 #include "views/events/travel/travel_level_view.h"
@@ -143,6 +144,32 @@ void TravelEventMainView::Update() {
     // The map cannot be pulled far past its bottom.
     const float y = _content->AnchoredPosition().y;
     if (y > EndPosition() + 100) _content->SetAnchoredY(EndPosition() + 100);
+    FadeStopsUnderTheFoot();
+}
+
+// Where the map runs on below its foot, the shade there would leave an island below the ship's with only the top of
+// its picture showing faintly above the play button. An island shows while most of its picture stands clear of the
+// shade, and fades out whole as the picture slips under it, so that none peeks out cut at rest or on the way.
+void TravelEventMainView::FadeStopsUnderTheFoot() const {
+    const Rect map = _scrollRect->Self().WorldRect();
+    const float scale = _content->WorldScale().y;
+    const float runsOn = std::max(0.f, map.Min.y - _content->WorldRect().Min.y);
+    const float shadeTop = map.Min.y + std::min(2 * runsOn, MapEdgeFade * scale);
+    for (const auto& item : _views) {
+        const Handle<Node> frame = item->LevelView()->Self().Find("Frame");
+        if (!frame) continue;
+        const Rect picture = frame->WorldRect();
+        const float clear = picture.Height() > 0 ? (picture.Max().y - shadeTop) / picture.Height() : 1;
+        // Gone while less than a third of the picture stands clear, whole once two thirds do.
+        const float alpha = runsOn > 0 ? std::clamp(3 * clear - 1, 0.f, 1.f) : 1.f;
+        Handle<CanvasGroup> group = item->Self().Get<CanvasGroup>();
+        if (!group) {
+            if (alpha >= 1) continue;
+            group = item->Self().Add<CanvasGroup>();
+        }
+        group->Alpha = alpha;
+        group->BlocksRaycasts = alpha > 0.5f;
+    }
 }
 
 Promise<Handle<TravelEventMainItemView>> TravelEventMainView::ShowLevelCompletion(
@@ -288,7 +315,13 @@ List<Handle<TravelEventMainItemView>> TravelEventMainView::Dispose() {
     _showSequence.Kill();
     _cloudsTween.Kill();
     ResetClouds();
-    for (const auto& item : _views) item->LevelView()->Clear();
+    for (const auto& item : _views) {
+        item->LevelView()->Clear();
+        if (const Handle<CanvasGroup> group = item->Self().Get<CanvasGroup>()) {
+            group->Alpha = 1;
+            group->BlocksRaycasts = true;
+        }
+    }
     PlayButtonRect->SetLocalScale(1);
     _scrollRect->SetEnabled(true);
     return std::exchange(_views, {});

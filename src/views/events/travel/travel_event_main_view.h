@@ -44,6 +44,8 @@ public:
 
 private:
     void Update() override;
+    /// Fades out each island whose picture slips under the map's faded foot.
+    void FadeStopsUnderTheFoot() const;
     float EndPosition() const;
     void Place(TravelEventMainItemView& item, int index) const;
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
