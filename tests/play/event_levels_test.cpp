@@ -6,6 +6,7 @@
 #include "content/configs/piggy_bank_config.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
@@ -624,6 +625,53 @@ TEST_F(EventLevelsTest, ALinesWinLaysItsButtonsOutAsAnArrowWinWithTheSameCards) 
     EXPECT_FALSE(confetti->Self().ActiveSelf());
 }
 
+// The buttons of both wins come only once the carousel has told every card's news and come to rest on a whole card: as
+// the player is first asked to go on, no card stands cut at the edge and the quests' card reads the counts it ends on.
+TEST_F(EventLevelsTest, TheWinsButtonsComeOnceTheCardsHaveComeToRest) {
+    KeepOnly({"tangle_trail", "weekend_cup"});
+    StartAt(60, Saturday);
+    Model().LinesTutorialCompleted = true;
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    const CardsScrollWinView& cards = *win->CardsScrollWinView;
+    const auto cardTexts = [&] {
+        List<std::string> texts;
+        for (const Handle<Label>& label : cards.Self().GetAllInChildren<Label>())
+            if (label->Self().ActiveInHierarchy()) texts.Add(label->Text());
+        return texts;
+    };
+    const auto asksToGoOn = [&] {
+        const Json screen = Do("screen");
+        for (const Json& text : screen["texts"]) {
+            const std::string shown = text;
+            if (shown.starts_with("Claim") || shown.starts_with("Get x")) return true;
+        }
+        return false;
+    };
+    const auto expectAtRest = [&](const char* win) {
+        SCOPED_TRACE(win);
+        Do("solve");
+        ASSERT_TRUE(Driver().WaitUntil(asksToGoOn, 30));
+        ASSERT_EQ(cards.ViewsAmount(), 2);
+        EXPECT_FLOAT_EQ(cards.ContentRect->AnchoredPosition().x, cards.Self().Width() - cards.ContentRect->Width())
+            << "the last card is not yet whole in sight";
+        const List<std::string> asked = cardTexts();
+        Do("wait 3");
+        EXPECT_EQ(cardTexts(), asked) << "a card still counted after the buttons came";
+        Press("WinScreenButtonsView/Claim");
+        Do("wait 3");
+    };
+
+    PlayFromGallery();
+    expectAtRest("the arrow win");
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("tangle_trail");
+    DismissPopups();
+    Press("LinesEventMainView/Play");
+    Do("wait 3");
+    expectAtRest("the Lines win");
+}
 }  // namespace
 
 namespace {

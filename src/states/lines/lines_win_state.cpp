@@ -236,6 +236,9 @@ Promise<> LinesWinState::ShowWinScreen(int version) {
         co_await rewards.AnimateItems().While(context);
         if (version != _enterVersion) co_return;
     }
+    // As after an arrow level, the buttons wait for the cards to have told their news and come to rest.
+    co_await view.CardsScrollWinView->CatchUp().While(context);
+    if (version != _enterVersion) co_return;
 
     buttons.ToggleTapToContinueText(true);
     buttons.SetHasTickets(_playerData.HasTickets());

@@ -37,7 +37,6 @@ namespace Code {
 namespace {
 
 constexpr float HurriedSpeed = 6;
-constexpr float CatchingUpSpeed = 4;
 
 }  // namespace
 
@@ -279,9 +278,10 @@ Promise<> LevelEndController::ShowDefaultEndAnimations() {
         view->CardsScrollWinView->AnimateItems();
     }
 
-    // The cards keep up with the rewards: what is left of their tour plays hurried as the buttons come, so that a
-    // quest ticks, and each card tells its news, by the time the player can leave.
-    view->CardsScrollWinView->CatchUp(CatchingUpSpeed);
+    // The cards keep up with the rewards: what is left of their tour plays hurried, and the buttons wait for it to come
+    // to rest on a whole card, so that no card stands cut at the edge, nor a quest short of its tick, as the player is
+    // asked to go on.
+    co_await view->CardsScrollWinView->CatchUp().While(_presentation);
     view->HideSpeedUpHint(true);
     co_await _buttons.ShowBottomButtons().While(_presentation);
     _buttons.ShowAdditionalButtons();

@@ -90,6 +90,7 @@ void CardsScrollWinView::AnimateItems() {
     _catchUpSpeed = 1;
     _isHoldingResult = false;
     const Tween tour = NewSequence();
+    _tourEnded = Promise<>::Pending();
     for (int i = 0; i < _views.Count(); ++i) {
         if (_views[i]->NeedAnimate()) tour.Append(_views[i]->AnimateWin());
         if (i == 0 && _views.Count() > 1) tour.Join(Tweens::Fade(_circleCanvasGroup, 1, 0.5f));
@@ -107,7 +108,10 @@ void CardsScrollWinView::AnimateItems() {
         }
         tour.Append(ScrollTo(i + 1));
     }
-    tour.OnComplete(this, [this] { TweenExtensions::ToggleCanvas(CanvasGroup, true); });
+    tour.OnComplete(this, [this] {
+        TweenExtensions::ToggleCanvas(CanvasGroup, true);
+        EndTour();
+    });
 }
 
 void CardsScrollWinView::Tick() {
@@ -120,6 +124,7 @@ void CardsScrollWinView::Tick() {
 void CardsScrollWinView::Cleanup() {
     ObjectPool::RecycleAll(_circleViews);
     _sequence.Kill();
+    EndTour();
 }
 
 void CardsScrollWinView::SetupCircles() {
@@ -146,9 +151,10 @@ int CardsScrollWinView::GetTopCardIndex(float scrollX) const {
     return std::max(index, 0);
 }
 
-void CardsScrollWinView::CatchUp(float speed) {
+Promise<> CardsScrollWinView::CatchUp(float speed) {
     _catchUpSpeed = speed;
     ApplyTourSpeed();
+    return _tourEnded;
 }
 
 void CardsScrollWinView::ApplyTourSpeed() {
@@ -159,8 +165,13 @@ Tween CardsScrollWinView::ScrollTo(int index) {
     return Tweens::AnchorMoveX(ContentRect, -Step * static_cast<float>(index), 1);
 }
 
+void CardsScrollWinView::EndTour() {
+    std::exchange(_tourEnded, Promise<>::Resolved()).Resolve();
+}
+
 Tween CardsScrollWinView::NewSequence() {
     _sequence.Kill();
+    EndTour();
     return _sequence = Tweens::Sequence(this).SetTimeScale(_currentAnimSpeed);
 }
 

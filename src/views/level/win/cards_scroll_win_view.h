@@ -39,6 +39,8 @@ public:
     static constexpr float Padding = 63;
     /// Where the carousel rests above the bottom of its panel, unless what lies under it needs more room.
     static constexpr float LowestRest = 420;
+    /// The pace of what is left of the tour once the rest of the screen has finished and the buttons wait for it.
+    static constexpr float CatchingUpSpeed = 4;
 
     Handle<Node> ContentRect;
     Handle<Engine::CanvasGroup> CanvasGroup;
@@ -63,8 +65,9 @@ public:
     void AnimateItems();
     /// From the next animation on.
     void SetAnimationSpeed(float speed) { _currentAnimSpeed = speed; }
-    /// Plays what is left of the cards' tour at that speed, or faster if it already goes faster.
-    void CatchUp(float speed);
+    /// Plays what is left of the cards' tour at that speed, or faster if it already goes faster, and resolves once the
+    /// carousel has come to rest on its last card, every card having told its news; at once if no tour is under way.
+    Promise<> CatchUp(float speed = CatchingUpSpeed);
     /// Keeps the dot of the card in view lit.
     void Tick();
     void Cleanup();
@@ -75,6 +78,7 @@ private:
     int GetTopCardIndex(float scrollX) const;
     Tween ScrollTo(int index);
     Tween NewSequence();
+    void EndTour();
     /// The tour's pace: hurried to catch up, unless it holds a result for the player to read.
     void ApplyTourSpeed();
 
@@ -85,6 +89,8 @@ private:
     List<Handle<WinScrollCircleView>> _circleViews;
     List<Handle<ICardWinView>> _views;
     Tween _sequence;
+    /// Pending while the cards' tour runs; resolved too when it is cut short, so that no one waits for it forever.
+    Promise<> _tourEnded = Promise<>::Resolved();
     int _currentIndex = 0;
     float _currentAnimSpeed = 1;
     float _catchUpSpeed = 1;
