@@ -26,6 +26,18 @@ void ForEach(const Node& node, Visit visit) {
     }
 }
 
+/// The node's first part of the interface that is a `T`, enabled or not: `node.Get<T>()` without a cast for each of the
+/// behaviours that are no parts.
+template <class T>
+T* FirstPart(const Node& node) {
+    static_assert(std::is_base_of_v<UiBehaviour, T>);
+    for (Behaviour* behaviour : node.Behaviours()) {
+        if (!behaviour->IsUiPart()) continue;
+        if (T* match = dynamic_cast<T*>(behaviour)) return match;
+    }
+    return nullptr;
+}
+
 template <class T>
 T* FirstEnabled(const Node& node) {
     T* first = nullptr;

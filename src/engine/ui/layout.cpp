@@ -132,7 +132,7 @@ float HuggedLength(const Node& node, const ContentSizeFitter& fitter, int axis) 
 // shrinks its text instead. In a row that hugs its children, or with room enough, it takes all it wants.
 float RoomInFlow(const Node& node, int axis, float wanted) {
     const Handle<Node> parent = node.Parent();
-    if (!parent || !node.Get<Label>() || HuggingFitter(*parent, axis)) return wanted;
+    if (!parent || !CanvasWalk::FirstPart<const Label>(node) || HuggingFitter(*parent, axis)) return wanted;
     const auto* group = dynamic_cast<const LinearLayoutGroup*>(CanvasWalk::FirstEnabled<LayoutGroup>(*parent));
     if (!group || IndexOf(group->Direction) != axis) return wanted;
     const LayoutElement* own = CanvasWalk::FirstEnabled<LayoutElement>(node);
@@ -144,7 +144,7 @@ float RoomInFlow(const Node& node, int axis, float wanted) {
     ForEachMember(*group, [&](Node& member, float flexible) {
         if (flexible > 0) return;
         const ContentSizeFitter* fitter = HuggingFitter(member, axis);
-        if (fitter && member.Get<Label>()) {
+        if (fitter && CanvasWalk::FirstPart<const Label>(member)) {
             shared += HuggedLength(member, *fitter, axis);
         } else {
             room -= fitter ? HuggedLength(member, *fitter, axis) : member.Size()[axis];

@@ -14,10 +14,13 @@ struct StateMachineBase::StateInfo {
     Ref<IExitable> State;
     Action<> Reenter;
     bool Exited = false;
+    // Looked up once for the entry, as the machine asks for them every frame.
+    IUpdatable* Updatable = nullptr;
+    IFixedUpdatable* FixedUpdatable = nullptr;
 
     template <class Interface>
-    Interface* RunningAs() const {
-        return Exited ? nullptr : dynamic_cast<Interface*>(State.Get());
+    Interface* RunningAs(Interface* StateInfo::* cast) const {
+        return Exited ? nullptr : this->*cast;
     }
 };
 
@@ -42,12 +45,12 @@ bool StateMachineBase::Back() {
 
 void StateMachineBase::Update() {
     if (!_currentStateInfo) return;
-    if (auto* state = _currentStateInfo->RunningAs<IUpdatable>()) state->Update();
+    if (auto* state = _currentStateInfo->RunningAs(&StateInfo::Updatable)) state->Update();
 }
 
 void StateMachineBase::FixedUpdate() {
     if (!_currentStateInfo) return;
-    if (auto* state = _currentStateInfo->RunningAs<IFixedUpdatable>()) state->FixedUpdate();
+    if (auto* state = _currentStateInfo->RunningAs(&StateInfo::FixedUpdatable)) state->FixedUpdate();
 }
 
 void StateMachineBase::Dispose() {
@@ -68,7 +71,10 @@ void StateMachineBase::ExitCurrent() {
 void StateMachineBase::MakeCurrent(const std::type_info& type, const Ref<IExitable>& state, const Action<>& reenter) {
     StateChanged(ActiveStateType(), type);
     if (!_currentStateInfo) Running->Add(this);
-    _lastStateInfo = std::exchange(_currentStateInfo, New<StateInfo>(&type, state, reenter));
+    const auto entry = New<StateInfo>(&type, state, reenter);
+    entry->Updatable = dynamic_cast<IUpdatable*>(state.Get());
+    entry->FixedUpdatable = dynamic_cast<IFixedUpdatable*>(state.Get());
+    _lastStateInfo = std::exchange(_currentStateInfo, entry);
 }
 
 }  // namespace Code
