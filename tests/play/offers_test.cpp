@@ -339,7 +339,7 @@ TEST_F(OffersTest, AnOffersPopupShowsItsPictureBetweenItsTitleAndItsGoods) {
 
 // Every offer reads as one offer everywhere: its gallery card and its lose screen's banner show the picture that its
 // popup and its icon above the board wear, beside the price and clear of the title, the countdown, the button and the
-// goods, and its discount hides none of the goods.
+// goods, and its discount hides none of the goods and no words.
 TEST_F(OffersTest, EveryOffersCardAndBannerShowItsPictureClearOfTheRest) {
     KeepOnly({"StarterPackWelcome", "golden_meadow", "PassHoneyBundle", "UniversalTreasureChest"});
     StartAt(45, Monday);
@@ -364,6 +364,15 @@ TEST_F(OffersTest, EveryOffersCardAndBannerShowItsPictureClearOfTheRest) {
                     EXPECT_FALSE(label->Self().WorldRect().Overlaps(picture)) << title << ": " << label->Text();
             }
             const Handle<Node> discount = view->Self().Find("Badge");
+            // Nor does the discount cover any words, or the banner's bubble.
+            if (discount && discount->ActiveInHierarchy() && banner)
+                EXPECT_FALSE(discount->WorldRect().Overlaps(bubble->Self().WorldRect())) << title;
+            for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+                if (!discount || !discount->ActiveInHierarchy() || !label->Self().ActiveInHierarchy()) continue;
+                if (label->Text().empty() || label->Self().IsInside(*discount)) continue;
+                EXPECT_FALSE(discount->WorldRect().Overlaps(label->Self().WorldRect()))
+                    << title << ": " << label->Text();
+            }
             for (const auto& cell : view->Self().GetAllInChildren<Kit::RewardIcon>()) {
                 Handle<Node> plate = cell->Self().Parent();
                 while (plate && !plate->Get<Image>()) plate = plate->Parent();
@@ -384,7 +393,7 @@ TEST_F(OffersTest, EveryOffersCardAndBannerShowItsPictureClearOfTheRest) {
 
     ReadyToLose();
     PlayALevel();
-    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::UniversalOffer};
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::OffersOld};
     Lose();
     check("on the lose screen's banner", true, 1);
 }

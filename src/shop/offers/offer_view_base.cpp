@@ -135,12 +135,13 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
     Kit::Rounded(more, Theme::White.WithAlpha(0.3f), 32).Fill(8);
     _moreText = Kit::Text(more, {}, Theme::Heading.In(Theme::White)).Fill(8).TextAligned(TextAlign::Center);
 
-    const auto badge = Kit::Badge(use == OfferViewType::Popup ? frame : goodsParent, {}, Theme::Red,
-                                  use == OfferViewType::Popup ? 84 : 64);
-    // On the popup the discount hangs from its top edge, inside its sides; on the card and the banner it stands over
-    // the goods' plate, clear of the goods; on the lose screen the bubble takes the top right corner.
+    const bool hangs = use != OfferViewType::Gallery;
+    const auto badge = Kit::Badge(hangs ? frame : goodsParent, {}, Theme::Red, use == OfferViewType::Popup ? 84 : 64);
+    // On the popup and on the lose screen's banner the discount hangs from the top edge, inside the sides, where the
+    // banner's bubble at its top right, as long as a language writes it, never reaches; on the card it stands over
+    // the goods' plate, clear of the goods.
     _discountGo = use == OfferViewType::Popup       ? badge.Top(-30).Left(Theme::Margin)
-                  : use == OfferViewType::LivesLost ? badge.Top(-56).Left(-16)
+                  : use == OfferViewType::LivesLost ? badge.Top(-34).Left(Theme::Margin)
                                                     : badge.Top(-56).Right(-16);
     _discountText = badge->Caption;
 
