@@ -617,8 +617,8 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
 }
 
 // A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make
-// way at once and come back once it has closed, going on from the counts the player saw rather than filling from the
-// old ones again.
+// way at once, fading as its dim comes, and come back once it has closed, going on from the counts the player saw
+// rather than filling from the old ones again.
 TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFromWhereTheyWere) {
     PendOnly(std::vector<std::string>{"achievement_golden_tiles", "achievement_flawless"});
     Progress("achievement_golden_tiles").Progress = 8;
@@ -652,7 +652,15 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
 
     PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
     popups.ShowingPopups = true;
-    Do("wait 0.7");
+    // They fade out as the popup's dim comes, rather than vanish from one frame to the next.
+    int fading = 0;
+    for (int frames = 0; frames < 30; ++frames) {
+        Do("wait 0.016");
+        const float alpha = plates[0]->Self().Get<CanvasGroup>()->Alpha;
+        fading += alpha > 0.05f && alpha < 0.95f ? 1 : 0;
+    }
+    EXPECT_GE(fading, 3) << "the plates vanished at once";
+    Do("wait 0.2");
     for (int frames = 0; frames < 180; ++frames) {
         Do("wait 0.0167");
         ASSERT_FALSE(inSight(plates[0]) || inSight(plates[1])) << "a plate stands under the popup after " << frames;

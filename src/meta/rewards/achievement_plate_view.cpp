@@ -30,7 +30,7 @@ constexpr float ShineTurn = 40;
 /// enough that a stack of three is gone in about four seconds.
 constexpr float CountedStay = 0.35f;
 constexpr float FinishedStay = 0.8f;
-/// A plate that makes way for a popup is gone before the popup's dim has come.
+/// A plate that makes way for a popup fades out as the popup's dim comes, gone before it has half come.
 constexpr float MakeWayTime = 0.12f;
 
 }  // namespace
@@ -152,10 +152,11 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
 }
 
 void AchievementPlateView::Lift(bool comesBack) {
-    _comesBack = _comesBack || comesBack;
+    const bool madeWay = std::exchange(_comesBack, _comesBack || comesBack);
     if (std::exchange(_lifted, true)) {
-        // A popup that comes while the plate flies out for coins has it fade at once.
-        if (comesBack) _canvasGroup->Alpha = 0;
+        // A popup that comes while the plate flies out for coins has it fade at once; one that it is already making
+        // way for, asked again as long as it stands, leaves it to go on fading.
+        if (comesBack && !madeWay) _canvasGroup->Alpha = 0;
         return;
     }
     // Coming back, it goes on from the medal and count that the player saw, rather than counting them up again.
@@ -184,7 +185,14 @@ Promise<> AchievementPlateView::WaitInterval(float delay) {
 /// A fading plate shows what is under it through its card, so it leaves by flying back up over the top and only
 /// fades once it is nearly out of sight. One that makes way for a popup fades where it stands, before the dim comes.
 Promise<> AchievementPlateView::AnimateHide(bool isInstant) {
-    if (_comesBack && !isInstant) return Track(Tweens::Fade(_canvasGroup, 0, MakeWayTime).SetEase(Ease::Linear));
+    if (_comesBack && !isInstant) {
+        // Whichever is quicker, its own fade or the dim's: it is gone by the time the dim has half come.
+        const float from = _canvasGroup->Alpha;
+        return Track(Tweens::Value(this, 0.0f, 1.0f, MakeWayTime, [this, from](float done) {
+                         const float dim = Kit::DimmedShare() / Theme::Dim.A;
+                         _canvasGroup->Alpha = std::clamp(std::min(from * (1 - done), 1 - 2 * dim), 0.0f, 1.0f);
+                     }).SetEase(Ease::Linear));
+    }
     const float time = isInstant ? 0.0f : 0.45f;
     if (!isInstant) Track(Tweens::AnchorMoveY(Self(), Self().Height(), time));
     return Track(Tweens::Fade(_canvasGroup, 0, time).SetEase(Ease::InQuint));

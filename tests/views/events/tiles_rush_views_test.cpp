@@ -195,6 +195,26 @@ TEST_F(TilesRushViewsTest, AStepsAmountReadsWholeUnderItsPicture) {
     }
 }
 
+// A won reward of coins shrinks away from the card as its coins fly: its amount leaves with the first frame rather than
+// shrink below the type scale with the picture, and the next reward shows its own again.
+TEST_F(TilesRushViewsTest, AWonRewardShrinksAwayWithoutItsAmount) {
+    const auto reward = Kit::View<TileRushRewardItemView>(Root);
+    CurrencyViewData coins;
+    coins.RewardType = RewardType::Coins;
+    coins.Amount = 50;
+    reward->Setup(coins);
+    Loop::Run(0.1f);
+    ASSERT_THAT(Inspector::VisibleTexts(), testing::Contains("50"));
+    reward->Hide();
+    for (int frame = 0; frame < 20; ++frame) {
+        Loop::Frame();
+        EXPECT_THAT(Inspector::CrampedLabels(Theme::LeastTextSize - 0.5f), testing::IsEmpty()) << "at " << frame;
+    }
+    reward->Setup(coins);
+    Loop::Run(0.1f);
+    EXPECT_THAT(Inspector::VisibleTexts(), testing::Contains("50")) << "the next reward shows its amount";
+}
+
 // Each step shows, at its card's end and clear of its reward, the golden tiles that it asks for; the current one also
 // those gathered towards it. The words keep to the type scale.
 TEST_F(TilesRushViewsTest, AStepShowsTheTilesItAsksForBesideItsReward) {

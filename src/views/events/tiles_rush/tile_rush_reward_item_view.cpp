@@ -36,6 +36,7 @@ void TileRushRewardItemView::Build(float size, float goodPicture) {
 
 void TileRushRewardItemView::ShowIcon(bool isGift) {
     Self().SetLocalScale(1);
+    _amountText->SetActive(true);
     _giftGo->SetActive(isGift);
     _currencyGo->SetActive(!isGift);
 }
@@ -62,7 +63,9 @@ void TileRushRewardItemView::Setup(const CurrencyViewData& data) {
     }
 }
 
+// Its amount goes at once, and its plate with it, rather than shrink with the picture below a size that reads.
 Promise<> TileRushRewardItemView::Hide() {
+    _amountText->SetActive(false);
     return Tweens::Scale(Self(), 0, 0.3f);
 }
 

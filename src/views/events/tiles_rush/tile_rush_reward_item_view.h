@@ -15,6 +15,7 @@ public:
     /// `Triple` shows no picture.
     void Setup(GiftSize giftSize);
     void Setup(const CurrencyViewData& data);
+    /// Shrinks away, without its amount.
     Promise<> Hide();
     /// Swells as it is won, so that it is seen to be taken before it flies off.
     Promise<> Pop();
