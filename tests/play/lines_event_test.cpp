@@ -1,5 +1,6 @@
 #include "events/lines/lines_event.h"
 
+#include <algorithm>
 #include <set>
 
 #include "content/assets/asset_provider.h"
@@ -26,6 +27,7 @@
 #include "levels/lines/fat_arrows_code.h"
 #include "levels/lines/fat_arrows_context.h"
 #include "levels/lines/fat_arrows_context_container.h"
+#include "levels/lines/fat_arrows_reveal.h"
 #include "levels/lines/fat_arrows_utils.h"
 #include "levels/lines/lines_level_progress.h"
 #include "levels/premium_levels_helper.h"
@@ -274,6 +276,31 @@ TEST_F(LinesEventTest, TheWonPictureKeepsClearOfTheWidgetsBesideIt) {
             Do("wait 3");
         }
     }
+}
+
+// The won board is seen whole as the camera draws back from it, rather than its dots alone on the bare ground: the
+// card under them stands through the pull-back and is gone once the picture is uncovered.
+TEST_F(LinesEventTest, TheWonBoardDrawsBackOnItsCard) {
+    StartAt(60, Friday);
+    DismissPopups();
+    if (Screen("substate") != "GalleryState") Press("TopPanelView/Back");
+    EnterLevel();
+    const MetaCameraView& camera = *Board()->MetaCameraView;
+    const float start = camera.CameraSize();
+    Do("solve");
+    std::vector<std::pair<float, float>> frames;  // the camera's size and the card's alpha
+    for (int frame = 0; frame < 240 && !Board()->EndAnimationView->Self().ActiveSelf(); ++frame) {
+        frames.emplace_back(camera.CameraSize(), Board()->BoardCard->Face().Color.A);
+        Do("wait 0.016");
+    }
+    ASSERT_TRUE(Board()->EndAnimationView->Self().ActiveSelf()) << "the picture is uncovered";
+    const float end = camera.CameraSize();
+    ASSERT_GT(end, start * 1.1f) << "the camera draws back";
+    const auto halfway = std::ranges::find_if(frames, [&](const auto& at) { return at.first >= (start + end) / 2; });
+    ASSERT_NE(halfway, frames.end());
+    EXPECT_GT(halfway->second, 0.6f) << "the card has faded before the camera is halfway back";
+    Do("wait 0.5");
+    EXPECT_EQ(Board()->BoardCard->Face().Color.A, 0) << "the card stays over the uncovered picture";
 }
 
 // The tutorial's note and its hand keep clear of each other, and the hand, all through its stroke, leaves the pieces

@@ -125,7 +125,9 @@ Promise<> LinesWinState::Run(int version) {
         TweenExtensions::ToggleCanvas(grounds->CanvasGroup, false, BarsFadeDuration);
     }
     if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->FadeOut();
-    if (context->BoardCard) context->BoardCard->FadeOut(BarsFadeDuration);
+    // The won board is seen whole as the camera draws back from it: its card stays under the dots through the move,
+    // fading as it ends, and is gone by the time the picture is uncovered over it.
+    if (context->BoardCard) context->BoardCard->FadeOut(context->FatArrowsConfig->WinZoomOutDuration, Ease::InQuad);
     _audio.PlaySfxClip(SoundType::StageWin);
 
     co_await ZoomOut(version);

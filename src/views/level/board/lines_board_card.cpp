@@ -53,12 +53,12 @@ void LinesBoardCard::Fit(Rect board) {
     _shadow->Self().SetLocalPosition({0, -ShadowDrop});
 }
 
-void LinesBoardCard::FadeOut(float duration) {
+void LinesBoardCard::FadeOut(float duration, Ease ease) {
     _fade.Kill();
     _fade = Tweens::Sequence(this)
-                .Append(Tweens::Fade(_face, 0, duration))
-                .Join(Tweens::Fade(_lip, 0, duration))
-                .Join(Tweens::Fade(_shadow, 0, duration));
+                .Append(Tweens::Fade(_face, 0, duration).SetEase(ease))
+                .Join(Tweens::Fade(_lip, 0, duration).SetEase(ease))
+                .Join(Tweens::Fade(_shadow, 0, duration).SetEase(ease));
 }
 
 void LinesBoardCard::Reset() {

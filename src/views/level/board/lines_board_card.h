@@ -24,7 +24,7 @@ public:
     /// Lays it under a board that covers this rectangle of the world.
     void Fit(Rect board);
     /// It goes before the picture is uncovered, which fills the ground round the board.
-    void FadeOut(float duration);
+    void FadeOut(float duration, Ease ease = Ease::Linear);
     void Reset();
     /// The white of the card, over its lip and shadow.
     const SpriteRenderer& Face() const { return *_face; }
