@@ -28,6 +28,9 @@ public:
     /// Negative once the end has passed.
     int SecondsLeft() const;
     virtual std::string GetPopupID() const { return "game_event_" + RemoteID; }
+    /// A level's bars have just been laid out: an icon that the event shows above the board goes in now, so that play
+    /// frames the board with the bars as they stay rather than moving it once the icon comes on the next second.
+    virtual void OnLevelBarsBuilt() {}
 
 protected:
     ScheduledEvent() { _run.End(); }

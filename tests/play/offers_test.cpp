@@ -11,6 +11,7 @@
 #include "content/data/offer.h"
 #include "content/data/pass_event_offer.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/scene/node.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -758,6 +759,30 @@ TEST_F(OffersTest, EveryOffersIconAboveTheBoardCountsDownBehindTheClock) {
         const std::string text(icon->Text->Text());
         EXPECT_TRUE(text.starts_with(clock) && text.size() > clock.size()) << text;
     }
+}
+
+// The running offers' icons, of either kind, stand above the board from a level's first frame, so that the camera
+// frames the board once with them: once play has begun the board stays where the opening left it.
+TEST_F(OffersTest, TheOffersRowIsThereFromTheLevelsFirstFrameAndTheBoardStaysWherePlayOpened) {
+    KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Do("press GalleryView/Play");
+    for (int frame = 0; frame < 600 && !Try("board")["ok"].get<bool>(); ++frame) Driver().Wait(1 / 60.0f);
+    const auto offers = OfferColumns::Level(Get<SceneObjectContainer>());
+    ASSERT_TRUE(offers);
+    EXPECT_EQ(offers->ViewsCount(), 3) << "the icons come with the bars";
+    const GameVariables& variables = Get<GameVariables>();
+    EXPECT_NEAR(variables.FramedSafeAreaTop, variables.SafeAreaTop, 0.005f) << "the opening is framed below them";
+
+    for (int frame = 0; frame < 600 && Substate() != "GameplayState"; ++frame) Driver().Wait(1 / 60.0f);
+    const auto place = [&] {
+        const Json cell = Do("board")["cells"][0];
+        return Vector2Int(cell["px"].get<int>(), cell["py"].get<int>());
+    };
+    const Vector2Int opened = place();
+    Driver().Wait(3);
+    EXPECT_EQ(place(), opened) << "the board is not moved once play has begun";
 }
 
 TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {

@@ -150,6 +150,10 @@ void ChainedPassOfferEvent::OnEverySecond() {
     }
 }
 
+void ChainedPassOfferEvent::OnLevelBarsBuilt() {
+    if (IsRunning() && _secondsLeft >= 1 && !AllLinksClaimed() && IsShown()) ShowIngameIcon();
+}
+
 void ChainedPassOfferEvent::UpdateTime() {
     _secondsLeft = SecondsLeft();
     UpdateViewTimers();

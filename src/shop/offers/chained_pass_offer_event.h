@@ -47,6 +47,7 @@ private:
     void OnStopped() override;
     void OnEverySecond() override;
     void OnPopupPosition(WindowShowPosition position) override;
+    void OnLevelBarsBuilt() override;
 
     ChainedOfferProgress* Progress() const;
     int ActivationStart() const;

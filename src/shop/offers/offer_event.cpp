@@ -76,6 +76,10 @@ void OfferEvent::OnEverySecond() {
     ProcessIngameOfferView();
 }
 
+void OfferEvent::OnLevelBarsBuilt() {
+    if (IsRunning()) ProcessIngameOfferView();
+}
+
 void OfferEvent::UpdateTime() {
     _secondsLeft = SecondsLeft();
     UpdateViewTimers();

@@ -63,6 +63,7 @@ private:
     void OnStopped() override;
     void OnEverySecond() override;
     void OnPopupPosition(WindowShowPosition position) override;
+    void OnLevelBarsBuilt() override;
 
     void UpdateTime();
     void UpdateViewTimers();

@@ -11,6 +11,7 @@ class CommonKeysViewController;
 class EventEnergyViewController;
 class ConfigsProvider;
 class EasterBasketsContext;
+class EventsObserver;
 class GameVariables;
 class HeartRestorer;
 class InputContext;
@@ -100,6 +101,7 @@ private:
     EventEnergyViewController& _eventEnergyView = Inject();
     RestoreKeysButtonController& _restoreKeysButton = Inject();
     GameVariables& _variables = Inject();
+    EventsObserver& _events = Inject();
 
     CameraPose _cameraStart;
     CameraPose _cameraOverview;

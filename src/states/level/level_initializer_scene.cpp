@@ -10,6 +10,8 @@
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
 #include "engine/render/screen.h"
+#include "events/events_observer.h"
+#include "events/scheduled_event.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "foundation/utils/random_extensions.h"
@@ -106,6 +108,9 @@ void LevelInitializer::SetUpBars() {
     const float topGround = _level.hasStory() ? HudMetrics::StoryGround : HudMetrics::TopGround;
     bars->SetTopGround(_scene.TryGetObject<GameplayGradientsView>(), topGround);
     if (_level.hasStory()) bars->StoryProgressBar->SetIndex(_level.story().Index);
+    // The running offers' icons stand above the board from the first frame, so that the camera frames it once, with
+    // the bars as they stay.
+    for (const Ref<ScheduledEvent>& event : _events.Running<ScheduledEvent>()) event->OnLevelBarsBuilt();
 }
 
 void LevelInitializer::SetUpCamera(const LevelData& data) {
