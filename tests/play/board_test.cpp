@@ -1239,6 +1239,16 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 1);
     EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true)) << "the rows going on under the top bars fade out";
     EXPECT_TRUE(fades(grounds->Self(), "BottomEdge", false)) << "and those under the boosters";
+    // Each fade reaches over most of a row, so that the row going on under a ground fades out tile and arrow
+    // together, rather than the fade ending on its tiles' rims and leaving their arrows dark over the ground.
+    const auto depth = [](const Node& root, const char* edge) {
+        const Node& found = *root.Find(edge);
+        const Rect rect = found.LocalRect();
+        return ScreenSpace::FromLocal(found, rect.Max()).y - ScreenSpace::FromLocal(found, rect.Min).y;
+    };
+    const float pitch =
+        camera.PictureCamera().WorldToScreenPoint({1, 0}).x - camera.PictureCamera().WorldToScreenPoint({0, 0}).x;
+    for (const char* edge : {"TopEdge", "BottomEdge"}) EXPECT_GE(depth(grounds->Self(), edge), 0.6f * pitch) << edge;
     // The band of offer icons below the bars on a phone stands on its own ground, which the board passes under too.
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
@@ -1248,6 +1258,10 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
     EXPECT_EQ(bar(offers.Self(), "BandShadow"), 1);
     EXPECT_TRUE(fades(offers.Self(), "BandEdge", true)) << "the rows going on under the band fade out";
+    EXPECT_GE(depth(offers.Self(), "BandEdge"), 0.6f * pitch);
+    const Node& bandSolid = offers.Self().Find("BandEdge")->Parent()->Child(0);
+    EXPECT_NEAR(ScreenSpace::FromLocal(bandSolid, bandSolid.LocalRect().Min).y, offers.ScreenBandFoot(), 0.5f)
+        << "the band's solid part ends where its fade begins";
     for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     // Dragged to its bottom row, the board ends above the boosters' ground, and the shadow there fades out.
     const Vector2 middle = Screen::Size() / 2.0f;
@@ -1264,6 +1278,9 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     EXPECT_EQ(bar(grounds->Self(), "TopShadow"), 0);
     EXPECT_EQ(bar(grounds->Self(), "BottomShadow"), 0);
     EXPECT_TRUE(fades(grounds->Self(), "TopEdge", true));
+    EXPECT_NEAR(depth(grounds->Self(), "TopEdge"),
+                HudMetrics::GroundEdge * Screen::Size().y / MetaCameraView::CanvasHeight(), 0.5f)
+        << "at its own depth, which the board keeps clear of";
     const auto sideInner = [&](const char* edge) {
         const Node& side = *grounds->Self().Find(edge);
         const Rect rect = side.LocalRect();

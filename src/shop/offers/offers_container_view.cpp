@@ -243,8 +243,12 @@ int OffersContainerView::PerRow() const {
     return std::max(1, static_cast<int>((room - IconWidth()) / Pitch()) + 1);
 }
 
-void OffersContainerView::ShowBoardUnder(float under) {
-    if (_groundEnd.Fade) _groundEnd.Show(under);
+void OffersContainerView::ShowBoardUnder(float under, float row) {
+    if (!_groundEnd.Fade) return;
+    // The solid part ends where it did: the band reaches down as far as its fade deepens.
+    _groundDeeper = _groundEnd.Show(under, row);
+    _ground->SetHeight(_groundHeight + _groundDeeper);
+    Kit::Place(_groundParts[0]->Self()).FillHeight(0, GroundEdge + _groundDeeper);
 }
 
 float OffersContainerView::ScreenBandFoot() const {
@@ -350,7 +354,8 @@ void OffersContainerView::RefreshPositions() {
     if (_ground) {
         _ground->SetActive(!_views.IsEmpty() && !_isBeside);
         const int rows = (_views.Count() + perRow - 1) / perRow;
-        _ground->SetHeight(static_cast<float>(rows) * rowStep - Theme::Gap + 2 * GroundPadding + GroundEdge);
+        _groundHeight = static_cast<float>(rows) * rowStep - Theme::Gap + 2 * GroundPadding + GroundEdge;
+        _ground->SetHeight(_groundHeight + _groundDeeper);
     }
     _isMoving = true;
 }

@@ -104,8 +104,9 @@ public:
     /// How far from the bottom of the screen the solid part of the band's ground ends, below the icons however they
     /// are moving, in pixels; the screen's height while there are none.
     float ScreenBandFoot() const;
-    /// How far the board shows as going on under the band's ground, from none to fully, as under the bars' ground.
-    void ShowBoardUnder(float under);
+    /// How far the board shows as going on under the band's ground, from none to fully, with its rows that tall in
+    /// canvas units, as under the bars' ground.
+    void ShowBoardUnder(float under, float row);
 
 private:
     static constexpr float GroundPadding = 24;
@@ -154,6 +155,9 @@ private:
     float _cardScale = 1;
     Handle<Node> _ground;
     Handle<Node> _groundEdge;
+    /// The band's height with its fade at its own depth, and how much deeper the fade stands now.
+    float _groundHeight = 0;
+    float _groundDeeper = 0;
     List<Handle<Engine::Image>> _groundParts;
     GroundEnd _groundEnd;
     List<Handle<OfferIngameWidget>> _views;

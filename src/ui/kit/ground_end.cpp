@@ -1,5 +1,6 @@
 #include "ui/kit/ground_end.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ui/kit/kit.h"
@@ -12,7 +13,7 @@ GroundEnd GroundEnd::On(Handle<Image> fade, bool above, std::string_view ground)
     constexpr float ShadowAlpha = 0.09f;
     const auto item = Kit::Solid(fade->Self(), Theme::Ink).FillWidth().Height(ShadowHeight);
     (above ? item.Top() : item.Bottom()).Named(std::string(ground) + "Shadow");
-    const GroundEnd end{fade, item, above};
+    const GroundEnd end{fade, item, above, fade->Self().Height()};
     const Color dark = Theme::White.WithAlpha(ShadowAlpha);
     end.Shadow->Gradient =
         above ? CornerColors::Vertical(dark, Theme::Clear) : CornerColors::Vertical(Theme::Clear, dark);
@@ -23,8 +24,11 @@ GroundEnd GroundEnd::On(Handle<Image> fade, bool above, std::string_view ground)
     return end;
 }
 
-void GroundEnd::Show(float under) const {
+float GroundEnd::Show(float under, float row) const {
     Shadow->Color = Theme::Ink.WithAlpha(under);
+    const float deeper = under * std::max(0.0f, LineShare * row - Depth);
+    Fade->Self().SetHeight(Depth + deeper);
+    return deeper;
 }
 
 }  // namespace Code

@@ -15,12 +15,19 @@ struct GroundEnd {
     Handle<Image> Shadow;
     /// The ground stands above the board, and ends at the fade's top; otherwise below it, and ends at its foot.
     bool Above = true;
+    /// The share of a line of tiles, a row or a column, over which a board that goes on past an edge fades out there.
+    static constexpr float LineShare = 0.7f;
+    /// The fade's own depth, in canvas units, over a board shown whole.
+    float Depth = 0;
 
     /// Lays the shadow over that fade, which the ground's colour tints, naming it after the ground: "TopShadow" for
     /// "Top".
     static GroundEnd On(Handle<Image> fade, bool above, std::string_view ground);
-    /// From none to fully under: the shadow comes in over the fade, which stays.
-    void Show(float under) const;
+    /// From none to fully under: the shadow comes in over the fade, which stays, and the fade deepens over most of a
+    /// row of tiles that tall, in canvas units, so that the last row in view fades out tile and arrow together rather
+    /// than the fade ending on the rim of its tiles. Gives how much deeper than its own the fade stands now, which a
+    /// ground that holds the fade within it grows by.
+    float Show(float under, float row = 0) const;
 };
 
 }  // namespace Code

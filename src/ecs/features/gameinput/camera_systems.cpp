@@ -242,12 +242,13 @@ void StoreCameraPositionSystem::Execute() {
 void ShowBoardUnderBarsSystem::Execute() {
     const auto grounds = _scene.TryGetObject<GameplayGradientsView>();
     if (!grounds || !_variables.CameraView) return;
+    // A cell's height and width on the canvas.
+    const float cell = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
     const auto [top, bottom] = CameraRules::TilesPastEnds(_variables, ScreenRectOf(_variables));
-    grounds->ShowBoardUnder(top, bottom, Time::DeltaTime());
+    grounds->ShowBoardUnder(top, bottom, cell, Time::DeltaTime());
     const auto [left, right] = CameraRules::TilesPastSides(_variables, ScreenRectOf(_variables));
-    const float column = MetaCameraView::CanvasHeight() / (2 * _variables.CameraView->CameraSize());
-    grounds->ShowBoardPastSides(left, right, column, Time::DeltaTime());
-    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ShowBoardUnder(grounds->TopUnder());
+    grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime());
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ShowBoardUnder(grounds->TopUnder(), cell);
 }
 
 }  // namespace Code

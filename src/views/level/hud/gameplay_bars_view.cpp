@@ -51,18 +51,18 @@ void GameplayBarsView::Build() {
     SetTopGround(nullptr, HudMetrics::TopGround);
 }
 
-void GameplayBarsView::ShowBoardUnder(float under) {
-    OffersParent->ShowBoardUnder(under);
+void GameplayBarsView::ShowBoardUnder(float under, float row) {
+    OffersParent->ShowBoardUnder(under, row);
 }
 
 void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float depth) {
     if (grounds) {
         grounds->SetTopGroundDepth(depth);
         // A new board starts on plain grounds, until it shows going on under them.
-        grounds->ShowBoardUnder(false, false, 0);
+        grounds->ShowBoardUnder(false, false, 0, 0);
         grounds->ShowBoardPastSides(false, false, 0, 0);
     }
-    ShowBoardUnder(0);
+    ShowBoardUnder(0, 0);
     // A ground that ends above the combo bar's row, as a Lines level's, leaves the icons no room in it.
     OffersParent->SetBesideAllowed(depth >= HudMetrics::TopGround);
     // The band's ground begins where the bars' ends, the cards a little below, for the discount badges above them.

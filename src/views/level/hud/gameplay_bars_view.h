@@ -47,7 +47,7 @@ public:
     void SetTopGround(Handle<GameplayGradientsView> grounds, float depth);
     /// How far the board shows as going on under the band of offer icons below the bars, from none to fully, as under
     /// the bars' own ground.
-    void ShowBoardUnder(float under);
+    void ShowBoardUnder(float under, float row);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.

@@ -106,7 +106,7 @@ void GameplayGradientsView::Build() {
 }
 
 void GameplayGradientsView::Awake() {
-    ShowBoardUnder(false, false, 0);
+    ShowBoardUnder(false, false, 0, 0);
     ToggleBannerMask(false);
     SetUseCustomGradients(false);
     SetTopGradientColor(Theme::White, Theme::White);
@@ -124,20 +124,19 @@ void GameplayGradientsView::SetBannerOffset(float offset) {
     _bottom->SetOffsets({_bottom->OffsetMin().x, offset}, _bottom->OffsetMax());
 }
 
-void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float seconds) {
+void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float row, float seconds) {
     Ease(_topUnder, top, seconds);
     Ease(_bottomUnder, bottom, seconds);
-    for (const GroundWash& wash : _tops) wash.End.Show(_topUnder);
-    for (const GroundWash& wash : _bottoms) wash.End.Show(_bottomUnder);
+    for (const GroundWash& wash : _tops) wash.End.Show(_topUnder, row);
+    for (const GroundWash& wash : _bottoms) wash.End.Show(_bottomUnder, row);
 }
 
 void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float column, float seconds) {
     // Over the outer part of the last column in view, its arrow's outer half included, never narrower than the edge
     // that a board shown whole keeps clear of.
-    constexpr float ColumnShare = 0.7f;
     Ease(_leftPast, left, seconds);
     Ease(_rightPast, right, seconds);
-    const float wide = std::max(HudMetrics::SideEdge, ColumnShare * column);
+    const float wide = std::max(HudMetrics::SideEdge, GroundEnd::LineShare * column);
     for (int side = 0; side < _sides.Count(); ++side) {
         const float past = side == 0 ? _leftPast : _rightPast;
         // The solid part reaches no farther in than half the fade, so that a narrow column still fades out.
