@@ -120,6 +120,19 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         ASSERT_TRUE(lava->TapToContinue()) << "the prompt shows before the barrel sinks";
         EXPECT_TRUE(notice->ActiveInHierarchy()) << "a tap on the prompt does not skip the fall";
 
+        // At rest after the fall the rivals still running stand on the barrel they reached, without the player.
+        const auto playerShows = [&root] {
+            return root->GetAllInChildren<LavaPlayerIcon>().Any([](const Handle<LavaPlayerIcon>& icon) {
+                return icon->IsPlayer() && icon->Self().ActiveInHierarchy();
+            });
+        };
+        lava->Setup(4, 100, 2, 60, icons, 1000, preset);
+        lava->ShowFallen();
+        Loop::Run(0.5f);
+        EXPECT_FALSE(playerShows()) << "the fallen player stands on the rivals' barrel";
+        lava->Setup(4, 100, 2, 60, icons, 1000, preset);
+        EXPECT_TRUE(playerShows()) << "a run still going shows the player on its barrel";
+
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         lava->ShowNextStageProgress(1, 80, 60, 4, 100);
         for (int i = 0; i < 12; ++i) {
@@ -268,7 +281,9 @@ TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
             Layout::Refresh(*root);
             Loop::Frame();
 
-            const bool beach = lava->Self().Find("Beach")->Get<CanvasGroup>()->Alpha > 0.5f;
+            // The beach that the crowd has left is gone from then on.
+            const float beach = lava->Self().Find("Beach")->Get<CanvasGroup>()->Alpha;
+            if (stage > 0 || shown != Shown::AtRest) EXPECT_LT(beach, 0.02f) << "the beach left behind still shows";
             List<Rect> rocks;
             for (const Handle<LavaBarrelView>& barrel : barrels) {
                 if (!barrel->Self().ActiveInHierarchy() || barrel->BodyCanvasGroup->Alpha < 0.5f) continue;
@@ -297,8 +312,9 @@ TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
                 if (under >= 0) {
                     used[static_cast<size_t>(under)] = true;
                 } else {
-                    EXPECT_TRUE(beach && lava->IsOnSand(foot))
-                        << "a rival on open lava at " << foot.x << ", " << foot.y;
+                    ADD_FAILURE() << "a rival stands on no rock, "
+                                  << (lava->IsOnSand(foot) ? "on the sand" : "in the lava") << " at " << foot.x << ", "
+                                  << foot.y;
                 }
             }
             EXPECT_GT(rivals, 0);

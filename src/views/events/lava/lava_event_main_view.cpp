@@ -105,7 +105,9 @@ void LavaEventMainView::BuildFallNotice() {
 
 void LavaEventMainView::ShowFallen() {
     // The run has gone until the next one: the fall stays said, and the play button says it plays a picture, which no
-    // longer moves anyone across the lava.
+    // longer moves anyone across the lava. The rivals still running stand on the barrel they reached; the player, who
+    // went down with the one left behind, stands with them no more.
+    if (!_iconViews.IsEmpty()) _iconViews[0]->Self().SetActive(false);
     _fallNotice->Self().SetActive(true);
     _fallNotice->Alpha = 1;
     _heroGroup->Alpha = 0;
@@ -252,6 +254,9 @@ void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int 
     _playersAmountText->SetText(Format("{0}/{1}", playersRemain, players));
     _playGo->SetActive(true);
     _tapGo->SetActive(false);
+    // Once the crowd has left the beach it is gone, as the jump off it left it: the rivals stand on their rocks in the
+    // lava, none on the sand.
+    _beachIconsCanvasGroup->Alpha = levelsCompleted > 0 ? 0.0f : 1.0f;
 
     for (int i = std::max(0, levelsCompleted - 1); i < preset.Count(); ++i) {
         const auto barrel = ObjectPool::CreatePoolAndSpawn<LavaBarrelView>(_barrelsParent);
@@ -287,6 +292,7 @@ void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIc
     const Handle<Node> parent = stage < 0 || _barrelViews.IsEmpty() ? _beachPoint : _barrelViews[0]->PlayersPointRect;
     for (int i = 0; i < playerIconDatas.Count(); ++i) {
         const auto icon = ObjectPool::CreatePoolAndSpawn<LavaPlayerIcon>(parent);
+        icon->Self().SetActive(true);
         icon->Setup(playerIconDatas[i]);
         icon->Rect->SetLocalScale(playerIconDatas[i].IsBot ? _botScale : _playerScale);
         icon->Rect->SetAnchoredPosition(SlotOf(i));
