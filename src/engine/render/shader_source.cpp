@@ -64,13 +64,14 @@ float Lightness(vec4 texel) {
     return dot(texel.rgb, vec3(0.299, 0.587, 0.114)) / max(texel.a, 1e-4);
 }
 
-// Hides a picture behind a plain shade, or behind gold with a turning shine.
+// Hides a picture behind a plain shade, or behind gold with a turning shine. Gold keeps the picture's light and dark
+// over the same range as the plain shade, so that a scene filling its card reads in it as a scene, not as a gold tile.
 vec4 Cover(vec4 texel, float shade) {
     vec2 direction = vec2(cos(angle * turn), sin(angle * turn));
     float shine = clamp(dot(detail - 0.5, direction) * 1.4 + 0.5, 0.0, 1.0);
     vec3 gold = mix(vec3(0.96, 0.66, 0.1), vec3(1.0, 0.9, 0.5), shine);
     vec3 covered = mix(texel.rgb, tint.rgb * shade * texel.a, tintAmount);
-    return vec4(mix(covered, gold * mix(shade, 1.0, 0.6) * texel.a, gradientAmount), texel.a);
+    return vec4(mix(covered, gold * shade * texel.a, gradientAmount), texel.a);
 }
 )";
 
