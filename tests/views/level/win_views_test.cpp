@@ -1,5 +1,8 @@
+#include "content/configs/gift.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inspector.h"
 #include "engine/world/particle_system.h"
@@ -357,6 +360,33 @@ TEST_F(WinViewsTest, TheStandingsCardsRowsAreReadable) {
                 ObjectPool::Recycle(after->Self());
             }
         }
+    });
+}
+
+// A row of the standings card that has slid past the list's top and faded out takes no touch there: its gift, out of
+// sight under the header, opens no bubble, while a whole row's gift does.
+TEST_F(WinViewsTest, AStandingsRowFadedOutUnderTheHeaderTakesNoTouch) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto panel = ObjectPool::CreatePoolAndSpawn(Template<LeaguesWinPanelView>("LeaguesWinPanelView"), root)
+                               .As<LeaguesWinPanelView>();
+        panel->SetupTitle("leagues.bronze");
+        const Handle<LeaguesItemView> first = panel->SpawnItemView(0);
+        first->SetPosition(1);
+        first->SetBot("Lucia H.");
+        first->SetRewards({}, {});
+        for (int index = 1; index < 3; ++index) panel->SpawnItemView(index)->SetNoRewards();
+        Loop::Frame();
+        Layout::Refresh(*root);
+        const Handle<Node> gift = first->Self().GetInChildren<Button>()->Self();
+        EXPECT_EQ(EventSystem::PressTargetAt(ScreenSpace::CenterOf(*gift)), gift) << "the whole row's gift";
+        // Two fifths of the row past the top: its gift's middle is still inside the list, the row faded out.
+        Node& row = first->Self();
+        row.SetAnchoredY(row.AnchoredPosition().y + row.Height() * 0.4f);
+        Loop::Frame();
+        ASSERT_LT(row.Get<CanvasGroup>()->Alpha, 0.01f);
+        EXPECT_NE(EventSystem::PressTargetAt(ScreenSpace::CenterOf(*gift)), gift) << "a row out of sight";
+        panel->RecycleItems();
+        ObjectPool::Recycle(panel->Self());
     });
 }
 

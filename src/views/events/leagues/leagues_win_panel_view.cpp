@@ -22,6 +22,8 @@ static_assert(2 * Inset + HeaderHeight + 3 * LeaguesItemView::Height * RowScale 
 /// Of its height, how much of a row may slip past the top or the foot of the list before it has faded out whole.
 constexpr float CutRowFade = 1.0f / 3;
 
+/// A row that has faded to less than half takes no touch: its gift, out of sight under the title or at the card's
+/// edge, opens no bubble.
 void SetAlpha(LeaguesItemView& row, float alpha) {
     Handle<CanvasGroup> group = row.Self().Get<CanvasGroup>();
     if (!group) {
@@ -29,6 +31,7 @@ void SetAlpha(LeaguesItemView& row, float alpha) {
         group = row.Self().Add<CanvasGroup>();
     }
     group->Alpha = alpha;
+    group->BlocksRaycasts = alpha >= 0.5f;
 }
 
 }  // namespace
