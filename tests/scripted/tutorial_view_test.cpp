@@ -115,6 +115,30 @@ TEST_F(TutorialViewTest, ThePromptStandsClearOfTheNotesWords) {
     });
 }
 
+// Under a note at the top of a board in play, "Tap to continue" stands above the boosters, whose bar a banner may
+// raise, rather than on their buttons and counts.
+TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
+    for (const float floor : {0.1f, 0.2f, 0.3f}) {
+        SCOPED_TRACE(testing::Message() << "boosters up to " << floor);
+        const TipArea board{.Floor = floor, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.4f}, {0.97f, 0.7f})};
+        OverABoard(board, [&](Handle<TutorialView> view) {
+            view->ShowText("tutorial.wrong_move", 0.2f, true);
+            view->ShowTap();
+            Loop::Run(0.5f);
+            const Handle<Label> words = view->Self().GetInChildren<Label>();
+            int prompts = 0;
+            for (const auto& label : view->Self().GetAllInChildren<Label>()) {
+                if (label->Text() != Localization::Translate("common.tap_to_continue")) continue;
+                ++prompts;
+                const Rect pill = TipRoom::OnScreen(*label->Self().Parent());
+                EXPECT_GT(pill.Min.y, floor) << "the prompt covers the boosters";
+                EXPECT_FALSE(pill.Overlaps(TipRoom::OnScreen(words->Self())));
+            }
+            EXPECT_EQ(prompts, 1);
+        });
+    }
+}
+
 // Every note of a tutorial is the one card of the look: the hint on either background and the dialogue show the same
 // white face on the light lip of every other card, ink letters of one font, and nothing on the card but its words.
 TEST_F(TutorialViewTest, EveryNoteIsTheSameWhiteCardOfInkWords) {

@@ -240,7 +240,10 @@ void TutorialView::AnswerTap() {
 void TutorialView::PlacePrompt() {
     if (!_tap->Self().ActiveSelf()) return;
     Node& pill = _tapBadge->Self();
-    float bottom = PromptBottom;
+    // Over a board in play it stands above the boosters, the counts at their corners included, never on them.
+    const std::optional<TipArea> area = TipRoom::Current();
+    const float floor = area ? area->Floor * pill.Parent()->Height() + Theme::Gap : 0;
+    float bottom = std::max(PromptBottom, floor);
     for (Note* note : {&_text, &_dialogueText}) {
         Node& plate = note->Plate->Self();
         if (!plate.ActiveSelf()) continue;
@@ -251,8 +254,6 @@ void TutorialView::PlacePrompt() {
         if (pillTop + Theme::Gap <= noteBottom || bottom >= noteBottom + tall + Theme::Gap) continue;
         // It stands under the note, in the room below its words, as the notes placed higher up have it. Where that
         // room runs into the ground's floor, as under a note at the foot of a board in play, the note rises for it.
-        const std::optional<TipArea> area = TipRoom::Current();
-        const float floor = area ? area->Floor * plate.Parent()->Height() : 0;
         bottom = std::max(noteBottom - Theme::Gap - pill.Height(), floor);
         const float lift = bottom + pill.Height() + Theme::Gap - noteBottom;
         if (lift > 0) plate.SetAnchoredPosition(plate.AnchoredPosition() + Vector2{0, lift});
