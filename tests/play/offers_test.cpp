@@ -761,28 +761,38 @@ TEST_F(OffersTest, EveryOffersIconAboveTheBoardCountsDownBehindTheClock) {
     }
 }
 
-// The running offers' icons, of either kind, stand above the board from a level's first frame, so that the camera
-// frames the board once with them: once play has begun the board stays where the opening left it.
+// The running offers' icons, of either kind, stand above the board from a level's first frame, started from the
+// gallery or taken up again at launch, so that the camera frames the board once with them: once play has begun the
+// board stays where the opening left it, and a level taken up again opens where the player left it.
 TEST_F(OffersTest, TheOffersRowIsThereFromTheLevelsFirstFrameAndTheBoardStaysWherePlayOpened) {
     KeepOnly({"golden_meadow", "StarterPackWelcome", "UniversalTreasureChest", "ChainedHoneyTrail"});
     StartAt(45, Monday);
     DismissPopups();
-    Do("press GalleryView/Play");
-    for (int frame = 0; frame < 600 && !Try("board")["ok"].get<bool>(); ++frame) Driver().Wait(1 / 60.0f);
-    const auto offers = OfferColumns::Level(Get<SceneObjectContainer>());
-    ASSERT_TRUE(offers);
-    EXPECT_EQ(offers->ViewsCount(), 3) << "the icons come with the bars";
-    const GameVariables& variables = Get<GameVariables>();
-    EXPECT_NEAR(variables.FramedSafeAreaTop, variables.SafeAreaTop, 0.005f) << "the opening is framed below them";
-
-    for (int frame = 0; frame < 600 && Substate() != "GameplayState"; ++frame) Driver().Wait(1 / 60.0f);
     const auto place = [&] {
         const Json cell = Do("board")["cells"][0];
         return Vector2Int(cell["px"].get<int>(), cell["py"].get<int>());
     };
-    const Vector2Int opened = place();
-    Driver().Wait(3);
-    EXPECT_EQ(place(), opened) << "the board is not moved once play has begun";
+    const auto opens = [&](const char* how) {
+        SCOPED_TRACE(how);
+        for (int frame = 0; frame < 900 && !Try("board")["ok"].get<bool>(); ++frame) Driver().Wait(1 / 60.0f);
+        const auto offers = OfferColumns::Level(Get<SceneObjectContainer>());
+        ASSERT_TRUE(offers);
+        EXPECT_EQ(offers->ViewsCount(), 3) << "the icons come with the bars";
+        const GameVariables& variables = Get<GameVariables>();
+        EXPECT_NEAR(variables.FramedSafeAreaTop, variables.SafeAreaTop, 0.005f) << "the opening is framed below them";
+        for (int frame = 0; frame < 600 && Substate() != "GameplayState"; ++frame) Driver().Wait(1 / 60.0f);
+        const Vector2Int opened = place();
+        Driver().Wait(4);
+        EXPECT_EQ(place(), opened) << "the board is not moved once play has begun";
+    };
+    Do("press GalleryView/Play");
+    opens("from the gallery");
+    Do("solve 2");
+    Driver().Wait(1);
+    const Vector2Int left = place();
+    Relaunch();
+    opens("taken up again at launch");
+    EXPECT_EQ(place(), left) << "where the player left it";
 }
 
 TEST_F(OffersTest, AnOfferOpensOnePopupAtATimeAndTheQueueGoesOnPastIt) {
