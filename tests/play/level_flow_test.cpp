@@ -15,6 +15,8 @@
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/text/world_label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
 #include "foundation/injection/container.h"
@@ -386,6 +388,10 @@ TEST_F(LevelFlowTest, ATextRisingFromACellAtTheEdgeOfTheViewShowsWhole) {
             if (text->Self().ActiveInHierarchy()) shown.AddRange(text->Self().GetAllInChildren<Label>());
         }
         ASSERT_EQ(shown.Count(), 1);
+        const auto bars = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayBarsView>();
+        const Handle<WorldLabel> drawn = shown[0]->Self().Get<WorldLabel>();
+        ASSERT_TRUE(drawn);
+        EXPECT_GT(drawn->Order(), Canvas::Above(bars->Self())->Order()) << "it rises behind the combo's pill";
         DrawList list;
         list.Reset(Screen::Width(), Screen::Height());
         list.SetView({});

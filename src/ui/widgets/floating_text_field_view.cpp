@@ -14,7 +14,9 @@ constexpr float Rise = 1.2f;
 constexpr float RiseDuration = 0.7f;
 constexpr float Pause = 0.6f;
 constexpr float FadeDuration = 0.4f;
-constexpr int SortingOrder = Layers::Level - 1;
+// In front of the level's bars, as a text that rises from a row just under them, as the top row's golden tile's
+// +1, passes over the combo's pill.
+constexpr int SortingOrder = Layers::Level + 1;
 
 }  // namespace
 
