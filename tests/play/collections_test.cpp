@@ -43,6 +43,7 @@
 #include "shop/skins/skin_shop_view.h"
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
+#include "ui/rewards/coins_animation_controller.h"
 
 using namespace Code;
 using testing::AllOf;
@@ -1044,6 +1045,44 @@ TEST_F(CollectionsRulesTest, GiftsAndNewSkinsFollowTheShop) {
     for (const std::string& id : Model().NewSkins) fresh.Add(id);
     EXPECT_EQ(fresh, (List<std::string>{"skin_chevron", "skin_dart"}))
         << "the default, a viewed, a bought and a locked skin are never new";
+}
+
+}  // namespace
+
+namespace {
+
+// Two owed collections do not open one after the other: the player who follows the first to its collection comes back
+// to a gallery that takes their taps, and the second opens after the next win. A window waits for the coins that fly
+// into the counter as the gallery opens, so that their flight is not cut short under its dim.
+TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindowForTheCoinsInFlight) {
+    Model().UnseenCollectionsWindows.Add("collection_kitchen");
+    Model().UnseenCollectionsWindows.Add("collection_playtime");
+    Press("TabMainButton/MyWorks");
+    Do("wait 1");
+    Get<CoinsAnimationController>().IncreaseAmountForNextAnimation(50);
+    Press("TabMainButton/Gallery");
+    bool flew = false;
+    for (int frame = 0; frame < 20 * 6 && !Shows("CollectionsUnlockedView"); ++frame) {
+        flew = flew || Get<CoinsAnimationController>().Landed().IsPending();
+        Do("wait 0.05");
+    }
+    ASSERT_TRUE(Shows("CollectionsUnlockedView"));
+    EXPECT_TRUE(flew) << "the coins flew into the gallery's counter";
+    EXPECT_FALSE(Get<CoinsAnimationController>().Landed().IsPending()) << "and landed before the window came";
+
+    Driver().WaitUntil([this] { return CanPress("CollectionsUnlockedView/Open"); }, 15);
+    Press("CollectionsUnlockedView/Open");
+    Do("wait 2");
+    Press("TabMainButton/Gallery");
+    Do("wait 3");
+    EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+    EXPECT_TRUE(CanPress("GalleryView/Play"));
+    ASSERT_EQ(Model().UnseenCollectionsWindows.Count(), 1) << "still owed";
+
+    Press("GalleryView/Play");
+    WinAndReturn();
+    Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 15);
+    EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the next owed one comes after the win";
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void CollectionsUnlockedController::ProcessSeenCollectionsLockedOnLevel() {
 }
 
 void CollectionsUnlockedController::ProcessUnseenCollections() {
+    _presentedSinceWin = false;
     for (const ActiveCollectionData& entry : _collections.Resolve<CollectionsController>()->ActiveCollections) {
         const std::string& id = entry.Collection->ID();
         if (_unlockedCollections.Contains(id)) continue;
@@ -53,7 +54,7 @@ void CollectionsUnlockedController::ProcessUnseenCollections() {
 
 bool CollectionsUnlockedController::CanShowPopup(WindowShowPosition position) const {
     return position == WindowShowPosition::GalleryEntered && _configs.CollectionsConfig->NotificationViewEnabled &&
-           CanShow();
+           !_presentedSinceWin && CanShow();
 }
 
 bool CollectionsUnlockedController::CanShow() const {
@@ -92,6 +93,7 @@ Promise<PopupShowResult> CollectionsUnlockedController::ShowWindow(WindowShowPos
         return Promise<PopupShowResult>::Resolved(PopupShowResult::Continue);
     }
     _hasPromise = true;
+    _presentedSinceWin = true;
     _promise = Promise<PopupShowResult>::Pending();
     const Promise<PopupShowResult> result = _promise;
     _collectionId = found.Collection->ID();

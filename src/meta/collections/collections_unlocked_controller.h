@@ -65,6 +65,9 @@ private:
     std::string _collectionId;
     std::string _collectionTerm;
     HashSet<std::string> _unlockedCollections;
+    /// One window between two won levels: the next owed one waits for the next win instead of opening as soon as the
+    /// player comes back from the collection the last one led to.
+    bool _presentedSinceWin = false;
     Lifetime _showing;
 };
 

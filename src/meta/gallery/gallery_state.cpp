@@ -52,7 +52,14 @@ void GalleryState::Enter() {
 
     HoldMenu(true);
     _isEntering = true;
-    entrance.Finally(_visit, [this] { FinishEntry(); });
+    SettleEntrance(entrance).Finally(_visit, [this] { FinishEntry(); });
+}
+
+/// The popups of the visit wait for the won coins to land too: the counter counts them up in sight, and the flight is
+/// not cut short under a window's dim.
+Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
+    co_await entrance.While(_visit);
+    co_await _coinsAnimation.Landed().While(_visit);
 }
 
 void GalleryState::FinishEntry() {

@@ -37,6 +37,7 @@ private:
     void FlyReservedCoins();
     /// Flies the coins kept back for the menu, if any are.
     void FlyWaitingCoins();
+    Promise<> SettleEntrance(Promise<> entrance);
     void FinishEntry();
     void FollowCarousel();
 
