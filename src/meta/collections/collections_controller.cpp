@@ -164,12 +164,16 @@ void CollectionsController::AddCollections(const List<std::string>& ids, Collect
     }
 }
 
+bool CollectionsController::AsksPrice(const LevelCollection& collection) const {
+    return !IsFree(collection.Price) && !_playerData.Model().AcquiredCollections.Contains(collection.ID());
+}
+
 CollectionsItemState CollectionsController::GetState(const LevelCollection& collection) const {
     if (!ScriptableEventsExtensions::CheckCondition(collection.Condition, _factory)) {
         return CollectionsItemState::ConditionLocked;
     }
     const PlayerModel& model = _playerData.Model();
-    if (!IsFree(collection.Price) && !model.AcquiredCollections.Contains(collection.ID())) {
+    if (AsksPrice(collection)) {
         return IsAdPrice(collection.Price) ? CollectionsItemState::AdLocked : CollectionsItemState::PriceLocked;
     }
     const Ref<CollectionProgress> progress = model.CollectionsProgress.GetOr(collection.ID());

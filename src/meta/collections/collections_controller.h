@@ -76,6 +76,8 @@ public:
     void RefreshActiveCollections();
 
     CollectionsItemState GetState(const LevelCollection& collection) const;
+    /// Whether the collection still asks its price, in coins or ads, once it is open.
+    bool AsksPrice(const LevelCollection& collection) const;
 
     /// Fills the collections tab of the badges screen; `Dispose` empties it.
     void SetupViews();

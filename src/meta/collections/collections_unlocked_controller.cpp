@@ -109,7 +109,8 @@ Promise<> CollectionsUnlockedController::Present(Ref<LevelCollection> collection
     _collectionsUnlockedView = _scene.TryGetObject<CollectionsUnlockedView>();
     if (!_collectionsUnlockedView) co_return Answer(PopupShowResult::Continue);
     _collectionsUnlockedView->Enable();
-    _collectionsUnlockedView->Setup(_collectionTerm);
+    _collectionsUnlockedView->Setup(_collectionTerm,
+                                    _collections.Resolve<CollectionsController>()->AsksPrice(*collection));
 
     const int count = std::min(MaxLevelCardCount - 1, collection->Levels.Count());
     List<Promise<>> loads;

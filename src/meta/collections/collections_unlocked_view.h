@@ -48,7 +48,8 @@ class CollectionsUnlockedView : public UnlockedPopupView {
 public:
     void Build();
 
-    void Setup(std::string collectionTerm);
+    /// A priced collection's window says that its pictures are to be unlocked.
+    void Setup(std::string collectionTerm, bool isPriced = false);
     void ResetParameters();
     void Translate();
     void CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm, std::string_view levelCount,
