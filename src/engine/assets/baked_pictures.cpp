@@ -74,7 +74,8 @@ std::optional<SpriteFrame> Resolve(const std::string& key) {
                        .Rect = {{rect(0), rect(1)}, {rect(2), rect(3)}},
                        .Pivot = {sprite.Pivot[0], sprite.Pivot[1]},
                        .PixelsPerUnit = sprite.PixelsPerUnit,
-                       .Border = {sprite.Border[0], sprite.Border[1], sprite.Border[2], sprite.Border[3]}};
+                       .Border = {sprite.Border[0], sprite.Border[1], sprite.Border[2], sprite.Border[3]},
+                       .PlainCentreLevels = sprite.PlainCentreLevels};
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ struct CatalogSprite {
     std::array<float, 2> Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 100;
     bool Repeats = false;
+    int PlainCentreLevels = 0;  ///< as in `SpriteFrame`
 
-    RECORD(TextureSize, Rect, Border, Pivot, PixelsPerUnit, Repeats);
+    RECORD(TextureSize, Rect, Border, Pivot, PixelsPerUnit, Repeats, PlainCentreLevels);
 };
 
 struct CatalogEntry {

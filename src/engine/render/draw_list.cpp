@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/texture_cache.h"
+
 namespace Engine {
 
 namespace {
@@ -89,6 +91,11 @@ float TexelsPerPixelOf(const Texture* texture, const Rect& area, const UvRect& u
            scale;
 }
 
+/// As `AddQuad` takes `plainLevels`.
+float OverPlainLevels(float texelsPerPixel, int plainLevels) {
+    return plainLevels > 0 ? std::max(texelsPerPixel, TexelsPerPixelAtLevel(plainLevels)) : texelsPerPixel;
+}
+
 bool IsUpright(const std::array<Vector2, 4>& corners) {
     constexpr float Tolerance = 0.05f;
     return std::abs(corners[0].y - corners[1].y) < Tolerance && std::abs(corners[0].x - corners[3].x) < Tolerance;
@@ -132,24 +139,25 @@ void DrawList::SetMaterial(const Material& material, const Rect& bounds) {
     _stateChanged = true;
 }
 
-void DrawList::AddQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color) {
-    AppendQuad(texture, area, uv, color);
+void DrawList::AddQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color, int plainLevels) {
+    AppendQuad(texture, area, uv, color, CornersOf(area, _toScreen), plainLevels);
 }
 
-void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners) {
+void DrawList::AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners, int plainLevels) {
     std::array<Vector2, 4> onScreen;
     std::ranges::transform(corners, onScreen.begin(),
                            [this](auto& corner) { return _toScreen.Point(corner.Position); });
     const auto texelsPerPixel = [&] {
-        return TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]},
-                                {corners[0].Uv, corners[1].Uv, corners[3].Uv});
+        return OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[3]},
+                                                {corners[0].Uv, corners[1].Uv, corners[3].Uv}),
+                               plainLevels);
     };
-    if (!Cull(texture, onScreen, texelsPerPixel)) AppendCorners(texture, corners, onScreen);
+    if (!Cull(texture, onScreen, texelsPerPixel)) AppendCorners(texture, corners, onScreen, plainLevels);
 }
 
 // An interface's images are drawn as such quads, most of them in one colour.
 void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
-                             const std::array<Vector2, 4>& onScreen) {
+                             const std::array<Vector2, 4>& onScreen, int plainLevels) {
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     const auto first = static_cast<std::uint32_t>(_vertices.Count());
     Vertex* quad = GrowVertices(4);
@@ -173,10 +181,12 @@ void DrawList::AppendCorners(const Texture* texture, const std::array<MeshVertex
     }
     AppendQuadIndices(first);
     if (!texture || texture->Filter != TextureFilter::Mipmapped) return;
-    NoteDetail(slot, TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]},
-                                      {corners[0].Uv, corners[1].Uv, corners[2].Uv}));
-    NoteDetail(slot, TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]},
-                                      {corners[0].Uv, corners[2].Uv, corners[3].Uv}));
+    NoteDetail(slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[1], onScreen[2]},
+                                                      {corners[0].Uv, corners[1].Uv, corners[2].Uv}),
+                                     plainLevels));
+    NoteDetail(slot, OverPlainLevels(TexelsPerPixelOf(texture, {onScreen[0], onScreen[2], onScreen[3]},
+                                                      {corners[0].Uv, corners[2].Uv, corners[3].Uv}),
+                                     plainLevels));
 }
 
 void DrawList::AddMesh(const Texture* texture, std::span<const MeshVertex> vertices,
@@ -399,9 +409,9 @@ DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area,
 
 /// The quad's four vertices, or null when it would not be seen.
 DrawList::Vertex* DrawList::AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color,
-                                       const ScreenCorners& corners) {
+                                       const ScreenCorners& corners, int plainLevels) {
     if (color.A <= 0 && _stencil.Written == 0) return nullptr;
-    const float texelsPerPixel = TexelsPerPixelOf(texture, area, uv, _toScreen);
+    const float texelsPerPixel = OverPlainLevels(TexelsPerPixelOf(texture, area, uv, _toScreen), plainLevels);
     if (Cull(texture, corners, [texelsPerPixel] { return texelsPerPixel; })) return nullptr;
     const std::uint8_t slot = SlotFor(OrWhite(texture));
     if (texelsPerPixel != Unseen) NoteDetail(slot, texelsPerPixel);

@@ -89,10 +89,11 @@ public:
     /// `bounds` is the local rectangle that an effect spreads over.
     void SetMaterial(const Material& material, const Rect& bounds = {});
 
-    /// A null texture draws plain colour.
-    void AddQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
+    /// A null texture draws plain colour. Where every texel that the quad samples is of one colour in the texture's
+    /// finest level of detail and in the `plainLevels` levels after it, it needs none finer than the last of them.
+    void AddQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color, int plainLevels = 0);
     /// Corners run bottom left, bottom right, top right, top left.
-    void AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners);
+    void AddQuad(const Texture* texture, const std::array<MeshVertex, 4>& corners, int plainLevels = 0);
     void AddMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const std::uint16_t> indices);
 
     /// A null sprite draws plain colour. `unitsPerPixel` is how large borders and tiles come out.
@@ -178,10 +179,10 @@ private:
     std::array<std::uint8_t, 4> Pack(Color color) const;
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color);
     Vertex* AppendQuad(const Texture* texture, const Rect& area, const UvRect& uv, Color color,
-                       const ScreenCorners& corners);
+                       const ScreenCorners& corners, int plainLevels = 0);
     /// The quad that `AppendMesh` would make of the corners, made without its general loops.
     void AppendCorners(const Texture* texture, const std::array<MeshVertex, 4>& corners,
-                       const std::array<Vector2, 4>& onScreen);
+                       const std::array<Vector2, 4>& onScreen, int plainLevels);
     /// With `onScreen` empty, the vertices' positions are taken to the screen here.
     void AppendMesh(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const Vector2> onScreen,
                     std::span<const std::uint16_t> indices);

@@ -52,8 +52,10 @@ void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& area, Color col
             const float width = across.At[column + 1] - across.At[column];
             const float height = up.At[row + 1] - up.At[row];
             if (width > 0 && height > 0) {
+                const bool isCentre = row == 1 && column == 1;
                 AddQuad(frame.Texture.get(), {{across.At[column], up.At[row]}, {width, height}},
-                        {across.Uv[column], up.Uv[row], across.Uv[column + 1], up.Uv[row + 1]}, color);
+                        {across.Uv[column], up.Uv[row], across.Uv[column + 1], up.Uv[row + 1]}, color,
+                        isCentre ? frame.PlainCentreLevels : 0);
             }
         }
     }

@@ -34,6 +34,9 @@ struct SpriteFrame {
     Vector2 Pivot{0.5f, 0.5f};
     float PixelsPerUnit = 100;
     SpriteBorder Border;
+    /// For a nine-slice, in how many levels of detail after its texture's finest its stretched centre reads as in the
+    /// finest: every texel that it samples in them is of one colour.
+    int PlainCentreLevels = 0;
 
     UvRect Uv() const;
 };

@@ -32,11 +32,14 @@ void SetSampling(const Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
+/// The software rasteriser reaches half a level finer than the measure of texels per pixel says; a little over that is
+/// kept in hand. Under a whole level, so that twice a level's texels ask for that level.
+constexpr float Margin = 17 / 32.0f;
+static_assert(Margin < 1);
+
 /// The coarsest level of detail that the frame may sample where it draws the texture with that many texels to a
-/// pixel; no finer one is ever sampled. It keeps a little over half a level in hand, since the software rasteriser
-/// reaches half a level finer than the measure says.
+/// pixel; no finer one is ever sampled.
 int CoarsestNeeded(const Texture& texture, float texelsPerPixel) {
-    constexpr float Margin = 17 / 32.0f;
     if (texture.Filter != TextureFilter::Mipmapped || !(texelsPerPixel > 1)) return 0;
     const auto smallest =
         static_cast<float>(std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height()))) - 1);
@@ -124,6 +127,10 @@ std::size_t Upload(const Texture& texture, int finest) {
 }
 
 }  // namespace
+
+float TexelsPerPixelAtLevel(int level) {
+    return std::exp2(static_cast<float>(level + 1));
+}
 
 TextureCache::~TextureCache() {
     for (const auto& [texture, copy] : _copies) glDeleteTextures(1, &copy.Name);

@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+/// So many texels to a pixel that a quad drawn with them asks for no level of detail finer than this one.
+float TexelsPerPixelAtLevel(int level);
+
 /// The graphics context's copies of textures.
 class TextureCache {
 public:

@@ -70,7 +70,11 @@ private:
         };
         const std::array xs = stops(0), ys = stops(1);
         for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) PaintCell(xs[column], xs[column + 1], ys[row], ys[row + 1]);
+            for (int column = 0; column < 3; ++column) {
+                const bool isCentre = row == 1 && column == 1;
+                PaintCell(xs[column], xs[column + 1], ys[row], ys[row + 1],
+                          isCentre ? _image.Sprite.Frame().PlainCentreLevels : 0);
+            }
         }
     }
 
@@ -95,9 +99,9 @@ private:
         }
     }
 
-    void PaintCell(Stop left, Stop right, Stop bottom, Stop top) {
+    void PaintCell(Stop left, Stop right, Stop bottom, Stop top, int plainLevels = 0) {
         if (right.Position <= left.Position || top.Position <= bottom.Position) return;
-        _list.AddQuad(_texture, {At(left, bottom), At(right, bottom), At(right, top), At(left, top)});
+        _list.AddQuad(_texture, {At(left, bottom), At(right, bottom), At(right, top), At(left, top)}, plainLevels);
     }
 
     MeshVertex AtShare(Vector2 share) const {

@@ -391,6 +391,31 @@ TEST_F(RendererTest, AMipmappedTextureIsHeldOnlyAsFineAsItIsDrawnAndLooksTheSame
     }
 }
 
+// Small corners of 24 texels in 4 pixels need no level of detail finer than the third, so a centre that reads alike in
+// the finer ones is drawn stretched from it as it was from the finest. One that does not read alike shows it.
+TEST_F(RendererTest, ASlicedSpriteIsHeldNoFinerThanItsCornersNeedWhereItsStretchedCentreIsPlain) {
+    const auto draw = [&](const TexturePtr& texture, int plainLevels) {
+        Open(60);
+        List.Reset(Screen::Width(), Screen::Height());
+        const Sprite sliced({.Texture = texture,
+                             .Rect = {{0, 0}, {64, 64}},
+                             .Border = {24, 24, 24, 24},
+                             .PlainCentreLevels = plainLevels});
+        List.AddSlicedSprite(sliced, {{5, 5}, {50, 70}}, Color::White(), 1 / 6.0f);
+        return std::pair(Photograph()->Pixels(), Renderer().TextureBytes());
+    };
+    const TexturePtr plain = Noise(64).Texture(), noisy = Noise(64).Texture();
+    for (int y = 16; y < 48; ++y) {
+        for (int x = 16; x < 48; ++x) plain->SetPixel(x, y, Green);
+    }
+    const auto [whole, wholeBytes] = draw(plain, 0);
+    const auto [coarse, coarseBytes] = draw(plain, 2);
+    EXPECT_TRUE(coarse == whole);
+    EXPECT_EQ(wholeBytes, LevelsByteCount(64, 64, 4));
+    EXPECT_EQ(coarseBytes, LevelsByteCount(16, 16, 4));
+    EXPECT_FALSE(draw(noisy, 2).first == draw(noisy, 0).first);
+}
+
 TEST_F(RendererTest, ATextureAboutToScrollInIsUploadedAheadAsFineAsItWillBeDrawn) {
     const Sprite noise = Noise(64);
     List.PushClip({{0, 0}, {60, 40}});

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <numeric>
 
 namespace Bake {
@@ -59,6 +61,41 @@ void DrawIntoAtlas(Image& atlas, const AtlasSlot& slot, const Image& sprite) {
                 sprite.At(std::clamp(x, 0, sprite.Width - 1), std::clamp(y, 0, sprite.Height - 1));
         }
     }
+}
+
+int AlignedLevels(int width, int height) {
+    return std::min({std::countr_zero(static_cast<unsigned>(Margin)), std::countr_zero(static_cast<unsigned>(width)),
+                     std::countr_zero(static_cast<unsigned>(height))});
+}
+
+int PlainCentreLevels(const Image& sprite, const std::array<float, 4>& border, int mostLevels) {
+    const auto [left, bottom, right, top] = border;
+    const float low[] = {left, top},
+                high[] = {static_cast<float>(sprite.Width) - right, static_cast<float>(sprite.Height) - bottom};
+    const int sizes[] = {sprite.Width, sprite.Height};
+    if (!(low[0] < high[0] && low[1] < high[1])) return 0;
+    const Pixel colour = sprite.At(static_cast<int>(low[0]), static_cast<int>(low[1]));
+    // On each level, filtering takes the texels on both sides of the centre's edges; one more on each side keeps
+    // clear of rounding in where it samples.
+    const auto isPlain = [&](int level) {
+        const float side = static_cast<float>(1 << level);
+        std::array<int, 2> from{}, to{};
+        for (int axis = 0; axis < 2; ++axis) {
+            from[axis] = (static_cast<int>(std::floor(low[axis] / side - 0.5f)) - 1) << level;
+            to[axis] = (static_cast<int>(std::floor(high[axis] / side - 0.5f)) + 3) << level;
+            if (from[axis] < 0 || to[axis] > sizes[axis]) return false;
+        }
+        for (int y = from[1]; y < to[1]; ++y) {
+            for (int x = from[0]; x < to[0]; ++x) {
+                if (sprite.At(x, y) != colour) return false;
+            }
+        }
+        return true;
+    };
+    if (!isPlain(0)) return 0;
+    int levels = 0;
+    while (levels < mostLevels && isPlain(levels + 1)) ++levels;
+    return levels;
 }
 
 }  // namespace Bake

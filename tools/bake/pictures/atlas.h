@@ -25,4 +25,12 @@ std::string AtlasLayout(const Atlas& atlas);
 /// Also smears the sprite's edges over its margin, so that filtering never picks up a neighbour.
 void DrawIntoAtlas(Image& atlas, const AtlasSlot& slot, const Image& sprite);
 
+/// How many levels of detail after the finest keep each texel a whole square of the finest's pixels from a sprite's
+/// top left corner on, on a page of that size: its sides halve evenly that often, and a sprite starts on the margin.
+int AlignedLevels(int width, int height);
+/// How many times the page may be halved with the stretched centre of the sprite's nine-slice still reading alike:
+/// every texel that filtering takes from it, or from beside its edges, in each of those levels of detail is one
+/// colour, that of its finest level. No more than `mostLevels`. `border` is in pixels: left, bottom, right, top.
+int PlainCentreLevels(const Image& sprite, const std::array<float, 4>& border, int mostLevels);
+
 }  // namespace Bake

@@ -1,5 +1,9 @@
 #include "pictures/sprites.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -93,8 +97,24 @@ Path BakeTexture(Bakery& bakery, const Picture& picture) {
                             [&] { return EncodeWebp(picture.Render()); });
 }
 
+/// The sprite with `PlainCentreLevels` found, on a texture of that size. Only a nine-slice stretches its centre.
+Engine::CatalogSprite WithPlainCentre(Bakery& bakery, const Art& art, std::array<int, 2> textureSize) {
+    Engine::CatalogSprite sprite = art.Sprite;
+    if (std::ranges::all_of(sprite.Border, [](float side) { return side == 0; })) return sprite;
+    const int mostLevels = AlignedLevels(textureSize[0], textureSize[1]);
+    const std::string borders = fmt::format("{} {}", fmt::join(sprite.Border, " "), mostLevels);
+    const Path found =
+        bakery.Cache.Get({Fingerprint::Pictures, "plain centre", art.Picture.Identity, borders}, ".txt", [&] {
+            const Image image = art.Picture.Render();
+            return std::to_string(PlainCentreLevels(image, sprite.Border, mostLevels));
+        });
+    sprite.PlainCentreLevels = std::stoi(ReadFile(found));
+    return sprite;
+}
+
 void BakeAlone(Bakery& bakery, const Art& art) {
-    bakery.Output.Add(art.Key, BakeTexture(bakery, art.Picture), art.Picture.Place, {.Sprite = art.Sprite});
+    bakery.Output.Add(art.Key, BakeTexture(bakery, art.Picture), art.Picture.Place,
+                      {.Sprite = WithPlainCentre(bakery, art, art.Sprite.TextureSize)});
 }
 
 void BakeAtlas(Bakery& bakery, const std::vector<Art>& arts, const Atlas& atlas) {
@@ -108,7 +128,7 @@ void BakeAtlas(Bakery& bakery, const std::vector<Art>& arts, const Atlas& atlas)
 
     for (const AtlasSlot& slot : atlas.Slots) {
         const Art& art = arts[slot.Index];
-        Engine::CatalogSprite sprite = art.Sprite;
+        Engine::CatalogSprite sprite = WithPlainCentre(bakery, art, {atlas.Width, atlas.Height});
         sprite.TextureSize = {atlas.Width, atlas.Height};
         sprite.Rect = {slot.X, slot.Y, art.Picture.Width, art.Picture.Height};
         bakery.Output.Add(art.Key, file, art.Picture.Place, {.Sprite = sprite});
