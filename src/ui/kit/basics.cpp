@@ -152,7 +152,7 @@ Item<Image> Divider(Box parent) {
 }
 
 Item<Image> Glow(Box parent, float size, Color color) {
-    return Icon(parent, "ui/glow", size, color).Floating();
+    return Icon(parent, "ui/halo", size, color).Floating();
 }
 
 Item<Image> Rays(Box parent, float size, Color color, float degreesPerSecond) {
