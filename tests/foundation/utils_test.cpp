@@ -22,8 +22,9 @@ TEST_F(UtilsTest, NumbersReadAsThePlayerExpects) {
         {ToTimer(86400), "24h 00m"},
         {ToTimer(90061), "1d 01h"},
         {ToTimer(-5), "0m -05s"},
-        {ToTimerCompact(3599), "59:59"},
-        {ToTimerCompact(86400), "24:00"},
+        {ToTimerCompact(45), "45s"},
+        {ToTimerCompact(3599), "59m"},
+        {ToTimerCompact(86400), "24h"},
         {ToTimerCompact(90061), "1d 01h"},
         {ToTimerShortest(125), "2m 5s"},
         {ToTimerShort(30), "0 min 30 sec"},
@@ -51,13 +52,13 @@ TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
         const char* language;
         std::string timer, hours, days, minutes, discount, compact;
     } cases[] = {
-        {"English", "9m 46s", "11h 58m", "1d 23h", "10m", "-40%", "11:58"},
+        {"English", "9m 46s", "11h 58m", "1d 23h", "10m", "-40%", "11h"},
         {"French", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "j 23" + nb + "h",
-         "10" + nb + "min", "-40" + nb + "%", "11:58"},
+         "10" + nb + "min", "-40" + nb + "%", "11" + nb + "h"},
         {"Russian", "9" + nb + "мин 46" + nb + "с", "11" + nb + "ч 58" + nb + "мин", "1" + nb + "д 23" + nb + "ч",
-         "10" + nb + "мин", "-40%", "11:58"},
+         "10" + nb + "мин", "-40%", "11" + nb + "ч"},
         {"German", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "T 23" + nb + "h",
-         "10" + nb + "min", "-40" + nb + "%", "11:58"},
+         "10" + nb + "min", "-40" + nb + "%", "11" + nb + "h"},
     };
     for (const auto& c : cases) {
         Localization::SetLanguage(c.language);

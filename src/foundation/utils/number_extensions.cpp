@@ -48,10 +48,11 @@ std::string ToTimer(int seconds) {
 }
 
 std::string ToTimerCompact(int seconds) {
-    // Up to a day it reads as any clock does, without a unit: minutes and seconds, then hours and minutes. A unit
-    // after the clock would read as a third form beside the days and hours of a longer countdown in the same row.
-    if (seconds < OneHourInSeconds) return Format("{0}:{1:D2}", WholeMinutes(seconds), seconds % 60);
-    if (seconds <= OneDayInSeconds) return Format("{0}:{1:D2}", WholeHours(seconds), WholeMinutes(seconds) % 60);
+    // Up to a day only its largest unit, written as every other countdown writes it, so that a badge too narrow for
+    // two units still reads in the game's own words beside the days and hours of a longer countdown.
+    if (seconds < 60) return Amount(seconds, SecondShortestKey);
+    if (seconds < OneHourInSeconds) return Amount(WholeMinutes(seconds), MinuteShortestKey);
+    if (seconds <= OneDayInSeconds) return Amount(WholeHours(seconds), HourShortestKey);
     return ToTimer(seconds);
 }
 

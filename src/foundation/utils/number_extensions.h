@@ -10,7 +10,7 @@ constexpr int OneDayInSeconds = 86400;
 
 /// The two largest units: "5m 03s", "2h 05m", "1d 02h".
 std::string ToTimer(int seconds);
-/// As a clock reads, for a place too narrow for `ToTimer`: "5:03", "2:05", and as `ToTimer` beyond a day.
+/// Its largest unit alone, for a place too narrow for `ToTimer`: "45s", "5m", "2h", and as `ToTimer` beyond a day.
 std::string ToTimerCompact(int seconds);
 /// "45s", "2m 5s".
 std::string ToTimerShortest(int seconds);

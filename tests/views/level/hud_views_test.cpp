@@ -366,7 +366,8 @@ TEST_F(HudViewsTest, AnOffersIconBackFromTheRowAboveTheBoardShowsItsCountdownInF
         icons.Add(bars->OffersParent->AddOfferView({}, count));
         icons.Last()->SetTimer(23 * 3600);
     }
-    ASSERT_NE(icons[0]->Text->Text().find("23:00"), std::string::npos) << "four read as a clock";
+    ASSERT_NE(icons[0]->Text->Text().find(NumberExtensions::ToTimerCompact(23 * 3600)), std::string::npos)
+        << "four read in their largest unit";
     for (const Handle<OfferIngameWidget>& icon : icons) bars->OffersParent->RemoveOfferView(icon);
     for (int frame = 0; frame < 30; ++frame) Engine::Loop::Frame();
     Localization::SetLanguage("English");
