@@ -1,18 +1,26 @@
+#include <gmock/gmock.h>
+
 #include <cmath>
+#include <set>
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "content/configs/wheel_config.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
+#include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_item.h"
 #include "views/events/wheel/wheel_state.h"
+#include "views/events/wheel/wheel_view.h"
 
 using namespace Code;
+using testing::ElementsAre;
 
 namespace {
 
@@ -34,13 +42,23 @@ protected:
         Press("WheelView/Spin");
         const auto wheel = Container::Current()->Resolve<WheelState>();
         EXPECT_TRUE(wheel->IsSpinning());
-        Press("ClaimRewardView/Claim", 20);
+        Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 20);
+        PrizePictures.clear();
+        const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        for (const auto& item : view->Self().GetAllInChildren<ClaimRewardViewItem>()) {
+            for (const auto& image : item->Self().GetAllInChildren<Image>()) {
+                if (image->Self().ActiveInHierarchy() && image->Sprite) PrizePictures.insert(image->Sprite.Key());
+            }
+        }
+        Press("ClaimRewardView/Claim");
         const float angle = std::fmod(wheel->WheelAngle(), WheelState::Circle);
         const float sectors = angle / WheelState::SectorAngle;
         EXPECT_NEAR(sectors, std::round(sectors), 0.001f) << "settled between two sectors";
         DismissPopups();
         return static_cast<int>(std::round(sectors)) % WheelState::Sectors;
     }
+    /// The pictures of the last spin's prize, as its window showed it.
+    std::set<std::string> PrizePictures;
 };
 
 TEST_F(WheelTest, ItsCardAndTheOneBesideItShareTheCarouselsFirstPageWhole) {
@@ -90,6 +108,10 @@ TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
         EXPECT_EQ(spun[0]["wheel_number"], spin + 1);
         EXPECT_EQ(spun[0]["progress"], "0/5");
         if (paid.RewardType() == RewardType::Coins) EXPECT_EQ(Model().Coins, coins + paid.Amount());
+        // The prize looks as its sector did.
+        const Sprite sectorIcon =
+            WheelRewardItem::CurrencyIcon(paid.RewardType(), config.Rewards[sector].OverrideCurrencyIcon);
+        if (sectorIcon) EXPECT_THAT(PrizePictures, ElementsAre(sectorIcon.Key())) << "spin " << spin;
     }
     EXPECT_EQ(Model().WheelProgress, 0);
     EXPECT_EQ(Model().WheelClaimedAmount, 3);

@@ -137,7 +137,10 @@ Promise<> WheelState::FinishSpin(Choice choice) {
     // The reward window resolves it, not the exit.
     const Promise<> complete = std::exchange(_completePromise, nullptr);
     _machine.Dispose();
-    co_await _claimWindow.ShowRewardView(choice.Reward.Reward, choice.Reward.OverrideCurrencyIcon, false);
+    // The prize shows the picture its sector showed: the coin of a sector of coins, not the bag of a big win.
+    const Sprite icon =
+        WheelRewardItem::CurrencyIcon(choice.Reward.Reward->RewardType(), choice.Reward.OverrideCurrencyIcon);
+    co_await _claimWindow.ShowRewardView(choice.Reward.Reward, icon ? icon : choice.Reward.OverrideCurrencyIcon, false);
     _spinPromise = nullptr;
     if (complete) complete.Resolve();
 }

@@ -40,6 +40,11 @@ void WheelRewardItem::LateUpdate() {
     if (Self().Rotation() != 0) Self().SetRotation(0);
 }
 
+Sprite WheelRewardItem::CurrencyIcon(RewardType type, const Sprite& overrideIcon) {
+    if (type != RewardType::Coins && type != RewardType::Ticket) return {};
+    return overrideIcon ? overrideIcon : Sprite(type == RewardType::Coins ? CoinsSprite : TicketsSprite);
+}
+
 void WheelRewardItem::Setup(const ChanceReward& reward, const CurrencyViewData& viewData, const Sprite& overrideIcon) {
     Reward = reward;
     const auto show = [this](bool isBooster, const Sprite& sprite, std::string_view amount) {
@@ -48,14 +53,11 @@ void WheelRewardItem::Setup(const ChanceReward& reward, const CurrencyViewData& 
         (isBooster ? _boosterImage : _currencyImage)->Sprite = sprite;
         (isBooster ? _boosterAmount : _currencyAmount)->SetText(amount);
     };
-    const auto iconOr = [&overrideIcon](const char* fallback) {
-        return overrideIcon ? overrideIcon : Sprite(fallback);
-    };
-
+    const Sprite currencyIcon = CurrencyIcon(viewData.RewardType, overrideIcon);
     switch (viewData.RewardType) {
         case RewardType::Booster: show(true, viewData.Sprite, Format("x{0}", viewData.Amount)); break;
-        case RewardType::Coins: show(false, iconOr(CoinsSprite), Format("{0}", viewData.Amount)); break;
-        case RewardType::Ticket: show(false, iconOr(TicketsSprite), Format("x{0}", viewData.Amount)); break;
+        case RewardType::Coins: show(false, currencyIcon, Format("{0}", viewData.Amount)); break;
+        case RewardType::Ticket: show(false, currencyIcon, Format("x{0}", viewData.Amount)); break;
         case RewardType::Skin:
         case RewardType::InfiniteHearts:
         case RewardType::MultiplyGoldenTiles: show(false, viewData.Sprite, {}); break;

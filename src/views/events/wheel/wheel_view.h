@@ -16,6 +16,9 @@ public:
     /// The reward it shows.
     ChanceReward Reward;
 
+    /// The picture a sector shows for coins or tickets, which the prize's window shows too; none for other kinds.
+    static Sprite CurrencyIcon(RewardType type, const Sprite& overrideIcon);
+
     void Build();
     /// Keeps the reward upright while the wheel turns.
     void LateUpdate() override;
