@@ -300,11 +300,11 @@ void OffersContainerView::RefreshPositions() {
     _views.Sort(
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
-    // Where a language writes its countdowns longer than the room that the icons above the board have, they read as a
-    // clock does, so that the icons stand as close and the bar narrows as little for them as in any language, rather
-    // than let them go on in a second row over the board or their badges grow taller.
-    // So too on the win screen, where the countdowns stand under cards in a column or a line and run to the
-    // window's edge or into one another past that room.
+    // Where a language writes its countdowns longer than the room that the icons above the board have, they show
+    // their largest unit alone under a day, so that the icons stand as close and the bar narrows as little for them as
+    // in any language, rather than let them go on in a second row over the board or their badges grow taller. So too on
+    // the win screen, where the countdowns stand under cards in a column or a line and run to the window's edge or into
+    // one another past that room.
     _compactTimers = false;
     if (!_views.IsEmpty()) {
         _timerRoom = _views[0]->TimerRoom(false);

@@ -60,10 +60,10 @@ public:
     void SetBadgeAtLeft(bool left, bool inside = false);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// The countdown reads as a clock does, where a row has no room for its two units side by side.
+    /// The countdown shows only its largest unit under a day, where a row has no room for two units side by side.
     void SetTimerCompact(bool compact);
     /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, in full
-    /// or as a clock.
+    /// or in its largest unit.
     float TimerRoom(bool compact) const;
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
@@ -123,7 +123,8 @@ private:
 
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
-    /// The countdowns read as a clock does, so that the icons are no wider than their cards' room in any language.
+    /// The countdowns show their largest unit alone, so that the icons are no wider than their cards' room in any
+    /// language.
     bool _compactTimers = false;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.

@@ -388,7 +388,7 @@ float DrawnSize(const Label& label, const Node& root) {
 // The icons of running offers stand beside the combo bar, in its row of the bars, as long as it can narrow far enough
 // for them, so that they cost the board nothing; more than that stand in a row on a band of the bars' ground below.
 // Every language holds as many beside it as English, with countdowns of days and of hours, and the countdowns of one
-// row read in one form: none writes a unit after a clock.
+// row read in one form.
 TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBesideTheComboOrInARowBelow) {
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
