@@ -23,7 +23,7 @@ void LavaCardView::Build() {
     _levelsProgressGo = levels;
     _levelFill = Kit::Bar(levels, Theme::Gold, 48).Fill();
     _levelFill->Track->Color = Theme::Shade;
-    _levelFill->Caption = Kit::OutlinedText(_levelFill->Self(), {}, 34, Theme::Gold.Lip).Fill();
+    _levelFill->Caption = Kit::OutlinedText(_levelFill->Self(), {}, 36, Theme::Gold.Lip).Fill();
 
     const auto locked = Kit::Group(card, "Locked").Size(420, 120).Left(50).Bottom(40);
     _lockedGo = locked;
