@@ -2,6 +2,7 @@
 
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
+#include "engine/core/time.h"
 #include "events/achievements/achievements_plates_controller.h"
 #include "events/quests/secret_levels_listener.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
@@ -56,10 +57,11 @@ void GalleryState::Enter() {
 }
 
 /// The popups of the visit wait for the won coins to land too: the counter counts them up in sight, and the flight is
-/// not cut short under a window's dim.
+/// not cut short under a window's dim. A flight lasts about a second; the menu is never held longer than a few.
 Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
+    constexpr float LongestLanding = 4;
     co_await entrance.While(_visit);
-    co_await _coinsAnimation.Landed().While(_visit);
+    co_await Promises::Race({_coinsAnimation.Landed(), Delay(LongestLanding)}).While(_visit);
 }
 
 void GalleryState::FinishEntry() {
