@@ -113,6 +113,16 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     TapNth("CollectionsItemView/Buy", 0);
     EXPECT_EQ(Model().Coins, coins - 300);
     EXPECT_TRUE(Model().AcquiredCollections.Contains("collection_farmyard"));
+    // The bought card bounces as it takes its colours.
+    const Handle<CollectionsItemView> bought = Get<CollectionsController>().ViewsMap().GetOr("collection_farmyard");
+    ASSERT_TRUE(bought);
+    float largest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Do("wait 0.05");
+        largest = std::max(largest, bought->Self().LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.02f);
+    EXPECT_NEAR(bought->Self().LocalScale().x, 1, 0.001f) << "and comes to rest";
 
     // All but the first picture come from a reward; the tab takes them into the collection's progress.
     const auto farmyard = Get<CollectionsController>().ActiveCollections.FindOr(

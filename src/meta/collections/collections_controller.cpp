@@ -371,6 +371,8 @@ void CollectionsController::ProcessPurchasedCollection(const ActiveCollectionDat
                                              LevelsCompletedConditions::RequiredCount(collection.Condition));
     if (const Handle<CollectionsItemView> item = ShownItem(collection.ID())) {
         SetupView(item, data, GetState(collection), _rewardedAds.AdReady(AdPlacement));
+        // The card that has just been bought bounces as it takes its colours, so that the purchase is seen.
+        item->PlayPunchScale();
     }
     _playerData.Save();
 }
