@@ -464,6 +464,39 @@ TEST_F(AchievementsTest, PlatesStackDownFromTheBarsGapOrFromOverTheWholeBar) {
     }
 }
 
+// Once the first plate of a stack has left, the one below it moves up into its place over the top bar, instead of
+// standing on over the top of the tab, where the title or a card's name is, until it leaves too.
+TEST_F(AchievementsTest, APlateMovesUpIntoThePlaceOfTheOneAboveOnceThatHasLeft) {
+    for (const Vector2Int size : {Vector2Int{450, 974}, Vector2Int{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        // The second finishes a stage, so it stays on after the first.
+        PendOnly(std::vector<std::string>{"achievement_flawless", "achievement_months"});
+        Progress("achievement_months").CompletedStages = 1;
+        Plates().ShowAchievementPlates();
+        std::map<const AchievementPlateView*, Rect> lastRect;
+        std::optional<Rect> firstPlace;
+        bool climbed = false;
+        for (int frame = 0; frame < 600 && !ShownPlates().IsEmpty(); ++frame) {
+            Do("wait 0.0167");
+            const auto shown = ShownPlates();
+            int standing = 0;
+            for (const auto& plate : shown) {
+                if (plate->Self().Get<CanvasGroup>()->Alpha > 0.999f) ++standing;
+            }
+            for (const auto& plate : shown) {
+                const Rect rect = plate->Self().WorldRect();
+                const bool still = std::exchange(lastRect[&*plate], rect) == rect;
+                if (!still || plate->Self().Get<CanvasGroup>()->Alpha < 0.999f) continue;
+                if (standing == 2 && (!firstPlace || rect.Max().y > firstPlace->Max().y)) firstPlace = rect;
+                if (standing == 1 && firstPlace && std::abs(rect.Min.y - firstPlace->Min.y) < 1) climbed = true;
+            }
+        }
+        ASSERT_TRUE(firstPlace) << "the two stood together";
+        EXPECT_TRUE(climbed) << "the plate left alone moved up into the first one's place";
+    }
+}
+
 // Three plates after one win are all on screen at once and gone within four and a half seconds of the first one's
 // drop, the last of them finishing a stage, with its gold turn: each lands half a second after the one above it, runs
 // its bar once, stays a moment and flies out. One after another they kept the top bar covered for about eight seconds.

@@ -32,6 +32,8 @@ constexpr float CountedStay = 0.35f;
 constexpr float FinishedStay = 0.8f;
 /// A plate that makes way for a popup fades out as the popup's dim comes, gone before it has half come.
 constexpr float MakeWayTime = 0.12f;
+/// A plate that moves up into the place of one that has left.
+constexpr float ClimbTime = 0.3f;
 
 }  // namespace
 
@@ -145,10 +147,23 @@ Tween AchievementPlateView::Track(Tween tween) {
 Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     _lifted = false;
     _comesBack = false;
+    _leaving = false;
+    _landing = positionY;
+    _dropping = true;
     co_await Drop(positionY, time);
+    _dropping = false;
+    // A place above it that came free while it fell.
+    if (!_lifted && _landing != positionY) Climb(_landing);
     if (!_lifted) co_await AnimateProgressBar();
     if (!_lifted) co_await WaitInterval(_doneMark->ActiveSelf() ? FinishedStay : CountedStay);
+    _leaving = true;
     co_await AnimateHide(false);
+}
+
+void AchievementPlateView::Climb(float positionY) {
+    if (_lifted || _leaving) return;
+    _landing = positionY;
+    if (!_dropping) Track(Tweens::AnchorMoveY(Self(), positionY, ClimbTime));
 }
 
 void AchievementPlateView::Lift(bool comesBack) {
@@ -299,10 +314,12 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
         plates.RemoveAll([](const Handle<AchievementPlateView>& plate) { return !plate; });
         if (plates.IsEmpty()) co_return;
         const List<float> landings = PlaceStack(plates, room());
+        const auto left = std::make_shared<List<bool>>();
         List<Promise<>> chains;
         for (int i = 0; i < plates.Count(); ++i) {
             plates[i]->Self().SetAsFirstSibling();
-            chains.Add(plates[i]->AnimateDrop(landings[i], DropTime * static_cast<float>(i + 1)));
+            left->Add(false);
+            chains.Add(RunPlate(plates, landings, left, i, round));
         }
         co_await Promises::All(chains);
         // The plates that made way for a popup are shown again once the popup has closed.
@@ -313,6 +330,23 @@ Promise<> AchievementPlateViewsContainer::AnimateDrop(Function<PlateRoom()> room
         if (round != _round) co_return;
         for (const Handle<AchievementPlateView>& plate : plates) {
             if (plate) plate->Rewind();
+        }
+    }
+}
+
+/// One plate's drop and stay. Once it has left, those below it move up a place each, so that the stack keeps to the
+/// top bar and what stands under the bar, such as a tab's title, is covered no longer than the plates stand together.
+Promise<> AchievementPlateViewsContainer::RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
+                                                   std::shared_ptr<List<bool>> left, int index, int round) {
+    co_await plates[index]->AnimateDrop(landings[index], DropTime * static_cast<float>(index + 1));
+    (*left)[index] = true;
+    if (round != _round) co_return;
+    int above = 0;
+    for (int i = 0; i < plates.Count(); ++i) {
+        if ((*left)[i]) {
+            ++above;
+        } else if (i > index && plates[i]) {
+            plates[i]->Climb(landings[i - above]);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
@@ -38,6 +40,8 @@ public:
     /// be shown again, from the count it had reached rather than from where it started.
     void Lift(bool comesBack = false);
     bool ComesBack() const { return _comesBack; }
+    /// Moves up to a place that has come free above it, once it has landed; one that is leaving stays on its way.
+    void Climb(float positionY);
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
@@ -82,6 +86,10 @@ private:
     int _shownAmount = 0;
     bool _lifted = false;
     bool _comesBack = false;
+    bool _dropping = false;
+    bool _leaving = false;
+    /// Where it is to stand once it has landed.
+    float _landing = 0;
     float _fillDuration = 0;
     Ref<AchievementData> _achievementData;
     Ref<AchievementProgress> _shownProgress;
@@ -99,8 +107,8 @@ public:
                     float barFillDuration);
     /// All the plates drop at once into a stack in the room that the function gives: the first lands in it over the
     /// top bar and each next one a plate's height and a gap lower, half a second later than the one before. Each then
-    /// runs its bar, stays a moment and leaves. The plates that made way for a popup come back together once the
-    /// promise that `turn` gives has resolved.
+    /// runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that made way
+    /// for a popup come back together once the promise that `turn` gives has resolved.
     Promise<> AnimateDrop(Function<PlateRoom()> room, Function<Promise<>()> turn);
     /// The plates make way for what flies over the top bar: they leave at once. Those that make way for a popup come
     /// back, together, once their turn comes again.
@@ -119,6 +127,8 @@ private:
     /// How far a plate over the whole bar reaches past its buttons and counters, so that it covers them whole.
     static constexpr float Cover = 18;
 
+    Promise<> RunPlate(List<Handle<AchievementPlateView>> plates, List<float> landings,
+                       std::shared_ptr<List<bool>> left, int index, int round);
     /// Sizes the plates to the room and sets them above the screen over it; answers where each lands.
     List<float> PlaceStack(const List<Handle<AchievementPlateView>>& plates, const PlateRoom& room);
 
