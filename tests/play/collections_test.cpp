@@ -123,6 +123,7 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     }
     EXPECT_GT(largest, 1.02f);
     EXPECT_NEAR(bought->Self().LocalScale().x, 1, 0.001f) << "and comes to rest";
+    EXPECT_TRUE(CanPress("CollectionsItemView/Play")) << "it says that it is there to be played";
 
     // All but the first picture come from a reward; the tab takes them into the collection's progress.
     const auto farmyard = Get<CollectionsController>().ActiveCollections.FindOr(

@@ -55,6 +55,7 @@ void CollectionsItemView::Build() {
     const auto holder = Kit::Group(card, "Price").Size(310, Kit::SmallButtonHeight).Right(36).Bottom(36);
     _buttonGo = holder;
     _buyButton = AdButton::Wrap(Kit::SmallButton(holder, "Buy").Fill(), Theme::Green);
+    _playButton = Kit::SmallButton(card, "Play", "common.play").Right(36).Bottom(36).Hidden();
 
     const auto locked =
         Kit::Rounded(card, Theme::Ground, Theme::FullyRound).FillWidth(LockLeft, 36).Height(96).Bottom(48);
@@ -70,6 +71,7 @@ void CollectionsItemView::Build() {
 void CollectionsItemView::Awake() {
     _bgButton->OnClick.Connect(this, [this] { OnItemClick.Raise(CurrentCollectionData); });
     _buyButton->Button->OnClick.Connect(this, [this] { OnBuyClick.Raise(CurrentCollectionData); });
+    _playButton->OnClick.Connect(this, [this] { OnItemClick.Raise(CurrentCollectionData); });
     Localization::OnLanguageChanged().Connect(this, &CollectionsItemView::Translate);
 }
 
@@ -134,6 +136,7 @@ void CollectionsItemView::SetState(CollectionsItemState state) {
     _levelTitleText->Color = state == CollectionsItemState::ConditionLocked ? Theme::Quiet : Theme::Ink;
     _unlockTextGo->SetActive(state == CollectionsItemState::ConditionLocked);
     _buttonGo->SetActive(state == CollectionsItemState::PriceLocked || state == CollectionsItemState::AdLocked);
+    _playButton->Self().SetActive(state == CollectionsItemState::Unlocked);
     _bgButton->Interactable = isOpen;
     _checkMarkGo->SetActive(state == CollectionsItemState::Completed);
     // An open set's pill is as wide as its count, "12" or "3/12", rather than half empty around the shorter one.

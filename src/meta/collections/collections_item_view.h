@@ -68,6 +68,8 @@ private:
     Handle<Node> _bgRectTransform;
     Handle<AdButton> _buyButton;
     Handle<Node> _buttonGo;
+    /// An open set not yet finished says that it is there to be played.
+    Handle<Kit::PushButton> _playButton;
     Handle<Node> _unlockTextGo;
     Handle<Label> _levelLockedText;
     Handle<Label> _levelCountText;
