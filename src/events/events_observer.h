@@ -46,6 +46,9 @@ public:
     void RefreshEventsAfterRemoteSave();
 
     const List<Ref<RuntimeEvent>>& Events() const { return _events; }
+    /// Takes the loading of the running events' assets a step on, between the schedule's checks; true while one of
+    /// them is still on its way.
+    bool AdvanceLoading();
 
     /// The running events of one class, in the order of the entries.
     template <class Kind>

@@ -33,6 +33,14 @@ void EventsObserver::LoadAndInitEvents() {
     }
 }
 
+bool EventsObserver::AdvanceLoading() {
+    LoadAndInitEvents();
+    return _events.Any([](const Ref<RuntimeEvent>& entry) {
+        return entry->Status == RuntimeEventStatus::Active && entry->LoadData &&
+               entry->LoadData->Status != LoadingEventStatus::Done;
+    });
+}
+
 void EventsObserver::AdvanceLoad(RuntimeEvent& entry) {
     if (!entry.LoadData) entry.LoadData = New<LoadingEvent>();
     LoadingEvent& load = *entry.LoadData;

@@ -8,6 +8,7 @@ void GameVariables::Clear() {
     CameraView = {};
     LevelProgress = {};
     QuickSolveUsed = false;
+    MagnetSideShown.reset();
     PlayAreaMin = {};
     PlayAreaMax = {};
     PictureMin = {};

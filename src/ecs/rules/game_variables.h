@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ecs/components/magnet_side.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -26,6 +27,9 @@ public:
     float FramedSafeAreaTop = 0;
     float FramedSafeAreaBottom = 0;
     std::optional<Vector2> FrameGlide;
+    /// The side that the magnet has drawn the view out to, until the player moves it: bars that change meanwhile, as
+    /// the offers' icons that leave the combo bar's side for their row below it, frame that side of the board anew.
+    std::optional<MagnetSide> MagnetSideShown;
     /// Play in the level began on a part of its board, which goes on beyond the view's edges.
     bool StartsCut = false;
     /// The camera size that play began at: what the game draws out to by itself goes as far, where that is past the

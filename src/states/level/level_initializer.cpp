@@ -12,8 +12,10 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
+#include "engine/core/time.h"
 #include "events/book/book_event.h"
 #include "events/common/common_event.h"
+#include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
 #include "events/travel/travel_event.h"
 #include "foundation/utils/random_extensions.h"
@@ -33,6 +35,13 @@
 namespace Code {
 
 REGISTER_SERVICE(LevelInitializer);
+
+namespace {
+
+// How long a level waits for the running events' assets before it opens without the ones still on their way.
+constexpr int MostFramesForEvents = 120;
+
+}  // namespace
 
 Promise<> LevelInitializer::StartLevel(Ref<LevelStartData> payload, Ref<LevelData> levelData) {
     const LevelData& data = *levelData;
@@ -56,6 +65,9 @@ Promise<> LevelInitializer::StartLevel(Ref<LevelStartData> payload, Ref<LevelDat
     SetUpMechanics(*payload, data, variant.ForcedSecret);
 
     SpawnBackdrop(data);
+    // A level opened at launch may come before the running offers' assets: their badges go above the board with the
+    // bars, so that the camera frames it once, where a resumed level was left, and does not slide it down later.
+    for (int frame = 0; frame < MostFramesForEvents && _events.AdvanceLoading(); ++frame) co_await NextFrame();
     SetUpBars();
     SetUpCamera(data);
     KeepTipsOffTheBoard();

@@ -78,6 +78,24 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
     return start;
 }
 
+Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view) {
+    const Rect& picture = variables.ImageRect;
+    Vector2 focus = view.CenterPosition;
+    if (side == MagnetSide::Up) focus.y = picture.Max().y - view.CroppedCameraSize;
+    if (side == MagnetSide::Down) focus.y = picture.Min.y + view.CroppedCameraSize;
+    if (side == MagnetSide::Left) focus.x = picture.Min.x + view.HalfWidth;
+    if (side == MagnetSide::Right) focus.x = picture.Max().x - view.HalfWidth;
+    return FrameOnBoard(variables, view.CameraSize, focus);
+}
+
+Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size) {
+    ZoomOutCameraData view = GetZoomOutCameraData(variables);
+    view.CroppedCameraSize *= size / view.CameraSize;
+    view.HalfWidth *= size / view.CameraSize;
+    view.CameraSize = size;
+    return MagnetFocus(variables, side, view);
+}
+
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {
     const Rect& picture = frame.ImageRect;
     const float heightAtFullWidth = picture.Width() / Aspect();

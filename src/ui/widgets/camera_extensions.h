@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "ecs/components/magnet_side.h"
 #include "foundation/prelude.h"
 
 namespace Code {
@@ -48,6 +49,12 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point);
 /// shows whole across stays on its middle; one cut at its sides stands on the middle of the cells in the rows that
 /// show.
 CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement start, const List<Vector2Int>& cells);
+
+/// Where the magnet's view of that size goes: toward the side that the arrows leave by, and on the board, as the
+/// padded picture is much taller than the board, so its edge would show an empty margin.
+Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view);
+/// The same for a view of another size than the one drawn out, between the bars as they stand.
+Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);

@@ -18,18 +18,6 @@ constexpr float LeastZoom = 0.3f;
 // How far into its zoom the magnet is heard.
 constexpr float MagnetSoundPoint = 0.8f;
 
-// Toward the side that the arrows leave by, and on the board: the padded picture is much taller than the board, so
-// its edge would show an empty margin.
-Vector2 MagnetFocus(MagnetSide side, const ZoomOutCameraData& view, const GameVariables& variables) {
-    const Rect& picture = variables.ImageRect;
-    Vector2 focus = view.CenterPosition;
-    if (side == MagnetSide::Up) focus.y = picture.Max().y - view.CroppedCameraSize;
-    if (side == MagnetSide::Down) focus.y = picture.Min.y + view.CroppedCameraSize;
-    if (side == MagnetSide::Left) focus.x = picture.Min.x + view.HalfWidth;
-    if (side == MagnetSide::Right) focus.x = picture.Max().x - view.HalfWidth;
-    return CameraExtensions::FrameOnBoard(variables, view.CameraSize, focus);
-}
-
 }  // namespace
 
 REGISTER_SERVICE(ZoomOutCameraOnGlobalHintBoosterSystem);
@@ -98,15 +86,16 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     const float duration = _boosters.GetMagnetZoomOutDuration();
     const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
     MetaCameraView& camera = _board.CameraView();
-    const Vector2 focus = MagnetFocus(_board.Input.ProcessMagnetSideClicked(), view, _variables);
+    const Vector2 focus = CameraExtensions::MagnetFocus(_variables, _board.Input.ProcessMagnetSideClicked(), view);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)
                            .Append(camera.TweenCameraSize(view.CameraSize, duration))
                            .Join(Tweens::Move(camera.PictureCameraTransform(), focus, duration));
-    zoom.OnComplete(this, [this] {
+    zoom.OnComplete(this, [this, side = _board.Input.ProcessMagnetSideClicked()] {
         _board.ResumeInput();
         _board.Input.isAnimatingMagnet(false);
+        _variables.MagnetSideShown = side;
     });
     EcsExtensions::AddTweenToManualUpdate(_board.Tweeners, zoom, true);
 }

@@ -74,6 +74,8 @@ void UpdateCameraOffsetsSystem::Execute() {
                       !_tutorials.HasActiveSteps() && !_level.isLevelOver();
     if (!free) {
         _variables.FrameGlide.reset();
+        // The player's touch or zoom takes the view from the magnet's side.
+        if (Input::TouchCount() > 0 || _input.hasZoomDelta()) _variables.MagnetSideShown.reset();
         return;
     }
     Node& camera = _variables.CameraView->PictureCameraTransform();
@@ -84,8 +86,11 @@ void UpdateCameraOffsetsSystem::Execute() {
                        std::abs(_variables.SafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
     if (moved) {
         const float size = _variables.CameraView->CameraSize();
-        const Vector2 target = CameraRules::OnceBarsMove(_variables, camera.Position(), size,
-                                                         _variables.FramedSafeAreaTop, _variables.FramedSafeAreaBottom);
+        const Vector2 target =
+            _variables.MagnetSideShown
+                ? CameraExtensions::MagnetFocus(_variables, *_variables.MagnetSideShown, size)
+                : CameraRules::OnceBarsMove(_variables, camera.Position(), size, _variables.FramedSafeAreaTop,
+                                            _variables.FramedSafeAreaBottom);
         _variables.FrameGlide = Vector2(camera.Position().x, target.y);
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
         _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
