@@ -8,6 +8,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "engine/world/sprite_renderer.h"
 #include "events/digging/digging_event.h"
@@ -39,6 +40,8 @@
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/boosters_view.h"
+#include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
 #include "views/level/win/gameplay_win_view.h"
@@ -380,11 +383,20 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_FALSE(Shows("NoHeartsView"));
     EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, 1);
     ExpectTheBarShowsTheLivesRunOut();
+    // Nothing of the level shows cut beside the window: its own keys give way to the window's count of them, and the
+    // boosters under the board, with their prices, to the offer's card. Both come back with play.
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    const Node& levelKeys = *scene->TryGetObject<GameplayBarsView>()->HeartsPanelContainer;
+    const Node& boosters = *scene->TryGetObject<BoostersView>()->ButtonRow;
+    EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(levelKeys));
+    EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(boosters));
     Do("ads reward");
     Press("NoKeysView/Ad");
     Do("wait 5");
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_GT(Container::Current()->Resolve<LevelContext>()->HeartsRemaining(), 0) << "an advert buys keys back";
+    EXPECT_EQ(Engine::CanvasWalk::AlphaAbove(levelKeys) * Engine::CanvasWalk::GroupAlpha(levelKeys), 1);
+    EXPECT_EQ(Engine::CanvasWalk::AlphaAbove(boosters) * Engine::CanvasWalk::GroupAlpha(boosters), 1);
 
     Relaunch();
     DismissPopups();

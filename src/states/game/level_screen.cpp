@@ -84,6 +84,7 @@ void LevelScreen::SetUp(const LevelStartData& start) {
     _bars->InitMainViews(true);
     _bars->SetSettingsBeside(true);
     _boostersView->ToggleButtons(true);
+    _boostersView->StepAside(false);
     TweenExtensions::ToggleCanvas(_gradients->CanvasGroup, true);
     _gradients->Enable();
     _winView->ResetFade();

@@ -13,7 +13,9 @@
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
+#include "ui/kit/lives.h"
 #include "ui/windows/containers.h"
+#include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
 #include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/game_lost_view.h"
@@ -41,6 +43,7 @@ Promise<Handle<GameLostView>> GameLostScreen::Open(bool showsEnergy) {
     _view = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     StateData.ContainerRect = _view->ViewsParent;
     AttachCounters(showsEnergy);
+    ToggleBoosters(false);
     co_await SpawnOffer();
 
     AnalyticsFacade::SendAdOpportunity();
@@ -62,8 +65,17 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     ToggleLevelLives(false);
 }
 
+void GameLostScreen::ShowLivesRunOut(LivesKind kind, int most) {
+    _view->EnergyPanelView->ShowRunOut(Sprite(Lives::Picture(kind)), most);
+    ToggleLevelLives(false);
+}
+
 void GameLostScreen::ToggleLevelLives(bool isShown) {
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ToggleLives(isShown);
+}
+
+void GameLostScreen::ToggleBoosters(bool isShown) {
+    if (const auto boosters = _scene.TryGetObject<BoostersView>()) boosters->StepAside(!isShown);
 }
 
 Promise<> GameLostScreen::SpawnOffer() {
@@ -99,6 +111,7 @@ void GameLostScreen::Close() {
     _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
     ToggleLevelLives(true);
+    ToggleBoosters(true);
     view->Hide().Then(view, [view, offer] {
         if (offer) offer->CleanupViewFunction(offer);
         view->Disable();

@@ -15,6 +15,7 @@ class GameVariables;
 class LosePanel;
 class SceneObjectContainer;
 class TicketsController;
+enum class LivesKind;
 struct GameLostOffer;
 
 /// Where the panel and the offer of one loss stand.
@@ -36,6 +37,8 @@ public:
     /// Resolves as the window starts to show. `Close` cancels it.
     Promise<Handle<GameLostView>> Open(bool showsEnergy);
     void Close();
+    /// Counts an event's lives that ran out where the hearts would stand, in place of the level's own counter.
+    void ShowLivesRunOut(LivesKind kind, int most);
 
     /// Places a restore panel: in the middle, or above the offer. Call it once the panel has its size.
     void ApplyGameLostView(const LosePanel& mainView);
@@ -48,6 +51,8 @@ public:
 private:
     void AttachCounters(bool showsEnergy);
     void ToggleLevelLives(bool isShown);
+    /// The boosters under the board give way to the window's cards, which would cut them.
+    void ToggleBoosters(bool isShown);
     Promise<> SpawnOffer();
     /// Pops the offer in with the first panel placed above it.
     void EnterOffer();

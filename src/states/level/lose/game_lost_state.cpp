@@ -48,10 +48,10 @@ void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
         UpdateLevelTimerSystem::ShowTime(*_scene.TryGetObject<GameTimerView>(), 0, _input, _configs);
         _panels.Enter<TimerEndedState>(payload);
     } else if (EcsExtensions::IsCommonKeysEvent(_level)) {
-        view->EnergyPanelView->ShowRunOut(Sprite(Lives::Picture(NoKeysView::Kind)), _level.HeartsMax());
+        _screen.ShowLivesRunOut(NoKeysView::Kind, _level.HeartsMax());
         _panels.Enter<NoKeysState>(payload);
     } else if (EcsExtensions::IsEventEnergy(_level)) {
-        view->EnergyPanelView->ShowRunOut(Sprite(Lives::Picture(NoEnergyView::Kind)), _level.HeartsMax());
+        _screen.ShowLivesRunOut(NoEnergyView::Kind, _level.HeartsMax());
         _panels.Enter<NoEnergyState>(payload);
     } else {
         _panels.Enter<NoHeartsState>(payload);

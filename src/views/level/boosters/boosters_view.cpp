@@ -50,7 +50,9 @@ REGISTER_SCENE_VIEW(BoostersView, SceneRoot::Game, Layers::Level);
 
 void BoostersView::Build() {
     Kit::Window(this);
-    Panel = Kit::Group(Kit::Safe(this), "Panel").Fill();
+    const auto all = Kit::Fader(this, "All");
+    _all = all;
+    Panel = Kit::Group(Kit::Safe(all), "Panel").Fill();
     ButtonRow = Kit::Group(Panel, "Row")
                     .Size(Theme::ContentWidth, HudMetrics::BoosterRowHeight)
                     .Bottom(HudMetrics::BoosterRowBottom);
@@ -61,7 +63,7 @@ void BoostersView::Build() {
     const auto cancel = Kit::Fader(ButtonRow, "CancelGroup");
     _cancelButtonGroup = cancel;
     _cancelButton = Kit::IconButton(cancel, "Cancel", "glyph/x-bold", 136, Theme::Red).At(440, 0);
-    SideLane = Kit::Group(Kit::Safe(this, 0), "SideLane").Fill();
+    SideLane = Kit::Group(Kit::Safe(all, 0), "SideLane").Fill();
 }
 
 void BoostersView::BuildMagnetPanel() {
@@ -149,6 +151,11 @@ Tween BoostersView::FadeOut() {
     const Tween fade = Tweens::Sequence(this);
     for (const auto& button : _viewsMap.Values()) fade.Join(button->ToggleButton(false, false));
     return fade;
+}
+
+void BoostersView::StepAside(bool isAside) {
+    Tweens::Kill(_all);
+    Tweens::Fade(_all, isAside ? 0.f : 1.f, 0.2f);
 }
 
 void BoostersView::SetDefaultBoostersState() {

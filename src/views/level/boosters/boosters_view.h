@@ -61,6 +61,9 @@ public:
     void Dispose();
     void ToggleButtons(bool isVisible);
     Tween FadeOut();
+    /// The whole row, and what stands over the board beside it, fades away under a window whose cards would cut it,
+    /// as the lose window's, and comes back when it closes.
+    void StepAside(bool isAside);
     void SetDefaultBoostersState();
     void ToggleCloseButton(bool isActive);
     void SetValidMagnetButtons(const HashSet<ArrowDirection>& directions);
@@ -77,6 +80,7 @@ private:
     Tween AnimateUse(BoosterType type, Handle<CanvasGroup> overlay, bool isActive, bool togglesOthers = true);
     void EnableMagnetButtons(bool isEnabled);
 
+    Handle<CanvasGroup> _all;
     Handle<CanvasGroup> _hammerTextCanvasGroup, _bombTextCanvasGroup, _magnetCanvasGroup, _cancelButtonGroup;
     Handle<Button> _cancelButton;
     Dictionary<MagnetSide, Handle<Kit::PushButton>> _magnetButtons;
