@@ -553,6 +553,30 @@ TEST_F(CalendarTest, TheChosenDayFillsTheRoomAboveThePlayButton) {
     }
 }
 
+// The chosen day is the one Play plays: today's picture is in colour, as the gallery shows its next level's, and while
+// a picture is missing its frame waits for it, or shows that the month is to be downloaded, and is never left empty.
+TEST_F(CalendarTest, TheChosenDayShowsItsPictureInColourOrWaitsForIt) {
+    OpenCalendar();
+    Do("wait 1");
+    CalendarView& view = *Node::World().GetAllInChildren<CalendarView>()[0];
+    ASSERT_TRUE(view.ChosenDay()->ActiveInHierarchy());
+    const Handle<Node> picture = view.ChosenDay()->Find("DayPicture");
+    ASSERT_TRUE(picture && picture->ActiveInHierarchy());
+    EXPECT_TRUE(picture->Get<Image>()->Sprite);
+    EXPECT_EQ(picture->Get<Image>()->Material, Engine::Material()) << "today's picture as it is, not in grey";
+
+    const Handle<Node> waiting = view.ChosenDay()->Find("Waiting");
+    const Handle<Node> download = view.ChosenDay()->Find("Download");
+    ASSERT_TRUE(waiting && download);
+    EXPECT_FALSE(waiting->ActiveSelf() || download->ActiveSelf());
+    for (const bool onDevice : {true, false}) {
+        view.ShowChosenDay(Sprite(), onDevice, false, "", "calendar.day_today");
+        EXPECT_FALSE(picture->ActiveSelf());
+        EXPECT_EQ(waiting->ActiveSelf(), onDevice);
+        EXPECT_EQ(download->ActiveSelf(), !onDevice);
+    }
+}
+
 // A won day shows its whole picture inside its tile, however far the picture reaches past its board and whatever its
 // board's shape.
 TEST_F(CalendarTest, AWonDaysPictureKeepsWholeInsideItsTile) {

@@ -86,7 +86,8 @@ void CalendarState::ShowChosenDay(const DayCellView& cell) {
                         : cell.IsBought ? "calendar.day_today"
                                         : "calendar.day_missed";
     const Sprite picture = cell.LevelLoaded ? cell.IconRect->Get<Image>()->Sprite : Sprite();
-    _view->ShowChosenDay(picture, isWon, _calendar.GetDateText(cell.LevelDate), state);
+    const bool onDevice = _months.IsEmpty() || _calendar.IsMonthLoaded(Current().MonthID);
+    _view->ShowChosenDay(picture, onDevice, isWon, _calendar.GetDateText(cell.LevelDate), state);
 }
 
 int CalendarState::PlayCost(const DayCellView& cell) const {

@@ -6,7 +6,6 @@
 #include "states/game/meta_state_payload.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/lives.h"
-#include "ui/widgets/gallery_picture_material.h"
 #include "ui/widgets/pointer_drag_handler.h"
 #include "ui/widgets/ui_extensions.h"
 
@@ -69,6 +68,8 @@ void CalendarView::Build() {
     _chosenFrame = frame;
     Kit::Outline(frame, Theme::Line, 40);
     _chosenPicture = Kit::Icon(frame, {}, picture - 30).Named("DayPicture");
+    _chosenWaiting = Kit::Spinner(frame, 64, Theme::Quiet).Named("Waiting").Hidden();
+    _chosenDownload = Kit::Icon(frame, "glyph/cloud-arrow-down-bold", 72, Theme::Quiet).Named("Download").Hidden();
     const auto words = Kit::Group(chosen, "Words")
                            .FillWidth(picture + 72, 40)
                            .FillHeight(0, Theme::Lip)
@@ -121,12 +122,14 @@ void CalendarView::LateUpdate() {
     Kit::Place(_chosenWords).FillWidth(picture + 72, 40);
 }
 
-void CalendarView::ShowChosenDay(const Sprite& picture, bool isWon, std::string_view date, std::string_view stateTerm) {
+// The chosen day is the one Play plays, so that its picture is in colour, as the gallery shows the next level's.
+void CalendarView::ShowChosenDay(const Sprite& picture, bool onDevice, bool isWon, std::string_view date,
+                                 std::string_view stateTerm) {
     _hasChosenDay = true;
     _chosenPicture->Sprite = picture;
     _chosenPicture->Self().SetActive(static_cast<bool>(picture));
-    // As the gallery shows them: a picture still to win is grey.
-    _chosenPicture->Material = GalleryPictureMaterial(isWon ? GalleryIconsType::Visible : GalleryIconsType::Grayscale);
+    _chosenWaiting->SetActive(!picture && onDevice);
+    _chosenDownload->SetActive(!picture && !onDevice);
     _chosenDate->SetText(date);
     _chosenState->SetTerm(stateTerm);
     _chosenState->Color = isWon ? Theme::Green.Lip : Theme::Quiet;

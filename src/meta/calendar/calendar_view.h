@@ -42,7 +42,10 @@ public:
     void SetLevelsCondition(int levels);
     /// The chosen day above the button that plays it: its picture, in colour once won, its date and what it is. It
     /// fills the room between the month and the button, where the window is tall enough for it.
-    void ShowChosenDay(const Sprite& picture, bool isWon, std::string_view date, std::string_view stateTerm);
+    /// Without a picture, the frame waits for it to load, or, for a day of a month not on the device, shows that it is
+    /// to be downloaded.
+    void ShowChosenDay(const Sprite& picture, bool onDevice, bool isWon, std::string_view date,
+                       std::string_view stateTerm);
     Handle<Node> ChosenDay() const { return _chosenDay; }
     Handle<Kit::PushButton> ADButton() const { return _adButton; }
     Handle<Kit::PushButton> PlayButton() const { return _playButton; }
@@ -64,6 +67,8 @@ private:
     Handle<Node> _chosenFrame;
     Handle<Node> _chosenWords;
     Handle<Image> _chosenPicture;
+    Handle<Node> _chosenWaiting;
+    Handle<Node> _chosenDownload;
     Handle<Label> _chosenDate;
     Handle<Label> _chosenState;
     bool _hasChosenDay = false;
