@@ -161,6 +161,18 @@ TEST_F(OfferViewsTest, TheCardsGreyPriceSaysWhyInsideTheCard) {
         const Rect card = offer.Self().Find("Card")->WorldRect();
         EXPECT_TRUE(card.Contains(place.Min) && card.Contains(place.Max())) << "the line leaves the card";
         EXPECT_FALSE(place.Overlaps(offer.Self().Find("Buy")->WorldRect()));
+        // It keeps as far off the card's lower edge as the goods' plate keeps off its right one, and off the goods.
+        const Node& plate = *offer.Self().GetAllInChildren<Kit::RewardIcon>()[0]->Self().Parent()->Parent()->Parent();
+        EXPECT_GE(place.Min.y - card.Min.y, card.Max().x - plate.WorldRect().Max().x - 0.5f) << "on the card's edge";
+        for (const Handle<Kit::RewardIcon>& good : offer.Self().GetAllInChildren<Kit::RewardIcon>()) {
+            if (good->Self().ActiveInHierarchy()) EXPECT_FALSE(place.Overlaps(good->Self().WorldRect()));
+        }
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Layout::Refresh(offer.Self());
+            EXPECT_GE(line->FittedFontSize(), Theme::LeastTextSize - 0.5f) << language << ": " << line->Text();
+        }
+        Localization::SetLanguage("English");
         offer.ShowPayable(true);
         Loop::Frame();
         EXPECT_EQ(std::ranges::count(Inspector::VisibleTexts(), note), 0);

@@ -48,6 +48,14 @@ constexpr float CardGoodsWidth = ITopPanelGalleryView::CardWidth - SideMargin - 
 constexpr float CardBadgeRoom = 190;
 /// On the card, the line that says which currency is short stands inside the goods' plate, under the goods.
 constexpr float ShortNoteHeight = 44;
+/// The lose screen's banner, and its goods' plate from below the title's line. The line that says which currency is
+/// short stands under the plate, as far inside the banner's lower edge as the plate from its right one; the plate
+/// gives up the room it needs.
+constexpr float BannerWidth = 930;
+constexpr float BannerHeight = 470;
+constexpr float BannerPlateTop = 110;
+constexpr float BannerPlateHeight = 310;
+constexpr float BannerShortPlateHeight = BannerHeight - BannerPlateTop - SideMargin - ShortNoteHeight - 6;
 
 /// The plate that holds the countdown draws the clock before it.
 std::string ClockText(int seconds) {
@@ -86,8 +94,8 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
         SetGradient(colors.Top, colors.Bottom);
     } else {
         const bool isCard = use == OfferViewType::Gallery;
-        const float width = isCard ? CardWidth : 930;
-        const float height = isCard ? CardHeight : 470;
+        const float width = isCard ? CardWidth : BannerWidth;
+        const float height = isCard ? CardHeight : BannerHeight;
         // Only the buy button buys: a tap on the goods, or one meant for the gallery behind, spends nothing.
         const auto card = BankCardKit::Card(Kit::Place(this).Size(width, height));
         _gradientHolder = card->Face;
@@ -111,8 +119,10 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
             // The title ends short of the goods; the discount sits at the goods' top left, where a long title would
             // reach.
             _titleText = Kit::Text(card, {}, Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(340);
-            goodsParent =
-                Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40).Size(goodsWidth, 310).Right(SideMargin).AtY(-30);
+            goodsParent = Kit::Rounded(card, Theme::White.WithAlpha(0.22f), 40)
+                              .Size(goodsWidth, BannerPlateHeight)
+                              .Right(SideMargin)
+                              .Top(BannerPlateTop);
         }
         SetGradient(colors.Top, colors.Bottom);
     }
@@ -171,9 +181,9 @@ void OfferViewBase::Build(OfferViewType use, Theme::Gradient colors) {
                              .Hidden();
         } else {
             _shortText = Kit::Text(frame, {}, Theme::Small.In(Theme::White))
-                             .Size(_goodsWidth, 44)
+                             .Size(_goodsWidth, ShortNoteHeight)
                              .Right(SideMargin)
-                             .Bottom(6)
+                             .Bottom(SideMargin)
                              .TextAligned(TextAlign::Center)
                              .Hidden();
         }
@@ -228,7 +238,7 @@ void OfferViewBase::ShowShortNote() {
     const bool isShort = !_buyButton->IsPayable();
     const bool wasShort = _shortText->Self().ActiveSelf();
     _shortText->SetActive(isShort);
-    if (_viewType == OfferViewType::Gallery && isShort != wasShort) LayOutGoods();
+    if (_viewType != OfferViewType::Popup && isShort != wasShort) LayOutGoods();
     if (!isShort) return;
     // The note names the currency of the price.
     const bool isTickets = _priceSprite == TextSpriteID::Ticket;
@@ -280,7 +290,11 @@ void OfferViewBase::LayOutGoods() {
     const bool isCard = _viewType == OfferViewType::Gallery;
     const bool anyLocked =
         _locks && shown.Any([this](const OfferGoodCell& cell) { return IsLockedBooster(*_locks, cell.Good); });
-    const float shortRoom = isCard && _shortText && _shortText->Self().ActiveSelf() ? ShortNoteHeight : 0;
+    const bool isShort = _shortText && _shortText->Self().ActiveSelf();
+    const float shortRoom = isCard && isShort ? ShortNoteHeight : 0;
+    if (_viewType == OfferViewType::LivesLost) {
+        Kit::Place(_goodsArea).Height(isShort ? BannerShortPlateHeight : BannerPlateHeight);
+    }
     _lockNote->Self().SetActive(anyLocked);
     Kit::Place(_lockNote->Self()).Bottom(6 + shortRoom);
     const float noteRoom = (anyLocked ? LockNoteHeight : 0) + shortRoom;
