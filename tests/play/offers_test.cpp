@@ -677,6 +677,39 @@ TEST_F(OffersTest, TheChainIsClaimedInOrderOnceEachAndGoesOnAfterARelaunch) {
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer")) << "a chain claimed to its end leaves";
 }
 
+// The chain's popup opens, as every event's popup, on the picture its card shows, above its title, and keeps its last
+// link inside the window on a phone and on a 3:4 tablet.
+TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
+    for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        Options.Width = width;
+        Options.Height = height;
+        Relaunch();
+        KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+        StartAt(45, Monday);
+        DismissPopups();
+        PlayALevel();
+        Press("OfferIngameWidget/Offer");
+        Driver().Wait(1);
+        const auto popup = Node::World().GetInChildren<ChainedOfferPopupView>();
+        ASSERT_TRUE(popup && popup->Self().ActiveInHierarchy());
+        const Handle<Node> hero = popup->Self().Find("Hero");
+        ASSERT_TRUE(hero && hero->ActiveInHierarchy());
+        ASSERT_EQ(hero->ChildCount(), 1);
+        EXPECT_EQ(hero->Child(0).Get<Image>()->Sprite,
+                  Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Data->CardBg);
+        const auto titles = popup->Self().GetAllInChildren<Label>().Where(
+            [](const Handle<Label>& label) { return label->Text() == Localization::Translate("offers.chain.title"); });
+        ASSERT_EQ(titles.Count(), 1);
+        EXPECT_GT(hero->WorldRect().Min.y, titles[0]->Self().WorldRect().Max().y) << "the picture heads the popup";
+        const Rect screen({0, 0}, {static_cast<float>(width), static_cast<float>(height)});
+        for (const auto& row : popup->Self().GetAllInChildren<ChainedOfferLinkView>()) {
+            const Rect rect = row->Self().WorldRect();
+            EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max()));
+        }
+    }
+}
+
 TEST_F(OffersTest, APaidLinkGivesTheLivesBackOnlyWhenTheChainWasOpenedFromTheLoseScreen) {
     KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
     StartAt(45, Monday);

@@ -14,6 +14,9 @@
 namespace Code {
 namespace {
 
+/// The popup's head, a little lower than an event's, so that the chain's rows keep room below it on a short window.
+constexpr float StageHeight = 440;
+
 /// The plate that holds a countdown draws the clock before it.
 std::string TimerText(int seconds) {
     return NumberExtensions::ToTimer(std::max(seconds, 0));
@@ -125,8 +128,13 @@ void ChainedOfferPopupView::Build() {
     const Kit::PopupFrame popup = Kit::Popup(this, 960);
     _back = popup.Back;
     _panel = popup.Panel;
+    // As every event's popup, it opens on the offer's picture, the card's own, with the time left hanging under it.
+    popup.Layout->Padding.Top = 48;
+    const Kit::PopupStageFrame stage = Kit::PopupStage(popup, Theme::Sunset, {}, StageHeight, StageHeight - 140);
+    _hero = stage.Hero;
+    _timer = stage.Timer->Caption;
+    Kit::Space(popup, 1);
     _title = Kit::Title(popup);
-    _timer = Kit::TimerPlate(popup, Theme::Mist)->Caption;
     const auto rows = Kit::Group(popup, "Rows").Width(880).AsColumn(0).HugHeight();
     for (int i = 0; i < Rows; ++i) {
         if (i > 0)
@@ -167,6 +175,7 @@ void ChainedOfferPopupView::Setup(const ChainedPassOffer& data, const ChainedOff
     _currency = &currency;
     _titleTerm = data.TitleTerm;
     _linksCount = data.Links.Count();
+    if (data.CardBg) _hero->Sprite = data.CardBg;
     for (const Handle<Image>& arrow : _arrows) {
         if (data.Arrow) arrow->Sprite = data.Arrow;
     }

@@ -99,6 +99,7 @@ private:
     Handle<Kit::PushButton> _exitButton;
     Handle<Label> _title;
     Handle<Label> _timer;
+    Handle<Image> _hero;
     List<Handle<ChainedOfferLinkView>> _rows;
     List<Handle<Image>> _arrows;
     Handle<Label> _lockNote;

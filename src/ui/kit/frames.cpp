@@ -138,6 +138,15 @@ PopupFrame Popup(Box view, float width) {
     return {{panel.Root}, back, panel, panel, panel.Root->Get<LayoutGroup>()};
 }
 
+PopupStageFrame PopupStage(Box popup, Theme::Gradient colors, Picture hero, float height, float heroSize) {
+    const Item<> stage = Group(popup, "Stage").FillWidth().Height(height);
+    const Item<Image> back = Gradient(stage, colors, Theme::CardRadius);
+    Rays(stage, height, Theme::White.WithAlpha(0.16f), 12).At(0, 0);
+    const Item<Image> picture = Hero(stage, hero, Theme::White, heroSize).At(0, 10);
+    const Item<Plate> timer = TimerPlate(stage, Theme::Mist).Bottom(-40);
+    return {{stage.Root}, back, picture, timer};
+}
+
 PageFrame Page(Box view, Theme::Gradient colors) {
     const Item<Image> back = Opaque(Gradient(Window(view), colors));
     const Item<SafeArea> safe = MenuColumn(view);

@@ -58,6 +58,15 @@ struct PopupFrame : Box {
 };
 PopupFrame Popup(Box view, float width = 930);
 
+/// The head of an event's popup, across the panel: its picture on a white disc over slowly turning rays, on a
+/// gradient, with the timer's plate hanging from its foot.
+struct PopupStageFrame : Box {
+    Handle<Image> Back;
+    Item<Image> Hero;
+    Handle<Plate> Timer;
+};
+PopupStageFrame PopupStage(Box popup, Theme::Gradient colors, Picture hero, float height = 560, float heroSize = 420);
+
 /// An opaque screen. Its content is the menu's column (`MenuColumn`), in which things are placed freely.
 struct PageFrame : Box {
     Handle<Image> Back;

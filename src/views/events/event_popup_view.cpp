@@ -19,13 +19,11 @@ Kit::Box EventPopupView::BuildEventPopup(std::string_view buttonName, std::strin
     const auto popup = BuildPopup();
     popup.Layout->Padding.Top = 48;
 
-    const auto stage = Kit::Group(popup, "Stage").FillWidth().Height(560);
-    _stage = Kit::Gradient(stage, Theme::Sky, Theme::CardRadius);
-    Kit::Rays(stage, 560, Theme::White.WithAlpha(0.16f), 12).At(0, 0);
-    const auto hero = Kit::Hero(stage, {}, Theme::White, HeroSize).At(0, 10);
-    _giftRect = _heroDisc = hero;
-    _art.Build(hero, HeroSize);
-    _timer = Kit::TimerPlate(stage, Theme::Mist).Bottom(-40);
+    const Kit::PopupStageFrame stage = Kit::PopupStage(popup, Theme::Sky, {}, 560, HeroSize);
+    _stage = stage.Back;
+    _giftRect = _heroDisc = stage.Hero;
+    _art.Build(stage.Hero, HeroSize);
+    _timer = stage.Timer;
 
     Kit::Space(popup, 1);
     _titleText = Kit::Title(popup);
