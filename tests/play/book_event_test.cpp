@@ -13,6 +13,7 @@
 #include "sdks/analytics/analytics_sink.h"
 #include "ui/kit/buttons.h"
 #include "views/events/book/book_event_main_view.h"
+#include "views/events/book/book_event_popup_view.h"
 #include "views/events/event_card_view.h"
 #include "views/events/event_cards_container.h"
 
@@ -361,8 +362,23 @@ TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
     Do("advance 1");
     EXPECT_EQ(book->Progress()->RegularLevelsCompleted, 0) << "levels won while it is shut do not count";
 
+    // Without the coins the price is greyed and a tap opens the bank.
+    const auto price = [] {
+        return Node::World().GetAllInChildren<BookEventPopupView>()[0]->Self().Find("Play")->Get<Kit::PushButton>();
+    };
+    Model().Coins = 0;
+    OpenCard(EarlyBook);
+    EXPECT_FALSE(price()->IsPayable());
+    Press("BookEventPopupView/Play");
+    Do("wait 2");
+    ASSERT_TRUE(Shows("BankView"));
+    EXPECT_FALSE(book->Progress()->IsEarlyAccessUnlocked);
+    Do("back");
+    Do("wait 1");
+
     Model().Coins = 500;
     OpenCard(EarlyBook);
+    EXPECT_TRUE(price()->IsPayable());
     Press("BookEventPopupView/Play");
     Do("wait 2");
     EXPECT_EQ(Model().Coins, 300);

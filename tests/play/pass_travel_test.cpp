@@ -15,7 +15,9 @@
 #include "playerdata/model/player_model.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/kit/buttons.h"
 #include "views/events/pass/pass_event_main_view.h"
+#include "views/events/travel/infinite_energy_offer_popup_view.h"
 #include "views/events/travel/travel_event_main_view.h"
 #include "views/events/travel/travel_level_view.h"
 
@@ -390,6 +392,12 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     Press("TravelEventMainView/Play");
     ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    const auto payable = [](std::string_view name) {
+        const auto popups = Node::World().GetAllInChildren<InfiniteEnergyOfferPopupView>();
+        return !popups.IsEmpty() && popups[0]->Self().Find(name)->Get<Kit::PushButton>()->IsPayable();
+    };
+    EXPECT_FALSE(payable("Max")) << "prices beyond the coins are greyed";
+    EXPECT_FALSE(payable("One"));
     Do("wait 1");
     for (const std::string& language : Localization::Languages()) {
         Localization::SetLanguage(language);
@@ -405,11 +413,13 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     Do("wait 1");
     EXPECT_TRUE(Shows("BankView"));
     EXPECT_EQ(travel->GetEnergy().first, 0);
+    Model().Coins = config.OneEnergyPrice->Amount();
     Do("back");
     Do("wait 1");
     EXPECT_TRUE(Shows("InfiniteEnergyOfferPopupView")) << "the back key closes the bank alone";
+    EXPECT_TRUE(payable("One")) << "coins got in the bank light the price they pay";
+    EXPECT_FALSE(payable("Max"));
 
-    Model().Coins = config.OneEnergyPrice->Amount();
     Press("InfiniteEnergyOfferPopupView/One");
     Do("wait 1");
     EXPECT_EQ(travel->GetEnergy().first, 1);

@@ -238,7 +238,7 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
         *view, [self] { return self ? static_cast<const BookEvent&>(*self).GetEarlyAccessEndTimestamp() : 0; });
     if (Data->EarlyAccessUnlockPrice) {
         const std::string label = (co_await _currency.GetViewData(Data->EarlyAccessUnlockPrice).While(_run)).Label;
-        _screens.SetPopupPrice(*view, label);
+        _screens.SetPopupPrice(*view, label, _currency.IsEnough(Data->EarlyAccessUnlockPrice));
     }
     _playerData.Save();
     _isLockedPopupOpen = true;

@@ -55,7 +55,7 @@ struct IBookEventScreens {
     /// the time it lifts by itself and what lifting it now costs, and the news that it has lifted.
     virtual void SetPushPopup(EventPopupView& popup, const BookEventData& data) = 0;
     virtual void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) = 0;
-    virtual void SetPopupPrice(EventPopupView& popup, const std::string& label) = 0;
+    virtual void SetPopupPrice(EventPopupView& popup, const std::string& label, bool payable) = 0;
     virtual void SetUnlockedPopup(EventPopupView& popup) = 0;
 
     /// Resolves once the win screen's button can be made.

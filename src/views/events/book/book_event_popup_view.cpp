@@ -23,6 +23,7 @@ void BookEventPopupView::Setup(const ThemedEventData& data, Function<int()> endT
     _timer->SetActive(true);
     _exitButton->SetActive(true);
     _playButton->Caption->SetTerm("common.play");
+    _playButton->SetPayable(true);
     _playButton->SetTone(Theme::Green);
 }
 
@@ -49,8 +50,9 @@ void BookEventPopupView::SetLocked(Function<int()> opensAt) {
     _playButton->SetTone(Theme::Gold);
 }
 
-void BookEventPopupView::SetPrice(const std::string& label) {
+void BookEventPopupView::SetPrice(const std::string& label, bool payable) {
     _playButton->Caption->SetText(Format(Localization::Translate("book.unlock_for"), label));
+    _playButton->SetPayable(payable, true);
 }
 
 void BookEventPopupView::SetUnlocked() {

@@ -16,7 +16,8 @@ public:
     void SetPush(const BookEventData& data);
     /// The timer counts down to the opening.
     void SetLocked(Function<int()> opensAt);
-    void SetPrice(const std::string& label);
+    /// A price beyond the coins is greyed, with the plus that says a tap opens the bank.
+    void SetPrice(const std::string& label, bool payable);
     void SetUnlocked();
 
 private:

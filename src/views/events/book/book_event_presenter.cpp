@@ -51,8 +51,8 @@ void BookEventPresenter::SetLockedPopup(EventPopupView& popup, Function<int()> o
     dynamic_cast<BookEventPopupView&>(popup).SetLocked(std::move(opensAt));
 }
 
-void BookEventPresenter::SetPopupPrice(EventPopupView& popup, const std::string& label) {
-    dynamic_cast<BookEventPopupView&>(popup).SetPrice(label);
+void BookEventPresenter::SetPopupPrice(EventPopupView& popup, const std::string& label, bool payable) {
+    dynamic_cast<BookEventPopupView&>(popup).SetPrice(label, payable);
 }
 
 void BookEventPresenter::SetUnlockedPopup(EventPopupView& popup) {

@@ -21,7 +21,7 @@ public:
 
     void SetPushPopup(EventPopupView& popup, const BookEventData& data) override;
     void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) override;
-    void SetPopupPrice(EventPopupView& popup, const std::string& label) override;
+    void SetPopupPrice(EventPopupView& popup, const std::string& label, bool payable) override;
     void SetUnlockedPopup(EventPopupView& popup) override;
 
     Promise<> LoadWinButton() override;

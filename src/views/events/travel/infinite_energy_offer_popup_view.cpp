@@ -54,12 +54,14 @@ void InfiniteEnergyOfferPopupView::UpdateEnergyTimer(std::string_view timer, int
     _energyView->UpdateTimerUI(timer, energy, max, isInfinite);
 }
 
-void InfiniteEnergyOfferPopupView::SetMaxEnergyPrice(const ICurrency& price) {
+void InfiniteEnergyOfferPopupView::SetMaxEnergyPrice(const ICurrency& price, bool payable) {
     _maxButton->SetPrice(price.SpriteId(), price.Amount());
+    _maxButton->SetPayable(payable, true);
 }
 
-void InfiniteEnergyOfferPopupView::SetOneEnergyPrice(const ICurrency& price) {
+void InfiniteEnergyOfferPopupView::SetOneEnergyPrice(const ICurrency& price, bool payable) {
     _oneButton->SetPrice(price.SpriteId(), price.Amount());
+    _oneButton->SetPayable(payable, true);
 }
 
 void InfiniteEnergyOfferPopupView::SetFreeEnergyClaim() {

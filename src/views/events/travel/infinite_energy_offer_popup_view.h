@@ -24,8 +24,9 @@ public:
     void SetupEnergyView(int energy, int max);
     void UpdateEnergy(int energy);
     void UpdateEnergyTimer(std::string_view timer, int energy, int max, bool isInfinite);
-    void SetMaxEnergyPrice(const ICurrency& price);
-    void SetOneEnergyPrice(const ICurrency& price);
+    /// A price beyond the coins is greyed, with the plus that says a tap opens the bank.
+    void SetMaxEnergyPrice(const ICurrency& price, bool payable);
+    void SetOneEnergyPrice(const ICurrency& price, bool payable);
     void SetFreeEnergyClaim();
     void SetFreeEnergyClaimDisabled();
     void UpdateFreeEnergyTimer(std::string_view timer);

@@ -69,15 +69,13 @@ Promise<> TravelEventMainState::PlusClicked() {
     const Owner visit = Visit();
     TravelEvent& event = *_payload.Event;
     event.InitFreeEnergyTimer();
-    const TravelEnergyConfig& config = *_configs.TravelEnergyConfig;
     _session.Block(MetaGameInputBlockSource::EventHint);
     const auto popup = co_await _session.SpawnOverlay<InfiniteEnergyOfferPopupView>().While(visit);
     _energyPopupView = popup;
     const auto [energy, max] = event.GetEnergy();
     popup->SetupEnergyView(energy, max);
     popup->UpdateEnergyTimer(event.GetEnergyTimer(), energy, max, event.HasInfiniteEnergy());
-    if (config.MaxEnergyPrice) popup->SetMaxEnergyPrice(*config.MaxEnergyPrice);
-    if (config.OneEnergyPrice) popup->SetOneEnergyPrice(*config.OneEnergyPrice);
+    ShowEnergyPrices();
     UpdatePopupFreeEnergy();
     popup->OnExit.Connect(visit, "exit", [this] { CloseEnergyPopup(); });
     popup->OnMaxEnergyClicked.Connect(visit, "max energy clicked", [this] { BuyEnergy(true); });
@@ -91,6 +89,15 @@ Promise<> TravelEventMainState::PlusClicked() {
     popup->Enable();
     co_await popup->ShowView().While(visit);
     _session.Release(MetaGameInputBlockSource::EventHint);
+}
+
+void TravelEventMainState::ShowEnergyPrices() {
+    if (!_energyPopupView) return;
+    const TravelEnergyConfig& config = *_configs.TravelEnergyConfig;
+    if (config.MaxEnergyPrice)
+        _energyPopupView->SetMaxEnergyPrice(*config.MaxEnergyPrice, _currency.IsEnough(config.MaxEnergyPrice));
+    if (config.OneEnergyPrice)
+        _energyPopupView->SetOneEnergyPrice(*config.OneEnergyPrice, _currency.IsEnough(config.OneEnergyPrice));
 }
 
 void TravelEventMainState::OnFreeEnergyClicked() {
@@ -119,9 +126,11 @@ void TravelEventMainState::BuyEnergy(bool isFull) {
     if (!price) return;
     if (!_currency.IsEnough(price)) {
         _bank.Setup(BankEnterType::TravelEvent, false, true);
-        // Closing the bank clears the back key's hold, which the popup under it still needs.
+        // Closing the bank clears the back key's hold, which the popup under it still needs; coins bought there
+        // light the prices again.
         _bank.OnExit.Connect(_energyPopupView->CurrentUse(), [this] {
             if (_energyPopupView) ExitViewMediator::SetPopupActive(true);
+            ShowEnergyPrices();
         });
         return;
     }

@@ -65,6 +65,7 @@ private:
     void BuyEnergy(bool isFull);
     void CloseEnergyPopup();
     void UpdatePopupFreeEnergy();
+    void ShowEnergyPrices();
     void OnReserveBefore();
     void OnReserveAfter();
     void OnEnergyRewardAnimate(int amount, Vector2 start, Promise<> promise);
