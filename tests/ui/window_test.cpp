@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/ui/inspector.h"
 #include "shop/piggy/piggy_bank_info_view.h"
@@ -34,7 +36,8 @@ TEST_F(WindowTest, APopupOpensInRealTimeAndAnswersItsButtons) {
     EXPECT_EQ(confirmed, 1);
 }
 
-TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlpha) {
+// The dim deepens straight to its resting alpha: it never darkens past it for a frame on its way in.
+TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlphaWithoutDarkeningPastIt) {
     ExitView& view = AddView<ExitView>(*Root);
     Image& back = *view.Self().Find("Back")->Get<Image>();
     view.Hide();
@@ -42,8 +45,13 @@ TEST_F(WindowTest, TheBackgroundReturnsToItsFirstAlpha) {
     EXPECT_EQ(back.Color.A, 0);
     back.Color.A = 0.1f;
     view.Show();
-    Loop::Run(0.4f);
+    float darkest = 0;
+    for (int frame = 0; frame < 25; ++frame) {
+        Loop::Run(1 / 60.f);
+        darkest = std::max(darkest, back.Color.A);
+    }
     EXPECT_FLOAT_EQ(back.Color.A, Theme::Dim.A);
+    EXPECT_LE(darkest, Theme::Dim.A + 1e-4f);
 }
 
 // The rules of an event, or of the piggy bank, dim the screen behind them as every popup does, no darker.

@@ -28,7 +28,8 @@ Promise<> HidePromise(Handle<Node> panel, float duration) {
 Promise<> FadeInPromise(Handle<Image> back, float duration, float& defaultAlpha) {
     if (defaultAlpha == 0) defaultAlpha = back->Color.A;
     back->Color.A = 0;
-    return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutBack).SetUnscaled();
+    // Only the panel springs past its size: a dim that overshot its alpha would flash near black for a few frames.
+    return Tweens::Fade(back, defaultAlpha, duration).SetEase(Ease::OutQuad).SetUnscaled();
 }
 
 Promise<> FadeOutPromise(Handle<Image> back, float duration, float& defaultAlpha) {
