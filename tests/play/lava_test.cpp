@@ -150,6 +150,15 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     Do("wait 3");
     Press("GameplayBarsView/Exit");
     Press("LavaExitLevelView/Quit");
+    // The fall won nothing: once it has played out, the levels counter still reads the one level won, and so it does
+    // when the window is opened again.
+    const auto reads = [this](const std::string& shown) {
+        const Json screen = Do("screen");
+        return std::ranges::any_of(screen["texts"], [&shown](const Json& text) { return text == shown; });
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return reads(Localization::Translate("lava.fell_title")); }, 30));
+    EXPECT_TRUE(reads("1/5")) << "the fall counts as a level won";
+    EXPECT_FALSE(reads("2/5"));
     Press("LavaEventMainView/TapToContinue", 30);
     EXPECT_TRUE(Run().IsFailed);
     EXPECT_TRUE(Run().IsFailedViewed);
@@ -166,6 +175,7 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     EXPECT_TRUE(std::ranges::any_of(texts, [](const Json& text) {
         return text == Localization::Translate("lava.fell_title");
     })) << "the fall is no longer said";
+    EXPECT_TRUE(reads("1/5")) << "the window opened again counts the fall as a level won";
     bool playSaysSo = false;
     for (const Json& button : screen["buttons"]) {
         if (button["name"] == "LavaEventMainView/Play")

@@ -35,6 +35,11 @@ bool LavaRace::IsNeedFailAnim(const LavaEventProgress& progress) {
     return progress.IsFailed && !progress.IsFailedViewed;
 }
 
+int LavaRace::LevelsWon(const LavaEventProgress& progress) {
+    const bool raised = progress.IsFailed && progress.IsFailedViewed;
+    return std::max(progress.LevelsCompleted - (raised ? 1 : 0), 0);
+}
+
 bool LavaRace::IsNeedWinAnim(const LavaEventProgress& progress) {
     return progress.IsStarted && !progress.IsFailed && (!progress.IsCompleted || progress.Reward > 0);
 }

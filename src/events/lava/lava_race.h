@@ -52,6 +52,8 @@ public:
     /// Started, and neither won nor lost.
     static bool IsRunning(const LavaEventProgress& progress);
     static bool IsNeedFailAnim(const LavaEventProgress& progress);
+    /// The levels won in the run, as the player reads them: the stage that a shown fall raised by one was not won.
+    static int LevelsWon(const LavaEventProgress& progress);
     /// Started and not lost, and either still running or with its prize waiting.
     static bool IsNeedWinAnim(const LavaEventProgress& progress);
     /// Today at the start hour, or tomorrow once that hour has come.

@@ -7,6 +7,7 @@
 #include "engine/ui/screen_space.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/lava/lava_event_progress.h"
+#include "events/lava/lava_race.h"
 #include "foundation/injection/scene_object_container.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/level_start_controller.h"
@@ -91,7 +92,10 @@ Promise<> LavaEventMainState::Interact() {
     LavaEventMainView& view = MainView();
     const Ref<LavaEventProgress> progress = _payload.Progress;
     StartBarrels();
-    if (progress->IsFailed) view.ShowFallen();
+    if (progress->IsFailed) {
+        view.ShowFallen();
+        view.SetLevelsWon(LavaRace::LevelsWon(*progress), _lava.LevelsToComplete());
+    }
     bool first = true;
     for (const Handle<LavaBarrelView>& barrel : view.BarrelViews()) {
         if (barrel->IsDrowned) continue;

@@ -250,7 +250,7 @@ void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int 
                               const List<PlayerIconData>& playerIconDatas, int coins, const List<Vector2>& preset) {
     Clear();
     _prizeAmountText->SetText(ToString(coins));
-    _levelsAmountText->SetText(Format("{0}/{1}", std::min(levelsCompleted, levels), levels));
+    SetLevelsWon(levelsCompleted, levels);
     _playersAmountText->SetText(Format("{0}/{1}", playersRemain, players));
     _playGo->SetActive(true);
     _tapGo->SetActive(false);
@@ -386,15 +386,19 @@ Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> n
     return bots;
 }
 
-Tween LavaEventMainView::CountersPulse(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
-                                       int maxPlayers) {
+void LavaEventMainView::SetLevelsWon(int won, int levels) {
+    _levelsAmountText->SetText(Format("{0}/{1}", std::clamp(won, 0, levels), levels));
+}
+
+Tween LavaEventMainView::CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain,
+                                       int levels, int maxPlayers) {
+    // A fall wins no level: its counter keeps its figure, and stays still while the players' counts down.
+    const float levelsScale = won ? 1.2f : 1.0f;
     return Tweens::Sequence(this)
         .Append(Tweens::Scale(_playersTextRect, 1.2f, PulseDuration))
-        .Join(Tweens::Scale(_levelsTextRect, 1.2f, PulseDuration))
-        .Append(Tweens::Count(this, levelsCompleted, levelsCompleted + 1, CounterDuration,
-                              [this, levels](int value) {
-                                  _levelsAmountText->SetText(Format("{0}/{1}", std::min(value, levels), levels));
-                              }))
+        .Join(Tweens::Scale(_levelsTextRect, levelsScale, PulseDuration))
+        .Append(Tweens::Count(this, levelsCompleted, levelsCompleted + (won ? 1 : 0), CounterDuration,
+                              [this, levels](int value) { SetLevelsWon(value, levels); }))
         .Join(Tweens::Count(
             this, prevPlayers, progressPlayersRemain, CounterDuration,
             [this, maxPlayers](int value) { _playersAmountText->SetText(Format("{0}/{1}", value, maxPlayers)); }))
@@ -438,7 +442,7 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
                                                      SoundType::LavaPlayerLand, true, next));
     }
     _stageSequence.AppendCallback([this] { ShowTapPrompt(); })
-        .Append(CountersPulse(levelsCompleted, prevPlayers, progressPlayersRemain, levels, maxPlayers));
+        .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));
     const float bots = _stageSequence.Duration();
     _stageSequence.Insert(bots, BotsJumps(target, next)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
     _stageSequence.OnComplete(this, [this, next] {
@@ -463,7 +467,7 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     _stageSequence.AppendInterval(_startDelay)
         .Append(BotsJumps(target, next))
         .AppendCallback([this] { ShowTapPrompt(); })
-        .Append(CountersPulse(levelsCompleted, prevPlayers, progressPlayersRemain, levels, maxPlayers))
+        .Append(CountersPulse(levelsCompleted, false, prevPlayers, progressPlayersRemain, levels, maxPlayers))
         .Append(SinkWhatIsLeft(levelsCompleted))
         .AppendInterval(sinks ? _barrelViews[0]->BodyDrawnDuration : 0)
         .AppendCallback([this] { ShowFallNotice(); })

@@ -42,6 +42,8 @@ public:
     Promise<> ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
                                     int maxPlayers);
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
+    /// The levels counter: the levels won of the run's `levels`.
+    void SetLevelsWon(int won, int levels);
     /// Shows the window of a run that the player fell out of, which plays no stage now.
     void ShowFallen();
     /// Takes the badges and barrels back to their pools, before the window goes back to its own.
@@ -64,7 +66,9 @@ private:
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, SoundType jumpSound,
                                  SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
     Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel);
-    Tween CountersPulse(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
+    /// The counters pulse and count on: the levels one up when `won`, the players down from `prevPlayers`.
+    Tween CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain, int levels,
+                        int maxPlayers);
     Tween SinkWhatIsLeft(int levelsCompleted);
     void ShowTapPrompt();
     void BeginStage();
