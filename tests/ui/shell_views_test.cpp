@@ -32,6 +32,14 @@ TEST_F(ShellViewsTest, TheSplashShowsAPlayerIdThatWasKnownBeforeItsButtonAppeare
     Loop::Run(0.1f);
     EXPECT_THAT(Root->Find("PlayerId")->GetInChildren<Label>()->Text(),
                 testing::StartsWith("ID: " + PlayerDataController::GetPlayerID()));
+    // French writes a fixed space before the colon, and the splash says it as Settings does.
+    Localization::SetLanguage("French");
+    const Handle<SplashView> french = Kit::View<SplashView>(Root);
+    Loop::Run(0.1f);
+    EXPECT_THAT(french->Self().Find("PlayerId")->GetInChildren<Label>()->Text(),
+                testing::StartsWith("ID\u00A0: " + PlayerDataController::GetPlayerID()));
+    Localization::SetLanguage("English");
+    french->Self().Destroy();
 
     // The consent that speaks of the ID dims the splash, but not the ID: it stays bright and in reach above it.
     const Handle<Node> consent = Node::Create("Consent");

@@ -69,7 +69,9 @@ void SplashView::Update() {
     _bar->SetActive(!isAsking);
     const std::string playerId = PlayerDataController::GetPlayerID();
     if (std::exchange(_lastPlayerID, playerId) == playerId) return;
-    _playerIDButtonText->SetText("ID: " + playerId + " " + TextSpriteIds::GetSpriteText(TextSpriteID::Copy));
+    // Worded as Settings words the same ID, so that each language writes it one way.
+    _playerIDButtonText->SetText(Format(Localization::Translate("settings.user_id"), playerId) + " " +
+                                 TextSpriteIds::GetSpriteText(TextSpriteID::Copy));
 }
 
 void SplashView::SetFillInstant(float amount) {
