@@ -34,7 +34,6 @@ inline constexpr Tone Paper{White, Line, Ink};                                  
 inline constexpr Tone Mist{Ground, Line, Ink};                                                 // cards on white
 inline constexpr Tone Cream{Color::Hex(0xFFF6DA), Color::Hex(0xF2D98C), Ink};                  // premium cards
 inline constexpr Tone Shade{Color::Hex(0x141A38, 0.3f), Clear};  // plates on a gradient or a picture
-inline constexpr Tone Sunk{Color::Hex(0x141A38, 0.4f), Clear};   // locked, unaffordable, on a colour
 
 struct Gradient {
     Color Top;

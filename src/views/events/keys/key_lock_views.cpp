@@ -50,9 +50,9 @@ void KeyLockView::Setup(const EventTheme& theme, int keysToOpen, int collectedKe
     const bool isAffordable = collectedKeys >= keysToOpen;
     _plate->Gradient = CornerColors::Vertical(theme.TopGradient, theme.BottomGradient);
     _rays->SetActive(isAffordable);
-    // Short of keys, the button sinks flat into the plate, a deeper shade of the event's own colours that reads on any
-    // of them without weighing on the screen; a tap on it still tells what is missing.
-    _button->SetTone(isAffordable ? Theme::Green : Theme::Sunk);
+    // Short of keys, the button is greyed as any button out of reach is, lip and all: its grey-blue stands apart from
+    // the event's warm colours by its hue. A tap on it still tells what is missing.
+    _button->SetTone(isAffordable ? Theme::Green : Theme::Muted);
     _keysToOpen = keysToOpen;
     WriteButton();
 }
