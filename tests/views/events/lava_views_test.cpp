@@ -84,12 +84,10 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
         const Handle<LavaBarrelView> left = lava->BarrelViews()[0];
         lava->ShowFailed(1, 80, 60, 4, 100);
         float seconds = 0;
-        for (; seconds < 10 && !notice->ActiveInHierarchy(); seconds += 0.1f) {
-            Loop::Run(0.1f);
-            if (!notice->ActiveInHierarchy()) EXPECT_GT(left->BodyRect->AnchoredPosition().y, left->BodyDrawnEndYPos);
-        }
+        for (; seconds < 10 && !notice->ActiveInHierarchy(); seconds += 0.1f) Loop::Run(0.1f);
         ASSERT_TRUE(notice->ActiveInHierarchy()) << "after the fall";
         EXPECT_TRUE(left->IsDrowned);
+        EXPECT_EQ(left->BodyCanvasGroup->Alpha, 0) << "said before the player has gone down with the barrel";
         EXPECT_GT(seconds, 3) << "said only after the others jumped on and the counters ran";
         Loop::Run(0.5f);
         Layout::Refresh(*root);
@@ -114,11 +112,25 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
 
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         EXPECT_FALSE(notice->ActiveInHierarchy()) << "a window set up again starts without it";
-        lava->ShowFailed(1, 80, 60, 4, 100);
+        const Handle<LavaBarrelView> sinking = lava->BarrelViews()[0];
+        const Promise<> shown = lava->ShowFailed(1, 80, 60, 4, 100);
         Loop::Run(2.5f);
         EXPECT_FALSE(notice->ActiveInHierarchy());
         ASSERT_TRUE(lava->TapToContinue()) << "the prompt shows before the barrel sinks";
-        EXPECT_TRUE(notice->ActiveInHierarchy()) << "a tap on the prompt does not skip the fall";
+        // A tap on the prompt skips nothing of the fall: the player's barrel sinks with them, the fall is said, and
+        // only then does the window move on. The back key meanwhile waits too.
+        EXPECT_TRUE(shown.IsPending()) << "moved on before the fall";
+        EXPECT_FALSE(sinking->IsDrowned);
+        EXPECT_TRUE(lava->TapToContinue());
+        for (float waited = 0; waited < 5 && shown.IsPending(); waited += 0.1f) {
+            EXPECT_FALSE(notice->ActiveInHierarchy() && sinking->BodyCanvasGroup->Alpha > 0) << "said before the fall";
+            Loop::Run(0.1f);
+        }
+        EXPECT_FALSE(shown.IsPending()) << "the window moves on after the fall";
+        EXPECT_TRUE(sinking->IsDrowned);
+        EXPECT_NEAR(sinking->BodyRect->AnchoredPosition().y, sinking->BodyDrawnEndYPos, 1) << "the barrel went down";
+        EXPECT_EQ(sinking->BodyCanvasGroup->Alpha, 0) << "the barrel and the player on it are gone once it ends";
+        EXPECT_TRUE(notice->ActiveInHierarchy());
 
         // At rest after the fall the rivals still running stand on the barrel they reached, without the player.
         const auto playerShows = [&root] {

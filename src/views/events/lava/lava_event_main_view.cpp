@@ -469,27 +469,36 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
         .AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, false, prevPlayers, progressPlayersRemain, levels, maxPlayers))
         .Append(SinkWhatIsLeft(levelsCompleted))
-        .AppendInterval(sinks ? _barrelViews[0]->BodyDrawnDuration : 0)
+        .AppendInterval(sinks ? _barrelViews[0]->BodyDrawnDuration + _barrelViews[0]->DrawnFadeDuration : 0)
         .AppendCallback([this] { ShowFallNotice(); })
-        .OnComplete(this, [this] { OnStageAnimEnds.Raise(); });
+        .OnComplete(this, [this] {
+            OnStageAnimEnds.Raise();
+            if (_continueAfterFall) OnTapToContinue();
+        });
     return _showPromise;
 }
 
 void LavaEventMainView::OnTapToContinue() {
-    for (const Handle<LavaPlayerIcon>& icon : _iconViews) {
-        if (icon) icon->Canvas->OverrideSorting = false;
-    }
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);
     _tapButton->OnClick.Disconnect(this);
+    // A tap before the player has gone down lets the fall play out: the player sees their own barrel sink with them,
+    // and the window moves on as it ends.
+    if (_fallUnsaid && _stageSequence) {
+        _continueAfterFall = true;
+        return;
+    }
+    _continueAfterFall = false;
+    for (const Handle<LavaPlayerIcon>& icon : _iconViews) {
+        if (icon) icon->Canvas->OverrideSorting = false;
+    }
     if (const Tween sequence = std::exchange(_stageSequence, {})) sequence.Kill(true);
-    // A tap before the fall was said does not skip it.
     ShowFallNotice();
     if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
 }
 
 bool LavaEventMainView::TapToContinue() {
-    if (!_tapButton->Self().ActiveSelf()) return false;
+    if (!_tapButton->Self().ActiveSelf()) return _continueAfterFall;
     OnTapToContinue();
     return true;
 }
@@ -520,6 +529,7 @@ void LavaEventMainView::Clear() {
     Tweens::Kill(_heroGroup);
     _fallNotice->Self().SetActive(false);
     _fallUnsaid = false;
+    _continueAfterFall = false;
     _heroGroup->Alpha = 1;
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);

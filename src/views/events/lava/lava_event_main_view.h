@@ -122,6 +122,8 @@ private:
     List<Tween> _scenery;
     /// A fall is being shown and not yet said.
     bool _fallUnsaid = false;
+    /// The player tapped on during a fall: the window moves on once the fall has played.
+    bool _continueAfterFall = false;
 };
 
 }  // namespace Code
