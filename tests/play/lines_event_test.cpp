@@ -457,6 +457,9 @@ TEST_F(LinesEventTest, ABlockedArrowCostsOneHeartOnceAndALossIsBoughtBackOrResta
     Press("NoHeartsView/GiveUp");
     // The back key is the restart panel's back button.
     Driver().WaitUntil([this] { return CanPress("NoHeartsRestartView/Restart"); }, 10);
+    const Json texts = Do("screen")["texts"];
+    EXPECT_TRUE(std::ranges::find(texts, Json(Localization::Translate("restart.description_lines"))) != texts.end())
+        << "a Lines level has no picture to lose: " << texts;
     Do("wait 0.5");
     Do("back");
     Driver().WaitUntil([this] { return CanPress("NoHeartsView/GiveUp"); }, 10);

@@ -159,6 +159,7 @@ Promise<> LinesLoseState::ShowRestartView(Owner visit) {
     _additionalDescriptions.Clear();
     const float offset = _restartView->SetAdditionalDescriptions(_additionalDescriptions);
     _restartView->SetBottomText(false);
+    _restartView->SetLosesPicture(false);
     const Promise<> popIn = _restartView->PopIn();
     _screen.PlaceRestartView(*_restartView, offset);
     co_await popIn.While(visit);

@@ -63,6 +63,7 @@ Promise<> RestartOrExitState::ShowPanel(Handle<GameLostView> parent) {
     _restartView = ObjectPool::CreatePoolAndSpawn(panel, parent->ViewsParent);
     const float heightOffset = _restartView->SetAdditionalDescriptions(AdditionalDescriptions());
     _restartView->SetBottomText(GoesHome());
+    _restartView->SetLosesPicture(true);
     const Promise<> popIn = _restartView->PopIn();
     _screen.PlaceRestartView(*_restartView, heightOffset);
     co_await popIn.While(_visit);

@@ -25,7 +25,7 @@ void RestartDescriptionTp::Build() {
 void NoHeartsRestartView::Build() {
     const Kit::Box panel = BuildPanel("restart.title");
     Kit::Hero(panel, "emoji/thinking-face", Theme::Gold);
-    Kit::Text(panel, "restart.description", Theme::Body);
+    _description = Kit::Text(panel, "restart.description", Theme::Body);
     _rows = Kit::Column(panel, RowPadding).Hidden();
     const auto buttons = Kit::Row(panel, 40);
     _restartButton = Kit::TextButton(buttons, "Restart", RestartTerm(false), Theme::Red);
@@ -40,6 +40,10 @@ void NoHeartsRestartView::Awake() {
 
 void NoHeartsRestartView::SetBottomText(bool goesHome) {
     _restartButton->Caption->SetTerm(RestartTerm(goesHome));
+}
+
+void NoHeartsRestartView::SetLosesPicture(bool losesPicture) {
+    _description->SetTerm(losesPicture ? "restart.description" : "restart.description_lines");
 }
 
 float NoHeartsRestartView::SetAdditionalDescriptions(const List<std::string>& descriptions) {

@@ -26,6 +26,8 @@ public:
 
     /// Whether giving up leads to the menu instead of a new start.
     void SetBottomText(bool goesHome);
+    /// Whether what a restart throws away is a picture's progress or a Lines level's, which has no picture.
+    void SetLosesPicture(bool losesPicture);
     /// Returns how far to lift the panel when an offer stands below it.
     float SetAdditionalDescriptions(const List<std::string>& descriptions);
     void ClearDescriptions();
@@ -33,6 +35,7 @@ public:
 private:
     void Awake() override;
 
+    Handle<Label> _description;
     Handle<Button> _backButton;
     Handle<Kit::PushButton> _restartButton;
     Handle<Node> _rows;
