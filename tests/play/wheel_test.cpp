@@ -128,4 +128,31 @@ TEST_F(WheelTest, NewLevelsFillItAndASpinStopsOnTheSectorThatItPays) {
     EXPECT_TRUE(CanPress("WheelMiniWidget/Wheel"));
 }
 
+TEST_F(WheelTest, ASpinBegunBeforeTheGallerysPopupsGivesItsPrizeBeforeThem) {
+    KeepOnly({"wheel", "tiles_rush"});
+    StartAt(60, Wednesday);
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    Model().WheelProgress = Container::Current()->Resolve<ConfigsProvider>()->WheelConfig->LevelsToSpin - 1;
+    const int coins = Model().Coins;
+
+    // The player opens the wheel as soon as the win's coins start their flight, while the gallery's popups wait.
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    Press("WinScreenButtonsView/Claim", 20);
+    Do("wait 0.5");
+    Press("WheelMiniWidget/Wheel");
+    Press("WheelView/Spin");
+    Driver().WaitUntil([this] { return Shows("ClaimRewardView") || Shows("TileRushAnimView"); }, 20);
+    ASSERT_FALSE(Shows("TileRushAnimView")) << "the tiles rush took the screen from the spinning wheel";
+    const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+    const auto items = view->Self().GetAllInChildren<ClaimRewardViewItem>();
+    ASSERT_FALSE(items.IsEmpty());
+    const Ref<ICurrency> prize = items[0]->Reward;
+    Press("ClaimRewardView/Claim");
+    DismissPopups();
+    EXPECT_EQ(Model().WheelClaimedAmount, 1);
+    if (prize->RewardType() == RewardType::Coins) EXPECT_GE(Model().Coins, coins + prize->Amount());
+}
+
 }  // namespace

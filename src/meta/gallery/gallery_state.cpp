@@ -20,6 +20,7 @@
 #include "ui/bars/bottom_buttons_state_provider.h"
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/settings_view_controller.h"
 
@@ -58,10 +59,14 @@ void GalleryState::Enter() {
 
 /// The popups of the visit wait for the won coins to land too: the counter counts them up in sight, and the flight is
 /// not cut short under a window's dim. A flight lasts about a second; the menu is never held longer than a few.
+/// Nor do they take the screen from a window the player opened meanwhile, such as the wheel in mid-spin, or from the
+/// prize window that it leaves behind: they wait for both to close.
 Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
     constexpr float LongestLanding = 4;
     co_await entrance.While(_visit);
     co_await Promises::Race({_coinsAnimation.Landed(), Delay(LongestLanding)}).While(_visit);
+    if (!_popupMachine.IsOpen()) co_return;
+    co_await WaitUntil(_visit, [this] { return !_popupMachine.IsOpen() && !_claimWindow.IsOpen(); });
 }
 
 void GalleryState::FinishEntry() {

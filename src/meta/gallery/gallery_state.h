@@ -5,6 +5,7 @@
 namespace Code {
 
 class AchievementsPlatesController;
+class ClaimRewardViewController;
 class CoinsAnimationController;
 class ConfigsProvider;
 class GalleryDailyCard;
@@ -51,6 +52,7 @@ private:
     GalleryWheelWidget& _wheelWidget = Inject();
     LevelStartController& _levelStart = Inject();
     CoinsAnimationController& _coinsAnimation = Inject();
+    ClaimRewardViewController& _claimWindow = Inject();
     AchievementsPlatesController& _achievementPlates = Inject();
     SettingsViewController& _settings = Inject();
     MainMenuTopPanelController& _topPanel = Inject();

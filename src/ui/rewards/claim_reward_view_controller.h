@@ -61,6 +61,8 @@ public:
     }
     /// Shows the spawned league panel when there is no gift to follow it.
     Promise<> ShowLeaguesPreView();
+    /// Whether a reward window is on show, or about to be.
+    bool IsOpen() const { return static_cast<bool>(_promise); }
 
 private:
     struct Home {
