@@ -527,6 +527,13 @@ TEST_F(LavaViewsTest, TheMatchmakingWaitsForItsPromptAndAnswersOneTapOnly) {
     Release(middle);
     Press(middle);
     Release(middle);
+    // It closes by fading whole, its contents with the lava behind them: no frame shows them shrunk over the screen
+    // below without their backdrop.
+    const Handle<Node> panel = view->Self().Find("Panel");
+    Loop::Run(0.05f);
+    EXPECT_EQ(panel->LocalScale().x, 1);
+    EXPECT_LT(panel->Get<CanvasGroup>()->Alpha, 1);
+    EXPECT_NEAR(panel->Get<CanvasGroup>()->Alpha, view->Self().Find("Back")->Get<CanvasGroup>()->Alpha, 0.01f);
     Loop::Run(1);
     EXPECT_FALSE(tapped.IsPending());
     Press(middle);

@@ -40,8 +40,9 @@ void LavaEventFindPlayersView::Build() {
     // As tall as the window, so that the crowd takes the room below the prize; the prompt at its foot keeps above
     // where the menu's bottom bar stands.
     const auto panel =
-        Kit::Group(this, "Panel").Width(1000).FillHeight(PanelTop, Theme::BottomBarHeight).Pivot(0.5f, 0.5f);
+        Kit::Fader(this, "Panel").Width(1000).FillHeight(PanelTop, Theme::BottomBarHeight).Pivot(0.5f, 0.5f);
     _panel = panel;
+    _panelGroup = panel;
     _raysRect =
         Kit::Rays(panel, 1500, Theme::Gold.WithAlpha(0.25f)).Top(GoldTop + GoldHeight / 2 - 750).Pivot(0.5f, 0.5f);
 
@@ -120,6 +121,7 @@ Promise<> LavaEventFindPlayersView::Show(int coins, int players, const List<Play
     _titleText->SetTerm("lava.find_title");
 
     _panel->SetLocalScale(1);
+    _panelGroup->Alpha = 1;
     _bg->Alpha = 0;
     _tapText->Alpha = 0;
     _titleRect->SetLocalScale(0);
@@ -195,7 +197,9 @@ void LavaEventFindPlayersView::OnTap() {
     _rays.Kill();
     _breath.Kill();
     const Promise<> promise = std::exchange(_promise, nullptr);
-    Tweens::Scale(_panel, 0, 0.15f);
+    // The window fades away whole, its contents with the lava behind them, rather than shrinking into a squashed copy
+    // of itself over the screen below.
+    Tweens::Fade(_panelGroup, 0, 0.15f);
     Tweens::Fade(_bg, 0, 0.15f).OnComplete(this, [promise] { promise.Resolve(); });
 }
 

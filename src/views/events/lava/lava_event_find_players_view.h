@@ -27,6 +27,7 @@ private:
 
     Handle<CanvasGroup> _bg;
     Handle<Node> _panel;
+    Handle<CanvasGroup> _panelGroup;
     Handle<Node> _raysRect;
     Handle<Label> _titleText;
     Handle<Label> _playersAmountText;
