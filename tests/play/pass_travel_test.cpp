@@ -427,6 +427,20 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     EXPECT_FALSE(Shows("InfiniteEnergyOfferPopupView"));
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 
+    // A free energy ready to claim is offered too, instead of a board that stops for want of energy.
+    travel->Progress()->Energy = 0;
+    travel->Progress()->FreeEnergyClaimedTimestamp = Now() - config.FreeRestoreDuration * 3600;
+    Press("TravelEventMainView/Play");
+    ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
+    EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+    Press("InfiniteEnergyOfferPopupView/Free");
+    Do("wait 1");
+    EXPECT_EQ(travel->GetEnergy().first, 1);
+    if (Shows("InfiniteEnergyOfferPopupView")) {
+        Do("back");
+        Do("wait 1");
+    }
+
     // The back key takes the refill popup away first, and the window only at the next press.
     Press("EventEnergyMainView/Energy");
     ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));

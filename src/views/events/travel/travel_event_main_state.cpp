@@ -210,7 +210,9 @@ Ref<LevelStartData> TravelEventMainState::StartDataOf(int stage, int level) cons
 void TravelEventMainState::OnPlayClick() {
     if (MetaGameInputBlocker::StateTransitionBlocked()) return;
     const TravelEvent& event = *_payload.Event;
-    if (event.IsEventEnergyEnabled() && !event.IsFreeEnergyReady() && event.GetEnergy().first < 1) {
+    // Without energy the refill comes first, a free one ready to claim included, instead of a board that the lack of
+    // energy stops at once.
+    if (event.IsEventEnergyEnabled() && !event.HasInfiniteEnergy() && event.GetEnergy().first < 1) {
         PlusClicked();
         return;
     }
