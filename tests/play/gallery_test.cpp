@@ -547,8 +547,10 @@ TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
     Input::ReportFingerUp(Finger, card);
     EXPECT_TRUE(Driver().WaitUntil([&] { return x() == -632; }, 2));
 
-    // A press that meets a move on its way stops it there, and the carousel comes to rest on a card once it lifts.
-    ASSERT_TRUE(Driver().WaitUntil([&] { return x() < -700; }, 2));
+    // A press that meets a move on its way, even past its half, stops it there; once it lifts, the card that was
+    // leaving, which the finger aimed at, comes back to the front.
+    const float halfway = (-632 + View().GetMinContentPosition()) / 2;
+    ASSERT_TRUE(Driver().WaitUntil([&] { return x() < halfway - 20; }, 2));
     Input::ReportFingerDown(Finger, card);
     Do("wait 0.1");
     const float stopped = x();
@@ -556,7 +558,7 @@ TEST_F(GalleryTest, AFingerOnTheCarouselHoldsItsCardsWhereTheyAre) {
     EXPECT_EQ(x(), stopped);
     Input::ReportFingerUp(Finger, card);
     Do("wait 0.5");
-    EXPECT_THAT((std::vector{-632.f, View().GetMinContentPosition()}), Contains(x()));
+    EXPECT_EQ(x(), -632);
 
     // A swipe back lets the row settle on a card; a press while it settles holds it there too, until it lifts.
     const Vector2 at = View().GetWidgetByIndex(1)->Self().WorldRect().Center();

@@ -137,6 +137,8 @@ private:
     bool _isScrollCompleted = false;
     /// A finger stopped a move on its way.
     bool _isMoveHeld = false;
+    /// The card that stood in front when the last move began.
+    int _moveFrom = 0;
     Tween _cardSequence;
     Tween _cardMove;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/time.h"
@@ -193,13 +194,19 @@ void GalleryView::ZoomToTilesRushView() {
 
 /// The carousel moves on only while it is on show and left alone: a finger on it, even one that only presses a card's
 /// button, holds it where it is, so that the card does not slide away under the press. A finger anywhere else holds it
-/// too, and each lift starts the whole wait again, so that no card moves on a moment after a tap.
+/// too, and each lift starts the whole wait again, so that no card moves on a moment after a tap. A finger that meets
+/// a move on its way and lifts without a swipe was aiming at the card that was leaving: that card comes back to the
+/// front, however far the move had gone, so that the next tap there opens it and not the one that was sliding in.
 void GalleryView::Update() {
     const float speed = std::abs(_topScrollRect->Velocity.x);
     const bool isHeld = _topScrollRect->IsDragging() || _topScrollRect->IsHeld() || Input::TouchCount() > 0;
     if (isHeld && _cardMove.IsActive()) _isMoveHeld = true;
-    // A move that a press stopped half-way comes to rest on the nearer card once the finger lifts.
-    if (!isHeld && std::exchange(_isMoveHeld, false)) _scrollSnap->SnapToClosest();
+    // A finger that swipes instead chooses for itself where the row settles.
+    if (_topScrollRect->IsDragging()) _isMoveHeld = false;
+    if (!isHeld && std::exchange(_isMoveHeld, false)) {
+        const int aimed = std::clamp(_moveFrom, 0, std::max(_topViews.Count() - 1, 0));
+        _cardMove = Tweens::AnchorMoveX(WidgetContent, PositionOfCard(aimed), _scrollSnap->SnapDuration);
+    }
     if (!Visible || AutoScrollBlocked || speed != 0 || isHeld) {
         if (speed < RestingSpeed) _topScrollRect->StopMovement();
         StopCardAnim();
@@ -219,6 +226,7 @@ void GalleryView::MoveCardsScroll() {
 void GalleryView::CardMove() {
     const int next = _currentIndex + (_currentIndex == 0 && ShowsMiniWidgets() ? 2 : 1);
     _isScrollCompleted = next >= _topViews.Count();
+    _moveFrom = _currentIndex;
     _cardMove.Kill();
     _cardMove = Tweens::AnchorMoveX(WidgetContent, PositionOfCard(_isScrollCompleted ? 0 : next), MoveParams.Duration)
                     .OnComplete(this, &GalleryView::MoveCardsScroll);
