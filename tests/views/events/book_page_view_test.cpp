@@ -240,9 +240,9 @@ TEST_F(BookPageViewTest, TheHintStandsCentredBetweenWhatShowsBesideIt) {
     }
 }
 
-// A phone stacks the page arrows and the hint under the book, and the play button under them; a window with room
-// beside the book, as a tablet's, shows the spread as large as its sheet holds, the arrows beside it and the hint and
-// the play button in one row under it. On both, nothing stands over another, and all of it keeps to the sheet.
+// A phone stacks the page arrows and the hint under the book; a window with room beside the book, as a tablet's, shows
+// the spread as large as its sheet holds and the arrows beside it. On both the play button stands under the hint in
+// the middle of the sheet, nothing stands over another, and all of it keeps to the sheet.
 TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverlaps) {
     OnEveryWindow([](Handle<Node> root, Vector2 size) {
         const auto window = Kit::View<BookEventMainView>(root);
@@ -267,16 +267,17 @@ TEST_F(BookPageViewTest, TheSpreadTakesTheRoomOfItsSheetAndNothingBesideItOverla
                                         {root->WorldRect().Max().x, sheet->WorldRect().Max().y});
         const bool wide = size.x * 3 >= size.y * 2;
         if (wide) {
-            const float filled = std::max(spread.Width() / room.Width(), spread.Height() / room.Height());
+            // Above the hint, which the play button follows.
+            const float above = room.Max().y - hint->WorldRect().Max().y;
+            const float filled = std::max(spread.Width() / room.Width(), spread.Height() / above);
             EXPECT_GE(filled, 0.8f) << "the spread takes most of the room that binds it";
             EXPECT_NEAR(left->WorldRect().Center().y, spread.Center().y, 1) << "the arrows stand beside the spread";
-            EXPECT_NEAR(hint->WorldRect().Center().y, play->WorldRect().Center().y, 1)
-                << "the hint and the play button share a row";
         } else {
             EXPECT_EQ(book->LocalScale(), Vector2(1)) << "a phone's book keeps its size";
             EXPECT_LT(left->WorldRect().Max().y, spread.Min.y) << "the arrows stand under the book's corners";
-            EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";
         }
+        EXPECT_LT(play->WorldRect().Max().y, hint->WorldRect().Min.y) << "the play button stands under the hint";
+        EXPECT_NEAR(play->WorldRect().Center().x, sheet->WorldRect().Center().x, 1) << "the play button is centred";
         const std::pair<const char*, Rect> pieces[] = {{"the spread", spread},
                                                        {"the left arrow", left->WorldRect()},
                                                        {"the right arrow", right->WorldRect()},

@@ -223,10 +223,11 @@ void BookEventMainView::Arrange() {
     const Vector2 room = _arrangedFor = Room();
     Node& play = _playButton->Self();
     const Vector2 playSize = play.Size();
-    // A window with room to spare beside the book, as a tablet's, shows the spread as large as the sheet holds, the
-    // page arrows beside it and the hint and the play button in one row under it; a phone's stacks them under it.
+    // A window with room to spare beside the book, as a tablet's, shows the spread as large as the sheet holds, with
+    // the page arrows beside it; a phone's puts them under its corners. On both the hint stands under the book and
+    // the play button under the hint, in the middle, as every event's screen has its play button.
     const float across = CoversWidth + 2 * (ColumnGap + ArrowSize);
-    const float footHeight = std::max(PlayInfoHeight, playSize.y);
+    const float footHeight = PlayInfoHeight + ColumnGap + playSize.y;
     const float scale = room.x < Theme::WidestColumn
                             ? 1.f
                             : std::min((room.x - 2 * Theme::Margin) / across,
@@ -238,21 +239,16 @@ void BookEventMainView::Arrange() {
         const float arrowX = CoversWidth / 2 + ColumnGap + ArrowSize / 2;
         _leftButton->Self().SetAnchoredPosition({-arrowX, 0});
         _rightButton->Self().SetAnchoredPosition({arrowX, 0});
-        const float row = _spreadScale * across;
-        const float hintWidth = row - playSize.x - ColumnGap;
-        _playInfoSlot->SetWidth(hintWidth);
-        _playInfoSlot->SetAnchoredPosition({(hintWidth - row) / 2, -footTop - (footHeight - PlayInfoHeight) / 2});
-        play.SetAnchoredPosition({(row - playSize.x) / 2, -footTop - (footHeight - playSize.y) / 2});
     } else {
         // Under the book's corners, beside the hint.
         const float arrowX = CoversWidth / 2 - ArrowSize / 2;
         const float arrowY = -CoversHeight / 2 - ColumnGap - PlayInfoHeight / 2;
         _leftButton->Self().SetAnchoredPosition({-arrowX, arrowY});
         _rightButton->Self().SetAnchoredPosition({arrowX, arrowY});
-        _playInfoSlot->SetWidth(PlayInfoWidth);
-        _playInfoSlot->SetAnchoredPosition({0, -footTop});
-        play.SetAnchoredPosition({0, -footTop - PlayInfoHeight - ColumnGap});
     }
+    _playInfoSlot->SetWidth(PlayInfoWidth);
+    _playInfoSlot->SetAnchoredPosition({0, -footTop});
+    play.SetAnchoredPosition({0, -footTop - PlayInfoHeight - ColumnGap});
     FitHintBetweenArrows();
 }
 
