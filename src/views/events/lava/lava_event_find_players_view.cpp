@@ -196,11 +196,13 @@ void LavaEventFindPlayersView::OnTap() {
     _button->Interactable = false;
     _rays.Kill();
     _breath.Kill();
-    const Promise<> promise = std::exchange(_promise, nullptr);
     // The window fades away whole, its contents with the lava behind them, rather than shrinking into a squashed copy
-    // of itself over the screen below.
+    // of itself over the screen below; what comes next opens under it meanwhile, so the screen it stood over never
+    // shows through.
+    const Promise<> faded = _faded = Promise<>::Pending();
     Tweens::Fade(_panelGroup, 0, 0.15f);
-    Tweens::Fade(_bg, 0, 0.15f).OnComplete(this, [promise] { promise.Resolve(); });
+    Tweens::Fade(_bg, 0, 0.15f).OnComplete(this, [faded] { faded.Resolve(); });
+    std::exchange(_promise, nullptr).Resolve();
 }
 
 }  // namespace Code

@@ -17,8 +17,10 @@ public:
     void Awake() override;
 
     int PlayersAmount() const { return _playerIcons.Count(); }
-    /// Resolves after the player has tapped, and the window has faded.
+    /// Resolves once the player has tapped: the window then fades, and what comes next may open under it.
     Promise<> Show(int coins, int players, const List<PlayerIconData>& playerIconDatas);
+    /// Resolves once the window has faded after the tap.
+    Promise<> Faded() const { return _faded; }
     /// The back key sets off as a tap does, once the window takes taps.
     void OnBack();
 
@@ -28,6 +30,7 @@ private:
     Handle<CanvasGroup> _bg;
     Handle<Node> _panel;
     Handle<CanvasGroup> _panelGroup;
+    Promise<> _faded;
     Handle<Node> _raysRect;
     Handle<Label> _titleText;
     Handle<Label> _playersAmountText;

@@ -106,10 +106,12 @@ Promise<> LavaEventPresenter::ShowMatchmaking(int coins, int players, Function<L
     co_await view->Show(coins, players, crowd);
     listening.End();
     ExitViewMediator::SetPopupActive(false);
-
-    view->Disable();
-    ObjectPool::Recycle(view);
     CloseStartPopup();
+    // The run's window opens under the window while it fades.
+    view->Faded().Then(view, [view] {
+        view->Disable();
+        ObjectPool::Recycle(view);
+    });
 }
 
 Promise<> LavaEventPresenter::ShowPrize(Ref<Coins> prize, int prizeCount, int sharedPlayers) {
