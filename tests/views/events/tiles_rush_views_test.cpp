@@ -79,8 +79,9 @@ TEST_F(TilesRushViewsTest, TheRushShowsItsOwnPictureAndItsRewardAtTheEndOfItsBar
     ExpectOwnPictureAndRewardAtTheBarsEnd<TilesRushMainView>(Root);
 }
 
-// The card's count of rewards stands beside its timer, short of the picture's disc, and reads in every language. It
-// reads as words, so that the bar's count of tiles is the card's only fraction and the two are not taken for one.
+// The card's count of rewards stands beside its timer, clear of it however long its time reads, short of the picture's
+// disc, and reads in every language. It reads as words, so that the bar's count of tiles is the card's only fraction
+// and the two are not taken for one.
 TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLanguage) {
     const std::string language = Localization::CurrentLanguage();
     const auto card = Kit::View<TileRushCardView>(Root);
@@ -100,6 +101,16 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
         const Rect disc = card->Self().Find("Hero")->WorldRect();
         EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << count->Text();
         EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << count->Text();
+        // A last day's time in words leaves the count the least room: it stays clear of the plate and the disc.
+        const float unit = Root->WorldRect().Width() / Root->Width();
+        for (const std::string_view timer : {"23 h 59 min", "2 T 09 h", "9 h"}) {
+            card->UpdateTime(timer);
+            Layout::Refresh(card->Self());
+            const Rect plate = card->Self().Find("Timer")->WorldRect();
+            EXPECT_GE(count->Self().WorldRect().Min.x - plate.Max().x, Theme::Gap * unit - 0.5f) << timer;
+            EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << timer;
+            if (timer != "23 h 59 min") EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << timer;
+        }
     }
     Localization::SetLanguage(language);
 }

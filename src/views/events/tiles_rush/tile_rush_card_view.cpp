@@ -1,5 +1,6 @@
 #include "views/events/tiles_rush/tile_rush_card_view.h"
 
+#include "engine/ui/layout.h"
 #include "ui/kit/kit.h"
 #include "views/events/tiles_rush/tile_rush_reward_item_view.h"
 
@@ -11,11 +12,15 @@ constexpr float BarWidth = 270;
 constexpr float RewardSize = 140;
 /// Above the bar's middle, so that a good's amount hanging from its picture stays on the card.
 constexpr float RewardRise = 16;
-constexpr float RewardsWidth = 235;
+/// The words' right edge, short of the picture's disc.
+constexpr float RewardsRight = 525;
+/// Between the timer plate and the words, whose left edge follows the plate as its time grows and shrinks.
+constexpr float RewardsGap = Theme::Gap;
 /// Two lines of the look's smallest text.
 constexpr float RewardsHeight = 96;
 /// As the card's timer plate.
 constexpr float TimerHeight = 72;
+constexpr float TimerLeft = 50;
 
 }  // namespace
 
@@ -36,11 +41,17 @@ void TileRushCardView::Build() {
     // Beside the timer, short of the picture's disc: what it counts on one line and the count on the next, in words, so
     // that it is not taken for the bar's count of tiles.
     _rewardsText = Kit::Text(card, {}, Theme::Small.In(Theme::White))
-                       .Left(290)
                        .Top(TimerTop - (RewardsHeight - TimerHeight) / 2)
-                       .Size(RewardsWidth, RewardsHeight)
+                       .Height(RewardsHeight)
                        .TextAligned(TextAlign::Left);
     _rewardsText->Wraps = true;
+    PlaceRewardsText();
+}
+
+void TileRushCardView::PlaceRewardsText() {
+    Layout::Refresh(_timer->Self());
+    const float left = TimerLeft + _timer->Self().Width() + RewardsGap;
+    Kit::Place(_rewardsText->Self()).Left(left).Width(RewardsRight - left);
 }
 
 void TileRushCardView::Awake() {
@@ -84,6 +95,7 @@ Promise<> TileRushCardView::AnimateProgress(int tiles, int progress) {
 
 void TileRushCardView::UpdateTime(std::string_view timer) {
     _timer->Caption->SetText(timer);
+    PlaceRewardsText();
 }
 
 }  // namespace Code

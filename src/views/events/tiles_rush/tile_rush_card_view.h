@@ -28,6 +28,8 @@ public:
     void UpdateTime(std::string_view timer);
 
 private:
+    void PlaceRewardsText();
+
     void Translate();
     float FillOf(int tiles, int progress) const;
 
