@@ -11,6 +11,7 @@
 #include "drive/level_launcher.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/screen_space.h"
@@ -32,6 +33,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/game/splash_progress.h"
+#include "ui/bars/bottom_panel_view.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/popup_shower.h"
 #include "ui/splash/splash_view.h"
@@ -325,6 +327,10 @@ TEST_F(GalleryTest, FinishedRowsOnShowLeaveOnePictureAtATime) {
     const int rows = Grid().Rows.Count();
     Reenter();
     std::map<const GalleryItemView*, int> leftAt;
+    // The pictures fly over the tab bar that they fly to, and under any window that a player opens meanwhile.
+    const auto orderOf = [](const Node& node) { return node.GetInParents<Canvas>()->SortingOrder; };
+    const int bars = orderOf(Get<SceneObjectContainer>().TryGetObject<BottomPanelView>()->Self());
+    const int windows = orderOf(Get<SceneObjectContainer>().TryGetObject<SpawnWindowsContainer>()->Self());
     int frame = 0;
     ASSERT_TRUE(Driver().WaitUntil(
         [&] {
@@ -332,8 +338,11 @@ TEST_F(GalleryTest, FinishedRowsOnShowLeaveOnePictureAtATime) {
             for (const Handle<GalleryItemView>& card : Node::World().GetAllInChildren<GalleryItemView>()) {
                 // A picture in flight turns toward the tab.
                 const Node& node = card->Self();
-                if (node.ActiveInHierarchy() && node.Parent() != View().GalleryContent && node.LocalRotation() != 0)
-                    leftAt.try_emplace(&*card, frame);
+                if (node.ActiveInHierarchy() && node.Parent() != View().GalleryContent && node.LocalRotation() != 0 &&
+                    leftAt.try_emplace(&*card, frame).second) {
+                    EXPECT_GT(orderOf(node), bars);
+                    EXPECT_LT(orderOf(node), windows);
+                }
             }
             return Grid().Rows.Count() == rows - 3;
         },
