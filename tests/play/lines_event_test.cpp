@@ -213,6 +213,10 @@ TEST_F(LinesEventTest, TheFirstLevelStandsWholeInTheColumnBelowTheOffersWithItsT
         const SpriteRenderer& card = Board()->BoardCard->Face();
         const Rect face = Rect::Around(card.Self().Position(), card.Size * card.Self().WorldScale());
         EXPECT_TRUE(face.Contains(board.Min) && face.Contains(board.Max())) << "the board lies whole on its card";
+        const float margin = HudMetrics::SideEdge * window.y / MetaCameraView::CanvasHeight();
+        EXPECT_GE(camera.WorldToScreenPoint(face.Min).x, (window.x - column) / 2 + margin - 0.5f)
+            << "the card keeps the column's margin";
+        EXPECT_LE(camera.WorldToScreenPoint(face.Max()).x, (window.x + column) / 2 - margin + 0.5f);
         EXPECT_EQ(card.Color, Theme::White);
         for (const Handle<FatArrowDotView>& dot : Board()->DotViews) {
             if (dot) EXPECT_LT(card.SortingOrder, dot->Renderer->SortingOrder);

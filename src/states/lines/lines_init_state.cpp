@@ -44,13 +44,14 @@ constexpr float ReferenceAspect = 0.46182266f;
 float PlayingZoom(const FatArrowsContext& context, float aspect, float top, bool touchable) {
     constexpr float Margin = 1.12f;
     const float usable = 1 - top - context.DeviceSafeAreaPercentBottom;
-    // Some room around it, and at least enough that its cells keep clear of the soft edges of the grounds and of the
-    // window's sides.
+    // Some room around it, and at least enough that its cells keep clear of the soft edges of the grounds, and the card
+    // they lie on of the window's sides.
     const float ends = HudMetrics::GroundEdge / MetaCameraView::CanvasHeight();
     const float sides = HudMetrics::SideEdge / MetaCameraView::CanvasHeight();
+    const float cardWidth = LinesBoardCard::Bounds(context.LevelRect).Width();
     const float fit = std::max(
         {Margin * std::max(context.LevelRect.Height() / (2 * usable), context.LevelRect.Width() / (2 * aspect)),
-         context.LevelRect.Height() / (2 * usable - 4 * ends), context.LevelRect.Width() / (2 * aspect - 4 * sides)});
+         context.LevelRect.Height() / (2 * usable - 4 * ends), cardWidth / (2 * aspect - 4 * sides)});
     if (!touchable) return fit;
     const float touch = context.MetaCameraView->PictureMaxScale() * FatArrowsUtils::CellPositionSize.y;
     return std::clamp(fit, context.MinCamScale, std::max(context.MinCamScale, std::min(20.0f, touch)));
