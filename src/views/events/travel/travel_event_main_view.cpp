@@ -48,8 +48,10 @@ void TravelEventMainView::Build() {
     const auto sights = Kit::Group(sea, "Sights").FillWidth().Height(220).Top(0);
     Kit::Icon(sights, "emoji/dove", 84).At(-450, 40);
     Kit::Icon(sights, "emoji/dove", 60).At(-380, -10)->Self().SetLocalScale({-1.f, 1.f});
-    Kit::Rounded(sights, Theme::White.WithAlpha(0.3f), Theme::FullyRound).Size(190, 50).At(440, -40);
-    Kit::Icon(sights, "emoji/desert-island", 110, Theme::White.WithAlpha(0.8f)).At(440, 0);
+    // The island's shoal stands whole inside the sea and mostly under the island, so that it reads as water and not
+    // as a chip cut by the screen's edge.
+    Kit::Rounded(sights, Theme::White.WithAlpha(0.25f), Theme::FullyRound).Size(150, 40).At(390, -44);
+    Kit::Icon(sights, "emoji/desert-island", 110, Theme::White.WithAlpha(0.8f)).At(390, -4);
 
     _spacing = ItemHeight;
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight).Top(0);
