@@ -294,29 +294,40 @@ TEST_F(CollectionsTest, APriceBeyondTheCoinsIsGreyedAndItsTapOpensTheBank) {
 }
 
 // A story that waits for others to be finished says so in dark letters on a pale face, as readable as any label, and
-// not in white on the grey of a price out of reach.
+// not in white on the grey of a price out of reach, nor once a purchase leaves the coins short of its price.
 TEST_F(CollectionsTest, AStoryThatWaitsForOthersSaysSoReadably) {
     const auto luminance = [](Color color) {
         const auto channel = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
         return 0.2126f * channel(color.R) + 0.7152f * channel(color.G) + 0.0722f * channel(color.B);
     };
+    const auto expectReadable = [&](std::string_view when) {
+        int waiting = 0;
+        for (const Handle<StoriesViewItem>& card : Node::World().GetAllInChildren<StoriesViewItem>()) {
+            const Handle<Kit::PushButton> button = card->Self().GetAllInChildren<Kit::PushButton>().Last();
+            if (!card->Self().ActiveInHierarchy() || button->Self().Name != "Action") continue;
+            const auto says = [&button](int count) {
+                return button->Caption->Text() == Localization::TranslateCount("stories.locked", count);
+            };
+            if (std::ranges::none_of(std::array{1, 2, 3, 4, 5}, says)) continue;
+            const float lighter = std::max(luminance(button->Face->Color), luminance(button->Caption->Color));
+            const float darker = std::min(luminance(button->Face->Color), luminance(button->Caption->Color));
+            EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 4.5f) << button->Caption->Text() << " " << when;
+            EXPECT_NE(button->Face->Color, Theme::Muted.Face) << button->Caption->Text() << " " << when;
+            ++waiting;
+        }
+        EXPECT_GT(waiting, 0) << "the shipped stories have some that wait for others";
+    };
+    Model().Coins = 235;
     Press("TabMainButton/Stories");
     Try("press BadgesButtonView/Stories");
     Do("wait 1");
-    int waiting = 0;
-    for (const Handle<StoriesViewItem>& card : Node::World().GetAllInChildren<StoriesViewItem>()) {
-        const Handle<Kit::PushButton> button = card->Self().GetAllInChildren<Kit::PushButton>().Last();
-        if (!card->Self().ActiveInHierarchy() || button->Self().Name != "Action") continue;
-        const auto says = [&button](int count) {
-            return button->Caption->Text() == Localization::TranslateCount("stories.locked", count);
-        };
-        if (std::ranges::none_of(std::array{1, 2, 3, 4, 5}, says)) continue;
-        const float lighter = std::max(luminance(button->Face->Color), luminance(button->Caption->Color));
-        const float darker = std::min(luminance(button->Face->Color), luminance(button->Caption->Color));
-        EXPECT_GE((lighter + 0.05f) / (darker + 0.05f), 4.5f) << button->Caption->Text();
-        ++waiting;
-    }
-    EXPECT_GT(waiting, 0) << "the shipped stories have some that wait for others";
+    expectReadable("as the tab opens");
+
+    TapNth("StoriesViewItem/Action", 0);
+    Do("wait 1");
+    ASSERT_TRUE(Model().PurchasedStories.Contains("seaside"));
+    ASSERT_LT(Model().Coins, 200);
+    expectReadable("after a purchase");
 }
 
 // Every story's card names its story under its scene, in every language, each name its own and at the type scale.

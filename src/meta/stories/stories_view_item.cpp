@@ -142,7 +142,9 @@ void StoriesViewItem::SetPrice(std::string_view amountText) {
 }
 
 void StoriesViewItem::SetAffordable(bool isAffordable) {
-    if (_storiesUnlocked && !_isPurchased && !_isCompleted) _button->Button->SetPayable(isAffordable, true);
+    // A story that waits for others to be finished shows what is left to do, never a price out of reach.
+    if (_storiesUnlocked && !_isPurchased && !_isCompleted && !_lockedAmount)
+        _button->Button->SetPayable(isAffordable, true);
 }
 
 void StoriesViewItem::SetAdGet(int watched, int goal, bool hasTickets) {
