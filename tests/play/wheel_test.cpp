@@ -10,8 +10,11 @@
 #include "engine/ui/image.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/gallery/gallery_row_tutor_state.h"
 #include "meta/gallery/gallery_view.h"
+#include "meta/popup_state_machine.h"
 #include "play/event_play_test.h"
+#include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
 #include "sdks/analytics/economy_events.h"
 #include "ui/rewards/claim_reward_view.h"
@@ -153,6 +156,39 @@ TEST_F(WheelTest, ASpinBegunBeforeTheGallerysPopupsGivesItsPrizeBeforeThem) {
     DismissPopups();
     EXPECT_EQ(Model().WheelClaimedAmount, 1);
     if (prize->RewardType() == RewardType::Coins) EXPECT_GE(Model().Coins, coins + prize->Amount());
+}
+
+TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) {
+    KeepOnly({"wheel"});
+    StartAt(18, Wednesday);
+    Container::Current()->Resolve<ConfigsProvider>()->GameConfig->IsCardMoveEnabled = false;
+    const WheelConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->WheelConfig;
+    Model().WheelProgress = config.LevelsToSpin;
+    Model().HasSeenGalleryRowWindow = false;
+    const auto coins = Container::Current()->Resolve<CoinsController>();
+    const int before = coins->GetCoins();
+    const auto wheel = Container::Current()->Resolve<WheelState>();
+
+    Press("WheelMiniWidget/Wheel");
+    Press("WheelView/Spin");
+    Do("wait 0.5");
+    ASSERT_TRUE(wheel->IsSpinning());
+    // The first spin pays the first sector's coins.
+    ASSERT_EQ(config.StrictRewardsOrder[0], 0);
+    const int prize = config.Rewards[0].Reward->Amount();
+    Container::Current()->Resolve<PopupStateMachine>()->Enter<GalleryRowTutorState>(Promise<>::Pending());
+
+    Driver().WaitUntil([this] { return Shows("ClaimRewardView"); }, 10);
+    ASSERT_TRUE(Shows("ClaimRewardView")) << "the wheel's prize window never came";
+    DismissPopups();
+    EXPECT_FALSE(wheel->IsSpinning());
+    EXPECT_EQ(Model().WheelClaimedAmount, 1);
+    EXPECT_EQ(coins->GetCoins(), before + prize);
+    EXPECT_EQ(coins->GetShownCoins(), coins->GetCoins()) << "the prize's coins never reached the counter";
+
+    // The wheel opens and spins again.
+    Model().WheelProgress = config.LevelsToSpin;
+    EXPECT_EQ(Spin(), config.StrictRewardsOrder[1]);
 }
 
 }  // namespace

@@ -136,12 +136,12 @@ Promise<> WheelState::FinishSpin(Choice choice) {
     _slowHide = true;
     // The reward window resolves it, not the exit.
     const Promise<> complete = std::exchange(_completePromise, nullptr);
-    _machine.Dispose();
+    // A spin that another window cut short has left the machine already.
+    if (!_leaving) _machine.Dispose();
     // The prize shows the picture its sector showed: the coin of a sector of coins, not the bag of a big win.
     const Sprite icon =
         WheelRewardItem::CurrencyIcon(choice.Reward.Reward->RewardType(), choice.Reward.OverrideCurrencyIcon);
     co_await _claimWindow.ShowRewardView(choice.Reward.Reward, icon ? icon : choice.Reward.OverrideCurrencyIcon, false);
-    _spinPromise = nullptr;
     if (complete) complete.Resolve();
 }
 
@@ -210,9 +210,14 @@ void WheelState::PlaySfx() {
 
 void WheelState::Exit() {
     _visit.End();
-    _spinPromise = nullptr;
     _spinning = false;
     _microSpinning = false;
+    // A spin has been paid when it starts: one cut short by another window shows its prize at once.
+    if (const Promise<> spin = std::exchange(_spinPromise, nullptr); spin.IsPending()) {
+        _leaving = true;
+        spin.Resolve();
+        _leaving = false;
+    }
     if (const Handle<WheelView> view = _wheelView) {
         const Promise<> hidden = std::exchange(_slowHide, false) ? view->SlowHide() : view->Hide();
         hidden.Then(view, [view] { view->Disable(); });

@@ -75,6 +75,8 @@ private:
     bool _spinning = false;
     bool _microSpinning = false;
     bool _slowHide = false;
+    /// Set while the exit finishes a spin that another window cut short.
+    bool _leaving = false;
     float _totalRotate = 0;
     float _microRotate = 0;
     float _fastDistance = 0;
