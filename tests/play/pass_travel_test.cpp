@@ -453,6 +453,46 @@ TEST_F(PassTravelTest, WithoutEnergyPlayOpensTheRefillWhichChargesOnlyWhatItGran
     EXPECT_EQ(Substate(), "GalleryState");
 }
 
+TEST_F(PassTravelTest, AFullBarsRefillsSayItIsFullWithNoPriceOrPlusAndChargeNothing) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    const Ref<TravelEvent> travel = Running<TravelEvent>();
+    const TravelEnergyConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->TravelEnergyConfig;
+    const int max = travel->GetEnergy().second;
+    travel->LoseEnergy();
+    travel->Progress()->EnergyTimestamp = Now() - config.RestoreDuration * 60 + 2;
+    Model().Coins = 0;
+    Press("EventEnergyMainView/Energy");
+    ASSERT_TRUE(Shows("InfiniteEnergyOfferPopupView"));
+    const auto button = [](std::string_view name) {
+        return Node::World()
+            .GetAllInChildren<InfiniteEnergyOfferPopupView>()[0]
+            ->Self()
+            .Find(name)
+            ->Get<Kit::PushButton>();
+    };
+    const auto marked = [&](std::string_view name) {
+        const Handle<Node> mark = button(name)->Self().Find("GetMore");
+        return mark && mark->ActiveInHierarchy();
+    };
+    ASSERT_TRUE(marked("Max")) << "a price beyond the coins opens the bank";
+
+    // The last energy comes back while the popup is open: from then on there is nothing to buy.
+    Do("wait 3");
+    ASSERT_EQ(travel->GetEnergy().first, max);
+    for (const std::string_view name : {"Max", "One"}) {
+        EXPECT_FALSE(marked(name)) << name;
+        EXPECT_FALSE(button(name)->IsPayable()) << name;
+        EXPECT_EQ(button(name)->Caption->Text(), Localization::Translate("hearts.full")) << name;
+    }
+    Press("InfiniteEnergyOfferPopupView/Max");
+    Do("wait 1");
+    EXPECT_FALSE(Shows("BankView")) << "a full bar opens no bank";
+    EXPECT_EQ(travel->GetEnergy().first, max);
+}
+
 TEST_F(PassTravelTest, AStartPopupThatOutlivesItsEventLetsTheMenuGoOn) {
     KeepOnly({"sunny_islands"});
     StartAt(55, Friday);

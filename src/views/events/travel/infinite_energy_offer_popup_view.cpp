@@ -64,6 +64,13 @@ void InfiniteEnergyOfferPopupView::SetOneEnergyPrice(const ICurrency& price, boo
     _oneButton->SetPayable(payable, true);
 }
 
+void InfiniteEnergyOfferPopupView::SetEnergyFull() {
+    for (const Handle<Kit::PushButton>& button : {_maxButton, _oneButton}) {
+        button->SetPayable(false);
+        button->Caption->SetTerm("hearts.full");
+    }
+}
+
 void InfiniteEnergyOfferPopupView::SetFreeEnergyClaim() {
     _freeButton->Interactable = true;
     _freeButton->SetTone(Theme::Violet);

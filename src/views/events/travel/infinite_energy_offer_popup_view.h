@@ -27,6 +27,8 @@ public:
     /// A price beyond the coins is greyed, with the plus that says a tap opens the bank.
     void SetMaxEnergyPrice(const ICurrency& price, bool payable);
     void SetOneEnergyPrice(const ICurrency& price, bool payable);
+    /// With a full bar there is nothing to buy: both refills say so, grey and with no plus, in place of their prices.
+    void SetEnergyFull();
     void SetFreeEnergyClaim();
     void SetFreeEnergyClaimDisabled();
     void UpdateFreeEnergyTimer(std::string_view timer);

@@ -48,6 +48,8 @@ void TravelEventMainState::UpdateEnergyUI() {
     if (_energyPopupView) {
         _energyPopupView->UpdateEnergy(energy);
         _energyPopupView->UpdateEnergyTimer(timer, energy, max, isInfinite);
+        // The bar may have filled up by itself while the popup is open.
+        ShowEnergyPrices();
     }
 }
 
@@ -93,6 +95,11 @@ Promise<> TravelEventMainState::PlusClicked() {
 
 void TravelEventMainState::ShowEnergyPrices() {
     if (!_energyPopupView) return;
+    const auto [energy, max] = _payload.Event->GetEnergy();
+    if (energy >= max) {
+        _energyPopupView->SetEnergyFull();
+        return;
+    }
     const TravelEnergyConfig& config = *_configs.TravelEnergyConfig;
     if (config.MaxEnergyPrice)
         _energyPopupView->SetMaxEnergyPrice(*config.MaxEnergyPrice, _currency.IsEnough(config.MaxEnergyPrice));
