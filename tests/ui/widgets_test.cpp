@@ -500,6 +500,41 @@ TEST_F(WidgetsTest, TheTextButtonsOfARowShareOneTextSize) {
     }
 }
 
+// A lone text button widens for long words rather than letting them run near its rounded ends, though never past the
+// room of its column, where the words shrink at last; with short words again it has the width it was given.
+TEST_F(WidgetsTest, ALoneTextButtonWidensForLongWordsWithinItsColumn) {
+    const auto column = Kit::Column(Kit::Group(Root).Size(1000, 400)).Padding(60, 0);
+    const auto button = Kit::TextButton(column, "Lone");
+    const struct {
+        const char* Words;
+        bool Wider;
+        bool Shrunk;
+    } cases[] = {{"Play", false, false},
+                 {"Für 200 Münzen öffnen", true, false},
+                 {"Für 200 öffnen!", true, false},
+                 {"Recommencer le niveau tout de suite", true, true},
+                 {"Play", false, false}};
+    for (const auto& shown : cases) {
+        SCOPED_TRACE(shown.Words);
+        button->Caption->SetText(shown.Words);
+        for (int frame = 0; frame < 2; ++frame) {
+            Loop::Frame();
+            Layout::Refresh(*Root);
+        }
+        const float width = button->Self().Width();
+        EXPECT_EQ(width > 720, shown.Wider) << width;
+        EXPECT_LE(width, 1000 - 2 * 60);
+        const Label& caption = *button->Caption;
+        EXPECT_EQ(caption.FittedFontSize() < caption.FontSize, shown.Shrunk);
+        if (!shown.Shrunk) {
+            const Rect face = button->Self().WorldRect();
+            const float words = caption.PreferredWidth();
+            const bool roomy = face.Size.x - words >= 4 * 56 - 1;
+            EXPECT_TRUE(roomy || width == 1000 - 2 * 60) << "the words keep a roomy gap from both ends, room allowing";
+        }
+    }
+}
+
 // A cost tag on a button's face has a room of its own: the button's words, shrunk if they must be, end a gap short of
 // it in every language, the ad's mark before them included.
 TEST_F(WidgetsTest, AButtonsWordsEndAGapShortOfItsCostTag) {

@@ -52,6 +52,8 @@ constexpr float TextButtonRadius = 56;
 /// they may come as near the ends as a small button's do.
 constexpr float TextButtonInset = TextButtonRadius;
 constexpr float TightTextButtonInset = TextButtonRadius * 0.6f;
+/// What a text button on its own adds to those insets while it has the room, so that long words do not run to its ends.
+constexpr float RoomyTextButtonInset = TextButtonRadius;
 
 // The text buttons of one row speak at one size: the largest at which the words of each fit its face, so that a
 // longer word does not read as the lesser choice beside a shorter one. A button that is hidden has no say. Where that
@@ -120,6 +122,37 @@ private:
     }
 
     List<Entry> _buttons;
+};
+
+// A text button alone on its line of a column widens for words that would come near its rounded ends, until they keep a
+// roomy gap from them, up to the room its parent gives it; it goes back to the width it was given once they fit there.
+// A width set on it from outside becomes that width. Only where the room runs out do the words come nearer, and then
+// shrink.
+class CaptionWidth : public UiBehaviour {
+public:
+    explicit CaptionWidth(Handle<PushButton> button) : _button(button) {}
+
+private:
+    void LateUpdate() override {
+        const Handle<Label> caption = _button ? _button->Caption : nullptr;
+        const Handle<Node> parent = Self().Parent();
+        if (!caption || !parent) return;
+        if (Self().Width() != _set) _given = Self().Width();
+        const Node& words = caption->Self();
+        const float needed =
+            caption->PreferredWidth() + words.OffsetMin().x - words.OffsetMax().x + 2 * RoomyTextButtonInset;
+        // Only in a column, where nothing stands beside it; a button placed on its own may have neighbours at its ends.
+        const auto column = parent->Get<LinearLayoutGroup>();
+        const auto element = Self().Get<LayoutElement>();
+        if (!column || column->Direction != Axis::Vertical || (element && element->IgnoreLayout)) return;
+        const float room = parent->Width() - column->Padding.Left - column->Padding.Right;
+        _set = std::max(_given, std::min(needed, room));
+        if (_set != Self().Width()) Self().SetWidth(_set);
+    }
+
+    Handle<PushButton> _button;
+    float _given = 0;
+    float _set = -1;
 };
 
 // The body leaves `lip` free below it.
@@ -246,7 +279,10 @@ Item<PushButton> TextButton(Box parent, std::string_view name, std::string_view 
     // The large words keep off the rounded ends, where a long one would seem to run into the edge.
     const auto button =
         GlossyButton(parent, name, term, tone, Theme::Heading, TextButtonRadius, TextButtonInset).Size(720, 184);
-    if (!parent.Flows(Axis::Horizontal)) return button;
+    if (!parent.Flows(Axis::Horizontal)) {
+        button.Root->Add<CaptionWidth>(Handle<PushButton>(button));
+        return button;
+    }
     Box(parent.Content).With<OneCaptionSize>()->Add(button);
     return button.Grow();
 }
