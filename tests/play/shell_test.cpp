@@ -188,7 +188,7 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     OpenSettings();
     EXPECT_EQ(notice(), "");
     Press("SettingsView/Support");
-    EXPECT_EQ(notice(), "Your mail app opens with a letter to us.");
+    EXPECT_EQ(notice(), "If you have a mail app, a letter with your game's details opens in it.");
     Press("SettingsView/UserId");
     EXPECT_EQ(notice(), "Your ID is copied.");
 
