@@ -387,7 +387,10 @@ TEST_F(LeaguesTest, ACupEndingUnderItsWindowClosesItAndShowsItsEndInTheGallery) 
 
 namespace {
 
-using LeaguesWinTest = LeaguesTest;
+class LeaguesWinTest : public LeaguesTest {
+protected:
+    void ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer);
+};
 
 // The week's card comes before the quests' on the win screen, and the quests still tick by the time the player can
 // leave: the cards' tour keeps up with the rewards instead of telling its last news under the buttons.
@@ -415,14 +418,12 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
     EXPECT_GT(moved, 0) << "the level moved a quest on";
 }
 
-// While the player climbs the cup's table on the win screen, its card reads as a table at every frame: no row shows cut
-// under the card's header, the rows the player passes go behind its row, none of the three slots empties, and the
-// places in sight read one after another from the top down, with the points they read: the player's count reaches
-// each row's points as it passes it.
-TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
-    KeepOnly({"weekend_cup"});
-    StartAt(60, Saturday);
-    DismissPopups();
+// While the player climbs the cup's or the league's table on the win screen, its card reads as a table at every frame:
+// no row shows cut under the card's header, the rows the player passes go behind its row, none of the three slots
+// empties, and the places in sight read one after another from the top down, each row's points no more than those of
+// the row above. A row still behind the player's holds its place: the one under it reads the place after. The player's
+// count goes past each row's points as it passes it, even where the rows it passes have none.
+void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
     Do("wait 3");
     Do("solve");
@@ -432,14 +433,15 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
         float Alpha;
         int Place;
         int Points;
+        bool IsPlayer;
     };
     int samples = 0, highest = 1000, lowest = 0;
     for (int step = 0; step < 480; ++step) {
         Do("wait 0.016");
-        const auto panel = Node::World().GetInChildren<TournamentWinPanelView>();
+        const auto panel = Node::World().GetInChildren<LeaguesWinPanelView>();
         if (!panel || !panel->Self().ActiveInHierarchy()) continue;
-        List<Handle<TournamentItemView>> items;
-        for (const auto& row : panel->Self().GetAllInChildren<TournamentItemView>()) {
+        List<Handle<LeaguesItemView>> items;
+        for (const auto& row : panel->Self().GetAllInChildren<LeaguesItemView>()) {
             if (row->Self().ActiveInHierarchy()) items.Add(row);
         }
         const auto player = items.FindOr([](const auto& row) { return row->IsPlayer(); });
@@ -448,6 +450,8 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
         const Rect mine = player->Self().WorldRect();
         const float height = mine.Height();
         List<Seen> rows;
+        int behind = 0;
+        bool passing = false;
         for (const auto& row : items) {
             const Rect area = row->Self().WorldRect();
             const auto group = row->Self().Get<CanvasGroup>();
@@ -458,7 +462,11 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
             float top = std::min(area.Max().y, list.Max().y), bottom = std::max(area.Min.y, list.Min.y);
             if (row != player && area.Center().y >= mine.Center().y) bottom = std::max(bottom, mine.Max().y);
             if (row != player && area.Center().y < mine.Center().y) top = std::min(top, mine.Min.y);
-            if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints()});
+            // A row half behind the player's, just passing its middle, may be counted to either side.
+            const float apart = std::abs(area.Center().y - mine.Center().y);
+            if (row != player && alpha >= 0.5f && std::abs(apart - height / 2) < height / 100) passing = true;
+            if (row != player && alpha >= 0.5f && apart < height / 2) ++behind;
+            if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints(), row == player});
             if (row->IsPlayer()) {
                 highest = std::min(highest, row->Position());
                 lowest = std::max(lowest, row->Position());
@@ -477,14 +485,40 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
         for (const Seen& row : rows) {
             if (row.Alpha >= 0.5f && row.Top - row.Bottom >= height / 2) read.Add(row);
         }
+        const bool climbing = player->Position() < lowest;
         for (int i = 1; i < read.Count(); ++i) {
-            EXPECT_EQ(read[i].Place, read[i - 1].Place + 1) << "the places in sight skip one at " << step;
-            EXPECT_LE(read[i].Points, read[i - 1].Points) << "place " << read[i].Place << " reads more points than "
-                                                          << read[i - 1].Place << " above, at " << step;
+            const int after = read[i - 1].IsPlayer ? 1 + behind : 1;
+            if (!passing)
+                EXPECT_EQ(read[i].Place, read[i - 1].Place + after) << "the places in sight skip one at " << step;
+            if (climbing && read[i - 1].IsPlayer)
+                EXPECT_LT(read[i].Points, read[i - 1].Points + (tiesGoToThePlayer ? 1 : 0))
+                    << "the player passed a row without its count, at " << step;
+            // The player's row is on its way past those above it, with its count already past theirs.
+            if (!read[i].IsPlayer)
+                EXPECT_LE(read[i].Points, read[i - 1].Points) << "place " << read[i].Place << " reads more points than "
+                                                              << read[i - 1].Place << " above, at " << step;
         }
     }
     EXPECT_GT(samples, 100) << "the card was seen";
     EXPECT_LT(highest, lowest) << "the player climbed";
+}
+
+TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
+    KeepOnly({"weekend_cup"});
+    StartAt(60, Saturday);
+    DismissPopups();
+    ExpectTheClimbToReadAsATable(false);
+}
+
+// The league's climb shares the cup's, though there a tie puts the player above the row it draws level with.
+TEST_F(LeaguesWinTest, TheLeaguesClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    Press("TopPanelView/Back");
+    DismissPopups();
+    ExpectTheClimbToReadAsATable(true);
 }
 
 }  // namespace

@@ -146,8 +146,13 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
     _playerView->SetPoints(_points);
     Tween sequence =
         Tweens::Sequence(_card).Append(_playerView->ShowAddPointsCountedBy(_prevPoints, _points, climb, duration));
+    // Every row moves at an even pace, so that one passing behind the player's goes on out of it instead of slowing to
+    // a stop there with the row under it reading on from it, and the moves of a row join without a jolt.
+    const auto move = [](Node& node, float y, float time) {
+        return Tweens::AnchorMoveY(node, y, time).SetEase(Ease::Linear);
+    };
     const Handle<LeaguesItemView> player = _playerView;
-    if (rise >= 1) sequence.Insert(start, Tweens::AnchorMoveY(player->Self(), SlotY(_playerViewIndex - rise), 1));
+    if (rise >= 1) sequence.Insert(start, move(player->Self(), SlotY(_playerViewIndex - rise), 1));
 
     // The places the rows were made with: the slide relabels them as they pass the player.
     List<int> places;
@@ -175,7 +180,7 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
     };
     if (oneStep) {
         if (const auto passed = rowWithPlace(q - 1)) {
-            sequence.Insert(start, Tweens::AnchorMoveY(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
+            sequence.Insert(start, move(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
         }
         sequence.AppendCallback(relabel);
         return sequence;
@@ -185,11 +190,9 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
         Node& node = row->Self();
         const float y = node.AnchoredPosition().y;
         const int r = row->Position();
-        if (m >= 1 && r < q) sequence.Insert(start, Tweens::AnchorMoveY(node, y - h, 0.3f));
-        sequence.Insert(start + c, Tweens::AnchorMoveY(node, y - h * static_cast<float>(m), d));
-        if (r >= p && r < q) {
-            sequence.Insert(start + c + d, Tweens::AnchorMoveY(node, y - h * static_cast<float>(m + 1), 0.15f));
-        }
+        if (m >= 1 && r < q) sequence.Insert(start, move(node, y - h, 0.3f));
+        sequence.Insert(start + c, move(node, y - h * static_cast<float>(m), d));
+        if (r >= p && r < q) sequence.Insert(start + c + d, move(node, y - h * static_cast<float>(m + 1), 0.15f));
     }
     sequence.AppendCallback(relabel);
     return sequence;
@@ -204,7 +207,8 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     const auto isAbove = [&](int i) { return _botViews[i]->Self().AnchoredPosition().y - playerY >= h / 2; };
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
-    // The player's count reaches the points of each row it has passed, and the whole gain once none is left to pass.
+    // The player's count goes past the points of each row it has passed, one more than the row's as it goes under it
+    // (never beyond the gain), and reaches the whole gain once none is left to pass.
     int counted = _prevPoints;
     bool passedAll = true;
     List<int> below;
@@ -216,19 +220,19 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
             if (_botViews[i]->Position() != places[i]) _botViews[i]->SetPosition(places[i]);
             continue;
         }
-        if (overtaken) counted = std::max(counted, _botViews[i]->Points());
+        if (overtaken) counted = std::max(counted, std::min(_botViews[i]->Points() + 1, _points));
         below.Add(i);
     }
     const int place = above + 1;
     if (_playerView->Position() != place) _playerView->SetPosition(place);
     _playerView->ShowCounted(passedAll ? _points : std::min(counted, _points));
-    // Below the player, from the top down; the hidden row comes first, and reads as the one it will be seen as.
+    // Below the player, from the top down, one place after another: a row still behind the player's comes first and
+    // reads the place it comes out at, and those under it count on from it.
     std::ranges::sort(below, [this](int a, int b) {
         return _botViews[a]->Self().AnchoredPosition().y > _botViews[b]->Self().AnchoredPosition().y;
     });
-    const bool hidden = !below.IsEmpty() && playerY - _botViews[below[0]]->Self().AnchoredPosition().y < h / 2;
     for (int n = 0; n < below.Count(); ++n) {
-        const int label = place + std::max(1, hidden ? n : n + 1);
+        const int label = place + 1 + n;
         if (_botViews[below[n]]->Position() != label) _botViews[below[n]]->SetPosition(label);
     }
 }
