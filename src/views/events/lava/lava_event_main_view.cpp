@@ -141,44 +141,61 @@ void LavaEventMainView::BuildStats(Kit::Box sheet) {
     _prizeAmountText = Kit::Text(line, {}, Theme::Heading.Sized(60).In(Theme::Gold.Lip));
 }
 
+namespace {
+
+struct LavaSpot {
+    float X, Y, Width;
+    bool Hot;
+};
+struct LavaBubble {
+    float X, Y, Size;
+};
+
+void DrawLavaSurface(Kit::Box surface, std::initializer_list<LavaSpot> spots,
+                     std::initializer_list<LavaBubble> bubbles) {
+    constexpr Color Crust = Color::Hex(0xB8321C, 0.4f);
+    constexpr Color Hot = Color::Hex(0xFFE08A, 0.55f);
+    for (const LavaSpot& spot : spots) {
+        Kit::Icon(surface, "lava/spot", spot.Width, spot.Hot ? Hot : Crust).At(spot.X, spot.Y);
+    }
+    for (const LavaBubble& bubble : bubbles)
+        Kit::Icon(surface, "lava/bubble", bubble.Size * 1.3f).At(bubble.X, bubble.Y);
+}
+
+}  // namespace
+
 // The lava is alive between the barrels: it glows hot in pools, cools to a crust in others, and bubbles up here and
 // there, so that the run crosses a sea of lava rather than a flat colour.
 void LavaEventMainView::BuildLavaSurface(Kit::Box scene) {
-    const auto surface = Kit::Group(scene, "Surface").Fill();
-    constexpr Color Crust = Color::Hex(0xB8321C, 0.4f);
-    constexpr Color Hot = Color::Hex(0xFFE08A, 0.55f);
-    for (const auto& [x, y, width, hot] : {std::tuple{-360.0f, 470.0f, 300.0f, true},
-                                           {380.0f, 380.0f, 260.0f, false},
-                                           {40.0f, 200.0f, 360.0f, true},
-                                           {-420.0f, 40.0f, 240.0f, false},
-                                           {420.0f, -120.0f, 320.0f, true},
-                                           {-40.0f, -330.0f, 300.0f, false},
-                                           {-400.0f, -480.0f, 280.0f, true},
-                                           {360.0f, -520.0f, 240.0f, false},
-                                           // Beyond the column, for windows wider than a phone.
-                                           {-760.0f, 320.0f, 360.0f, false},
-                                           {-700.0f, -220.0f, 320.0f, true},
-                                           {760.0f, 420.0f, 320.0f, true},
-                                           {720.0f, -300.0f, 360.0f, false}}) {
-        Kit::Icon(surface, "lava/spot", width, hot ? Hot : Crust).At(x, y);
-    }
-    for (const auto& [x, y, size] : {std::tuple{-250.0f, 520.0f, 44.0f},
-                                     {-214.0f, 488.0f, 28.0f},
-                                     {250.0f, 300.0f, 52.0f},
-                                     {120.0f, 120.0f, 36.0f},
-                                     {-470.0f, 180.0f, 40.0f},
-                                     {-440.0f, 150.0f, 26.0f},
-                                     {470.0f, 40.0f, 46.0f},
-                                     {-200.0f, -240.0f, 50.0f},
-                                     {200.0f, -420.0f, 38.0f},
-                                     {236.0f, -446.0f, 26.0f},
-                                     {-470.0f, -330.0f, 42.0f},
-                                     {-700.0f, 80.0f, 56.0f},
-                                     {-660.0f, 40.0f, 34.0f},
-                                     {700.0f, 120.0f, 50.0f},
-                                     {660.0f, -520.0f, 44.0f}}) {
-        Kit::Icon(surface, "lava/bubble", size * 1.3f).At(x, y);
-    }
+    DrawLavaSurface(Kit::Group(scene, "Surface").Fill(),
+                    {{-360, 470, 300, true},
+                     {380, 380, 260, false},
+                     {40, 200, 360, true},
+                     {-420, 40, 240, false},
+                     {420, -120, 320, true},
+                     {-40, -330, 300, false},
+                     {-400, -480, 280, true},
+                     {360, -520, 240, false},
+                     // Beyond the column, for windows wider than a phone.
+                     {-760, 320, 360, false},
+                     {-700, -220, 320, true},
+                     {760, 420, 320, true},
+                     {720, -300, 360, false}},
+                    {{-250, 520, 44},
+                     {-214, 488, 28},
+                     {250, 300, 52},
+                     {120, 120, 36},
+                     {-470, 180, 40},
+                     {-440, 150, 26},
+                     {470, 40, 46},
+                     {-200, -240, 50},
+                     {200, -420, 38},
+                     {236, -446, 26},
+                     {-470, -330, 42},
+                     {-700, 80, 56},
+                     {-660, 40, 34},
+                     {700, 120, 50},
+                     {660, -520, 44}});
 }
 
 void LavaEventMainView::BuildLava(Kit::Box sheet) {
@@ -211,6 +228,11 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
     _chestGlow = Kit::View<GlowView>(Kit::RoundedClip(Kit::Group(chest, "Shine").Size(170), 40).Fill(), 170.0f);
     _endPlayersPoint = Kit::Group(island, "End").Size(0).At(-40, 50);
 
+    // Under the beach the lava runs on to the screen's foot, which it keeps once the beach has gone.
+    DrawLavaSurface(
+        Kit::Group(lava, "Foot").FillWidth().Height(FieldBottom).Bottom(0),
+        {{-330, 60, 300, true}, {350, -10, 280, false}, {-760, -40, 320, false}, {740, 80, 340, true}},
+        {{-420, -60, 40}, {-390, -90, 26}, {300, 110, 44}, {440, -100, 34}, {-640, 90, 48}, {660, -80, 40}});
     // Wider than the sheet, for windows wider than the reference.
     const auto beach = Kit::Fader(lava, "Beach").FillWidth(-420).Height(420).Bottom(0);
     _beachIconsCanvasGroup = beach;
