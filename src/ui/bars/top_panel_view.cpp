@@ -19,6 +19,12 @@ constexpr float FirstSlot = Theme::Margin;
 constexpr float SecondSlot = FirstSlot + ButtonSize + ButtonsStep;
 constexpr float CountersGap = 16;
 
+/// What comes into a slot fades in late, once what leaves it has mostly gone, and what leaves fades out early, so that
+/// the buttons that trade places never show one through the other.
+Ease Arrival(bool comes) {
+    return comes ? Ease::InQuad : Ease::OutQuad;
+}
+
 void SetTouchable(CanvasGroup& group, bool isTouchable) {
     group.Interactable = group.BlocksRaycasts = isTouchable;
 }
@@ -39,14 +45,15 @@ void TopPanelView::Build() {
     _backButtonCanvasGroup = back.With<CanvasGroup>();
     _backButtonCanvasGroup->Alpha = 0;
 
-    const auto settings = Kit::IconButton(bar, "Settings", "glyph/gear-fill", ButtonSize).Left(FirstSlot);
-    SettingsButton = settings;
-    _settingsButtonCanvasGroup = settings.With<CanvasGroup>();
-
+    // Under the settings button, which slides across the hearts as they fade when the back button comes or goes.
     const auto energy = Kit::View<Code::EnergyPanelView>(bar).Left(SecondSlot);
     EnergyPanelView = energy;
     EnergyPanelGo = energy;
     _energyCanvasGroup = energy.With<CanvasGroup>();
+
+    const auto settings = Kit::IconButton(bar, "Settings", "glyph/gear-fill", ButtonSize).Left(FirstSlot);
+    SettingsButton = settings;
+    _settingsButtonCanvasGroup = settings.With<CanvasGroup>();
 
     CoinsView = Kit::View<CoinsBarView>(bar).Right(Theme::Margin);
     TicketsView = Kit::View<TicketsBarView>(bar).Right(Theme::Margin + CoinsView->Self().Width() + CountersGap);
@@ -154,7 +161,7 @@ void TopPanelView::ResetState() {
 Tween TopPanelView::AnimateEnergyPanelVisibility(bool isVisible, float duration) {
     Tweens::Kill(_energyCanvasGroup);
     SetTouchable(*_energyCanvasGroup, isVisible);
-    return Tweens::Fade(_energyCanvasGroup, isVisible ? 1 : 0, duration);
+    return Tweens::Fade(_energyCanvasGroup, isVisible ? 1 : 0, duration).SetEase(Arrival(isVisible));
 }
 
 // What every animated layout does: the back button and the hearts take turns.
@@ -165,7 +172,7 @@ Tween TopPanelView::StartLayout(TopState state, bool backActive, float duration)
 
     _backAnimateTween =
         Tweens::Sequence(this)
-            .Append(Tweens::Fade(_backButtonCanvasGroup, backActive ? 1 : 0, duration))
+            .Append(Tweens::Fade(_backButtonCanvasGroup, backActive ? 1 : 0, duration).SetEase(Arrival(backActive)))
             .Join(Tweens::AnchorMoveX(_backButton->Self(), backActive ? FirstSlot : FirstSlot - ButtonsStep, duration))
             .Join(AnimateEnergyPanelVisibility(!backActive, duration));
     if (!backActive) _backAnimateTween.OnComplete(this, &TopPanelView::HideBackButton);
