@@ -221,7 +221,7 @@ TEST_F(ShippedOpponentsTest, AFewLevelsADayFinishMidTableAndAKeenPlayerCanWin) {
     const BotsDifficultyParameters& tournament = Config<TournamentEventBotConfig>()->BotDifficultiesParameters[0];
     const BotsDifficultyParameters& bronze = Config<LeaguesEventBotConfig>()->BotDifficultiesParameters[0];
     for (const auto& [name, parameters, hours, wins] :
-         {std::tuple{"tournament", &tournament, 42, false}, std::tuple{"league", &bronze, 36, true}}) {
+         {std::tuple{"tournament", &tournament, 42, false}, std::tuple{"league", &bronze, 152, true}}) {
         Random::Seed(11);
         List<int> casual, keen;
         for (int run = 0; run < 25; ++run) {

@@ -40,7 +40,7 @@ TEST_F(EventScheduleTest, NothingRunsBeforeTheTenthLevel) {
     EXPECT_TRUE(RunningEvent());
 }
 
-// The lanes of events; coin prices, collections and offers run beside them.
+// The lanes of events, and the leagues all week beside them; coin prices, collections and offers run beside them too.
 TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtATimeAndAllWithinTwoWeeks) {
     StartAt(60, Monday);
     DismissPopups();
@@ -50,8 +50,10 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
         lanes.AddRange(
             list->Where([](const auto& record) { return record->EventType != EventDataType::PremiumPricedEvent; }));
     }
+    List<Ref<EventData>> kinds = lanes;
+    kinds.AddRange(config.Events6);
     Dictionary<EventDataType, int> firstLevels;
-    for (const Ref<EventData>& record : lanes) {
+    for (const Ref<EventData>& record : kinds) {
         const int level = LevelsCompletedConditions::RequiredCount(record->Conditions.GetOr(0));
         if (!firstLevels.ContainsKey(record->EventType) || level < firstLevels.At(record->EventType))
             firstLevels.Set(record->EventType, level);
@@ -67,11 +69,13 @@ TEST_F(EventScheduleTest, KindsUnlockOneByOneAndFromTheSixtiethTwoOrThreeRunAtAT
     HashSet<EventDataType> seen;
     for (int hour = 0; hour < 14 * 24; hour += 6) {
         int running = 0;
-        for (const Ref<EventData>& record : lanes) {
+        for (const Ref<EventData>& record : kinds) {
             const auto entry = Get<EventsObserver>().Events().FindOr(
                 [&](const auto& event) { return event->RemoteID == record->EventRefKey; });
-            if (!entry || entry->Status != RuntimeEventStatus::Active) continue;
-            ++running;
+            const bool active = entry && entry->Status == RuntimeEventStatus::Active;
+            if (record->EventType == EventDataType::LeaguesEvent) EXPECT_TRUE(active) << "leagues at hour " << hour;
+            if (!active) continue;
+            running += lanes.Contains(record);
             seen.Add(record->EventType);
         }
         EXPECT_TRUE(running == 2 || running == 3) << running << " at hour " << hour;

@@ -16,6 +16,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/network/connection_check_util.h"
+#include "foundation/time/time_provider.h"
 #include "platform/stand_in.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
@@ -84,8 +85,8 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(week.Status, LeaguesEventStatus::Active);
     EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
     EXPECT_EQ(week.Place, 1);
-    // The week ends at the restart after Thursday noon: Saturday at midnight.
-    EXPECT_EQ(week.EndTimestamp, StartTime + 4 * SecondsPerDay + 12 * 3600);
+    // The week ends at the restart after Thursday noon: Sunday evening.
+    EXPECT_EQ(week.EndTimestamp, StartTime + 6 * SecondsPerDay + 8 * 3600);
 
     const int gift = CoinsIn(event->Data->Leagues[0].GiftRewards[0].Rewards);
     Relaunch(7 * SecondsPerDay);
@@ -116,6 +117,56 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(Model().Coins, coins) << "the last places have no gift";
+}
+
+// A week played into the promotion zone ends while its card is in the gallery: the rivals' scores at the end place the
+// player, the claim pays that place's gift and moves the player up, and the next won level begins the next week there.
+TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagueUp) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Monday);
+    DismissPopups();
+    Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    Win(event, 1, 100);
+    const int end = event->Progress()->EndTimestamp;
+    EXPECT_EQ(end, StartTime + 6 * SecondsPerDay + 8 * 3600) << "Sunday evening";
+
+    // Sunday, an hour before the end: the player climbs into the gifts' places, short of first.
+    Relaunch(end - 3600 - Container::Current()->Resolve<TimeProvider>()->GetTimeStamp());
+    event = Running<LeaguesEvent>();
+    ASSERT_TRUE(event) << "the league runs all week";
+    const LeaguesEventProgress& week = *event->Progress();
+    ASSERT_EQ(week.Status, LeaguesEventStatus::Active);
+    for (int level = 0; level < 500 && week.Place > 4; ++level) Win(event, 1, 100);
+    ASSERT_GT(week.Place, 1);
+    const int points = week.EventPoints;
+
+    const auto clock = Container::Current()->Resolve<TimeProvider>();
+    Do("skip " + std::to_string(end - clock->GetTimeStamp() - 5));
+    ASSERT_EQ(week.Status, LeaguesEventStatus::Active);
+    Do("wait 10");
+    ASSERT_EQ(Running<LeaguesEvent>(), event) << "the week ends with the league on show";
+    ASSERT_EQ(week.Status, LeaguesEventStatus::Finished);
+    EXPECT_EQ(week.EventPoints, points);
+    const int ahead = week.LeagueBotsData.CountIf([&](const LeagueBotData& bot) { return bot.EventPoints > points; });
+    EXPECT_GT(ahead, 0) << "the rivals kept their scores";
+    EXPECT_EQ(week.Place, ahead + 1) << "placed by the rivals' scores at the end";
+    const int place = week.Place;
+    ASSERT_LE(place, event->Data->Leagues[0].PromotionZone);
+    ASSERT_TRUE(event->Data->Leagues[0].GiftRewards.HasIndex(place - 1));
+
+    const int coins = Model().Coins;
+    Claim();
+    EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[place - 1].Rewards));
+    EXPECT_FALSE(event->IsLeagueBadgeReceived("league_bronze")) << "the badge is first place's";
+    EXPECT_EQ(week.CurrentLeague, LeagueType::Silver);
+    EXPECT_EQ(week.Status, LeaguesEventStatus::Open);
+    EXPECT_EQ(Substate(), "GalleryState");
+
+    Win(event, 1, 100);
+    EXPECT_EQ(week.Status, LeaguesEventStatus::Active);
+    EXPECT_EQ(week.EventPoints, 2) << "the new week counts from nothing";
+    EXPECT_EQ(week.EndTimestamp, end + 7 * SecondsPerDay);
+    EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
 }
 
 // A week not begun yet says what begins it and offers the level that does.
@@ -201,13 +252,13 @@ TEST_F(LeaguesTest, QuittingUnderTheRewardScreenPaysTheWeekOnce) {
 
 TEST_F(LeaguesTest, AWeekBegunLateRunsOnToTheNextRestart) {
     KeepOnly({"weekly_leagues"});
-    StartAt(60, Friday);
+    StartAt(60, Sunday);
     DismissPopups();
-    // Friday at 19:00, five hours before the restart.
-    Relaunch(7 * 3600);
+    // Sunday at 15:00, five hours before the restart.
+    Relaunch(3 * 3600);
     const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
     Win(event, 1);
-    EXPECT_EQ(event->Progress()->EndTimestamp, StartTime + 11 * SecondsPerDay + 12 * 3600);
+    EXPECT_EQ(event->Progress()->EndTimestamp, StartTime + 13 * SecondsPerDay + 8 * 3600);
     EXPECT_EQ(event->GetLeagueAfterResult(1), LeagueType::Silver);
     EXPECT_EQ(event->GetLeagueAfterResult(50), LeagueType::Bronze) << "nothing lies below the first league";
 }
