@@ -87,10 +87,17 @@ void BadgesView::Translate() {
 void BadgesView::SetLayout(bool isCollections) {
     LayoutGroup->CellSize = isCollections ? _collectionsElementSize : _storiesElementSize;
     LayoutGroup->ConstraintCount = isCollections ? 1 : 2;
-    // A set's card spans the column, as wide as the gallery's rows where the window has room for more.
-    if (isCollections)
-        LayoutGroup->CellSize.x =
-            Kit::SharedWidth(_safeArea->Width() - 2 * Theme::Margin, 1, CollectionsItemView::Width);
+    // A set's card spans the column, as wide as the gallery's rows where the window has room for more; the stories'
+    // cards share that width too, each grown as a whole, so that a tablet shows them as large as its room allows.
+    const float width = _safeArea->Width() - 2 * Theme::Margin;
+    if (isCollections) {
+        LayoutGroup->CellSize.x = Kit::SharedWidth(width, 1, CollectionsItemView::Width);
+    } else {
+        const int columns = Kit::CardsAcross(width, StoriesViewItem::Width, LayoutGroup->Spacing.x);
+        LayoutGroup->ConstraintCount = columns;
+        const float cell = Kit::SharedWidth(width, columns, StoriesViewItem::Width, LayoutGroup->Spacing.x);
+        LayoutGroup->CellSize = _storiesElementSize * (cell / StoriesViewItem::Width);
+    }
 }
 
 void BadgesView::Rebuild(float bottomViewOffset, bool collections) {

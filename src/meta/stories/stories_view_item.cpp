@@ -39,8 +39,9 @@ std::array<int, 3> StoryLayers::Order(const Story& story) {
 }
 
 void StoriesViewItem::Build() {
-    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "Story").Fill();
+    const auto card = Kit::CardButton(Kit::Place(this).Size(Width, Height), "Story").Size(Width, Height);
     _bgButton = card;
+    _card = card.Root;
 
     const auto scene = Kit::RoundedClip(card, 40).Size(SceneSize).Top(SceneTop);
     _back = Kit::Icon(scene).Fill();
@@ -65,6 +66,12 @@ void StoriesViewItem::Awake() {
     _button->Button->OnClick.Connect(this, [this] { OnClick.Raise(Handle<StoriesViewItem>(this)); });
     _bgButton->OnClick.Connect(this, [this] { OnClick.Raise(Handle<StoriesViewItem>(this)); });
     Localization::OnLanguageChanged().Connect(this, &StoriesViewItem::WriteConditionLock);
+}
+
+// A wider window gives the cards wider cells: each grows as a whole, keeping the look it has on a phone.
+void StoriesViewItem::LateUpdate() {
+    const float scale = Self().Width() / Width;
+    if (_card->LocalScale().x != scale) _card->SetLocalScale(scale);
 }
 
 Sprite StoriesViewItem::Level1Icon() const {

@@ -54,11 +54,14 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void SetInteractable(bool interactable);
     void WriteConditionLock();
 
     Handle<Code::AdButton> _button;
     Handle<Kit::PushButton> _bgButton;
+    /// The card as drawn on a phone, scaled as a whole to the cell that the grid gives it.
+    Handle<Node> _card;
     Handle<Image> _back;
     std::array<Handle<Image>, 3> _levelIcons;
     Handle<Label> _buttonText;
