@@ -39,15 +39,19 @@ protected:
         for (int i = 0; i < levels; ++i) event->AddEventPointsByLevel(tiles);
     }
 
-    /// Opens the window of a finished week and claims it.
-    void Claim() {
+    /// Opens the window of a finished week and claims it, and says whether its result was cheered.
+    bool Claim() {
         DismissPopups();
         OpenCard("weekly_leagues");
         DismissPopups();
-        ASSERT_TRUE(CanPress("LeaguesEventMainView/Continue"));
+        EXPECT_TRUE(CanPress("LeaguesEventMainView/Continue"));
         Press("LeaguesEventMainView/Continue");
+        Do("wait 1");
+        const Json texts = Do("screen")["texts"];
+        const bool cheered = std::ranges::count(texts, Json(Localization::Translate("claim.title"))) > 0;
         Press("LeaguesClaimRewardPreView/Continue");
         DismissPopups();
+        return cheered;
     }
 
     /// The actions of the tournament's analytics since last asked.
@@ -113,7 +117,7 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     DismissPopups();
     coins = Model().Coins;
     EXPECT_GT(event->Progress()->Place, event->Data->PlayersPlaces - event->Data->Leagues[1].DemotionZone);
-    Claim();
+    EXPECT_FALSE(Claim()) << "a move down is not cheered";
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(Model().Coins, coins) << "the last places have no gift";
@@ -155,7 +159,7 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     ASSERT_TRUE(event->Data->Leagues[0].GiftRewards.HasIndex(place - 1));
 
     const int coins = Model().Coins;
-    Claim();
+    EXPECT_TRUE(Claim()) << "a move up is cheered, gift or not";
     EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[place - 1].Rewards));
     EXPECT_FALSE(event->IsLeagueBadgeReceived("league_bronze")) << "the badge is first place's";
     EXPECT_EQ(week.CurrentLeague, LeagueType::Silver);

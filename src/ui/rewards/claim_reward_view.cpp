@@ -73,9 +73,20 @@ void ClaimRewardView::Setup(const Sprite& giftSprite, int amount, GiftSize giftS
 void ClaimRewardView::SetupPreview(bool showCongratBanner) {
     Reset();
     ShowHeadings(showCongratBanner, true, DescriptionTerm);
+    ShowBanner(showCongratBanner);
+    CongratParticleGo->SetActive(true);
+}
+
+// The panel speaks for itself, so the banner goes alone; the gift's own headings wait in their panel for the gift.
+void ClaimRewardView::ShowBanner(bool showCongratBanner) {
+    SetCongratBannerActive(showCongratBanner);
     _titleCongratText->SetActive(false);
     SetCongratDescriptionActive(false);
-    CongratParticleGo->SetActive(true);
+    ToggleCanvas(_eventFadeCanvas, true, ShowDuration).SetUnscaled();
+}
+
+void ClaimRewardView::HideBanner() {
+    ToggleCanvas(_eventFadeCanvas, false, HideDuration).SetUnscaled();
 }
 
 void ClaimRewardView::ArrangeItems(int amount) {

@@ -34,6 +34,9 @@ public:
                const std::string& altTitleTerm);
     /// For a league's result that comes without a gift.
     void SetupPreview(bool showCongratBanner);
+    /// The headings over a result's panel, with or without the banner that cheers it; `HideBanner` takes them away.
+    void ShowBanner(bool showCongratBanner);
+    void HideBanner();
     Handle<ClaimRewardPreView> SpawnPreview(const Template<ClaimRewardPreView>& original) const;
     void SetCongratBannerActive(bool isActive) { _congratBannerGo->SetActive(isActive); }
     void SetCongratDescriptionActive(bool isActive);

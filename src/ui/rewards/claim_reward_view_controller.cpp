@@ -159,9 +159,9 @@ Handle<ClaimRewardPreView> ClaimRewardViewController::SpawnPanel(const Template<
 }
 
 void ClaimRewardViewController::ShowPanel() {
+    // A result with a gift cheers as one without does, before the gift comes.
     if (_showLeaguesCongratBanner) {
-        _rewardView->SetCongratBannerActive(*_showLeaguesCongratBanner);
-        _rewardView->SetCongratDescriptionActive(false);
+        _rewardView->ShowBanner(*_showLeaguesCongratBanner);
         _rewardView->CongratParticleGo->SetActive(true);
         _audio.PlayLeaguesConfettiSound();
     }
@@ -176,6 +176,7 @@ void ClaimRewardViewController::OnPanelClick() {
     if (_rewards.IsEmpty()) {
         _rewardView->HideView().Then(this, &ClaimRewardViewController::Close);
     } else {
+        _rewardView->HideBanner();
         ShowGift();
     }
 }
