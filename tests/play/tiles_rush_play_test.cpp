@@ -3,14 +3,18 @@
 #include "content/configs/game_config.h"
 #include "content/configs/tile_rush_config.h"
 #include "engine/text/label.h"
+#include "engine/text/localization.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/scroll_rect.h"
 #include "events/tiles_rush/tiles_rush_controller.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/time/time_provider.h"
 #include "meta/popup_state_machine.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
+#include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/containers.h"
 #include "views/events/tiles_rush/tile_rush_card_view.h"
@@ -77,6 +81,35 @@ TEST_F(TilesRushPlayTest, GoldenTilesOfWonLevelsFillTheRoadUntilItIsClaimed) {
     Do("wait 2");
     EXPECT_EQ(Model().TileRushIndex, 0);
     EXPECT_EQ(Model().TileRushClaimedTiles, 0);
+}
+
+// On the window's last day its card's plate gives the hours alone, so that the count of rewards beside it keeps the
+// type scale in every language.
+TEST_F(TilesRushPlayTest, TheCardsCountKeepsItsSizeBesideALastDaysTime) {
+    KeepOnly({"tiles_rush"});
+    StartAt(13, Wednesday);
+    const Handle<TileRushCardView> card = TilesRush().CardView();
+    ASSERT_TRUE(card);
+    const int now = Container::Current()->Resolve<TimeProvider>()->GetTimeStamp();
+    const std::string language = Localization::CurrentLanguage();
+    for (const int left : {SecondsPerDay - 60, 3600 - 30, 2 * SecondsPerDay + 9 * 3600}) {
+        Model().TileRushEndTimeStamp = now + left;
+        for (const std::string& shown : Localization::Languages()) {
+            SCOPED_TRACE(shown + " with " + std::to_string(left) + " s left");
+            Localization::SetLanguage(shown);
+            Do("wait 1");
+            Layout::Refresh(card->Self());
+            const std::string count = Format(Localization::Translate("tiles_rush.rewards"), 0, 6);
+            bool found = false;
+            for (const Handle<Label>& label : card->Self().GetAllInChildren<Label>()) {
+                if (label->Text() != count) continue;
+                found = true;
+                EXPECT_GE(label->FittedFontSize(), Theme::LeastTextSize - 0.05f) << label->Text();
+            }
+            EXPECT_TRUE(found) << count;
+        }
+    }
+    Localization::SetLanguage(language);
 }
 
 // The road flies a won level's coins and tiles with its reward; when another popup takes the gallery's one turn of a

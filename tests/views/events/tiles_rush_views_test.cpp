@@ -101,15 +101,15 @@ TEST_F(TilesRushViewsTest, TheCardsCountOfRewardsKeepsOffItsPictureInEveryLangua
         const Rect disc = card->Self().Find("Hero")->WorldRect();
         EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << count->Text();
         EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << count->Text();
-        // A last day's time in words leaves the count the least room: it stays clear of the plate and the disc.
+        // The longest times the card gives leave the count the least room: it stays clear of the plate and the disc.
         const float unit = Root->WorldRect().Width() / Root->Width();
-        for (const std::string_view timer : {"23 h 59 min", "2 T 09 h", "9 h"}) {
+        for (const std::string_view timer : {"59 min", "2 T 09 h", "9 h"}) {
             card->UpdateTime(timer);
             Layout::Refresh(card->Self());
             const Rect plate = card->Self().Find("Timer")->WorldRect();
             EXPECT_GE(count->Self().WorldRect().Min.x - plate.Max().x, Theme::Gap * unit - 0.5f) << timer;
             EXPECT_LE(count->Self().WorldRect().Max().x, disc.Min.x) << timer;
-            if (timer != "23 h 59 min") EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << timer;
+            EXPECT_GE(count->FittedFontSize(), Theme::LeastTextSize) << timer;
         }
     }
     Localization::SetLanguage(language);
