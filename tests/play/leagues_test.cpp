@@ -476,8 +476,9 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 // While the player climbs the cup's or the league's table on the win screen, its card reads as a table at every frame:
 // no row shows cut under the card's header, the rows the player passes go behind its row, none of the three slots
 // empties, and the places in sight read one after another from the top down, each row's points no more than those of
-// the row above. A row still behind the player's holds its place: the one under it reads the place after. The player's
-// count goes past each row's points as it passes it, even where the rows it passes have none.
+// the row above, and each place with its own gift. A row still behind the player's holds its place: the one under it
+// reads the place after. The player's count goes past each row's points as it passes it, even where the rows it passes
+// have none.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
     Do("wait 3");
@@ -491,6 +492,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         bool IsPlayer;
     };
     int samples = 0, highest = 1000, lowest = 0;
+    // Whether each place was first seen with a gift: a row that comes to read a place shows that place's gift.
+    std::map<int, bool> gifts;
     for (int step = 0; step < 480; ++step) {
         Do("wait 0.016");
         const auto panel = Node::World().GetInChildren<LeaguesWinPanelView>();
@@ -522,6 +525,11 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
             if (row != player && alpha >= 0.5f && std::abs(apart - height / 2) < height / 100) passing = true;
             if (row != player && alpha >= 0.5f && apart < height / 2) ++behind;
             if (top > bottom) rows.Add({top, bottom, alpha, row->Position(), row->ShownPoints(), row == player});
+            if (alpha >= 0.5f && top - bottom >= height / 2) {
+                const bool gift = row->GiftRect()->ActiveInHierarchy();
+                EXPECT_EQ(gifts.try_emplace(row->Position(), gift).first->second, gift)
+                    << "place " << row->Position() << " changes its gift, at " << step;
+            }
             if (row->IsPlayer()) {
                 highest = std::min(highest, row->Position());
                 lowest = std::max(lowest, row->Position());

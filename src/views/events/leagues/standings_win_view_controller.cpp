@@ -66,7 +66,7 @@ Handle<LeaguesItemView> StandingsWinViewController::Spawn(int slot) {
 
 void StandingsWinViewController::SetupItemView(Handle<LeaguesItemView> item, const Entry* bot, int place, int points) {
     item->SetLines(LeaguesActiveLines::None);
-    item->SetPosition(place);
+    ShowPlace(*item, place);
     item->SetPoints(points);
     item->ResetWin();
     if (bot) {
@@ -74,10 +74,15 @@ void StandingsWinViewController::SetupItemView(Handle<LeaguesItemView> item, con
     } else {
         item->SetPlayer();
     }
+}
+
+/// The place with its gift: a row that comes to read another place on its way shows that place's gift with it.
+void StandingsWinViewController::ShowPlace(LeaguesItemView& item, int place) {
+    item.SetPosition(place);
     if (const GiftReward* gift = GiftOf(place)) {
-        item->SetRewards(*gift, {});
+        item.SetRewards(*gift, {});
     } else {
-        item->SetNoRewards();
+        item.SetNoRewards();
     }
 }
 
@@ -217,14 +222,14 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
         if (isAbove(i)) {
             ++above;
             if (overtaken) passedAll = false;
-            if (_botViews[i]->Position() != places[i]) _botViews[i]->SetPosition(places[i]);
+            if (_botViews[i]->Position() != places[i]) ShowPlace(*_botViews[i], places[i]);
             continue;
         }
         if (overtaken) counted = std::max(counted, std::min(_botViews[i]->Points() + 1, _points));
         below.Add(i);
     }
     const int place = above + 1;
-    if (_playerView->Position() != place) _playerView->SetPosition(place);
+    if (_playerView->Position() != place) ShowPlace(*_playerView, place);
     _playerView->ShowCounted(passedAll ? _points : std::min(counted, _points));
     // Below the player, from the top down, one place after another: a row still behind the player's comes first and
     // reads the place it comes out at, and those under it count on from it.
@@ -233,7 +238,7 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     });
     for (int n = 0; n < below.Count(); ++n) {
         const int label = place + 1 + n;
-        if (_botViews[below[n]]->Position() != label) _botViews[below[n]]->SetPosition(label);
+        if (_botViews[below[n]]->Position() != label) ShowPlace(*_botViews[below[n]], label);
     }
 }
 

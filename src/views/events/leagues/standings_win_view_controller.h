@@ -49,6 +49,7 @@ protected:
 private:
     void RemoveCard();
     void SetupItemView(Handle<LeaguesItemView> item, const Entry* bot, int place, int points);
+    void ShowPlace(LeaguesItemView& item, int place);
     void LayOutPoints();
     void LayOutPlaceMove();
     Handle<LeaguesItemView> Spawn(int slot);
