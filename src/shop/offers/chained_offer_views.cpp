@@ -40,7 +40,7 @@ void ChainedOfferRewardView::Setup(const Sprite& icon, int amount, Color textCol
 }
 
 void ChainedOfferLinkView::Build() {
-    const auto face = Kit::Card(Kit::Place(this).Size(860, 170), Theme::Paper, 44).Fill();
+    const auto face = Kit::Card(Kit::Place(this).Size(860, 170), Theme::Mist, 44).Fill();
     _face = face;
     _rewards = Kit::Row(Kit::Group(face, "Rewards").Size(520, 150).Left(24), 8);
     const auto button = Kit::SmallButton(face, "Link", {}, Theme::Green)
