@@ -91,5 +91,58 @@ TEST_F(LeaguesViewsTest, ARowCutUnderTheLadderFadesIntoTheSheetWhole) {
     });
 }
 
+// The week's table opens on the player's row, whole and clear of the fades at its edges, first, in the middle or last;
+// and whenever that row can stand whole with the first places above it, the table opens at its top, the leaders whole,
+// instead of a little down with the first place cut to a sliver under the ladder.
+TEST_F(LeaguesViewsTest, TheTableOpensOnThePlayerAndFromItsTopWheneverThePlayerStandsThere) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto view = Kit::View<LeaguesEventMainView>(root);
+        view->Self().SetActive(true);
+        view->SetConnectionState(true);
+        view->SetStatus(LeaguesEventStatus::Active);
+        const Handle<ScrollEdgeFade> fades = view->Self().Find("Table")->GetInChildren<ScrollEdgeFade>();
+        ASSERT_TRUE(fades && fades->Top && fades->Bottom);
+        Node& content = *fades->Scroll->Content;
+        const auto clear = [&](const Node& row) {
+            const Rect shown = row.WorldRect(), list = fades->Scroll->Self().WorldRect();
+            const bool above = content.AnchoredPosition().y > 0.5f;
+            const bool below = content.AnchoredPosition().y < content.Height() - fades->Scroll->Self().Height() - 0.5f;
+            return shown.Max().y <= (above ? fades->Top->Self().WorldRect().Min.y : list.Max().y) + 0.5f &&
+                   shown.Min.y >= (below ? fades->Bottom->Self().WorldRect().Max().y : list.Min.y) - 0.5f;
+        };
+        int fromTheTop = 0;
+        for (const int player : {1, 2, 3, 4, 5, 6, 7, 8, 12, 25, 49, 50}) {
+            SCOPED_TRACE(testing::Message() << "the player at " << player);
+            List<Handle<Node>> stack;
+            Handle<LeaguesItemView> mine, first;
+            for (int place = 1; place <= 50; ++place) {
+                const Handle<LeaguesItemView> row = view->SpawnItemView();
+                Dress(*row, place, Theme::White, place == player);
+                stack.Add(row->Self());
+                if (place == 1) first = row;
+                if (place == player) mine = row;
+                if (place == 10) stack.Add(view->SpawnSeparatorView(true));
+            }
+            view->SetViewsPositions(stack, first, mine);
+            Layout::Refresh(*root);
+            content.SetAnchoredPosition({0, 0});
+            Loop::Frame();
+            const bool standsAtTheTop = clear(mine->Self());
+
+            view->ScrollToPlayer();
+            Loop::Frame();
+            EXPECT_TRUE(clear(mine->Self())) << "the player's row stands whole in sight";
+            if (standsAtTheTop) {
+                ++fromTheTop;
+                EXPECT_EQ(content.AnchoredPosition().y, 0) << "the table opens at its top";
+                EXPECT_TRUE(clear(first->Self())) << "the first place stands whole";
+            }
+            view->Clear();
+        }
+        EXPECT_GT(fromTheTop, 2);
+        view->Self().Destroy();
+    });
+}
+
 }  // namespace
 }  // namespace Code
