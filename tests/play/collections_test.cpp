@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -44,6 +45,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/fly_animation_view.h"
 
 using namespace Code;
 using testing::AllOf;
@@ -109,19 +111,39 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     Do("wait 1");
     ASSERT_TRUE(Shows("BadgesView"));
     const int coins = Model().Coins;
+    Vector2 buy;
+    const Json screen = Do("screen");
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"].get<std::string>() == "CollectionsItemView/Buy") {
+            // The driver counts from the top; the screen's space runs upward.
+            buy = {button["x"].get<float>(), static_cast<float>(Options.Height) - button["y"].get<float>()};
+            break;
+        }
+    }
     // The farmyard is the first collection on sale; the music room after it wants an ad.
     TapNth("CollectionsItemView/Buy", 0);
     EXPECT_EQ(Model().Coins, coins - 300);
     EXPECT_TRUE(Model().AcquiredCollections.Contains("collection_farmyard"));
-    // The bought card bounces as it takes its colours.
+    // The bought card bounces as it takes its colours, and the coins paid fly from the bar into its button.
     const Handle<CollectionsItemView> bought = Get<CollectionsController>().ViewsMap().GetOr("collection_farmyard");
     ASSERT_TRUE(bought);
     float largest = 0;
+    int flying = 0;
+    float nearest = std::numeric_limits<float>::max();
     for (int frame = 0; frame < 30; ++frame) {
         Do("wait 0.05");
         largest = std::max(largest, bought->Self().LocalScale().x);
+        int inTheAir = 0;
+        for (const auto& coin : Node::World().GetAllInChildren<FlyAnimationView>()) {
+            if (!coin->Self().ActiveInHierarchy()) continue;
+            ++inTheAir;
+            nearest = std::min(nearest, glm::distance(coin->Self().Position(), buy));
+        }
+        flying = std::max(flying, inTheAir);
     }
     EXPECT_GT(largest, 1.02f);
+    EXPECT_GE(flying, 3);
+    EXPECT_LT(nearest, 30) << "they end on the button that paid";
     EXPECT_NEAR(bought->Self().LocalScale().x, 1, 0.001f) << "and comes to rest";
     EXPECT_TRUE(CanPress("CollectionsItemView/Play")) << "it says that it is there to be played";
 

@@ -7,6 +7,7 @@
 #include "content/configs/scheduled_collections_config.h"
 #include "content/data/level_collection.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/badges/badges_state.h"
@@ -28,6 +29,7 @@
 #include "shop/bank/bank_controller.h"
 #include "states/game/meta_state_payload.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/floating_text_window.h"
 
 namespace Code {
@@ -318,6 +320,9 @@ void CollectionsController::BuyCollection(const ActiveCollectionData& data) {
     }
     price->SetPlace("buy_collection");
     _currency.Remove(price);
+    // The coins paid fly from the bar into the card's button, as coins do wherever they are spent or won.
+    if (const Handle<CollectionsItemView> item = ShownItem(data.Collection->ID()))
+        _coinsAnimation.AnimateSpentCoins(price->Amount(), item->BuyButtonViewport() * Screen::Size());
     ProcessPurchasedCollection(data);
 }
 

@@ -9,6 +9,7 @@ class BadgesView;
 class BankController;
 class ConfigsProvider;
 class CollectionsItemView;
+class CoinsAnimationController;
 class CoinsController;
 class CurrencyProcessor;
 class ICurrency;
@@ -124,6 +125,7 @@ private:
     BankController& _bank = Inject();
     TicketsController& _tickets = Inject();
     CoinsController& _coins = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
 
     List<Handle<CollectionsItemView>> _views;
     Dictionary<std::string, Handle<CollectionsItemView>> _viewsMap;

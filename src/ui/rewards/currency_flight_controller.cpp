@@ -17,6 +17,9 @@ namespace {
 constexpr float MinBurstRadius = 300;
 constexpr float MaxBurstRadius = 400;
 constexpr float UnitsPerSecond = UiUtils::IphoneHeight;
+/// Spent icons are fewer and gather closer to the bar before they go, so that they read as a few coins handed over.
+constexpr int MaxSpentAnimations = CurrencyFlightController::MaxAnimations / 2;
+constexpr float SpentBurst = 0.5f;
 
 }  // namespace
 
@@ -53,6 +56,17 @@ Promise<> CurrencyFlightController::FlyInto(Handle<Node> icon, int amount, Vecto
     if (--_flying == 0) PromiseExtensions::ResolveAndClear(_landed);
 }
 
+Promise<> CurrencyFlightController::FlyOutOf(Handle<Node> counter, int amount, Vector2 target) {
+    const auto window = _sceneObjects.TryGetObject<AnimationWindow>();
+    if (!window || !counter || amount <= 0) co_return;
+    const Vector2 start = ScreenSpace::CenterOf(*counter);
+    Tweens::DelayedCall(this, SoundDelay, [this] { _audio.PlaySfxClip(SoundType::CoinGain); });
+    List<Promise<>> flights;
+    for (int i = 0; i < std::min(amount, MaxSpentAnimations); ++i)
+        flights.Add(FlyIcon(window, start, target, 0, 0, SpentBurst));
+    co_await Promises::All(flights);
+}
+
 Promise<> CurrencyFlightController::Landed() {
     if (_flying == 0) return Promise<>::Resolved();
     if (!_landed) _landed = Promise<>::Pending();
@@ -72,7 +86,7 @@ Promise<> CurrencyFlightController::FlyIcon(Handle<AnimationWindow> window, Vect
 
     place(0);
     co_await Tweens::Value(this, 0.0f, 1.0f, duration, place).SetEase(Ease::Linear);
-    UpdateReserved(-carried);
+    if (carried != 0) UpdateReserved(-carried);
     ObjectPool::Recycle(icon);
 }
 

@@ -28,6 +28,11 @@ public:
     /// Raised as a flight sets off for its bar.
     Event<> OnTakeOff;
 
+    /// What was spent leaves the bar, whose picture is `counter`, and flies into `target`, a screen point such as the
+    /// middle of the button that bought something, with the sound of a flight into the bar. The bar shows the balance
+    /// already: only the icons move.
+    Promise<> FlyOutOf(Handle<Node> counter, int amount, Vector2 target);
+
 protected:
     /// The icons burst out around `start` as far as `burst` times the usual reach, then fly on into the bar.
     Promise<> Fly(int amount, Vector2 start, bool isMainMenu, bool useStoredAmount, bool useExtraDuration,
