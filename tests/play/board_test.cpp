@@ -714,17 +714,22 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             << "no farther out than a cell can nearly be touched";
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f) << "and drawn in by less than a tile";
 
-        // A big board shows whole for a moment, then starts as far out as play allows, on its middle.
+        // A big board shows whole for a moment only, then glides in to start as far out as play allows, on its
+        // middle: held still for longer, the whole picture reads as the level opened at that size, and the glide as a
+        // zoom that comes by itself.
         Data->CustomStartZoom = false;
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
         DrawBoard(*Data, List<std::string>::Filled(24, std::string(24, '^')));
         Container::Current()->Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
-        Driver().Wait(1);
+        Driver().Wait(0.3);
+        const float overview = Board().CameraView().CameraSize();
         const Vector2 corner = camera.WorldToScreenPoint({-0.5f, -0.5f});
         const Vector2 farCorner = camera.WorldToScreenPoint({23.5f, 23.5f});
-        EXPECT_GE(corner.x, 0) << "a second in, the whole board is still in view";
+        EXPECT_GE(corner.x, 0) << "as the level opens, the whole board is in view";
         EXPECT_LE(farCorner.x, Screen::Size().x);
         EXPECT_GT(corner.y, clearFrom("BottomEdge", false));
+        Driver().Wait(0.5);
+        EXPECT_LT(Board().CameraView().CameraSize(), overview * 0.9f) << "under a second in, the view is gliding in";
         Do("wait 1.5");
         EXPECT_LE(Board().CameraView().CameraSize(), farthest / CameraRules::LeastOpeningFace);
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f);

@@ -45,8 +45,7 @@ namespace {
 constexpr float OverviewSizePerCell = 1.2f * 1.2f;
 // Play that shows less than this share of the view of the whole picture draws in on a part of the board.
 constexpr float DrawnInShare = 0.8f;
-// How much longer the whole board shows before such a start, and how much slower it glides in.
-constexpr float WholeBoardSeconds = 0.6f;
+// How much slower the view glides in on such a start, so that the move reads as the camera going in on the picture.
 constexpr float DrawInSlowdown = 1.5f;
 
 /// A level's own start zoom frames its board on the reference phone. A camera size fixes the height of the view, so a
@@ -198,8 +197,9 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     }
 
     const MergeFieldConfig& config = *_configs.FieldConfig;
-    // Where play draws in on a part of a big board, the whole of it stays a moment longer, so that the player sees
-    // the picture before the glide, which is slower to show where on the board play starts.
+    // Where play draws in on a part of a big board, the glide is slower, to show where on the board play starts. The
+    // whole picture holds only the short pause before it: held longer, it reads as the level having opened at that
+    // size, and the glide as a zoom that comes by itself.
     const bool drawsIn = _cameraStart.Size < _cameraOverview.Size * DrawnInShare;
     const float duration = !_level.LevelData()->MainSprite ? 0 : config.MoveDuration * (drawsIn ? DrawInSlowdown : 1);
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
@@ -210,7 +210,7 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
             .Join(camera.TweenCameraSize(pose.Size, duration).SetEase(config.EaseType));
     };
     if (_storyAnimation) glideTo(_cameraOverview);
-    if (needPauseBefore) sequence.AppendInterval(config.PauseDuration + (drawsIn ? WholeBoardSeconds : 0));
+    if (needPauseBefore) sequence.AppendInterval(config.PauseDuration);
     glideTo(_cameraStart);
     return sequence;
 }
