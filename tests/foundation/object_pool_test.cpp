@@ -69,6 +69,22 @@ TEST_F(ObjectPoolTest, CopiesWaitingInAPoolAreNotCountedAsInUse) {
     EXPECT_EQ(inUse(), before);
 }
 
+TEST_F(ObjectPoolTest, ADrainedPoolDestroysWhatWaitsAndStillTakesBackWhatWasOut) {
+    const Handle<PooledCard> waiting = ObjectPool::CreatePoolAndSpawn(_card);
+    const Handle<PooledCard> out = ObjectPool::Spawn(_card);
+    ObjectPool::Recycle(waiting);
+    ObjectPool::Drain(_card);
+    EXPECT_FALSE(waiting);
+    EXPECT_EQ(ObjectPool::WaitingObjects(), 0);
+
+    ObjectPool::Recycle(out);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(ObjectPool::Spawn(_card), out);
+    const Handle<PooledCard> fresh = ObjectPool::Spawn(_card);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, out);
+}
+
 TEST_F(ObjectPoolTest, ClearingAParentSendsItsPooledChildrenBackAndDestroysTheRest) {
     Node& list = Node::Create("List");
     const Handle<PooledCard> unpooled = ObjectPool::Spawn(_card, Handle(&list));

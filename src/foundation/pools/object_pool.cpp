@@ -141,6 +141,14 @@ void RemovePool(const std::string& key, bool destroyObjects) {
     }
 }
 
+void Drain(const std::string& key) {
+    if (*IsQuitting || !PoolRoot::HasInstance()) return;
+    const Handle<Pool> pool = FindPool(key);
+    if (!pool) return;
+    const List<Handle<Node>> waiting = pool->Self().Children().Select([](Node* node) { return Handle(node); });
+    for (const Handle<Node>& copy : waiting) copy->Destroy();
+}
+
 Handle<Node> Spawn(const std::string& key, Handle<Node> parent, std::optional<Vector2> position, float rotation) {
     if (*IsQuitting) return nullptr;
     const Handle<Pool> pool = FindPool(key);

@@ -15,6 +15,9 @@ void CreatePool(const std::string& key, int initialPoolSize = 0);
 Promise<> CreatePoolAsync(const std::string& key, int initialPoolSize = 0);
 /// Copies that are out at the time are destroyed when they are recycled.
 void RemovePool(const std::string& key, bool destroyObjects = true);
+/// Destroys the copies that wait in the pool, which stays and makes copies again as they are asked for: what only one
+/// screen spawns, by the hundred, need not hold its memory while another shows.
+void Drain(const std::string& key);
 
 /// An active copy. Without a local position it stands where its template put it. A template that has no pool gives
 /// a fresh copy each time, which recycling destroys.
@@ -37,6 +40,11 @@ std::map<std::string, int> WaitingCensus();
 template <class T>
 void CreatePool(const Template<T>& original, int initialPoolSize = 0) {
     CreatePool(original.Key(), initialPoolSize);
+}
+
+template <class T>
+void Drain(const Template<T>& original) {
+    Drain(original.Key());
 }
 
 template <class T>

@@ -37,6 +37,7 @@
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/settings_view_controller.h"
 #include "ui/widgets/ui_extensions.h"
+#include "views/level/board/item_factory.h"
 
 namespace Code {
 
@@ -59,7 +60,12 @@ void MetaGameState::Enter(Ref<MetaStatePayload> payload) {
     _collectionsUnlocked.ProcessSeenCollectionsLockedOnLevel();
     _storiesUnlocked.ProcessStoriesSeenWindow();
 
-    if (payload->Type != MetaStateType::TutorialLevel) InitMainView();
+    if (payload->Type != MetaStateType::TutorialLevel) {
+        // Levels played one after another from the win screen reuse the board's views; the menu gives them up, and the
+        // next level makes them again in a millisecond or two.
+        _boardViews.DrainPools();
+        InitMainView();
+    }
     if (payload->ShowLavaAnimation) {
         _lava.ShowProgress(payload);
     } else {

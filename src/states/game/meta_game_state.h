@@ -15,6 +15,7 @@ class CalendarLevelsProvider;
 class CollectionsController;
 class CollectionsUnlockedController;
 class ContinueLevelController;
+class ItemFactory;
 class LavaEventController;
 class LevelStartController;
 class LevelUtilsProvider;
@@ -89,6 +90,7 @@ private:
     LevelUtilsProvider& _levels = Inject();
     LevelStartController& _levelStart = Inject();
     ContinueLevelController& _continueLevel = Inject();
+    ItemFactory& _boardViews = Inject();
 
     Handle<BottomPanelView> _bottomPanelView;
     /// The tab shown now, or before the last level.

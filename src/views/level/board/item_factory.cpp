@@ -3,11 +3,13 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/merge_views_config.h"
 #include "foundation/pools/object_pool.h"
+#include "views/level/board/level_arrow_and_shadow.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/level_pixel_view.h"
 #include "views/level/board/particle_view.h"
 #include "views/level/mechanics/blocked_area_zone_view.h"
 #include "views/level/mechanics/halloween_cauldron_level_view.h"
+#include "views/level/win/end_animation_view.h"
 
 namespace Code {
 namespace {
@@ -58,6 +60,13 @@ Handle<ParticleView> ItemFactory::SpawnPumpkinBombBoosterParticleView(Vector2 wo
 
 Handle<ParticleView> ItemFactory::SpawnArrowExplosionParticleView(Vector2 worldPosition) const {
     return Spawn(_configs.MergeViewsConfig->ArrowExplosionParticle, worldPosition);
+}
+
+void ItemFactory::DrainPools() const {
+    ObjectPool::Drain(_configs.MergeViewsConfig->LevelArrowView);
+    ObjectPool::Drain(_configs.MergeViewsConfig->LevelPixelView);
+    ObjectPool::Drain(Template<LevelArrowAndShadow>::Default());
+    ObjectPool::Drain(Template<BgAnimBlockView>::Default());
 }
 
 }  // namespace Code

@@ -27,6 +27,10 @@ public:
     Handle<ParticleView> SpawnPumpkinBombBoosterParticleView(Vector2 worldPosition) const;
     Handle<ParticleView> SpawnArrowExplosionParticleView(Vector2 worldPosition) const;
 
+    /// Destroys the views of cells and arrows, and the blocks of the win's wave, that wait in their pools: a big board
+    /// leaves thousands, which only another level asks for again.
+    void DrainPools() const;
+
 private:
     ConfigsProvider& _configs = Inject();
 };
