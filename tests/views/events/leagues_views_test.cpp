@@ -91,9 +91,9 @@ TEST_F(LeaguesViewsTest, ARowCutUnderTheLadderFadesIntoTheSheetWhole) {
     });
 }
 
-// The week's table opens on the player's row, whole and clear of the fades at its edges, first, in the middle or last;
-// and whenever that row can stand whole with the first places above it, the table opens at its top, the leaders whole,
-// instead of a little down with the first place cut to a sliver under the ladder.
+// The week's table opens on the player's row, in sight and clear of the fades at its edges but for a quarter of it at
+// most, first, in the middle or last; and whenever that row can stand so with the first places above it, the table
+// opens at its top, the leaders whole, instead of a little down with the first place a sliver under the ladder.
 TEST_F(LeaguesViewsTest, TheTableOpensOnThePlayerAndFromItsTopWheneverThePlayerStandsThere) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto view = Kit::View<LeaguesEventMainView>(root);
@@ -103,12 +103,13 @@ TEST_F(LeaguesViewsTest, TheTableOpensOnThePlayerAndFromItsTopWheneverThePlayerS
         const Handle<ScrollEdgeFade> fades = view->Self().Find("Table")->GetInChildren<ScrollEdgeFade>();
         ASSERT_TRUE(fades && fades->Top && fades->Bottom);
         Node& content = *fades->Scroll->Content;
-        const auto clear = [&](const Node& row) {
+        const auto clear = [&](const Node& row, float share) {
             const Rect shown = row.WorldRect(), list = fades->Scroll->Self().WorldRect();
+            const float spare = shown.Height() * share + 0.5f;
             const bool above = content.AnchoredPosition().y > 0.5f;
             const bool below = content.AnchoredPosition().y < content.Height() - fades->Scroll->Self().Height() - 0.5f;
-            return shown.Max().y <= (above ? fades->Top->Self().WorldRect().Min.y : list.Max().y) + 0.5f &&
-                   shown.Min.y >= (below ? fades->Bottom->Self().WorldRect().Max().y : list.Min.y) - 0.5f;
+            return shown.Max().y <= (above ? fades->Top->Self().WorldRect().Min.y : list.Max().y) + spare &&
+                   shown.Min.y >= (below ? fades->Bottom->Self().WorldRect().Max().y : list.Min.y) - spare;
         };
         int fromTheTop = 0;
         for (const int player : {1, 2, 3, 4, 5, 6, 7, 8, 12, 25, 49, 50}) {
@@ -127,19 +128,19 @@ TEST_F(LeaguesViewsTest, TheTableOpensOnThePlayerAndFromItsTopWheneverThePlayerS
             Layout::Refresh(*root);
             content.SetAnchoredPosition({0, 0});
             Loop::Frame();
-            const bool standsAtTheTop = clear(mine->Self());
+            const bool standsAtTheTop = clear(mine->Self(), 0.25f);
 
             view->ScrollToPlayer();
             Loop::Frame();
-            EXPECT_TRUE(clear(mine->Self())) << "the player's row stands whole in sight";
+            EXPECT_TRUE(clear(mine->Self(), 0.25f)) << "the player's row stands in sight";
             if (standsAtTheTop) {
                 ++fromTheTop;
                 EXPECT_EQ(content.AnchoredPosition().y, 0) << "the table opens at its top";
-                EXPECT_TRUE(clear(first->Self())) << "the first place stands whole";
+                EXPECT_TRUE(clear(first->Self(), 0)) << "the first place stands whole";
             }
             view->Clear();
         }
-        EXPECT_GT(fromTheTop, 2);
+        EXPECT_GE(fromTheTop, 7) << "down to the seventh place";
         view->Self().Destroy();
     });
 }

@@ -265,14 +265,15 @@ void LeaguesEventMainView::SetViewsPositions(const List<Handle<Node>>& views, Ha
 }
 
 // A player near the top sees the table from its first place: the table opens at its top whenever the player's row
-// stands whole there, clear of the fade at the table's foot, rather than a little down with the leaders cut under the
-// ladder. Further down the player's row comes to the middle.
+// stands there in sight, no more than its foot's margin into the fade at the table's foot, rather than a little down
+// with the leaders cut under the ladder. Further down the player's row comes to the middle.
 void LeaguesEventMainView::ScrollToPlayer() {
     const float visible = _scrollRectTransform->Height();
     float target = 0;
     if (_playerView) {
         const float middle = std::abs(_playerView->Self().AnchoredPosition().y);
-        if (middle + _playerView->Self().Height() / 2 > visible - TableFade) target = middle - visible / 2;
+        const float foot = middle + _playerView->Self().Height() / 2;
+        if (foot > visible - TableFade + TableFade / 4) target = middle - visible / 2;
     }
     const float most = std::max(0.0f, _content->Height() - visible);
     _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, most)});
