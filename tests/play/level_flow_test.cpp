@@ -474,10 +474,13 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     SetCombo(3, Pays<GoldenCellReward>(1));
     Do("solve");
     ASSERT_GT(Progress().CollectedGold + Progress().InstantGold, 0);
-    const auto amountAfter = [](const Json& texts, const std::string& title) {
+    // The number after a row's title; the golden row's, a tally, reads as "x" and its number.
+    const auto amountAfter = [](const Json& texts, const std::string& title, bool tally = false) {
         const auto found = std::ranges::find(texts, Json(Localization::Translate(title)));
         if (found == texts.end() || found + 1 == texts.end()) return -1;
-        const std::string amount = *(found + 1);
+        std::string amount = *(found + 1);
+        if (tally != amount.starts_with('x')) return -1;
+        if (tally) amount.erase(0, 1);
         return std::ranges::all_of(amount, ::isdigit) && !amount.empty() ? std::stoi(amount) : -1;
     };
     int mostTiles = 0;
@@ -485,7 +488,7 @@ TEST_F(LevelFlowTest, TheWinCardCountsTheGoldenTilesThatFlewAndPoursThemIntoTheC
     Json texts;
     for (int frame = 0; frame < 60; ++frame) {
         texts = Do("screen")["texts"];
-        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles"));
+        mostTiles = std::max(mostTiles, amountAfter(texts, "win.golden_tiles", true));
         lastCoins = std::max(lastCoins, amountAfter(texts, "win.level_reward"));
         Do("wait 0.1");
     }

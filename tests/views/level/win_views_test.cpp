@@ -203,9 +203,10 @@ TEST_F(WinViewsTest, ARewardRowThatPoursIntoAnotherEndsWithTheTilesItCounted) {
     EXPECT_LT(rows[1]->Self().WorldRect().Max().y, rows[0]->Self().WorldRect().Min.y + 1) << "each row on its line";
 }
 
-// The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands; as the
-// last coin takes off the row says how many tiles paid them: its title never stands without a number beside it, and
-// it never reads 0. The whole pour is over soon enough for the buttons to follow within the player's patience.
+// The golden tiles' coins fly one by one from their row into the total, which counts up only as each one lands. The
+// row counts its tiles up once, as "x5", and keeps that tally while its coins leave: it never runs down nor jumps back,
+// its title never stands without a number beside it, and no coin crosses either row's digits on its way. The whole
+// pour is over soon enough for the buttons to follow within the player's patience.
 TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem) {
     const auto panel = Kit::View<WinScreenRewardsPanelView>(Root);
     panel->AddPanel("coins", 10, 5, false, "win.level_reward");
@@ -224,33 +225,51 @@ TEST_F(WinViewsTest, GoldenTilesPourTheirCoinsIntoTheTotalAndTheirRowTalliesThem
         }
         return -1;
     };
-    int mostInTheAir = 0, totalWhenTilesFirstFell = -1, titleAloneFrames = 0;
+    // Where a row's digits are drawn: the right of its amount, after the picture that leads it.
+    const auto digits = [&](std::string_view tag) {
+        for (const Handle<Label>& label : panel->Self().GetAllInChildren<Label>()) {
+            if (!label->Text().starts_with(tag)) continue;
+            const Rect rect = label->Self().WorldRect();
+            const float scale = label->Self().WorldScale().x;
+            const float width = (label->PreferredWidth() - label->FittedFontSize()) * scale;
+            const float height = 0.7f * label->FittedFontSize() * scale;
+            return Rect::Around({rect.Max().x - width / 2, rect.Center().y}, {width, height});
+        }
+        return Rect{};
+    };
+    int mostInTheAir = 0, totalBeforeAnyFlew = -1, titleAloneFrames = 0, lastTally = -1, lastTotal = -1;
     for (int frame = 0; frame < 5 * 60; ++frame) {
         Loop::Frame();
+        Layout::Refresh(*Root);
         if (countedAt < 0 && !counted.IsPending()) countedAt = frame;
         const int total = shown("coins"), tiles = shown("tiles"), tally = shown("tiles", true);
-        const int inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>().Count();
-        mostInTheAir = std::max(mostInTheAir, inTheAir);
-        if (tiles >= 0 && tiles < 5 && totalWhenTilesFirstFell < 0 && total >= 10) totalWhenTilesFirstFell = total;
-        if (total >= 10 && tiles >= 0) {
-            EXPECT_EQ(tiles + (total - 10) + inTheAir, 5) << "each coin is in one place at frame " << frame;
+        const auto inTheAir = panel->Self().GetAllInChildren<FlyAnimationView>();
+        mostInTheAir = std::max(mostInTheAir, inTheAir.Count());
+        if (mostInTheAir == 0) totalBeforeAnyFlew = total;
+        EXPECT_EQ(tiles, -1) << "the golden row reads as a tally throughout, at frame " << frame;
+        EXPECT_GE(tally, lastTally) << "the golden row's tally runs back, at frame " << frame;
+        EXPECT_GE(total, lastTotal) << "the total runs back, at frame " << frame;
+        if (inTheAir.Count() > 0) EXPECT_EQ(tally, 5) << "the golden row counts its tiles before they pay";
+        lastTally = std::max(lastTally, tally);
+        lastTotal = std::max(lastTotal, total);
+        for (const Handle<FlyAnimationView>& coin : inTheAir) {
+            for (std::string_view row : {"coins", "tiles"}) {
+                EXPECT_FALSE(coin->Self().WorldRect().Overlaps(digits(row)))
+                    << "a coin over the digits of " << row << " at frame " << frame;
+            }
         }
-        if (inTheAir > 0) EXPECT_NE(tiles, 0) << "the emptied row reads as 0 at frame " << frame;
-        EXPECT_FALSE(tiles >= 0 && tally >= 0) << "a count and a tally at once, at frame " << frame;
         const bool titled =
             std::ranges::count(Inspector::VisibleTexts(), Localization::Translate("win.golden_tiles")) > 0;
-        if (tiles > 0) EXPECT_TRUE(titled) << "the golden row keeps its title beside its number, at frame " << frame;
-        if (titled && tiles < 0 && tally < 0) ++titleAloneFrames;
+        if (titled && tally < 0) ++titleAloneFrames;
     }
     // But for the first frame, as its number sets off.
     EXPECT_LE(titleAloneFrames, 1) << "the golden row's title stands alone";
     EXPECT_GE(countedAt, 0) << "the pour ends";
     EXPECT_LE(countedAt, 2.4f * 60) << "the pour keeps the buttons waiting";
     EXPECT_GT(mostInTheAir, 0) << "the coins are seen in flight";
-    EXPECT_EQ(totalWhenTilesFirstFell, 10) << "the total waits for the first coin to land";
+    EXPECT_EQ(totalBeforeAnyFlew, 10) << "the total waits for the first coin to land";
     EXPECT_EQ(shown("coins"), 15);
-    EXPECT_EQ(shown("tiles"), -1) << "the emptied row's count has gone";
-    EXPECT_EQ(shown("tiles", true), 5) << "and it tallies the tiles";
+    EXPECT_EQ(shown("tiles", true), 5) << "the emptied row tallies the tiles";
     EXPECT_EQ(panel->Self().GetAllInChildren<FlyAnimationView>().Count(), 0) << "every coin has landed";
 }
 

@@ -26,8 +26,9 @@ constexpr float PourSpacing = 0.22f;
 constexpr float PourSpread = 0.5f;
 constexpr float PourFlight = 0.4f;
 constexpr float PouredCoinSize = 44;
-/// How far out to the right of the line between the rows a coin's arc bends, clear of the numbers.
-constexpr float PourArc = 300;
+/// How far out to the left of the line between the rows' pictures a coin's arc bends: away from the numbers, which
+/// stand to the right of the pictures, and short of the titles.
+constexpr float PourArc = 100;
 
 constexpr float StartPosition = 130;
 constexpr float EndPosition = 212;
@@ -76,11 +77,7 @@ void GameplayWinRewardView::Setup(const std::string& spriteText, int amount, int
 float GameplayWinRewardView::Rebuild() {
     const std::string shown = _text->Text();
     ShowCount(_amount + _upAmount);
-    float amountWidth = _text->PreferredWidth();
-    if (PoursOut()) {
-        ShowPoured();
-        amountWidth = std::max(amountWidth, _text->PreferredWidth());
-    }
+    const float amountWidth = _text->PreferredWidth();
     _text->SetText(shown);
     const float title = TitleWidth();
     return title > 0 ? title + TitleGap + amountWidth : amountWidth;
@@ -102,11 +99,11 @@ Tween GameplayWinRewardView::Appear() {
 
 Tween GameplayWinRewardView::AnimateViewCount() {
     const Tween counts = Tweens::Sequence(this).Append(CountAndPunch(0, _amount)).Join(Appear());
-    if (_upAmount > 0 || _countDown) {
+    // A row that pours out but finds nothing to pour into keeps its tally, as it would after pouring.
+    if (_upAmount > 0 || (_countDown && !PoursOut())) {
         counts.AppendInterval(PauseBetweenCounts)
             .Append(CountAndPunch(_amount, _upAmount > 0 ? _amount + _upAmount : 0));
     }
-    if (PoursOut()) counts.AppendCallback([this] { ShowPoured(); }).Append(Punch());
     return counts;
 }
 
@@ -132,20 +129,14 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
         const int carriedAfter = poured * (i + 1) / coins;
         const float takeOff = start + spacing * static_cast<float>(i);
         auto coin = std::make_shared<Handle<FlyAnimationView>>();
-        pour.InsertCallback(takeOff, [from, layer, picture, coin, carriedAfter, poured] {
+        pour.InsertCallback(takeOff, [from, layer, picture, coin] {
             if (!from || !layer) return;
-            // As the last coin takes off, the emptied row says at once how many tiles paid them: it never reads as 0
-            // golden tiles, nor stands without a number.
-            if (carriedAfter == poured) {
-                from->ShowPoured();
-            } else {
-                from->ShowCount(poured - carriedAfter);
-            }
             *coin = ObjectPool::CreatePoolAndSpawn<FlyAnimationView>(layer);
             (*coin)->SetImage(picture);
             Kit::Place((*coin)->Self()).Floating().Size(PouredCoinSize);
             (*coin)->Self().SetPosition(from->PictureCenter());
         });
+        // The row's tally stays as it is while its coins leave; it takes a bow as the last one goes.
         if (carriedAfter == poured) pour.Insert(takeOff, Punch());
         // Both ends are read as the coin flies, so that it lands on the total wherever the card has moved it.
         pour.Insert(takeOff, Tweens::Value(this, 0.0f, 1.0f, PourFlight, [from, into, coin](float progress) {
@@ -153,7 +144,7 @@ Tween GameplayWinRewardView::PourInto(GameplayWinRewardView& total, Handle<Node>
                                  const Vector2 a = from->PictureCenter();
                                  const Vector2 b = into->PictureCenter();
                                  const float out = PourArc * from->Self().WorldScale().x;
-                                 const Vector2 control = (a + b) / 2.0f + Vector2{out, 0};
+                                 const Vector2 control = (a + b) / 2.0f - Vector2{out, 0};
                                  (*coin)->Self().SetPosition(Bezier::QuadraticLerp(a, control, b, progress));
                              }).SetEase(Ease::InOutSine));
         pour.InsertCallback(takeOff + PourFlight, [into, coin, base, carriedAfter, carriedBefore] {
@@ -185,12 +176,10 @@ Tween GameplayWinRewardView::CountAndPunch(int from, int to) {
     return Tweens::Sequence(this).Append(Count(from, to)).Append(Punch());
 }
 
+// A row that pours out counts its pictures, as "x7", from the first step of its count: it reads the same before, while
+// and after its coins leave, and never runs down to 0 or jumps back.
 void GameplayWinRewardView::ShowCount(int value) {
-    _text->SetText(Format("{0} {1}", _spriteText, value));
-}
-
-void GameplayWinRewardView::ShowPoured() {
-    _text->SetText(Format("{0} x{1}", _spriteText, _amount));
+    _text->SetText(Format(PoursOut() ? "{0} x{1}" : "{0} {1}", _spriteText, value));
 }
 
 void WinScreenRewardsPanelView::Build() {

@@ -23,15 +23,14 @@ public:
     int UpAmount() const { return _upAmount; }
     /// A row that empties itself into the total after its first count.
     bool PoursOut() const { return _countDown && _upAmount == 0 && _amount > 0; }
-    /// Poured into `total` one coin at a time: this row counts down as each coin takes off, and the total counts up
-    /// as each one lands. As the last coin takes off, the row reads how many of its pictures paid them, as "x7", so
-    /// that what they count for elsewhere was seen here. The coins fly on the `layer` above both rows.
+    /// Poured into `total` one coin at a time, the total counting up as each one lands. This row counts how many of
+    /// its pictures paid them, as "x7", and keeps that tally as they leave, so that what they count for elsewhere was
+    /// seen here. The coins fly on the `layer` above both rows, from this row's picture to the total's, clear of the
+    /// numbers.
     Tween PourInto(GameplayWinRewardView& total, Handle<Node> layer);
 
 private:
     void ShowCount(int value);
-    /// What a row that has poured out reads at last.
-    void ShowPoured();
     float TitleWidth();
     Tween Count(int from, int to);
     Tween CountAndPunch(int from, int to);
