@@ -22,6 +22,7 @@
 #include "scripted/tutorials/tutorial_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
+#include "shop/offers/offers_container_view.h"
 #include "states/level/level_initializer.h"
 #include "ui/kit/cards.h"
 #include "views/level/board/level_arrow_view.h"
@@ -880,3 +881,26 @@ TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
 }
 
 }  // namespace
+
+// A new player's gift of coins stands where offers stand above the board, a card named on its badge within the window,
+// its coins fly from there into the counter, and it goes once they have landed; the board stays put meanwhile.
+TEST_F(TutorialTest, TheWelcomeGiftStandsInTheOffersPlaceAndGoesOnceItsCoinsLanded) {
+    Code::Localization::SetLanguage("German");
+    Do("await GDPRWindowController/Accept");
+    Do("press GDPRWindowController/Accept");
+    Do("wait 0.8");
+    const auto scene = Code::Container::Current()->Resolve<Code::SceneObjectContainer>();
+    const Code::Handle<Code::OffersContainerView> column = Code::OfferColumns::Level(*scene);
+    ASSERT_TRUE(column);
+    ASSERT_EQ(column->ViewsCount(), 1);
+    const auto gift = column->Self().GetAllInChildren<Code::OfferIngameWidget>()[0];
+    EXPECT_EQ(gift->Text->Text(), Code::Localization::Translate("coins.welcome_gift"));
+    const Engine::Rect badge = gift->Text->Self().Parent()->WorldRect();
+    EXPECT_GE(badge.Min.x, 0);
+    EXPECT_LE(badge.Max().x, Engine::Screen::Size().x) << "its name stays within the window";
+    const Drive::Json before = Do("board")["cells"];
+    Do("wait 5");
+    EXPECT_EQ(column->ViewsCount(), 0) << "gone once its coins have landed";
+    EXPECT_GT(Do("record")["record"]["Coins"].get<int>(), 0);
+    EXPECT_EQ(Do("board")["cells"], before) << "the board stays where it was";
+}

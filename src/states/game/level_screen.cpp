@@ -1,6 +1,7 @@
 #include "states/game/level_screen.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "content/configs/coins_config.h"
 #include "content/configs/configs_provider.h"
@@ -11,6 +12,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/text/label.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/screen_space.h"
@@ -27,6 +29,7 @@
 #include "sdks/ads/banner_ads_controller.h"
 #include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "views/level/board/meta_camera_view.h"
 #include "views/level/board/particle_view.h"
@@ -45,13 +48,13 @@ REGISTER_SERVICE(LevelScreen);
 namespace {
 
 constexpr float WelcomeGiftLeads = 0.6f;
-// How long the bubble stays once the gift has landed.
+// How long the gift's card stays once its coins have landed.
 constexpr float WelcomeGiftLingers = 2;
-// The gift's coins come out of the room under the counter, as far below its coin as this, and spread out around
-// there by this share of a flight's usual burst: they stay above the level's hint and its board, and never hide the
-// arrows that the first level asks for.
-constexpr float WelcomeGiftDrop = 200;
+// The gift's coins spread out around its card by this share of a flight's usual burst: they stay above the level's
+// hint and its board, and never hide the arrows that the first level asks for.
 constexpr float WelcomeGiftBurst = 0.4f;
+// Ahead of any offer that may run beside it.
+constexpr int WelcomeGiftPriority = std::numeric_limits<int>::max();
 
 }  // namespace
 
@@ -108,17 +111,26 @@ Promise<> LevelScreen::GreetWithStartCoins() {
     if (!std::exchange(_giftHeld, false)) co_return;
     _greeted = true;
 
-    const Handle<CoinsBarView> bar = _bars->CoinsBarView;
-    bar->SetGift(Localization::Translate("coins.welcome_gift"));
-    bar->ShowPopup();
-    // The bubble says what comes before the coins set off.
+    // The gift stands where offers stand above the board, a card with its name on the badge under it, and its coins
+    // set off from there into the counter.
+    const Handle<OffersContainerView> column = OfferColumns::Level(_scene);
+    if (!column) {
+        _coinsAnimation.ResetStoredAmount();
+        co_return;
+    }
+    const Handle<OfferIngameWidget> gift = column->AddOfferView(Sprite("emoji/wrapped-gift"), WelcomeGiftPriority);
+    gift->Text->SetText(Localization::Translate("coins.welcome_gift"));
+    gift->Button->Interactable = false;
+    // The badge says what comes before the coins set off.
     co_await Delay(WelcomeGiftLeads);
-    if (!bar) co_return;
-    const Vector2 coin = bar->Self().InverseTransformPoint(bar->IconTransform->WorldRect().Center());
-    const Vector2 start = ScreenSpace::FromLocal(bar->Self(), coin - Vector2{0, WelcomeGiftDrop});
+    if (!gift || !column) {
+        _coinsAnimation.ResetStoredAmount();
+        co_return;
+    }
+    const Vector2 start = ScreenSpace::CenterOf(gift->Button->Self());
     co_await _coinsAnimation.AnimateCoins(0, start, false, true, true, WelcomeGiftBurst);
     co_await Delay(WelcomeGiftLingers);
-    if (bar) bar->HidePopup();
+    if (column) column->RemoveOfferView(gift);
 }
 
 void LevelScreen::ShowSettingsButton() {

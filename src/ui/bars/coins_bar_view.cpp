@@ -56,12 +56,6 @@ void CoinsBarView::SetTimer(std::string_view text) {
     _popupText->SetText(text);
 }
 
-void CoinsBarView::SetGift(std::string_view text) {
-    _popupIcon->Sprite = Sprite("emoji/wrapped-gift");
-    _popupIcon->Color = Theme::White;
-    _popupText->SetText(text);
-}
-
 // Coins flying into the counter come up from under its coin, spread a little either side of it: a bubble standing
 // there would have its words crossed. It hangs right of their lane, or left of it where the window ends first.
 void CoinsBarView::LateUpdate() {

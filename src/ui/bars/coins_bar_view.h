@@ -20,8 +20,6 @@ public:
     void SetActiveCoinsCanvas(bool isActive);
 
     void SetTimer(std::string_view text);
-    /// The bubble names a gift of coins, behind a gift's picture instead of the clock.
-    void SetGift(std::string_view text);
     void ShowPopup() { AnimatePopup(true); }
     void HidePopup() { AnimatePopup(false); }
 
