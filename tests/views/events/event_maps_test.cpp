@@ -237,19 +237,21 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             Layout::Refresh(*root);
             const Rect map = window->Self().Find("Map")->WorldRect();
             const List<Rect> shaded = ShadedEnds(window->Self());
-            // An island whose picture lies mostly under the map's faded foot is not drawn, rather than peek out cut
-            // above the play button; one whose picture stands mostly clear of it is drawn whole.
-            for (const Rect& foot : shaded) {
-                if (foot.Min.y > map.Min.y + 0.5f) continue;
-                for (int index = 0; index < levels; ++index) {
-                    const Rect frame = stop(index)->Self().Find("Frame")->WorldRect();
-                    const float clear = (frame.Max().y - foot.Max().y) / frame.Height();
-                    const Handle<CanvasGroup> group = stop(index)->Self().Parent()->Get<CanvasGroup>();
-                    const float alpha = group ? group->Alpha : 1;
-                    const bool reachesIn = frame.Max().y > map.Min.y;
-                    if (reachesIn && clear < 0.25f)
-                        EXPECT_LT(alpha, 0.02f) << "level " << index + 1 << " peeks out under the foot";
-                    if (clear > 0.75f) EXPECT_GT(alpha, 0.98f) << "level " << index + 1 << " is faded in open water";
+            // An island that runs past the map's foot is not drawn, rather than stand there cut or washed out above
+            // the play button; one wholly inside the map is drawn whole.
+            for (int index = 0; index < levels; ++index) {
+                const Rect frame = stop(index)->Self().Find("Frame")->WorldRect();
+                const float bottom = stop(index)->Self().Find("Island")->WorldRect().Min.y;
+                const float clear = (frame.Max().y - map.Min.y) / (frame.Max().y - bottom);
+                const Handle<CanvasGroup> group = stop(index)->Self().Parent()->Get<CanvasGroup>();
+                const float alpha = group ? group->Alpha : 1;
+                if (frame.Max().y > map.Min.y && clear < 0.85f)
+                    EXPECT_LT(alpha, 0.02f) << "level " << index + 1 << " shows cut at the foot";
+                if (bottom >= map.Min.y - 0.5f) EXPECT_GT(alpha, 0.98f) << "level " << index + 1 << " is faded";
+                for (const Rect& end : shaded) {
+                    if (alpha > 0.02f)
+                        EXPECT_FALSE(end.Overlaps(Rect::Between({frame.Min.x, bottom}, frame.Max())))
+                            << "level " << index + 1 << " lies under a shade";
                 }
             }
             // The sea stops above the play button, and runs on where it stood once no level is left to play.

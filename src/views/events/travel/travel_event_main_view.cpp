@@ -63,8 +63,9 @@ void TravelEventMainView::Build() {
     Kit::Icon(lock, "glyph/lock-fill", 60, Theme::Quiet);
     Kit::Text(lock, "travel_event.next_stage", Theme::Strong.In(Theme::Quiet)).HugWidth();
 
-    // A level or the clouds scrolled half out of the map do not end on a cut.
-    Kit::EdgeFades(scroll, _sheet, MapEdgeFade, MapEdgeFade);
+    // The clouds scrolled half out of the map's top do not end on a cut; at its foot the islands fade out whole
+    // instead, as they slip past it, since a shade there would wash out the sand of one that stands above the foot.
+    Kit::EdgeFades(scroll, _sheet, MapEdgeFade);
 
     const auto play = Kit::TextButton(sheet, "Play", "common.play").Bottom(40).Pivot(0.5f, 0.5f);
     _playButton = play;
@@ -149,21 +150,21 @@ void TravelEventMainView::Update() {
     FadeStopsUnderTheFoot();
 }
 
-// Where the map runs on below its foot, the shade there would leave an island below the ship's with only the top of
-// its picture showing faintly above the play button. An island shows while most of its picture stands clear of the
-// shade, and fades out whole as the picture slips under it, so that none peeks out cut at rest or on the way.
+// Where the map runs on below its foot, an island below the ship's would show cut there, above the play button. An
+// island shows while it stands wholly inside the map, from its picture's top to its sand's foot, and fades out whole as
+// it slips past the foot, so that none stands cut or washed out at rest or for more than a moment on the way.
 void TravelEventMainView::FadeStopsUnderTheFoot() const {
-    const Rect map = _scrollRect->Self().WorldRect();
-    const float scale = _content->WorldScale().y;
-    const float runsOn = std::max(0.f, map.Min.y - _content->WorldRect().Min.y);
-    const float shadeTop = map.Min.y + std::min(2 * runsOn, MapEdgeFade * scale);
+    const float foot = _scrollRect->Self().WorldRect().Min.y;
+    const bool runsOn = _content->WorldRect().Min.y < foot;
     for (const auto& item : _views) {
         const Handle<Node> frame = item->LevelView()->Self().Find("Frame");
-        if (!frame) continue;
-        const Rect picture = frame->WorldRect();
-        const float clear = picture.Height() > 0 ? (picture.Max().y - shadeTop) / picture.Height() : 1;
-        // Gone while less than a third of the picture stands clear, whole once two thirds do.
-        const float alpha = runsOn > 0 ? std::clamp(3 * clear - 1, 0.f, 1.f) : 1.f;
+        const Handle<Node> island = item->LevelView()->Self().Find("Island");
+        if (!frame || !island) continue;
+        const float top = frame->WorldRect().Max().y;
+        const float height = top - std::min(island->WorldRect().Min.y, frame->WorldRect().Min.y);
+        const float clear = height > 0 ? (top - foot) / height : 1;
+        // Whole while all of it stands inside, gone once a seventh of it has slipped past.
+        const float alpha = runsOn ? std::clamp((clear - 0.85f) / 0.15f, 0.f, 1.f) : 1.f;
         Handle<CanvasGroup> group = item->Self().Get<CanvasGroup>();
         if (!group) {
             if (alpha >= 1) continue;
