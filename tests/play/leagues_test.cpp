@@ -25,6 +25,7 @@
 #include "ui/kit/cards.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
+#include "views/events/leagues/leagues_item_view.h"
 #include "views/events/tournament/tournament_event_main_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 
@@ -171,6 +172,36 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     EXPECT_EQ(week.EventPoints, 2) << "the new week counts from nothing";
     EXPECT_EQ(week.EndTimestamp, end + 7 * SecondsPerDay);
     EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
+}
+
+// The device sleeps through the week's end with its window open: on waking the table shows the final standings, with
+// the player at the place that the claim then pays, not the table as it stood when the window opened.
+TEST_F(LeaguesTest, AWeekEndingUnderItsWindowShowsTheFinalStandings) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Sunday);
+    DismissPopups();
+    const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    Win(event, 10, 100);
+    if (Substate() == "LeaguesEventMainState") Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    ASSERT_EQ(Substate(), "LeaguesEventMainState");
+    const LeaguesEventProgress& week = *event->Progress();
+    const int opened = week.Place;
+
+    Do("skip " + std::to_string(week.EndTimestamp - Container::Current()->Resolve<TimeProvider>()->GetTimeStamp()));
+    Do("wait 2");
+    ASSERT_EQ(week.Status, LeaguesEventStatus::Finished);
+    ASSERT_NE(week.Place, opened) << "the rivals went on while the device slept";
+    Handle<LeaguesItemView> mine;
+    for (const auto& row : Node::World().GetAllInChildren<LeaguesItemView>()) {
+        if (row->Self().ActiveInHierarchy() && row->IsPlayer()) mine = row;
+    }
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(mine->Position(), week.Place);
+    EXPECT_EQ(mine->Points(), week.EventPoints);
+    EXPECT_TRUE(CanPress("LeaguesEventMainView/Continue"));
 }
 
 // A week not begun yet says what begins it and offers the level that does.

@@ -45,6 +45,7 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     progress.NeedToShowPopUp = false;
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
+    _shownStatus = progress.Status;
     if (online && progress.Status != LeaguesEventStatus::Open) SetupLeaderboard();
     if (progress.Status == LeaguesEventStatus::Open) {
         List<Sprite> gifts;
@@ -59,7 +60,15 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
 
 void LeaguesEventMainState::OnSecondTick() {
     if (!_window || !_payload.Event->IsRunning()) return;
-    MainView().SetStatus(_payload.Progress->Status);
+    const LeaguesEventStatus status = _payload.Progress->Status;
+    // A week that ends under the window shows its final standings, the place that its claim pays, rather than the
+    // table as it stood when the window opened.
+    if (std::exchange(_shownStatus, status) != status && status != LeaguesEventStatus::Open &&
+        ConnectionCheckUtil::LastCheckHadInternet()) {
+        MainView().Clear();
+        SetupLeaderboard();
+    }
+    MainView().SetStatus(status);
     MainView().UpdateTime(_payload.Event->GetTimer());
 }
 

@@ -38,6 +38,9 @@ private:
     CurrencyProcessor& _currency = Inject();
     ConfigsProvider& _configs = Inject();
     LevelStartController& _levelStart = Inject();
+
+    /// The week's state that the table shows.
+    LeaguesEventStatus _shownStatus = LeaguesEventStatus::Open;
 };
 
 }  // namespace Code
