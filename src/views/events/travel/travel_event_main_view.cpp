@@ -131,10 +131,9 @@ float TravelEventMainView::EndPosition() const {
 float TravelEventMainView::GetScrollToPosY(Handle<TravelEventMainItemView> item) const {
     if (!item) return EndPosition();
     const float fromTop = _content->Height() - item->Self().AnchoredPosition().y;
-    // The level to play stands low, its island clear of the map's faded foot, so that the map shows the way ahead to
-    // the stage's gift.
-    const float below = LowestReach + MapEdgeFade;
-    return std::clamp(fromTop - (_scrollRect->Self().Height() - below), 0.f, EndPosition());
+    // The level to play stands low, its island whole above the map's foot, so that the map shows the way ahead to the
+    // stage's gift, and the clouds of the next stage clear of the shade at the map's top.
+    return std::clamp(fromTop - (_scrollRect->Self().Height() - LowestReach), 0.f, EndPosition());
 }
 
 void TravelEventMainView::ScrollTo(Handle<TravelEventMainItemView> item) {
