@@ -68,10 +68,10 @@ void ExpectNoSightBehind(const Node& road, const Rect& finish) {
     }
 }
 
-// The road is a race's track: the player's runner stands whole on the road beside the current stop, over none, sights
-// line the track on either side, out of sight behind the finish, and the finish with its gift stands under the gifts'
-// bar, above every stop on show, counting the levels still to win: on the window's first frame after a win, while the
-// stop just won is still the current one, that one no longer counts.
+// The road is a race's track: the player's runner stands whole on the road beside the current stop, over none and off
+// the track's striped kerbs, sights line the track on either side, out of sight behind the finish and the runner, and
+// the finish with its gift stands under the gifts' bar, above every stop on show, counting the levels still to win: on
+// the window's first frame after a win, while the stop just won is still the current one, that one no longer counts.
 TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
     OnEveryWindow([](Handle<Node> root, Vector2) {
         const auto header = Kit::View<CommonEventHeaderView>(root);
@@ -112,13 +112,15 @@ TEST_F(EventMapsTest, EveryStopOnTheRoadStandsWholeAndReadableBelowTheFinish) {
             const Rect track = road->Self().Find("Track")->WorldRect();
             EXPECT_GE(track.Width(), 2 * stopRect.Width()) << "the track is narrow";
             EXPECT_GE(runner.Width(), 0.6f * stopRect.Width()) << "the runner is small";
+            EXPECT_LE(runner.Max().x, track.Min.x) << "the runner stands across the kerb";
             int sights = 0;
             for (const Handle<Image>& sight : road->Self().GetAllInChildren<Image>()) {
                 const Node& node = sight->Self();
                 if (node.Name != "Sight" || !node.ActiveInHierarchy() || !node.WorldRect().Overlaps(area)) continue;
-                ++sights;
                 const Rect rect = node.WorldRect();
                 EXPECT_TRUE(rect.Max().x <= track.Min.x || rect.Min.x >= track.Max().x) << "a sight on the track";
+                if (sight->Color.A < 0.02f) continue;
+                ++sights;
                 EXPECT_FALSE(rect.Overlaps(runner)) << "a sight behind the runner";
                 EXPECT_GE(rect.Min.x, root->WorldRect().Min.x - 0.5f) << "a sight cut by the window";
                 EXPECT_LE(rect.Max().x, root->WorldRect().Max().x + 0.5f) << "a sight cut by the window";

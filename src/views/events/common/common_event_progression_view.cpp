@@ -17,13 +17,17 @@ constexpr float RoadEdgeFade = 100;
 constexpr float TopFade = 60;
 /// The track is as wide as one tile of its picture: the stops run up its middle, with room on it for the runner.
 constexpr float TrackWidth = 640;
-/// Beside the track, sights roll by with it, a pair every step of its length: lollipop trees, stands of cheering
-/// spectators and flags.
+/// Beside the track, sights roll by with it, a pair every step of its length: stands of cheering spectators on the
+/// side away from the runner, lollipop trees and flags on the runner's side.
 constexpr float SightStep = 520;
 constexpr int SightPairs = 16;
-constexpr float StandWidth = 170;
-/// Out past the runner, inside the narrowest window.
-constexpr float SightX = TrackWidth / 2 + 135;
+/// A stand fills the ground between the track and the narrowest window's side, so that its spectators' faces read.
+constexpr float StandWidth = 220;
+constexpr float StandX = TrackWidth / 2 + 10 + StandWidth / 2;
+constexpr float TreeSize = 130;
+constexpr float TreeX = TrackWidth / 2 + 135;
+/// A sight on the runner's side fades out as it rolls up to the runner, over this length, so that none shows behind it.
+constexpr float RunnerFade = 60;
 /// A sight fades out over this length as it rolls up to the finish, so that none shows behind the finish or beside it.
 constexpr float SightFade = 120;
 /// Past the last stop the track runs on under the finish, which stands at the road's top.
@@ -57,9 +61,10 @@ float ReachOf(int index, int current) {
 }
 
 /// The player's runner stands beside the current stop, on the side away from its gift, near as large as the stops
-/// beside it.
+/// beside it. The lane between the stop and the kerb is too narrow for it, so it stands on the verge, clear of the
+/// kerb's stripes.
 constexpr float RunnerSize = 180;
-constexpr float RunnerX = -(EventProgressionLevelView::Reach + 12 + RunnerSize / 2);
+constexpr float RunnerX = -(TrackWidth / 2 + 8 + RunnerSize / 2);
 
 }  // namespace
 
@@ -92,16 +97,16 @@ void CommonEventProgressionView::Build() {
     _line->SetAnchor({0.5f, 0});
     for (int pair = 0; pair < SightPairs; ++pair) {
         const float depth = SightStep * (static_cast<float>(pair) + 0.5f);
-        for (const float side : {-1.f, 1.f}) {
-            const bool stand = (pair % 2 == 0) == (side < 0);
-            const char* tree = pair % 3 == 1 ? "emoji/chequered-flag" : "emoji/lollipop";
-            const Kit::Item<Image> sight = stand ? Kit::Icon(track, "sprint/stand").Size(StandWidth, StandWidth * 5 / 6)
-                                                 : Kit::Icon(track, tree, 130);
-            sight->Self().Name = "Sight";
-            sight->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({side * SightX, -depth});
-            if (side > 0 && !stand) sight->Self().SetLocalScale({-1.f, 1.f});
-            _sights.Add({sight->Self(), depth});
-        }
+        // The runner stands on the left. Its side's sights stand half a step off the stands, so that while one fades
+        // out behind the runner, the ground above or below it still has one.
+        const char* tree = pair % 3 == 1 ? "emoji/chequered-flag" : "emoji/lollipop";
+        const float treeDepth = depth + SightStep / 2;
+        const auto left = Kit::Icon(track, tree, TreeSize).Named("Sight");
+        left->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({-TreeX, -treeDepth});
+        _sights.Add({left->Self(), treeDepth, true});
+        const auto right = Kit::Icon(track, "sprint/stand").Size(StandWidth, StandWidth * 5 / 6).Named("Sight");
+        right->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition({StandX, -depth});
+        _sights.Add({right->Self(), depth, false});
     }
 
     const auto runner = Kit::Group(scroll, "Runner").Size(RunnerSize);
@@ -159,7 +164,7 @@ void CommonEventProgressionView::SpawnLevels(int count, int current, int won) {
     _aheadCount = std::max(count - won, 0);
     _ahead->SetActive(_aheadCount > 0);
     WriteAhead();
-    FadeSightsUnderTheFinish();
+    FadeSights();
 }
 
 // A stop that the finish at the road's top would cover is left out until the road rolls it into view: only the track
@@ -180,22 +185,31 @@ void CommonEventProgressionView::ShowWholeStops(int current) {
 // The same holds for the sights beside the track: one that the shade at the road's foot would cut, beside the play
 // button, is left out once the road comes to rest, rather than stand there half faded.
 void CommonEventProgressionView::ShowWholeSights(float trackTop) {
-    for (const auto& [sight, depth] : _sights) {
+    for (const auto& [sight, depth, besideRunner] : _sights) {
         const float bottom = trackTop - depth - sight->Pivot().y * sight->Height();
         sight->SetActive(depth < _trackLength && bottom >= RoadEdgeFade);
     }
 }
 
 void CommonEventProgressionView::LateUpdate() {
-    FadeSightsUnderTheFinish();
+    FadeSights();
 }
 
-void CommonEventProgressionView::FadeSightsUnderTheFinish() {
+// A sight fades out under the finish, and on the runner's side as it comes up to the runner.
+void CommonEventProgressionView::FadeSights() {
     const float trackTop = _line->AnchoredPosition().y;
-    for (const auto& [sight, depth] : _sights) {
+    const bool running = _runner->ActiveSelf();
+    const float runnerY = _runner->AnchoredPosition().y;
+    for (const auto& [sight, depth, besideRunner] : _sights) {
         const float top = trackTop - depth + (1 - sight->Pivot().y) * sight->Height();
+        float alpha = std::clamp((Room() - top) / SightFade, 0.f, 1.f);
+        if (besideRunner && running) {
+            const float middle = top - sight->Height() / 2;
+            const float clear = std::abs(middle - runnerY) - (sight->Height() + RunnerSize) / 2;
+            alpha = std::min(alpha, std::clamp(clear / RunnerFade, 0.f, 1.f));
+        }
         const Handle<Image> image = sight->Get<Image>();
-        image->Color = image->Color.WithAlpha(std::clamp((Room() - top) / SightFade, 0.f, 1.f));
+        image->Color = image->Color.WithAlpha(alpha);
     }
 }
 

@@ -36,8 +36,9 @@ private:
     void ShowWholeStops(int current);
     /// Shows the sights on the track, as it rests with its top there, that stand clear of the shade at its foot.
     void ShowWholeSights(float trackTop);
-    /// The sights roll up under the finish fading out, and stand clear of it.
-    void FadeSightsUnderTheFinish();
+    /// The sights roll up under the finish fading out, and stand clear of it; those on the runner's side fade out as
+    /// they pass it.
+    void FadeSights();
     /// How high above the road's foot a stop may reach and stand whole below the finish.
     float Room() const;
     /// Whether a stop stands whole between the play button and the finish.
@@ -48,8 +49,13 @@ private:
 
     Handle<Engine::ScrollRect> _scrollRect;
     Handle<Node> _line;
-    /// The sights beside the track, which roll by with it, each at its depth below the track's top.
-    List<std::pair<Handle<Node>, float>> _sights;
+    /// A sight beside the track, which rolls by with it at its depth below the track's top.
+    struct Sight {
+        Handle<Node> View;
+        float Depth = 0;
+        bool BesideRunner = false;
+    };
+    List<Sight> _sights;
     float _trackLength = 0;
     Handle<Node> _runner;
     Handle<Image> _finishPrize;
