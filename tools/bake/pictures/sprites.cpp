@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "pictures/atlas.h"
+#include "pictures/edges.h"
 #include "support/jobs.h"
 
 namespace Bake {
@@ -92,6 +93,21 @@ Art ReadArt(const Bakery& bakery, const SourceFile& svg) {
     return art;
 }
 
+/// The sides at which the picture's art is cut off by its frame, found once for each drawing of it, but for those that
+/// `meets` names: a piece that joins its neighbours there, as a track's tile or a wave does.
+void FindCut(Bakery& bakery, const Picture& picture, const std::string& key, const Place& place, EdgeCuts& cuts,
+             std::string_view meets = {}) {
+    const Path found = bakery.Cache.Get({Fingerprint::Pictures, "edge cut", picture.Identity}, ".txt",
+                                        [&] { return FindEdgeCut(picture.Render()).Sides(); });
+    const std::vector<std::string> allowed = Split(meets, " ,");
+    std::string sides;
+    for (const std::string& side : Split(ReadFile(found), " ,")) {
+        if (std::ranges::find(allowed, side) != allowed.end()) continue;
+        sides += (sides.empty() ? "" : ", ") + side;
+    }
+    if (!sides.empty()) cuts.Add(place, key, sides);
+}
+
 Path BakeTexture(Bakery& bakery, const Picture& picture) {
     return bakery.Cache.Get({Fingerprint::Pictures, picture.Identity}, ".webp",
                             [&] { return EncodeWebp(picture.Render()); });
@@ -156,12 +172,16 @@ PictureUses FindPictureUses(const Bakery& bakery) {
 
 void BakeSetPictures(Bakery& bakery, const PictureUses& uses) {
     const std::vector<std::pair<std::string, PictureUse>> list(uses.begin(), uses.end());
+    EdgeCuts cuts;
     RunJobs("pictures", list.size(), [&](std::size_t index) {
         const auto& [key, use] = list[index];
         const Picture picture = bakery.Pictures.Find(key, use.Place);
         bakery.Output.Add(key, BakeTexture(bakery, picture), use.Place,
                           {.Bundle = use.Bundle, .Sprite = WholeTexture(picture)});
+        // Interface glyphs are drawn on a grid that their strokes may reach; the other sets are pictures.
+        if (!key.starts_with("glyph/")) FindCut(bakery, picture, key, use.Place, cuts);
     });
+    cuts.Check();
 }
 
 void BakeArt(Bakery& bakery) {
@@ -176,7 +196,18 @@ void BakeArt(Bakery& bakery) {
         smallByPage[PageOf(svg)].push_back(std::move(art));
     }
     for (const auto& [page, arts] : smallByPage) jobs.push_back([&] { BakeTogether(bakery, arts); });
+    EdgeCuts cuts;
+    for (const SourceFile& svg : bakery.Pictures.Art()) {
+        jobs.push_back([&bakery, &svg, &cuts] {
+            const Art art = ReadArt(bakery, svg);
+            const bool framed = std::ranges::any_of(art.Sprite.Border, [](float side) { return side != 0; });
+            if (framed || art.Sprite.Repeats) return;
+            FindCut(bakery, art.Picture, art.Key, svg.Start(), cuts,
+                    RootAttribute(svg, "data-meets-frame").value_or(""));
+        });
+    }
     RunJobs("art", jobs.size(), [&](std::size_t index) { jobs[index](); });
+    cuts.Check();
 }
 
 }  // namespace Bake
