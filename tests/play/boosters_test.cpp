@@ -124,7 +124,10 @@ TEST_F(BoostersTest, AHintShowsItsArrowsWayOutAsFarAsThePicturesLastTile) {
             if (way.ShownOnPhone || Screen::Size().x > 600) {
                 EXPECT_GE(shown.Max().x - soft.x, way.End + 0.49f) << "the way to its last tile";
             } else {
-                EXPECT_NEAR(shown.Center().x, 4, 0.01f) << "the view on the arrow";
+                // As far as the picture's tiles allow: a view more than twice as wide as the arrow stands from the
+                // board's left edge shows no column beyond that edge.
+                EXPECT_NEAR(shown.Center().x, std::max(4.0f, shown.Width() / 2 - 0.5f), 0.01f)
+                    << "the view on the arrow";
             }
         });
     }
@@ -243,8 +246,9 @@ TEST_F(BoostersTest, AHintOnABoardThatShowsWholeKeepsItWhole) {
         Screen::SetWindowSize(size.x, size.y);
         Model().LevelProgress.Remove(Start->LevelId);
         Play(rows);
-        // The icons of the offers that the test's start set running come in within a second, and take their row.
-        Do("wait 1");
+        // The icons of the offers that the test's start set running come in within three seconds, take their row,
+        // and the view glides to make room for them.
+        Do("wait 4");
         ASSERT_TRUE(showsWhole());
         MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
         const Vector2 position = camera.PictureCameraTransform().Position();

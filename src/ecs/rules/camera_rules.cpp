@@ -598,11 +598,25 @@ std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacem
     return move ? std::optional(move->By) : std::nullopt;
 }
 
-Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom) {
+namespace {
+
+// Where a view goes once the bars move, as `OnceBarsMove`, and how clearly it cuts the rows at its ends: 0 or 1 where
+// the cut at an end falls between two rows, or the board shows whole up, and higher the less clearly. Drawn at `size`
+// from a view that stood at `position` at `before`, whose ends that showed whole stay so.
+struct BarsMove {
+    Vector2 Position;
+    int Rank = 0;
+};
+
+// How clear a cut at the ends counts as clear.
+constexpr int ClearRank = 1;
+
+BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, float before, float size, float top,
+                              float bottom) {
     // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
     constexpr float Slack = 0.3f;
-    const float low = position.y - size * (1 - 2 * bottom);
-    const float high = position.y + size * (1 - 2 * top);
+    const float low = position.y - before * (1 - 2 * bottom);
+    const float high = position.y + before * (1 - 2 * top);
     const Rect board = Board(variables);
     const float half = size * ClearPerSize(variables).y;
     const float soft = size * SoftPerSize().y;
@@ -647,7 +661,64 @@ Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float siz
              (choice.Tiles > best->Tiles + Tie || (choice.Tiles > best->Tiles - Tie && choice.Moved < best->Moved)));
         if (better) best = choice;
     }
-    return best->Position;
+    return {best->Position, best->Rank};
+}
+
+}  // namespace
+
+Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom) {
+    return ReframedOnceBarsMove(variables, position, size, size, top, bottom).Position;
+}
+
+CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
+                                 float farthest) {
+    // A board that showed whole and still fits so stands on its middle between the new bars, where a view that holds
+    // it all comes to rest.
+    const Rect board = Board(variables);
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const Rect before = Rect::Between(now.Position - now.Size * Vector2(aspect, 1 - 2 * bottom),
+                                      now.Position + now.Size * Vector2(aspect, 1 - 2 * top));
+    constexpr float Slack = 0.05f;
+    const Rect around = RectangleExtensions::AddRadiusTo(before, Vector2(Slack));
+    const bool showedWhole = around.Contains(board.Min) && around.Contains(board.Max());
+    const CameraPlacement whole = WholeBoard(variables);
+    if (showedWhole && whole.Size <= now.Size) {
+        return {{now.Position.x, board.Center().y + ShiftForBars(variables, now.Size).y}, now.Size};
+    }
+    const BarsMove kept = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom);
+    if (kept.Rank <= ClearRank) return {kept.Position, now.Size};
+    // The bars took room that holds no whole number of rows. A board that showed whole draws out to show whole still,
+    // where play would open it whole so; else a view a little closer or farther out, as play may open at, cuts the
+    // rows between two again, and the columns at its sides, where it cuts them, too, or at a pinch near that, as a
+    // row cut under a bar shows more than a column a little off the line. As near the size as can be.
+    if (showedWhole && whole.Size <= farthest / LeastWholeFace) return whole;
+    constexpr float Closest = 0.87f;
+    constexpr float Step = 0.005f;
+    const float most = std::max(now.Size, farthest / LeastOpeningFace);
+    const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / now.Size - 1) / Step));
+    const auto across = [&](CameraPlacement view, float within) -> std::optional<CameraPlacement> {
+        for (const float reach : {0.5f, 1.0f, 2.0f}) {
+            if (const std::optional<float> move = ClearCutAcross(variables, view, within, reach)) {
+                view.Position.x += *move;
+                return view;
+            }
+        }
+        return std::nullopt;
+    };
+    std::optional<CameraPlacement> atAPinch;
+    for (int step = 1; step <= steps; ++step) {
+        for (const float way : {-1.0f, 1.0f}) {
+            const float size = now.Size * (1 + way * static_cast<float>(step) * Step);
+            if (size > most || size < now.Size * Closest) continue;
+            const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom);
+            if (moved.Rank > ClearRank) continue;
+            const CameraPlacement view{moved.Position, size};
+            if (const std::optional<CameraPlacement> clear = across(view, Between)) return *clear;
+            if (!atAPinch) atAPinch = across(view, BetweenAtAPinch);
+        }
+    }
+    if (atAPinch) return *atAPinch;
+    return {kept.Position, now.Size};
 }
 
 namespace {

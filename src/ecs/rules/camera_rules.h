@@ -76,6 +76,13 @@ std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacem
 /// than both, then the one that shows the most tiles, then the nearest: a board that no longer fits is cut at the end
 /// with fewer tiles, and no end that showed whole goes under a bar while the view leaves room at the other.
 Vector2 OnceBarsMove(const GameVariables& variables, Vector2 position, float size, float top, float bottom);
+/// The same for the view that the game framed the board at, which keeps its size where its rows at the ends are then
+/// cut clearly. Where the bars took or gave room that holds no whole number of rows, so that no move does that, a
+/// board that showed whole draws out to show whole still, as play would open it; another view draws in or out, by as
+/// little as it can, within the sizes that play may open at, to where its rows and its columns at its sides are cut
+/// between two again.
+CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement now, float top, float bottom,
+                                 float farthest);
 /// The farthest out that play opens on a part of the board, as a share of the size at which a tile can just be touched.
 inline constexpr float LeastOpeningFace = 0.9f;
 /// The farthest out that play opens on the whole board, as a share of the size at which a tile can just be touched: a

@@ -27,6 +27,13 @@ public:
     float FramedSafeAreaTop = 0;
     float FramedSafeAreaBottom = 0;
     std::optional<Vector2> FrameGlide;
+    /// The camera size that the glide draws in or out to, where the bars' new room holds no whole number of rows.
+    std::optional<float> FrameGlideSize;
+    /// Where the game itself last framed the board, as play opened or once the bars moved, and at what size; none
+    /// before it has. Bars that move while the view still stands there may draw it in or out a little to frame the
+    /// board anew, while a view that the player or a booster has moved since keeps its size.
+    Vector2 FramedPosition{};
+    float FramedSize = 0;
     /// The side that the magnet has drawn the view out to, until the player moves it: bars that change meanwhile, as
     /// the offers' icons that leave the combo bar's side for their row below it, frame that side of the board anew.
     std::optional<MagnetSide> MagnetSideShown;

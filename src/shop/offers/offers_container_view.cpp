@@ -164,8 +164,8 @@ void OffersContainerView::SetBesideAllowed(bool allowed) {
 }
 
 float OffersContainerView::BesideReach() const {
-    // The bar's row is centred on the room, which may be wider than the content's column: the icons may stand out into
-    // the ground beside that, as far as the margin from the room's edge.
+    // The bar's row is centred on the room, the column that the bars above keep to: the icons stand as far out as the
+    // margin from its edge, the content's, however much wider the window is.
     return _beside.Room->Size().x / 2 - Theme::Margin;
 }
 

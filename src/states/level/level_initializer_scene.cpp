@@ -117,6 +117,7 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
     _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
     _variables.FrameGlide.reset();
+    _variables.FrameGlideSize.reset();
     // The whole board shows first, between the bars and the window's sides on a window of any shape.
     const CameraPlacement whole = CameraRules::WholeBoard(_variables);
     const float ownSize = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)
@@ -174,6 +175,8 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     _variables.StartsCut = _cameraStart.Size < whole.Size - Slack;
     // A level taken up again starts where the player left it, which may be drawn out to the whole picture.
     _variables.StartSize = _cameraStart.Size;
+    _variables.FramedPosition = _cameraStart.Position;
+    _variables.FramedSize = _cameraStart.Size;
 
     if (_storyAnimation) return;
     camera.PictureCameraTransform().SetPosition(_cameraOverview.Position);

@@ -387,90 +387,97 @@ float DrawnSize(const Label& label, const Node& root) {
 
 // The icons of running offers stand beside the combo bar, in its row of the bars, as long as it can narrow far enough
 // for them, so that they cost the board nothing; more than that stand in a row on a band of the bars' ground below.
-// Every language holds as many beside it as English, with countdowns of days and of hours, and the countdowns of one
-// row read in one form.
+// Either way they keep to the column of the bars above them, however wide the window: a wider one holds no more
+// beside the bar. Every language holds as many beside it as English, with countdowns of days and of hours, and the
+// countdowns of one row read in one form.
 TEST_F(HudViewsTest, TheOffersAboveTheBoardReadAtTheLooksSmallestSizeAndStandBesideTheComboOrInARowBelow) {
     for (const std::string& language : Localization::Languages()) {
         SCOPED_TRACE(language);
         Localization::SetLanguage(language);
         const std::string hourUnit = Localization::Translate("UI/hour_shortest");
-        OnEveryWindow([&](Handle<Node> root, Vector2 window) {
-            const auto bars = Kit::View<GameplayBarsView>(root);
-            const auto grounds = Kit::View<GameplayGradientsView>(root);
-            bars->Self().Stretch();
-            grounds->Self().Stretch();
-            const float unit = root->WorldRect().Height() / root->Height();
-            const float column = std::min(window.x, Theme::ColumnWidth * unit);
-            const Rect top = grounds->Self().Find("TopEdge")->WorldRect();
-            const Node& band = *bars->OffersParent->Self().Find("BandGround");
-            List<Handle<OfferIngameWidget>> icons;
-            for (int count = 1; count <= 4; ++count) {
-                SCOPED_TRACE(testing::Message() << count << " offers");
-                icons.Add(bars->OffersParent->AddOfferView({}, count));
-                icons.Last()->SetTimer(count == 2 ? 23 * 3600 + 59 * 60 : 2 * 86400 + 3 * 3600);
-                icons.Last()->SetDiscount(0.4f);
-                // Long enough for the icons to slide to their slots.
-                Layout::Refresh(*root);
-                for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
-                Layout::Refresh(*root);
+        OnEveryWindow(
+            [&](Handle<Node> root, Vector2 window) {
+                const auto bars = Kit::View<GameplayBarsView>(root);
+                const auto grounds = Kit::View<GameplayGradientsView>(root);
+                bars->Self().Stretch();
+                grounds->Self().Stretch();
+                const float unit = root->WorldRect().Height() / root->Height();
+                const float column = std::min(window.x, Theme::ColumnWidth * unit);
+                const Rect top = grounds->Self().Find("TopEdge")->WorldRect();
+                const Node& band = *bars->OffersParent->Self().Find("BandGround");
+                List<Handle<OfferIngameWidget>> icons;
+                for (int count = 1; count <= 4; ++count) {
+                    SCOPED_TRACE(testing::Message() << count << " offers");
+                    icons.Add(bars->OffersParent->AddOfferView({}, count));
+                    icons.Last()->SetTimer(count == 2 ? 23 * 3600 + 59 * 60 : 2 * 86400 + 3 * 3600);
+                    icons.Last()->SetDiscount(0.4f);
+                    // Long enough for the icons to slide to their slots.
+                    Layout::Refresh(*root);
+                    for (int frame = 0; frame < 150; ++frame) Engine::Loop::Frame();
+                    Layout::Refresh(*root);
 
-                // Two fit beside the bar on a phone, and more on a wider window.
-                const bool beside = !band.ActiveInHierarchy();
-                EXPECT_EQ(beside, count <= (window.x < 600 ? 2 : 4)) << "beside the combo bar";
-                const Rect ground = beside ? Rect::Between({0, top.Max().y}, window) : band.WorldRect();
-                const Rect combo = bars->ChainTransformForMask->WorldRect();
-                List<Rect> taken{bars->Self().Find("Exit")->WorldRect(), bars->CoinsBarView->Self().WorldRect()};
-                if (beside) taken.Add(combo);
-                for (const Handle<OfferIngameWidget>& icon : icons) {
-                    const std::string& text = icon->Text->Text();
-                    if (text.find(':') != std::string::npos) EXPECT_EQ(text.find(hourUnit), std::string::npos) << text;
-                    EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
-                    EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
-                    const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
-                    EXPECT_GE(std::min(touched.x, touched.y), Theme::TouchSize - 0.01f) << "a finger's room to tap it";
-                    for (const Handle<Node> part :
-                         {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent(), icon->DiscountGo}) {
-                        const Rect place = part->WorldRect();
-                        EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
-                            << "every icon, countdown and discount stands on the ground";
-                        // Beside the bar they may stand out past the content's column, as far as the window's margin,
-                        // the badge at the outer corner too; in the row below they keep to the column.
-                        const float inset = beside ? Theme::Margin * unit : (window.x - column) / 2;
-                        EXPECT_GE(place.Min.x, inset - 0.5f) << "within the window's margin";
-                        EXPECT_LE(place.Max().x, window.x - inset + 0.5f);
-                        for (const Rect& other : taken) EXPECT_FALSE(place.Overlaps(other)) << "clear of the bars";
+                    // Two fit beside the bar, on every window.
+                    const bool beside = !band.ActiveInHierarchy();
+                    EXPECT_EQ(beside, count <= 2) << "beside the combo bar";
+                    const Rect ground = beside ? Rect::Between({0, top.Max().y}, window) : band.WorldRect();
+                    const Rect combo = bars->ChainTransformForMask->WorldRect();
+                    List<Rect> taken{bars->Self().Find("Exit")->WorldRect(), bars->CoinsBarView->Self().WorldRect()};
+                    if (beside) taken.Add(combo);
+                    for (const Handle<OfferIngameWidget>& icon : icons) {
+                        const std::string& text = icon->Text->Text();
+                        if (text.find(':') != std::string::npos)
+                            EXPECT_EQ(text.find(hourUnit), std::string::npos) << text;
+                        EXPECT_GE(DrawnSize(*icon->Text, *root), Theme::Small.Size - 0.01f);
+                        EXPECT_GE(DrawnSize(*icon->DiscountText, *root), Theme::Small.Size - 0.01f);
+                        const Vector2 touched = icon->Button->Self().WorldRect().Size / unit;
+                        EXPECT_GE(std::min(touched.x, touched.y), Theme::TouchSize - 0.01f)
+                            << "a finger's room to tap it";
+                        for (const Handle<Node> part :
+                             {Handle<Node>(icon->Button->Self()), icon->Text->Self().Parent(), icon->DiscountGo}) {
+                            const Rect place = part->WorldRect();
+                            EXPECT_TRUE(ground.Contains(place.Min) && ground.Contains(place.Max()))
+                                << "every icon, countdown and discount stands on the ground";
+                            // Beside the bar they keep to the content's margin within the column, the badge at the
+                            // outer corner too; in the row below the badge may reach into the margin.
+                            const float inset = (window.x - column) / 2 + (beside ? Theme::Margin * unit : 0);
+                            EXPECT_GE(place.Min.x, inset - 0.5f) << "within the column";
+                            EXPECT_LE(place.Max().x, window.x - inset + 0.5f);
+                            for (const Rect& other : taken) EXPECT_FALSE(place.Overlaps(other)) << "clear of the bars";
+                        }
+                        const Rect card = icon->Button->Self().WorldRect();
+                        EXPECT_NEAR(card.Center().y, icons[0]->Button->Self().WorldRect().Center().y, 0.5f)
+                            << "in one row";
+                        if (beside)
+                            EXPECT_TRUE(card.Min.y < combo.Center().y && combo.Center().y < card.Max().y) << "its row";
+                        for (const Handle<OfferIngameWidget>& other : icons) {
+                            if (other != icon)
+                                EXPECT_FALSE(card.Overlaps(other->Button->Self().WorldRect())) << "apart";
+                        }
                     }
-                    const Rect card = icon->Button->Self().WorldRect();
-                    EXPECT_NEAR(card.Center().y, icons[0]->Button->Self().WorldRect().Center().y, 0.5f) << "in one row";
-                    if (beside)
-                        EXPECT_TRUE(card.Min.y < combo.Center().y && combo.Center().y < card.Max().y) << "its row";
-                    for (const Handle<OfferIngameWidget>& other : icons) {
-                        if (other != icon) EXPECT_FALSE(card.Overlaps(other->Button->Self().WorldRect())) << "apart";
+                    // A narrowed bar keeps its word and its fill clear of the reward at its end.
+                    const Rect word = bars->Self().Find("ComboRow")->GetInChildren<Label>()->Self().WorldRect();
+                    const Rect reward = bars->LevelTapChainBar->Self().Find("Tile")->WorldRect();
+                    EXPECT_GE(bars->LevelTapChainBar->Self().WorldRect().Width() / unit, 140) << "a fill that reads";
+                    EXPECT_FALSE(word.Overlaps(reward));
+                    EXPECT_TRUE(combo.Contains(word.Min) && combo.Contains(word.Max()));
+                    if (beside) continue;
+                    EXPECT_LE(ground.Min.x, 0.5f) << "the band reaches the window's sides";
+                    EXPECT_GE(ground.Max().x, window.x - 0.5f);
+                    // It comes down from under the bars' ground, fades into the board as that does, and is of its
+                    // colour, but for the shadow at its foot, which shows only where the board goes on under it.
+                    EXPECT_GE(ground.Max().y, top.Max().y) << "it comes down from under the bars' ground";
+                    EXPECT_GT(ground.Min.y, root->WorldRect().Height() / 2) << "well above the boosters";
+                    bool fades = false;
+                    for (const Handle<Image>& part : band.GetAllInChildren<Image>()) {
+                        if (part->Self().Name == "BandShadow") continue;
+                        EXPECT_EQ(part->Color, Theme::Ground);
+                        fades = fades || (part->Gradient && part->Gradient->BottomLeft.A == 0);
                     }
+                    EXPECT_TRUE(fades) << "its foot is soft, where the board comes out from under it";
+                    EXPECT_NEAR(combo.Width() / unit, 790, 1) << "the combo bar is whole again";
                 }
-                // A narrowed bar keeps its word and its fill clear of the reward at its end.
-                const Rect word = bars->Self().Find("ComboRow")->GetInChildren<Label>()->Self().WorldRect();
-                const Rect reward = bars->LevelTapChainBar->Self().Find("Tile")->WorldRect();
-                EXPECT_GE(bars->LevelTapChainBar->Self().WorldRect().Width() / unit, 140) << "a fill that reads";
-                EXPECT_FALSE(word.Overlaps(reward));
-                EXPECT_TRUE(combo.Contains(word.Min) && combo.Contains(word.Max()));
-                if (beside) continue;
-                EXPECT_LE(ground.Min.x, 0.5f) << "the band reaches the window's sides";
-                EXPECT_GE(ground.Max().x, window.x - 0.5f);
-                // It comes down from under the bars' ground, fades into the board as that does, and is of its colour,
-                // but for the shadow at its foot, which shows only where the board goes on under it.
-                EXPECT_GE(ground.Max().y, top.Max().y) << "it comes down from under the bars' ground";
-                EXPECT_GT(ground.Min.y, root->WorldRect().Height() / 2) << "well above the boosters";
-                bool fades = false;
-                for (const Handle<Image>& part : band.GetAllInChildren<Image>()) {
-                    if (part->Self().Name == "BandShadow") continue;
-                    EXPECT_EQ(part->Color, Theme::Ground);
-                    fades = fades || (part->Gradient && part->Gradient->BottomLeft.A == 0);
-                }
-                EXPECT_TRUE(fades) << "its foot is soft, where the board comes out from under it";
-                EXPECT_NEAR(combo.Width() / unit, 790, 1) << "the combo bar is whole again";
-            }
-        });
+            },
+            {Vector2(450, 1100), Vector2(600, 1000)});
     }
     Localization::SetLanguage("English");
 }

@@ -74,6 +74,7 @@ void UpdateCameraOffsetsSystem::Execute() {
                       !_tutorials.HasActiveSteps() && !_level.isLevelOver();
     if (!free) {
         _variables.FrameGlide.reset();
+        _variables.FrameGlideSize.reset();
         // The player's touch or zoom takes the view from the magnet's side.
         if (Input::TouchCount() > 0 || _input.hasZoomDelta()) _variables.MagnetSideShown.reset();
         return;
@@ -86,12 +87,27 @@ void UpdateCameraOffsetsSystem::Execute() {
                        std::abs(_variables.SafeAreaBottom - _variables.FramedSafeAreaBottom) > Unchanged;
     if (moved) {
         const float size = _variables.CameraView->CameraSize();
-        const Vector2 target =
+        // Only a view that stands where the game framed the board may change its size for the new bars.
+        constexpr float Unmoved = 0.02f;
+        const bool framed = _variables.FramedSize > 0 && std::abs(size - _variables.FramedSize) <= Unmoved &&
+                            Length(camera.Position() - _variables.FramedPosition) <= Unmoved;
+        const float top = _variables.FramedSafeAreaTop;
+        const float bottom = _variables.FramedSafeAreaBottom;
+        const CameraPlacement target =
             _variables.MagnetSideShown
-                ? CameraExtensions::MagnetFocus(_variables, *_variables.MagnetSideShown, size)
-                : CameraRules::OnceBarsMove(_variables, camera.Position(), size, _variables.FramedSafeAreaTop,
-                                            _variables.FramedSafeAreaBottom);
-        _variables.FrameGlide = Vector2(camera.Position().x, target.y);
+                ? CameraPlacement{CameraExtensions::MagnetFocus(_variables, *_variables.MagnetSideShown, size), size}
+            : framed
+                ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom,
+                                                _variables.CameraView->PictureMaxScale())
+                : CameraPlacement{CameraRules::OnceBarsMove(_variables, camera.Position(), size, top, bottom), size};
+        // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew.
+        const bool resized = target.Size != size;
+        _variables.FrameGlide = Vector2(resized ? target.Position.x : camera.Position().x, target.Position.y);
+        if (resized) _variables.FrameGlideSize = target.Size;
+        if (framed) {
+            _variables.FramedPosition = *_variables.FrameGlide;
+            _variables.FramedSize = target.Size;
+        }
         _variables.FramedSafeAreaTop = _variables.SafeAreaTop;
         _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
     }
@@ -111,11 +127,17 @@ void UpdateCameraOffsetsSystem::Execute() {
     constexpr float Close = 0.01f;
     const Vector2 target = *_variables.FrameGlide;
     const Vector2 way = target - camera.Position();
-    if (Length(way) <= Close) {
+    MetaCameraView& view = *_variables.CameraView;
+    const float sizeWay = _variables.FrameGlideSize ? *_variables.FrameGlideSize - view.CameraSize() : 0;
+    if (Length(way) <= Close && std::abs(sizeWay) <= Close) {
         camera.SetPosition(target);
+        if (_variables.FrameGlideSize) view.SetCameraSize(*_variables.FrameGlideSize);
         _variables.FrameGlide.reset();
+        _variables.FrameGlideSize.reset();
     } else {
-        camera.SetPosition(camera.Position() + way * std::min(1.0f, Time::DeltaTime() * Pace));
+        const float share = std::min(1.0f, Time::DeltaTime() * Pace);
+        camera.SetPosition(camera.Position() + way * share);
+        view.SetCameraSize(view.CameraSize() + sizeWay * share);
     }
 }
 

@@ -106,9 +106,10 @@ void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
     _divider = Kit::Rounded(panel, Theme::Violet, 3).Size(5, 44).Left(215).AtY(4);
     LevelTapChainBar = Kit::View<LevelTapChainBarView>(panel).Left(ComboFillLeft).AtY(4);
     LevelTapChainBar->SetWidth(ComboWidth - ComboFillLeft - ComboFillRight);
-    // The icons of running offers stand beside it, in its row of the bars, as long as it leaves room for them.
-    // The bars span the window, which may be wider than the content's column.
-    OffersParent->StandBeside(panel, _bars, ComboWidth, NarrowestCombo, [this](float width) { SetComboWidth(width); });
+    // The icons of running offers stand beside it, in its row of the bars, as long as it leaves room for them within
+    // the column that the rest of the level keeps to, however much wider the window is.
+    OffersParent->StandBeside(panel, parent.Root->Parent(), ComboWidth, NarrowestCombo,
+                              [this](float width) { SetComboWidth(width); });
 }
 
 ClaimRewardOrigin GameplayBarsView::ComboOrigin() const {
