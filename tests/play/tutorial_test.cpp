@@ -45,6 +45,19 @@ bool ShowsBoosterWindow(const Drive::Json& screen) {
 
 class TutorialTest : public PlayTest {
 protected:
+    /// Wins the seventh level from the gallery, after which the rows' explanation comes up in the menu; answers the
+    /// screen.
+    Drive::Json WinUntilTheRowsExplanation() {
+        Do("advance 6");
+        Do("press GalleryView/Play");
+        Do("wait 3");
+        Do("solve");
+        Do("await WinScreenButtonsView/Claim 20");
+        Do("press WinScreenButtonsView/Claim");
+        Do("wait 6");
+        return Do("screen");
+    }
+
     // Plays to the watermelon, which on a phone's window is the first board that opens wider than the view and brings
     // no lesson of its own: the boards before it are small, or nearly fit, and open whole, but for the fox, which has
     // the hammer's lesson. Waits there for the zoom lesson's note, a few seconds at most, and then `wait` seconds more.
@@ -435,14 +448,7 @@ TEST_F(TutorialTest, TheFirstGalleryAfterTheTutorialsOffersTheNextPicture) {
 // The rows' explanation is the whole of a tutorial in the menu, and interrupts once: it says where tidying is
 // switched on, and the back key closes it as a tap does, leaving the switch as the player has it.
 TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClosesIt) {
-    Do("advance 6");
-    Do("press GalleryView/Play");
-    Do("wait 3");
-    Do("solve");
-    Do("await WinScreenButtonsView/Claim 20");
-    Do("press WinScreenButtonsView/Claim");
-    Do("wait 6");
-    const Json shown = Do("screen");
+    const Drive::Json shown = WinUntilTheRowsExplanation();
     ASSERT_TRUE(Shows(shown, "GalleryRowTutorView"));
     EXPECT_EQ(
         std::ranges::count(shown["texts"], Json(Code::Localization::Translate("gallery_rows.description_switch"))), 1)
@@ -458,6 +464,27 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
     const Json record = Do("record")["record"];
     EXPECT_EQ(std::ranges::count(record["CompletedTutorials"], Json("tutorial_row_remove")), 1);
     EXPECT_FALSE(record["RowRemoveEnabled"].get<bool>());
+}
+
+// Its OK is a button like any window's, which a touch reaches and the player reads, and it closes the window and ends
+// the tutorial; the menu then takes touches again.
+TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOk) {
+    const Drive::Json shown = WinUntilTheRowsExplanation();
+    ASSERT_TRUE(Shows(shown, "GalleryRowTutorView"));
+    const Drive::Json& buttons = shown["buttons"];
+    EXPECT_TRUE(std::ranges::any_of(buttons, [](const Drive::Json& button) {
+        return button["name"] == "GalleryRowTutorView/Ok" &&
+               button["text"] == Code::Localization::Translate("common.ok");
+    })) << buttons.dump();
+    Do("press " + Code::Localization::Translate("common.ok"));
+    Do("wait 1");
+    const Json screen = Do("screen");
+    EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
+    EXPECT_FALSE(Shows(screen, "TutorialView")) << "nothing more stops the player";
+    EXPECT_EQ(std::ranges::count(Do("record")["record"]["CompletedTutorials"], Json("tutorial_row_remove")), 1);
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    EXPECT_TRUE(Try("board")["ok"].get<bool>()) << "the gallery's play button starts a level";
 }
 
 }  // namespace

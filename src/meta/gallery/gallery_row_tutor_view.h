@@ -11,6 +11,7 @@ class GalleryItemView;
 /// Explains row removal with a miniature gallery whose rows fly into the works tab over and over.
 class GalleryRowTutorView : public PopupWindow {
 public:
+    /// Its OK, or a tap beside it.
     Event<> OnOkClick;
 
     void Build();
@@ -38,6 +39,7 @@ private:
     Handle<Node> _rowParentRect;
     Handle<Node> _worksRect;
     Handle<Button> _button;
+    Handle<Button> _beside;
     Handle<Label> _description;
     /// The upper row and the lower; they trade places with every removal.
     Row _row1Items;

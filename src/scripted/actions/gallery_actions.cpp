@@ -134,17 +134,21 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
         _playerData.Save();
         co_await _window->Present(_assets, _configs, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
 
-        // The back key closes the window as a tap does; the menu under the tutorial leaves the key alone.
+        // The back key closes the window as its buttons do; the menu under the tutorial leaves the key alone.
         _backKey.OnBack.Connect(_window->CurrentUse(), [this] { Dispose(); });
+        _window->OnOkClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
         if (Data.WaitForClick && Overlay()) {
-            Overlay()->BlockerButton->OnClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
+            // The step waits for the window to close. The overlay's blocker stands aside meanwhile, so that the tap
+            // reaches the window's own OK, or the ground beside it, as in any other window.
+            _blocker = Overlay()->BlockerButton;
+            _blocker->SetActive(false);
         } else {
-            _window->OnOkClick.Connect(_window->CurrentUse(), [this] { Dispose(); });
             _promise.Resolve();
         }
     }
 
     void Dispose() override {
+        if (const Handle<Button> blocker = std::exchange(_blocker, nullptr)) blocker->SetActive(true);
         if (!_promise) return;
         const auto window = std::exchange(_window, nullptr);
         (window ? window->Dismiss() : Promise<>::Resolved()).Forward(std::exchange(_promise, {}));
@@ -156,6 +160,8 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
     ExitViewMediator& _backKey = Inject();
     Promise<> _promise;
     Handle<GalleryRowTutorView> _window;
+    /// The overlay's blocker, while it stands aside for the window.
+    Handle<Button> _blocker;
 };
 REGISTER_SCRIPTED_KIND(ShowRowRemoveWindowAction);
 
