@@ -189,6 +189,12 @@ TEST_F(ShellTest, TheSettingsSayWhatTheirButtonsDid) {
     EXPECT_EQ(notice(), "");
     Press("SettingsView/Support");
     EXPECT_EQ(notice(), "If you have a mail app, a letter with your game's details opens in it.");
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        Press("SettingsView/Support");
+        EXPECT_EQ(Do("cramped")["cramped"], Json::array()) << "the note reads whole in " << language;
+    }
+    Localization::SetLanguage("English");
     Press("SettingsView/UserId");
     EXPECT_EQ(notice(), "Your ID is copied.");
 
