@@ -23,6 +23,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "shop/offers/offers_container_view.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/widgets/animation_window.h"
 #include "ui/widgets/fly_animation_view.h"
@@ -312,8 +313,8 @@ TEST_F(NewPlayerTest, TheStartingCoinsArriveAsAWelcomeGiftOnTheFirstLevel) {
     EXPECT_FALSE(shows(next, gift)) << next;
 }
 
-// The coins fly up into the counter's coin from under it: the bubble hangs clear of their way in every language, so
-// that no coin crosses its words on the way.
+// The gift's coins set off from its card above the board and fly into the counter's coin: in every language no coin
+// crosses the words on the card's badge on the way.
 class WelcomeGiftTest : public PlayTest, public testing::WithParamInterface<std::string> {};
 
 TEST_P(WelcomeGiftTest, NoCoinFlyingInCrossesTheBubblesWords) {
@@ -325,24 +326,24 @@ TEST_P(WelcomeGiftTest, NoCoinFlyingInCrossesTheBubblesWords) {
         const Rect world = node.WorldRect();
         return Rect::Between(ScreenSpace::FromWorld(node, world.Min), ScreenSpace::FromWorld(node, world.Max()));
     };
-    const auto& counter = *Container::Current()->Resolve<CoinsController>();
     int together = 0;
     for (int frame = 0; frame < 300; ++frame) {
         Do("wait 0.0167");
-        const auto bar = counter.CoinViews[static_cast<int>(CoinsViewPosition::Gameplay)];
-        const auto flights = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<AnimationWindow>();
-        if (!bar || !flights) continue;
-        for (const auto& words : bar->Self().GetAllInChildren<Label>()) {
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const Handle<OffersContainerView> column = OfferColumns::Level(*scene);
+        const auto flights = scene->TryGetObject<AnimationWindow>();
+        if (!column || !flights) continue;
+        for (const auto& words : column->Self().GetAllInChildren<Label>()) {
             if (words->Text() != gift || !words->Self().ActiveInHierarchy()) continue;
             const Rect text = onScreen(words->Self());
             for (const auto& coin : flights->Self().GetAllInChildren<FlyAnimationView>()) {
                 if (!coin->Self().ActiveInHierarchy()) continue;
                 ++together;
-                EXPECT_FALSE(onScreen(coin->Self()).Overlaps(text)) << "a coin crosses the bubble at frame " << frame;
+                EXPECT_FALSE(onScreen(coin->Self()).Overlaps(text)) << "a coin crosses the badge at frame " << frame;
             }
         }
     }
-    EXPECT_GT(together, 100) << "the coins flew while the bubble showed";
+    EXPECT_GT(together, 100) << "the coins flew while the card showed";
 }
 
 INSTANTIATE_TEST_SUITE_P(, WelcomeGiftTest,

@@ -127,7 +127,9 @@ Promise<> LevelScreen::GreetWithStartCoins() {
         _coinsAnimation.ResetStoredAmount();
         co_return;
     }
-    const Vector2 start = ScreenSpace::CenterOf(gift->Button->Self());
+    // They leave from the top of its picture, clear of the badge's words under it.
+    const Rect picture = gift->Image->Self().WorldRect();
+    const Vector2 start = ScreenSpace::FromWorld(gift->Image->Self(), {picture.Center().x, picture.Max().y});
     co_await _coinsAnimation.AnimateCoins(0, start, false, true, true, WelcomeGiftBurst);
     co_await Delay(WelcomeGiftLingers);
     if (column) column->RemoveOfferView(gift);
