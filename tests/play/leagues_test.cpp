@@ -247,6 +247,28 @@ TEST_F(LeaguesTest, TheTableEndsAboveTheMenusBarWithItsLastRowsWhole) {
     EXPECT_GE(lowest - barTop, Theme::Gap * unit - 0.5f) << "its last row stands whole, with room before the bar";
 }
 
+// The window's clock may tick before the window has been filled: the table still holds one row for each place.
+TEST_F(LeaguesTest, AWeeksTableHoldsEachPlaceOnce) {
+    KeepOnly({"weekly_leagues"});
+    StartAt(60, Thursday);
+    Press("LeaguesEventPopupView/Play");
+    DismissPopups();
+    const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
+    Win(event, 1);
+    Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    Do("wait 2");
+    ASSERT_EQ(Substate(), "LeaguesEventMainState");
+    std::multiset<int> places;
+    for (const auto& row : Node::World().GetAllInChildren<LeaguesItemView>()) {
+        if (row->Self().ActiveInHierarchy()) places.insert(row->Position());
+    }
+    EXPECT_EQ(places.size(), event->Data->PlayersPlaces);
+    EXPECT_EQ(std::set<int>(places.begin(), places.end()).size(), places.size()) << "no place is shown twice";
+}
+
 TEST_F(LeaguesTest, AWeekNotBegunYetPlaysTheNextLevelFromItsWindow) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Thursday);

@@ -65,7 +65,6 @@ void LeaguesEventMainState::OnSecondTick() {
     // table as it stood when the window opened.
     if (std::exchange(_shownStatus, status) != status && status != LeaguesEventStatus::Open &&
         ConnectionCheckUtil::LastCheckHadInternet()) {
-        MainView().Clear();
         SetupLeaderboard();
     }
     MainView().SetStatus(status);
@@ -73,6 +72,7 @@ void LeaguesEventMainState::OnSecondTick() {
 }
 
 void LeaguesEventMainState::SetupLeaderboard() {
+    MainView().Clear();
     LeaguesEvent& event = *_payload.Event;
     LeaguesEventProgress& progress = *_payload.Progress;
     const LeagueData& league = event.GetCurrentLeagueData();

@@ -31,6 +31,8 @@ private:
     void OnSecondTick() override;
 
     Promise<> ShowInfo();
+    /// In place of the rows shown: the window's clock may set them up before the window is filled, which sets them up
+    /// too.
     void SetupLeaderboard();
     void OnGiftClick(Handle<LeaguesItemView> row);
     Promise<> OnContinueClick();
