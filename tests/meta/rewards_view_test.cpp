@@ -1,5 +1,6 @@
 #include "meta/rewards/rewards_view.h"
 
+#include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 
 namespace Code {
@@ -84,6 +85,26 @@ TEST_F(RewardsViewTest, ABadgesTabWithNothingWonAndTheFewCupsSayHowToWinMore) {
     EXPECT_GT(cupsHeading->Self().WorldRect().Min.y, hint->Self().WorldRect().Max().y) << "the heading first";
     Tap(hint->Self().Parent()->Find("GoToCalendar"));
     EXPECT_EQ(ways, 11) << "a way on to the calendar";
+}
+
+// A league's badges stand three to a row on a phone, and their champions' names run longer than a month's: every card's
+// words keep the smallest text in every language, a long name taking a second line instead of shrinking.
+TEST_F(RewardsViewTest, TheLeagueBadgesWordsKeepTheSmallestTextInEveryLanguage) {
+    const auto view = Kit::View<RewardsView>(Root);
+    view->Enable();
+    view->Initialize(RewardsViewState::EventBadges, 0, true, false);
+    const Handle<EventBadgeYearItemView> leagues = view->SpawnEventBadgeYear();
+    leagues->SetTitle("leagues.title");
+    for (const char* tier : {"bronze", "silver", "gold", "ruby", "emerald", "diamond"}) {
+        leagues->SpawnBadge()->Setup("leagues.badge_title", std::string("leagues.badge_") + tier, {}, false);
+    }
+    leagues->Rebuild();
+    view->RebuildEventBadges(0);
+    Layout::Refresh(view->Self());
+    for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+        if (label.Name.starts_with("EventBadgeItemView"))
+            ADD_FAILURE() << label.Language << " \"" << label.Text << "\" at " << label.FontSize;
+    }
 }
 
 // The view is initialized each time the tab opens: its buttons must still answer one tap once.

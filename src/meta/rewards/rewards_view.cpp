@@ -343,9 +343,12 @@ void EventBadgeItemView::Build() {
     const auto button =
         Kit::CardButton(Kit::Place(this).Size(ItemWidth, BadgeHeight), "Badge", Theme::Paper, 48).Fill();
     _button = button;
-    _icon = Kit::Icon(button, {}, 200).Top(30);
-    _titleText = Kit::Text(button, {}, Theme::Small.Sized(38)).FillWidth(20).Height(56).Top(244);
-    _monthText = Kit::Text(button, {}, Theme::Caption).FillWidth(20).Height(50).Top(304);
+    _icon = Kit::Icon(button, {}, 184).Top(26);
+    _titleText = Kit::Text(button, {}, Theme::Small.Sized(38)).FillWidth(14).Height(56).Top(220);
+    // A league's champion names run longer than a month's in most languages: they take a second line rather than
+    // shrinking below the smallest text.
+    _monthText = Kit::Paragraph(button, {}, Theme::Caption).FillWidth(14).Height(92).Top(276);
+    _monthText->VerticalAlignment = VerticalAlign::Top;
     const auto check = Kit::Circle(button, 64, Theme::Green).Right(18).Top(18);
     _checkGo = check;
     Kit::Icon(check, "glyph/check-bold", 38);
