@@ -3,9 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -102,42 +100,6 @@ void Renderer::WarmUp::Run() {
     // What the splash and the gallery draw with first.
     for (const ShaderVariant& variant : {ShaderVariant{}, ShaderVariant{.Shader = Shader::Grey}})
         _programs.try_emplace(variant, variant);
-    DrawEach();
-}
-
-void Renderer::WarmUp::DrawEach() {
-    Renderer layout;
-    constexpr std::array<std::uint8_t, 4> Clear{};
-    constexpr std::array<Vertex, 4> Quad = {{
-        {.Position = {0, 0}, .Uv = {0, 0}, .Color = Clear},
-        {.Position = {1, 0}, .Uv = {1, 0}, .Color = Clear},
-        {.Position = {0, 1}, .Uv = {0, 1}, .Color = Clear},
-        {.Position = {1, 1}, .Uv = {1, 1}, .Color = Clear},
-    }};
-    constexpr std::array<std::uint32_t, 6> Corners = {0, 1, 2, 2, 1, 3};
-    glBufferData(GL_ARRAY_BUFFER, sizeof Quad, Quad.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof Corners, Corners.data(), GL_STREAM_DRAW);
-    glScissor(0, 0, 1, 1);
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    constexpr std::array<std::uint8_t, 16> Texels{};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, Texels.data());
-    glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, Texels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    for (const GLint filter : {GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR}) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        for (const auto& [variant, program] : _programs) {
-            program.Use({1, 1}, Material(variant.Shader));
-            layout.DrawTriangles(0, Corners.size());
-        }
-    }
-    glFinish();
-    glDeleteTextures(1, &texture);
 }
 
 void Renderer::UploadAhead(const DrawList& list) {

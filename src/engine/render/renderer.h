@@ -83,12 +83,6 @@ public:
 
 private:
     friend class Renderer;
-    /// The driver compiles the code that draws with a program, for the state and the kind of texture that it is drawn
-    /// with, only when it first draws with it: some 20 ms of the first frame, which the window's thread saves it by
-    /// drawing a clear pixel with each program and each filter that pictures are sampled with. The first frame
-    /// clears the whole window.
-    void DrawEach();
-
     std::map<ShaderVariant, ShaderProgram> _programs;
 };
 
