@@ -195,6 +195,13 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
         Node& node = row->Self();
         const float y = node.AnchoredPosition().y;
         const int r = row->Position();
+        // A row under the player's makes room for each passed row as it comes out from behind the player's, at its
+        // pace, so that no slot under the player's empties while it goes.
+        if (m >= 1 && r > q) {
+            sequence.Insert(start + c, move(node, y - h * static_cast<float>(m - 1), d));
+            sequence.Insert(start + c + d, move(node, y - h * static_cast<float>(m), 0.15f));
+            continue;
+        }
         if (m >= 1 && r < q) sequence.Insert(start, move(node, y - h, 0.3f));
         sequence.Insert(start + c, move(node, y - h * static_cast<float>(m), d));
         if (r >= p && r < q) sequence.Insert(start + c + d, move(node, y - h * static_cast<float>(m + 1), 0.15f));
