@@ -196,8 +196,9 @@ BoardTest::EdgeTiles BoardTest::EdgeTilesCut(const LevelData& data) {
         if (lowest - 0.5f < clear.Min.y - 1e-3f) edges.Bottom = shown.Min.y - (lowest - 0.5f);
     }
     if (high < low) return edges;
-    if (low - 0.5f < clear.Min.x - 1e-3f) edges.Left = OffBetweenLines(shown.Min.x - (low - 0.5f));
-    if (high + 0.5f > clear.Max().x + 1e-3f) edges.Right = OffBetweenLines(high + 0.5f - shown.Max().x);
+    // At a side the cut falls at the soft edge, where the ground comes solid over the window's margin.
+    if (low - 0.5f < clear.Min.x - 1e-3f) edges.Left = OffBetweenLines(clear.Min.x - (low - 0.5f));
+    if (high + 0.5f > clear.Max().x + 1e-3f) edges.Right = OffBetweenLines(high + 0.5f - clear.Max().x);
     return edges;
 }
 
@@ -621,9 +622,9 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
         }
 
         // The icons of two running offers stand beside the combo bar, and cost the board nothing: a fitted board
-        // starts whole, a bigger one near its middle and cut at each side, where half to two thirds of each edge tile
-        // lies past the soft edge so that it plainly goes on both ways. Dragged, every edge comes clear of the bars,
-        // the boosters and the window.
+        // starts whole, a bigger one near its middle and cut at each side, between two columns at the window's
+        // margin, where the ground comes solid, so that its edge tiles show whole and fade into it. Dragged, every edge
+        // comes clear of the bars, the boosters and the window.
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const List<Handle<OfferIngameWidget>> icons{offers.AddOfferView({}, 2), offers.AddOfferView({}, 1)};
@@ -678,7 +679,8 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
                 const EdgeTiles cut = EdgeTilesCut(*Data);
                 for (const std::optional<float> off : {cut.Left, cut.Right}) {
                     ASSERT_TRUE(off) << "cut at both sides";
-                    EXPECT_LE(*off, 0.1f) << "the window's side falls between two columns: the edge tile shows whole";
+                    EXPECT_LE(*off, 0.16f)
+                        << "the window's margin falls between two columns: the edge tile shows whole";
                 }
             }
             // A cut between columns at each side may take the view off the board's middle by up to half a tile.
@@ -740,11 +742,11 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
 // Every board shows whole between the bars, the band of offers and the window's sides while the level opens, and
 // again when drawn all the way out, on a window of any shape. Play starts on the whole board where it fits at a size
 // whose tiles can be touched, clear of the soft edges, and otherwise near that size and the board's middle, where the
-// board goes on under the soft edges at the window's sides and the tile at each side hides half to two thirds of
-// itself past the soft edge there, or a little less at a pinch: no sliver of it shows. No board starts with less than a
-// row out of sight under the grounds: one that the touch size would cut so, as a tall picture of the phone's width
-// beside the offers, starts whole, its tiles a little smaller, or else drawn in or out a little until a whole row is
-// out of sight or none.
+// board goes on past the window's margin at each side, where the ground comes solid, between two columns there, so
+// that the tile at each side shows whole and only its rim fades: no sliver of the next shows. No board starts with less
+// than a row out of sight under the grounds: one that the touch size would cut so, as a tall picture of the phone's
+// width beside the offers, starts whole, its tiles a little smaller, or else drawn in or out a little until a whole row
+// is out of sight or none.
 TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole) {
     Play({"^^", "^^"});
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
@@ -787,13 +789,13 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
 
                 Do("wait 2.5");
                 const float pitch = (camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x) * units;
-                // Where the board goes on past a side or an end of the view, the window's side or the solid end of
+                // Where the board goes on past a side or an end of the view, the window's margin or the solid end of
                 // the bars' ground falls between two lines of tiles, so that the last one in view shows whole; the
                 // picture's own edge row never lies partly past a bar, though where the sizes that cut its sides
                 // between two columns leave its rows no room clear of the soft edges, it may stand under them.
                 const EdgeTiles cut = EdgeTilesCut(*Data);
                 for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                    if (off) EXPECT_LE(*off, 0.1f) << "the window's side lies off the line between two columns";
+                    if (off) EXPECT_LE(*off, 0.16f) << "the window's margin lies off the line between two columns";
                 }
                 for (const std::optional<float> past : {cut.Top, cut.Bottom}) {
                     if (past)
@@ -871,10 +873,11 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
 }
 
 // A picture that does not show whole where its tiles can be touched opens cut at its sides or at its ends, not both
-// where it need not be, and at a side or an end where it goes on past the view, the window's side or the solid end of
-// the bar's ground there falls between two lines of tiles, within a tenth of a tile: the last line in view shows whole
-// under the soft edge, so that the board plainly goes on, and no sliver of the next one shows. The picture's own last
-// row at an end never lies half under a bar: so too once a row of offers' icons has come in under the top bar.
+// where it need not be, and at a side or an end where it goes on past the view, the window's margin or the solid end of
+// the bar's ground there falls between two lines of tiles, within a tenth of a tile at an end and a sixth at a side:
+// the last line in view shows whole and fades, so that the board plainly goes on, and no sliver of the next one shows.
+// The picture's own last row at an end never lies half under a bar: so too once a row of offers' icons has come in
+// under the top bar.
 TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
     // A board that stood whole up the view and no longer fits by less than a row once the icons came in cannot keep
     // its last rows clear at both ends.
@@ -912,7 +915,7 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             Do("wait 3");
             const EdgeTiles cut = EdgeTilesCut(*data);
             for (const std::optional<float> off : {cut.Left, cut.Right}) {
-                if (off) EXPECT_LE(*off, 0.1f) << "the window's side falls between two columns";
+                if (off) EXPECT_LE(*off, 0.16f) << "the window's margin falls between two columns";
             }
             // Whether the tiles reach past the view's ends, under the bars' grounds.
             const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
@@ -1297,21 +1300,28 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
         << "a board shown whole keeps the narrow soft edges, which it stands clear of";
     EXPECT_NEAR(sideInner("LeftGround"), 0, 0.5f) << "and no solid ground at the sides";
 
-    // A board cut at its sides fades over the outer half of the last whole column in view at each side, its arrow's
-    // outer end included, on a phone as on a wider window.
+    // A board cut at its sides is cut between two columns at the window's margin, where the ground comes solid: the
+    // last column in view stands whole beside it and fades over its outer rim only, short of its arrow's middle, so
+    // that it reads whole, on a phone as on a wider window.
     PlayOnEachWindow(List<std::string>::Filled(40, std::string(40, '^')), [&] {
         const Camera& camera = Board().CameraView().PictureCamera();
         const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
-        const float firstWhole = std::ceil(-camera.WorldToScreenPoint({-0.5f, 0}).x / pitch - 0.05f) - 0.5f;
-        const float lastWhole =
-            std::floor((Screen::Size().x - camera.WorldToScreenPoint({-0.5f, 0}).x) / pitch + 0.05f) - 0.5f;
-        ASSERT_GT(firstWhole, 0) << "the board goes on past the left side";
-        ASSERT_LT(lastWhole, 39.5f) << "and past the right";
-        EXPECT_GE(sideInner("LeftEdge"), camera.WorldToScreenPoint({firstWhole + 0.5f, 0}).x);
-        EXPECT_LE(sideInner("RightEdge"), camera.WorldToScreenPoint({lastWhole - 0.5f, 0}).x);
-        EXPECT_LT(sideInner("LeftEdge"), camera.WorldToScreenPoint({firstWhole + 1, 0}).x) << "no farther";
-        // The board vanishes into the ground within the window's margin, and fades from there.
         const float margin = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
+        // The outer edges of the first and the last column in view, from the window's margin.
+        const float boardEdge = camera.WorldToScreenPoint({-0.5f, 0}).x;
+        const float firstShown = std::round((margin - boardEdge) / pitch);
+        const float lastShown = std::round((Screen::Size().x - margin - boardEdge) / pitch) - 1;
+        ASSERT_GT(firstShown, 0) << "the board goes on past the left side";
+        ASSERT_LT(lastShown, 39) << "and past the right";
+        const float firstEdge = camera.WorldToScreenPoint({firstShown - 0.5f, 0}).x;
+        const float lastEdge = camera.WorldToScreenPoint({lastShown + 0.5f, 0}).x;
+        EXPECT_NEAR(firstEdge, margin, 0.16f * pitch) << "the margin falls between two columns";
+        EXPECT_NEAR(lastEdge, Screen::Size().x - margin, 0.16f * pitch);
+        EXPECT_GT(sideInner("LeftEdge"), firstEdge + 0.2f * pitch) << "the outer rim fades";
+        EXPECT_LT(sideInner("LeftEdge"), firstEdge + 0.45f * pitch) << "but not the arrow's middle";
+        EXPECT_LT(sideInner("RightEdge"), lastEdge - 0.2f * pitch);
+        EXPECT_GT(sideInner("RightEdge"), lastEdge - 0.45f * pitch);
+        // The board vanishes into the ground within the window's margin, and fades from there.
         EXPECT_NEAR(sideInner("LeftGround"), margin, 0.5f);
         EXPECT_NEAR(sideInner("RightGround"), Screen::Size().x - margin, 0.5f);
         const Node& left = *grounds->Self().Find("LeftEdge");

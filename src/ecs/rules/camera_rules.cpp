@@ -381,13 +381,18 @@ Vector2 ToMostTiles(const GameVariables& variables, const TileArea& tiles, Camer
     return best - from;
 }
 
-// A view that opens on a part of the board has its edge between two lines of tiles at a side or an end where they go
-// on past it, within a tenth of a tile, so that the outermost line that shows is whole and fades out under the soft
-// edge there, which says that the board goes on, and no sliver of the next line shows. Where no size near the one
-// given does so, a little more will do at a side; at an end, a cut of a quarter of the row there, or else any. Each
-// is a little within that, so that a view measured after the bars settle by a pixel still holds to it.
+// A view that opens on a part of the board has the solid end of the bar's ground at an end, and the window's margin at
+// a side, between two lines of tiles where they go on past it, within a tenth of a tile, so that the outermost line
+// that shows is whole and fades out there, which says that the board goes on, and no sliver of the next line shows.
+// Where no size near the one given does so, a little more will do at a side; at an end, a cut of a quarter of the row
+// there, or else any. Each is a little within that, so that a view measured after the bars settle by a pixel still
+// holds to it.
 constexpr float Between = 0.08f;
-constexpr float BetweenAtAPinch = 0.2f;
+// At a side the ground comes solid over the window's margin and fades out from there over the rim of the last column,
+// so that a cut a little off the line hides no more of that column than its rim under the solid ground, or leaves a
+// sliver of the next one where the fade is still nearly solid: the sides are near enough within a sixth of a tile.
+constexpr float BetweenAtSides = 0.15f;
+constexpr float BetweenAtSidesAtAPinch = 0.25f;
 constexpr float Quarter = 0.24f;
 constexpr float AnyCut = 0.5f;
 // A move that puts the edge right between two lines wins over a nearer one that is merely near enough.
@@ -411,9 +416,9 @@ bool AtRest(const GameVariables& variables, CameraPlacement view) {
 // on, or is cut.
 constexpr float NoCut = std::numeric_limits<float>::infinity();
 
-float EdgeOff(float pastClear, float pastShown) {
+float EdgeOff(float pastClear, float pastShown, float within = Between) {
     if (pastClear <= Tolerance) return 0;
-    if (pastShown < 1 - Between - Tolerance) return NoCut;
+    if (pastShown < 1 - within - Tolerance) return NoCut;
     return std::abs(pastShown - std::round(pastShown));
 }
 
@@ -482,34 +487,34 @@ float TilesIn(const GameVariables& variables, const Rect& rect) {
 struct SidesCut {
     bool Left = false;
     bool Right = false;
-    // How far the tiles reach past the soft edge at each side, and past the window's side itself.
+    // How far the tiles reach past the soft edge at each side. Where they go on there, the side ground comes solid
+    // over the window's margin as far in as that edge, so that the cut falls there: between two columns, the
+    // outermost one in view stands whole beside the solid ground and the next lies wholly under it.
     float LeftPastClear = 0;
     float RightPastClear = 0;
-    float LeftPast = 0;
-    float RightPast = 0;
 };
 
 using Reach = std::optional<std::pair<float, float>>;
 
 // At which sides the tiles go on past the soft edges of what a view shows, from how far the tiles reach across in the
 // rows that it shows.
-SidesCut CutAcross(const Rect& shown, const Rect& clear, const Reach& tiles) {
+SidesCut CutAcross(const Rect& clear, const Reach& tiles) {
     if (!tiles) return {};
     const float leftClear = clear.Min.x - tiles->first;
     const float rightClear = tiles->second - clear.Max().x;
-    return {leftClear > Tolerance,      rightClear > Tolerance,       leftClear, rightClear,
-            shown.Min.x - tiles->first, tiles->second - shown.Max().x};
+    return {leftClear > Tolerance, rightClear > Tolerance, leftClear, rightClear};
 }
 
 // At which sides the tiles of the rows that a view shows clear of the grounds' soft edges go on past its soft edges.
 SidesCut CutAcross(const GameVariables& variables, CameraPlacement view) {
     const Rect clear = ClearView(variables, view);
-    return CutAcross(ShownBetweenBars(variables, view), clear, TilesAcrossView(variables, clear, 0));
+    return CutAcross(clear, TilesAcrossView(variables, clear, 0));
 }
 
 // How far the sides that a view cuts lie off the lines between two columns.
 float SidesOff(const SidesCut& cut) {
-    return std::max(EdgeOff(cut.LeftPastClear, cut.LeftPast), EdgeOff(cut.RightPastClear, cut.RightPast));
+    return std::max(EdgeOff(cut.LeftPastClear, cut.LeftPastClear, BetweenAtSides),
+                    EdgeOff(cut.RightPastClear, cut.RightPastClear, BetweenAtSides));
 }
 
 // The least move across, of half a tile or `reach` at most, that leaves each side that the view cuts between two
@@ -521,10 +526,7 @@ std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacem
     const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(move, 0), view.Size}; };
     return LeastMove(
         reach, {Exactly, within},
-        [&](float move) {
-            return SidesOff(
-                CutAcross(ShownBetweenBars(variables, moved(move)), ClearView(variables, moved(move)), tiles));
-        },
+        [&](float move) { return SidesOff(CutAcross(ClearView(variables, moved(move)), tiles)); },
         [&](float move) { return AtRest(variables, moved(move)); });
 }
 
@@ -713,8 +715,8 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
             const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom);
             if (moved.Rank > ClearRank) continue;
             const CameraPlacement view{moved.Position, size};
-            if (const std::optional<CameraPlacement> clear = across(view, Between)) return *clear;
-            if (!atAPinch) atAPinch = across(view, BetweenAtAPinch);
+            if (const std::optional<CameraPlacement> clear = across(view, BetweenAtSides)) return *clear;
+            if (!atAPinch) atAPinch = across(view, BetweenAtSidesAtAPinch);
         }
     }
     if (atAPinch) return *atAPinch;
@@ -764,11 +766,11 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         view.Position.y += up ? *up : ClearCutAtEnds(variables, view, true).value_or(0);
         // As far as a tile across where half of one will not do, as where the tiles at a side reach just past the
         // soft edge there.
-        std::optional<float> across = ClearCutAcross(variables, view, Between);
+        std::optional<float> across = ClearCutAcross(variables, view, BetweenAtSides);
         const bool near = across.has_value();
-        if (!near) across = ClearCutAcross(variables, view, Between, 1);
+        if (!near) across = ClearCutAcross(variables, view, BetweenAtSides, 1);
         const bool pinch = !across;
-        if (pinch) across = ClearCutAcross(variables, view, BetweenAtAPinch);
+        if (pinch) across = ClearCutAcross(variables, view, BetweenAtSidesAtAPinch);
         if (across) view.Position.x += *across;
         // The move across may bring longer columns into view.
         const bool cutUp = Overflow(variables, size).y > Slack;
@@ -789,8 +791,8 @@ CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& 
         choice.WaysCut = (cutUp ? 1 : 0) + (sides.Left || sides.Right ? 1 : 0);
         // Of those near enough, the one whose edges lie nearest between the lines, as a size that holds a whole
         // number of columns or rows between its edges.
-        const float off = std::max({OffBetween(sides.LeftPastClear, sides.LeftPast),
-                                    OffBetween(sides.RightPastClear, sides.RightPast),
+        const float off = std::max({OffBetween(sides.LeftPastClear, sides.LeftPastClear),
+                                    OffBetween(sides.RightPastClear, sides.RightPastClear),
                                     ends ? OffBetween(ends->second - clear.Max().y, ends->second - shown.Max().y) : 0,
                                     ends ? OffBetween(clear.Min.y - ends->first, shown.Min.y - ends->first) : 0});
         choice.Cost = std::abs(size / start.Size - 1) + 0.3f * std::abs(across.value_or(0)) + 2 * off;

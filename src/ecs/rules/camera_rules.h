@@ -56,11 +56,12 @@ CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, fl
 /// would be at least `LeastWholeFace` of the size at which one can just be touched; else from that view on the middle
 /// of the picture's tiles in the rows that it shows. It stands where it shows the most of the tiles clear of the soft
 /// edges, so that a picture of parts apart, or with a thin limb, opens on its bulk rather than on the grid's empty
-/// cells; ties and small gains keep it near the view given. At a side or an end where the tiles go on past it, its edge
-/// falls between two lines of tiles, so that the outermost line that shows is whole and fades out under the soft edge
-/// there, which says that the board goes on, and no sliver of the next one shows; the view draws in or out a little for
-/// it, where a board that it would cut both ways is cut one way only if it can be, and the picture's own last row at an
-/// end stands clear of the bar's soft edge. From `cells`, those that the picture's tiles lie on.
+/// cells; ties and small gains keep it near the view given. At a side or an end where the tiles go on past it, the
+/// window's margin or the solid end of the bar's ground falls between two lines of tiles, so that the outermost line
+/// that shows is whole and fades out there, which says that the board goes on, and no sliver of the next one shows; the
+/// view draws in or out a little for it, where a board that it would cut both ways is cut one way only if it can be,
+/// and the picture's own last row at an end stands clear of the bar's soft edge. From `cells`, those that the picture's
+/// tiles lie on.
 CameraPlacement Opening(const GameVariables& variables, const List<Vector2Int>& cells, CameraPlacement start,
                         float farthest);
 /// The least move up or down, of a tile at most, after which each end of the view where the tiles go on past the soft

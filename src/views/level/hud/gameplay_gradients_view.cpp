@@ -132,18 +132,18 @@ void GameplayGradientsView::ShowBoardUnder(bool top, bool bottom, float row, flo
 }
 
 void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float column, float seconds) {
-    // Over the outer part of the last column in view, its arrow's outer half included, never narrower than the edge
-    // that a board shown whole keeps clear of.
+    // The camera puts the line between two columns at the window's margin where the board goes on: the ground comes
+    // solid over the margin, hiding the next column, and fades out over the outer rim of the last column in view, so
+    // that it still reads whole, arrow and all, while it says that the board goes on.
+    constexpr float RimShare = 0.35f;
     Ease(_leftPast, left, seconds);
     Ease(_rightPast, right, seconds);
-    const float wide = std::max(HudMetrics::SideEdge, GroundEnd::LineShare * column);
     for (int side = 0; side < _sides.Count(); ++side) {
         const float past = side == 0 ? _leftPast : _rightPast;
-        // The solid part reaches no farther in than half the fade, so that a narrow column still fades out.
-        const float solid = past * std::min(HudMetrics::SideEdge, wide / 2);
-        const float reach = HudMetrics::SideEdge + past * (wide - HudMetrics::SideEdge);
+        const float solid = past * HudMetrics::SideEdge;
+        const float fade = HudMetrics::SideEdge + past * (RimShare * column - HudMetrics::SideEdge);
         Kit::Place(_sideGrounds[side]->Self()).Width(solid);
-        const Kit::Item<> edge = Kit::Place(_sides[side]->Self()).Width(reach - solid);
+        const Kit::Item<> edge = Kit::Place(_sides[side]->Self()).Width(std::max(0.0f, fade));
         side == 0 ? edge.Left(solid) : edge.Right(solid);
     }
 }
