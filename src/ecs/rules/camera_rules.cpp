@@ -394,6 +394,7 @@ constexpr float Between = 0.08f;
 constexpr float BetweenAtSides = 0.15f;
 constexpr float BetweenAtSidesAtAPinch = 0.25f;
 constexpr float Quarter = 0.24f;
+constexpr float EvenQuarters = 0.26f;
 constexpr float AnyCut = 0.5f;
 // A move that puts the edge right between two lines wins over a nearer one that is merely near enough.
 constexpr float Exactly = 0.01f;
@@ -437,7 +438,7 @@ std::optional<Move> LeastMoveAlong(float reach, std::initializer_list<float> tri
                                    std::initializer_list<float> ways) {
     constexpr float Pitch = 1.0f / 240;
     const int steps = static_cast<int>(std::round(reach / Pitch));
-    std::array<std::optional<float>, 3> found;
+    std::array<std::optional<float>, 4> found;
     for (int step = 0; step <= steps; ++step) {
         for (const float way : ways) {
             const float move = way * reach * static_cast<float>(step) / static_cast<float>(steps);
@@ -568,9 +569,12 @@ std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement vi
     // At a pinch, as where a size that holds no whole number of rows cuts both ends, each by a quarter of a row at
     // most where it can be.
     const auto along = [&](float way) {
-        std::optional<Move> move = pinch ? LeastMoveAlong(1.0f, {Exactly, Quarter, AnyCut}, off, rests, {way})
-                                         : LeastMoveAlong(1.0f, {Exactly, Between}, off, rests, {way});
-        if (move && pinch && move->Tier > 0) ++move->Tier;
+        // Where the room holds half a row over whole ones, a quarter at each end is as near as it gets, so that the
+        // cut falls as evenly at both ends as it can rather than at the least move that cuts either by half a row.
+        std::optional<Move> move =
+            pinch ? LeastMoveAlong(1.0f, {Exactly, Quarter, EvenQuarters, AnyCut}, off, rests, {way})
+                  : LeastMoveAlong(1.0f, {Exactly, Between}, off, rests, {way});
+        if (move && pinch && move->Tier > 0) move->Tier = std::min(move->Tier + 1, 3);
         return move;
     };
     const std::optional<Move> up = along(1);
@@ -708,6 +712,7 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
         return std::nullopt;
     };
     std::optional<CameraPlacement> atAPinch;
+    std::optional<CameraPlacement> rowsOnly;
     for (int step = 1; step <= steps; ++step) {
         for (const float way : {-1.0f, 1.0f}) {
             const float size = now.Size * (1 + way * static_cast<float>(step) * Step);
@@ -717,9 +722,13 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
             const CameraPlacement view{moved.Position, size};
             if (const std::optional<CameraPlacement> clear = across(view, BetweenAtSides)) return *clear;
             if (!atAPinch) atAPinch = across(view, BetweenAtSidesAtAPinch);
+            // Where no size near cuts the columns near the line, the rows cut between two still read better than a
+            // row cut under a bar: the solid ground at the sides hides most of a column that is off the line.
+            if (!rowsOnly) rowsOnly = view;
         }
     }
     if (atAPinch) return *atAPinch;
+    if (rowsOnly) return *rowsOnly;
     return {kept.Position, now.Size};
 }
 
