@@ -172,9 +172,11 @@ Course ShippedCourse() {
 }
 
 // The lava's window at a stage of the shipped course, with the two more badges that a stage's animation brings.
-Handle<LavaEventMainView> CrowdAt(Handle<Node> root, const Course& course, int stage) {
+/// The crowd at a stage, with `extra` more badges than the stage shows at rest, as its animation brings.
+Handle<LavaEventMainView> CrowdAt(Handle<Node> root, const Course& course, int stage, int extra = 2) {
     List<PlayerIconData> icons{{.Color = Theme::Gold.Face}};
-    while (icons.Count() < course.Badges[stage] + 2) icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
+    while (icons.Count() < course.Badges[stage] + extra)
+        icons.Add({.Color = Theme::Blue.Face, .Char = "W", .IsBot = true});
     const auto lava = Kit::View<LavaEventMainView>(root);
     lava->Self().SetActive(true);
     lava->Setup(course.Badges.Count() - 1, 100, stage, 100, icons, 1000, course.Barrels);
@@ -265,6 +267,27 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
         }
         root->Destroy();
     }
+}
+
+// At rest, on the beach and on every barrel, the rivals stand in one row on either side of the player: none stands
+// alone below or above it, as if dropped there.
+TEST_F(LavaViewsTest, AtRestTheRivalsStandInOneRow) {
+    const Course course = ShippedCourse();
+    OnEveryWindow([&](Handle<Node> root, Vector2) {
+        for (int stage = 0; stage < course.Badges.Count() - 1; ++stage) {
+            SCOPED_TRACE(testing::Message() << "levels won " << stage);
+            const auto lava = CrowdAt(root, course, stage, 0);
+            Layout::Refresh(*root);
+            List<float> rows;
+            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
+                if (!icon->IsPlayer()) rows.Add(icon->Self().Find("Disc")->WorldRect().Center().y);
+            }
+            ASSERT_EQ(rows.Count(), course.Badges[stage] - 1);
+            for (const float row : rows) EXPECT_NEAR(row, rows[0], 1) << "a rival out of the row";
+            lava->Clear();
+            lava->Self().Destroy();
+        }
+    });
 }
 
 // No rival stands on open lava: at rest and after a stage won or lost, each rival beside a barrel stands on a rock,

@@ -78,9 +78,10 @@ void LavaEventMainView::Build() {
     const auto play = Kit::Group(sheet, "PlayGroup").Size(440, 190).Bottom(30);
     _playGo = play;
     _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
-    // The prompt comes while the rivals who waited at the beach's foot beside the play button still stand there: it
-    // keeps between them, on two lines where its words are long.
-    const float tapWidth = 2 * (-_singleRowStart.x - LavaPlayerIcon::Size * _botScale / 2 - Theme::Gap);
+    // The prompt comes while a rival who waited below the row on the beach still stands there: it keeps clear of
+    // its place, on two lines where its words are long.
+    const float below = std::abs(SlotOf(2 * SingleRowPosition).x);
+    const float tapWidth = 2 * (below - LavaPlayerIcon::Size * _botScale / 2 - Theme::Gap);
     const auto tap = Kit::Fader(sheet, "Tap").Size(tapWidth, 150).Bottom(45);
     _tapGo = tap;
     _tapCanvasGroup = tap;

@@ -98,13 +98,15 @@ private:
 
     float _playerScale = 0.8f;
     float _botScale = LavaPlayerIcon::RivalScale;
-    // The group stands in a row on either side of the player, with two more below it, clear of the barrel and of the
-    // next one above: the barrels take turns left and right of the middle, and the row keeps within the field even
-    // from a barrel off the middle. On the beach the two below stand beside the play button, a gap's width from it.
+    // The group stands in a row on either side of the player, clear of the barrel and of the next one above: the
+    // barrels take turns left and right of the middle, and the row keeps within the field even from a barrel off the
+    // middle. The fourth badge ends the row on the right, so that a rival never stands alone outside it; only the
+    // seventh, which comes with a stage's animation, stands below the row's left end, where the play button has gone
+    // by then.
     Vector2 _doubleRowStart{180, -60};
     Vector2 _doubleRowPadding{118, 0};
-    Vector2 _singleRowStart{-330, -250};
-    Vector2 _singleRowPadding{660, 0};
+    Vector2 _singleRowStart{416, -60};
+    Vector2 _singleRowPadding{-832, -190};
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;
