@@ -11,6 +11,14 @@ namespace {
 Static<List<Handle<Behaviour>>> Unstarted;
 Static<std::array<List<Handle<Behaviour>>, 3>> Ticked;
 
+constexpr int TickLookAhead = 8;
+
+/// The lines of a behaviour that hold its table of methods and its flags, which a tick reads first.
+void PrefetchObject(const Behaviour* behaviour) {
+    __builtin_prefetch(behaviour);
+    __builtin_prefetch(reinterpret_cast<const char*>(behaviour) + 56);
+}
+
 }  // namespace
 
 void Behaviour::SetEnabled(bool enabled) {
@@ -70,8 +78,11 @@ void Behaviour::StartAll() {
 void Behaviour::TickAll(Tick tick, void (Behaviour::*callback)()) {
     StartAll();
     List<Handle<Behaviour>>& listed = (*Ticked)[static_cast<size_t>(tick)];
-    for (const Handle<Behaviour>& handle : listed) {
-        Behaviour* behaviour = handle.Get();
+    // By position, since a call may list more. The behaviours lie all over the heap: each is asked for some turns
+    // before its own, so that the memory brings several at once rather than one at each call.
+    for (int index = 0; index < listed.Count(); ++index) {
+        if (index + TickLookAhead < listed.Count()) PrefetchObject(listed[index + TickLookAhead].Get());
+        Behaviour* behaviour = listed[index].Get();
         if (behaviour && behaviour->_running) Guarded([&] { (behaviour->*callback)(); });
     }
     listed.RemoveAll([tick](const Handle<Behaviour>& behaviour) {

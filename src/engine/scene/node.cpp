@@ -175,6 +175,9 @@ void Node::RenewUse() {
 
 void Node::Invalidate() {
     if (std::exchange(_stale, true)) return;
+    // The children lie apart on the heap: all are asked for at once, rather than each only once the one before it
+    // and its branch are done.
+    for (const Node* child : _children) __builtin_prefetch(&child->_stale);
     for (Node* child : _children) child->Invalidate();
 }
 

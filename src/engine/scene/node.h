@@ -107,8 +107,13 @@ public:
     const Affine& LocalToWorld() const { return Placed()._toWorld; }
     /// Asks the memory for what placing and drawing the node reads, ahead of a walk that will reach it soon.
     void Prefetch() const {
-        __builtin_prefetch(&_toWorld);
-        __builtin_prefetch(&_dying);
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_anchoredPosition);
+        __builtin_prefetch(&_behaviours);
+    }
+    /// The same for its first child, once the node itself has come.
+    void PrefetchFirstChild() const {
+        if (!_children.IsEmpty()) _children.Data()[0]->Prefetch();
     }
     Vector2 Position() const { return LocalToWorld().Origin; }
     Node& SetPosition(Vector2 position);
@@ -150,10 +155,6 @@ public:
     /// The upright box around the rectangle's corners.
     Rect WorldRect() const;
 
-    std::string Name;
-    /// A top-level node with this set survives scene loads.
-    bool Persistent = false;
-
 private:
     friend class Behaviour;
 
@@ -181,10 +182,17 @@ private:
     void SpreadActivity(List<Handle<Behaviour>>& affected);
     void CollectForDestruction(List<Node*>& branch);
 
+    // What walks of the tree read comes first and together, so that each node they pass costs the memory few lines:
+    // its links and flags, then its own numbers and what placing makes of them. Names and the rest come after.
     Node* _parent = nullptr;
     List<Node*> _children;
-    List<Behaviour*> _behaviours;
-    Lifetime _use;
+    /// When a node is stale, so is everything under it.
+    mutable bool _stale = true;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;
+    bool _underConstruction = false;
+    bool _dying = false;
+    unsigned _branchVersion = 0;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -196,13 +204,13 @@ private:
 
     mutable Affine _toWorld;
     mutable Vector2 _size;
-    /// When a node is stale, so is everything under it.
-    mutable bool _stale = true;
-    unsigned _branchVersion = 0;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = false;
-    bool _underConstruction = false;
-    bool _dying = false;
+    List<Behaviour*> _behaviours;
+    Lifetime _use;
+
+public:
+    std::string Name;
+    /// A top-level node with this set survives scene loads.
+    bool Persistent = false;
 };
 
 }  // namespace Engine

@@ -27,7 +27,13 @@ struct TakenParts {
     ~TakenParts() { drawnParts.resize(First); }
 };
 
+// The nodes lie apart on the heap, and the walk would wait on the memory at each: the first children are asked for
+// while the node's own parts draw, and each later one a few children before its turn.
+constexpr int ChildLookAhead = 4;
+
 void DrawTree(const Node& node, DrawList& list, float alpha) {
+    const List<Node*>& children = node.Children();
+    for (int index = 0; index < std::min(children.Count(), ChildLookAhead); ++index) children[index]->Prefetch();
     const TakenParts taken;
     const std::size_t first = taken.First;
     const CanvasGroup* group = nullptr;
@@ -42,9 +48,11 @@ void DrawTree(const Node& node, DrawList& list, float alpha) {
     const Vector2 scale = node.LocalScale();
     if (alpha > 0 && scale.x != 0 && scale.y != 0) {
         for (std::size_t index = first; index < end; ++index) drawnParts[index]->Draw(list, alpha);
-        if (!node.Children().IsEmpty()) {
+        if (!children.IsEmpty()) {
             for (std::size_t index = first; index < end; ++index) drawnParts[index]->BeforeChildren(list);
-            for (Node* child : node.Children()) {
+            for (int index = 0; index < children.Count(); ++index) {
+                if (index + ChildLookAhead < children.Count()) children[index + ChildLookAhead]->Prefetch();
+                Node* child = children[index];
                 if (CanvasWalk::IsInline(*child)) DrawTree(*child, list, alpha);
             }
             for (std::size_t index = first; index < end; ++index) drawnParts[index]->AfterChildren(list);

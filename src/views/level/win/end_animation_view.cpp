@@ -17,6 +17,8 @@ constexpr int PreparedBlocks = 1024;
 // A block is a soft round cover twice as wide as its cell, so that its neighbours close every gap until they shrink:
 // the picture comes through in a soft wave rather than behind a grid of squares.
 constexpr float CoverDiameter = 2;
+/// How many of the shrinking blocks ahead of the one being scaled are asked of the memory.
+constexpr int LookAhead = 8;
 
 }  // namespace
 
@@ -73,6 +75,27 @@ void EndAnimationView::StopAnimating() {
     ObjectPool::RecycleAll(AnimViews);
 }
 
+// The blocks, the dots and their nodes lie apart on the heap, and the frame would wait on the memory at each: a block
+// and its dot are asked for some turns before their own, their nodes once the views have come, and the nodes under
+// those, which scaling marks to be placed again, once the nodes have come.
+void EndAnimationView::Prefetch(int shrinking) const {
+    if (shrinking + LookAhead < _shrinking.Count()) {
+        const int ahead = _shrinking[shrinking + LookAhead];
+        __builtin_prefetch(AnimViews[ahead].Get());
+        __builtin_prefetch(_cells[ahead].PixelView.Get());
+    }
+    if (shrinking + LookAhead / 2 < _shrinking.Count()) {
+        const int ahead = _shrinking[shrinking + LookAhead / 2];
+        if (const BgAnimBlockView* block = AnimViews[ahead].Get()) block->Self().Prefetch();
+        if (const LevelPixelView* pixel = _cells[ahead].PixelView.Get()) pixel->Self().Prefetch();
+    }
+    if (shrinking + LookAhead / 4 < _shrinking.Count()) {
+        const int ahead = _shrinking[shrinking + LookAhead / 4];
+        if (const BgAnimBlockView* block = AnimViews[ahead].Get()) block->Self().PrefetchFirstChild();
+        if (const LevelPixelView* pixel = _cells[ahead].PixelView.Get()) pixel->Self().PrefetchFirstChild();
+    }
+}
+
 void EndAnimationView::Update() {
     if (!_animating) return;
 
@@ -83,7 +106,9 @@ void EndAnimationView::Update() {
     if (_shrinking.Count() != shrinking) std::sort(_shrinking.Data(), _shrinking.Data() + _shrinking.Count());
 
     bool hapticDue = false;
-    for (const int i : _shrinking) {
+    for (int k = 0; k < _shrinking.Count(); ++k) {
+        Prefetch(k);
+        const int i = _shrinking[k];
         WaveCell& cell = _cells[i];
         const float age = _timeElapsed - cell.Delay;
 

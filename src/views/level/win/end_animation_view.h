@@ -44,6 +44,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// Asks the memory for the blocks that come some turns after this one of the shrinking.
+    void Prefetch(int shrinking) const;
 
     List<WaveCell> _cells;
     /// The cells by their delay, of which the first `_started` have begun to shrink.
