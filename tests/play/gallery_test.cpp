@@ -304,7 +304,7 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
                 slid = CardHeights();
                 return false;
             },
-            4));
+            2.5));
         Do("wait 0.5");
         int compared = 0;
         for (const auto& [level, height] : CardHeights()) {
@@ -319,9 +319,10 @@ TEST_F(GalleryTest, CompletedRowsLeaveFromAnywhereInTheList) {
     }
 }
 
-// Finished rows on show when the gallery opens leave one after another: their pictures fly to the works tab one at a
-// time, never two together in a heap.
-TEST_F(GalleryTest, FinishedRowsOnShowLeaveOnePictureAtATime) {
+// Finished rows on show when the gallery opens leave together: each row sends its pictures to the works tab one after
+// another, from the right, and every row does so at the same moments, so that the list is rebuilt without them as soon
+// as it would be for one row.
+TEST_F(GalleryTest, FinishedRowsOnShowLeaveTogether) {
     Model().RowRemoveEnabled = Model().HasSeenGalleryRowWindow = true;
     for (const int row : {0, 1, 2}) CompleteRow(row);
     const int rows = Grid().Rows.Count();
@@ -347,11 +348,13 @@ TEST_F(GalleryTest, FinishedRowsOnShowLeaveOnePictureAtATime) {
             return Grid().Rows.Count() == rows - 3;
         },
         8));
-    std::vector<int> starts;
-    for (const auto& [card, at] : leftAt) starts.push_back(at);
-    ASSERT_EQ(starts.size(), 3u * Columns());
-    std::ranges::sort(starts);
-    for (size_t i = 1; i < starts.size(); ++i) EXPECT_GE(starts[i] - starts[i - 1], 6) << "picture " << i;
+    std::map<int, int> leavingAt;
+    for (const auto& [card, at] : leftAt) ++leavingAt[at];
+    ASSERT_EQ(leftAt.size(), 3u * Columns());
+    ASSERT_EQ(leavingAt.size(), static_cast<size_t>(Columns())) << "one moment for each place in a row";
+    for (const auto& [at, pictures] : leavingAt) EXPECT_EQ(pictures, 3) << "frame " << at;
+    EXPECT_NEAR(std::prev(leavingAt.end())->first - leavingAt.begin()->first, 12 * (Columns() - 1), 1);
+    EXPECT_LE(frame, 60 * 3) << "the rows that stay close the gap in the time of one row";
     ExpectTidyGrid();
 }
 

@@ -21,9 +21,6 @@ namespace {
 constexpr int MostMovedRows = 5;
 constexpr float GatherDistance = 120;
 constexpr float FlightInterval = 0.2f;
-/// Rows on show leave one after another, so that their pictures go one at a time rather than in a heap: each row
-/// waits for the one before it to send off its three.
-constexpr float RowInterval = 3 * FlightInterval;
 
 /// The cards of a row, from left to right: three on a phone, more on a wide window.
 List<Handle<Node>> CardsOf(const RowData& row) {
@@ -123,17 +120,17 @@ void GalleryRowRemover::KillRowRemoveAnimations() {
 Tween GalleryRowRemover::Animate(const RemoveRowResult& removed, GapMove move) {
     const float top = _grid.ScrollOffset();
     const float bottom = top + _grid.Layout().ViewportHeight;
-    int flying = 0;
+    // Every row on show leaves at once, so that the rows that stay close the gap as soon as one row would.
     for (const RowData& row : _grid.Rows) {
         if (!row.NeedClear || row.MinPos > bottom || row.MaxPos < top) continue;
         if (row.Views.Any([](const auto& view) { return !view; })) continue;
         if (row.MaxPos > bottom) {
             DropRow(row);
         } else {
-            FlyRow(row, static_cast<float>(flying++) * RowInterval);
+            FlyRow(row);
         }
     }
-    return CloseGap(removed, move, static_cast<float>(std::max(0, flying - 1)) * RowInterval);
+    return CloseGap(removed, move);
 }
 
 /// For a row that is partly behind the bottom bar already.
@@ -147,7 +144,7 @@ void GalleryRowRemover::DropRow(const RowData& row) {
     }
 }
 
-void GalleryRowRemover::FlyRow(const RowData& row, float delay) {
+void GalleryRowRemover::FlyRow(const RowData& row) {
     const Handle<GalleryRowItem> carrier = _rowRemoveFlyItems.Add(_activeRowAnimationView->GetFlyItem());
     const Handle<Node> worksButton = _scene.TryGetObject<BottomPanelView>()->MyWorksButton->Self();
     const Vector2 target = carrier->Self().InverseTransformPoint(worksButton->Position()) + Vector2(0, 50);
@@ -155,11 +152,11 @@ void GalleryRowRemover::FlyRow(const RowData& row, float delay) {
     const List<Handle<Node>> cards = CardsOf(row);
     for (const Handle<Node>& card : cards) card->SetParent(carrier->Self(), Keep::World);
     const Tween sequence = Tweens::Sequence(_removal)
-                               .Insert(delay, Tweens::AnchorMoveX(cards.First(), GatherDistance, 1).SetRelative())
-                               .Insert(delay, Tweens::AnchorMoveX(cards.Last(), -GatherDistance, 1).SetRelative());
+                               .Insert(0, Tweens::AnchorMoveX(cards.First(), GatherDistance, 1).SetRelative())
+                               .Insert(0, Tweens::AnchorMoveX(cards.Last(), -GatherDistance, 1).SetRelative());
 
     // They fly from the right.
-    float start = delay + 1;
+    float start = 1;
     for (int i = cards.Count() - 1; i >= 0; --i) {
         const Handle<Node>& card = cards[i];
         const Tween shrinking = Tweens::Scale(card, 0.15f, 1).OnComplete(card, [card] {
@@ -176,18 +173,18 @@ void GalleryRowRemover::FlyRow(const RowData& row, float delay) {
 }
 
 /// Moves the rows that stay to where the rebuilt list will show them.
-Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move, float delay) {
+Tween GalleryRowRemover::CloseGap(const RemoveRowResult& removed, GapMove move) {
     const int direction = move == GapMove::Bottom ? -1 : 1;
     int place = removed.FirstRow;
     if (move == GapMove::FewRows) place = 0;
     if (move == GapMove::Bottom) place = _grid.Rows.Count() - 1;
 
-    const Tween sequence = Tweens::Sequence(_removal).AppendInterval(2.5f + delay);
+    const Tween sequence = Tweens::Sequence(_removal).AppendInterval(2.5f);
     for (int row = place, moved = 0; _grid.Rows.HasIndex(row) && moved < MostMovedRows; row += direction) {
         if (_grid.Rows[row].NeedClear) continue;
         _grid.MakeVisibleRow(row);
         for (const auto& view : _grid.Rows[row].Views) {
-            if (view) sequence.Insert(1 + delay, Tweens::AnchorMoveY(view->Self(), -_grid.Rows[place].MinPos, 1.5f));
+            if (view) sequence.Insert(1, Tweens::AnchorMoveY(view->Self(), -_grid.Rows[place].MinPos, 1.5f));
         }
         place += direction;
         ++moved;

@@ -44,10 +44,8 @@ private:
     Promise<> FullRowRemove();
     Tween Animate(const RemoveRowResult& removed, GapMove move);
     void DropRow(const RowData& row);
-    /// `delay` seconds after the removal starts.
-    void FlyRow(const RowData& row, float delay);
-    /// The rows that stay start to move `delay` seconds later than they would for one row.
-    Tween CloseGap(const RemoveRowResult& removed, GapMove move, float delay);
+    void FlyRow(const RowData& row);
+    Tween CloseGap(const RemoveRowResult& removed, GapMove move);
 
     GalleryGrid& _grid = Inject();
     ConfigsProvider& _configs = Inject();
