@@ -12,6 +12,7 @@
 #include "events/leagues/leagues_event_data.h"
 #include "events/quests/daily_quest_progress.h"
 #include "events/tournament/tournament_event.h"
+#include "events/tournament/tournament_event_progress.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
@@ -387,6 +388,37 @@ TEST_F(LeaguesTest, ACupOpensAtTheTopOfItsTableWithThePlacesGiftsAndThePlayerPin
     EXPECT_GE(gifts, 4) << "the first places and their gifts are in sight";
     const Json& texts = screen["texts"];
     EXPECT_NE(std::find(texts.begin(), texts.end(), "You"), texts.end()) << "and the player's own row";
+}
+
+// A player who led the cup when last seen, and whom the rivals passed since, sees the own row slide down from the top
+// to the new place and stay there in sight, with the new leader pinned above.
+TEST_F(LeaguesTest, ACupWhoseLeadWasLostSlidesThePlayerDownToTheNewPlaceInSight) {
+    KeepOnly({"weekend_cup"});
+    StartAt(35, Saturday);
+    DismissPopups();
+    TournamentEventProgress& progress = *Running<TournamentEvent>()->Progress();
+    ASSERT_GT(progress.Place, 20);
+    progress.SeenPlace = 1;
+    progress.StartInfoShowed = true;
+    OpenCard("weekend_cup");
+    Do("wait 6");
+    const auto view = Node::World().GetInChildren<TournamentEventMainView>();
+    ASSERT_TRUE(view);
+    const Node& scroll = view->Self().Find("Table")->GetInChildren<ScrollRect>()->Self();
+    const Rect list = scroll.WorldRect();
+    Handle<TournamentItemView> player, top;
+    for (const auto& row : view->Self().GetAllInChildren<TournamentItemView>()) {
+        if (!row->Self().ActiveInHierarchy()) continue;
+        if (row->IsPlayer()) player = row;
+        if (row->Position() == 1) top = row;
+    }
+    ASSERT_TRUE(player && top);
+    EXPECT_EQ(player->Position(), progress.Place);
+    const Rect shown = player->Self().WorldRect();
+    EXPECT_TRUE(shown.Min.y >= list.Min.y - 0.5f && shown.Max().y <= list.Max().y + 0.5f)
+        << "the player's row in sight";
+    EXPECT_NE(top, player);
+    EXPECT_EQ(top->Self().Parent().Get(), &scroll) << "the new leader pinned above the list";
 }
 
 // A place's gift opens its bubble beside it, over its own row: never over another row's name, and within the rows.

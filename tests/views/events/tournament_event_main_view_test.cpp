@@ -49,6 +49,25 @@ TEST_F(TournamentEventMainViewTest, APlayerWhoNowLeadsIsNotPinnedAtTheLastVisits
     EXPECT_EQ(Rows[4]->Self().Parent(), Rows[0]->Self().Parent()) << "the last row stays in the list";
 }
 
+// The rows are anchored again when the player's slide to a new place ends, the list scrolled and its first place
+// pinned: scrolled back to the top, that row goes back into the list.
+TEST_F(TournamentEventMainViewTest, AnchoringTheRowsAgainUnpinsThoseThatWerePinned) {
+    for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
+    Visit(24, 25);
+    View->IsAutoSnap = true;
+    Engine::Loop::Frame();
+    View->ScrollTo(Rows[14]);
+    View->Tick();
+    const Node& content = *Rows[1]->Self().Parent();
+    ASSERT_NE(Rows[0]->Self().Parent().Get(), &content) << "the first place pinned";
+
+    View->UpdateAnchorViews(Rows[24], Rows[0]);
+    View->ScrollTo(Rows[0]);
+    View->Tick();
+    EXPECT_EQ(Rows[0]->Self().Parent().Get(), &content);
+    EXPECT_EQ(Rows[0]->Self().AnchoredPosition().y, Rows[1]->Self().AnchoredPosition().y + View->RowHeight());
+}
+
 TEST_F(TournamentEventMainViewTest, TheListComesToRestWithNoSliverOfARowBehindThePinnedFirstPlace) {
     for (int i = 5; i < 30; ++i) Rows.Add(View->SpawnItemView());
     const float h = View->RowHeight(), covered = h + Kit::GapMarkHeight;

@@ -133,7 +133,9 @@ void TournamentEventMainState::AnimatePositionChange() {
     player->SetPosition(seen);
     player->Self().SetAnchoredY(y - h * static_cast<float>(diff));
     SetGift(player, seen);
-    view.UpdateAnchorViews(player, TopRow());
+    // The first place pins only while it stays one row: a player who leads, or led, slides to or from it, and the row
+    // that shows place 1 meanwhile moves to another.
+    view.UpdateAnchorViews(player, seen == 1 || place == 1 ? nullptr : TopRow());
     view.ScrollTo(player);
     view.IsAutoSnap = true;
 

@@ -115,15 +115,10 @@ void TournamentEventMainView::SetViewsPositions(const List<Handle<TournamentItem
             continue;
         }
         view->SetLines(LeaguesActiveLines::All);
-        if (place == playerPosition + 1) {
-            _playerView = view;
-            _playerDefaultAnchor = node.AnchoredPosition();
-            _playerDefaultPosition = {0, -(visible - h / 2)};
-            _playerInScroll = true;
-            _playerMaxContentY = h / 2 + std::abs(node.AnchoredPosition().y) - visible;
-        }
+        if (place == playerPosition + 1) _playerView = view;
     }
     if (_playerView == _topView) _playerView = nullptr;
+    if (_playerView) AnchorPlayer();
     // Room below the last row, so that the list's end too has a whole row below the pinned first place and its mark.
     const float rows = h * static_cast<float>(views.Count()), gap = Kit::GapMarkHeight;
     const float below =
@@ -222,21 +217,38 @@ void TournamentEventMainView::ScrollTo(Handle<TournamentItemView> itemView) {
     _content->SetAnchoredPosition({0, std::clamp(target, 0.0f, std::max(0.0f, _content->Height() - visible))});
 }
 
+// The rows pinned so far go back into the list first: a row that was pinned under the old anchors and is no longer one
+// of them would otherwise stay on the list's edge, where nothing unpins it, and a row that slides while pinned leaves
+// its place in the list empty.
 void TournamentEventMainView::UpdateAnchorViews(Handle<TournamentItemView> playerView,
                                                 Handle<TournamentItemView> topItemView) {
-    const float h = RowHeight();
+    if (_topView && !_topInScroll) {
+        _topView->Self().SetParent(_content, Keep::World);
+        _topView->Self().SetAnchoredPosition(_topDefaultAnchor);
+        _topView->SetPinned(false);
+    }
+    if (_playerView && !_playerInScroll) {
+        _playerView->Self().SetParent(_content, Keep::World);
+        _playerView->Self().SetAnchor({0.5f, 1}).SetAnchoredPosition(_playerDefaultAnchor);
+        _playerView->SetPinned(false);
+    }
     _topView = topItemView;
     if (_topView) {
         _topDefaultAnchor = _topView->Self().AnchoredPosition();
         _topInScroll = true;
     }
-    _playerView = playerView;
-    if (_playerView) {
-        _playerDefaultAnchor = _playerView->Self().AnchoredPosition();
-        _playerDefaultPosition = {0, -(VisibleHeight() - h / 2)};
-        _playerInScroll = true;
-        if (_playerView->Position() == 1) _playerView = nullptr;
-    }
+    _playerView = playerView && playerView != topItemView && playerView->Position() != 1 ? playerView : nullptr;
+    if (_playerView) AnchorPlayer();
+    _snap->RefreshViews();
+}
+
+void TournamentEventMainView::AnchorPlayer() {
+    const float h = RowHeight(), visible = VisibleHeight();
+    Node& node = _playerView->Self();
+    _playerDefaultAnchor = node.AnchoredPosition();
+    _playerDefaultPosition = {0, -(visible - h / 2)};
+    _playerInScroll = true;
+    _playerMaxContentY = h / 2 + std::abs(node.AnchoredPosition().y) - visible;
 }
 
 }  // namespace Code

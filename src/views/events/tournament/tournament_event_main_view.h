@@ -48,6 +48,8 @@ private:
     /// Marks the rows that a pinned row hides between itself and the rest of the list, once they are out of sight.
     void ShowGaps(float contentY);
     void PlaceFades();
+    /// Takes the player's row, in the list at its place, as the row that pins at the list's foot.
+    void AnchorPlayer();
 
     Handle<ScrollRect> _scrollRect;
     Handle<ScrollSnap> _snap;
