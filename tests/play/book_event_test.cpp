@@ -379,8 +379,11 @@ TEST_F(BookEventTest, AnEarlyBookStaysShutForItsFirstDayUnlessThePlayerPays) {
     Model().Coins = 500;
     OpenCard(EarlyBook);
     EXPECT_TRUE(price()->IsPayable());
+    const Vector2 button = PointOf("BookEventPopupView/Play");
     Press("BookEventPopupView/Play");
-    Do("wait 2");
+    const CoinsFlight flight = WatchCoins(2, button);
+    EXPECT_GE(flight.Most, 3) << "the coins paid fly from the bar";
+    EXPECT_LT(flight.Nearest, 30) << "into the button that paid";
     EXPECT_EQ(Model().Coins, 300);
     EXPECT_TRUE(book->Progress()->IsEarlyAccessUnlocked);
     Press("BookEventPopupView/Play");

@@ -111,15 +111,7 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     Do("wait 1");
     ASSERT_TRUE(Shows("BadgesView"));
     const int coins = Model().Coins;
-    Vector2 buy;
-    const Json screen = Do("screen");
-    for (const Json& button : screen["buttons"]) {
-        if (button["name"].get<std::string>() == "CollectionsItemView/Buy") {
-            // The driver counts from the top; the screen's space runs upward.
-            buy = {button["x"].get<float>(), static_cast<float>(Options.Height) - button["y"].get<float>()};
-            break;
-        }
-    }
+    const Vector2 buy = PointOf("CollectionsItemView/Buy");
     // The farmyard is the first collection on sale; the music room after it wants an ad.
     TapNth("CollectionsItemView/Buy", 0);
     EXPECT_EQ(Model().Coins, coins - 300);
@@ -613,9 +605,13 @@ TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardShowsItsLockAndTakesNoTapAnd
 
     conditions = open;
     OpenStories();
+    const Engine::Vector2 button = PointOf("StoriesViewItem/Action");
     TapNth("StoriesViewItem/Action", 0);
     EXPECT_TRUE(Model().PurchasedStories.Contains("seaside"));
     EXPECT_EQ(Model().Coins, coins - 200);
+    const CoinsFlight flight = WatchCoins(1.5, button);
+    EXPECT_GE(flight.Most, 3) << "the coins paid fly from the bar";
+    EXPECT_LT(flight.Nearest, 30) << "into the story's button";
 }
 
 }  // namespace
@@ -973,10 +969,13 @@ TEST_F(CollectionsWindowsTest, ASkinBoughtInALevelIsOnItsBoardAtOnce) {
         ASSERT_TRUE(Shows("SkinShopView")) << "the shop stays";
         EXPECT_EQ(Model().Coins, coins);
     }
+    const Engine::Vector2 button = PointOf("SkinPurchaseButtonView/Buy");
     TapNth("SkinPurchaseButtonView/Buy", 0);
     Do("wait 1");
     Press("SkinPurchaseConfirmView/Confirm");
-    Do("wait 1");
+    const CoinsFlight flight = WatchCoins(1.5, button);
+    EXPECT_GE(flight.Most, 3) << "the coins paid fly from the bar";
+    EXPECT_LT(flight.Nearest, 30) << "into the skin's button";
     EXPECT_EQ(Model().Coins, coins - 250);
     EXPECT_EQ(marks(), newMarks - 1) << "the skin bought is no longer new";
     EXPECT_EQ(Model().SelectedSkin, "skin_bubble");

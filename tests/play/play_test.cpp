@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "ui/widgets/fly_animation_view.h"
 
 PlayTest::PlayTest() {
     Engine::Log::SetPrintedLevel(Engine::LogLevel::Warning);
@@ -28,6 +29,34 @@ std::pair<float, float> PlayTest::RangeOver(double seconds, const std::function<
         },
         seconds);
     return range;
+}
+
+Engine::Vector2 PlayTest::PointOf(std::string_view button, int nth) {
+    const Json screen = Do("screen");
+    for (const Json& shown : screen["buttons"]) {
+        if (shown["name"].get<std::string>() != button || nth-- > 0) continue;
+        // The driver counts from the top.
+        return {shown["x"].get<float>(), static_cast<float>(Options.Height) - shown["y"].get<float>()};
+    }
+    ADD_FAILURE() << "no " << button << " on show";
+    return {};
+}
+
+PlayTest::CoinsFlight PlayTest::WatchCoins(double seconds, Engine::Vector2 target) {
+    CoinsFlight flight;
+    Driver().WaitUntil(
+        [&] {
+            int inTheAir = 0;
+            for (const auto& coin : Engine::Node::World().GetAllInChildren<Code::FlyAnimationView>()) {
+                if (!coin->Self().ActiveInHierarchy()) continue;
+                ++inTheAir;
+                flight.Nearest = std::min(flight.Nearest, Engine::Distance(coin->Self().Position(), target));
+            }
+            flight.Most = std::max(flight.Most, inTheAir);
+            return false;
+        },
+        seconds);
+    return flight;
 }
 
 PlayTest::Json PlayTest::Do(std::string_view command) {

@@ -46,6 +46,16 @@ protected:
         const Engine::Image& picture, const Engine::ImageCells& shape, const Engine::Rect& area,
         const std::function<bool(Engine::Vector2)>& counts = [](Engine::Vector2) { return true; });
 
+    /// The screen point, counted upward as the screen's space runs, of the `nth` button of that name that a touch
+    /// reaches now.
+    Engine::Vector2 PointOf(std::string_view button, int nth = 0);
+    /// The coins that fly over the next `seconds`: the most in the air at once, and how near to `target` any comes.
+    struct CoinsFlight {
+        int Most = 0;
+        float Nearest = 1e9f;
+    };
+    CoinsFlight WatchCoins(double seconds, Engine::Vector2 target);
+
     /// Change these before the first command.
     Drive::DriverOptions Options;
 

@@ -263,6 +263,7 @@ Promise<> BookEvent::ShowEarlyAccessPopup() {
     if (price) {
         price->SetPlace("early_access_" + RemoteID);
         _currency.Remove(price);
+        if (price.As<Coins>() && view) _screens.FlyPaidCoins(*view, price->Amount());
     }
     UnlockEarlyAccess();
 

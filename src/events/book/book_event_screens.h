@@ -57,6 +57,8 @@ struct IBookEventScreens {
     virtual void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) = 0;
     virtual void SetPopupPrice(EventPopupView& popup, const std::string& label, bool payable) = 0;
     virtual void SetUnlockedPopup(EventPopupView& popup) = 0;
+    /// Coins paid on the lock fly from the menu's bar into the popup's button, as it makes way for the open book.
+    virtual void FlyPaidCoins(const EventPopupView& popup, int coins) = 0;
 
     /// Resolves once the win screen's button can be made.
     virtual Promise<> LoadWinButton() = 0;

@@ -28,6 +28,7 @@
 #include "ui/bars/bottom_panel_view.h"
 #include "ui/bars/main_menu_top_panel_controller.h"
 #include "ui/bars/top_bar_containers.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/windows/floating_text_window.h"
 
 namespace Code {
@@ -248,6 +249,9 @@ void SkinShopMediator::Pay(Handle<SkinShopItemView> itemView, const Ref<ICurrenc
         }
     }
     _currency.Remove(price);
+    if (price.As<Coins>())
+        _coinsAnimation.AnimateSpentCoins(price->Amount(), itemView->PurchaseButton()->Self().Position(),
+                                          _enterType != SkinShopEnterType::GameplaySettings);
     SkinPurchased(itemView);
 }
 

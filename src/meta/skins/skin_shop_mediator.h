@@ -8,6 +8,7 @@ namespace Code {
 class AssetProvider;
 class BankController;
 class BannerAdsController;
+class CoinsAnimationController;
 class ConfigsProvider;
 class CurrencyProcessor;
 class GameStateMachine;
@@ -68,6 +69,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     PlayerDataController& _playerData = Inject();
     CurrencyProcessor& _currency = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
     RewardedAdsController& _rewardedAds = Inject();
     BannerAdsController& _bannerAds = Inject();
     BankController& _bank = Inject();

@@ -31,6 +31,7 @@
 #include "shop/bank/bank_controller.h"
 #include "states/level/level_start_controller.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/ad_button.h"
 #include "ui/windows/floating_text_window.h"
@@ -207,6 +208,8 @@ void StoriesController::OnStoryClick(Handle<StoriesViewItem> itemView) {
         }
         price->SetPlace("stories");
         _currencyProcessor.Remove(price);
+        if (price.As<Coins>())
+            _coinsAnimation.AnimateSpentCoins(price->Amount(), itemView->AdButton()->Self().Position());
         return PurchaseStory(itemView);
     }
     if (!_playerDataController.HasTickets()) {

@@ -7,6 +7,7 @@ namespace Code {
 class AssetProvider;
 class BadgesView;
 class BankController;
+class CoinsAnimationController;
 class CoinsController;
 class ConfigsProvider;
 class CurrencyProcessor;
@@ -101,6 +102,7 @@ private:
     BankController& _bankController = Inject();
     TicketsController& _ticketsController = Inject();
     CoinsController& _coinsController = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
     CurrencyProcessor& _currencyProcessor = Inject();
     StoriesUnlockedController& _storiesUnlockedController = Inject();
     ConfigsProvider& _configsProvider = Inject();

@@ -20,8 +20,10 @@ public:
     /// Flies `amount` coins that the bars hold back into the win screen's own counter, so that it shows them now: what
     /// was kept for the menu's flight shows at once.
     Promise<> AnimateCoinsIntoWinScreen(int amount, Vector2 position);
-    /// Coins just paid fly out of the menu's bar into `target`, the screen point of what they bought.
-    Promise<> AnimateSpentCoins(int amount, Vector2 target) { return FlyOutOf(TargetIcon(true), amount, target); }
+    /// Coins just paid fly out of the menu's bar, or a level's, into `target`, the screen point of what they bought.
+    Promise<> AnimateSpentCoins(int amount, Vector2 target, bool isMainMenu = true) {
+        return FlyOutOf(TargetIcon(isMainMenu), amount, target);
+    }
 
 private:
     void UpdateReserved(int amount) override;

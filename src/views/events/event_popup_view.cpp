@@ -54,6 +54,10 @@ void EventPopupView::UpdateTimer(int currentTime) {
     _timer->Caption->SetText(Format(Localization::Translate("event.ends_in"), time));
 }
 
+Vector2 EventPopupView::ButtonPosition() const {
+    return _playButton->Self().Position();
+}
+
 bool EventPopupView::CanDismiss() const {
     return _exitButton->Self().ActiveSelf();
 }

@@ -22,6 +22,8 @@ public:
     bool CanDismiss() const;
     /// Where claimed rewards start from, in screen pixels.
     Vector2 GiftPosition() const { return _giftPosition; }
+    /// The screen point of the main button's middle.
+    Vector2 ButtonPosition() const;
 
     /// Begins a showing. `Answer` or `ForceDispose` resolves the promise.
     Promise<bool> Ask();

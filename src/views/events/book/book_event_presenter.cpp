@@ -5,6 +5,7 @@
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
 #include "meta/meta_state_machine.h"
+#include "ui/rewards/coins_animation_controller.h"
 #include "views/events/book/book_event_card_view.h"
 #include "views/events/book/book_event_main_state.h"
 #include "views/events/book/book_event_popup_view.h"
@@ -57,6 +58,10 @@ void BookEventPresenter::SetPopupPrice(EventPopupView& popup, const std::string&
 
 void BookEventPresenter::SetUnlockedPopup(EventPopupView& popup) {
     dynamic_cast<BookEventPopupView&>(popup).SetUnlocked();
+}
+
+void BookEventPresenter::FlyPaidCoins(const EventPopupView& popup, int coins) {
+    _coinsAnimation.AnimateSpentCoins(coins, popup.ButtonPosition());
 }
 
 Promise<> BookEventPresenter::LoadWinButton() {

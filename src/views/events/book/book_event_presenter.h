@@ -6,6 +6,7 @@
 namespace Code {
 
 class AssetProvider;
+class CoinsAnimationController;
 class MetaStateMachine;
 class SceneObjectContainer;
 
@@ -23,6 +24,7 @@ public:
     void SetLockedPopup(EventPopupView& popup, Function<int()> opensAt) override;
     void SetPopupPrice(EventPopupView& popup, const std::string& label, bool payable) override;
     void SetUnlockedPopup(EventPopupView& popup) override;
+    void FlyPaidCoins(const EventPopupView& popup, int coins) override;
 
     Promise<> LoadWinButton() override;
     bool IsWinScreenShown() const override;
@@ -34,6 +36,7 @@ private:
     MetaStateMachine& _menu = Inject();
     SceneObjectContainer& _scene = Inject();
     AssetProvider& _assets = Inject();
+    CoinsAnimationController& _coinsAnimation = Inject();
 };
 
 }  // namespace Code
