@@ -175,14 +175,18 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
 }
 
+/// A week played in levels of so many tiles each, so many levels, that ends under its window.
+class WeekEndingUnderItsWindowTest : public LeaguesTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
 // The device sleeps through the week's end with its window open: on waking the table shows the final standings, with
 // the player at the place that the claim then pays, not the table as it stood when the window opened.
-TEST_F(LeaguesTest, AWeekEndingUnderItsWindowShowsTheFinalStandings) {
+TEST_P(WeekEndingUnderItsWindowTest, ShowsTheFinalStandings) {
     KeepOnly({"weekly_leagues"});
     StartAt(60, Sunday);
     DismissPopups();
     const Ref<LeaguesEvent> event = Running<LeaguesEvent>();
-    Win(event, 10, 100);
+    const auto [levels, tiles] = GetParam();
+    Win(event, levels, tiles);
     if (Substate() == "LeaguesEventMainState") Press("TopPanelView/Back");
     DismissPopups();
     OpenCard("weekly_leagues");
@@ -195,15 +199,31 @@ TEST_F(LeaguesTest, AWeekEndingUnderItsWindowShowsTheFinalStandings) {
     Do("wait 2");
     ASSERT_EQ(week.Status, LeaguesEventStatus::Finished);
     ASSERT_NE(week.Place, opened) << "the rivals went on while the device slept";
-    Handle<LeaguesItemView> mine;
-    for (const auto& row : Node::World().GetAllInChildren<LeaguesItemView>()) {
-        if (row->Self().ActiveInHierarchy() && row->IsPlayer()) mine = row;
-    }
-    ASSERT_TRUE(mine);
-    EXPECT_EQ(mine->Position(), week.Place);
-    EXPECT_EQ(mine->Points(), week.EventPoints);
+    const auto mine = [] {
+        Handle<LeaguesItemView> found;
+        for (const auto& row : Node::World().GetAllInChildren<LeaguesItemView>()) {
+            if (row->Self().ActiveInHierarchy() && row->IsPlayer()) found = row;
+        }
+        return found;
+    };
+    ASSERT_TRUE(mine());
+    EXPECT_EQ(mine()->Position(), week.Place);
+    EXPECT_EQ(mine()->Points(), week.EventPoints);
     EXPECT_TRUE(CanPress("LeaguesEventMainView/Continue"));
+
+    // The table, shortened by the claim's bar, holds the player's row where the window opened afresh would.
+    const float under = mine()->Self().WorldRect().Center().y;
+    Press("TopPanelView/Back");
+    DismissPopups();
+    OpenCard("weekly_leagues");
+    DismissPopups();
+    ASSERT_TRUE(mine());
+    EXPECT_NEAR(under, mine()->Self().WorldRect().Center().y, 1);
 }
+
+// Near the top, and near the foot where the row would slip under the claim's bar.
+INSTANTIATE_TEST_SUITE_P(LeaguesTest, WeekEndingUnderItsWindowTest,
+                         testing::Values(std::pair(10, 100), std::pair(1, 50)));
 
 // A week not begun yet says what begins it and offers the level that does.
 // On a phone with insets, the week's table ends on the menu's bar, and scrolled to its end its last row and the band of

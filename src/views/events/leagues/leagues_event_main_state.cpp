@@ -62,12 +62,13 @@ void LeaguesEventMainState::OnSecondTick() {
     if (!_window || !_payload.Event->IsRunning()) return;
     const LeaguesEventStatus status = _payload.Progress->Status;
     // A week that ends under the window shows its final standings, the place that its claim pays, rather than the
-    // table as it stood when the window opened.
+    // table as it stood when the window opened. The status comes first: the claim's bar that it shows shortens the
+    // table, which then scrolls the player's row to the middle of what is left of it.
+    MainView().SetStatus(status);
     if (std::exchange(_shownStatus, status) != status && status != LeaguesEventStatus::Open &&
         ConnectionCheckUtil::LastCheckHadInternet()) {
         SetupLeaderboard();
     }
-    MainView().SetStatus(status);
     MainView().UpdateTime(_payload.Event->GetTimer());
 }
 
