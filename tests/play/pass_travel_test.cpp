@@ -1,3 +1,6 @@
+#include <set>
+
+#include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/travel_energy_config.h"
 #include "engine/render/screen.h"
@@ -8,12 +11,16 @@
 #include "events/travel/travel_event.h"
 #include "events/travel/travel_event_data.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "ui/kit/buttons.h"
+#include "ui/rewards/claim_reward_view.h"
+#include "ui/rewards/claim_reward_view_item.h"
 #include "ui/settings/exit_view_mediator.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/pass/pass_event_main_view.h"
@@ -230,6 +237,52 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
     Relaunch();
     DismissPopups();
     EXPECT_EQ(Model().Coins, before + due);
+}
+
+// Every stage's gifts are left to the end: the window that pays them shows one sum of each good, all that it pays.
+TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatItPaysSummed) {
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Wednesday);
+    DismissPopups();
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    pass->AddPoints(pass->Threshold(pass->Data->Stages.Count() - 1), "");
+    int coins = 0;
+    for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) coins += CoinsIn(pass->GetRewards(stage));
+    const int coinsBefore = Model().Coins;
+    const int ticketsBefore = Model().Tickets;
+    const List<int> boostersBefore = Model().BoostersAmount;
+
+    Do("skip " + std::to_string(3 * SecondsPerDay));
+    Press("TabMainButton/Rewards");
+    Press("TabMainButton/Gallery");
+    Press("PassEventPopupView/Claim");
+    Press("ClaimRewardView/TapToContinue");
+    Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 10);
+    const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+    std::set<std::string> cards;
+    int shownCoins = 0, shownTickets = 0, shownBoosters = 0;
+    for (const Handle<ClaimRewardViewItem>& card : view->RewardViewItems) {
+        if (!card->Self().ActiveInHierarchy() || !card->Reward) continue;
+        std::string good = EnumName(card->Reward->RewardType());
+        if (const auto booster = card->Reward.As<BoosterCurrency>()) {
+            const BoosterCurrencyData& option = booster->Data[booster->SelectedOption];
+            good += ":" + EnumName(option.BoosterType);
+            shownBoosters += option.Amount;
+        }
+        if (card->Reward.Is<Coins>()) shownCoins += card->Reward->Amount();
+        if (card->Reward.Is<Ticket>()) shownTickets += card->Reward->Amount();
+        EXPECT_TRUE(cards.insert(good).second) << good << " shows on two cards";
+    }
+    Press("ClaimRewardView/Claim");
+    DismissPopups();
+
+    EXPECT_EQ(Model().Coins - coinsBefore, coins);
+    EXPECT_EQ(shownCoins, coins) << "the window shows the coins it pays";
+    EXPECT_EQ(shownTickets, Model().Tickets - ticketsBefore);
+    int boosters = 0;
+    for (int type = 0; type < Model().BoostersAmount.Count(); ++type)
+        boosters += Model().BoostersAmount[type] - boostersBefore[type];
+    EXPECT_EQ(shownBoosters, boosters);
 }
 
 TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGallery) {

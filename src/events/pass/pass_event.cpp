@@ -70,7 +70,7 @@ int PassEvent::GetStagesToOpen() const {
 }
 
 List<Ref<ICurrency>> PassEvent::GetUnclaimedRewards(const PassEventProgress& progress, bool autoClaimAnalytics) const {
-    List<Ref<ICurrency>> rewards;
+    List<Ref<ICurrency>> collected;
     for (int stage = 0; stage < Data->Stages.Count() && progress.Points >= Threshold(stage); ++stage) {
         if (progress.ClaimedFree.Contains(stage)) continue;
         const List<Ref<ICurrency>>& stageRewards = Data->Stages[stage].FreeRewards.Rewards;
@@ -78,8 +78,11 @@ List<Ref<ICurrency>> PassEvent::GetUnclaimedRewards(const PassEventProgress& pro
             FeatureEvents::SendPassEvent(AnalyticsData("pop_up"), PassEventAction::ClaimRewardAuto, stage,
                                          SecondsLeft(), &stageRewards, false);
         }
-        EventsUtils::CombineRewards(rewards, stageRewards, _currency);
+        collected.AddRange(stageRewards);
     }
+    // One sum of each good over all the stages, so that the end window gives each good one card.
+    List<Ref<ICurrency>> rewards;
+    EventsUtils::CombineRewards(rewards, collected, _currency);
     return rewards;
 }
 
