@@ -149,13 +149,17 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     ASSERT_TRUE(Shows("BookEventMainView")) << "the win screen's button leads back to the book";
     EXPECT_EQ(book->LevelsOnPage(0), book->Quota(0));
     EXPECT_TRUE(book->HasUncompletedPages());
-    // The open page has one clear way on, its own green button; the one under the book, which plays a gallery picture,
-    // steps back to white and says what it starts.
+    // The open page has one clear way on, its own big green button under the book; a gallery picture is the small
+    // blue second choice under the page's picture.
     const Handle<Node> window = Node::World().Find("PlayPage")->GetInParents<BookEventMainView>()->Self();
     const auto button = [&window](std::string_view name) { return window->Find(name)->Get<Kit::PushButton>(); };
     EXPECT_EQ(button("PlayPage")->Face->Color, Theme::Green.Face);
-    EXPECT_NE(button("Play")->Face->Color, Theme::Green.Face);
-    EXPECT_EQ(button("Play")->Caption->Text(), Localization::Translate("book.another_picture"));
+    EXPECT_FALSE(button("Play")->Self().ActiveInHierarchy());
+    EXPECT_EQ(button("Another")->Face->Color, Theme::Blue.Face);
+    EXPECT_EQ(button("Another")->Caption->Text(), Localization::Translate("book.another_picture"));
+    const Rect big = button("PlayPage")->Self().WorldRect(), small = button("Another")->Self().WorldRect();
+    EXPECT_GT(big.Width() * big.Height(), 2 * small.Width() * small.Height()) << "the way on is the big one";
+    EXPECT_GT(small.Min.y, big.Max().y) << "the second choice stands in the book, over the way on";
 
     Press("BookEventMainView/PlayPage");
     Do("wait 2");

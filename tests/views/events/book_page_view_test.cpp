@@ -112,6 +112,45 @@ TEST_F(BookPageViewTest, EveryLevelCircleStandsOnTheRightPageApartFromTheOthers)
     }
 }
 
+// A finished page's text, and its ornament once the gift is taken, stand under however many rows of circles it has,
+// clear of the gift that waits under them, and read at the look's smallest text or larger.
+TEST_F(BookPageViewTest, AFinishedPagesTextStandsBetweenItsCirclesAndItsGift) {
+    Localization::AddTerms("en", {{"test.page", "The duck found the last basket."}});
+    const auto window = Kit::View<BookEventMainView>(Root);
+    window->Setup(BookEventData{});
+    const Handle<Node> page = window->PageView->Self();
+    for (int count = 1; count <= BookEventPageView::MaxCircles; ++count) {
+        for (const bool waiting : {true, false}) {
+            SCOPED_TRACE(testing::Message() << count << " levels" << (waiting ? ", the gift waiting" : ""));
+            List<int> thresholds;
+            for (int k = 1; k <= count; ++k) thresholds.Add(k);
+            int viewed = -1;
+            window->SetupPage(
+                {.Index = 0, .PageCount = 2, .PagesCompleted = 1, .Thresholds = thresholds, .Description = "test.page"},
+                viewed, false, "", {.PagesCompleted = 1, .PageCount = 2, .RewardsClaimed = waiting ? 0 : 1});
+            Layout::Refresh(window->Self());
+            List<std::pair<std::string, Rect>> pieces;
+            for (const char* name : {"Description", "Ornament", "Gift"}) {
+                const Handle<Node> node = window->Self().Find(name);
+                if (node->ActiveInHierarchy()) pieces.Add({name, node->WorldRect()});
+            }
+            ASSERT_EQ(pieces.Count(), 2);
+            for (const Node* circle : page->Find("Levels")->Children()) {
+                if (circle->ActiveSelf()) pieces.Add({"a circle", circle->WorldRect()});
+            }
+            for (int a = 0; a < 2; ++a) {
+                for (int b = a + 1; b < pieces.Count(); ++b) {
+                    EXPECT_FALSE(pieces[a].second.Overlaps(pieces[b].second))
+                        << pieces[a].first << " and " << pieces[b].first;
+                }
+            }
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                ADD_FAILURE() << label.Name << " " << label.Text << " at " << label.FontSize;
+            }
+        }
+    }
+}
+
 // A page still closed fills its spread: the blank pieces of its picture on the left, and on the right, under its
 // circles and clear of them, what opens it.
 TEST_F(BookPageViewTest, AClosedPageShowsItsBlankPiecesAndWhatOpensItOnTheRight) {
@@ -162,7 +201,7 @@ TEST_F(BookPageViewTest, ThePiecesStillToUncoverLetThePictureShowThrough) {
 }
 
 // The hint under the book says where the page stands, so that the page arrows beside it never stand alone, and the
-// play button stays where it was; a page whose picture is open offers another picture in the blue of a second choice.
+// big button stays where it was; a page whose picture is open offers another picture in the blue of a second choice.
 TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;
@@ -177,7 +216,7 @@ TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
         int Page;
         int Completed;
         std::string_view Term;
-        // The working page's levels are all won and its picture waits under the page's own button.
+        // The working page's levels are all won and its picture is open.
         bool Ready = false;
         bool ClaimAll = false;
     };
@@ -205,9 +244,15 @@ TEST_F(BookPageViewTest, TheHintSaysWhereThePageStandsBesideItsArrows) {
         EXPECT_TRUE(hint->ActiveInHierarchy()) << "a page arrow stands without its hint";
         const Handle<Label> text = hint->GetInChildren<Label>();
         EXPECT_EQ(text->Term(), c.Term);
-        if (c.Ready)
-            EXPECT_EQ(play->Face->Color, Theme::Blue.Face) << "another picture is not the second choice's blue";
-        const Vector2 at = play->Self().WorldRect().Min;
+        if (c.Ready) {
+            const Handle<Node> another = window->Self().Find("Another");
+            EXPECT_EQ(another->Get<Kit::PushButton>()->Face->Color, Theme::Blue.Face)
+                << "another picture is not the second choice's blue";
+            EXPECT_TRUE(another->ActiveInHierarchy() && !play->Self().ActiveInHierarchy());
+        }
+        // The page's own button, once it is the way on, takes the play button's place.
+        const Handle<Node> page = window->Self().Find("PlayPage");
+        const Vector2 at = (page->ActiveInHierarchy() ? page : Handle<Node>(play->Self()))->WorldRect().Min;
         EXPECT_EQ(at, playAt.value_or(at)) << "the play button stays where it was";
         playAt = at;
     }
@@ -336,8 +381,8 @@ TEST_F(BookPageViewTest, TheHintToWinLevelsReadsInEveryLanguage) {
 }
 
 // The left page is filled from its top to its foot on every page: what the book hunts for, a token for each page,
-// over the picture, and under it the wins that open it or that a closed page will take, the page's own button, or its
-// token found; no part of it stands over another, and every text reads in every language.
+// over the picture, and under it the wins that open it or that a closed page will take, the button for another
+// picture, or its token found; no part of it stands over another, and every text reads in every language.
 TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
     const auto window = Kit::View<BookEventMainView>(Root);
     BookEventData data;
@@ -393,7 +438,7 @@ TEST_F(BookPageViewTest, TheLeftPageIsFilledFromItsTopToItsFootOnEveryPage) {
         const Rect hunt = page->Find("Hunt")->WorldRect();
         EXPECT_TRUE(inside(hunt));
         EXPECT_FALSE(hunt.Overlaps(picture));
-        for (const Handle<Node> foot : {page->Find("Foot"), window->Self().Find("PlayPage")}) {
+        for (const Handle<Node> foot : {page->Find("Foot"), window->Self().Find("Another")}) {
             if (!foot->ActiveInHierarchy()) continue;
             EXPECT_TRUE(inside(foot->WorldRect())) << foot->Name;
             EXPECT_FALSE(foot->WorldRect().Overlaps(picture)) << foot->Name;

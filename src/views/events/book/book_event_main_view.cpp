@@ -67,12 +67,14 @@ void BookEventMainView::Build() {
     constexpr Vector2 picture = BookEventPageView::PictureCentre;
     constexpr Vector2 foot = BookEventPageView::FootCentre;
     _artAreaButton = Kit::TapArea(panel, "Art").Size(BookEventPageView::PictureSide).At(picture.x, picture.y);
-    // Once it shows, it is the window's way on: the big button under the book steps back beside it (see `SetupPage`).
-    _playPageButton = Kit::SmallButton(panel, "PlayPage", "book.play_page").Size(380, 140).At(foot.x, foot.y);
+    // While a page's picture is open, another gallery picture still counts towards the next page: the lesser choice,
+    // small, under the picture, where the page's count of wins to go stood.
+    _anotherButton =
+        Kit::SmallButton(panel, "Another", "book.another_picture", Theme::Blue).Size(380, 140).At(foot.x, foot.y);
 
     // The gift of the page, on the lower half of the right page, above what it holds.
     constexpr Vector2 giftCentre = BookEventPageView::GiftCentre;
-    const auto gift = Kit::Group(panel, "Gift").Size(170).At(giftCentre.x, giftCentre.y);
+    const auto gift = Kit::Group(panel, "Gift").Size(BookEventPageView::GiftSide).At(giftCentre.x, giftCentre.y);
     _gift = gift;
     _giftRays = PageView->GiftRays();
     const auto giftButton = Kit::BareButton(gift, "Gift").Fill();
@@ -81,7 +83,7 @@ void BookEventMainView::Build() {
     _giftImageRect = _giftImage->Self();
     GiftInfoView = Kit::View<CalendarGiftInfoView>(gift, true).At(0, 60);
     const auto contents = Kit::Group(panel, "GiftContents").Size(BookWidth / 2 - 40, 160);
-    _giftContents = contents.At(BookWidth / 4, -BookHeight / 2 + 120).AsRow();
+    _giftContents = contents.At(BookWidth / 4, -BookHeight / 2 + 100).AsRow();
     for (int i = 0; i < MaxGiftItems; ++i) _giftItems.Add(Kit::View<CalendarGifItem>(contents));
 
     // The page arrows stand beside the spread, where `Arrange` puts them, so that they cover no page.
@@ -97,11 +99,15 @@ void BookEventMainView::Build() {
     _playButtonDescriptionText = Kit::Text(info, {}, Theme::Body).Fill(10).FillWidth(30);
     _playButtonDescriptionText->Wraps = true;
     _playButton = Kit::TextButton(sheet, "Play", "common.play").Top(0).AtX(0);
+    // Once the page's picture opens, or the finished book's gifts wait, the page's own button is the way on, and takes
+    // the big button's place under the book.
+    _playPageButton = Kit::TextButton(sheet, "PlayPage", "book.play_page").Top(0).AtX(0).Hidden();
     Arrange();
 
     _giftButton->OnClick.Connect(this, OnGiftClick);
     _playButton->OnClick.Connect(this, OnPlayClick);
     _playPageButton->OnClick.Connect(this, OnPlayPageClick);
+    _anotherButton->OnClick.Connect(this, OnPlayClick);
     _leftButton->OnClick.Connect(this, OnLeftClick);
     _rightButton->OnClick.Connect(this, OnRightClick);
     _artAreaButton->OnClick.Connect(this, OnArtClick);
@@ -142,21 +148,22 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
     _artAreaButton->SetActive(false);
     _playButton->Interactable = true;
     _playButton->SetTone(Theme::Green);
+    _anotherButton->Self().SetActive(false);
     if (c < n) {
-        _playPageButton->Self().SetActive(i == c && spread.IsPageReady);
+        const bool isReady = i == c && spread.IsPageReady;
+        _playPageButton->Self().SetActive(isReady);
         _isContinueText = i < c;
         if (i < c) {
             _playButton->Self().SetActive(i < n - 1);
             _playButton->Interactable = i < n - 1;
+        } else if (isReady) {
+            // The page's own button stands in the big one's place; a gallery picture is the small second choice.
+            _playButton->Self().SetActive(false);
+            _anotherButton->Self().SetActive(true);
+            _anotherButton->SetTone(spread.HasLevels ? Theme::Blue : Theme::Muted);
         } else if (i == c) {
             _playButton->Self().SetActive(true);
-            // A page whose picture is open has one clear way on, its own button; the big one, which still plays a
-            // gallery picture towards the next page, turns to the neutral blue of a second choice and says so.
-            if (!spread.HasLevels) {
-                _playButton->SetTone(Theme::Muted);
-            } else if (spread.IsPageReady) {
-                _playButton->SetTone(Theme::Blue);
-            }
+            if (!spread.HasLevels) _playButton->SetTone(Theme::Muted);
         } else {
             _playButton->Self().SetActive(true);
             _playButton->Interactable = false;
@@ -173,7 +180,7 @@ void BookEventMainView::SetupPage(const BookPageState& page, int& lastPartViewed
 void BookEventMainView::ApplyPlayTexts() {
     // The hint under the book says where the page stands, between the page arrows that go with it: how a page still to
     // uncover opens, that its picture is open, that it is finished, or that the whole book is.
-    const bool pageIsOpen = _playPageButton->Self().ActiveSelf() && !_isClaimText;
+    const bool pageIsOpen = _anotherButton->Self().ActiveSelf();
     std::string_view hint = _playDescriptionTerm;
     if (_isGalleryText || _isClaimText) {
         hint = "book.hint_book_done";
@@ -186,8 +193,6 @@ void BookEventMainView::ApplyPlayTexts() {
     _playButtonDescriptionText->SetTerm(hint);
     if (_isGalleryText) {
         _playButton->Caption->SetTerm("book.to_gallery");
-    } else if (pageIsOpen) {
-        _playButton->Caption->SetTerm("book.another_picture");
     } else {
         _playButton->Caption->SetTerm(_isContinueText ? "book.next_page" : "common.play");
     }
@@ -249,6 +254,7 @@ void BookEventMainView::Arrange() {
     _playInfoSlot->SetWidth(PlayInfoWidth);
     _playInfoSlot->SetAnchoredPosition({0, -footTop});
     play.SetAnchoredPosition({0, -footTop - PlayInfoHeight - ColumnGap});
+    _playPageButton->Self().SetAnchoredPosition(play.AnchoredPosition());
     FitHintBetweenArrows();
 }
 

@@ -92,6 +92,8 @@ private:
     Handle<Button> _giftButton;
     Handle<Kit::PushButton> _playButton;
     Handle<Kit::PushButton> _playPageButton;
+    /// Plays a gallery picture from under a page whose own picture is open.
+    Handle<Kit::PushButton> _anotherButton;
     Handle<Kit::PushButton> _leftButton;
     Handle<Kit::PushButton> _rightButton;
     Handle<Button> _artAreaButton;

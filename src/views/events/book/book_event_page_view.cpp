@@ -26,11 +26,10 @@ constexpr float CaptionGap = 10;
 constexpr float CircleGap = 22;
 constexpr float GiftRaysSize = 260;
 /// The page's text, on a finished page: under the ornament, or where a waiting gift leaves room, between the lowest
-/// row of circles and the top of the gift.
-constexpr float DescriptionY = -120;
+/// row of circles and the top of the gift. Both follow the circles down as their rows grow.
 constexpr float DescriptionHeight = 140;
-constexpr float DescriptionAboveGiftY = -6;
-constexpr float DescriptionAboveGiftHeight = 116;
+constexpr float OrnamentSide = 110;
+constexpr float TextGap = 8;
 constexpr Color ClosedColor = Color::Hex(0xD9DFF2);
 /// What a page not finished yet shows of its picture where it is uncovered: its own colours, faded towards grey.
 constexpr float UncoveredGrey = 0.55f;
@@ -178,7 +177,7 @@ void BookEventPageView::Build() {
     }
 
     // Under a picture still covered, the wins that open it, or on a page still closed the wins it will take; once it
-    // opens, the page's own button stands there, and once the page is finished, its token, found.
+    // opens, the small button for another picture stands there, and once the page is finished, its token, found.
     _foot =
         Kit::Pill(page, LevelsIcon, {}, Theme::Mist).Named("Foot").Size(HuntWidth, 110).At(FootCentre.x, FootCentre.y);
     Kit::Place(_foot->Icon->Self()).Size(68).Left(16);
@@ -218,9 +217,9 @@ void BookEventPageView::Build() {
     Kit::Rounded(Kit::Group(line, "Left").Size(half, 8).Left(0), Theme::Line, 4).Fill();
     Kit::Rounded(Kit::Group(line, "Right").Size(half, 8).Right(0), Theme::Line, 4).Fill();
     _lineOrnament = Kit::Icon(line, {}, 64);
-    _ornament = Kit::Group(page, "Ornament").Size(110).At(Width / 4, 0);
+    _ornament = Kit::Group(page, "Ornament").Size(OrnamentSide).At(Width / 4, 0);
     _ornamentImage = Kit::Icon(_ornament, {}, 100);
-    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, DescriptionHeight).At(Width / 4, DescriptionY);
+    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, DescriptionHeight).At(Width / 4, 0);
     _descriptionText = Kit::Paragraph(_description).Fill();
     _descriptionText->Wraps = true;
 }
@@ -335,6 +334,7 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
         }
     }
 
+    PlaceText();
     ShowHunt(page.PageCount, c, i);
     _foot->SetActive(!isReady);
     if (isCompleted) {
@@ -356,11 +356,23 @@ void BookEventPageView::SetupPage(const BookPageState& page, int& lastPartViewed
 }
 
 void BookEventPageView::MakeRoomForGift(bool isGiftWaiting) {
+    _isGiftWaiting = isGiftWaiting;
+    PlaceText();
+}
+
+void BookEventPageView::PlaceText() {
     const bool isCompleted = _description->ActiveSelf();
-    _ornament->SetActive(isCompleted && !isGiftWaiting);
-    Kit::Place(_description)
-        .Height(isGiftWaiting ? DescriptionAboveGiftHeight : DescriptionHeight)
-        .AtY(isGiftWaiting ? DescriptionAboveGiftY : DescriptionY);
+    _ornament->SetActive(isCompleted && !_isGiftWaiting);
+    const float top = _circlesBottom - TextGap;
+    if (_isGiftWaiting) {
+        const float bottom = GiftCentre.y + GiftSide / 2 + TextGap;
+        const float height = std::min(DescriptionHeight, top - bottom);
+        Kit::Place(_description).Height(height).AtY((top + bottom) / 2);
+        return;
+    }
+    const float ornamentY = std::min(0.f, top - OrnamentSide / 2);
+    _ornament->SetAnchoredPosition({Width / 4, ornamentY});
+    Kit::Place(_description).Height(DescriptionHeight).AtY(ornamentY - OrnamentSide / 2 - DescriptionHeight / 2);
 }
 
 void BookEventPageView::PlaceCircles(int count) {
@@ -383,6 +395,7 @@ void BookEventPageView::PlaceCircles(int count) {
     }
     // The caption sits just over the top row, however many rows there are.
     const float top = static_cast<float>(rows - 1) / 2 * step + BookPageLevelView::Side * scale / 2;
+    _circlesBottom = CirclesCentre.y - top;
     _levelsCaption->SetAnchoredPosition({Width / 4, CirclesCentre.y + top + CaptionGap + CaptionHeight / 2});
 }
 

@@ -69,11 +69,14 @@ public:
     static constexpr int MaxParts = 6;
     static constexpr int MaxTokens = 6;
     static constexpr float PictureSide = 430;
-    /// Where the picture stands on the spread, and the band under it that holds the page's own button once it opens.
+    /// Where the picture stands on the spread, and the band under it that holds the button for another picture once
+    /// the page's own picture opens.
     static constexpr Vector2 PictureCentre{-Width / 4, -25};
     static constexpr Vector2 FootCentre{-Width / 4, -Height / 2 + 105};
-    /// Where a finished page's gift stands, on the lower half of the right page.
-    static constexpr Vector2 GiftCentre{Width / 4, -Height / 2 + 300};
+    /// Where a finished page's gift stands, on the lower half of the right page, low enough that the page's text has
+    /// two lines between it and two rows of circles.
+    static constexpr Vector2 GiftCentre{Width / 4, -Height / 2 + 270};
+    static constexpr float GiftSide = 170;
 
     void Build();
     void SetVisual(Color partColor, const Sprite& ornament);
@@ -99,6 +102,8 @@ private:
     void ShowHunt(int pageCount, int pagesCompleted, int pageIndex);
     void PlaceCircles(int count);
     void PlaceParts(int count);
+    /// The ornament and the page's text, under the lowest row of circles.
+    void PlaceText();
     void PlayCompletionReveal();
     void TypeDescription(int characters);
 
@@ -133,6 +138,9 @@ private:
     Handle<Kit::Plate> _foot;
     std::string _footTerm;
     int _footCount = -1;
+    /// Where the lowest row of circles ends, on the page.
+    float _circlesBottom = 0;
+    bool _isGiftWaiting = false;
     int _found = 0;
     int _tokensShown = 0;
     std::string _descriptionTerm;
