@@ -235,7 +235,7 @@ TEST_F(CollectionsTest, TheFirstPictureStillToWinIsMarkedToPlayNext) {
 }
 
 // The stories' cards stand two to a row on a phone and on a tablet alike, and together span the sets' column: on the
-// wider window each card is larger as a whole, its picture and button grown with it.
+// wider window each card is larger as a whole, its picture and button grown with it. My works shows its stories so too.
 TEST_F(CollectionsTest, StoryCardsSpanTheSetsColumnAndGrowAsAWholeOnAWiderWindow) {
     for (const auto& [width, height] : {std::pair{450, 974}, std::pair{750, 1000}}) {
         SCOPED_TRACE(Format("{0}x{1}", width, height));
@@ -248,21 +248,28 @@ TEST_F(CollectionsTest, StoryCardsSpanTheSetsColumnAndGrowAsAWholeOnAWiderWindow
         const Handle<CollectionsItemView> set = Get<CollectionsController>().ViewsMap().GetOr("collection_farmyard");
         ASSERT_TRUE(set);
         const Rect column = set->Self().WorldRect();
+        const auto expectTheColumn = [&] {
+            float left = column.Max().x, right = column.Min.x;
+            std::set<int> columns;
+            for (const Handle<StoriesViewItem>& story : Node::World().GetAllInChildren<StoriesViewItem>()) {
+                if (!story->Self().ActiveInHierarchy()) continue;
+                const Rect card = story->Self().Find("Story")->WorldRect();
+                left = std::min(left, card.Min.x);
+                right = std::max(right, card.Max().x);
+                columns.insert(static_cast<int>(std::lround(card.Center().x)));
+                EXPECT_NEAR(card.Size.x / card.Size.y, StoriesViewItem::Width / StoriesViewItem::Height, 0.01f);
+            }
+            EXPECT_EQ(columns.size(), 2u);
+            EXPECT_NEAR(left, column.Min.x, 2);
+            EXPECT_NEAR(right, column.Max().x, 2);
+        };
         Press("BadgesButtonView/Stories");
         Do("wait 1");
-        float left = column.Max().x, right = column.Min.x;
-        std::set<int> columns;
-        for (const Handle<StoriesViewItem>& story : Node::World().GetAllInChildren<StoriesViewItem>()) {
-            if (!story->Self().ActiveInHierarchy()) continue;
-            const Rect card = story->Self().Find("Story")->WorldRect();
-            left = std::min(left, card.Min.x);
-            right = std::max(right, card.Max().x);
-            columns.insert(static_cast<int>(std::lround(card.Center().x)));
-            EXPECT_NEAR(card.Size.x / card.Size.y, StoriesViewItem::Width / StoriesViewItem::Height, 0.01f);
-        }
-        EXPECT_EQ(columns.size(), 2u);
-        EXPECT_NEAR(left, column.Min.x, 2);
-        EXPECT_NEAR(right, column.Max().x, 2);
+        expectTheColumn();
+        Model().CompletedStories.AddRange(List<std::string>{"seaside", "winter"});
+        OpenMyWorks("Stories");
+        SCOPED_TRACE("my works");
+        expectTheColumn();
     }
 }
 

@@ -90,6 +90,12 @@ VerticalViewLayout MyWorkView::FittedLayout(int tab) const {
     const float room = _safeArea->Width() - 2 * Theme::Margin;
     layout.ElementsInRow =
         std::max(layout.ElementsInRow, Kit::CardsAcross(room, layout.ReferenceElement.x, layout.HorizontalSpacing));
+    // The stories' cards share the column, each grown as a whole, as on the stories' own tab.
+    if (tab == static_cast<int>(MyWorksTabState::Stories)) {
+        const float cell =
+            Kit::SharedWidth(room, layout.ElementsInRow, layout.ReferenceElement.x, layout.HorizontalSpacing);
+        layout.ReferenceElement *= cell / layout.ReferenceElement.x;
+    }
     return layout;
 }
 

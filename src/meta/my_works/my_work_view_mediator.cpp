@@ -244,6 +244,7 @@ void MyWorkViewMediator::SetupStories(const VerticalViewLayout& layout) {
     for (int i = 0; i < _storyViewItems.Count(); ++i) {
         StoriesViewMyWorksData& entry = _storyViewItems[i];
         entry.View = ObjectPool::CreatePoolAndSpawn<StoriesViewItem>(_myWorkView->ContentParent);
+        entry.View->Self().SetSize(layout.ReferenceElement);
         PlaceEntry(entry.View->Self(), _allPositions[i].Pos);
         entry.View->SetLoad(true);
         entry.View->IsViewActive = true;
