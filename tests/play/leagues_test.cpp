@@ -23,7 +23,9 @@
 #include "playerdata/goods/currency.h"
 #include "playerdata/model/player_model.h"
 #include "ui/bars/bottom_panel_view.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
+#include "ui/rewards/claim_reward_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
@@ -41,16 +43,27 @@ protected:
         for (int i = 0; i < levels; ++i) event->AddEventPointsByLevel(tiles);
     }
 
-    /// Opens the window of a finished week and claims it, and says whether its result was cheered.
-    bool Claim() {
+    /// Opens the window of a finished week and claims it, and says whether its result was cheered, with its banner and
+    /// confetti. The window's button says whether the place `gives` anything, and behind the result the window stays on
+    /// the week it claims, though the record has moved on to the next.
+    bool Claim(bool gives) {
         DismissPopups();
         OpenCard("weekly_leagues");
         DismissPopups();
+        const auto window = Node::World().GetInChildren<LeaguesEventMainView>();
+        const std::string league = Localization::Translate(Running<LeaguesEvent>()->GetCurrentLeagueData().TitleTerm);
         EXPECT_TRUE(CanPress("LeaguesEventMainView/Continue"));
+        EXPECT_EQ(window->Self().Find("Continue")->Get<Kit::PushButton>()->Caption->Term(),
+                  gives ? "leagues.claim" : "leagues.result");
         Press("LeaguesEventMainView/Continue");
-        Do("wait 1");
+        Do("wait 2");
         const Json texts = Do("screen")["texts"];
         const bool cheered = std::ranges::count(texts, Json(Localization::Translate("claim.title"))) > 0;
+        const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
+        EXPECT_EQ(claim->CongratParticleGo->ActiveInHierarchy(), cheered) << "confetti only with the cheer";
+        EXPECT_TRUE(window->Self().Find("Table")->ActiveInHierarchy()) << "the claimed week's table behind the result";
+        EXPECT_FALSE(window->Self().Find("Open")->ActiveInHierarchy());
+        EXPECT_EQ(std::ranges::count(texts, Json(league)), 1) << "headed by the league it was played in";
         Press("LeaguesClaimRewardPreView/Continue");
         DismissPopups();
         return cheered;
@@ -101,7 +114,7 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Finished);
     DismissPopups();
     int coins = Model().Coins;
-    Claim();
+    Claim(true);
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Silver);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(event->Progress()->Status, LeaguesEventStatus::Open);
@@ -119,7 +132,7 @@ TEST_F(LeaguesTest, AKeenWeekMovesUpAndAnIdleOneMovesDownAgain) {
     DismissPopups();
     coins = Model().Coins;
     EXPECT_GT(event->Progress()->Place, event->Data->PlayersPlaces - event->Data->Leagues[1].DemotionZone);
-    EXPECT_FALSE(Claim()) << "a move down is not cheered";
+    EXPECT_FALSE(Claim(false)) << "a move down is not cheered";
     EXPECT_EQ(event->Progress()->CurrentLeague, LeagueType::Bronze);
     EXPECT_EQ(event->Progress()->HighestLeague, LeagueType::Silver);
     EXPECT_EQ(Model().Coins, coins) << "the last places have no gift";
@@ -161,7 +174,7 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     ASSERT_TRUE(event->Data->Leagues[0].GiftRewards.HasIndex(place - 1));
 
     const int coins = Model().Coins;
-    EXPECT_TRUE(Claim()) << "a move up is cheered, gift or not";
+    EXPECT_TRUE(Claim(true)) << "a move up is cheered, gift or not";
     EXPECT_EQ(Model().Coins, coins + CoinsIn(event->Data->Leagues[0].GiftRewards[place - 1].Rewards));
     EXPECT_FALSE(event->IsLeagueBadgeReceived("league_bronze")) << "the badge is first place's";
     EXPECT_EQ(week.CurrentLeague, LeagueType::Silver);

@@ -159,11 +159,11 @@ Handle<ClaimRewardPreView> ClaimRewardViewController::SpawnPanel(const Template<
 }
 
 void ClaimRewardViewController::ShowPanel() {
-    // A result with a gift cheers as one without does, before the gift comes.
+    // A result with a gift cheers as one without does, before the gift comes; a move down is not cheered.
     if (_showLeaguesCongratBanner) {
         _rewardView->ShowBanner(*_showLeaguesCongratBanner);
-        _rewardView->CongratParticleGo->SetActive(true);
-        _audio.PlayLeaguesConfettiSound();
+        _rewardView->CongratParticleGo->SetActive(*_showLeaguesCongratBanner);
+        if (*_showLeaguesCongratBanner) _audio.PlayLeaguesConfettiSound();
     }
     _preView->Show();
 }

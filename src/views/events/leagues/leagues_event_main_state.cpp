@@ -46,6 +46,7 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
     const bool isFirstVisit = !std::exchange(progress.StartInfoShowed, true);
     _playerData.Save();
     _shownStatus = progress.Status;
+    _claiming = false;
     if (online && progress.Status != LeaguesEventStatus::Open) SetupLeaderboard();
     if (progress.Status == LeaguesEventStatus::Open) {
         List<Sprite> gifts;
@@ -59,7 +60,9 @@ Promise<> LeaguesEventMainState::OnWindowLoaded() {
 }
 
 void LeaguesEventMainState::OnSecondTick() {
-    if (!_window || !_payload.Event->IsRunning()) return;
+    // Behind the claim's result the window goes on showing the week it claims, in its league and with its words,
+    // though the record has moved on to the next week.
+    if (!_window || !_payload.Event->IsRunning() || _claiming) return;
     const LeaguesEventStatus status = _payload.Progress->Status;
     // A week that ends under the window shows its final standings, the place that its claim pays, rather than the
     // table as it stood when the window opened. The status comes first: the claim's bar that it shows shortens the
@@ -128,6 +131,13 @@ void LeaguesEventMainState::SetupLeaderboard() {
     }
     MainView().SetViewsPositions(stack, rows.GetOr(0), player);
     MainView().ScrollToPlayer();
+    MainView().SetClaimGives(ClaimGives());
+}
+
+bool LeaguesEventMainState::ClaimGives() const {
+    const int place = _payload.Progress->Place;
+    Ref<BadgeReward> badge;
+    return _payload.Event->GiftOf(place) || _payload.Event->TryGetLeagueBadgeReward(place, badge);
 }
 
 void LeaguesEventMainState::OnGiftClick(Handle<LeaguesItemView> row) {
@@ -141,6 +151,7 @@ void LeaguesEventMainState::OnGiftClick(Handle<LeaguesItemView> row) {
 }
 
 Promise<> LeaguesEventMainState::OnContinueClick() {
+    _claiming = true;
     MainView().SetContinueButtonState(false);
     co_await _payload.Event->ShowCompleteView().While(Visit());
     CloseWindow();

@@ -41,8 +41,13 @@ private:
     ConfigsProvider& _configs = Inject();
     LevelStartController& _levelStart = Inject();
 
+    /// Whether the finished week's claim gives anything: a gift or a badge.
+    bool ClaimGives() const;
+
     /// The week's state that the table shows.
     LeaguesEventStatus _shownStatus = LeaguesEventStatus::Open;
+    /// The claim runs: the record already holds the next week, while the window stays on the week it claims.
+    bool _claiming = false;
 };
 
 }  // namespace Code

@@ -190,6 +190,10 @@ void LeaguesEventMainView::SetContinueButtonState(bool isActive) {
     _continueButton->Interactable = isActive;
 }
 
+void LeaguesEventMainView::SetClaimGives(bool gives) {
+    _continueButton->Caption->SetTerm(gives ? "leagues.claim" : "leagues.result");
+}
+
 void LeaguesEventMainView::ShowOpenStakes(const List<Sprite>& gifts, const LeaguesEventData& data,
                                           const LeaguesEventProgress& progress, bool isProtected) {
     for (int i = 0; i < _openPrizes.Count(); ++i) {

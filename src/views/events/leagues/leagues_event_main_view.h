@@ -60,6 +60,8 @@ public:
     void SetConnectionState(bool hasInternet);
     void UpdateTime(std::string_view timer);
     void SetContinueButtonState(bool isActive);
+    /// A finished week's button claims what its place gives, or, with nothing to give, shows the result.
+    void SetClaimGives(bool gives);
     /// What a week not begun yet plays for: the gifts of the first places, in order, and who moves up and down.
     void ShowOpenStakes(const List<Sprite>& gifts, const LeaguesEventData& data, const LeaguesEventProgress& progress,
                         bool isProtected);
