@@ -227,6 +227,7 @@ TEST_F(LavaRaceTest, ALossWaitsOutItsCoolDownOrTheRunsEndWhicheverComesFirst) {
     LavaEventProgress late = Started(now);
     const int end = late.ActiveEndTimeStamp;
     ASSERT_TRUE(_race.Fail(late, _config, end - 1));
+    EXPECT_EQ(LavaRace::RemainingSeconds(late, end - 1), 1) << "the run's end, which comes before its cool-down's";
     EXPECT_TRUE(_race.Tick(late, _config, end + 1).Ended);
     EXPECT_FALSE(late.IsStarted);
 }

@@ -243,6 +243,13 @@ TEST_F(LavaTest, GivingUpALostLevelWarnsOnceAndTheWindowCountsDownToTheNextRun) 
     OpenLavaCard();
     EXPECT_TRUE(Shows("LavaEventMainView"));
     EXPECT_TRUE(shown("lava.next_run_in"));
+
+    // When the countdown runs out under the window, the lost run is over: the window gives way to the invitation.
+    Do("skip " + std::to_string(Lava().GetRemainingSeconds() + 1));
+    Do("wait 3");
+    EXPECT_FALSE(Run().IsStarted);
+    EXPECT_FALSE(Shows("LavaEventMainView"));
+    EXPECT_TRUE(Shows("LavaEventPopupView"));
 }
 
 TEST_F(LavaTest, AStageOutsideThePresetIsReadAsItsLast) {

@@ -125,6 +125,7 @@ void LavaEventController::OnEverySecond() {
     if (tick.Renewed) SpawnGalleryCard();
     if (tick.Ended) UpdateCard();
     _screens.SetCardTime(GetRemainingTime());
+    if (tick.Ended) OnRunEnded.Raise();
 }
 
 int LavaEventController::GetRemainingSeconds() const {

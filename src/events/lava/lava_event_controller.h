@@ -38,6 +38,9 @@ public:
     /// The rivals' letters in the language's script, standing in order for the config's.
     static constexpr const char* InitialsTerm = "lava.initials";
 
+    /// A run's play time or its cool-down ran out, and the race is waiting for the next run.
+    Event<> OnRunEnded;
+
     /// Null until it has loaded.
     const Ref<LavaEventPreset>& Preset() const { return _race.Preset(); }
     /// The crowd as last drawn by `SetIconDatas`.

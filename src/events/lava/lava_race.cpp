@@ -51,6 +51,14 @@ int LavaRace::NextRestore(int startHour, int now) {
 }
 
 int LavaRace::RemainingSeconds(const LavaEventProgress& progress, int now) {
+    // A lost run ends with its cool-down or its play time, whichever runs out first, and the next can start then.
+    if (progress.IsStarted && progress.IsFailed) {
+        int end = 0;
+        for (const int stamp : {progress.RestartTimeStamp, progress.ActiveEndTimeStamp}) {
+            if (stamp > now && (end == 0 || stamp < end)) end = stamp;
+        }
+        if (end > 0) return end - now;
+    }
     for (const int end : {progress.RestartTimeStamp, progress.ActiveEndTimeStamp, progress.RestoreTimeStamp}) {
         if (end > now) return end - now;
     }

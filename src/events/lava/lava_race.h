@@ -58,7 +58,8 @@ public:
     static bool IsNeedWinAnim(const LavaEventProgress& progress);
     /// Today at the start hour, or tomorrow once that hour has come.
     static int NextRestore(int startHour, int now);
-    /// Up to the first of the cool-down's end, the run's end and the next restore that is still ahead.
+    /// Up to the first of the cool-down's end, the run's end and the next restore that is still ahead; for a lost run,
+    /// up to the earlier of its cool-down's end and its own end, when it gives way to the next.
     static int RemainingSeconds(const LavaEventProgress& progress, int now);
     /// The coins each winner gets, in whole coins; none without winners.
     static int Share(int totalCoins, int winners);

@@ -91,6 +91,8 @@ Promise<> LavaEventMainState::PlayStage(int shownStage, int shownPlayers) {
 Promise<> LavaEventMainState::Interact() {
     LavaEventMainView& view = MainView();
     const Ref<LavaEventProgress> progress = _payload.Progress;
+    // The run shown is over: the gallery offers the next one.
+    _lava.OnRunEnded.Connect(Visit(), [this] { CloseWindow(); });
     StartBarrels();
     if (progress->IsFailed) {
         view.ShowFallen();
