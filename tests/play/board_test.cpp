@@ -879,8 +879,8 @@ TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {
 // The picture's own last row at an end never lies half under a bar: so too once a row of offers' icons has come in
 // under the top bar.
 TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
-    // A board that stood whole up the view and no longer fits by less than a row once the icons came in cannot keep
-    // its last rows clear at both ends.
+    // A board that stood whole up the view and no longer fits by less than a row once the icons came in, even drawn
+    // out as far as play opens a board whole, cannot keep its last rows clear at both ends.
     // A view that glides to make room for the icons keeps its size, which may not hold a whole number of rows: there
     // the rows at both ends are cut alike, by a quarter of a row at most.
     const auto checkEnds = [](const EdgeTiles& cut, bool wasWhole, float within) {
@@ -901,10 +901,18 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
           "level_orangutan", "level_bell_pepper", "level_candy", "level_ship", "level_day_2026_12_29"})
         levels.Add({level, LevelGameplayType::Regular});
     levels.Add({"level_candy", LevelGameplayType::TimerMode});
+    // And last, over a banner, a drawn one that opens whole on a phone under the bars alone, as it still would under
+    // the icons, though at the size it opened at it would then stand a row too tall: its only free arrows lie in its
+    // top row.
+    levels.Add({HostLevel, LevelGameplayType::Regular});
     for (const auto& [level, play] : levels) {
         SCOPED_TRACE(testing::Message() << level << (play == LevelGameplayType::TimerMode ? " timed" : ""));
         const Ref<LevelData> data = LoadLevel(level);
         ASSERT_TRUE(data);
+        if (level == HostLevel) {
+            DrawBoard(*data, List<std::string>::Filled(11, std::string(8, '^')));
+            Configs().BannerAdsConfig->Conditions.Clear();
+        }
         Start->LevelId = level;
         Start->GameplayType = play;
         for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
@@ -948,7 +956,16 @@ TEST_F(BoardTest, AMidSizedPictureOpensWholeOrCutOneWayWithNoSliverAtItsSides) {
             Do("wait 2");
             {
                 SCOPED_TRACE("under three offers' icons");
-                checkEnds(EdgeTilesCut(*data), !cut.Top && !cut.Bottom, 0.26f);
+                const EdgeTiles under = EdgeTilesCut(*data);
+                const bool wasWhole = !cut.Top && !cut.Bottom;
+                // One that showed whole and would open whole under the icons draws out to show whole still, rather
+                // than keep its size and hide a row under them.
+                if (wasWhole && !cut.Left && !cut.Right && CameraRules::WholeBoard(variables).Size <= face) {
+                    for (const std::optional<float> past : {under.Left, under.Right, under.Top, under.Bottom})
+                        EXPECT_FALSE(past) << "a board that showed whole shows whole still, not " << past.value_or(0)
+                                           << " tiles past the view";
+                }
+                checkEnds(under, wasWhole, 0.26f);
             }
             for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
         }

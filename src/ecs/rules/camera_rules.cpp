@@ -691,13 +691,14 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     if (showedWhole && whole.Size <= now.Size) {
         return {{now.Position.x, board.Center().y + ShiftForBars(variables, now.Size).y}, now.Size};
     }
+    // One that no longer fits draws out to show whole still, where play would open it whole so: at its size a cut
+    // between two rows, however clean, would hide a whole row under the bars, and perhaps the only arrows free.
+    if (showedWhole && whole.Size <= farthest / LeastWholeFace) return whole;
     const BarsMove kept = ReframedOnceBarsMove(variables, now.Position, now.Size, now.Size, top, bottom);
     if (kept.Rank <= ClearRank) return {kept.Position, now.Size};
-    // The bars took room that holds no whole number of rows. A board that showed whole draws out to show whole still,
-    // where play would open it whole so; else a view a little closer or farther out, as play may open at, cuts the
-    // rows between two again, and the columns at its sides, where it cuts them, too, or at a pinch near that, as a
-    // row cut under a bar shows more than a column a little off the line. As near the size as can be.
-    if (showedWhole && whole.Size <= farthest / LeastWholeFace) return whole;
+    // The bars took room that holds no whole number of rows: a view a little closer or farther out, as play may open
+    // at, cuts the rows between two again, and the columns at its sides, where it cuts them, too, or at a pinch near
+    // that, as a row cut under a bar shows more than a column a little off the line. As near the size as can be.
     constexpr float Closest = 0.87f;
     constexpr float Step = 0.005f;
     const float most = std::max(now.Size, farthest / LeastOpeningFace);
