@@ -2,6 +2,7 @@
 
 #include "content/configs/common_keys_config.h"
 #include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
 #include "content/configs/piggy_bank_config.h"
 #include "ecs/level_context.h"
@@ -489,12 +490,14 @@ TEST_P(StandingsCardTest, CountsUpFromThePointsItShowsWhileItWaits) {
     KeepOnly({cupCard ? "weekend_cup" : "weekly_leagues"});
     StartAt(60, cupCard ? Saturday : Thursday);
     Function<int()> points;
+    Function<const GiftReward*(int)> giftOf;
     if (cupCard) {
         const Ref<TournamentEvent> cup = Running<TournamentEvent>();
         ASSERT_TRUE(cup);
         cup->Progress()->EventPoints = cup->Progress()->PrevSeenEventPoints = 1000;
         cup->Progress()->Place = 1;
         points = [cup] { return cup->Progress()->EventPoints; };
+        giftOf = [cup](int place) { return cup->GiftOf(place); };
     } else {
         const Ref<LeaguesEvent> league = Running<LeaguesEvent>();
         ASSERT_TRUE(league);
@@ -502,6 +505,7 @@ TEST_P(StandingsCardTest, CountsUpFromThePointsItShowsWhileItWaits) {
         ASSERT_EQ(league->Progress()->Place, 1);
         league->Progress()->PrevSeenEventPoints = league->Progress()->EventPoints;
         points = [league] { return league->Progress()->EventPoints; };
+        giftOf = [league](int place) { return league->GiftOf(place); };
     }
     const int before = points();
     PlayFromGallery();
@@ -525,6 +529,24 @@ TEST_P(StandingsCardTest, CountsUpFromThePointsItShowsWhileItWaits) {
         Do("wait 0.05");
     }
     EXPECT_TRUE(reached) << "the count reaches the points after the win";
+
+    // Each place's gift shows as the size of its gift, as the event's own table shows it.
+    const GameConfig& config = *Container::Current()->Resolve<ConfigsProvider>()->GameConfig;
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    int gifts = 0;
+    for (const auto& row :
+         scene->TryGetObject<GameplayWinView>()->CardsScrollWinView->Self().GetAllInChildren<LeaguesItemView>()) {
+        if (!row->Self().ActiveInHierarchy() || !row->GiftRect()->ActiveInHierarchy()) continue;
+        const GiftReward* gift = giftOf(row->Position());
+        ASSERT_TRUE(gift) << "place " << row->Position();
+        const std::string icon = config.GiftData.GetOr(gift->GiftSize).Icon.Key();
+        EXPECT_TRUE(row->GiftRect()->GetAllInChildren<Image>().Any([&icon](const Handle<Image>& image) {
+            return image->Sprite.Key() == icon;
+        })) << "place "
+            << row->Position() << " shows " << icon;
+        ++gifts;
+    }
+    EXPECT_GT(gifts, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EventLevelsTest, StandingsCardTest, testing::Values(true, false),

@@ -1,5 +1,7 @@
 #include "views/events/leagues/standings_win_view_controller.h"
 
+#include "content/configs/configs_provider.h"
+#include "content/configs/game_config.h"
 #include "content/configs/gift.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
@@ -80,7 +82,8 @@ void StandingsWinViewController::SetupItemView(Handle<LeaguesItemView> item, con
 void StandingsWinViewController::ShowPlace(LeaguesItemView& item, int place) {
     item.SetPosition(place);
     if (const GiftReward* gift = GiftOf(place)) {
-        item.SetRewards(*gift, {});
+        // The picture of the gift's size, as the event's own table shows it.
+        item.SetRewards(*gift, _configs.GameConfig->GiftData.GetOr(gift->GiftSize).Icon);
     } else {
         item.SetNoRewards();
     }

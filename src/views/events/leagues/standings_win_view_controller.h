@@ -5,6 +5,7 @@
 
 namespace Code {
 
+class ConfigsProvider;
 class CurrencyProcessor;
 class ICurrency;
 class LeaguesItemView;
@@ -43,6 +44,7 @@ protected:
     TimeProvider& _timeProvider = Inject();
     CurrencyProcessor& _currency = Inject();
     SceneObjectContainer& _scene = Inject();
+    ConfigsProvider& _configs = Inject();
 
     Handle<LeaguesWinPanelView> _winPanelView;
 
