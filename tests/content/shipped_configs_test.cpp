@@ -198,6 +198,35 @@ TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
     EXPECT_GT(owners.size(), 10u);
 }
 
+// Nothing sold for coins gives back more coins than it takes: an offer, or a link of a chain of offers, priced in
+// coins grants fewer coins than its price, the goods beside them being what the player buys.
+TEST_F(ShippedConfigsTest, NothingSoldForCoinsGivesBackMoreCoinsThanItCosts) {
+    const auto coins = [](const JsonReader& currency) -> long long {
+        if (!currency.IsObject() || currency.Member("$type").String() != "Coins") return 0;
+        return currency.Member("Amount").Integer(0, 1'000'000);
+    };
+    int priced = 0;
+    std::function<void(const std::string&, const JsonReader&)> visit = [&](const std::string& key,
+                                                                           const JsonReader& sale) {
+        if (sale.IsArray()) sale.ForEachElement([&](const JsonReader& element) { visit(key, element); });
+        if (!sale.IsObject()) return;
+        sale.ForEachMember([&](const std::string&, const JsonReader& member) { visit(key, member); });
+        const long long price = coins(sale.Member("Price"));
+        if (price == 0) return;
+        ++priced;
+        long long granted = coins(sale.Member("CoinsReward"));
+        if (sale.Member("Rewards").IsArray()) {
+            sale.Member("Rewards").ForEachElement([&](const JsonReader& reward) { granted += coins(reward); });
+        }
+        EXPECT_LT(granted, price) << key << " sells " << granted << " coins for " << price;
+    };
+    for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
+        const JsonDocument offer(AssetFiles::Read(key));
+        visit(key, offer.Root());
+    }
+    EXPECT_GT(priced, 1);
+}
+
 // Events that run side by side are told apart by their colours as well as by their heroes, on their cards, popups
 // and windows. A book event wears one of several looks at a time, so its looks need only stand apart from the others.
 TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {

@@ -437,7 +437,7 @@ TEST_F(OffersTest, ThePassBundleIsBoughtOnceAtItsPriceBesideTheBoard) {
     Do("press PassEventOfferView/Buy");
     Try("press PassEventOfferView/Buy");
     Driver().Wait(5);
-    EXPECT_EQ(Model().Coins, 1000 - 250 + 300);
+    EXPECT_EQ(Model().Coins, 1000 - 250 + 100);
     EXPECT_EQ(Model().Tickets, tickets + 2);
     EXPECT_THAT(Model().PurchasedOffers, ElementsAre("PassHoneyBundle"));
     EXPECT_FALSE(CanPress("OfferIngameWidget/Offer"));
