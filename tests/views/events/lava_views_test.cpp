@@ -82,13 +82,28 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
 
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         const Handle<LavaBarrelView> left = lava->BarrelViews()[0];
+        const auto playerShows = [&root] {
+            return root->GetAllInChildren<LavaPlayerIcon>().Any([](const Handle<LavaPlayerIcon>& icon) {
+                return icon->IsPlayer() && icon->Self().ActiveInHierarchy() && icon->Rect->LocalScale().x > 0.1f;
+            });
+        };
+        const auto besideThePlayer = [&] {
+            int shown = 0;
+            for (const Handle<LavaPlayerIcon>& icon : left->PlayersPointRect->GetAllInChildren<LavaPlayerIcon>())
+                shown += !icon->IsPlayer() && icon->Self().ActiveInHierarchy() && icon->Rect->LocalScale().x > 0.1f;
+            return shown;
+        };
+        ASSERT_GT(besideThePlayer(), 0);
         lava->ShowFailed(1, 80, 60, 4, 100);
         float seconds = 0;
         for (; seconds < 10 && !notice->ActiveInHierarchy(); seconds += 0.1f) Loop::Run(0.1f);
         ASSERT_TRUE(notice->ActiveInHierarchy()) << "after the fall";
-        EXPECT_TRUE(left->IsDrowned);
-        EXPECT_EQ(left->BodyCanvasGroup->Alpha, 0) << "said before the player has gone down with the barrel";
         EXPECT_GT(seconds, 3) << "said only after the others jumped on and the counters ran";
+        // The player stays on the barrel of the stage they reached, alone: those who stayed beside them have gone.
+        EXPECT_FALSE(left->IsDrowned);
+        EXPECT_EQ(left->BodyCanvasGroup->Alpha, 1);
+        EXPECT_TRUE(playerShows()) << "the player is gone from the fall";
+        EXPECT_EQ(besideThePlayer(), 0) << "said before those beside the player dropped out";
         Loop::Run(0.5f);
         Layout::Refresh(*root);
         std::string said;
@@ -112,38 +127,50 @@ TEST_F(LavaViewsTest, AFallIsSaidOnceThePlayerHasSunkAndAWinSaysNothingOfIt) {
 
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         EXPECT_FALSE(notice->ActiveInHierarchy()) << "a window set up again starts without it";
-        const Handle<LavaBarrelView> sinking = lava->BarrelViews()[0];
         const Promise<> shown = lava->ShowFailed(1, 80, 60, 4, 100);
         Loop::Run(2.5f);
         EXPECT_FALSE(notice->ActiveInHierarchy());
-        ASSERT_TRUE(lava->TapToContinue()) << "the prompt shows before the barrel sinks";
-        // A tap on the prompt skips nothing of the fall: the player's barrel sinks with them, the fall is said, and
-        // only then does the window move on. The back key meanwhile waits too.
+        ASSERT_TRUE(lava->TapToContinue()) << "the prompt shows before those beside the player drop out";
+        // A tap on the prompt skips nothing of the fall: those beside the player drop out, the fall is said, and only
+        // then does the window move on. The back key meanwhile waits too.
         EXPECT_TRUE(shown.IsPending()) << "moved on before the fall";
-        EXPECT_FALSE(sinking->IsDrowned);
         EXPECT_TRUE(lava->TapToContinue());
         for (float waited = 0; waited < 5 && shown.IsPending(); waited += 0.1f) {
-            EXPECT_FALSE(notice->ActiveInHierarchy() && sinking->BodyCanvasGroup->Alpha > 0) << "said before the fall";
+            EXPECT_FALSE(notice->ActiveInHierarchy() && besideThePlayer() > 0) << "said before the fall";
             Loop::Run(0.1f);
         }
         EXPECT_FALSE(shown.IsPending()) << "the window moves on after the fall";
-        EXPECT_TRUE(sinking->IsDrowned);
-        EXPECT_NEAR(sinking->BodyRect->AnchoredPosition().y, sinking->BodyDrawnEndYPos, 1) << "the barrel went down";
-        EXPECT_EQ(sinking->BodyCanvasGroup->Alpha, 0) << "the barrel and the player on it are gone once it ends";
         EXPECT_TRUE(notice->ActiveInHierarchy());
+        EXPECT_TRUE(playerShows());
 
-        // At rest after the fall the rivals still running stand on the barrel they reached, without the player.
-        const auto playerShows = [&root] {
-            return root->GetAllInChildren<LavaPlayerIcon>().Any([](const Handle<LavaPlayerIcon>& icon) {
-                return icon->IsPlayer() && icon->Self().ActiveInHierarchy();
-            });
+        // At rest after the fall the rivals still running stand on the barrel they went on to, and the player on the
+        // barrel of the stage won before, below theirs; fallen before the first barrel, on the beach.
+        const auto under = [](Handle<Node> node, const Node& barrel) {
+            for (; node; node = node->Parent())
+                if (&*node == &barrel) return true;
+            return false;
+        };
+        const auto player = [&root] {
+            for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
+                if (icon->IsPlayer() && icon->Self().ActiveInHierarchy()) return icon;
+            return Handle<LavaPlayerIcon>();
         };
         lava->Setup(4, 100, 2, 60, icons, 1000, preset);
-        lava->ShowFallen();
+        const Handle<LavaBarrelView> rivals = lava->BarrelViews()[0];
+        lava->ShowFallen(1, preset);
         Loop::Run(0.5f);
-        EXPECT_FALSE(playerShows()) << "the fallen player stands on the rivals' barrel";
+        Layout::Refresh(*root);
+        ASSERT_TRUE(player()) << "the fallen player shows nowhere";
+        EXPECT_FALSE(under(player()->Rect, rivals->Self())) << "the fallen player stands on the rivals' barrel";
+        EXPECT_LT(player()->Self().WorldRect().Center().y, rivals->Self().WorldRect().Center().y)
+            << "the player stands below the barrel the rivals went on to";
+        lava->Setup(4, 100, 1, 60, icons, 1000, preset);
+        lava->ShowFallen(0, preset);
+        ASSERT_TRUE(player());
+        EXPECT_TRUE(lava->IsOnSand(player()->Self().WorldRect().Center())) << "fallen before the first barrel";
         lava->Setup(4, 100, 2, 60, icons, 1000, preset);
-        EXPECT_TRUE(playerShows()) << "a run still going shows the player on its barrel";
+        EXPECT_TRUE(under(player()->Rect, lava->BarrelViews()[0]->Self()))
+            << "a run still going shows the player on its barrel";
 
         lava->Setup(4, 100, 1, 80, icons, 1000, preset);
         lava->ShowNextStageProgress(1, 80, 60, 4, 100);
@@ -316,9 +343,10 @@ TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
             Layout::Refresh(*root);
             Loop::Frame();
 
-            // The beach that the crowd has left is gone from then on.
+            // The beach that the crowd has left is gone from then on, unless the player fell there and stays on it.
             const float beach = lava->Self().Find("Beach")->Get<CanvasGroup>()->Alpha;
-            if (stage > 0 || shown != Shown::AtRest) EXPECT_LT(beach, 0.02f) << "the beach left behind still shows";
+            if (stage > 0 || shown == Shown::Won) EXPECT_LT(beach, 0.02f) << "the beach left behind still shows";
+            if (stage == 0 && shown == Shown::Lost) EXPECT_EQ(beach, 1) << "the beach the player stays on has gone";
             List<Rect> rocks;
             for (const Handle<LavaBarrelView>& barrel : barrels) {
                 if (!barrel->Self().ActiveInHierarchy() || barrel->BodyCanvasGroup->Alpha < 0.5f) continue;
@@ -329,7 +357,7 @@ TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
             std::vector<bool> used(static_cast<size_t>(rocks.Count()), false);
             int rivals = 0;
             for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>()) {
-                if (icon->IsPlayer()) continue;
+                if (icon->IsPlayer() || !icon->Self().ActiveInHierarchy()) continue;
                 const bool onBarrel = barrels.Any([&icon](const Handle<LavaBarrelView>& barrel) {
                     return icon->Self().Parent() == barrel->PlayersPointRect && barrel->BodyCanvasGroup->Alpha > 0.5f;
                 });
@@ -346,7 +374,7 @@ TEST_F(LavaViewsTest, EveryRivalInTheLavaStandsOnARockAtRestAndAfterEveryJump) {
                 }
                 if (under >= 0) {
                     used[static_cast<size_t>(under)] = true;
-                } else {
+                } else if (beach < 0.5f || !lava->IsOnSand(foot)) {
                     ADD_FAILURE() << "a rival stands on no rock, "
                                   << (lava->IsOnSand(foot) ? "on the sand" : "in the lava") << " at " << foot.x << ", "
                                   << foot.y;

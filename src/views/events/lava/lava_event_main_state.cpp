@@ -95,7 +95,7 @@ Promise<> LavaEventMainState::Interact() {
     _lava.OnRunEnded.Connect(Visit(), [this] { CloseWindow(); });
     StartBarrels();
     if (progress->IsFailed) {
-        view.ShowFallen();
+        view.ShowFallen(LavaRace::LevelsWon(*progress), _lava.Preset()->BarrelPositions);
         view.SetLevelsWon(LavaRace::LevelsWon(*progress), _lava.LevelsToComplete());
     }
     bool first = true;

@@ -22,6 +22,8 @@ constexpr float PulseDuration = 0.2f;
 constexpr float LateBotsSpread = 0.5f;
 /// The play button of a run fallen out of, which says in full that it plays a picture.
 constexpr float FallenPlayWidth = 660;
+/// How long a rival who stayed beside the fallen player takes to go.
+constexpr float DropOutDuration = 0.35f;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
 constexpr float RockWidth = LavaPlayerIcon::Size * 1.4f;
 constexpr float RockLift = -0.1f * RockWidth / 2;
@@ -104,11 +106,25 @@ void LavaEventMainView::BuildFallNotice() {
     notice.Hidden();
 }
 
-void LavaEventMainView::ShowFallen() {
+void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
     // The run has gone until the next one: the fall stays said, and the play button says it plays a picture, which no
-    // longer moves anyone across the lava. The rivals still running stand on the barrel they reached; the player, who
-    // went down with the one left behind, stands with them no more.
-    if (!_iconViews.IsEmpty()) _iconViews[0]->Self().SetActive(false);
+    // longer moves anyone across the lava. The rivals still running stand on the barrel they went on to; the player
+    // stays on the barrel of the last stage won, or on the beach.
+    if (!_iconViews.IsEmpty()) {
+        Handle<Node> stand = _beachPoint;
+        if (reached > 0 && reached <= preset.Count()) {
+            _fallenBarrel = ObjectPool::CreatePoolAndSpawn<LavaBarrelView>(_barrelsParent);
+            _fallenBarrel->Rect->SetAnchoredPosition(preset[reached - 1]);
+            _fallenBarrel->SetTop(reached - 1);
+            stand = _fallenBarrel->PlayersPointRect;
+        } else {
+            _beachIconsCanvasGroup->Alpha = 1;
+        }
+        const Handle<Node> player = _iconViews[0]->Rect;
+        player->SetParent(stand);
+        player->SetAnchoredPosition(SlotOf(0));
+        player->SetAsLastSibling();
+    }
     _fallNotice->Self().SetActive(true);
     _fallNotice->Alpha = 1;
     _heroGroup->Alpha = 0;
@@ -442,6 +458,23 @@ Tween LavaEventMainView::SinkWhatIsLeft(int levelsCompleted) {
     return sink;
 }
 
+Tween LavaEventMainView::DropOutBesideThePlayer(int levelsCompleted) {
+    const Tween drop = Tweens::Sequence(this).AppendInterval(_drownDelay).AppendCallback([] {
+        HapticsController::PlayHaptic(HapticType::Light);
+        AudioController::PlaySoundTypeInstance(SoundType::LavaDrown);
+    });
+    const float at = drop.Duration();
+    // Their rocks go down with them.
+    if (levelsCompleted != 0 && !_barrelViews.IsEmpty())
+        drop.Insert(at, Tweens::Fade(_barrelViews[0]->RocksGroup, 0, DropOutDuration));
+    for (int i = 1; i < std::min(3, _iconViews.Count()); ++i) {
+        const Handle<LavaPlayerIcon> icon = _iconViews[i];
+        drop.Insert(at, Tweens::Scale(icon->Rect, 0, DropOutDuration).SetEase(Ease::InBack));
+        drop.InsertCallback(at + DropOutDuration, [icon] { icon->Self().SetActive(false); });
+    }
+    return drop;
+}
+
 void LavaEventMainView::ShowTapPrompt() {
     _tapCanvasGroup->Alpha = 0;
     Tweens::Fade(_tapCanvasGroup, 1, 0.3f);
@@ -483,16 +516,14 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
     if (next) next->SetRocks(RocksFrom(3), RockWidth * _botScale, _startDelay);
-    // The fall is said once the player has gone down with the barrel, or with the beach, so that the words tell what
-    // has just been seen.
-    const bool sinks = levelsCompleted != 0 && !_barrelViews.IsEmpty();
+    // The fall is said once the rivals have gone on and those beside the player have dropped out, so that the words
+    // tell what has just been seen: the player is left alone where they stood.
     _fallUnsaid = true;
     _stageSequence.AppendInterval(_startDelay)
         .Append(BotsJumps(target, next))
         .AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, false, prevPlayers, progressPlayersRemain, levels, maxPlayers))
-        .Append(SinkWhatIsLeft(levelsCompleted))
-        .AppendInterval(sinks ? _barrelViews[0]->BodyDrawnDuration + _barrelViews[0]->DrawnFadeDuration : 0)
+        .Append(DropOutBesideThePlayer(levelsCompleted))
         .AppendCallback([this] { ShowFallNotice(); })
         .OnComplete(this, [this] {
             OnStageAnimEnds.Raise();
@@ -505,8 +536,8 @@ void LavaEventMainView::OnTapToContinue() {
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);
     _tapButton->OnClick.Disconnect(this);
-    // A tap before the player has gone down lets the fall play out: the player sees their own barrel sink with them,
-    // and the window moves on as it ends.
+    // A tap before the fall is over lets it play out: the player sees those beside them drop out and is left alone
+    // on their barrel, and the window moves on as it ends.
     if (_fallUnsaid && _stageSequence) {
         _continueAfterFall = true;
         return;
@@ -546,6 +577,11 @@ void LavaEventMainView::Clear() {
         ObjectPool::Recycle(barrel);
     }
     _barrelViews.Clear();
+    if (const Handle<LavaBarrelView> fallen = std::exchange(_fallenBarrel, nullptr)) {
+        fallen->Clear();
+        fallen->StopAll();
+        ObjectPool::Recycle(fallen);
+    }
     _beachIconsCanvasGroup->Alpha = 1;
     Tweens::Kill(_fallNotice);
     Tweens::Kill(_fallNotice->Self());

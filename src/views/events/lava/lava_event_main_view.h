@@ -44,8 +44,10 @@ public:
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
     /// The levels counter: the levels won of the run's `levels`.
     void SetLevelsWon(int won, int levels);
-    /// Shows the window of a run that the player fell out of, which plays no stage now.
-    void ShowFallen();
+    /// Shows the window of a run that the player fell out of, which plays no stage now: the rivals on the barrel they
+    /// went on to, and the player on the barrel of the stage `reached`, or on the beach before the first, laid out
+    /// from the preset's barrel places.
+    void ShowFallen(int reached, const List<Vector2>& preset);
     /// Takes the badges and barrels back to their pools, before the window goes back to its own.
     void Clear();
     /// Whether a point of the window lies on the beach's sand, below its shore, rather than in the lava.
@@ -66,6 +68,8 @@ private:
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, SoundType jumpSound,
                                  SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
     Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel);
+    /// The rivals who stayed beside the player drop out; the player stays where they stand.
+    Tween DropOutBesideThePlayer(int levelsCompleted);
     /// The counters pulse and count on: the levels one up when `won`, the players down from `prevPlayers`.
     Tween CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain, int levels,
                         int maxPlayers);
@@ -118,6 +122,8 @@ private:
 
     List<Handle<LavaPlayerIcon>> _iconViews;
     List<Handle<LavaBarrelView>> _barrelViews;
+    /// The barrel that the player stays on after a fall, behind the rivals' barrels.
+    Handle<LavaBarrelView> _fallenBarrel;
     Tween _stageSequence;
     Promise<> _showPromise;
     Tween _barrelsIdleSequence;
