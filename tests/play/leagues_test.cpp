@@ -27,6 +27,9 @@
 #include "ui/kit/cards.h"
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
+#include "ui/widgets/top_card_view.h"
+#include "views/events/lava/lava_card_view.h"
+#include "views/events/leagues/leagues_event_card_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
 #include "views/events/tournament/tournament_event_main_view.h"
@@ -186,6 +189,36 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     EXPECT_EQ(week.EventPoints, 2) << "the new week counts from nothing";
     EXPECT_EQ(week.EndTimestamp, end + 7 * SecondsPerDay);
     EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
+}
+
+// A week that ends while the player is away waits for its claim at the front of the gallery's row of cards, ahead of
+// the events that run on, where the player sees it on coming back.
+TEST_F(LeaguesTest, AFinishedWeeksCardComesToTheFrontOfTheGallery) {
+    KeepOnly({"weekly_leagues", "lava"});
+    StartAt(60, Monday);
+    DismissPopups();
+    Win(Running<LeaguesEvent>(), 1, 100);
+    // The event cards of the gallery's row, from the left.
+    const auto cards = [] {
+        List<Handle<ITopPanelGalleryView>> shown = Node::World().GetAllInChildren<ITopPanelGalleryView>();
+        shown.RemoveAll([](const Handle<ITopPanelGalleryView>& card) { return !card->Self().ActiveInHierarchy(); });
+        shown.SortBy([](const Handle<ITopPanelGalleryView>& card) { return card->Self().Position().x; });
+        List<std::string> names;
+        for (const auto& card : shown) {
+            if (card.As<LeaguesEventCardView>()) names.Add("league");
+            if (card.As<LavaCardView>()) names.Add("lava");
+        }
+        return names;
+    };
+    ASSERT_EQ(cards(), (List<std::string>{"lava", "league"})) << "a running week stands behind the lava run";
+
+    Do("skip " + std::to_string(7 * SecondsPerDay));
+    Do("wait 5");
+    DismissPopups();
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
+    ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Finished);
+    EXPECT_EQ(cards(), (List<std::string>{"league", "lava"}));
 }
 
 /// A week played in levels of so many tiles each, so many levels, that ends under its window.

@@ -48,6 +48,9 @@ void LeaguesEventCardView::SetStars(int stars) {
 void LeaguesEventCardView::SetStatus(LeaguesEventStatus status) {
     _status = status;
     const bool finished = status == LeaguesEventStatus::Finished;
+    // A week's result waits for its claim: the card comes to the front of the gallery's row, where the player sees it
+    // on coming back, rather than in its place among the running events.
+    SetInFocus(finished);
     _informerGo->SetActive(finished);
     _glowGo->SetActive(finished);
     if (finished) {
