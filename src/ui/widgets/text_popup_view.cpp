@@ -73,7 +73,13 @@ Promise<> TextPopupView::Show(bool isStart, float rootHeight) {
     _isStart = isStart;
     Drop drop = isStart ? AtLevelStart : OnWinScreen;
     if (isStart) drop.To = LevelStartDrop();
-    const float offset = isStart ? 0 : rootHeight - _safeArea->Self().AnchorMax().y * rootHeight;
+    float offset = isStart ? 0 : rootHeight - _safeArea->Self().AnchorMax().y * rootHeight;
+    if (!isStart && _winDrop) {
+        // Measured from the screen's own top, as what it stands under is.
+        drop.To = -*_winDrop - Theme::Gap;
+        drop.From -= offset;
+        offset = 0;
+    }
     _showSequence.Kill();
     _popupGroup->SetEnabled(isStart);
     _popupGroup->Alpha = 0;

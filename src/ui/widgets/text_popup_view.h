@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
@@ -14,6 +16,9 @@ public:
     void SetText(std::string_view text);
     /// `rootHeight` is the height of the canvas.
     Promise<> Show(bool isStart, float rootHeight);
+    /// How far below the screen's top the bubble's top comes down to on the win screen: under what that screen shows
+    /// at its top. Left unset, a little below the screen's top.
+    void SetWinDrop(float fromTop) { _winDrop = fromTop; }
     Promise<> Hide();
     /// Drawn, however faintly: shown, or still fading as it hides.
     bool IsVisible() const;
@@ -35,6 +40,7 @@ private:
     Tween _closeTween;
     Tween _showSequence;
     bool _isStart = false;
+    std::optional<float> _winDrop;
 };
 
 }  // namespace Code

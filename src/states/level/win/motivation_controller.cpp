@@ -15,6 +15,7 @@
 #include "levels/level_utils_provider.h"
 #include "ui/widgets/text_popup_view.h"
 #include "ui/windows/containers.h"
+#include "views/level/win/gameplay_win_view.h"
 
 namespace Code {
 namespace {
@@ -74,6 +75,9 @@ Promise<> MotivationController::ShowMotivation(float winRate, List<MotivationTer
     if (!_textPopupView) _textPopupView = ObjectPool::CreatePoolAndSpawn(original, overlays);
     _textPopupView->Self().SetAsFirstSibling();
     _textPopupView->SetText(Quote(terms[Random::Range(0, terms.Count())], winRate));
+    if (const auto win = _scene.TryGetObject<GameplayWinView>(); win && !isStart) {
+        _textPopupView->SetWinDrop(win->HeadlineFoot());
+    }
     _textPopupView->OnClose.Connect(this, &MotivationController::CloseMotivation);
     co_await _textPopupView->Show(isStart, overlays->Height());
 }

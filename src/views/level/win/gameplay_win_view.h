@@ -33,6 +33,9 @@ public:
     Handle<Node> SpawnContainer;
 
     void Build();
+    /// How far below the screen's top its headline ends, with the line under it when that shows: a bubble that drops
+    /// in on this screen stands there, clear of the balance in the row above.
+    float HeadlineFoot() const;
 
     void Reset();
     void ResetFade();

@@ -54,6 +54,16 @@ void GameplayWinView::Build() {
     _blocker = Kit::Backdrop(this, Theme::Clear);
 }
 
+float GameplayWinView::HeadlineFoot() const {
+    const Node& root = Self();
+    float foot = root.WorldRect().Max().y;
+    for (const Handle<Label>& line : {_congratText, _customWinText}) {
+        if (line->Self().ActiveInHierarchy() && !line->Text().empty())
+            foot = std::min(foot, line->Self().WorldRect().Min.y);
+    }
+    return (root.WorldRect().Max().y - foot) / root.WorldScale().y;
+}
+
 void GameplayWinView::BuildBackgrounds(Kit::Box parent) {
     const auto back = Kit::Group(parent, "Backgrounds").Fill();
     Kit::Layer(back, BehindThePicture);
