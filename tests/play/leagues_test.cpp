@@ -46,9 +46,9 @@ protected:
         for (int i = 0; i < levels; ++i) event->AddEventPointsByLevel(tiles);
     }
 
-    /// Opens the window of a finished week and claims it, and says whether its result was cheered, with its banner and
-    /// confetti. The window's button says whether the place `gives` anything, and behind the result the window stays on
-    /// the week it claims, though the record has moved on to the next.
+    /// Opens the window of a finished week and claims it, and says whether its result was cheered with its banner. The
+    /// window's button says whether the place `gives` anything, and behind the result the window stays on the week it
+    /// claims, though the record has moved on to the next.
     bool Claim(bool gives) {
         DismissPopups();
         OpenCard("weekly_leagues");
@@ -63,7 +63,7 @@ protected:
         const Json texts = Do("screen")["texts"];
         const bool cheered = std::ranges::count(texts, Json(Localization::Translate("claim.title"))) > 0;
         const auto claim = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
-        EXPECT_EQ(claim->CongratParticleGo->ActiveInHierarchy(), cheered) << "confetti only with the cheer";
+        EXPECT_TRUE(claim->CongratParticleGo->ActiveInHierarchy()) << "every result has its confetti";
         EXPECT_TRUE(window->Self().Find("Table")->ActiveInHierarchy()) << "the claimed week's table behind the result";
         EXPECT_FALSE(window->Self().Find("Open")->ActiveInHierarchy());
         EXPECT_EQ(std::ranges::count(texts, Json(league)), 1) << "headed by the league it was played in";

@@ -159,11 +159,12 @@ Handle<ClaimRewardPreView> ClaimRewardViewController::SpawnPanel(const Template<
 }
 
 void ClaimRewardViewController::ShowPanel() {
-    // A result with a gift cheers as one without does, before the gift comes; a move down is not cheered.
+    // A result with a gift shows its banner as one without does, before the gift comes; a move down goes without the
+    // banner, though every league result has its confetti and their sound.
     if (_showLeaguesCongratBanner) {
         _rewardView->ShowBanner(*_showLeaguesCongratBanner);
-        _rewardView->CongratParticleGo->SetActive(*_showLeaguesCongratBanner);
-        if (*_showLeaguesCongratBanner) _audio.PlayLeaguesConfettiSound();
+        _rewardView->CongratParticleGo->SetActive(true);
+        _audio.PlayLeaguesConfettiSound();
     }
     _preView->Show();
 }
