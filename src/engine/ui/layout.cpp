@@ -106,12 +106,33 @@ void Collect(Node& node, bool shownOnly, std::vector<ShownLayouts::Entry>& entri
     if (entry.Fitter || entry.Group) entries.push_back(entry);
 }
 
+// The layouts lie apart on the heap, and a round would wait on the memory at each: each is asked for a few entries
+// before its turn, and its node once its own address has come.
+constexpr std::size_t LayoutLookAhead = 8;
+
+void PrefetchLayout(const Behaviour* layout) {
+    if (layout) __builtin_prefetch(layout);
+}
+
+void PrefetchLayoutNode(const Behaviour* layout) {
+    if (layout) layout->Self().Prefetch();
+}
+
 // Sizes flow up from the children in one round, but widths flow down to them one level a round.
 void SettleAll(const std::vector<ShownLayouts::Entry>& entries) {
     bool changed = true;
     for (int round = 0; changed && round < MaxRounds; ++round) {
         changed = false;
-        for (const auto [fitter, group] : entries) {
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            if (index + LayoutLookAhead < entries.size()) {
+                PrefetchLayout(entries[index + LayoutLookAhead].Fitter);
+                PrefetchLayout(entries[index + LayoutLookAhead].Group);
+            }
+            if (index + LayoutLookAhead / 2 < entries.size()) {
+                PrefetchLayoutNode(entries[index + LayoutLookAhead / 2].Fitter);
+                PrefetchLayoutNode(entries[index + LayoutLookAhead / 2].Group);
+            }
+            const auto [fitter, group] = entries[index];
             changed |= fitter && fitter->Fit();
             changed |= group && group->ArrangeIfChanged();
         }
