@@ -529,8 +529,8 @@ TEST_F(WinTest, AMedalsPlateWaitsUntilTheBubbleOfPraiseHasFaded) {
         << "a plate dropped over the fading bubble, after " << frame << " frames";
 }
 
-// The bubble of praise on the win screen stands under the headline, clear of the balance in the row above it, that the
-// level's coins fly into, in the longest words of its languages too.
+// The bubble of praise on the win screen stands under the headline, on a phone and at 3:4, clear of the balance in the
+// row above it that the level's coins fly into, in the longest words of its languages too.
 TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceAndTheHeadline) {
     WinRatesConfig& config = *Configs().WinRatesConfig;
     config.StartMotivationEnabled = false;
@@ -538,15 +538,22 @@ TEST_F(WinTest, TheBubbleOfPraiseStandsClearOfTheBalanceAndTheHeadline) {
     config.LevelsWinRates.Set(Start->LevelId, 33.58f);
     config.WinMotivationTerms = {{"motivation_win_slip", true}};
     Engine::Localization::SetLanguage("German");
-    Win();
-    Do("wait 1");
-    const auto bubbles = Node::World().GetAllInChildren<TextPopupView>().Where(
-        [](const Handle<TextPopupView>& bubble) { return bubble->IsVisible(); });
-    ASSERT_EQ(bubbles.Count(), 1);
-    const Rect bubble = bubbles[0]->Self().Find("Close")->WorldRect();
-    EXPECT_FALSE(bubble.Overlaps(View().CoinsBarView->Self().WorldRect())) << "the bubble covers the balance";
-    EXPECT_FALSE(bubble.Overlaps(View().Self().Find("Headline")->GetInChildren<Label>()->Self().WorldRect()))
-        << "the bubble covers the headline";
+    for (const Vector2Int size : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::SetWindowSize(size.x, size.y);
+        Model().CompletedLevels.Remove(Start->LevelId);
+        Win();
+        Do("wait 1");
+        const auto bubbles = Node::World().GetAllInChildren<TextPopupView>().Where(
+            [](const Handle<TextPopupView>& bubble) { return bubble->IsVisible(); });
+        ASSERT_EQ(bubbles.Count(), 1);
+        const Rect bubble = bubbles[0]->Self().Find("Close")->WorldRect();
+        EXPECT_FALSE(bubble.Overlaps(View().CoinsBarView->Self().WorldRect())) << "the bubble covers the balance";
+        EXPECT_FALSE(bubble.Overlaps(View().Self().Find("Headline")->GetInChildren<Label>()->Self().WorldRect()))
+            << "the bubble covers the headline";
+        Do("press WinScreenButtonsView/Claim");
+        Do("wait 3");
+    }
     Engine::Localization::SetLanguage("English");
 }
 
