@@ -92,6 +92,14 @@ bool EventsObserver::HasEndingEvent(EventDataType type, const std::string& excep
     });
 }
 
+bool EventsObserver::HasNextRunBegun(const std::string& remoteId) const {
+    const auto record = RecordOf(remoteId);
+    const Ref<EventInfo> saved = _playerDataController.TryGetEventInfo(remoteId);
+    if (!record || !record->Activation || !saved) return false;
+    const EventActivationData next = EvaluateActivation(*record->Activation, nullptr, _timeProvider.GetDateTime());
+    return next.Valid && next.IsActive && next.StartSeconds > saved->EndUnixSeconds;
+}
+
 EventActivationData EventsObserver::GetActivationData(const EventData& record, DateTime now) const {
     if (!record.Activation) return {};
     return EvaluateActivation(*record.Activation, _playerDataController.TryGetEventInfo(record.EventRefKey).Get(), now);

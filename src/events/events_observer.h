@@ -68,6 +68,9 @@ public:
 
     /// Whether another event of that kind is winding down.
     bool HasEndingEvent(EventDataType type, const std::string& exceptRemoteId) const;
+    /// Whether the event's next run would be under way by now, past the end of the run the player had: the player was
+    /// away over that end, and what it had to say at its end is old news.
+    bool HasNextRunBegun(const std::string& remoteId) const;
     EventActivationData GetActivationData(const EventData& record, DateTime now) const;
 
 private:

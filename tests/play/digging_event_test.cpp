@@ -358,6 +358,26 @@ TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndA
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// Back only once the next cove has begun, the player finds that one: the cove that ended while they were away takes no
+// last look that would call the event over.
+TEST_F(DiggingEventTest, ACoveThatEndedWhileThePlayerWasAwayUntilTheNextBeganEndsUnseen) {
+    StartInTheGallery();
+    ASSERT_GT(Digging()->Progress()->PickaxesCount, 0);
+
+    Relaunch(8 * SecondsPerDay);
+    Do("wait 3");
+    const Ref<DiggingEvent> next = Digging();
+    ASSERT_TRUE(next) << "the next cove runs";
+    EXPECT_FALSE(next->NeedToCleanup);
+    EXPECT_FALSE(next->Progress()->StartInfoShowed) << "the next cove goes on with the record of the one before";
+    if (Shows("DiggingEventMainView")) {
+        Do("back");
+        Do("wait 1");
+    }
+    EXPECT_FALSE(Shows("DiggingEventLastExitView")) << "the cove says it is over while the next runs";
+    EXPECT_EQ(Do("screen")["substate"], "GalleryState");
+}
+
 TEST_F(DiggingEventTest, AOneFieldEventEndsWithItsOnlyChestAndReportsItsPickaxesOnce) {
     StartInTheGallery();
     const Ref<DiggingEvent> event = Digging();

@@ -158,7 +158,10 @@ void DiggingEvent::BeginCleanup() {
 }
 
 void DiggingEvent::ResolveCleanup() {
-    if (HasProgress() && !IsCompleted() && Progress()->PickaxesCount != 0) {
+    // A last look at a field whose next run is already under way would call the event over while it goes on: the
+    // pickaxes left are lost without it.
+    if (HasProgress() && !IsCompleted() && Progress()->PickaxesCount != 0 &&
+        !_eventsObserver.HasNextRunBegun(RemoteID)) {
         _isLastShowDue = true;
     } else {
         CleanupComplete = true;
