@@ -149,6 +149,26 @@ TEST_F(BookPageViewTest, AFinishedPagesTextStandsBetweenItsCirclesAndItsGift) {
             }
         }
     }
+    // Every book's last page has six levels: its text reads above its waiting gift in every language.
+    for (const std::string_view book : {"big_parade", "deep_sea", "egg_hunt", "frozen_treats", "hidden_garden",
+                                        "sea_chains", "spooky_brew", "sweet_hearts", "train_ride"}) {
+        SCOPED_TRACE(book);
+        int viewed = -1;
+        window->SetupPage({.Index = 2,
+                           .PageCount = 3,
+                           .PagesCompleted = 3,
+                           .Thresholds = {2, 4, 6},
+                           .Description = Format("book.{0}.page3", book)},
+                          viewed, false, "", {.PageIndex = 2, .PagesCompleted = 3, .PageCount = 3, .IsClaimAll = true});
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            Layout::Refresh(window->Self());
+            for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
+                ADD_FAILURE() << label.Name << " " << label.Language << " " << label.Text << " at " << label.FontSize;
+            }
+        }
+        Localization::SetLanguage("English");
+    }
 }
 
 // A page still closed fills its spread: the blank pieces of its picture on the left, and on the right, under its

@@ -219,7 +219,7 @@ void BookEventPageView::Build() {
     _lineOrnament = Kit::Icon(line, {}, 64);
     _ornament = Kit::Group(page, "Ornament").Size(OrnamentSide).At(Width / 4, 0);
     _ornamentImage = Kit::Icon(_ornament, {}, 100);
-    _description = Kit::Group(page, "Description").Size(Width / 2 - 80, DescriptionHeight).At(Width / 4, 0);
+    _description = Kit::Group(page, "Description").Size(Width / 2 - 40, DescriptionHeight).At(Width / 4, 0);
     _descriptionText = Kit::Paragraph(_description).Fill();
     _descriptionText->Wraps = true;
 }
