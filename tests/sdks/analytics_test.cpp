@@ -199,6 +199,14 @@ TEST_F(AnalyticsTest, TheMediaSourceDecidesWhatAttributionHears) {
     EXPECT_THAT(EventsIn("attribution"), ElementsAre("complete_level", "complete_level_xl", "complete_level_10"));
 }
 
+// A config's booster reports the amount it gives before it has drawn its option, as once it has.
+TEST_F(AnalyticsTest, ARewardListReportsEachGoodWithTheAmountItGives) {
+    auto undrawn = New<BoosterCurrency>();
+    undrawn->Data.Add({.BoosterType = BoosterType::Hammer, .Amount = 2});
+    const List<Engine::Ref<ICurrency>> rewards{New<Coins>(40), undrawn, New<BoosterCurrency>(BoosterType::Hint, 3)};
+    EXPECT_EQ(AnalyticsFacade::RewardsToString(rewards), "coins:40/booster:2/booster:3");
+}
+
 TEST_F(AnalyticsTest, ServerRewardsAreHandedOverOnceAndOnlyAsKnownGoods) {
     Finish(Analytics().Initialize());
     auto& server = Get<FirebaseInitializer>();

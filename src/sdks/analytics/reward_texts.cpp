@@ -26,7 +26,10 @@ void AddTotals(List<std::string>& pieces, const std::map<Type, int>& totals) {
 }  // namespace
 
 std::string EconomyEvents::RewardToString(const ICurrency& reward) {
-    return Format("{0}:{1}", reward.RewardType(), reward.Amount());
+    // A booster of the config has drawn none of its options yet; with only one, that one's amount is what it gives.
+    const auto* booster = dynamic_cast<const BoosterCurrency*>(&reward);
+    const bool undrawn = booster && !booster->Data.HasIndex(booster->SelectedOption) && booster->Data.Count() == 1;
+    return Format("{0}:{1}", reward.RewardType(), undrawn ? booster->Data[0].Amount : reward.Amount());
 }
 
 std::string EconomyEvents::RewardsToString(const List<Ref<ICurrency>>& rewards) {
