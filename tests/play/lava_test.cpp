@@ -1,8 +1,10 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
+#include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "events/lava/lava_event_controller.h"
 #include "events/lava/lava_event_progress.h"
 #include "foundation/injection/container.h"
@@ -14,6 +16,8 @@
 #include "playerdata/model/player_model.h"
 #include "states/game/meta_state_payload.h"
 #include "views/events/lava/lava_card_view.h"
+#include "views/events/lava/lava_event_main_view.h"
+#include "views/events/lava/lava_player_icon.h"
 
 using namespace Code;
 
@@ -201,6 +205,51 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
     EXPECT_FALSE(payload->ShowLavaAnimation);
     EXPECT_FALSE(Run().IsStarted);
     EXPECT_FALSE(Shows("LavaEventMainView"));
+}
+
+// A fall on the last level leaves the player on the last barrel and the rivals on the island, where the fall's
+// animation took them: the window opened again shows every badge it holds, none on the faded beach.
+TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
+    JoinRace();
+    const int levels = Lava().LevelsToComplete();
+    for (int stage = 1; stage < levels; ++stage) {
+        WinStage();
+        Press("LavaEventMainView/TapToContinue", 30);
+    }
+    ASSERT_EQ(Run().LevelsCompleted, levels - 1);
+    OpenLavaCard();
+    Press("LavaEventMainView/Play");
+    Do("wait 3");
+    Press("GameplayBarsView/Exit");
+    Press("LavaExitLevelView/Quit");
+    Press("LavaEventMainView/TapToContinue", 30);
+    ASSERT_TRUE(Run().IsFailed);
+
+    OpenLavaCard();
+    ASSERT_TRUE(Shows("LavaEventMainView"));
+    Do("wait 1");
+    const auto window = Node::World().GetInChildren<LavaEventMainView>();
+    ASSERT_TRUE(window);
+    const Vector2 screen = Screen::Size();
+    Handle<LavaPlayerIcon> player;
+    List<Handle<LavaPlayerIcon>> rivals;
+    for (const Handle<LavaPlayerIcon>& icon : window->Self().GetAllInChildren<LavaPlayerIcon>()) {
+        if (!icon->Self().ActiveInHierarchy()) continue;
+        const Rect at = icon->Rect->WorldRect();
+        EXPECT_TRUE(CanvasWalk::IsOnShow(icon->Self())) << (icon->IsPlayer() ? "the player" : "a rival") << " unseen";
+        EXPECT_TRUE(at.Min.x >= 0 && at.Min.y >= 0 && at.Max().x <= screen.x && at.Max().y <= screen.y)
+            << "off the window";
+        if (icon->IsPlayer())
+            player = icon;
+        else
+            rivals.Add(icon);
+    }
+    ASSERT_TRUE(player) << "the player shows nowhere";
+    ASSERT_EQ(rivals.Count(), Lava().StageAt(levels).BotsIcons - 1);
+    const Rect island = window->Self().Find("Island")->WorldRect();
+    for (const Handle<LavaPlayerIcon>& rival : rivals)
+        EXPECT_TRUE(island.Contains(rival->Rect->WorldRect().Center())) << "a rival still running, off the island";
+    EXPECT_FALSE(island.Contains(player->Rect->WorldRect().Center())) << "the fallen player reached the island";
 }
 
 // Out of hearts, giving up first warns that the run is at stake and then gives it up; the window then counts down to

@@ -328,7 +328,10 @@ List<Vector2> LavaEventMainView::RocksFrom(int first) const {
 }
 
 void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIconDatas) {
-    const Handle<Node> parent = stage < 0 || _barrelViews.IsEmpty() ? _beachPoint : _barrelViews[0]->PlayersPointRect;
+    // Past the last barrel the crowd stands on the island, where the last jump took it.
+    const Handle<Node> parent = stage < 0                ? _beachPoint
+                                : _barrelViews.IsEmpty() ? _endPlayersPoint
+                                                         : _barrelViews[0]->PlayersPointRect;
     for (int i = 0; i < playerIconDatas.Count(); ++i) {
         const auto icon = ObjectPool::CreatePoolAndSpawn<LavaPlayerIcon>(parent);
         icon->Self().SetActive(true);
