@@ -208,7 +208,8 @@ TEST_F(LavaTest, LeavingALevelLosesTheRaceUntilTheCoolDownEnds) {
 }
 
 // A fall on the last level leaves the player on the last barrel and the rivals on the island, where the fall's
-// animation took them: the window opened again shows every badge it holds, none on the faded beach.
+// animation took them: the window opened again shows every badge it holds, none on the faded beach, and the rivals
+// close up beside the chest instead of keeping the player's place between them.
 TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
     JoinRace();
     const int levels = Lava().LevelsToComplete();
@@ -246,9 +247,15 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
     }
     ASSERT_TRUE(player) << "the player shows nowhere";
     ASSERT_EQ(rivals.Count(), Lava().StageAt(levels).BotsIcons - 1);
+    // They stand together on its sand, clear of the chest and of one another.
     const Rect island = window->Self().Find("Island")->WorldRect();
-    for (const Handle<LavaPlayerIcon>& rival : rivals)
-        EXPECT_TRUE(island.Contains(rival->Rect->WorldRect().Center())) << "a rival still running, off the island";
+    const Rect chest = window->Self().Find("Chest")->WorldRect();
+    for (int i = 0; i < rivals.Count(); ++i) {
+        const Rect at = rivals[i]->Rect->WorldRect();
+        EXPECT_TRUE(island.Contains(at.Center())) << "a rival still running, off the island";
+        EXPECT_FALSE(at.Overlaps(chest)) << "a rival over the chest";
+        for (int j = i + 1; j < rivals.Count(); ++j) EXPECT_FALSE(at.Overlaps(rivals[j]->Rect->WorldRect()));
+    }
     EXPECT_FALSE(island.Contains(player->Rect->WorldRect().Center())) << "the fallen player reached the island";
 }
 

@@ -22,6 +22,9 @@ constexpr float PulseDuration = 0.2f;
 constexpr float LateBotsSpread = 0.5f;
 /// The play button of a run fallen out of, which says in full that it plays a picture.
 constexpr float FallenPlayWidth = 660;
+/// Where a row of rivals on the island is centred, beside the point where the crowd lands: the middle of its sand
+/// between its left shore and the chest.
+constexpr float IslandRowCentre = -42;
 /// How long a rival who stayed beside the fallen player takes to go.
 constexpr float DropOutDuration = 0.35f;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
@@ -106,6 +109,17 @@ void LavaEventMainView::BuildFallNotice() {
     notice.Hidden();
 }
 
+// Those who reached the island without the player close up in one row on its open side, clear of the chest, rather
+// than keep the places beside a player who is not there.
+void LavaEventMainView::CloseUpOnTheIsland() {
+    const float step = LavaPlayerIcon::Size * _botScale + Theme::Gap / 2;
+    const float rivals = static_cast<float>(_iconViews.Count() - 1);
+    for (int i = 1; i < _iconViews.Count(); ++i) {
+        const float x = IslandRowCentre + (static_cast<float>(i - 1) - (rivals - 1) / 2) * step;
+        _iconViews[i]->Rect->SetAnchoredPosition({x, _doubleRowStart.y});
+    }
+}
+
 void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
     // The run has gone until the next one: the fall stays said, and the play button says it plays a picture, which no
     // longer moves anyone across the lava. The rivals still running stand on the barrel they went on to; the player
@@ -124,6 +138,7 @@ void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
         player->SetParent(stand);
         player->SetAnchoredPosition(SlotOf(0));
         player->SetAsLastSibling();
+        if (_iconViews.Count() > 1 && _iconViews[1]->Rect->Parent() == _endPlayersPoint) CloseUpOnTheIsland();
     }
     _fallNotice->Self().SetActive(true);
     _fallNotice->Alpha = 1;

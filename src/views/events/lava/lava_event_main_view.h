@@ -70,6 +70,8 @@ private:
     Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel);
     /// The rivals who stayed beside the player drop out; the player stays where they stand.
     Tween DropOutBesideThePlayer(int levelsCompleted);
+    /// The rivals standing on the island without the player close up in one row beside the chest.
+    void CloseUpOnTheIsland();
     /// The counters pulse and count on: the levels one up when `won`, the players down from `prevPlayers`.
     Tween CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain, int levels,
                         int maxPlayers);
