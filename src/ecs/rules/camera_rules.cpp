@@ -224,10 +224,25 @@ Vector2 ShiftForBars(const GameVariables& variables, float size) {
     return {0, size * (variables.SafeAreaTop - variables.SafeAreaBottom)};
 }
 
+// What a view of one size shows, wherever it stands: the searches for a cut move a view by many small steps, and
+// measure the bars and the soft edges once for all of them.
+struct Framing {
+    Framing(const GameVariables& variables, float size)
+        : Shift(ShiftForBars(variables, size)), Room(2 * size * ClearPerSize(variables)), Soft(-size * SoftPerSize()) {}
+
+    // What the view shows between the bars.
+    Rect ShownAt(Vector2 position) const { return RectangleExtensions::RectCenterDim(position - Shift, Room); }
+    // What it shows between the bars clear of their grounds' soft edges and of those at the window's sides.
+    Rect ClearAt(Vector2 position) const { return RectangleExtensions::AddRadiusTo(ShownAt(position), Soft); }
+
+    Vector2 Shift;
+    Vector2 Room;
+    Vector2 Soft;
+};
+
 // What a view shows between the bars.
 Rect ShownBetweenBars(const GameVariables& variables, CameraPlacement view) {
-    return RectangleExtensions::RectCenterDim(view.Position - ShiftForBars(variables, view.Size),
-                                              2 * view.Size * ClearPerSize(variables));
+    return Framing(variables, view.Size).ShownAt(view.Position);
 }
 
 // How far the tiles reach along a way in the lines that the view shows at least half of: its rows for the way across,
@@ -314,7 +329,7 @@ private:
 
 // What a view shows between the bars clear of their grounds' soft edges and of those at the window's sides.
 Rect ClearView(const GameVariables& variables, CameraPlacement view) {
-    return RectangleExtensions::AddRadiusTo(ShownBetweenBars(variables, view), -view.Size * SoftPerSize());
+    return Framing(variables, view.Size).ClearAt(view.Position);
 }
 
 // The move that takes a view to where it shows the most of the tiles clear of the soft edges, along each way that the
@@ -525,19 +540,20 @@ std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacem
     // A move across shows the same rows.
     const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
     const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(move, 0), view.Size}; };
+    const Framing framing(variables, view.Size);
     return LeastMove(
         reach, {Exactly, within},
-        [&](float move) { return SidesOff(CutAcross(ClearView(variables, moved(move)), tiles)); },
+        [&](float move) { return SidesOff(CutAcross(framing.ClearAt(moved(move).Position), tiles)); },
         [&](float move) { return AtRest(variables, moved(move)); });
 }
 
 // How far each end of what a view shows between the bars lies off the line between two rows where the tiles of the
 // columns that it shows go on past it; none will do where the picture's last row at an end that they do not stands
 // under the grounds' soft edge, or an end shows more of the grid's empty cells beyond the tiles than `from` does.
-float EndsOff(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from) {
+float EndsOff(const Framing& framing, Vector2 position, const Reach& tiles, const Rect& from) {
     if (!tiles) return 0;
-    const Rect shown = ShownBetweenBars(variables, view);
-    const Rect clear = ClearView(variables, view);
+    const Rect shown = framing.ShownAt(position);
+    const Rect clear = framing.ClearAt(position);
     // A sliver of the empty cells under the soft edge is none: the picture's last row stands clear of that edge only
     // within the pitch of the moves tried, and the view would else open with it lost under the bar.
     constexpr float Sliver = 0.01f;
@@ -550,7 +566,7 @@ float EndsOff(const GameVariables& variables, CameraPlacement view, const Reach&
 
 bool EndsCutClearly(const GameVariables& variables, CameraPlacement view, const Reach& tiles, const Rect& from,
                     float within) {
-    return EndsOff(variables, view, tiles, from) <= within + Tolerance;
+    return EndsOff(Framing(variables, view.Size), view.Position, tiles, from) <= within + Tolerance;
 }
 
 }  // namespace
@@ -564,7 +580,8 @@ std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement vi
     // A move up shows the same columns.
     const Reach tiles = TilesAcrossView(variables, from, 1);
     const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(0, move), view.Size}; };
-    const auto off = [&](float move) { return EndsOff(variables, moved(move), tiles, from); };
+    const Framing framing(variables, view.Size);
+    const auto off = [&](float move) { return EndsOff(framing, moved(move).Position, tiles, from); };
     const auto rests = [&](float move) { return AtRest(variables, moved(move)); };
     // At a pinch, as where a size that holds no whole number of rows cuts both ends, each by a quarter of a row at
     // most where it can be.
@@ -591,12 +608,6 @@ std::optional<Move> CutAtEnds(const GameVariables& variables, CameraPlacement vi
     return std::abs(down->By) < std::abs(up->By) ? down : up;
 }
 
-// The rows at the ends cut clearly, or at a pinch as well as they can be; with how clearly, as `CutAtEnds` tells.
-Move CutAtEnds(const GameVariables& variables, CameraPlacement view) {
-    if (const std::optional<Move> move = CutAtEnds(variables, view, false)) return *move;
-    return CutAtEnds(variables, view, true).value_or(Move{0, 4});
-}
-
 }  // namespace
 
 std::optional<float> ClearCutAtEnds(const GameVariables& variables, CameraPlacement view, bool pinch) {
@@ -616,9 +627,11 @@ struct BarsMove {
 
 // How clear a cut at the ends counts as clear.
 constexpr int ClearRank = 1;
+// The rank of a view whose ends no move cuts clearly.
+constexpr int NoClearCut = std::numeric_limits<int>::max();
 
 BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, float before, float size, float top,
-                              float bottom) {
+                              float bottom, bool clearOnly = false) {
     // An end cut by a quarter of a row or so, as where the bars moved before, counts as whole.
     constexpr float Slack = 0.3f;
     const float low = position.y - before * (1 - 2 * bottom);
@@ -652,7 +665,11 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
         // the tiles.
         view.Position.y = middle + ShiftForBars(variables, size).y;
         view.Position.y += KeepBoardInView(variables, ShownBetweenBars(variables, view), true).y;
-        const Move cut = CutAtEnds(variables, view);
+        // The rows at the ends cut clearly, or at a pinch as well as they can be. A cut at a pinch ranks past a clear
+        // one whatever else the view shows, so where only a clear one will do, a middle that cuts none is passed over.
+        const std::optional<Move> clear = CutAtEnds(variables, view, false);
+        if (clearOnly && !clear) continue;
+        const Move cut = clear ? *clear : CutAtEnds(variables, view, true).value_or(Move{0, 4});
         view.Position.y += cut.By;
         // The rows cut the clearest, at one end rather than both, where the most tiles show, and the least moved.
         const Rect shown = ShownBetweenBars(variables, view);
@@ -667,6 +684,7 @@ BarsMove ReframedOnceBarsMove(const GameVariables& variables, Vector2 position, 
              (choice.Tiles > best->Tiles + Tie || (choice.Tiles > best->Tiles - Tie && choice.Moved < best->Moved)));
         if (better) best = choice;
     }
+    if (!best) return {position, NoClearCut};
     return {best->Position, best->Rank};
 }
 
@@ -718,7 +736,7 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
         for (const float way : {-1.0f, 1.0f}) {
             const float size = now.Size * (1 + way * static_cast<float>(step) * Step);
             if (size > most || size < now.Size * Closest) continue;
-            const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom);
+            const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom, true);
             if (moved.Rank > ClearRank) continue;
             const CameraPlacement view{moved.Position, size};
             if (const std::optional<CameraPlacement> clear = across(view, BetweenAtSides)) return *clear;
