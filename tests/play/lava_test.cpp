@@ -1,3 +1,5 @@
+#include <map>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/lava_config.h"
 #include "content/data/lava_event_preset.h"
@@ -15,6 +17,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "states/game/meta_state_payload.h"
+#include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_card_view.h"
 #include "views/events/lava/lava_event_main_view.h"
 #include "views/events/lava/lava_player_icon.h"
@@ -258,6 +261,59 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
     }
     EXPECT_FALSE(island.Contains(player->Rect->WorldRect().Center())) << "the fallen player reached the island";
 }
+
+// The last jump, won or fallen, lands every badge that reaches the island on its sand: none on a crocodile, off the
+// island or over the chest at any frame once it has landed, however wide the formation on the barrels was.
+class LavaLastJumpTest : public LavaTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
+    const bool won = GetParam();
+    JoinRace();
+    const int levels = Lava().LevelsToComplete();
+    for (int stage = 1; stage < levels; ++stage) {
+        WinStage();
+        Press("LavaEventMainView/TapToContinue", 30);
+    }
+    if (won) {
+        WinStage();
+    } else {
+        OpenLavaCard();
+        Press("LavaEventMainView/Play");
+        Do("wait 3");
+        Press("GameplayBarsView/Exit");
+        Press("LavaExitLevelView/Quit");
+    }
+    // Frame by frame through the jumps: a badge that has come to rest under the island's landing point stands
+    // on its sand.
+    std::map<const LavaPlayerIcon*, Rect> before;
+    int landed = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Do("wait 0.04");
+        const auto window = Node::World().GetInChildren<LavaEventMainView>();
+        if (!window) break;
+        const Handle<Node> end = window->Self().Find("End");
+        const Rect island = window->Self().Find("Island")->WorldRect();
+        const Rect chest = window->Self().Find("Chest")->WorldRect();
+        std::map<const LavaPlayerIcon*, Rect> now;
+        for (const Handle<LavaPlayerIcon>& icon : window->Self().GetAllInChildren<LavaPlayerIcon>()) {
+            if (!icon->Self().ActiveInHierarchy() || icon->Rect->Parent() != end) continue;
+            const Rect at = icon->Rect->WorldRect();
+            now[&*icon] = at;
+            const auto last = before.find(&*icon);
+            if (last == before.end() || last->second.Center() != at.Center()) continue;
+            ++landed;
+            EXPECT_TRUE(island.Contains(at.Center())) << "frame " << frame << ": a badge off the island";
+            EXPECT_FALSE(at.Overlaps(chest)) << "frame " << frame << ": a badge over the chest";
+            for (const Handle<LavaCrocView>& croc : window->Self().GetAllInChildren<LavaCrocView>())
+                EXPECT_FALSE(at.Overlaps(croc->BodyRect->WorldRect())) << "frame " << frame << ": on a crocodile";
+        }
+        before = std::move(now);
+    }
+    EXPECT_GT(landed, 0) << "nobody landed on the island";
+}
+
+INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Fallen"; });
 
 // Out of hearts, giving up first warns that the run is at stake and then gives it up; the window then counts down to
 // the next run, and says so.

@@ -25,6 +25,10 @@ constexpr float FallenPlayWidth = 660;
 /// Where a row of rivals on the island is centred, beside the point where the crowd lands: the middle of its sand
 /// between its left shore and the chest.
 constexpr float IslandRowCentre = -42;
+/// As many rivals stand side by side on that sand; more stand in a row behind them.
+constexpr int IslandRowPlaces = 2;
+/// How far each row on the island stands behind the one in front, its badges peeking over it.
+constexpr float IslandRowLift = 50;
 /// How long a rival who stayed beside the fallen player takes to go.
 constexpr float DropOutDuration = 0.35f;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
@@ -109,15 +113,21 @@ void LavaEventMainView::BuildFallNotice() {
     notice.Hidden();
 }
 
-// Those who reached the island without the player close up in one row on its open side, clear of the chest, rather
-// than keep the places beside a player who is not there.
-void LavaEventMainView::CloseUpOnTheIsland() {
+Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) const {
     const float step = LavaPlayerIcon::Size * _botScale + Theme::Gap / 2;
-    const float rivals = static_cast<float>(_iconViews.Count() - 1);
-    for (int i = 1; i < _iconViews.Count(); ++i) {
-        const float x = IslandRowCentre + (static_cast<float>(i - 1) - (rivals - 1) / 2) * step;
-        _iconViews[i]->Rect->SetAnchoredPosition({x, _doubleRowStart.y});
-    }
+    const int row = place / IslandRowPlaces;
+    const int inRow = std::min(IslandRowPlaces, rivals - row * IslandRowPlaces);
+    const float x =
+        IslandRowCentre + (static_cast<float>(place % IslandRowPlaces) - static_cast<float>(inRow - 1) / 2) * step;
+    return {x, _doubleRowStart.y + IslandRowLift * static_cast<float>(row + (withPlayer ? 1 : 0))};
+}
+
+// Those who reached the island without the player close up on its open side, clear of the chest, rather than keep
+// the places beside a player who is not there.
+void LavaEventMainView::CloseUpOnTheIsland() {
+    const int rivals = _iconViews.Count() - 1;
+    for (int i = 1; i < _iconViews.Count(); ++i)
+        _iconViews[i]->Rect->SetAnchoredPosition(IslandSlotOf(i - 1, rivals, false));
 }
 
 void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
@@ -352,7 +362,10 @@ void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIc
         icon->Self().SetActive(true);
         icon->Setup(playerIconDatas[i]);
         icon->Rect->SetLocalScale(playerIconDatas[i].IsBot ? _botScale : _playerScale);
-        icon->Rect->SetAnchoredPosition(SlotOf(i));
+        // The island is narrower than the formation on a barrel: there each badge has its place on the sand.
+        icon->Rect->SetAnchoredPosition(parent != _endPlayersPoint ? SlotOf(i)
+                                        : i == 0                   ? Vector2{0, 0}
+                                                 : IslandSlotOf(i - 1, playerIconDatas.Count() - 1, true));
         _iconViews.Add(icon);
     }
     // The player in front, and each bot behind those before it.
@@ -384,11 +397,10 @@ void LavaEventMainView::StartBarrelAnimations(float barrelDelay, float loopDelay
     for (const Handle<LavaWaterAnimation>& water : _waterAnimationViews) water->StartIdle();
 }
 
-Tween LavaEventMainView::AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent,
+Tween LavaEventMainView::AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, Vector2 end,
                                                 SoundType jumpSound, SoundType landSound, bool isAudio,
                                                 Handle<LavaBarrelView> barrel) {
     const Handle<Node> rect = icon->Rect;
-    const Vector2 end = rect->AnchoredPosition();
     const Vector2 scale = rect->LocalScale();
     const auto path = New<std::array<Vector2, 2>>();
     const Tween jump = Tweens::Sequence(icon).AppendCallback([=, this] {
@@ -431,14 +443,18 @@ void LavaEventMainView::BeginStage() {
     }
 }
 
-Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel) {
+Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel, bool withPlayer) {
     const Tween bots = Tweens::Sequence(this);
+    const int rivals = _iconViews.Count() - 3;
     for (int i = 3; i < _iconViews.Count(); ++i) {
         const int bot = i - 3;
         const float at =
             bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Range(0.0f, LateBotsSpread);
-        bots.Insert(at, AnimateIconToNextStage(_iconViews[i], target, SoundType::LavaBotJump, SoundType::LavaBotLand,
-                                               bot < BotsHaptics, bot == 0 ? nextBarrel : nullptr));
+        const Vector2 end = target == _endPlayersPoint ? IslandSlotOf(bot, rivals, withPlayer)
+                                                       : _iconViews[i]->Rect->AnchoredPosition();
+        bots.Insert(at,
+                    AnimateIconToNextStage(_iconViews[i], target, end, SoundType::LavaBotJump, SoundType::LavaBotLand,
+                                           bot < BotsHaptics, bot == 0 ? nextBarrel : nullptr));
     }
     return bots;
 }
@@ -512,13 +528,13 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
 
     _stageSequence.AppendInterval(_startDelay);
     if (!_iconViews.IsEmpty()) {
-        _stageSequence.Append(AnimateIconToNextStage(_iconViews[0], target, SoundType::LavaPlayerJump,
-                                                     SoundType::LavaPlayerLand, true, next));
+        _stageSequence.Append(AnimateIconToNextStage(_iconViews[0], target, _iconViews[0]->Rect->AnchoredPosition(),
+                                                     SoundType::LavaPlayerJump, SoundType::LavaPlayerLand, true, next));
     }
     _stageSequence.AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));
     const float bots = _stageSequence.Duration();
-    _stageSequence.Insert(bots, BotsJumps(target, next)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
+    _stageSequence.Insert(bots, BotsJumps(target, next, true)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
     _stageSequence.OnComplete(this, [this, next] {
         if (!next) return OnTapToContinue();
         OnStageAnimEnds.Raise();
@@ -538,7 +554,7 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     // tell what has just been seen: the player is left alone where they stood.
     _fallUnsaid = true;
     _stageSequence.AppendInterval(_startDelay)
-        .Append(BotsJumps(target, next))
+        .Append(BotsJumps(target, next, false))
         .AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, false, prevPlayers, progressPlayersRemain, levels, maxPlayers))
         .Append(DropOutBesideThePlayer(levelsCompleted))

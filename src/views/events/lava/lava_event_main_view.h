@@ -65,12 +65,17 @@ private:
     Vector2 SlotOf(int index) const;
     /// Rocks for the rivals from `first` on, each under its slot.
     List<Vector2> RocksFrom(int first) const;
-    Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, SoundType jumpSound,
-                                 SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
-    Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel);
+    /// A place on the island's sand, beside the point where the crowd lands: the player's at the point itself, and
+    /// the rival at `place` of `rivals` in rows between the island's left shore and the chest, behind the player when
+    /// `withPlayer`.
+    Vector2 IslandSlotOf(int place, int rivals, bool withPlayer) const;
+    /// A badge lands in its slot of the formation on a barrel, and on its own place on the island's sand.
+    Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, Vector2 end,
+                                 SoundType jumpSound, SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
+    Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel, bool withPlayer);
     /// The rivals who stayed beside the player drop out; the player stays where they stand.
     Tween DropOutBesideThePlayer(int levelsCompleted);
-    /// The rivals standing on the island without the player close up in one row beside the chest.
+    /// The rivals standing on the island without the player close up beside the chest.
     void CloseUpOnTheIsland();
     /// The counters pulse and count on: the levels one up when `won`, the players down from `prevPlayers`.
     Tween CountersPulse(int levelsCompleted, bool won, int prevPlayers, int progressPlayersRemain, int levels,
