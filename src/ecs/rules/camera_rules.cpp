@@ -547,6 +547,52 @@ std::optional<float> ClearCutAcross(const GameVariables& variables, CameraPlacem
         [&](float move) { return AtRest(variables, moved(move)); });
 }
 
+// The moves across that `ClearCutAcross` finds for a cut between two columns at the sides and for one at a pinch,
+// reaching half a tile, then a tile, then two tiles where the nearer reach finds none. The moves weighed are the same
+// 240ths of a tile at each reach, so one pass over the farthest weighs each once for both.
+struct CutsAcross {
+    std::optional<float> Clear;
+    std::optional<float> AtAPinch;
+};
+
+CutsAcross ClearCutsAcross(const GameVariables& variables, CameraPlacement view) {
+    const Reach tiles = TilesAcrossView(variables, ClearView(variables, view), 0);
+    const auto moved = [view](float move) { return CameraPlacement{view.Position + Vector2(move, 0), view.Size}; };
+    const Framing framing(variables, view.Size);
+    constexpr std::array<float, 3> Tries{Exactly, BetweenAtSides, BetweenAtSidesAtAPinch};
+    // The reaches of half a tile, a tile and two, in steps of a 240th of a tile.
+    constexpr std::array<int, 3> Reaches{120, 240, 480};
+    constexpr float Farthest = 2;
+    struct Found {
+        int Step = 0;
+        float By = 0;
+    };
+    std::array<std::optional<Found>, Tries.size()> found;
+    for (int step = 0; step <= Reaches.back() && !found[0]; ++step) {
+        for (const float way : {1.0f, -1.0f}) {
+            const float move = way * Farthest * static_cast<float>(step) / static_cast<float>(Reaches.back());
+            const float off = SidesOff(CutAcross(framing.ClearAt(moved(move).Position), tiles));
+            const auto meets = [&](size_t tier) { return !found[tier] && off <= Tries[tier] + Tolerance; };
+            bool wanted = false;
+            for (size_t tier = 0; tier < Tries.size(); ++tier) wanted = wanted || meets(tier);
+            if (wanted && AtRest(variables, moved(move))) {
+                for (size_t tier = 0; tier < Tries.size(); ++tier) {
+                    if (meets(tier)) found[tier] = Found{step, move};
+                }
+            }
+            if (found[0] || step == 0) break;
+        }
+    }
+    // The nearest reach that meets the tier, and within it a move that puts the sides right between two columns first.
+    const auto within = [&](size_t tier) -> std::optional<float> {
+        if (!found[tier]) return std::nullopt;
+        const int reach =
+            *std::find_if(Reaches.begin(), Reaches.end(), [&](int steps) { return found[tier]->Step <= steps; });
+        return found[0] && found[0]->Step <= reach ? found[0]->By : found[tier]->By;
+    };
+    return {within(1), within(2)};
+}
+
 // How far each end of what a view shows between the bars lies off the line between two rows where the tiles of the
 // columns that it shows go on past it; none will do where the picture's last row at an end that they do not stands
 // under the grounds' soft edge, or an end shows more of the grid's empty cells beyond the tiles than `from` does.
@@ -721,14 +767,10 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
     constexpr float Step = 0.005f;
     const float most = std::max(now.Size, farthest / LeastOpeningFace);
     const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / now.Size - 1) / Step));
-    const auto across = [&](CameraPlacement view, float within) -> std::optional<CameraPlacement> {
-        for (const float reach : {0.5f, 1.0f, 2.0f}) {
-            if (const std::optional<float> move = ClearCutAcross(variables, view, within, reach)) {
-                view.Position.x += *move;
-                return view;
-            }
-        }
-        return std::nullopt;
+    const auto across = [](CameraPlacement view, std::optional<float> move) -> std::optional<CameraPlacement> {
+        if (!move) return std::nullopt;
+        view.Position.x += *move;
+        return view;
     };
     std::optional<CameraPlacement> atAPinch;
     std::optional<CameraPlacement> rowsOnly;
@@ -739,8 +781,9 @@ CameraPlacement ViewOnceBarsMove(const GameVariables& variables, CameraPlacement
             const BarsMove moved = ReframedOnceBarsMove(variables, now.Position, now.Size, size, top, bottom, true);
             if (moved.Rank > ClearRank) continue;
             const CameraPlacement view{moved.Position, size};
-            if (const std::optional<CameraPlacement> clear = across(view, BetweenAtSides)) return *clear;
-            if (!atAPinch) atAPinch = across(view, BetweenAtSidesAtAPinch);
+            const CutsAcross cuts = ClearCutsAcross(variables, view);
+            if (const std::optional<CameraPlacement> clear = across(view, cuts.Clear)) return *clear;
+            if (!atAPinch) atAPinch = across(view, cuts.AtAPinch);
             // Where no size near cuts the columns near the line, the rows cut between two still read better than a
             // row cut under a bar: the solid ground at the sides hides most of a column that is off the line.
             if (!rowsOnly) rowsOnly = view;
