@@ -29,6 +29,9 @@ constexpr float IslandRowCentre = -42;
 constexpr int IslandRowPlaces = 2;
 /// How far each row on the island stands behind the one in front, its badges peeking over it.
 constexpr float IslandRowLift = 50;
+/// The player who crosses stands in front of the rivals there, in the middle of the sand, so that those behind peek
+/// out on either side.
+constexpr Vector2 IslandPlayerSlot{IslandRowCentre, 0};
 /// How long a rival who stayed beside the fallen player takes to go.
 constexpr float DropOutDuration = 0.35f;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
@@ -119,7 +122,8 @@ Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) 
     const int inRow = std::min(IslandRowPlaces, rivals - row * IslandRowPlaces);
     const float x =
         IslandRowCentre + (static_cast<float>(place % IslandRowPlaces) - static_cast<float>(inRow - 1) / 2) * step;
-    return {x, _doubleRowStart.y + IslandRowLift * static_cast<float>(row + (withPlayer ? 1 : 0))};
+    const float front = withPlayer ? IslandPlayerSlot.y + IslandRowLift : _doubleRowStart.y;
+    return {x, front + IslandRowLift * static_cast<float>(row)};
 }
 
 // Those who reached the island without the player close up on its open side, clear of the chest, rather than keep
@@ -364,7 +368,7 @@ void LavaEventMainView::SetIcons(int stage, const List<PlayerIconData>& playerIc
         icon->Rect->SetLocalScale(playerIconDatas[i].IsBot ? _botScale : _playerScale);
         // The island is narrower than the formation on a barrel: there each badge has its place on the sand.
         icon->Rect->SetAnchoredPosition(parent != _endPlayersPoint ? SlotOf(i)
-                                        : i == 0                   ? Vector2{0, 0}
+                                        : i == 0                   ? IslandPlayerSlot
                                                  : IslandSlotOf(i - 1, playerIconDatas.Count() - 1, true));
         _iconViews.Add(icon);
     }
@@ -528,8 +532,9 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
 
     _stageSequence.AppendInterval(_startDelay);
     if (!_iconViews.IsEmpty()) {
-        _stageSequence.Append(AnimateIconToNextStage(_iconViews[0], target, _iconViews[0]->Rect->AnchoredPosition(),
-                                                     SoundType::LavaPlayerJump, SoundType::LavaPlayerLand, true, next));
+        const Vector2 end = next ? _iconViews[0]->Rect->AnchoredPosition() : IslandPlayerSlot;
+        _stageSequence.Append(AnimateIconToNextStage(_iconViews[0], target, end, SoundType::LavaPlayerJump,
+                                                     SoundType::LavaPlayerLand, true, next));
     }
     _stageSequence.AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));

@@ -65,9 +65,8 @@ private:
     Vector2 SlotOf(int index) const;
     /// Rocks for the rivals from `first` on, each under its slot.
     List<Vector2> RocksFrom(int first) const;
-    /// A place on the island's sand, beside the point where the crowd lands: the player's at the point itself, and
-    /// the rival at `place` of `rivals` in rows between the island's left shore and the chest, behind the player when
-    /// `withPlayer`.
+    /// The place on the island's sand of the rival at `place` of `rivals`, beside the point where the crowd lands: in
+    /// rows between the island's left shore and the chest, behind the player when `withPlayer`.
     Vector2 IslandSlotOf(int place, int rivals, bool withPlayer) const;
     /// A badge lands in its slot of the formation on a barrel, and on its own place on the island's sand.
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, Vector2 end,
