@@ -60,7 +60,7 @@ Promise<> UnlockedPopupView::ShowView() {
     co_await Show(_bg, _panelRectTransform);
     const Tween stage = AnimateStage();
     const Tween texts = AnimateTexts();
-    const Tween buttons = AnimateButtons(std::max(stage.Duration(), texts.Duration()));
+    const Tween buttons = AnimateButtons();
     co_await texts;
     co_await stage;
     co_await buttons;
@@ -79,14 +79,13 @@ Tween UnlockedPopupView::AnimateTexts() {
                 Tweens::Scale(_descriptionText->Self(), 1, _descriptionDefaultDuration));
 }
 
-// The buttons take touches once the whole show has played, so they come in to stand whole just as it ends: a button on
-// show is one that can be pressed.
-Tween UnlockedPopupView::AnimateButtons(float showDuration) {
+// The rays and the buttons come in while the pictures still fall, so the window never stands bare; the buttons take
+// touches once the whole show has played.
+Tween UnlockedPopupView::AnimateButtons() {
     return Tweens::Sequence(this)
-        .AppendInterval(std::max(_showButtonButtonsDelay, showDuration - _fadeDescriptionDuration))
+        .AppendInterval(_showButtonButtonsDelay)
         .AppendCallback([this] { _raysTween = StartRays(); })
-        .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration).SetEase(Ease::Linear))
-        .AppendCallback([this] { SetButtonsInteractable(true); });
+        .Append(Tweens::Fade(_buttonsCanvasGroup, 1, _fadeDescriptionDuration));
 }
 
 Tween UnlockedPopupView::StartRays() {

@@ -58,7 +58,7 @@ protected:
 
 private:
     Tween AnimateTexts();
-    Tween AnimateButtons(float showDuration);
+    Tween AnimateButtons();
     Tween StartRays();
     void SetButtonsInteractable(bool interactable);
 };

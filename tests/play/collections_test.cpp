@@ -731,26 +731,33 @@ TEST_F(CollectionsWindowsTest, TheUnlockedWindowsPlayTheirShowClearOfTheirTextsA
     EXPECT_GT(overlaps, 0) << "what falls from above passes behind the texts";
 }
 
-// A button the window shows is one a touch reaches: the buttons stand whole only once the show that holds them back has
-// played, and that comes soon enough for a player not to wait long on it.
-TEST_F(CollectionsWindowsTest, TheUnlockedWindowsShowTheirButtonsOnlyOnceTheyTakeATouch) {
+// The window never stands bare while its pictures fall: the rays and the buttons come in two seconds into the show,
+// and the buttons answer once the whole show has played, which comes soon after.
+TEST_F(CollectionsWindowsTest, TheUnlockedWindowsBringTheirRaysAndButtonsInWhileThePicturesFall) {
     const std::vector<UnlockedWindow> windows = UnlockedWindows();
     for (const auto& window : windows) {
         SCOPED_TRACE(window.Window);
         OpenOwed(window, 0.2f);
         ASSERT_TRUE(Shows(window.Window));
         const Handle<Node> open = window.View().Find("Open");
-        ASSERT_TRUE(open);
+        const Handle<Node> rays = window.View().Find("Rays");
+        ASSERT_TRUE(open && rays);
         const std::string button = std::string(window.Window) + "/Open";
         float shown = -1;
-        for (int frame = 0; frame < 12 * 20 && shown < 0; ++frame) {
+        float pressable = -1;
+        for (int frame = 0; frame < 12 * 20 && pressable < 0; ++frame) {
             Do("wait 0.05");
-            const bool whole = CanvasWalk::GroupAlpha(*open) * CanvasWalk::AlphaAbove(*open) > 0.99f;
-            if (whole) shown = 0.2f + 0.05f * static_cast<float>(frame + 1);
-            EXPECT_EQ(CanPress(button), whole) << "at " << 0.05f * static_cast<float>(frame + 1) << " s";
+            const float at = 0.2f + 0.05f * static_cast<float>(frame + 1);
+            if (shown < 0 && CanvasWalk::GroupAlpha(*open) * CanvasWalk::AlphaAbove(*open) > 0.99f) {
+                shown = at;
+                EXPECT_GT(CanvasWalk::GroupAlpha(*rays), 0.9f) << "the rays turn with the buttons";
+            }
+            if (CanPress(button)) pressable = at;
         }
         EXPECT_GT(shown, 0) << "the buttons came in";
-        EXPECT_LT(shown, 6) << "and soon";
+        EXPECT_LT(shown, 3.5f) << "while the pictures still fall";
+        EXPECT_GE(pressable, shown) << "a button answers only once it shows";
+        EXPECT_LT(pressable, 7) << "and soon";
         Press(std::string(window.Window) + "/Later");
         Do("wait 1.5");
     }
