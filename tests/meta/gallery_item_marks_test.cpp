@@ -56,5 +56,49 @@ TEST_F(GalleryItemMarksTest, APricedCardsMarksStandApartInEveryLanguage) {
     Localization::SetLanguage("English");
 }
 
+// A new level that is hard wears both tags in one row along the top of its card where they fit, as in English, and
+// otherwise only the news: never one under the other across its picture, and never past the card's edge.
+TEST_F(GalleryItemMarksTest, ANewHardLevelsTagsShareOneRow) {
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        for (const char* term : {"difficulty_hard", "difficulty_very_hard"}) {
+            SCOPED_TRACE(testing::Message() << language << ", " << term);
+            const auto card = Kit::View<GalleryItemView>(Root);
+            LevelDifficultyData difficulty;
+            difficulty.Visible = true;
+            difficulty.Term = term;
+            difficulty.Color = Theme::Gold.Face;
+            card->SetIsNewState(true);
+            card->SetDifficulty(difficulty);
+            Layout::Refresh(*Root);
+            Loop::Frame();
+
+            const Rect inside = card->Self().WorldRect();
+            std::vector<Rect> tags;
+            for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+                if (plate->Self().Name == "Badge" && plate->Self().ActiveInHierarchy()) {
+                    tags.push_back(plate->Self().WorldRect());
+                }
+            }
+            ASSERT_FALSE(tags.empty()) << "the news shows";
+            if (language == "English" && std::string_view(term) == "difficulty_hard") {
+                EXPECT_EQ(tags.size(), 2u) << "Hard and New fit side by side";
+            }
+            for (const Rect& tag : tags) {
+                EXPECT_TRUE(inside.Contains(tag.Min) && inside.Contains(tag.Max()));
+                EXPECT_NEAR(tag.Min.y, tags.front().Min.y, 0.5f) << "in one row";
+            }
+            if (tags.size() == 2) EXPECT_FALSE(tags[0].Overlaps(tags[1]));
+
+            // Once the level is won and no longer new, its difficulty shows again.
+            card->SetIsNewState(false);
+            Layout::Refresh(*Root);
+            EXPECT_TRUE(card->DifficultyPlateRectTransform->ActiveInHierarchy());
+            card->Self().Destroy();
+        }
+    }
+    Localization::SetLanguage("English");
+}
+
 }  // namespace
 }  // namespace Code

@@ -15,6 +15,14 @@ constexpr const char* AdSprite = "glyph/play-fill";
 constexpr float PictureScale = 1.32f;
 /// The share of the card that a picture may take at most, so that all of it shows with a margin around it.
 constexpr float PictureRoom = 0.7f;
+/// The tags' height, their inset from the card's edges and the gap between them.
+constexpr float TagHeight = 56;
+constexpr float TagInset = 14;
+constexpr float TagGap = 8;
+
+float TagWidth(const Kit::Plate& tag) {
+    return std::max(TagHeight, tag.Caption->PreferredWidth() + 2 * Kit::BadgeSidePadding(TagHeight));
+}
 
 }  // namespace
 
@@ -41,10 +49,12 @@ void GalleryItemView::Build() {
 }
 
 void GalleryItemView::BuildTags(Kit::Box card) {
-    const auto tags = Kit::Column(card, 8).FillWidth(14).Top(14).Aligned(Kit::Align::TopLeft);
-    _difficultyPlate = Kit::Badge(tags, {}, Theme::Red, 56).Hidden();
+    // Side by side in one row over the top of the picture, as wide as they are.
+    const auto tags = Kit::Row(card, TagGap).HugWidth().Left(TagInset).Top(TagInset).Aligned(Kit::Align::TopLeft);
+    _tags = tags;
+    _difficultyPlate = Kit::Badge(tags, {}, Theme::Red, TagHeight).Hidden();
     DifficultyPlateRectTransform = _difficultyPlate->Self();
-    _newBadgeGo = Kit::Badge(tags, "common.new", Theme::Blue, 56).Hidden();
+    _newBadge = Kit::Badge(tags, "common.new", Theme::Blue, TagHeight).Hidden();
     _checkGo = Kit::Circle(card, 64, Theme::Green).Top(14).Right(14).Hidden();
     Kit::Icon(_checkGo, "glyph/check-bold", 40);
 }
@@ -101,7 +111,10 @@ void GalleryItemView::UpdateSize(Vector2 size) {
 void GalleryItemView::ToggleLoading(bool isLoading) {
     _loadingGo->SetActive(isLoading);
     _levelIcon->SetActive(!isLoading);
-    if (isLoading) _difficultyPlate->SetActive(false);
+    if (isLoading) {
+        _difficultyWanted = false;
+        ShowTags();
+    }
 }
 
 void GalleryItemView::ToggleButton(bool isActive) {
@@ -109,14 +122,29 @@ void GalleryItemView::ToggleButton(bool isActive) {
 }
 
 void GalleryItemView::SetIsNewState(bool isNew) {
-    _newBadgeGo->SetActive(isNew);
+    _newWanted = isNew;
+    ShowTags();
 }
 
 void GalleryItemView::SetDifficulty(const LevelDifficultyData& difficulty) {
-    _difficultyPlate->SetActive(difficulty.Visible);
-    if (!difficulty.Visible) return;
-    _difficultyPlate->Caption->SetTerm(difficulty.Term);
-    _difficultyPlate->Face->Color = difficulty.Color;
+    _difficultyWanted = difficulty.Visible;
+    if (difficulty.Visible) {
+        _difficultyPlate->Caption->SetTerm(difficulty.Term);
+        _difficultyPlate->Face->Color = difficulty.Color;
+    }
+    ShowTags();
+}
+
+// A new level that is also hard shows both tags in a row where the card is wide enough for them, and otherwise only
+// that it is new: its difficulty shows again once it no longer is.
+void GalleryItemView::ShowTags() {
+    bool showDifficulty = _difficultyWanted;
+    if (_difficultyWanted && _newWanted) {
+        const float room = Self().Width() - 2 * TagInset;
+        showDifficulty = TagWidth(*_difficultyPlate) + TagGap + TagWidth(*_newBadge) <= room;
+    }
+    _difficultyPlate->SetActive(showDifficulty);
+    _newBadge->SetActive(_newWanted);
 }
 
 void GalleryItemView::SetFill(float fill) {
@@ -152,7 +180,7 @@ void GalleryItemView::SetEventPanel(Handle<PremiumPricedEventPanelView> panel, R
     _adGo->SetActive(false);
     _price = std::move(price);
     _pricedPanel = panel;
-    panel->KeepCrownClearOf(_difficultyPlate->Self());
+    panel->KeepCrownClearOf(_tags);
     panel->OnClick.Connect(this, &GalleryItemView::InvokeCall);
 }
 

@@ -78,6 +78,7 @@ private:
     void BuildAdMarker(Kit::Box card);
 
     void SetCover(float amount);
+    void ShowTags();
     void RestartCompletion();
     void AppendShrinking();
     void AppendUncovering();
@@ -90,7 +91,8 @@ private:
     Handle<Node> _premiumFrameGo;
     Handle<Kit::ProgressBar> _progress;
     Handle<CanvasGroup> _fillCanvasGroup;
-    Handle<Node> _newBadgeGo;
+    Handle<Node> _tags;
+    Handle<Kit::Plate> _newBadge;
     Handle<Node> _checkGo;
     Handle<Kit::Plate> _difficultyPlate;
     Handle<Node> _adGo;
@@ -100,6 +102,8 @@ private:
     LevelState _state = LevelState::Closed;
     bool _isPremium = false;
     bool _isAdGoWasActive = false;
+    bool _newWanted = false;
+    bool _difficultyWanted = false;
     Ref<Coins> _price;
     Handle<PremiumPricedEventPanelView> _pricedPanel;
     Tween _completeTween;
