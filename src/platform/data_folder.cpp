@@ -53,7 +53,7 @@ Path DataFolder::DefaultRoot() {
     throw StartupError("there is no home folder to save in; name one with --data");
 }
 
-Path DataFolder::Root() {
+const Path& DataFolder::Root() {
     if (openFolder) return openFolder->_root;
     if (!*scratch) *scratch = std::make_unique<TemporaryFolder>();
     return (*scratch)->Root();

@@ -17,7 +17,8 @@ public:
     /// `$XDG_DATA_HOME/plimsor`.
     static Path DefaultRoot();
     /// With no folder open, as in a unit test, this is a scratch folder that goes with the next reset of static state.
-    static Path Root();
+    /// It stands as long as the folder does.
+    static const Path& Root();
 
 private:
     Path _root;

@@ -32,35 +32,42 @@ std::string Locale() {
 }
 
 /// The vibration log, kept open between pulses: a wave of them comes a frame apart, and opening the file for each
-/// would walk its path three times over. It is opened again when the data folder changes or the file is gone.
+/// would walk its path three times over. Its path is made again only when the data folder changes, and the file is
+/// opened again when it is gone or full. Between pulses it costs nothing.
 class VibrationLog {
 public:
     VibrationLog(const VibrationLog&) = delete;
     VibrationLog& operator=(const VibrationLog&) = delete;
 
-    static void Append(std::string_view line) {
+    static void Append(std::string_view pattern) {
         static VibrationLog log;
-        log.Write(line);
+        log.Write(pattern);
     }
 
 private:
     VibrationLog() = default;
     ~VibrationLog() { Close(); }
 
-    void Write(std::string_view line) {
-        const Path file = StandIn::File("vibration.log");
+    void Write(std::string_view pattern) {
+        if (const Path& root = DataFolder::Root(); root.native() != _root.native()) {
+            Close();
+            _root = root;
+            _file = StandIn::File("vibration.log");
+        }
         struct stat status{};
-        const bool isKept = _descriptor >= 0 && file.native() == _file.native() && ::fstat(_descriptor, &status) == 0 &&
-                            status.st_nlink > 0 && static_cast<std::uintmax_t>(status.st_size) <= LargestVibrationLog;
+        const bool isKept = _descriptor >= 0 && ::fstat(_descriptor, &status) == 0 && status.st_nlink > 0 &&
+                            static_cast<std::uintmax_t>(status.st_size) <= LargestVibrationLog;
         if (!isKept) {
             Close();
-            if (Files::Size(file) > LargestVibrationLog) Files::Remove(file);
+            if (Files::Size(_file) > LargestVibrationLog) Files::Remove(_file);
             // Appending makes the folder and the file.
-            if (!Files::Append(file, "")) return;
-            _descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-            _file = file;
+            if (!Files::Append(_file, "")) return;
+            _descriptor = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
         }
-        for (std::string_view rest = line; !rest.empty() && _descriptor >= 0;) {
+        // One write for the line and its end, so that a line is never left without one.
+        _line.assign(pattern);
+        _line += '\n';
+        for (std::string_view rest = _line; !rest.empty() && _descriptor >= 0;) {
             const ssize_t count = ::write(_descriptor, rest.data(), rest.size());
             if (count < 0 && errno != EINTR) return Close();
             if (count > 0) rest.remove_prefix(static_cast<std::size_t>(count));
@@ -72,7 +79,9 @@ private:
         _descriptor = -1;
     }
 
+    Path _root;
     Path _file;
+    std::string _line;
     int _descriptor = -1;
 };
 
@@ -122,7 +131,7 @@ bool IsSuperuser() {
 }
 
 void Vibrate(std::string_view pattern) {
-    VibrationLog::Append(fmt::format("{}\n", pattern));
+    VibrationLog::Append(pattern);
 }
 
 }  // namespace Platform::Device

@@ -8,14 +8,13 @@ namespace {
 
 struct Pulse {
     HapticType Type;
-    int Milliseconds;
-    int Amplitude;  // of 255
+    std::string_view Pattern;  // its length, and its amplitude of 255
 };
 
 constexpr std::array<Pulse, 3> Pulses{{
-    {HapticType::Light, 20, 50},
-    {HapticType::Medium, 40, 90},
-    {HapticType::Heavy, 80, 255},
+    {HapticType::Light, "20 ms at 50"},
+    {HapticType::Medium, "40 ms at 90"},
+    {HapticType::Heavy, "80 ms at 255"},
 }};
 
 Static<bool> IsEnabled;
@@ -42,7 +41,7 @@ void HapticsController::Tick() {
     if (!*IsEnabled) return;
     for (const Pulse& pulse : Pulses) {
         if (!HapticsToPlay->Remove(pulse.Type)) continue;
-        Platform::Device::Vibrate(Format("{0} ms at {1}", pulse.Milliseconds, pulse.Amplitude));
+        Platform::Device::Vibrate(pulse.Pattern);
     }
 }
 
