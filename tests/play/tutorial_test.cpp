@@ -425,9 +425,14 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     const Json texts = Do("screen")["texts"];
     EXPECT_TRUE(std::ranges::find(texts, Json(prompt)) != texts.end()) << "the prompt answers the first tap";
     Do(tap);
+    Do("wait 0.5");
+    EXPECT_FALSE(cellOf(1, 0).is_null()) << "a tap too soon closes nothing and plays nothing";
+    Do("wait 0.5");
+    Do(tap);
+    EXPECT_FALSE(cellOf(1, 0).is_null()) << "the tap that closes the note is the note's alone";
     Do(tap);
     Do("wait 0.5");
-    EXPECT_TRUE(cellOf(1, 0).is_null()) << "the third tap flies the arrow";
+    EXPECT_TRUE(cellOf(1, 0).is_null()) << "the next tap flies the arrow";
     EXPECT_EQ(Do("board")["hearts"], 3);
 }
 
@@ -674,9 +679,9 @@ TEST_P(TutorialFocusTest, TheHandPressesOnTheTileOfTheArrowItWaitsFor) {
 
 namespace {
 
-// The combo's note comes up the moment the bar fills, in the middle of a streak: the tap that closes it also plays the
-// arrow under it, so a player who taps on at pace neither loses the move nor, on the arrow behind it, a life.
-TEST_F(TutorialTest, TheTapThatClosesTheComboNoteStillSendsTheArrowUnderIt) {
+// The combo's note comes up the moment the bar fills, in the middle of a streak. A tap that comes before it has been up
+// a moment closes nothing, and the tap that closes it is the note's alone: the arrow under it stays for the next tap.
+TEST_F(TutorialTest, TheComboNoteTakesNoTapTooSoonAndTheTapThatClosesItIsNotPlayed) {
     Do("advance 3");
     Do("press GalleryItemView/LevelCard");
     Do("wait 3");
@@ -690,7 +695,6 @@ TEST_F(TutorialTest, TheTapThatClosesTheComboNoteStillSendsTheArrowUnderIt) {
         Do("wait 0.15");
     }
     ASSERT_TRUE(noteShows());
-    Do("wait 0.5");
     auto& container = *Code::Container::Current();
     const auto& level = *container.Resolve<Code::LevelContext>();
     auto& cells = *container.Resolve<Code::LevelImageContext>();
@@ -710,11 +714,26 @@ TEST_F(TutorialTest, TheTapThatClosesTheComboNoteStillSendsTheArrowUnderIt) {
         }
     }
     ASSERT_TRUE(free);
-    Do(Code::Format("tap {0} {1}", at["px"].get<float>(), at["py"].get<float>()));
+    const auto sent = [&] {
+        const auto arrow = cells.GetEntityWithGridPosition(*free);
+        return !arrow || arrow->isUnlockedArrow() || arrow->isArrowFlying();
+    };
+    const std::string tap = Code::Format("tap {0} {1}", at["px"].get<float>(), at["py"].get<float>());
+    for (const float pause : {0.f, 0.45f}) {
+        Do(Code::Format("wait {0}", pause));
+        Do(tap);
+        Do("wait 0.05");
+        EXPECT_TRUE(noteShows()) << "a tap " << pause << " s after the note came, too soon to close it";
+        EXPECT_FALSE(sent());
+    }
+    Do("wait 1");
+    Do(tap);
     Do("wait 1.5");
     EXPECT_FALSE(noteShows()) << "the tap closed the note";
-    const auto arrow = cells.GetEntityWithGridPosition(*free);
-    EXPECT_TRUE(!arrow || arrow->isUnlockedArrow() || arrow->isArrowFlying()) << "and sent the arrow under it";
+    EXPECT_FALSE(sent()) << "and was not played on the board";
+    Do(tap);
+    Do("wait 0.2");
+    EXPECT_TRUE(sent()) << "the board takes the next tap";
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 
@@ -774,9 +793,9 @@ protected:
     }
 };
 
-// The combo's note comes up the moment the bar fills, in the middle of a streak. The tap made while it comes in brings
-// its prompt in at once, and every other tap of the streak sends its arrow, the one that closes the note as well.
-TEST_F(PaceTest, TheComboNoteLosesNoTapOfAStreak) {
+// The combo's note comes up the moment the bar fills, in the middle of a streak. It stands through the first taps that
+// meet it, answering each, rather than closing unread, and the streak goes on after it without a life lost.
+TEST_F(PaceTest, TheComboNoteStandsThroughAStreakAtPaceAndCostsNoLife) {
     // On a window that shows every column of the board, so that the streak does not run out of free arrows in sight.
     Options.Width = 750;
     Options.Height = 1000;
@@ -787,25 +806,26 @@ TEST_F(PaceTest, TheComboNoteLosesNoTapOfAStreak) {
     const int hearts = Do("board")["hearts"];
     int throughTheNote = 0;
     int answered = 0;
-    for (int taps = 0; taps < 80 && throughTheNote < 5; ++taps) {
+    for (int taps = 0; taps < 80 && throughTheNote < 6; ++taps) {
         const bool before = Shows(note);
         const auto tap = TapAFreeArrow();
         if (!tap) break;
         if (throughTheNote == 0 && !before && !Shows(note)) continue;
         ++throughTheNote;
-        EXPECT_TRUE(tap->Sent || tap->Answered) << "tap " << throughTheNote << " of the streak through the note";
+        // The tap that closes the note is neither played nor answered: the note goes.
+        EXPECT_TRUE(tap->Sent || tap->Answered || !Shows(note)) << "tap " << throughTheNote << " through the note";
         answered += !tap->Sent;
     }
     ASSERT_GE(throughTheNote, 4) << "the note came, and the streak went on through it";
-    EXPECT_LE(answered, 1) << "one tap brings the prompt in, and the next closes the note";
+    EXPECT_GE(answered, 2) << "the note stands a moment before a tap closes it";
     Do("wait 1");
     EXPECT_FALSE(Shows(note));
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 
 // The zoom lesson moves the camera before the player may go on: the prompt stands from the start, every tap meanwhile
-// is answered, and the first tap once the board is back closes the note and is played.
-TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndPlaysTheOneThatClosesIt) {
+// is answered, a tap once the board is back closes the note, and the board takes the taps after it.
+TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndTheBoardTakesTheTapsAfterIt) {
     ReachTheFirstCutBoard(450, 0.05);
     const std::string note = Code::Localization::Translate("tutorial.zoom");
     for (int frames = 0; frames < 100 && !Shows(note); ++frames) Do("wait 0.05");
@@ -815,7 +835,7 @@ TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndPlaysTheOneThatClosesIt) {
     for (int taps = 0; taps < 16 && sent < 2; ++taps) {
         const auto tap = TapAFreeArrow();
         ASSERT_TRUE(tap);
-        EXPECT_TRUE(tap->Sent || tap->Answered) << "tap " << taps << " is neither played nor answered";
+        EXPECT_TRUE(tap->Sent || tap->Answered || !Shows(note)) << "tap " << taps << " is lost";
         sent += tap->Sent;
     }
     EXPECT_EQ(sent, 2) << "the board takes the taps once the note closes";

@@ -2,12 +2,8 @@
 
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
-#include "ecs/level_image_context.h"
-#include "ecs/rules/arrow_paths.h"
-#include "ecs/rules/board_services.h"
 #include "ecs/rules/ingredients.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/text/localization.h"
@@ -81,50 +77,32 @@ REGISTER_SERVICE(BoardUnderOverlay, IBoardUnderOverlay);
 struct TapToContinue : LoggedActionData {};
 
 class TapToContinueAction : public WaitingAction<TapToContinue> {
+    /// A note that comes up over play, as the combo's in the middle of a streak, stands this long once its prompt is
+    /// in before a tap closes it, so that a player tapping on at pace sees it rather than closing it unread.
+    static constexpr float ReadTime = 0.8f;
+
     void Begin() override {
-        _shownFrame.reset();
-        Overlay()->ShowTap().Then(_run, [this] { _shownFrame = Engine::Time::FrameCount(); });
-        // Taps made while the step went on before it are answered: the prompt is there at once, with a jump, and the
-        // next tap closes the note.
+        _shownAt.reset();
+        Overlay()->ShowTap().Then(_run, [this] { _shownAt = Engine::Time::UnscaledNow(); });
+        // Taps made while the step went on before it are answered: the prompt is there at once, with a jump.
         if (!Overlay()->TakeLeadTaps().IsEmpty()) {
             Overlay()->HurryIn();
             Overlay()->AnswerTap();
         }
         Overlay()->BlockerButton->OnClick.Connect(_run, [this] {
-            // The tap that brings the prompt in at once is answered by it, and the next one closes the note.
-            if (!_shownFrame || *_shownFrame >= Engine::Time::FrameCount()) return;
-            _played = ArrowUnder(Engine::Input::PointerPosition());
-            Close();
+            // A tap that comes too soon is answered with a jump and closes nothing; the tap that closes the note is
+            // the note's alone, and the board takes the next one.
+            if (!_shownAt || Engine::Time::UnscaledNow() - *_shownAt < ReadTime) {
+                if (_shownAt) Overlay()->AnswerTap();
+                return;
+            }
+            Overlay()->SetActiveRaycaster(false);
+            Finish();
         });
     }
-    /// What is left of the step only closes it, and the board takes the player's next tap meanwhile.
-    void Close() {
-        Overlay()->SetActiveRaycaster(false);
-        Finish();
-    }
-    void CleanUp() override {
-        Overlay()->HideTap();
-        if (_played) _board.TapCell(*std::exchange(_played, std::nullopt), true);
-    }
+    void CleanUp() override { Overlay()->HideTap(); }
 
-    /// A note that comes up over play, as in the middle of a streak, takes the tap that closes it, but a free arrow
-    /// under that tap is played as well: the player who taps on at pace loses neither the move nor a life to the note.
-    std::optional<Vector2Int> ArrowUnder(Vector2 screenPoint) const {
-        const std::optional<Vector2Int> under = _boardUnder.CellAt(screenPoint);
-        if (!under || !_board.IsInGameplay()) return std::nullopt;
-        const Vector2Int cell = *under;
-        const auto arrow = _cells.GetEntityWithGridPosition(cell);
-        if (!arrow || !arrow->hasArrowDirection() || arrow->isUnlockedArrow() || arrow->isArrowFlying()) return {};
-        if (!EcsExtensions::CanArrowMove(*arrow, _level, _cells)) return std::nullopt;
-        return cell;
-    }
-
-    IBoardUnderOverlay& _boardUnder = Inject();
-    LevelContext& _level = Inject();
-    LevelImageContext& _cells = Inject();
-    BoardServices& _board = Inject();
-    std::optional<Vector2Int> _played;
-    std::optional<int> _shownFrame;
+    std::optional<float> _shownAt;
 };
 REGISTER_SCRIPTED_KIND(TapToContinueAction);
 
