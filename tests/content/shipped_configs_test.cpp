@@ -185,15 +185,17 @@ TEST_F(ShippedConfigsTest, TablesCoverEveryIndexThatTheGameUses) {
     }
 }
 
-// An event is known by its hero picture, on its card, its popups and its window.
+// An event is known by its hero picture, on its card, its popups and its window; an offer by the picture it wears
+// beside the board and on the win screen, which stand beside the events' own.
 TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
     std::map<std::string, std::string> owners;
     for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
         const JsonDocument event(AssetFiles::Read(key));
-        const JsonReader hero = event.Root().Member("Theme").Member("Hero");
-        if (!hero.IsString()) continue;
-        const auto [owner, added] = owners.emplace(hero.String(), key);
-        EXPECT_TRUE(added) << key << " shows the hero of " << owner->second << ": " << hero.String();
+        for (const JsonReader hero : {event.Root().Member("Theme").Member("Hero"), event.Root().Member("IngameSprite")}) {
+            if (!hero.IsString()) continue;
+            const auto [owner, added] = owners.emplace(hero.String(), key);
+            EXPECT_TRUE(added) << key << " shows the hero of " << owner->second << ": " << hero.String();
+        }
     }
     EXPECT_GT(owners.size(), 10u);
 }
@@ -238,7 +240,8 @@ TEST_F(ShippedConfigsTest, EveryEventKindWearsAGradientOfItsOwn) {
     };
     List<Look> looks{{"the lava run", Theme::Lava.Top, Theme::Lava.Bottom},
                      {"the tile rush", Theme::TileRush.Top, Theme::TileRush.Bottom},
-                     {"the daily picture's card", Theme::Orchid.Top, Theme::Orchid.Bottom}};
+                     {"the daily picture's card", Theme::Orchid.Top, Theme::Orchid.Bottom},
+                     {"the honey trail", Theme::Trail.Top, Theme::Trail.Bottom}};
     const auto colour = [](const JsonReader& hex) {
         return Color::Hex(std::stoi(hex.String().substr(1), nullptr, 16));
     };

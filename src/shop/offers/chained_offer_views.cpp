@@ -130,7 +130,7 @@ void ChainedOfferPopupView::Build() {
     _panel = popup.Panel;
     // As every event's popup, it opens on the offer's picture, the card's own, with the time left hanging under it.
     popup.Layout->Padding.Top = 48;
-    const Kit::PopupStageFrame stage = Kit::PopupStage(popup, Theme::Sunset, {}, StageHeight, StageHeight - 140);
+    const Kit::PopupStageFrame stage = Kit::PopupStage(popup, Theme::Trail, {}, StageHeight, StageHeight - 140);
     _hero = stage.Hero;
     _timer = stage.Timer->Caption;
     Kit::Space(popup, 1);
@@ -273,7 +273,7 @@ void ChainedOfferView::Build(bool onLoseScreen) {
     // Only its button opens the chain, as only a price button buys anywhere else.
     const auto card =
         BankCardKit::Card(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 470 : CardHeight));
-    card->Face->Gradient = CornerColors::Vertical(Theme::Sunset.Top, Theme::Sunset.Bottom);
+    card->Face->Gradient = CornerColors::Vertical(Theme::Trail.Top, Theme::Trail.Bottom);
     _background = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(40).AtY(0);
     _title =
         Kit::Text(card, "offers.chain.title", Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(520);
