@@ -191,7 +191,8 @@ TEST_F(ShippedConfigsTest, EveryEventHasAHeroOfItsOwn) {
     std::map<std::string, std::string> owners;
     for (const std::string& key : AssetFiles::KeysWithLabel("EventDataModel")) {
         const JsonDocument event(AssetFiles::Read(key));
-        for (const JsonReader hero : {event.Root().Member("Theme").Member("Hero"), event.Root().Member("IngameSprite")}) {
+        for (const JsonReader hero :
+             {event.Root().Member("Theme").Member("Hero"), event.Root().Member("IngameSprite")}) {
             if (!hero.IsString()) continue;
             const auto [owner, added] = owners.emplace(hero.String(), key);
             EXPECT_TRUE(added) << key << " shows the hero of " << owner->second << ": " << hero.String();
