@@ -13,6 +13,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "meta/gallery/gallery_view.h"
@@ -434,6 +435,40 @@ TEST_F(TutorialTest, TapsAfterTheGuidedArrowAreNeverLost) {
     Do("wait 0.5");
     EXPECT_TRUE(cellOf(1, 0).is_null()) << "the next tap flies the arrow";
     EXPECT_EQ(Do("board")["hearts"], 3);
+}
+
+// While the second lesson points at the arrow to start with, a tap on a blocked arrow looks as a wrong move does, for
+// free: its square flashes red and comes back to white, no life is lost, and the lesson still waits for its arrow.
+TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
+    Options.Width = 450;
+    Options.Height = 974;
+    Do("advance 1");
+    ASSERT_EQ(Do("board")["level"], "tutorial_2");
+    Do("wait 1");
+    const Json board = Do("board");
+    const auto blocked = std::ranges::find_if(board["cells"], [](const Json& cell) {
+        return cell["x"] == 2 && cell["y"] == 1;  // pointing right, into the arrow that the lesson leads to next
+    });
+    ASSERT_NE(blocked, board["cells"].end());
+    auto& cells = *Code::Container::Current()->Resolve<Code::LevelImageContext>();
+    const Engine::Node& square = *cells.GetEntityWithGridPosition({2, 1})->LevelArrowView()->Self().Find("Square");
+    const auto red = [&] {
+        const Engine::Color color = square.Get<Engine::SpriteRenderer>()->Color;
+        return color.R > 0.9f && color.G < 0.6f;
+    };
+
+    Do(Code::Format("tap {0} {1}", (*blocked)["px"].dump(), (*blocked)["py"].dump()));
+    bool flashed = red();
+    Driver().WaitUntil([&] { return flashed = flashed || red(); }, 0.3);
+    EXPECT_TRUE(flashed) << "the blocked arrow's square flashes red";
+    Do("wait 1");
+    EXPECT_FALSE(red()) << "and turns white again";
+    EXPECT_EQ(Do("board")["hearts"], 3);
+    EXPECT_EQ(Do("board")["cells"].size(), board["cells"].size()) << "nothing flew";
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, Json(Code::Localization::Translate("tutorial.blocked_arrow"))), texts.end())
+        << "the lesson still waits";
+    EXPECT_EQ(Do("solve 2")["tapped"], 2) << "for the arrows it points at";
 }
 
 // Once the tutorials have led the player to a first picture and it is won, the gallery shows what to play next: its

@@ -3,6 +3,8 @@
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "ecs/level_image_context.h"
+#include "ecs/rules/arrow_moves.h"
+#include "ecs/rules/arrow_paths.h"
 #include "states/level/merge_state_machine.h"
 #include "ui/audio/audio_controller.h"
 #include "views/level/board/level_arrow_view.h"
@@ -49,7 +51,17 @@ bool BoardServices::IsTappable(const LevelImageEntity& cell) {
 
 void BoardServices::AnswerStrayTap(const LevelImageEntity* tapped, const List<Vector2Int>& asked) {
     Audio.PlayArrowTapSound();
-    if (tapped && IsTappable(*tapped) && tapped->hasLevelArrowView()) tapped->LevelArrowView()->AnimateRefusal();
+    if (tapped && IsTappable(*tapped) && tapped->hasLevelArrowView()) {
+        ArrowGroup group;
+        EcsExtensions::FillLinkedArrowsList(tapped->UniqueId(), group, Level, Cells);
+        const PathTest path = PositionExtensions::HasArrowInPath(Level, Cells, group);
+        // A blocked arrow bumps into what stands in its way and flashes, as a wrong move does, though it costs nothing
+        // here; one that is free but not asked for shakes its head.
+        if (path.Blocked && group.Ids.All([&](int id) { return IsTappable(*Cells.GetEntityWithUniqueId(id)); }))
+            EcsExtensions::StartArrowMoveFail(*this, path.Wall, group.Ids, LevelArrowColorState::Default);
+        else
+            tapped->LevelArrowView()->AnimateRefusal();
+    }
     for (const Vector2Int cell : asked) {
         const auto arrow = Cells.GetEntityWithGridPosition(cell);
         if (arrow && IsTappable(*arrow) && arrow->hasLevelArrowView()) arrow->LevelArrowView()->PunchView();
