@@ -88,8 +88,9 @@ TEST_F(RewardsViewTest, ABadgesTabWithNothingWonAndTheFewCupsSayHowToWinMore) {
 }
 
 // A league's badges stand three to a row on a phone, and their champions' names run longer than a month's: every card's
-// words keep the smallest text in every language, a long name taking a second line instead of shrinking.
-TEST_F(RewardsViewTest, TheLeagueBadgesWordsKeepTheSmallestTextInEveryLanguage) {
+// words keep the smallest text in every language, a long name taking a second line instead of shrinking. Under them,
+// as under the cups, a card tells how a league's badge is won and leads on to the events.
+TEST_F(RewardsViewTest, TheLeagueBadgesKeepTheSmallestTextAndEndWithHowOneIsWon) {
     const auto view = Kit::View<RewardsView>(Root);
     view->Enable();
     view->Initialize(RewardsViewState::EventBadges, 0, true, false);
@@ -99,12 +100,25 @@ TEST_F(RewardsViewTest, TheLeagueBadgesWordsKeepTheSmallestTextInEveryLanguage) 
         leagues->SpawnBadge()->Setup("leagues.badge_title", std::string("leagues.badge_") + tier, {}, false);
     }
     leagues->Rebuild();
+    view->ShowLeaguesHint(true);
     view->RebuildEventBadges(0);
     Layout::Refresh(view->Self());
     for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
         if (label.Name.starts_with("EventBadgeItemView"))
             ADD_FAILURE() << label.Language << " \"" << label.Text << "\" at " << label.FontSize;
     }
+
+    const Handle<Label> hint = Shown(*view, "rewards_tab.leagues_hint");
+    ASSERT_TRUE(hint);
+    EXPECT_LT(hint->Self().WorldRect().Max().y, leagues->Self().WorldRect().Min.y) << "after the badges";
+    EXPECT_TRUE(Shown(*view, "rewards_tab.leagues_heading"));
+    int ways = 0;
+    view->OnBadgesGoClick.Connect(nullptr, [&ways] { ++ways; });
+    Tap(hint->Self().Parent()->Find("GoToLeagues"));
+    EXPECT_EQ(ways, 1) << "a way on to the events";
+
+    view->ShowLeaguesHint(false);
+    EXPECT_FALSE(Shown(*view, "rewards_tab.leagues_hint")) << "with no league listed";
 }
 
 // The view is initialized each time the tab opens: its buttons must still answer one tap once.

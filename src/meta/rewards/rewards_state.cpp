@@ -261,6 +261,7 @@ void RewardsState::GoTo(MetaStateType tab) {
 
 void RewardsState::SetEventBadges(const Ref<LeaguesEvent>& leaguesEvent) {
     if (leaguesEvent) SetLeaguesBadges(leaguesEvent);
+    _rewardsView->ShowLeaguesHint(leaguesEvent != nullptr);
     for (const BadgeRewardData& badge : _playerData.Model().GainedBadges) {
         if (badge.IsLeaguesBadge || !_assets.IsAssetAvailableOffline(badge.BadgeID)) continue;
         const DateTime date = DateTime::FromUnix(badge.Timestamp);

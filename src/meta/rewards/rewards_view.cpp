@@ -109,6 +109,14 @@ void RewardsView::Build() {
     Kit::EmptyHeading(noBadges, "rewards_tab.badges_empty");
     _badgesGoButton = Kit::TextButton(noBadges, "GoToEvents", "rewards_tab.badges_go").Width(640);
     _lockedEventBadgesGo = noBadges;
+    // Under a league's badges, as under the cups, how one is won and the way to the table that gives them.
+    const auto leaguesHint = Kit::EmptyCard(EventBadgesContent, "emoji/1st-place-medal", "rewards_tab.leagues_hint")
+                                 .Width(Theme::ContentWidth);
+    Kit::ContentWide(leaguesHint);
+    Kit::EmptyHeading(leaguesHint, "rewards_tab.leagues_heading");
+    _leaguesGoButton = Kit::TextButton(leaguesHint, "GoToLeagues", "rewards_tab.badges_go").Width(640);
+    _leaguesHint = leaguesHint;
+    _leaguesHint->SetActive(false);
 }
 
 void RewardsView::ShowTallies(int medals, int allMedals, int cups, int allCups, int badges, int allBadges) {
@@ -120,6 +128,7 @@ void RewardsView::ShowTallies(int medals, int allMedals, int cups, int allCups, 
 void RewardsView::Awake() {
     _cupsGoButton->OnClick.Connect(this, [this] { OnCupsGoClick.Raise(); });
     _badgesGoButton->OnClick.Connect(this, [this] { OnBadgesGoClick.Raise(); });
+    _leaguesGoButton->OnClick.Connect(this, [this] { OnBadgesGoClick.Raise(); });
     Localization::OnLanguageChanged().Connect(this, &RewardsView::Translate);
     Translate();
     HideViews();
@@ -236,7 +245,12 @@ void RewardsView::RebuildDailyCups(float bottomViewOffset) {
     Rebuild(*_dailyScrollView, *DailyCupsContent, bottomViewOffset);
 }
 
+void RewardsView::ShowLeaguesHint(bool shown) {
+    _leaguesHint->SetActive(shown);
+}
+
 void RewardsView::RebuildEventBadges(float bottomViewOffset) {
+    _leaguesHint->SetAsLastSibling();
     _lockedEventBadgesGo->SetAsLastSibling();
     Rebuild(*_eventsScrollView, *EventBadgesContent, bottomViewOffset);
 }

@@ -118,7 +118,7 @@ public:
     Event<> OnAchievementsClick;
     Event<> OnDailyCupsClick;
     Event<> OnEventBadgesClick;
-    /// The ways on from the cups' hint, to the calendar, and from the empty badges, to the events.
+    /// The ways on from the cups' hint, to the calendar, and from the empty or the league's badges, to the events.
     Event<> OnCupsGoClick;
     Event<> OnBadgesGoClick;
 
@@ -140,6 +140,8 @@ public:
     void RebuildAchievements(float bottomViewOffset);
     void RebuildDailyCups(float bottomViewOffset);
     void RebuildEventBadges(float bottomViewOffset);
+    /// The card under a league's badges that tells how they are won.
+    void ShowLeaguesHint(bool shown);
     /// How many medals, of all the stages there are, cups, of the months so far, and badges, of all there are, are won.
     void ShowTallies(int medals, int allMedals, int cups, int allCups, int badges, int allBadges);
     Handle<AchievementItemView> SpawnAchievement();
@@ -167,11 +169,13 @@ private:
     Handle<Node> _lockedAchievementsGo;
     Handle<Node> _lockedEventBadgesGo;
     Handle<Node> _cupsHint;
+    Handle<Node> _leaguesHint;
     Handle<Kit::Tally> _medalsTally;
     Handle<Kit::Tally> _cupsTally;
     Handle<Kit::Tally> _badgesTally;
     Handle<Kit::PushButton> _cupsGoButton;
     Handle<Kit::PushButton> _badgesGoButton;
+    Handle<Kit::PushButton> _leaguesGoButton;
     Handle<Node> _achievementsScrollView;
     Handle<Node> _dailyScrollView;
     Handle<Node> _eventsScrollView;
