@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace Bench {
 
@@ -19,6 +20,27 @@ double Milliseconds(const std::function<void()>& work) {
 double Median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples.at(samples.size() / 2);
+}
+
+void InRounds(Report& report, int rounds, const std::function<void(Report&)>& round) {
+    std::vector<Report> measured(rounds);
+    for (Report& each : measured) {
+        round(each);
+        const auto isSame = [](const Figure& one, const Figure& other) { return one.Name == other.Name; };
+        if (!std::ranges::equal(each, measured.front(), isSame))
+            throw std::logic_error("the rounds of a benchmark listed different figures");
+    }
+    for (std::size_t index = 0; index < measured.front().size(); ++index) {
+        std::vector<double> values;
+        for (const Report& each : measured) values.push_back(each[index].Value);
+        Figure figure = measured.front()[index];
+        figure.Value = Median(values);
+        if (std::ranges::min(values) != std::ranges::max(values)) {
+            figure.Lowest = std::ranges::min(values);
+            figure.Highest = std::ranges::max(values);
+        }
+        report.push_back(figure);
+    }
 }
 
 }  // namespace Bench

@@ -23,6 +23,9 @@ struct Figure {
     std::optional<double> Floor;
     /// The summary figure that this one counts towards, which is the worst of those filed under it.
     std::string Key;
+    /// Of a figure measured in rounds: the lowest and the highest round, which tell how far a busy machine swayed it.
+    std::optional<double> Lowest;
+    std::optional<double> Highest;
 
     bool Holds() const { return (!Limit || Value <= *Limit) && (!Floor || Value >= *Floor); }
 };
@@ -33,6 +36,10 @@ std::map<std::string, void (*)(Report&)>& Benchmarks();
 
 double Milliseconds(const std::function<void()>& work);
 double Median(std::vector<double> samples);
+/// Runs `round` that many times, each on a report of its own that lists the same figures, and files each figure once:
+/// the median of its rounds, with the lowest and the highest. A load that comes and goes on the machine slows a round
+/// now and then, and the median leaves that round out.
+void InRounds(Report& report, int rounds, const std::function<void(Report&)>& round);
 /// How often this thread has called `new` so far.
 long AllocationCount();
 

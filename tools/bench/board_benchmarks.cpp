@@ -25,6 +25,9 @@ namespace {
 using namespace Code;
 
 constexpr int Samples = 100;
+/// Of the boards whose frames are weighed against their replay.
+constexpr int Rounds = 3;
+constexpr int WaveRounds = 5;
 constexpr int IdleFrames = 180;
 
 struct FrameCost {
@@ -118,7 +121,7 @@ FrameCost MeasureBoard(Vector2Int size, int flights) {
     return MeasureFrames(driver, photographer, Samples);
 }
 
-void BusyBoard(Bench::Report& report) {
+void BusyBoardRound(Bench::Report& report) {
     const FrameCost board = MeasureBoard({25, 32}, 30);
     report.push_back({"frame", board.Frame, "ms"});
     report.push_back({"replay", board.Replay, "ms"});
@@ -127,6 +130,10 @@ void BusyBoard(Bench::Report& report) {
     report.push_back({.Name = "software frames a second", .Value = 1000 / board.Frame, .Floor = 60});
     report.push_back({.Name = "frame over replay", .Value = board.Ratio, .Unit = "times", .Key = "frame_over_replay"});
     report.push_back({.Name = "draw calls", .Value = board.DrawCalls, .Key = "draw_calls"});
+}
+
+void BusyBoard(Bench::Report& report) {
+    Bench::InRounds(report, Rounds, BusyBoardRound);
 }
 
 // Without the rasteriser, whose fixed cost would hide the growth. A tenth of the board is in flight in both.
@@ -211,7 +218,7 @@ bool IsWaveRunning() {
 }
 
 // The fox's own board, solved by touches; measured while its picture is uncovered.
-void WinWave(Bench::Report& report) {
+void WinWaveRound(Bench::Report& report) {
     const Platform::TemporaryFolder folder;
     Drive::Driver driver(NewPlayer(folder));
     Drive::Photographer photographer;
@@ -228,6 +235,11 @@ void WinWave(Bench::Report& report) {
     report.push_back({"draw list", wave.Listing, "ms"});
     report.push_back({"draw calls", wave.DrawCalls});
     report.push_back({.Name = "frame over replay", .Value = wave.Ratio, .Unit = "times", .Key = "frame_over_replay"});
+}
+
+// The wave lasts about a second, so each round plays the level anew.
+void WinWave(Bench::Report& report) {
+    Bench::InRounds(report, WaveRounds, WinWaveRound);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@ using namespace Engine;
 
 constexpr int SpriteCount = 5000;
 constexpr int Samples = 120;
+/// Of the sprites' frames weighed against their replay, each of `Samples` frames.
+constexpr int Rounds = 3;
 
 /// The engine with no scene loaded.
 struct EmptyStage {
@@ -59,24 +61,27 @@ void MovingSprites(Bench::Report& report) {
         photographer.Renderer().Finish();
     };
 
-    std::vector<double> buildings, frames, replays, ratios;
-    for (int sample = 0; sample < Samples; ++sample) {
-        const Vector2 step = Rotated({0.05f, 0}, sample * 12.0f);
-        const double building = Bench::Milliseconds([&] {
-            for (Node* node : nodes) node->SetLocalPosition(node->LocalPosition() + step);
-            Loop::Frame();
-            finished = &stage.Application.Draw();
-        });
-        buildings.push_back(building);
-        frames.push_back(building + Bench::Milliseconds(replay));
-        replays.push_back(Bench::Milliseconds(replay));
-        ratios.push_back(frames.back() / replays.back());
-    }
-    report.push_back({"frame", Bench::Median(frames), "ms"});
-    report.push_back({"replay", Bench::Median(replays), "ms"});
-    report.push_back({"update and draw list", Bench::Median(buildings), "ms"});
-    report.push_back({"draw calls", static_cast<double>(finished->Calls().size())});
-    report.push_back({"frame over replay", Bench::Median(ratios), "times", 1.2});
+    Bench::InRounds(report, Rounds, [&](Bench::Report& round) {
+        std::vector<double> buildings, frames, replays, ratios;
+        for (int sample = 0; sample < Samples; ++sample) {
+            const Vector2 step = Rotated({0.05f, 0}, sample * 12.0f);
+            const double building = Bench::Milliseconds([&] {
+                for (Node* node : nodes) node->SetLocalPosition(node->LocalPosition() + step);
+                Loop::Frame();
+                finished = &stage.Application.Draw();
+            });
+            buildings.push_back(building);
+            frames.push_back(building + Bench::Milliseconds(replay));
+            replays.push_back(Bench::Milliseconds(replay));
+            ratios.push_back(frames.back() / replays.back());
+        }
+        round.push_back({"frame", Bench::Median(frames), "ms"});
+        round.push_back({"replay", Bench::Median(replays), "ms"});
+        round.push_back({"update and draw list", Bench::Median(buildings), "ms"});
+        round.push_back({"draw calls", static_cast<double>(finished->Calls().size())});
+        round.push_back(
+            {.Name = "frame over replay", .Value = Bench::Median(ratios), .Unit = "times", .Key = "frame_over_replay"});
+    });
 }
 
 void ShowKitScreens() {

@@ -16,6 +16,7 @@ using namespace Code;
 /// Units a second: about a screenful, kept up to the end of the list.
 constexpr float ScrollSpeed = 2000;
 constexpr int IdleFrames = 180;
+constexpr int Rounds = 3;
 
 void GalleryScroll(Bench::Report& report) {
     Platform::TemporaryFolder folder;
@@ -46,28 +47,35 @@ void GalleryScroll(Bench::Report& report) {
     }
     replay();
 
+    // A round scrolls the whole list, down and then back up in turn, as a player looks through it.
     const GalleryGrid& grid = *Container::Current()->Resolve<GalleryGrid>();
-    std::vector<double> frames, ratios, extras;
-    while (grid.ScrollOffset() < grid.MaxScrollOffset()) {
-        grid.View->GalleryScrollRect->Velocity.y = ScrollSpeed;
-        frames.push_back(Bench::Milliseconds([&] {
-            build();
-            replay();
-            photographer.Renderer().UploadAhead(list);
-        }));
-        const double replayed = Bench::Milliseconds(replay);
-        ratios.push_back(frames.back() / replayed);
-        extras.push_back(frames.back() - replayed);
-    }
-    std::ranges::sort(extras);
-
-    report.push_back({"frame", Bench::Median(frames), "ms"});
-    report.push_back({"draw calls", static_cast<double>(list.Calls().size())});
-    // The frames in which a row of pictures is loaded or uploaded are the slowest few.
-    report.push_back({"slow frame beyond replay", extras[extras.size() * 95 / 100], "ms"});
-    report.push_back({.Name = "software frames a second", .Value = 1000 / Bench::Median(frames), .Floor = 60});
-    report.push_back(
-        {.Name = "frame over replay", .Value = Bench::Median(ratios), .Unit = "times", .Key = "frame_over_replay"});
+    int round = 0;
+    Bench::InRounds(report, Rounds, [&](Bench::Report& measured) {
+        const bool isDown = round++ % 2 == 0;
+        const auto isAtEnd = [&] {
+            return isDown ? grid.ScrollOffset() >= grid.MaxScrollOffset() : grid.ScrollOffset() <= 0;
+        };
+        std::vector<double> frames, ratios, extras;
+        while (!isAtEnd()) {
+            grid.View->GalleryScrollRect->Velocity.y = isDown ? ScrollSpeed : -ScrollSpeed;
+            frames.push_back(Bench::Milliseconds([&] {
+                build();
+                replay();
+                photographer.Renderer().UploadAhead(list);
+            }));
+            const double replayed = Bench::Milliseconds(replay);
+            ratios.push_back(frames.back() / replayed);
+            extras.push_back(frames.back() - replayed);
+        }
+        std::ranges::sort(extras);
+        measured.push_back({"frame", Bench::Median(frames), "ms"});
+        measured.push_back({"draw calls", static_cast<double>(list.Calls().size())});
+        // The frames in which a row of pictures is loaded or uploaded are the slowest few.
+        measured.push_back({"slow frame beyond replay", extras[extras.size() * 95 / 100], "ms"});
+        measured.push_back({.Name = "software frames a second", .Value = 1000 / Bench::Median(frames), .Floor = 60});
+        measured.push_back(
+            {.Name = "frame over replay", .Value = Bench::Median(ratios), .Unit = "times", .Key = "frame_over_replay"});
+    });
     report.push_back({.Name = "idle heap allocations",
                       .Value = Bench::Median(allocations),
                       .Unit = "a frame",

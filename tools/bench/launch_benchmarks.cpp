@@ -33,11 +33,13 @@ namespace {
 
 using namespace Code;
 
-constexpr int Launches = 3;
-// The launch is weighed against the empty window, whose own time swings by a fifth from one launch to the next: with
-// five of each, the median leaves a launch that a passing load slowed out. The first launch after the levels are won
-// also shows a medal's progress, which decodes only that medal's page.
-constexpr int WeighedLaunches = 5;
+// A load elsewhere on the machine only ever adds to a launch, by as much as a fifth for one that opens the empty
+// window: the quickest of several is the launch that it left alone.
+constexpr int Launches = 5;
+// The launch is weighed against the empty window, the two launched in turn so that a load coming or going meanwhile
+// weighs on both alike. The first launch after the levels are won also shows a medal's progress, which decodes only
+// that medal's page.
+constexpr int WeighedLaunches = 10;
 constexpr int CareerLevels = 100;
 constexpr std::int64_t Now = 1'800'000'000;
 
@@ -176,44 +178,42 @@ void PlayCareer(const std::string& folder) {
     Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}, {"tabs", tabs.size()}});
 }
 
-/// The time to the stage's answer, or the time that it answers.
-double MedianLaunch(const std::string& stage, const std::string& folder, const char* answered = nullptr) {
-    std::vector<double> samples;
-    samples.reserve(Launches);
-    for (int launch = 0; launch < Launches; ++launch) {
-        const Bench::StageResult result = Bench::RunStage(stage, folder);
-        samples.push_back(answered ? result.Answer.at(answered).get<double>() : result.Milliseconds);
-    }
-    return Bench::Median(samples);
-}
-
-/// The median times of two stages, launched in turn so that a load that comes or goes on the machine meanwhile weighs
-/// on both alike.
-std::pair<double, double> MedianLaunchesInTurn(const std::string& first, const std::string& second,
-                                               const std::string& folder) {
-    std::vector<double> firsts, seconds;
-    for (int launch = 0; launch < WeighedLaunches; ++launch) {
-        firsts.push_back(Bench::RunStage(first, folder).Milliseconds);
-        seconds.push_back(Bench::RunStage(second, folder).Milliseconds);
-    }
-    return {Bench::Median(firsts), Bench::Median(seconds)};
+/// The time that the stage answers in each of its launches, in seconds.
+std::vector<double> AnsweredSeconds(const std::string& stage, const std::string& folder, const char* answered) {
+    std::vector<double> seconds;
+    for (int launch = 0; launch < Launches; ++launch)
+        seconds.push_back(Bench::RunStage(stage, folder).Answer.at(answered).get<double>() / 1000);
+    return seconds;
 }
 
 void Start(Bench::Report& report) {
     const Platform::TemporaryFolder folder;
     Drive::Driver(Player(folder.Root(), Now)).Execute("prepare 30");
-    const auto [empty, gallery] = MedianLaunchesInTurn("empty-window", "gallery-launch", folder.Root());
+    std::vector<double> empties, galleries, ratios;
+    for (int launch = 0; launch < WeighedLaunches; ++launch) {
+        empties.push_back(Bench::RunStage("empty-window", folder.Root()).Milliseconds);
+        galleries.push_back(Bench::RunStage("gallery-launch", folder.Root()).Milliseconds);
+        ratios.push_back(galleries.back() / empties.back());
+    }
+    const double empty = std::ranges::min(empties);
+    const double gallery = std::ranges::min(galleries);
     report.push_back({"empty window", empty, "ms"});
     report.push_back({"gallery's first frame", gallery, "ms"});
+    // The spread is that of the launches taken in turn.
     report.push_back({.Name = "gallery over empty window",
                       .Value = gallery / empty,
                       .Unit = "times",
-                      .Key = "start_over_empty_window"});
+                      .Key = "start_over_empty_window",
+                      .Lowest = std::ranges::min(ratios),
+                      .Highest = std::ranges::max(ratios)});
     const Drive::VirtualDisplay display;
+    const std::vector<double> shown = AnsweredSeconds("gallery-in-window", folder.Root(), "shown_ms");
     report.push_back({.Name = "gallery in a real window",
-                      .Value = MedianLaunch("gallery-in-window", folder.Root(), "shown_ms") / 1000,
+                      .Value = std::ranges::min(shown),
                       .Unit = "s",
-                      .Key = "real_start_seconds"});
+                      .Key = "real_start_seconds",
+                      .Lowest = std::ranges::min(shown),
+                      .Highest = std::ranges::max(shown)});
 }
 
 void Memory(Bench::Report& report) {

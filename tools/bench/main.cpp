@@ -37,30 +37,45 @@ std::string Verdict(const Bench::Figure& figure) {
     return verdict;
 }
 
+std::string Spread(const Bench::Figure& figure) {
+    if (!figure.Lowest) return "";
+    return fmt::format("  ({:.3f} to {:.3f})", *figure.Lowest, *figure.Highest);
+}
+
 void Print(const std::string& benchmark, const Bench::Figure& figure) {
-    fmt::print("{:<18} {:<30} {:>10.3f} {}{}\n", benchmark, figure.Name, figure.Value, figure.Unit, Verdict(figure));
+    fmt::print("{:<18} {:<30} {:>10.3f} {}{}{}\n", benchmark, figure.Name, figure.Value, figure.Unit, Spread(figure),
+               Verdict(figure));
 }
 
 Json Describe(const Bench::Figure& figure) {
     Json described = {{"value", figure.Value}};
     if (!figure.Unit.empty()) described["unit"] = figure.Unit;
+    if (figure.Lowest) {
+        described["lowest"] = *figure.Lowest;
+        described["highest"] = *figure.Highest;
+    }
     if (figure.Limit) described["at_most"] = *figure.Limit;
     if (figure.Floor) described["at_least"] = *figure.Floor;
     if (figure.Limit || figure.Floor) described["ok"] = figure.Holds();
     return described;
 }
 
-/// The worst figure filed under each key, with the key's limit.
+/// The worst figure filed under each key, with the key's limit and that figure's spread.
 std::vector<Bench::Figure> Summarise(const std::map<std::string, Bench::Report>& reports) {
     std::vector<Bench::Figure> summary;
     for (const Summary& key : Summaries) {
-        std::optional<double> worst;
+        const Bench::Figure* worst = nullptr;
         for (const auto& [benchmark, report] : reports) {
             for (const Bench::Figure& figure : report) {
-                if (figure.Key == key.Key) worst = std::max(worst.value_or(figure.Value), figure.Value);
+                if (figure.Key == key.Key && (!worst || figure.Value > worst->Value)) worst = &figure;
             }
         }
-        if (worst) summary.push_back({.Name = key.Key, .Value = *worst, .Limit = key.Limit});
+        if (!worst) continue;
+        summary.push_back({.Name = key.Key,
+                           .Value = worst->Value,
+                           .Limit = key.Limit,
+                           .Lowest = worst->Lowest,
+                           .Highest = worst->Highest});
     }
     return summary;
 }
