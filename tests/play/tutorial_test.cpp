@@ -965,7 +965,8 @@ TEST_F(HintLessonTest, ItsPauseAnswersATapOnAnotherArrow) {
 }  // namespace
 
 // A new player's gift of coins stands where offers stand above the board, a card named on its badge within the window,
-// its coins fly from there into the counter, and it goes once they have landed; the board stays put meanwhile.
+// its coins fly from there into the counter before the first lesson begins, and it goes once they have landed; the
+// board stays put meanwhile.
 TEST_F(TutorialTest, TheWelcomeGiftStandsInTheOffersPlaceAndGoesOnceItsCoinsLanded) {
     Code::Localization::SetLanguage("German");
     Do("await GDPRWindowController/Accept");
@@ -981,7 +982,20 @@ TEST_F(TutorialTest, TheWelcomeGiftStandsInTheOffersPlaceAndGoesOnceItsCoinsLand
     EXPECT_GE(badge.Min.x, 0);
     EXPECT_LE(badge.Max().x, Engine::Screen::Size().x) << "its name stays within the window";
     const Drive::Json before = Do("board")["cells"];
-    Do("wait 5");
+    // The first lesson's note waits for the coins to land in the counter, so that neither hides the other.
+    const Json note(Code::Localization::Translate("tutorial.tap_arrow"));
+    bool noted = false, counted = false;
+    for (int frames = 0; frames < 100 && !noted; ++frames) {
+        const Json screen = Do("screen");
+        noted = std::ranges::find(screen["texts"], note) != screen["texts"].end();
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "CoinsBarView/Coins") counted = button["text"] != "0";
+        }
+        if (noted) EXPECT_TRUE(counted) << "the note came while the coins were on their way";
+        Do("wait 0.05");
+    }
+    EXPECT_TRUE(noted) << "and then comes";
+    Do("wait 3");
     EXPECT_EQ(column->ViewsCount(), 0) << "gone once its coins have landed";
     EXPECT_GT(Do("record")["record"]["Coins"].get<int>(), 0);
     EXPECT_EQ(Do("board")["cells"], before) << "the board stays where it was";

@@ -97,7 +97,7 @@ void LevelScreen::SetUp(const LevelStartData& start) {
 void LevelScreen::ShowBars() {
     _boostersView->Enable();
     _bars->Enable();
-    GreetWithStartCoins();
+    _giftLanded = GreetWithStartCoins();
 }
 
 bool LevelScreen::OwesWelcomeGift() const {
@@ -131,8 +131,7 @@ Promise<> LevelScreen::GreetWithStartCoins() {
     const Rect picture = gift->Image->Self().WorldRect();
     const Vector2 start = ScreenSpace::FromWorld(gift->Image->Self(), {picture.Center().x, picture.Max().y});
     co_await _coinsAnimation.AnimateCoins(0, start, false, true, true, WelcomeGiftBurst);
-    co_await Delay(WelcomeGiftLingers);
-    if (column) column->RemoveOfferView(gift);
+    Delay(WelcomeGiftLingers).Then(column, [column, gift] { column->RemoveOfferView(gift); });
 }
 
 void LevelScreen::ShowSettingsButton() {

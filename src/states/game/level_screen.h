@@ -26,6 +26,8 @@ public:
     void Prepare(bool canExit);
     void SetUp(const LevelStartData& start);
     void ShowBars();
+    /// Resolves once a new player's welcome gift has landed in the counter, at once on any other level.
+    Promise<> WelcomeGiftLanded() const { return _giftLanded ? _giftLanded : Promise<>::Resolved(); }
     void ShowSettingsButton();
     void MakeRoomForBanner();
     /// After a win the windows stay on, for the picture's flight into the menu.
@@ -37,7 +39,8 @@ private:
     void SetFullscreenEffects();
     void ClearFullscreenEffects();
     /// A new player's first level is where the coins first show: those they start with fly into the counter as a
-    /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere.
+    /// welcome gift, which the counter's bubble names, instead of a balance that comes from nowhere. Resolves as the
+    /// coins land; the gift's card stays a moment longer.
     Promise<> GreetWithStartCoins();
     /// Whether this level is the one to greet a new player with the coins they start with.
     bool OwesWelcomeGift() const;
@@ -60,6 +63,7 @@ private:
     bool _greeted = false;
     /// The gift is kept off the counter from the moment it shows, until it flies in.
     bool _giftHeld = false;
+    Promise<> _giftLanded;
 };
 
 }  // namespace Code

@@ -14,6 +14,7 @@
 #include "scripted/actions/overlay_texts.h"
 #include "scripted/actions/tap_arrow.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "states/game/level_screen.h"
 #include "states/level/gameplay_state.h"
 #include "states/level/level_initializer.h"
 #include "states/level/win/motivation_controller.h"
@@ -70,6 +71,9 @@ void GameplayStartState::OnExitClick() {
 
 Promise<> GameplayStartState::StartZoom(bool needPauseBefore) {
     co_await _levelInitializer.SetCameraToStartValues(needPauseBefore).While(_visit);
+    if (_isLeaving) co_return;
+    // A new player's welcome gift lands before play and the first lesson begin, so that neither hides the other.
+    co_await _screen.WelcomeGiftLanded().While(_visit);
     if (_isLeaving) co_return;
     _machine.Enter<GameplayState>();
     _levelInitializer.InvokeLevelStart();

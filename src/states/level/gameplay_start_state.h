@@ -10,6 +10,7 @@ class GameplayState;
 class LevelContext;
 class LevelImageContext;
 class LevelInitializer;
+class LevelScreen;
 class LevelUtilsProvider;
 class MotivationController;
 class PopupShower;
@@ -43,6 +44,7 @@ private:
     PopupShower& _popups = Inject();
     ConfigsProvider& _configs = Inject();
     GameplayState& _gameplay = Inject();
+    LevelScreen& _screen = Inject();
 
     Lifetime _visit;
     /// The player took the way out before the board was reached: the zoom then leads nowhere.
