@@ -39,8 +39,10 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/main_game_state.h"
+#include "states/level/gameplay_start_state.h"
 #include "states/level/level_initializer.h"
 #include "states/level/lose/game_lost_state.h"
+#include "states/level/merge_state_machine.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/tap_chain_cells.h"
 #include "ui/kit/theme.h"
@@ -716,23 +718,21 @@ TEST_F(BoardTest, AFittedBoardStartsWholeBetweenTheBarsOnEveryWindowAndABigOneSt
             << "no farther out than a cell can nearly be touched";
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f) << "and drawn in by less than a tile";
 
-        // A big board shows whole for a moment only, then glides in to start as far out as play allows, on its
-        // middle: held still for longer, the whole picture reads as the level opened at that size, and the glide as a
-        // zoom that comes by itself.
+        // A big board shows whole as the level opens, then glides in to start as far out as play allows, on its
+        // middle.
         Data->CustomStartZoom = false;
         Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
         DrawBoard(*Data, List<std::string>::Filled(24, std::string(24, '^')));
         Container::Current()->Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
-        Driver().Wait(0.3);
-        const float overview = Board().CameraView().CameraSize();
+        const MergeStateMachine& machine = *Container::Current()->Resolve<MergeStateMachine>();
+        ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
+        Driver().RunFrames(1);
         const Vector2 corner = camera.WorldToScreenPoint({-0.5f, -0.5f});
         const Vector2 farCorner = camera.WorldToScreenPoint({23.5f, 23.5f});
         EXPECT_GE(corner.x, 0) << "as the level opens, the whole board is in view";
         EXPECT_LE(farCorner.x, Screen::Size().x);
         EXPECT_GT(corner.y, clearFrom("BottomEdge", false));
-        Driver().Wait(0.5);
-        EXPECT_LT(Board().CameraView().CameraSize(), overview * 0.9f) << "under a second in, the view is gliding in";
-        Do("wait 1.5");
+        Do("wait 2");
         EXPECT_LE(Board().CameraView().CameraSize(), farthest / CameraRules::LeastOpeningFace);
         EXPECT_GT(Board().CameraView().CameraSize(), farthest * 0.85f);
         EXPECT_NEAR(camera.ScreenToWorldPoint(Screen::Size() / 2.0f).y, 11.5f, 2) << "on the board's middle";
@@ -784,7 +784,10 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
                     return low.x >= room / units - 0.5f && high.x <= Screen::Size().x - room / units + 0.5f &&
                            low.y >= solidEnd("BottomEdge") - 0.5f && high.y <= ceiling + 0.5f;
                 };
-                Driver().Wait(0.8);
+                const MergeStateMachine& machine = *Container::Current()->Resolve<MergeStateMachine>();
+                ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
+                // Once the frame has laid the bars out.
+                Driver().RunFrames(1);
                 EXPECT_TRUE(whole(0)) << "the whole board shows while the level opens";
 
                 Do("wait 2.5");
@@ -855,6 +858,47 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
         EXPECT_NEAR(low.y, solidEnd("BottomEdge"), 0.5f) << edge << " and the boosters' ground";
     }
     for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+}
+
+// A board too big to show whole at a size whose tiles can be touched opens on the whole board and goes in on where play
+// starts as one deliberate move, not as a camera drifting by itself: the whole board holds only a moment, the glide
+// sets off at its quickest and slows to rest, all within half a second, and the board takes touches from the frame it
+// ends. So on a phone and on a 3:4 window.
+TEST_F(BoardTest, ABigBoardOpensWholeForAMomentAndGlidesBrisklyToWherePlayStarts) {
+    auto& services = *Container::Current();
+    const MergeStateMachine& machine = *services.Resolve<MergeStateMachine>();
+    const InputContext& input = *services.Resolve<InputContext>();
+    DrawBoard(*Data, List<std::string>::Filled(30, std::string(20, '^')));
+    for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
+        Screen::SetWindowSize(window.x, window.y);
+        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+        services.Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
+        ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
+        const MetaCameraView& camera = Board().CameraView();
+        const float whole = camera.CameraSize();
+        ASSERT_LT(services.Resolve<LevelInitializer>()->StartCameraSize(), whole * 0.7f) << "play starts drawn in";
+
+        // The camera's size on each frame, from the first of the opening to the first that takes touches.
+        List<float> sizes{whole};
+        while (!input.isInputAvailable() && sizes.Count() < 240) {
+            Driver().RunFrames(1);
+            sizes.Add(camera.CameraSize());
+        }
+        ASSERT_TRUE(input.isInputAvailable());
+        int first = 0;
+        while (first + 1 < sizes.Count() && sizes[first + 1] == whole) ++first;
+        int last = sizes.Count() - 1;
+        while (last > first && sizes[last - 1] == sizes.Last()) --last;
+        EXPECT_LE(first, 18) << "the whole board holds a moment, not long enough to read as the level's own size";
+        EXPECT_LE(last - first, 32) << "the glide is brisk";
+        EXPECT_GE(sizes.Count() - 1 - last, 0);
+        EXPECT_LE(sizes.Count() - 1 - last, 2) << "and the board takes touches as it ends";
+        float widest = 0;
+        for (int frame = first; frame < last; ++frame) widest = std::max(widest, sizes[frame] - sizes[frame + 1]);
+        EXPECT_GE(sizes[first] - sizes[first + 1], widest * 0.95f) << "it sets off at its quickest, not from a creep";
+        EXPECT_LE(sizes[last - 1] - sizes[last], widest * 0.1f) << "and comes to rest";
+    }
 }
 
 // A picture cut at its sides opens on the middle of what shows of it, whatever the board's middle: here its rows in

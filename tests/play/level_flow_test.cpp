@@ -31,8 +31,10 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "states/level/floating_text_field_controller.h"
+#include "states/level/gameplay_start_state.h"
 #include "states/level/level_initializer.h"
 #include "states/level/level_start_controller.h"
+#include "states/level/merge_state_machine.h"
 #include "states/level/quick_solve_controller.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/kit/buttons.h"
@@ -166,7 +168,8 @@ TEST_F(LevelFlowTest, TheWayOutAnswersWhileTheLevelStillZoomsIn) {
     ASSERT_EQ(Do("screen")["substate"], "GalleryState");
 
     Get<LevelStartController>().TryPlayLevel(New<LevelStartData>(LevelStartData{.LevelId = LevelId}));
-    Do("wait 0.8");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Get<MergeStateMachine>().IsIn<GameplayStartState>(); }, 5));
+    Do("wait 0.1");
     ASSERT_EQ(Do("screen")["state"], "MainGameState");
     EXPECT_FALSE(Get<InputContext>().isInputAvailable()) << "the board is still closed";
     Do("press GameplayBarsView/Exit");

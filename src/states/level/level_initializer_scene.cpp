@@ -43,10 +43,6 @@ namespace {
 
 // The camera size that shows a whole picture, for each cell of its longer side.
 constexpr float OverviewSizePerCell = 1.2f * 1.2f;
-// Play that shows less than this share of the view of the whole picture draws in on a part of the board.
-constexpr float DrawnInShare = 0.8f;
-// How much slower the view glides in on such a start, so that the move reads as the camera going in on the picture.
-constexpr float DrawInSlowdown = 1.5f;
 
 /// A level's own start zoom frames its board on the reference phone. A camera size fixes the height of the view, so a
 /// narrower window would show fewer columns and cut the board's edges: it keeps the reference's width instead.
@@ -200,11 +196,10 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     }
 
     const MergeFieldConfig& config = *_configs.FieldConfig;
-    // Where play draws in on a part of a big board, the glide is slower, to show where on the board play starts. The
-    // whole picture holds only the short pause before it: held longer, it reads as the level having opened at that
-    // size, and the glide as a zoom that comes by itself.
-    const bool drawsIn = _cameraStart.Size < _cameraOverview.Size * DrawnInShare;
-    const float duration = !_level.LevelData()->MainSprite ? 0 : config.MoveDuration * (drawsIn ? DrawInSlowdown : 1);
+    // The whole picture holds only a short pause, and the glide sets off at its quickest and settles on where play
+    // starts: held longer, or eased in from a standstill, the opening reads as the level having opened at that size
+    // and as a zoom that comes by itself.
+    const float duration = !_level.LevelData()->MainSprite ? 0 : config.MoveDuration;
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
     // It belongs to the level, so that it cannot go on to move the camera of the next one.
     const Tween sequence = Tweens::Sequence(_level.levelIdEntity());
