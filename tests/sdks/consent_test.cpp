@@ -158,9 +158,10 @@ TEST_F(ConsentTest, OnlyATwoLetterCountryIsKeptAndItLastsTheDayUnlessTheBuildIsF
 TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {
     const std::pair<const char*, ConsentSignals> cases[] = {
         {"110", {true, true, true, false}}, {"1011", {true, true, true, true}}, {"0111", {false, false, false, false}}};
-    int warnings = 0;
-    const Log::Listener listener([&warnings](LogLevel level, std::string_view) {
+    int warnings = 0, applied = 0;
+    const Log::Listener listener([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Warning) ++warnings;
+        if (line.find("Applying pending consent") != std::string_view::npos) ++applied;
     });
     for (const auto& [purposes, signals] : cases) {
         Preferences::SetString("IABTCF_PurposeConsents", purposes);
@@ -170,8 +171,10 @@ TEST_F(ConsentTest, SignalsFollowThePurposesAndWaitForTheService) {
         Loop::Run(1);
         EXPECT_EQ(ProductAnalytics::Consent(), signals) << purposes;
     }
-    // Only the first waits for the service, and the log says so once, not at each of its retries.
+    // Only the first waits for the service, and the log says so once, not at each of its retries, and once that the
+    // signals went through when it started.
     EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(applied, 1);
 }
 
 TEST_F(ConsentTest, StepsOutOfOrderAreRefused) {

@@ -59,17 +59,15 @@ void ApplySignals(ProductAnalytics::ConsentSignals signals, bool retrying);
 /// rather than saying so again every second while the player reads the consent windows.
 void HoldSignals(ProductAnalytics::ConsentSignals signals, bool retrying) {
     if (!retrying) ConsentLog::Warning(Line("Firebase not yet initialized. Will retry automatically."));
-    const auto apply = [signals] {
-        ConsentLog::Info(Line("Applying pending consent after Firebase init."));
-        ApplySignals(signals, true);
-    };
-    Waiting().Consent->Hold(apply, "Gave up waiting for Firebase after 60s.");
+    Waiting().Consent->Hold([signals] { ApplySignals(signals, true); }, "Gave up waiting for Firebase after 60s.");
 }
 
 void ApplySignals(ProductAnalytics::ConsentSignals signals, bool retrying) {
     try {
         ProductAnalytics::SetConsent(signals);
         Waiting().Consent->Drop();
+        // Said once, by the retry that found the service started, not by each one before it.
+        if (retrying) ConsentLog::Info(Line("Applying pending consent after Firebase init."));
         ConsentLog::Info(
             Line(Format("Consent signals applied: analytics={0} adStorage={1} adUserData={2} adPersonalization={3}",
                         signals.AnalyticsStorage, signals.AdStorage, signals.AdUserData, signals.AdPersonalization)));
