@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/inspector.h"
 #include "shop/piggy/piggy_bank_info_view.h"
 #include "support/ui_test.h"
@@ -67,6 +68,38 @@ TEST_F(WindowTest, RulesDimTheScreenBehindAsEveryPopupDoes) {
     Loop::Run(3);
     EXPECT_EQ(dim(rules), Theme::Dim) << "an event's rules";
     EXPECT_EQ(dim(piggy), Theme::Dim) << "the piggy bank's";
+}
+
+// Two windows that dim the screen at once, as a prize window under a popup that came over it, darken it as the darker
+// alone would, not twice: the one in front keeps its whole dim, which covers the window under it, and the one behind
+// gives up what would go past.
+TEST_F(WindowTest, DimsOnShowTogetherDarkenTheScreenAsTheDarkerAlone) {
+    const auto dimAt = [this](int order, Color color) -> Handle<Image> {
+        return Kit::Backdrop(Kit::Layer(Kit::Group(Root).Fill(), order), color);
+    };
+    // Made before the one it is drawn over.
+    const Handle<Image> front = dimAt(5, Theme::Dim);
+    const Handle<Image> behind = dimAt(3, Theme::Dim.WithAlpha(0.93f));
+    const auto drawn = [](Image& dim) {
+        DrawList list;
+        list.Reset(Screen::Width(), Screen::Height());
+        list.SetView({});
+        dim.Draw(list, 1);
+        return list.Vertices().empty() ? 0.0f : static_cast<float>(list.Vertices()[0].Color[3]) / 255;
+    };
+    const auto darkness = [&] { return 1 - (1 - drawn(*behind)) * (1 - drawn(*front)); };
+    Loop::Frame();
+    EXPECT_NEAR(drawn(*front), Theme::Dim.A, 0.01f) << "the front one dims the window under it";
+    EXPECT_NEAR(darkness(), 0.93f, 0.01f);
+    EXPECT_NEAR(Kit::DimmedShare(), darkness(), 0.01f) << "what the banner matches";
+
+    behind->Color = Theme::Dim;
+    EXPECT_NEAR(darkness(), Theme::Dim.A, 0.01f) << "two alike";
+    front->Color.A = 0.3f;
+    EXPECT_NEAR(drawn(*front), 0.3f, 0.01f);
+    EXPECT_NEAR(darkness(), Theme::Dim.A, 0.01f) << "while the front one fades in";
+    front->Self().SetActive(false);
+    EXPECT_NEAR(drawn(*behind), Theme::Dim.A, 0.01f) << "alone";
 }
 
 TEST_F(WindowTest, ANewSlideCompletesTheOneBefore) {

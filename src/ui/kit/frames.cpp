@@ -1,6 +1,9 @@
 #include "ui/kit/frames.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 #include "engine/ui/canvas_walk.h"
 #include "ui/kit/buttons.h"
@@ -61,29 +64,94 @@ Item<Canvas> RootCanvas(Box box, int order, RenderMode mode) {
 }
 
 namespace {
+
 List<Handle<Image>>& Backdrops() {
     static List<Handle<Image>> backdrops;
     return backdrops;
 }
+
+/// A window's dim. Dims on show together darken what lies behind them as the darkest alone would, where each would
+/// darken it again: the frontmost keeps its own, so that it still dims the windows under it, and those behind it give
+/// up what would go past the darkest.
+class Shade final : public Image {
+public:
+    void Draw(DrawList& list, float alpha) override;
+};
+
+struct ShownDim {
+    const Image* Back = nullptr;
+    /// As the canvas groups above it leave it.
+    float Alpha = 0;
+    /// Where it is drawn: the canvas that gives its part of the tree a place in the frame, then the way down from it.
+    DrawOrder Place;
+    std::vector<int> Path;
+};
+
+void FindPlace(ShownDim& dim) {
+    for (const Node* at = &dim.Back->Self(); at; at = at->Parent().Get()) {
+        const Handle<Canvas> canvas = at->Get<Canvas>();
+        const Handle<Node> parent = at->Parent();
+        if (canvas && canvas->Enabled() && (canvas->OverrideSorting || !parent || !Canvas::Above(*parent))) {
+            dim.Place = canvas->Order();
+            break;
+        }
+        dim.Path.push_back(at->SiblingIndex());
+    }
+    std::ranges::reverse(dim.Path);
+}
+
+/// The dims on show, the frontmost first.
+std::vector<ShownDim> ShownDims() {
+    List<Handle<Image>>& backdrops = Backdrops();
+    backdrops.RemoveAll([](const Handle<Image>& back) { return !back; });
+    std::vector<ShownDim> shown;
+    for (const Handle<Image>& back : backdrops) {
+        const Node& node = back->Self();
+        if (!node.ActiveInHierarchy() || back->Color.A == 0 || !CanvasWalk::IsOnShow(node)) continue;
+        ShownDim& dim = shown.emplace_back();
+        dim.Back = &*back;
+        dim.Alpha = back->Color.A * CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node);
+        FindPlace(dim);
+    }
+    std::ranges::sort(shown, [](const ShownDim& a, const ShownDim& b) {
+        return std::tie(a.Place, a.Path) > std::tie(b.Place, b.Path);
+    });
+    return shown;
+}
+
+/// The share of its own alpha that a dim draws.
+float DrawnShare(const Image& back) {
+    const std::vector<ShownDim> shown = ShownDims();
+    float darkest = 0;
+    for (const ShownDim& dim : shown) darkest = std::max(darkest, dim.Alpha);
+    // What the dims in front leave of the screen behind them.
+    float through = 1;
+    for (const ShownDim& dim : shown) {
+        const float drawn = through > 0 ? std::clamp(1 - (1 - darkest) / through, 0.0f, dim.Alpha) : 0;
+        if (dim.Back == &back) return dim.Alpha > 0 ? drawn / dim.Alpha : 1;
+        through *= 1 - drawn;
+    }
+    return 1;
+}
+
+void Shade::Draw(DrawList& list, float alpha) {
+    Image::Draw(list, alpha * DrawnShare(*this));
+}
+
 }  // namespace
 
 Item<Image> Backdrop(Box parent, Color color) {
-    const Item<Image> back = Opaque(Solid(parent, color).Named("Back"));
+    const Item<Shade> shade = Add<Shade>(parent).Named("Back");
+    shade->Color = color;
+    const Item<Image> back = Opaque({Handle<Image>(shade), shade.Fill()});
     Backdrops().Add(back);
     return back;
 }
 
 float DimmedShare() {
-    List<Handle<Image>>& backdrops = Backdrops();
-    backdrops.RemoveAll([](const Handle<Image>& back) { return !back; });
-    // Each one lets through what the ones behind it left.
-    float through = 1;
-    for (const Handle<Image>& back : backdrops) {
-        const Node& node = back->Self();
-        if (!node.ActiveInHierarchy() || back->Color.A == 0 || !CanvasWalk::IsOnShow(node)) continue;
-        through *= 1 - back->Color.A * CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node);
-    }
-    return 1 - through;
+    float darkest = 0;
+    for (const ShownDim& dim : ShownDims()) darkest = std::max(darkest, dim.Alpha);
+    return darkest;
 }
 
 Item<SafeArea> Safe(Box parent, float widest) {
