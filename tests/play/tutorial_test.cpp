@@ -77,39 +77,34 @@ protected:
     }
 };
 
-// The zoom tutorial shows the whole board and then gives it back at the size play began at, where a cell can be
-// touched or nearly, instead of leaving the player a board of tiles too small to tap. It does so while its note is
-// still up, so that the board the player sees on "Tap to continue" is the board that the next touch plays on:
-// dismissing the note moves nothing under the finger.
-TEST_F(TutorialTest, TheZoomTutorialSettlesTheBoardBackBeforeThePlayerMayGoOn) {
-    // A phone's window, on which the whole board is smaller than a touch wants.
-    ReachTheFirstCutBoard(450, 0.05);
+// The zoom lesson speaks about the view the player has: its note comes once the opening has glided in to where play
+// starts, and stands over that view, which nothing moves while the note is up or as it is dismissed. The opening, which
+// showed the whole board just before, is what the note asks the player to go back to.
+TEST_F(TutorialTest, TheZoomLessonSpeaksOverTheViewPlayStartsAt) {
+    ReachTheFirstCutBoard(450, 0);
     ASSERT_EQ(Do("board")["level"], "level_watermelon");
     auto& container = *Code::Container::Current();
     const auto camera = container.Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::MetaCameraView>();
     ASSERT_TRUE(camera);
-    const float start = container.Resolve<Code::LevelInitializer>()->StartCameraSize();
-    float widest = 0;
-    Driver().WaitUntil(
-        [&] {
-            widest = std::max(widest, camera->CameraSize());
-            return false;
-        },
-        4);
-    EXPECT_GT(widest, start + 0.5f) << "the tutorial shows more of the board than play began with";
-    EXPECT_NEAR(camera->CameraSize(), start, 1e-3f) << "and has given it back by the time it may be dismissed";
-    EXPECT_LE(camera->CameraSize(), camera->PictureMaxScale() / Code::CameraRules::LeastOpeningFace + 1e-3f);
-
-    const Code::Vector2 before = camera->PictureCameraTransform().Position();
-    Do("press TutorialView/Blocker");
+    const auto initializer = container.Resolve<Code::LevelInitializer>();
+    ASSERT_TRUE(initializer->LevelStarted) << "the note waits for the opening's glide";
+    const float start = initializer->StartCameraSize();
+    const Code::Vector2 place = initializer->StartCameraPosition();
+    EXPECT_LE(start, camera->PictureMaxScale() / Code::CameraRules::LeastOpeningFace + 1e-3f);
     float drift = 0;
-    Driver().WaitUntil(
-        [&] {
-            drift = std::max({drift, std::abs(camera->CameraSize() - start),
-                              Code::Length(camera->PictureCameraTransform().Position() - before)});
-            return false;
-        },
-        2);
+    const auto watch = [&](double seconds) {
+        Driver().WaitUntil(
+            [&] {
+                drift = std::max({drift, std::abs(camera->CameraSize() - start),
+                                  Code::Length(camera->PictureCameraTransform().Position() - place)});
+                return false;
+            },
+            seconds);
+    };
+    watch(3);
+    EXPECT_LT(drift, 1e-3f) << "the view under the note is the one play starts at";
+    Do("press TutorialView/Blocker");
+    watch(2);
     EXPECT_LT(drift, 1e-3f) << "dismissing the note leaves the board where it stands";
     EXPECT_FALSE(container.Resolve<Code::TutorialController>()->HasActiveSteps());
 }
@@ -858,8 +853,8 @@ TEST_F(PaceTest, TheComboNoteStandsThroughAStreakAtPaceAndCostsNoLife) {
     EXPECT_EQ(Do("board")["hearts"], hearts);
 }
 
-// The zoom lesson moves the camera before the player may go on: the prompt stands from the start, every tap meanwhile
-// is answered, a tap once the board is back closes the note, and the board takes the taps after it.
+// The zoom lesson's note stands a moment before the player may go on: every tap meanwhile is answered, a tap after it
+// closes the note, and the board takes the taps after that.
 TEST_F(PaceTest, TheZoomLessonAnswersEveryTapAndTheBoardTakesTheTapsAfterIt) {
     ReachTheFirstCutBoard(450, 0.05);
     const std::string note = Code::Localization::Translate("tutorial.zoom");

@@ -87,19 +87,6 @@ class ZoomOutAction : public CameraGlideAction<ZoomOut> {
 };
 REGISTER_SCRIPTED_KIND(ZoomOutAction);
 
-/// Brings the board back from a zoomed-out view to where play began, where a cell can be touched again.
-struct ZoomBack : LoggedActionData {
-    float Duration = 0.8f;
-    RECORD(Duration);
-};
-
-class ZoomBackAction : public CameraGlideAction<ZoomBack> {
-    Pose Target() override { return {_levelInitializer.StartCameraPosition(), _levelInitializer.StartCameraSize()}; }
-
-    LevelInitializer& _levelInitializer = Inject();
-};
-REGISTER_SCRIPTED_KIND(ZoomBackAction);
-
 class FocusOnArrowAction : public TutorialAction<FocusOnArrow> {
     Promise<> Execute() override { return Focus(*_scene.TryGetObject<MetaCameraView>(), _variables, Data.Position); }
 
