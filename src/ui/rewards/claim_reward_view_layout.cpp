@@ -99,9 +99,10 @@ void ClaimRewardView::BuildRewardPanel() {
 void ClaimRewardView::BuildCongratPanel() {
     const auto panel = Kit::Fader(this, "Congratulations");
     _eventFadeCanvas = panel;
-    const auto banner = Kit::Card(panel, Theme::Gold, 64).Size(930, 190).At(0, TitleY + 20);
+    // A title as every screen's, in the words of the occasion, with nothing under it that could pass for a button.
+    const auto banner = Kit::Group(panel, "Banner").Size(Theme::ContentWidth, 190).AtY(TitleY);
     _congratBannerGo = banner;
-    _titleAltText = Kit::Text(banner, {}, Theme::Title.In(Theme::Gold.Text)).FillWidth(50).AtY(6);
+    _titleAltText = Kit::Text(banner, {}, Theme::Display.In(Theme::White)).FillWidth();
     _titleCongratText = Heading(panel, "claim.title");
     _descriptionCongratText = Description(panel);
 }
