@@ -26,6 +26,9 @@ TEST_F(UtilsTest, NumbersReadAsThePlayerExpects) {
         {ToTimerCompact(3599), "59m"},
         {ToTimerCompact(86400), "24h"},
         {ToTimerCompact(90061), "1d 01h"},
+        {ToTimerLargestUnit(3599), "59m"},
+        {ToTimerLargestUnit(86400), "24h"},
+        {ToTimerLargestUnit(9 * 86400 + 23 * 3600), "9d"},
         {ToTimerShortest(125), "2m 5s"},
         {ToTimerShort(30), "0 min 30 sec"},
         {ToTimerShort(120), "2 min"},
@@ -57,7 +60,7 @@ TEST_F(UtilsTest, EachLanguageJoinsANumberToItsUnitInItsOwnWay) {
          "10" + nb + "min", "-40" + nb + "%", "11" + nb + "h"},
         {"Russian", "9" + nb + "мин 46" + nb + "с", "11" + nb + "ч 58" + nb + "мин", "1" + nb + "д 23" + nb + "ч",
          "10" + nb + "мин", "-40%", "11" + nb + "ч"},
-        {"German", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "T 23" + nb + "h",
+        {"German", "9" + nb + "min 46" + nb + "s", "11" + nb + "h 58" + nb + "min", "1" + nb + "Tg. 23" + nb + "h",
          "10" + nb + "min", "-40" + nb + "%", "11" + nb + "h"},
     };
     for (const auto& c : cases) {

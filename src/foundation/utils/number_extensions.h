@@ -12,6 +12,8 @@ constexpr int OneDayInSeconds = 86400;
 std::string ToTimer(int seconds);
 /// Its largest unit alone, for a place too narrow for `ToTimer`: "45s", "5m", "2h", and as `ToTimer` beyond a day.
 std::string ToTimerCompact(int seconds);
+/// Its largest unit alone at any length, for a place too narrow even for `ToTimerCompact`: "45s", "5m", "2h", "3d".
+std::string ToTimerLargestUnit(int seconds);
 /// "45s", "2m 5s".
 std::string ToTimerShortest(int seconds);
 /// "1 min 30 sec", "2 min".

@@ -41,9 +41,17 @@ constexpr float TimerOverlap = 24;
 // language that writes its units out at more length gets the room that its own longest countdown takes.
 constexpr float TimerWidth = 240;
 
-std::string TimerText(int seconds, bool compact) {
-    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " +
-           (compact ? NumberExtensions::ToTimerCompact(seconds) : NumberExtensions::ToTimer(seconds));
+std::string TimeLeft(int seconds, CountdownForm form) {
+    switch (form) {
+        case CountdownForm::Compact: return NumberExtensions::ToTimerCompact(seconds);
+        case CountdownForm::LargestUnit: return NumberExtensions::ToTimerLargestUnit(seconds);
+        case CountdownForm::Full: break;
+    }
+    return NumberExtensions::ToTimer(seconds);
+}
+
+std::string TimerText(int seconds, CountdownForm form) {
+    return TextSpriteIds::GetSpriteText(TextSpriteID::Clock) + " " + TimeLeft(seconds, form);
 }
 
 }  // namespace
@@ -106,18 +114,18 @@ void OfferIngameWidget::SetDiscount(float discount) {
 
 void OfferIngameWidget::SetTimer(int seconds) {
     _seconds = seconds;
-    Text->SetText(TimerText(seconds, _compactTimer));
+    Text->SetText(TimerText(seconds, _timerForm));
 }
 
-void OfferIngameWidget::SetTimerCompact(bool compact) {
-    if (std::exchange(_compactTimer, compact) != compact) SetTimer(_seconds);
+void OfferIngameWidget::SetTimerForm(CountdownForm form) {
+    if (std::exchange(_timerForm, form) != form) SetTimer(_seconds);
 }
 
-float OfferIngameWidget::TimerRoom(bool compact) const {
+float OfferIngameWidget::TimerRoom(CountdownForm form) const {
     // The longest of each of the countdown's forms: minutes and seconds, hours and minutes, days and hours.
     float widest = 0;
     for (const int seconds : {59 * 60 + 59, 23 * 3600 + 59 * 60, 99 * 86400 + 23 * 3600}) {
-        widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds, compact)));
+        widest = std::max(widest, Text->PreferredWidthOf(TimerText(seconds, form)));
     }
     return widest + 2 * Kit::BadgeSidePadding(BadgeHeight);
 }
@@ -238,9 +246,14 @@ float OffersContainerView::Pitch() const {
 }
 
 int OffersContainerView::PerRow() const {
+    return PerRow(IconWidth(), _cardScale);
+}
+
+int OffersContainerView::PerRow(float iconWidth, float cardScale) {
     // The badge at the last card's corner may reach into the margin.
     const float room = Theme::ContentWidth + Theme::Margin / 2;
-    return std::max(1, static_cast<int>((room - IconWidth()) / Pitch()) + 1);
+    const float pitch = AcrossPitch + iconWidth - OfferIngameWidget::Width(cardScale);
+    return std::max(1, static_cast<int>((room - iconWidth) / pitch) + 1);
 }
 
 void OffersContainerView::ShowBoardUnder(float under, float row) {
@@ -301,22 +314,28 @@ void OffersContainerView::RefreshPositions() {
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
     // Where a language writes its countdowns longer than the room that the icons above the board have, they show
-    // their largest unit alone under a day, so that the icons stand as close and the bar narrows as little for them as
-    // in any language, rather than let them go on in a second row over the board or their badges grow taller. So too on
-    // the win screen, where the countdowns stand under cards in a column or a line and run to the window's edge or into
-    // one another past that room.
-    _compactTimers = false;
+    // their largest unit alone under a day, and where days and hours are still too wide for as many icons to a row,
+    // the days alone, so that the icons stand as close and the bar narrows as little for them as in any language,
+    // rather than let them go on in a second row over the board or their badges grow taller. So too on the win screen,
+    // where the countdowns stand under cards in a column or a line and run to the window's edge or into one another
+    // past that room.
+    _timerForm = CountdownForm::Full;
     if (!_views.IsEmpty()) {
-        _timerRoom = _views[0]->TimerRoom(false);
-        if (_timerRoom > OfferIngameWidget::Width(_cardScale)) {
-            _compactTimers = true;
-            _timerRoom = _views[0]->TimerRoom(true);
+        const float width = OfferIngameWidget::Width(_cardScale);
+        _timerRoom = _views[0]->TimerRoom(CountdownForm::Full);
+        if (_timerRoom > width) {
+            _timerForm = CountdownForm::Compact;
+            _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact);
+        }
+        if (PerRow(_timerRoom, _cardScale) < PerRow(width, _cardScale)) {
+            _timerForm = CountdownForm::LargestUnit;
+            _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit);
         }
     }
     const std::optional<float> barWidth = BesideWidth(_views.Count());
     // An icon back from the pool may have stood in another column's short countdowns.
     for (const Handle<OfferIngameWidget>& view : _views) {
-        view->SetTimerCompact(_compactTimers);
+        view->SetTimerForm(_timerForm);
         if (InRows()) view->Self().SetWidth(IconWidth());
     }
     const int perRow = PerRow();

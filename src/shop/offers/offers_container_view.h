@@ -23,6 +23,10 @@ Handle<OffersContainerView> Win(const SceneObjectContainer& scene);
 float CoveredTop(const SceneObjectContainer& scene);
 }  // namespace OfferColumns
 
+/// How much of the time left an offer's countdown writes, the fullest first: two units; the largest unit alone under
+/// a day, and days and hours beyond; the largest unit alone, days too.
+enum class CountdownForm { Full, Compact, LargestUnit };
+
 /// The icon of a running offer, with its countdown. The offer writes the text.
 class OfferIngameWidget : public Behaviour {
 public:
@@ -60,18 +64,18 @@ public:
     void SetBadgeAtLeft(bool left, bool inside = false);
     /// The countdown, the same on every offer's icon: the clock, and the time left.
     void SetTimer(int seconds);
-    /// The countdown shows only its largest unit under a day, where a row has no room for two units side by side.
-    void SetTimerCompact(bool compact);
-    /// How wide the countdown's badge grows for the longest time it may show, in the language of the moment, in full
-    /// or in its largest unit.
-    float TimerRoom(bool compact) const;
+    /// How much of the time left the countdown writes, where a row has no room for two units side by side.
+    void SetTimerForm(CountdownForm form);
+    /// How wide the countdown's badge grows for the longest time it may show in that form, in the language of the
+    /// moment.
+    float TimerRoom(CountdownForm form) const;
     /// Higher priorities first.
     bool ComesBefore(const OfferIngameWidget& other) const { return other.Priority < Priority; }
 
 private:
     Tween _scaleTween;
     int _seconds = 0;
-    bool _compactTimer = false;
+    CountdownForm _timerForm = CountdownForm::Full;
 };
 
 /// A column of the icons of running offers, the highest priority at the foot. Icons slide to their slots when the
@@ -123,9 +127,9 @@ private:
 
     /// The longest countdown's badge, as measured when the icons were last placed.
     float _timerRoom = 0;
-    /// The countdowns show their largest unit alone, so that the icons are no wider than their cards' room in any
-    /// language.
-    bool _compactTimers = false;
+    /// How much the countdowns write, so that the icons are no wider than their cards' room in any language, or at
+    /// least stand as many to a row.
+    CountdownForm _timerForm = CountdownForm::Full;
 
     /// How wide an icon of the row is: its card, or its countdown at its longest where that is wider.
     float IconWidth() const;
@@ -133,6 +137,8 @@ private:
     float Pitch() const;
     /// How many icons a row above the board holds.
     int PerRow() const;
+    /// How many icons of that width a row holds.
+    static int PerRow(float iconWidth, float cardScale);
     /// The bar's width that leaves room beside it for that many icons, if it can narrow so far.
     std::optional<float> BesideWidth(int count) const;
     /// From the middle of the bar's row to the edge of the room that its icons have, in the row's units.
