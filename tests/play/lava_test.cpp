@@ -17,6 +17,7 @@
 #include "play/event_play_test.h"
 #include "playerdata/model/player_model.h"
 #include "states/game/meta_state_payload.h"
+#include "support/lava_badges.h"
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_card_view.h"
 #include "views/events/lava/lava_event_main_view.h"
@@ -226,6 +227,18 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
     Do("wait 3");
     Press("GameplayBarsView/Exit");
     Press("LavaExitLevelView/Quit");
+    // As many rivals reach the island in the fall as stand there when the window is opened again.
+    Do("await LavaEventMainView/TapToContinue 30");
+    Do("wait 3");
+    const auto onTheIsland = [] {
+        const auto window = Node::World().GetInChildren<LavaEventMainView>();
+        int rivals = 0;
+        for (const Handle<LavaPlayerIcon>& icon : window->Self().GetAllInChildren<LavaPlayerIcon>())
+            rivals += !icon->IsPlayer() && CanvasWalk::IsOnShow(icon->Self()) &&
+                      icon->Rect->Parent() == window->Self().Find("End");
+        return rivals;
+    };
+    EXPECT_EQ(onTheIsland(), Lava().StageAt(levels).BotsIcons - 1);
     Press("LavaEventMainView/TapToContinue", 30);
     ASSERT_TRUE(Run().IsFailed);
 
@@ -257,8 +270,8 @@ TEST_F(LavaTest, AfterAFallOnTheLastLevelTheWindowShowsTheRivalsOnTheIsland) {
         const Rect at = rivals[i]->Rect->WorldRect();
         EXPECT_TRUE(island.Contains(at.Center())) << "a rival still running, off the island";
         EXPECT_FALSE(at.Overlaps(chest)) << "a rival over the chest";
-        for (int j = i + 1; j < rivals.Count(); ++j) EXPECT_FALSE(at.Overlaps(rivals[j]->Rect->WorldRect()));
     }
+    EXPECT_EQ(FaceOrLettersCovered(rivals), "");
     EXPECT_FALSE(island.Contains(player->Rect->WorldRect().Center())) << "the fallen player reached the island";
 }
 

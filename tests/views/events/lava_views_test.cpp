@@ -5,8 +5,10 @@
 #include "engine/core/json.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "engine/ui/inspector.h"
 #include "events/lava/lava_event_controller.h"
+#include "support/lava_badges.h"
 #include "support/ui_test.h"
 #include "views/events/lava/lava_barrel_view.h"
 #include "views/events/lava/lava_claim_reward_view.h"
@@ -217,10 +219,10 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 // At every stage of the shipped course, with the two more badges that a stage's animation brings, the crowd stands
-// on free spots of the scene: no badge lies over another, over a barrel other than the player's own, over a crocodile
-// anywhere on its way or over the island, none within a gap of the play button, and each stands whole on the
-// screen. Each badge is one piece: its tab hangs from the ring below the face's disc, small beside the ring. The
-// letters, the player's word and the figures above the lava read at the type scale.
+// on free spots of the scene: no badge lies over another's face or letters, none over a barrel other than the
+// player's own, over a crocodile anywhere on its way or over the island, none within a gap of the play button, and
+// each stands whole on the screen. Each badge is one piece: its tab hangs from the ring below the face's disc, small
+// beside the ring. The letters, the player's word and the figures above the lava read at the type scale.
 TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWindow) {
     const Course course = ShippedCourse();
     ASSERT_GE(course.Badges.Count(), 2);
@@ -275,12 +277,11 @@ TEST_F(LavaViewsTest, TheCrowdStandsOnFreeSpotsOfTheSceneAtEveryStageOnEveryWind
                     << "the tab covers the face";
             }
             ASSERT_EQ(badges.Count(), course.Badges[stage] + 2);
+            EXPECT_EQ(FaceOrLettersCovered(root->GetAllInChildren<LavaPlayerIcon>()), "");
             const Rect screen = root->WorldRect();
             for (int i = 0; i < badges.Count(); ++i) {
                 EXPECT_GE(badges[i].Min.x, screen.Min.x) << "badge " << i;
                 EXPECT_LE(badges[i].Max().x, screen.Max().x) << "badge " << i;
-                for (int j = i + 1; j < badges.Count(); ++j)
-                    EXPECT_FALSE(badges[i].Overlaps(badges[j])) << "badges " << i << " and " << j;
                 for (const auto& [name, prop] : props)
                     EXPECT_FALSE(badges[i].Overlaps(prop)) << "badge " << i << " over the " << name;
                 // Only the player stands on the barrel itself.
@@ -315,6 +316,73 @@ TEST_F(LavaViewsTest, AtRestTheRivalsStandInOneRow) {
             lava->Self().Destroy();
         }
     });
+}
+
+// Once a stage has played, won or fallen, the rivals who went on stand in one row on the next barrel, in the places
+// they keep at rest, and no badge lies over another's face or letters: not the player on the barrel below after a
+// fall, not on the island's sand, however many reach it. So it stays at rest after a fall.
+TEST_F(LavaViewsTest, AfterEveryJumpTheRowClosesUpAndNoBadgeCoversAnothersFace) {
+    const Course course = ShippedCourse();
+    const int levels = course.Badges.Count() - 1;
+    const auto shown = [](Handle<Node> root) {
+        List<Handle<LavaPlayerIcon>> icons;
+        for (const Handle<LavaPlayerIcon>& icon : root->GetAllInChildren<LavaPlayerIcon>())
+            if (CanvasWalk::IsOnShow(icon->Self()) && icon->Rect->LocalScale().x > 0.1f) icons.Add(icon);
+        return icons;
+    };
+    const auto inOneRow = [](const List<Handle<LavaPlayerIcon>>& icons) {
+        List<float> rows;
+        for (const Handle<LavaPlayerIcon>& icon : icons)
+            if (!icon->IsPlayer()) rows.Add(icon->Self().Find("Disc")->WorldRect().Center().y);
+        return rows.All([&rows](float row) { return std::abs(row - rows[0]) < 1; });
+    };
+    for (const Vector2 window : {Vector2(450, 974), Vector2(750, 1000)}) {
+        Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        const Handle<Node> root = Kit::RootCanvas(Node::Create("Window"), 0).Root;
+        for (int stage = 0; stage < levels; ++stage) {
+            for (const bool fall : {false, true}) {
+                SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", levels won " << stage
+                                                << (fall ? ", fallen" : ", won"));
+                // Two more than the next stage shows at rest, as a stage's animation brings; and one more still on a
+                // fall at the last jump, so that three rivals reach the island without the player.
+                const int more = fall && stage + 1 == levels ? 1 : 0;
+                auto lava = CrowdAt(root, course, stage, course.Badges[stage + 1] - course.Badges[stage] + 2 + more);
+                if (fall) {
+                    lava->ShowFailed(stage, 100, 80, levels, 100);
+                } else {
+                    lava->ShowNextStageProgress(stage, 100, 80, levels, 100);
+                }
+                Loop::Run(8);
+                Layout::Refresh(*root);
+                const List<Handle<LavaPlayerIcon>> landed = shown(root);
+                EXPECT_EQ(landed.Count(), course.Badges[stage + 1] + more) << "those left behind still show";
+                EXPECT_EQ(FaceOrLettersCovered(landed), "");
+                if (stage + 1 < levels) EXPECT_TRUE(inOneRow(landed)) << "a rival out of the row";
+                // On the island the player's word, wider in some languages than the player's ring, stands beside
+                // the rivals' letters.
+                for (const std::string& language : Localization::Languages()) {
+                    if (fall || stage + 1 < levels) break;
+                    Localization::SetLanguage(language);
+                    Loop::Frame();
+                    Layout::Refresh(*root);
+                    EXPECT_EQ(FaceOrLettersCovered(landed), "") << language;
+                }
+                Localization::SetLanguage("English");
+                lava->Clear();
+                lava->Self().Destroy();
+                if (!fall) continue;
+
+                lava = CrowdAt(root, course, stage + 1, 0);
+                lava->ShowFallen(stage, course.Barrels);
+                Loop::Run(0.5f);
+                Layout::Refresh(*root);
+                EXPECT_EQ(FaceOrLettersCovered(shown(root)), "") << "at rest after the fall";
+                lava->Clear();
+                lava->Self().Destroy();
+            }
+        }
+        root->Destroy();
+    }
 }
 
 // No rival stands on open lava: at rest and after a stage won or lost, each rival beside a barrel stands on a rock,

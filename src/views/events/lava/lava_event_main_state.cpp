@@ -44,14 +44,16 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
     int shownPlayers = progress->PlayersRemain;
     const bool isStage = static_cast<bool>(_payload.ProgressPromise);
     if (isStage) {
-        iconCount += DrownBots;
         shownPlayers = progress->PrevPlayersRemain;
         if (_lava.IsNeedFailAnim()) {
-            // The stage at which the player fell.
+            // The stage at which the player fell. Those who go on reach the next stage without the player, as many as
+            // stand there at rest afterwards.
             ++progress->LevelsCompleted;
+            iconCount = _lava.StageAt(progress->LevelsCompleted).BotsIcons;
         } else {
             shownStage = progress->LevelsCompleted - 1;
         }
+        iconCount += DrownBots;
     }
     // Two rivals stay behind at every stage, so those still running follow the fallen in the run's crowd.
     _lava.SetIconDatas(iconCount, DrownBots * std::max(shownStage, 0));

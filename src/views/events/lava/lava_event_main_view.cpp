@@ -22,16 +22,20 @@ constexpr float PulseDuration = 0.2f;
 constexpr float LateBotsSpread = 0.5f;
 /// The play button of a run fallen out of, which says in full that it plays a picture.
 constexpr float FallenPlayWidth = 660;
-/// Where a row of rivals on the island is centred, beside the point where the crowd lands: the middle of its sand
-/// between its left shore and the chest.
-constexpr float IslandRowCentre = -42;
-/// As many rivals stand side by side on that sand; more stand in a row behind them.
-constexpr int IslandRowPlaces = 2;
-/// How far each row on the island stands behind the one in front, its badges peeking over it.
-constexpr float IslandRowLift = 50;
-/// The player who crosses stands in front of the rivals there, in the middle of the sand, so that those behind peek
-/// out on either side.
-constexpr Vector2 IslandPlayerSlot{IslandRowCentre, 0};
+/// Where the crowd on the island is centred, beside the point where it lands: the middle of its sand between its left
+/// shore and the chest.
+constexpr float IslandRowCentre = -43;
+/// The island is narrower than the formation on a barrel: rivals there stand side by side with their rings' rims
+/// behind one another, their faces and their letters clear; the widest letters take nearly a ring's width.
+constexpr float IslandStep = 108;
+/// The player who crosses stands in the middle, on the sand a little before the landing point.
+constexpr Vector2 IslandPlayerSlot{IslandRowCentre, -35};
+/// The rivals beside the player stand a little behind on either side: their letters above the player's word, which
+/// is wider than the player's ring, and clear of that ring.
+constexpr Vector2 IslandBeside{115, 65};
+/// After a fall the player's barrel settles lower in the lava, or the player steps down the beach, clear of the row
+/// of rivals on the barrel they went on to just above.
+constexpr float FallenDrop = 60;
 /// How long a rival who stayed beside the fallen player takes to go.
 constexpr float DropOutDuration = 0.35f;
 /// A rival in the lava stands on a rock a little wider than its ring, its tab's foot on the rock's flat top.
@@ -90,11 +94,8 @@ void LavaEventMainView::Build() {
     const auto play = Kit::Group(sheet, "PlayGroup").Size(440, 190).Bottom(30);
     _playGo = play;
     _playButton = Kit::TextButton(play, "Play", "common.play", Theme::Green).Fill();
-    // The prompt comes while a rival who waited below the row on the beach still stands there: it keeps clear of
-    // its place, on two lines where its words are long.
-    const float below = std::abs(SlotOf(2 * SingleRowPosition).x);
-    const float tapWidth = 2 * (below - LavaPlayerIcon::Size * _botScale / 2 - Theme::Gap);
-    const auto tap = Kit::Fader(sheet, "Tap").Size(tapWidth, 150).Bottom(45);
+    // The prompt stands below the row on the beach, on two lines where its words are long.
+    const auto tap = Kit::Fader(sheet, "Tap").Size(Theme::ContentWidth - 2 * Theme::Margin, 150).Bottom(45);
     _tapGo = tap;
     _tapCanvasGroup = tap;
     Kit::OutlinedText(tap, "common.tap_to_continue", 60).Fill()->Wraps = true;
@@ -117,13 +118,12 @@ void LavaEventMainView::BuildFallNotice() {
 }
 
 Vector2 LavaEventMainView::IslandSlotOf(int place, int rivals, bool withPlayer) const {
-    const float step = LavaPlayerIcon::Size * _botScale + Theme::Gap / 2;
-    const int row = place / IslandRowPlaces;
-    const int inRow = std::min(IslandRowPlaces, rivals - row * IslandRowPlaces);
-    const float x =
-        IslandRowCentre + (static_cast<float>(place % IslandRowPlaces) - static_cast<float>(inRow - 1) / 2) * step;
-    const float front = withPlayer ? IslandPlayerSlot.y + IslandRowLift : _doubleRowStart.y;
-    return {x, front + IslandRowLift * static_cast<float>(row)};
+    if (!withPlayer) {
+        const float x = IslandRowCentre + (static_cast<float>(place) - static_cast<float>(rivals - 1) / 2) * IslandStep;
+        return {x, IslandPlayerSlot.y};
+    }
+    const float x = IslandBeside.x + IslandStep * static_cast<float>(place / 2);
+    return {IslandRowCentre + (place % 2 == 0 ? -x : x), IslandPlayerSlot.y + IslandBeside.y};
 }
 
 // Those who reached the island without the player close up on its open side, clear of the chest, rather than keep
@@ -142,7 +142,7 @@ void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
         Handle<Node> stand = _beachPoint;
         if (reached > 0 && reached <= preset.Count()) {
             _fallenBarrel = ObjectPool::CreatePoolAndSpawn<LavaBarrelView>(_barrelsParent);
-            _fallenBarrel->Rect->SetAnchoredPosition(preset[reached - 1]);
+            _fallenBarrel->Rect->SetAnchoredPosition(preset[reached - 1] + Vector2{0, -FallenDrop});
             _fallenBarrel->SetTop(reached - 1);
             stand = _fallenBarrel->PlayersPointRect;
         } else {
@@ -150,7 +150,7 @@ void LavaEventMainView::ShowFallen(int reached, const List<Vector2>& preset) {
         }
         const Handle<Node> player = _iconViews[0]->Rect;
         player->SetParent(stand);
-        player->SetAnchoredPosition(SlotOf(0));
+        player->SetAnchoredPosition(stand == _beachPoint ? SlotOf(0) + Vector2{0, -FallenDrop} : SlotOf(0));
         player->SetAsLastSibling();
         if (_iconViews.Count() > 1 && _iconViews[1]->Rect->Parent() == _endPlayersPoint) CloseUpOnTheIsland();
     }
@@ -263,12 +263,12 @@ void LavaEventMainView::BuildLava(Kit::Box sheet) {
         _waterAnimationViews.Add(Kit::View<LavaWaterAnimation>(scene, width).At(x, y));
     }
     // On either side of the island they guard, above where any player stands.
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-100, 0}).At(450, 500));
-    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{100, 0}).At(-450, 480));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, true, Vector2{-80, 0}).At(470, 500));
+    _crocViews.Add(Kit::View<LavaCrocView>(scene, false, Vector2{80, 0}).At(-470, 480));
 
-    const auto island = Kit::Group(scene, "Island").Size(460, 220).Top(0);
-    Kit::Icon(island, "lava/island", 460);
-    const auto chest = Kit::Group(island, "Chest").Size(200).At(150, 40);
+    const auto island = Kit::Group(scene, "Island").Size(560, 220).Top(0);
+    Kit::Icon(island, "lava/island", 560);
+    const auto chest = Kit::Group(island, "Chest").Size(200).At(200, 40);
     Kit::Glow(chest, 300, Theme::Gold);
     Kit::Icon(chest, "emoji/treasure-chest", 170);
     _chestGlow = Kit::View<GlowView>(Kit::RoundedClip(Kit::Group(chest, "Shine").Size(170), 40).Fill(), 170.0f);
@@ -335,24 +335,25 @@ void LavaEventMainView::Setup(int levels, int players, int levelsCompleted, int 
     // The barrel the group stands on is drawn over the others.
     if (!_barrelViews.IsEmpty()) _barrelViews[0]->Self().SetAsLastSibling();
     SetIcons(levelsCompleted - 1, playerIconDatas);
-    if (levelsCompleted > 0 && !_barrelViews.IsEmpty()) _barrelViews[0]->SetRocks(RocksFrom(1), RockWidth * _botScale);
+    if (levelsCompleted > 0 && !_barrelViews.IsEmpty())
+        _barrelViews[0]->SetRocks(RocksFor(_iconViews.Count() - 1), RockWidth * _botScale);
 }
 
 Vector2 LavaEventMainView::SlotOf(int index) const {
-    const int k = index / SingleRowPosition;
-    const auto kf = static_cast<float>(k);
-    switch (index % SingleRowPosition) {
-        case DoubleRowRightPosition: return _doubleRowStart + _doubleRowPadding * kf;
-        case DoubleRowLeftPosition:
-            return {-(_doubleRowStart.x + _doubleRowPadding.x * kf), _doubleRowStart.y + _doubleRowPadding.y * kf};
-        default: return index == 0 ? Vector2{0, 0} : _singleRowStart + _singleRowPadding * (kf - 1);
-    }
+    if (index <= 0) return {0, 0};
+    // The first two stand either side of the player; the others fill the row outward, right and left in turn, so that
+    // however many there are they stand side by side without a gap. Only the seventh, who comes with the first jump
+    // off the beach, has nobody on the other side.
+    const bool left = index == 1 || (index > 2 && index % 2 == 0);
+    const int out = index <= 2 ? 0 : (index - 1) / 2;
+    const float x = _rowStart.x + _rowStep * static_cast<float>(out);
+    return {left ? -x : x, _rowStart.y};
 }
 
-List<Vector2> LavaEventMainView::RocksFrom(int first) const {
+List<Vector2> LavaEventMainView::RocksFor(int rivals) const {
     List<Vector2> rocks;
-    for (int i = std::max(first, 1); i < _iconViews.Count(); ++i)
-        rocks.Add(SlotOf(i) + Vector2{0, (RockLift - LavaPlayerIcon::Height / 2) * _botScale});
+    for (int slot = 1; slot <= rivals; ++slot)
+        rocks.Add(SlotOf(slot) + Vector2{0, (RockLift - LavaPlayerIcon::Height / 2) * _botScale});
     return rocks;
 }
 
@@ -454,8 +455,9 @@ Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> n
         const int bot = i - 3;
         const float at =
             bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Range(0.0f, LateBotsSpread);
-        const Vector2 end = target == _endPlayersPoint ? IslandSlotOf(bot, rivals, withPlayer)
-                                                       : _iconViews[i]->Rect->AnchoredPosition();
+        // Each lands where it stands at rest on the next stage, in the places beside the player that those left
+        // behind have freed, so that the row closes up.
+        const Vector2 end = target == _endPlayersPoint ? IslandSlotOf(bot, rivals, withPlayer) : SlotOf(bot + 1);
         bots.Insert(at,
                     AnimateIconToNextStage(_iconViews[i], target, end, SoundType::LavaBotJump, SoundType::LavaBotLand,
                                            bot < BotsHaptics, bot == 0 ? nextBarrel : nullptr));
@@ -513,6 +515,16 @@ Tween LavaEventMainView::DropOutBesideThePlayer(int levelsCompleted) {
     return drop;
 }
 
+Tween LavaEventMainView::SettleThePlayer(int levelsCompleted) {
+    const bool onBarrel = levelsCompleted != 0 && !_barrelViews.IsEmpty();
+    const Handle<Node> settling = onBarrel               ? _barrelViews[0]->Rect
+                                  : _iconViews.IsEmpty() ? Handle<Node>()
+                                                         : _iconViews[0]->Rect;
+    if (!settling) return Tweens::Sequence(this);
+    return Tweens::AnchorMove(settling, settling->AnchoredPosition() + Vector2{0, -FallenDrop}, _flyDuration)
+        .SetEase(Ease::OutQuad);
+}
+
 void LavaEventMainView::ShowTapPrompt() {
     _tapCanvasGroup->Alpha = 0;
     Tweens::Fade(_tapCanvasGroup, 1, 0.3f);
@@ -528,7 +540,7 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
     // The rocks that the rivals jump onto rise beside the next barrel while the player gets ready.
-    if (next) next->SetRocks(RocksFrom(3), RockWidth * _botScale, _startDelay);
+    if (next) next->SetRocks(RocksFor(_iconViews.Count() - 3), RockWidth * _botScale, _startDelay);
 
     _stageSequence.AppendInterval(_startDelay);
     if (!_iconViews.IsEmpty()) {
@@ -554,12 +566,13 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
-    if (next) next->SetRocks(RocksFrom(3), RockWidth * _botScale, _startDelay);
+    if (next) next->SetRocks(RocksFor(_iconViews.Count() - 3), RockWidth * _botScale, _startDelay);
     // The fall is said once the rivals have gone on and those beside the player have dropped out, so that the words
     // tell what has just been seen: the player is left alone where they stood.
     _fallUnsaid = true;
     _stageSequence.AppendInterval(_startDelay)
         .Append(BotsJumps(target, next, false))
+        .Join(SettleThePlayer(levelsCompleted))
         .AppendCallback([this] { ShowTapPrompt(); })
         .Append(CountersPulse(levelsCompleted, false, prevPlayers, progressPlayersRemain, levels, maxPlayers))
         .Append(DropOutBesideThePlayer(levelsCompleted))

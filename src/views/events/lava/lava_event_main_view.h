@@ -17,9 +17,6 @@ struct PlayerIconData;
 /// jumps on to the next barrel while the one left behind sinks with those who fell.
 class LavaEventMainView : public EventMainView {
 public:
-    static constexpr int SingleRowPosition = 3;
-    static constexpr int DoubleRowLeftPosition = 1;
-    static constexpr int DoubleRowRightPosition = 2;
     static constexpr int BotsHaptics = 3;
     static constexpr float AudioBotDelay = 0.1f;
     static constexpr int StartSortOrder = 55;
@@ -63,17 +60,21 @@ private:
     void ShowFallNotice();
     void SetIcons(int stage, const List<PlayerIconData>& playerIconDatas);
     Vector2 SlotOf(int index) const;
-    /// Rocks for the rivals from `first` on, each under its slot.
-    List<Vector2> RocksFrom(int first) const;
+    /// Rocks under the first `rivals` slots beside the player.
+    List<Vector2> RocksFor(int rivals) const;
     /// The place on the island's sand of the rival at `place` of `rivals`, beside the point where the crowd lands: in
-    /// rows between the island's left shore and the chest, behind the player when `withPlayer`.
+    /// one row between the island's left shore and the chest, or a little behind the player on either side when
+    /// `withPlayer`.
     Vector2 IslandSlotOf(int place, int rivals, bool withPlayer) const;
-    /// A badge lands in its slot of the formation on a barrel, and on its own place on the island's sand.
+    /// A badge jumps to `end` under `playersParent`: its place at rest on the next barrel, or on the island's sand.
     Tween AnimateIconToNextStage(Handle<LavaPlayerIcon> icon, Handle<Node> playersParent, Vector2 end,
                                  SoundType jumpSound, SoundType landSound, bool isAudio, Handle<LavaBarrelView> barrel);
     Tween BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel, bool withPlayer);
     /// The rivals who stayed beside the player drop out; the player stays where they stand.
     Tween DropOutBesideThePlayer(int levelsCompleted);
+    /// As the rivals leave the fallen player, the player's barrel settles lower in the lava, or the player steps down
+    /// the beach, clear of the row that the rivals land in.
+    Tween SettleThePlayer(int levelsCompleted);
     /// The rivals standing on the island without the player close up beside the chest.
     void CloseUpOnTheIsland();
     /// The counters pulse and count on: the levels one up when `won`, the players down from `prevPlayers`.
@@ -108,15 +109,11 @@ private:
 
     float _playerScale = 0.8f;
     float _botScale = LavaPlayerIcon::RivalScale;
-    // The group stands in a row on either side of the player, clear of the barrel and of the next one above: the
+    // The group stands in one row on either side of the player, clear of the barrel and of the next one above: the
     // barrels take turns left and right of the middle, and the row keeps within the field even from a barrel off the
-    // middle. The fourth badge ends the row on the right, so that a rival never stands alone outside it; only the
-    // seventh, which comes with a stage's animation, stands below the row's left end, where the play button has gone
-    // by then.
-    Vector2 _doubleRowStart{180, -60};
-    Vector2 _doubleRowPadding{118, 0};
-    Vector2 _singleRowStart{416, -60};
-    Vector2 _singleRowPadding{-832, -190};
+    // middle. Neighbours stand close enough that eight fit across the beach, their rings' rims just behind one another.
+    Vector2 _rowStart{180, -60};
+    float _rowStep = 105;
     float _flyCenterPointUp = 120;
     float _flyDuration = 0.7f;
     Ease _flyEase = Ease::Linear;
