@@ -239,6 +239,21 @@ TEST_F(EventMapsTest, TheJourneysShipAndIslandsStandWholeOnTheSea) {
             Layout::Refresh(*root);
             const Rect map = window->Self().Find("Map")->WorldRect();
             const List<Rect> shaded = ShadedEnds(window->Self());
+            // The route on from the stage's last island runs into the clouds of the next, not out into open sea.
+            if (hasNextStage) {
+                const Rect bank = window->Self().Find("Clouds")->Children()[0]->WorldRect();
+                const auto next =
+                    std::ranges::find_if(items, [&](const auto& item) { return item->Index() == levels; });
+                ASSERT_NE(next, items.end());
+                float reach = map.Min.y;
+                for (const Node* child : (*next)->Self().Children()) {
+                    const Handle<Image> dash = child->Get<Image>();
+                    if (dash && dash->Sprite == Sprite("ui/circle") && child->ActiveSelf())
+                        reach = std::max(reach, child->WorldRect().Max().y);
+                }
+                EXPECT_GE(reach, bank.Min.y) << "the route stops short of the clouds";
+                EXPECT_LE(reach, bank.Max().y) << "the route runs on past the clouds";
+            }
             // An island that runs past the map's foot is not drawn, rather than stand there cut or washed out above
             // the play button; one wholly inside the map is drawn whole.
             for (int index = 0; index < levels; ++index) {

@@ -23,6 +23,11 @@ constexpr float LowestReach = TravelLevelView::Below * FocusedScale + 20;
 constexpr Color Sea = Color::Hex(0x4CC9E6);
 /// The height of the ripples' picture, after which it repeats.
 constexpr float WavesTile = 320;
+/// The bank of clouds lies that far inside the top and the foot of the next stage's place, and the route to that
+/// stage runs on under it by a dash's width.
+constexpr float BankTop = 40;
+constexpr float BankFoot = 20;
+constexpr float RouteUnderBank = 24;
 
 }  // namespace
 
@@ -56,7 +61,8 @@ void TravelEventMainView::Build() {
     _spacing = ItemHeight;
     const auto clouds = Kit::Fader(_content, "Clouds").FillWidth().Height(ItemHeight).Top(0);
     _clouds = clouds;
-    const auto bank = Kit::Rounded(clouds, Theme::White.WithAlpha(0.85f), 80).FillWidth(40).FillHeight(40, 20);
+    const auto bank =
+        Kit::Rounded(clouds, Theme::White.WithAlpha(0.85f), 80).FillWidth(40).FillHeight(BankTop, BankFoot);
     Kit::Icon(bank, "emoji/cloud", 200).Left(30).AtY(10);
     Kit::Icon(bank, "emoji/cloud", 160).Right(40).AtY(30);
     const auto lock = Kit::Row(bank, 16).HugWidth().Height(100);
@@ -120,8 +126,12 @@ void TravelEventMainView::SetCloudsState(bool isActive) {
     _clouds->Alpha = 1;
     if (!isActive || _views.IsEmpty()) return;
     // Over the place of the next stage, at the top of the map.
-    const float top = _content->Height() - (_views[0]->Self().AnchoredPosition().y + _spacing / 2) - 40;
-    _clouds->Self().SetAnchoredY(-std::max(0.f, top));
+    const Handle<TravelEventMainItemView> next = _views[0];
+    const float itemY = next->Self().AnchoredPosition().y;
+    const float top = std::max(0.f, _content->Height() - (itemY + _spacing / 2) - BankTop);
+    _clouds->Self().SetAnchoredY(-top);
+    const float foot = _content->Height() - top - _spacing + BankFoot;
+    if (!next->LevelView()->Self().ActiveSelf()) next->RunRouteUpTo(foot - itemY + RouteUnderBank);
 }
 
 float TravelEventMainView::EndPosition() const {

@@ -269,21 +269,34 @@ void TravelEventMainItemView::SetIndex(int index, float spacing) {
     // Where the islands stand close, the water between them is the route's alone.
     const bool roomy = spacing >= RoomySpacing;
     for (int i = 0; i < _seaSights.Count(); ++i) _seaSights[i]->SetActive(roomy && i == (index % _seaSights.Count()));
-    // The route comes over the water from the island below, whose middle lies one slot lower; its ends keep off the
-    // sand of both islands.
-    const float fromX = XOf(index - 1);
+    _spacing = spacing;
+    PlaceRoute();
+}
+
+// The route comes over the water from the island below, whose middle lies one slot lower; its ends keep off the sand of
+// both islands, unless it runs on into the clouds.
+void TravelEventMainItemView::PlaceRoute() {
+    const Vector2 from{XOf(_index - 1), IslandY - _spacing};
+    const Vector2 to{XOf(_index), IslandY};
+    const float end = _routeTop ? std::max(RouteEnd, (*_routeTop - from.y) / (to.y - from.y)) : RouteEnd;
     for (int i = 0; i < DashCount; ++i) {
-        const float t =
-            RouteStart + (RouteEnd - RouteStart) * static_cast<float>(i) / static_cast<float>(DashCount - 1);
-        _dashes[i]->Self().SetAnchoredPosition({fromX + (x - fromX) * t, IslandY - spacing + spacing * t});
-        _dashes[i]->SetActive(index > 0);
+        const float t = RouteStart + (end - RouteStart) * static_cast<float>(i) / static_cast<float>(DashCount - 1);
+        _dashes[i]->Self().SetAnchoredPosition(from + (to - from) * t);
+        _dashes[i]->SetActive(_index > 0);
     }
+}
+
+void TravelEventMainItemView::RunRouteUpTo(float y) {
+    _routeTop = y;
+    PlaceRoute();
 }
 
 void TravelEventMainItemView::Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent,
                                     int index) {
     _levelView->SetActive(true);
     _sea->SetActive(true);
+    _routeTop.reset();
+    PlaceRoute();
     for (const auto& dash : _dashes) dash->Color = isCompleted || isCurrent ? Theme::White : RouteAhead;
     SetDashesAlpha(1);
     _levelView->Setup(isCompleted, lastLevel, isCurrent, index, levelId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween.h"
 #include "ui/view.h"
 
@@ -103,6 +105,9 @@ public:
     void Setup(const std::string& levelId, bool isCompleted, bool lastLevel, bool isCurrent, int index);
     /// The place of the next stage, still to come: dashes only.
     void SetEmpty();
+    /// The place of the next stage runs its route on up to that height, in its own space, under the clouds that hide
+    /// the stage, rather than stopping short of them in open sea.
+    void RunRouteUpTo(float y);
     void SetDashesAlpha(float alpha);
     /// The dashes appear one after another.
     Tween ShowDashLines(float duration);
@@ -114,7 +119,11 @@ private:
     /// taking turns up the map. Only to look at.
     Handle<Node> _sea;
     List<Handle<Node>> _seaSights;
+    void PlaceRoute();
+
     int _index = 0;
+    float _spacing = Height;
+    std::optional<float> _routeTop;
 };
 
 }  // namespace Code
