@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -100,28 +101,34 @@ void FindPlace(ShownDim& dim) {
     std::ranges::reverse(dim.Path);
 }
 
-/// The dims on show, the frontmost first.
-std::vector<ShownDim> ShownDims() {
+/// The dims on show, the frontmost first. The list and the paths in it keep their room from frame to frame, so a
+/// frame with a window open allocates nothing.
+std::span<const ShownDim> ShownDims() {
+    static std::vector<ShownDim> shown;
     List<Handle<Image>>& backdrops = Backdrops();
     backdrops.RemoveAll([](const Handle<Image>& back) { return !back; });
-    std::vector<ShownDim> shown;
+    std::size_t count = 0;
     for (const Handle<Image>& back : backdrops) {
         const Node& node = back->Self();
         if (!node.ActiveInHierarchy() || back->Color.A == 0 || !CanvasWalk::IsOnShow(node)) continue;
-        ShownDim& dim = shown.emplace_back();
+        if (count == shown.size()) shown.emplace_back();
+        ShownDim& dim = shown[count++];
         dim.Back = &*back;
         dim.Alpha = back->Color.A * CanvasWalk::GroupAlpha(node) * CanvasWalk::AlphaAbove(node);
+        dim.Place = {};
+        dim.Path.clear();
         FindPlace(dim);
     }
-    std::ranges::sort(shown, [](const ShownDim& a, const ShownDim& b) {
+    const auto used = std::span(shown).first(count);
+    std::ranges::sort(used, [](const ShownDim& a, const ShownDim& b) {
         return std::tie(a.Place, a.Path) > std::tie(b.Place, b.Path);
     });
-    return shown;
+    return used;
 }
 
 /// The share of its own alpha that a dim draws.
 float DrawnShare(const Image& back) {
-    const std::vector<ShownDim> shown = ShownDims();
+    const std::span<const ShownDim> shown = ShownDims();
     float darkest = 0;
     for (const ShownDim& dim : shown) darkest = std::max(darkest, dim.Alpha);
     // What the dims in front leave of the screen behind them.
