@@ -16,6 +16,8 @@
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
+#include "meta/calendar/calendar_levels_provider.h"
+#include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
 #include "play/play_test.h"
 #include "scripted/tutorials/tutorial_booster_view.h"
@@ -489,6 +491,15 @@ TEST_F(TutorialTest, TheRowsExplanationIsTheOneStopOfItsTutorialAndTheBackKeyClo
         std::ranges::count(shown["texts"], Json(Code::Localization::Translate("gallery_rows.description_switch"))), 1)
         << "tidying is off, so the window tells where to switch it on";
     EXPECT_EQ(Do("cramped")["cramped"], Json::array()) << "every word of it can be read, in every language";
+    // The calendar of its bar in small shows today, as the menu's own does.
+    const auto window = Engine::Node::World().GetInChildren<Code::GalleryRowTutorView>();
+    ASSERT_TRUE(window);
+    std::vector<std::string> page;
+    for (const auto& label : window->Self().Find("Bar")->GetAllInChildren<Engine::Label>())
+        page.push_back(label->Text());
+    const auto& calendar = *Code::Container::Current()->Resolve<Code::CalendarLevelsProvider>();
+    EXPECT_EQ(page, (std::vector<std::string>{Code::Localization::Translate(calendar.GetDailyMonthTerm()),
+                                              calendar.GetDailyDay()}));
 
     Do("back");
     Do("wait 1");

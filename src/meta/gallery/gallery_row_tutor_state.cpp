@@ -3,6 +3,7 @@
 #include "content/assets/asset_provider.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/pools/object_pool.h"
+#include "meta/calendar/calendar_levels_provider.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_rows_utils.h"
 #include "playerdata/model/player_model.h"
@@ -31,7 +32,7 @@ Promise<> GalleryRowTutorState::ShowWindow() {
     _backKey.OnBack.Connect(_visit, "back", [this] {
         if (!ExitViewMediator::IsPopupActive()) _machine.Dispose();
     });
-    _tutorView->Present(_assets, _configs, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
+    _tutorView->Present(_assets, _configs, _calendar, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
 
     _playerData.Model().HasSeenGalleryRowWindow = true;
     _playerData.Save();

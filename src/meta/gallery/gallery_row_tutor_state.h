@@ -5,6 +5,7 @@
 namespace Code {
 
 class AssetProvider;
+class CalendarLevelsProvider;
 class ConfigsProvider;
 class ExitViewMediator;
 class GalleryRowTutorView;
@@ -27,6 +28,7 @@ private:
     SceneObjectContainer& _scene = Inject();
     PopupStateMachine& _machine = Inject();
     ExitViewMediator& _backKey = Inject();
+    CalendarLevelsProvider& _calendar = Inject();
 
     Lifetime _visit;
     Promise<> _promise;

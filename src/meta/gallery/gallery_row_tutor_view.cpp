@@ -6,6 +6,7 @@
 #include "foundation/pools/object_pool.h"
 #include "levels/data/level_data.h"
 #include "levels/data_utils.h"
+#include "meta/calendar/calendar_levels_provider.h"
 #include "meta/gallery/gallery_item_utils.h"
 #include "ui/kit/kit.h"
 
@@ -58,8 +59,8 @@ void GalleryRowTutorView::Build() {
     _beside = popup.BackgroundButton();
 }
 
-/// The menu's bar in small: its pictures alone, as captions that small could not be read, and the works tab on the
-/// plate of an open tab, where the row goes.
+/// The menu's bar in small: its pictures alone, as captions that small could not be read, the calendar's page with
+/// today on it, and the works tab on the plate of an open tab, where the row goes.
 void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
     const auto bar = Kit::Group(stage, "Bar").Height(BarHeight - 12).FillWidth(14).Bottom(14);
     Kit::Rounded(bar, Theme::White, 40);
@@ -67,13 +68,12 @@ void GalleryRowTutorView::BuildMiniatureBar(Kit::Box stage) {
     const auto tab = [&](Kit::Picture picture, bool isTarget = false) {
         const auto box = Kit::Group(bar, "Tab").Size(148, 130).At(std::exchange(x, x + 156), 0);
         if (isTarget) Kit::Rounded(box, TargetPlate, 36).Fill(6);
-        Kit::Icon(box, std::move(picture), 92);
-        return box;
+        return Kit::Icon(box, std::move(picture), TabMainButton::IconSide);
     };
     tab("emoji/framed-picture");
-    tab("ui/calendar_page");
+    _calendarPage = tab("ui/calendar_page")->Self();
     tab("emoji/books");
-    _worksRect = tab("emoji/artist-palette", true);
+    _worksRect = tab("emoji/artist-palette", true)->Self();
     tab("emoji/trophy");
 }
 
@@ -83,8 +83,10 @@ void GalleryRowTutorView::Awake() {
     Disable();
 }
 
-Promise<> GalleryRowTutorView::Present(AssetProvider& assets, ConfigsProvider& configs, bool tidying) {
+Promise<> GalleryRowTutorView::Present(AssetProvider& assets, ConfigsProvider& configs,
+                                       const CalendarLevelsProvider& calendar, bool tidying) {
     Enable();
+    _date.Show(*_calendarPage, calendar.GetDailyMonthTerm(), calendar.NowDate().Day());
     // Before the player has switched tidying on, the window tells where the switch is rather than what it does.
     _description->SetTerm(tidying ? "gallery_rows.description" : "gallery_rows.description_switch");
     Setup();

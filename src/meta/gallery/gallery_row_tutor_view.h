@@ -1,10 +1,12 @@
 #pragma once
 
+#include "ui/bars/tab_main_button.h"
 #include "ui/windows/popup_window.h"
 
 namespace Code {
 
 class AssetProvider;
+class CalendarLevelsProvider;
 class ConfigsProvider;
 class GalleryItemView;
 
@@ -17,8 +19,10 @@ public:
     void Build();
 
     /// Fills a freshly spawned window with the configured pictures, shows it, and then starts the demonstration. Its
-    /// line says what tidying does while it is on, and where to switch it on while it is off.
-    Promise<> Present(AssetProvider& assets, ConfigsProvider& configs, bool tidying);
+    /// line says what tidying does while it is on, and where to switch it on while it is off. The bar's calendar
+    /// shows today, as the menu's does.
+    Promise<> Present(AssetProvider& assets, ConfigsProvider& configs, const CalendarLevelsProvider& calendar,
+                      bool tidying);
     /// Hides it and returns it to its pool.
     Promise<> Dismiss();
 
@@ -38,6 +42,8 @@ private:
     Handle<Node> _stage;
     Handle<Node> _rowParentRect;
     Handle<Node> _worksRect;
+    Handle<Node> _calendarPage;
+    CalendarPageDate _date;
     Handle<Button> _button;
     Handle<Button> _beside;
     Handle<Label> _description;

@@ -4,6 +4,7 @@
 #include "levels/data/level_data.h"
 #include "levels/level_progress_payload.h"
 #include "levels/level_utils_provider.h"
+#include "meta/calendar/calendar_levels_provider.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_rows_utils.h"
@@ -132,7 +133,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
             ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
         _playerData.Model().HasSeenGalleryRowWindow = true;
         _playerData.Save();
-        co_await _window->Present(_assets, _configs, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
+        co_await _window->Present(_assets, _configs, _calendar, GalleryRowsUtils::RowsEnabled(_playerData, _configs));
 
         // The back key closes the window as its buttons do; the menu under the tutorial leaves the key alone.
         _backKey.OnBack.Connect(_window->CurrentUse(), [this] { Dispose(); });
@@ -158,6 +159,7 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
     ConfigsProvider& _configs = Inject();
     PlayerDataController& _playerData = Inject();
     ExitViewMediator& _backKey = Inject();
+    CalendarLevelsProvider& _calendar = Inject();
     Promise<> _promise;
     Handle<GalleryRowTutorView> _window;
     /// The overlay's blocker, while it stands aside for the window.

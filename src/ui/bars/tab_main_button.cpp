@@ -42,7 +42,7 @@ void TabMainButton::Build(TabButtonType type, const Sprite& picture, std::string
     _button = button;
     _plate = Kit::Rounded(button, PlateColor, 48).FillWidth(8).FillHeight(-26, 26);
 
-    const auto icon = Kit::Icon(button, picture, 104).AtY(IconY);
+    const auto icon = Kit::Icon(button, picture, IconSide).AtY(IconY);
     _image = icon;
     _informer = Kit::Dot(icon).Size(32).At(56, 42).Hidden();
     _text = Kit::Text(button, term, Theme::Caption).FillWidth(CaptionInset).AtY(-46);
@@ -57,16 +57,25 @@ float TabMainButton::NeededWidth() const {
     return width + 2 * CaptionInset;
 }
 
-void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
-    if (!_pageMonth) {
-        _pageMonth = Kit::Text(_image->Self(), {}, Theme::Small.Sized(MonthSize).In(Theme::White))
-                         .Size(88, MonthSize + 2)
-                         .AtY(PageBandY)
-                         .Named("Month");
-        _pageDay = Kit::Text(_image->Self(), {}, Theme::Heading.Sized(50)).Size(84, 52).AtY(PageBodyY);
+void CalendarPageDate::Show(Node& page, std::string_view monthTerm, int day) {
+    if (!_month) {
+        _month = Kit::Text(page, {}, Theme::Small.Sized(MonthSize).In(Theme::White))
+                     .Size(88, MonthSize + 2)
+                     .AtY(PageBandY)
+                     .Named("Month");
+        _day = Kit::Text(page, {}, Theme::Heading.Sized(50)).Size(84, 52).AtY(PageBodyY);
     }
-    _pageMonth->SetTerm(monthTerm);
-    _pageDay->SetText(std::to_string(day));
+    _month->SetTerm(monthTerm);
+    _day->SetText(std::to_string(day));
+}
+
+void CalendarPageDate::JoinFade(Tween& tween, float alpha, float duration) const {
+    if (_month) tween.Join(Tweens::Fade(_month, alpha, duration));
+    if (_day) tween.Join(Tweens::Fade(_day, alpha, duration));
+}
+
+void TabMainButton::ShowDate(std::string_view monthTerm, int day) {
+    _date.Show(_image->Self(), monthTerm, day);
 }
 
 void TabMainButton::Awake() {
@@ -90,8 +99,7 @@ void TabMainButton::SetState(TabButtonState state) {
                  .Join(Tweens::Fade(_plate, isPressed ? 1 : 0, Duration))
                  .Join(Tweens::Scale(_image->Self(), isPressed ? RaisedIconScale : 1, Duration).SetEase(Ease::OutBack))
                  .Join(Tweens::AnchorMoveY(_image->Self(), isPressed ? RaisedIconY : IconY, Duration));
-    if (_pageMonth) _tween.Join(Tweens::Fade(_pageMonth, IconAlpha(state), Duration));
-    if (_pageDay) _tween.Join(Tweens::Fade(_pageDay, IconAlpha(state), Duration));
+    _date.JoinFade(_tween, IconAlpha(state), Duration);
     _text->Weight = isPressed ? FontWeight::Black : FontWeight::Bold;
 
     _button->Interactable = state == TabButtonState::NotPressed;

@@ -8,9 +8,24 @@ namespace Code {
 NAMED_ENUM(TabButtonType, None, Gallery, Calendar, MyWorks, Rewards, Stories, SkinShop);
 enum class TabButtonState { Pressed, NotPressed, Disabled };
 
+/// A day written on the calendar's page icon, of the bottom bar's size: its month's short name in the band, its number
+/// below.
+class CalendarPageDate {
+public:
+    void Show(Node& page, std::string_view monthTerm, int day);
+    /// Fades what is written along with the page, once written.
+    void JoinFade(Tween& tween, float alpha, float duration) const;
+
+private:
+    Handle<Label> _month;
+    Handle<Label> _day;
+};
+
 /// One tab of the menu's bottom bar. The open tab rises out of the bar on a pale plate.
 class TabMainButton : public Behaviour {
 public:
+    static constexpr float IconSide = 104;
+
     Event<TabButtonType> OnClick;
     bool InputBlocked = false;
 
@@ -38,8 +53,7 @@ private:
     Handle<Image> _plate;
     Handle<Image> _image;
     Handle<Label> _text;
-    Handle<Label> _pageMonth;
-    Handle<Label> _pageDay;
+    CalendarPageDate _date;
     Handle<Node> _informer;
     Tween _tween;
 };
