@@ -18,7 +18,7 @@ constexpr float PictureRoom = 0.7f;
 /// The tags' height, their inset from the card's edges and the gap between them.
 constexpr float TagHeight = 56;
 constexpr float TagInset = 14;
-constexpr float TagGap = 8;
+constexpr float TagGap = 16;
 
 float TagWidth(const Kit::Plate& tag) {
     return std::max(TagHeight, tag.Caption->PreferredWidth() + 2 * Kit::BadgeSidePadding(TagHeight));
