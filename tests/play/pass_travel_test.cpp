@@ -239,7 +239,8 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
     EXPECT_EQ(Model().Coins, before + due);
 }
 
-// Every stage's gifts are left to the end: the window that pays them shows one sum of each good, all that it pays.
+// Every stage's gifts are left to the end: the window that pays them speaks of them as gifts and shows one sum of each
+// good, all that it pays.
 TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatItPaysSummed) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Wednesday);
@@ -255,6 +256,8 @@ TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatIt
     Do("skip " + std::to_string(3 * SecondsPerDay));
     Press("TabMainButton/Rewards");
     Press("TabMainButton/Gallery");
+    Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 10);
+    EXPECT_NE(Do("screen")["texts"].dump().find("You reached these gifts"), std::string::npos);
     Press("PassEventPopupView/Claim");
     Press("ClaimRewardView/TapToContinue");
     Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 10);
@@ -283,6 +286,17 @@ TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatIt
     for (int type = 0; type < Model().BoostersAmount.Count(); ++type)
         boosters += Model().BoostersAmount[type] - boostersBefore[type];
     EXPECT_EQ(shownBoosters, boosters);
+}
+
+// Only the first stage's coins are left: the window that pays them speaks of one gift.
+TEST_F(PassTravelTest, ThePassEndWindowOverOneGiftSpeaksOfIt) {
+    StartWithStagesReached(Wednesday, 0);
+    Do("skip " + std::to_string(3 * SecondsPerDay));
+    Press("TabMainButton/Rewards");
+    Press("TabMainButton/Gallery");
+    Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 10);
+    const std::string texts = Do("screen")["texts"].dump();
+    EXPECT_NE(texts.find("You reached this gift before the meadow closed. It is yours!"), std::string::npos) << texts;
 }
 
 TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGallery) {

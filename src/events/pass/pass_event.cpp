@@ -139,7 +139,9 @@ void PassEvent::FillCard(EventCardView& card) {
 }
 
 void PassEvent::FillPopup(EventPopupView& popup) {
-    _screens.FillPopup(popup, *Data);
+    // The end popup pays one card for each good that the stages left to claim hold.
+    const Ref<PassEventProgress> progress = Progress();
+    _screens.FillPopup(popup, *Data, progress ? GetUnclaimedRewards(*progress, false).Count() : 0);
 }
 
 void PassEvent::SetupWinWidget() {

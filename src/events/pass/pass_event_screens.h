@@ -27,8 +27,9 @@ struct IPassEventScreens {
     /// Opens the pass's window on the menu, unless it is open already.
     virtual void OpenWindow(Ref<PassEvent> event, Ref<PassEventProgress> progress, std::string enterType) = 0;
     virtual void FillCard(EventCardView& card, const PassCardFace& face) = 0;
-    /// The start popup invites with the start's texts, the end popup pays with the end's.
-    virtual void FillPopup(EventPopupView& popup, const PassEventData& data) = 0;
+    /// The start popup invites with the start's texts, the end popup pays with the end's, which speak of its `gifts`,
+    /// the cards that it pays, as one or as many.
+    virtual void FillPopup(EventPopupView& popup, const PassEventData& data, int gifts) = 0;
     /// Marks the card done, with `buttonTerm` on its button, and moves it to its place in the gallery.
     virtual void ShowCardCompleted(EventCardView& card, const std::string& buttonTerm) = 0;
 

@@ -18,6 +18,16 @@ void PassEventPopupView::Build(PassPopupState state) {
     _finishedGiftGo = _giftRect = gift;
     _timer->SetActive(false);
     _exitButton->SetActive(false);
+    // Its texts are made of several terms, which follow the language together.
+    Localization::OnLanguageChanged().Connect(this, &PassEventPopupView::TranslateEnd);
+}
+
+void PassEventPopupView::TranslateEnd() {
+    if (_endTerms.Title.empty()) return;
+    _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(_endTerms.Title)));
+    if (!_endTerms.Description.empty()) {
+        _descriptionText->SetText(Localization::TranslateFor(_endTerms.Description, _endTerms.Gifts));
+    }
 }
 
 void PassEventPopupView::Setup(const ThemedEventData& data, Function<int()> endTimestamp) {
@@ -25,13 +35,14 @@ void PassEventPopupView::Setup(const ThemedEventData& data, Function<int()> endT
 }
 
 void PassEventPopupView::SetTexts(const std::string& titleTerm, const std::string& buttonTerm,
-                                  const std::string& descriptionTerm) {
+                                  const std::string& descriptionTerm, int gifts) {
     if (_state == PassPopupState::Start) {
         _titleText->SetTerm(titleTerm);
+        if (!descriptionTerm.empty()) _descriptionText->SetTerm(descriptionTerm);
     } else {
-        _titleText->SetText(Format(Localization::Translate("event.ended"), Localization::Translate(titleTerm)));
+        _endTerms = {titleTerm, descriptionTerm, gifts};
+        TranslateEnd();
     }
-    if (!descriptionTerm.empty()) _descriptionText->SetTerm(descriptionTerm);
     if (!buttonTerm.empty()) _playButton->Caption->SetTerm(buttonTerm);
 }
 

@@ -14,12 +14,23 @@ public:
 
     PassPopupState State() const { return _state; }
     void Setup(const ThemedEventData& data, Function<int()> endTimestamp) override;
-    void SetTexts(const std::string& titleTerm, const std::string& buttonTerm, const std::string& descriptionTerm);
+    /// At the end the description speaks of the `gifts` that the popup pays, as one or as many.
+    void SetTexts(const std::string& titleTerm, const std::string& buttonTerm, const std::string& descriptionTerm,
+                  int gifts = 0);
     void UpdateTimer(int currentTime) override;
 
 private:
+    struct EndTerms {
+        std::string Title;
+        std::string Description;
+        int Gifts = 0;
+    };
+
     PassPopupState _state = PassPopupState::Start;
+    EndTerms _endTerms;
     Handle<Node> _finishedGiftGo;
+
+    void TranslateEnd();
 };
 
 }  // namespace Code

@@ -29,12 +29,12 @@ void PassEventPresenter::FillCard(EventCardView& card, const PassCardFace& face)
     passCard.SetInFocus(face.HasClaims);
 }
 
-void PassEventPresenter::FillPopup(EventPopupView& popup, const PassEventData& data) {
+void PassEventPresenter::FillPopup(EventPopupView& popup, const PassEventData& data, int gifts) {
     auto& passPopup = dynamic_cast<PassEventPopupView&>(popup);
     if (passPopup.State() == PassPopupState::Start) {
         passPopup.SetTexts(data.TitleTerm, data.CardButtonTerm, data.StartDescriptionTerm);
     } else {
-        passPopup.SetTexts(data.TitleTerm, data.ClaimTerm, data.EndDescriptionTerm);
+        passPopup.SetTexts(data.TitleTerm, data.ClaimTerm, data.EndDescriptionTerm, gifts);
     }
 }
 

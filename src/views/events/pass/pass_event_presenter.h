@@ -15,7 +15,7 @@ class PassEventPresenter : public Service, public IPassEventScreens {
 public:
     void OpenWindow(Ref<PassEvent> event, Ref<PassEventProgress> progress, std::string enterType) override;
     void FillCard(EventCardView& card, const PassCardFace& face) override;
-    void FillPopup(EventPopupView& popup, const PassEventData& data) override;
+    void FillPopup(EventPopupView& popup, const PassEventData& data, int gifts) override;
     void ShowCardCompleted(EventCardView& card, const std::string& buttonTerm) override;
 
     Promise<> LoadWinButton() override;
