@@ -468,6 +468,16 @@ TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
     EXPECT_EQ(Do("solve 2")["tapped"], 2) << "for the arrows it points at";
 }
 
+// The driver's `solve` plays a lesson as a player does: besides the arrows, one tap closes the note that waits under
+// its prompt, once read, and no tap goes to the notes that come and go by themselves.
+TEST_F(TutorialTest, SolveClosesALessonsNoteWithOneTap) {
+    Do("advance 1");
+    ASSERT_EQ(Do("board")["level"], "tutorial_2");
+    Do("taps");
+    const int arrows = Do("solve")["tapped"];
+    EXPECT_EQ(Do("taps")["taps"].size(), arrows + 1);
+}
+
 // Once the tutorials have led the player to a first picture and it is won, the gallery shows what to play next: its
 // play button, which starts the next picture.
 TEST_F(TutorialTest, TheFirstGalleryAfterTheTutorialsOffersTheNextPicture) {

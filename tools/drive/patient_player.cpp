@@ -13,6 +13,7 @@
 #include "engine/ui/inspector.h"
 #include "events/lines/lines_event_progress.h"
 #include "foundation/injection/container.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
 #include "levels/level_utils_provider.h"
 #include "playerdata/hearts/energy_controller.h"
@@ -20,6 +21,7 @@
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_controller.h"
+#include "scripted/tutorials/tutorial_view.h"
 #include "states/game/game_state_machine.h"
 #include "states/level/merge_state_machine.h"
 #include "states/lines/lines_game_state.h"
@@ -42,6 +44,8 @@ using Inspector::ButtonInfo;
 
 constexpr double Patience = 120;
 constexpr double GlanceSeconds = 0.25;
+/// How long a player looks at a lesson's note before tapping it away.
+constexpr double ReadSeconds = 1;
 /// How long the menu must stay quiet before no more popups are expected.
 constexpr double SettleSeconds = 1.5;
 /// How far a list of won levels is scrolled in search of one still to play.
@@ -217,7 +221,16 @@ bool PatientPlayer::Play() {
 
 bool PatientPlayer::FollowTutorial() {
     if (!IsGuided() || Get<InputContext>().hasTutorialAllowedArrow()) return false;
-    return Press({"TutorialBoosterView/Claim", "Target", "Choice", "TutorialView/Blocker"});
+    return Press({"TutorialBoosterView/Claim", "Target", "Choice"}) || CloseNote();
+}
+
+// As a player closes a note: with one tap, once it has been read under its "Tap to continue". A note without the
+// prompt closes by itself, and a tap on it would only be answered.
+bool PatientPlayer::CloseNote() {
+    const Handle<TutorialView> overlay = Get<SceneObjectContainer>().TryGetObject<TutorialView>();
+    if (!overlay || !overlay->PromptAsks()) return false;
+    _driver.Wait(ReadSeconds);
+    return Press({"TutorialView/Blocker"});
 }
 
 bool PatientPlayer::Press(std::initializer_list<std::string_view> names) {

@@ -27,6 +27,7 @@ public:
     bool FollowTutorial();
 
 private:
+    bool CloseNote();
     bool HasWonEnough() const;
     bool HasArrived();
     void Act();

@@ -265,6 +265,10 @@ bool TutorialView::PromptShows() const {
     return _tap->Self().ActiveSelf() && _tap->Alpha > 0;
 }
 
+bool TutorialView::PromptAsks() const {
+    return PromptShows() && !_tapWaiting && _tap->Alpha >= 1;
+}
+
 void TutorialView::OnBlockerTap() {
     // Kept before the notes hurry in, since the wait that they bring on at once takes the tap.
     constexpr int KeptTaps = 4;

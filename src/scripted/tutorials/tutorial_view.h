@@ -67,6 +67,8 @@ public:
     /// Makes the prompt jump, as a tap that cannot close the note yet.
     void AnswerTap();
     bool PromptShows() const;
+    /// "Tap to continue" stands in full and live, not greyed: the note waits for a tap.
+    bool PromptAsks() const;
 
     /// Whether a wait of the step listens to the blocker. The taps made while none does are kept for the next wait,
     /// which plays or answers them, each as the board's cell under it then, when a board is in play.
