@@ -216,21 +216,32 @@ void Start(Bench::Report& report) {
                       .Highest = std::ranges::max(shown)});
 }
 
+// The graphics driver keeps what it compiled for the programs, and for the states that it drew them in, in a cache of
+// its own on disk, which the game's second launch finds: the memory is weighed on a cache of the bench's own, after a
+// career that filled it. That first career, on the empty cache, is the memory of a game's very first launch.
 void Memory(Bench::Report& report) {
     const Platform::TemporaryFolder folder;
-    const double empty = Bench::RunStage("empty-window", folder.Root()).Answer.at("resident_kb");
-    const double drawn = Bench::RunStage("one-picture", folder.Root()).Answer.at("resident_kb");
-    const nlohmann::json answer = Bench::RunStage("career", folder.Root()).Answer;
+    const std::vector<std::string> cache = {"XDG_CACHE_HOME=" + (folder.Root() / "cache").string()};
+    const auto weigh = [&](const std::string& stage, const std::filesystem::path& data) {
+        std::filesystem::create_directories(data);
+        return Bench::RunStage(stage, data.string(), cache).Answer;
+    };
+    const double firstCareer = weigh("career", folder.Root() / "first").at("resident_kb");
+    const double empty = weigh("empty-window", folder.Root()).at("resident_kb");
+    const double drawn = weigh("one-picture", folder.Root()).at("resident_kb");
+    const nlohmann::json answer = weigh("career", folder.Root() / "career");
     const double career = answer.at("resident_kb");
     report.push_back({"empty window", empty / 1024, "MB"});
     report.push_back({"one picture drawn", drawn / 1024, "MB"});
     report.push_back({"after 100 levels and every tab", career / 1024, "MB"});
+    report.push_back({"the same, nothing yet cached", firstCareer / 1024, "MB"});
     report.push_back({"tabs opened", answer.at("tabs")});
     report.push_back({.Name = "career over empty window",
                       .Value = career / empty,
                       .Unit = "times",
                       .Key = "memory_over_empty_window"});
     report.push_back({"career over one picture drawn", career / drawn, "times"});
+    report.push_back({"first career over empty window", firstCareer / empty, "times"});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ std::map<std::string, Stage>& Stages() {
     return stages;
 }
 
-StageResult RunStage(const std::string& name, const std::string& folder) {
+StageResult RunStage(const std::string& name, const std::string& folder, const std::vector<std::string>& added) {
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("no pipe for the stage " + name);
     const std::string log = folder + "/stage.log";
@@ -56,6 +56,7 @@ StageResult RunStage(const std::string& name, const std::string& folder) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
     variables.push_back(fmt::format("{}={}", StartedVariable, start.time_since_epoch().count()));
+    variables.insert(variables.end(), added.begin(), added.end());
     std::vector<char*> environment;
     environment.reserve(variables.size() + 1);
     for (std::string& variable : variables) environment.push_back(variable.data());

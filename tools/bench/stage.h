@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/record.h"
 
@@ -21,8 +22,10 @@ struct StageResult {
     nlohmann::json Answer;
 };
 
-/// Runs the stage in a new process of this program, on that data folder, and waits until it has exited.
-StageResult RunStage(const std::string& name, const std::string& folder);
+/// Runs the stage in a new process of this program, on that data folder, and waits until it has exited. The process
+/// has this one's environment, with `variables` (each `NAME=value`) added.
+StageResult RunStage(const std::string& name, const std::string& folder,
+                     const std::vector<std::string>& variables = {});
 
 /// In a stage: the time since the bench started its process.
 double MillisecondsSinceStarted();
