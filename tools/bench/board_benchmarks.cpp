@@ -214,7 +214,7 @@ void LevelOpening(Bench::Report& report) {
 
 bool IsWaveRunning() {
     const LevelContext& level = *Container::Current()->Resolve<LevelContext>();
-    return level.hasEndAnimationView() && level.EndAnimationView() && !level.EndAnimationView()->AnimViews.IsEmpty();
+    return level.hasEndAnimationView() && level.EndAnimationView() && level.EndAnimationView()->HasBlocks();
 }
 
 // The fox's own board, solved by touches; measured while its picture is uncovered.

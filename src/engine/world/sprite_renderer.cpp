@@ -26,17 +26,26 @@ void SpriteRenderer::DrawShape(DrawList& list) const {
     const Affine& placement = Self().LocalToWorld();
     // A sprite scaled to nothing, as a won picture's cover blocks end, covers no pixel.
     if (placement.Determinant() == 0) return;
-    list.SetTransform(FlipX || FlipY ? placement * Affine{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}} : placement);
+    const Affine shown = FlipX || FlipY ? placement * Affine{{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}} : placement;
+    if (DrawMode == SpriteDrawMode::Simple) return DrawSimple(list, shown, Sprite, Color, Material);
+    list.SetTransform(shown);
     const Rect area = LocalBounds();
+    list.SetMaterial(Material, area);
+    if (DrawMode == SpriteDrawMode::Sliced)
+        return list.AddSlicedSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
+    list.AddTiledSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
+}
+
+void SpriteRenderer::DrawSimple(DrawList& list, const Affine& placement, const Engine::Sprite& sprite,
+                                Engine::Color color, const Engine::Material& material) {
+    if (placement.Determinant() == 0) return;
+    list.SetTransform(placement);
+    const Rect area = sprite.Bounds();
     // Most of a large board lies outside the view; its quads would be culled whole.
     DrawList::ScreenCorners corners;
-    if (DrawMode == SpriteDrawMode::Simple && list.IsOutOfSight(area, corners)) return;
-    list.SetMaterial(Material, area);
-    switch (DrawMode) {
-        case SpriteDrawMode::Simple: return list.AddSprite(Sprite, area, Color, corners);
-        case SpriteDrawMode::Sliced: return list.AddSlicedSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
-        case SpriteDrawMode::Tiled: return list.AddTiledSprite(Sprite, area, Color, 1 / Sprite.PixelsPerUnit());
-    }
+    if (list.IsOutOfSight(area, corners)) return;
+    list.SetMaterial(material, area);
+    list.AddSprite(sprite, area, color, corners);
 }
 
 }  // namespace Engine

@@ -29,6 +29,10 @@ public:
     Rect LocalBounds() const;
 
     void Draw(DrawList& list) override;
+    /// Draws a simple sprite as a renderer with that placement would: for a view that draws many alike, with no node
+    /// and renderer for each.
+    static void DrawSimple(DrawList& list, const Affine& placement, const Engine::Sprite& sprite, Engine::Color color,
+                           const Engine::Material& material);
 
 private:
     void DrawShape(DrawList& list) const;

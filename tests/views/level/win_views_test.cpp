@@ -1,5 +1,7 @@
 #include "content/configs/gift.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/text/localization.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -17,8 +19,10 @@
 #include "views/events/leagues/leagues_win_panel_view.h"
 #include "views/events/pass/pass_event_win_button_view.h"
 #include "views/events/tournament/tournament_item_views.h"
+#include "views/level/board/level_pixel_view.h"
 #include "views/level/win/cards_scroll_win_view.h"
 #include "views/level/win/congratulations_view.h"
+#include "views/level/win/end_animation_view.h"
 #include "views/level/win/gameplay_win_view.h"
 #include "views/level/win/win_screen_buttons_view.h"
 #include "views/level/win/win_screen_event_buttons_container.h"
@@ -559,6 +563,67 @@ TEST_F(WinViewsTest, TheConfettisBurstsOpenSpreadFromTheirFirstFrame) {
     }
     EXPECT_EQ(std::ranges::count(measured, false), 0) << "a burst never went off";
     node.Destroy();
+}
+
+// The wave that uncovers a won picture lays a cover twice as wide as a cell on each cell of its grid: a cover stays
+// whole until its cell's turn, then shrinks with the cell's dot, is no longer drawn once shrunk away, and none is left
+// once the wave is over.
+TEST_F(WinViewsTest, TheWinsWaveCoversEachCellUntilItsTurnAndShrinksItAway) {
+    Camera& camera = Node::Create("Camera").Add<Camera>();
+    camera.OrthographicSize = 4;
+    EndAnimationView& wave = Template<EndAnimationView>::Default().Instantiate();
+    LevelPixelView& dot = Template<LevelPixelView>::Default().Instantiate();
+    dot.ActivateCellGo(false);
+    // A row of three cells around (0, 2), the middle one with a dot; each turn comes half a second after the last, and
+    // a cover shrinks in 0.4 s.
+    const float delays[] = {0, 0.5f, 1};
+    wave.Setup({0, 2}, 3, 1, Color::White());
+    wave.StartAnimation(0.4f, {{.Delay = 0}, {.Delay = 0.5f, .PixelView = &dot}, {.Delay = 1}}, 1.4f);
+
+    // Each cover's middle and width, in the world.
+    const auto covers = [&] {
+        DrawList list;
+        Drawable::DrawAll(list);
+        const Affine toWorld = camera.WorldToScreen().Inverse();
+        std::vector<Vector2> found;
+        for (std::size_t quad = 0; quad + 4 <= list.Vertices().size(); quad += 4) {
+            Vector2 low(1e9f), high(-1e9f);
+            for (std::size_t corner = quad; corner < quad + 4; ++corner) {
+                low = glm::min(low, toWorld.Point(list.Vertices()[corner].Position));
+                high = glm::max(high, toWorld.Point(list.Vertices()[corner].Position));
+            }
+            EXPECT_NEAR((low.y + high.y) / 2, 2, 1e-3f);
+            found.emplace_back((low.x + high.x) / 2, high.x - low.x);
+        }
+        return found;
+    };
+    // The share of its size that a cover keeps at that moment of the wave.
+    const auto kept = [&](int cell, float elapsed) {
+        const float left = std::clamp(1 - (elapsed - delays[cell]) / 0.4f, 0.0f, 1.0f);
+        return left * left;
+    };
+    int frames = 0;
+    for (const float moment : {0.0f, 0.2f, 0.45f, 0.6f, 0.9f, 1.2f, 1.35f}) {
+        for (; frames * Loop::FrameSeconds < moment; ++frames) Loop::Frame();
+        // What was drawn last was the wave as it stood at its last update.
+        const float elapsed = std::max(0, frames - 1) * Loop::FrameSeconds;
+        SCOPED_TRACE(elapsed);
+        std::vector<Vector2> expected;
+        for (int cell = 0; cell < 3; ++cell) {
+            if (kept(cell, elapsed) > 0) expected.emplace_back(cell - 1, 2 * kept(cell, elapsed));
+        }
+        const std::vector<Vector2> found = covers();
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NEAR(found[i].x, expected[i].x, 1e-3f);
+            EXPECT_NEAR(found[i].y, expected[i].y, 1e-3f);
+        }
+        EXPECT_NEAR(dot.Self().LocalScale().x, kept(1, elapsed), 1e-4f) << "the dot shrinks with its cover";
+        EXPECT_TRUE(wave.HasBlocks());
+    }
+    for (; frames * Loop::FrameSeconds < 1.5f; ++frames) Loop::Frame();
+    EXPECT_TRUE(covers().empty());
+    EXPECT_FALSE(wave.HasBlocks());
 }
 
 }  // namespace

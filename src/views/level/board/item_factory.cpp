@@ -9,7 +9,6 @@
 #include "views/level/board/particle_view.h"
 #include "views/level/mechanics/blocked_area_zone_view.h"
 #include "views/level/mechanics/halloween_cauldron_level_view.h"
-#include "views/level/win/end_animation_view.h"
 
 namespace Code {
 namespace {
@@ -66,7 +65,6 @@ void ItemFactory::DrainPools() const {
     ObjectPool::Drain(_configs.MergeViewsConfig->LevelArrowView);
     ObjectPool::Drain(_configs.MergeViewsConfig->LevelPixelView);
     ObjectPool::Drain(Template<LevelArrowAndShadow>::Default());
-    ObjectPool::Drain(Template<BgAnimBlockView>::Default());
 }
 
 }  // namespace Code

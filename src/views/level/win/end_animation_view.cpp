@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "content/configs/sound_clip.h"
 #include "engine/core/time.h"
+#include "engine/scene/node.h"
+#include "engine/scene/template.h"
 #include "engine/world/sprite_renderer.h"
-#include "foundation/pools/object_pool.h"
 #include "ui/audio/haptics_controller.h"
 #include "views/level/board/level_bg_image.h"
 #include "views/level/board/level_pixel_view.h"
@@ -13,41 +13,32 @@
 namespace Code {
 namespace {
 
-constexpr int PreparedBlocks = 1024;
 // A block is a soft round cover twice as wide as its cell, so that its neighbours close every gap until they shrink:
 // the picture comes through in a soft wave rather than behind a grid of squares.
 constexpr float CoverDiameter = 2;
-/// How many of the shrinking blocks ahead of the one being scaled are asked of the memory.
+/// How many of the shrinking dots ahead of the one being scaled are asked of the memory.
 constexpr int LookAhead = 8;
 
 }  // namespace
 
-REGISTER_TEMPLATE(BgAnimBlockView);
 REGISTER_TEMPLATE(EndAnimationView);
 
-void BgAnimBlockView::Build() {
-    Node& cover = Self().AddChild("Cover");
-    Renderer = cover.Add<SpriteRenderer>();
-    Renderer->Sprite = Sprite("win/cover");
-    Renderer->SortingOrder = LevelBgImage::DefaultOrder + 1;
-    cover.SetLocalScale(CoverDiameter / Renderer->Sprite.Bounds().Width());
-}
-
-void EndAnimationView::Awake() {
-    ObjectPool::CreatePoolAsync(Template<BgAnimBlockView>::Default(), PreparedBlocks);
+void EndAnimationView::Build() {
+    _cover = Sprite("win/cover");
+    _coverScale = Affine::From({0, 0}, 0, Vector2(CoverDiameter / _cover.Bounds().Width()));
+    SortingOrder = LevelBgImage::DefaultOrder + 1;
 }
 
 void EndAnimationView::Setup(Vector2 center, int width, int height, Color background) {
     StopAnimating();
+    // Over whatever of its order was made before the wave.
+    TakePlace(SetAsidePlaces(1));
+    _color = background;
     const Vector2 first = center - Vector2(width, height) / 2.0f + 0.5f;
+    _blocks.Clear();
     for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const auto block = ObjectPool::CreatePoolAndSpawn<BgAnimBlockView>(Self());
-            block->Self().SetPosition(first + Vector2(column, row)).SetLocalScale(1);
-            block->Renderer->Color = background;
-            block->Renderer->SetEnabled(true);
-            AnimViews.Add(block);
-        }
+        for (int column = 0; column < width; ++column)
+            _blocks.Add({Self().InverseTransformPoint(first + Vector2(column, row))});
     }
 }
 
@@ -72,27 +63,22 @@ void EndAnimationView::StopAnimating() {
     _byDelay.Clear();
     _started = 0;
     _shrinking.Clear();
-    ObjectPool::RecycleAll(AnimViews);
+    _blocks.Clear();
 }
 
-// The blocks, the dots and their nodes lie apart on the heap, and the frame would wait on the memory at each: a block
-// and its dot are asked for some turns before their own, their nodes once the views have come, and the nodes under
-// those, which scaling marks to be placed again, once the nodes have come.
+// The dots and their nodes lie apart on the heap, and the frame would wait on the memory at each: a dot is asked for
+// some turns before its own, its node once the view has come, and the node under it, which scaling marks to be placed
+// again, once the node has come.
 void EndAnimationView::Prefetch(int shrinking) const {
-    if (shrinking + LookAhead < _shrinking.Count()) {
-        const int ahead = _shrinking[shrinking + LookAhead];
-        __builtin_prefetch(AnimViews[ahead].Get());
-        __builtin_prefetch(_cells[ahead].PixelView.Get());
-    }
+    if (shrinking + LookAhead < _shrinking.Count())
+        __builtin_prefetch(_cells[_shrinking[shrinking + LookAhead]].PixelView.Get());
     if (shrinking + LookAhead / 2 < _shrinking.Count()) {
-        const int ahead = _shrinking[shrinking + LookAhead / 2];
-        if (const BgAnimBlockView* block = AnimViews[ahead].Get()) block->Self().Prefetch();
-        if (const LevelPixelView* pixel = _cells[ahead].PixelView.Get()) pixel->Self().Prefetch();
+        if (const LevelPixelView* pixel = _cells[_shrinking[shrinking + LookAhead / 2]].PixelView.Get())
+            pixel->Self().Prefetch();
     }
     if (shrinking + LookAhead / 4 < _shrinking.Count()) {
-        const int ahead = _shrinking[shrinking + LookAhead / 4];
-        if (const BgAnimBlockView* block = AnimViews[ahead].Get()) block->Self().PrefetchFirstChild();
-        if (const LevelPixelView* pixel = _cells[ahead].PixelView.Get()) pixel->Self().PrefetchFirstChild();
+        if (const LevelPixelView* pixel = _cells[_shrinking[shrinking + LookAhead / 4]].PixelView.Get())
+            pixel->Self().PrefetchFirstChild();
     }
 }
 
@@ -113,18 +99,26 @@ void EndAnimationView::Update() {
         const float age = _timeElapsed - cell.Delay;
 
         const float left = age < _cellFadeDuration ? 1 - age / _cellFadeDuration : 0;
-        AnimViews[i]->Self().SetLocalScale(left * left);
+        _blocks[i].Scale = left * left;
         if (cell.PixelView) cell.PixelView->SetScale(left * left);
         hapticDue |= std::exchange(cell.Haptic, false);
         cell.IsGone = left == 0;
-        // A block shrunk away is no longer drawn, nor looked at by the frames that draw the rest.
-        if (cell.IsGone) AnimViews[i]->Renderer->SetEnabled(false);
     }
     _shrinking.RemoveAll([this](int i) { return _cells[i].IsGone; });
     if (hapticDue) HapticsController::PlayHaptic(HapticType::Light);
 
     if (_timeElapsed >= _totalDuration) StopAnimating();
     _timeElapsed += Time::DeltaTime();
+}
+
+// Each block as a renderer on a node of its own under this one would draw it; a block shrunk away draws nothing.
+void EndAnimationView::Draw(DrawList& list) {
+    const Affine& toWorld = Self().LocalToWorld();
+    for (const Block& block : _blocks) {
+        if (block.Scale == 0) continue;
+        const Affine placement = toWorld * Affine::From(block.Position, 0, Vector2(block.Scale)) * _coverScale;
+        SpriteRenderer::DrawSimple(list, placement, _cover, _color, {});
+    }
 }
 
 }  // namespace Code

@@ -1,23 +1,13 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "engine/render/drawable.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "foundation/prelude.h"
-
-namespace Engine {
-class SpriteRenderer;
-}
 
 namespace Code {
 
 class LevelPixelView;
-
-/// One cell's worth of cover over the finished picture.
-class BgAnimBlockView : public Behaviour {
-public:
-    Handle<SpriteRenderer> Renderer;
-
-    void Build();
-};
 
 /// What the wave does at one cell of its grid.
 struct WaveCell {
@@ -30,23 +20,36 @@ struct WaveCell {
 };
 
 /// The wave that uncovers a won picture: a grid of blocks in the background's colour, which shrink away one by one.
-class EndAnimationView : public Behaviour {
+/// It draws the blocks itself, from one array walked in order, rather than through a node and a renderer for each.
+class EndAnimationView : public Drawable {
 public:
-    /// Row by row, from the bottom left.
-    List<Handle<BgAnimBlockView>> AnimViews;
-
-    void Build() {}
+    void Build();
     void Setup(Vector2 center, int width, int height, Color background);
     /// `cells` are in the order of the blocks.
     void StartAnimation(float cellFadeDuration, List<WaveCell> cells, float totalDuration);
     void StopAnimating();
+    /// From Setup() to the end of the wave, whether or not any block is still to be seen.
+    bool HasBlocks() const { return !_blocks.IsEmpty(); }
+
+    void Draw(DrawList& list) override;
 
 private:
-    void Awake() override;
+    struct Block {
+        /// In the view's own space.
+        Vector2 Position;
+        float Scale = 1;
+    };
+
     void Update() override;
-    /// Asks the memory for the blocks that come some turns after this one of the shrinking.
+    /// Asks the memory for the dots that come some turns after this one of the shrinking.
     void Prefetch(int shrinking) const;
 
+    Sprite _cover;
+    /// From a block's own space to the cover's.
+    Affine _coverScale;
+    Color _color;
+    /// Row by row, from the bottom left.
+    List<Block> _blocks;
     List<WaveCell> _cells;
     /// The cells by their delay, of which the first `_started` have begun to shrink.
     List<int> _byDelay;
