@@ -222,10 +222,20 @@ TEST_F(AdsTest, TheBannerSlotKeepsAPhoneBannersSizeInTheColumn) {
         for (const Handle<Label>& label : slot.GetAllInChildren<Label>()) texts.Add(std::string(label->Text()));
         EXPECT_TRUE(texts.Contains("Ad"));
         EXPECT_EQ(texts.Count(), 3);
-        // Its words keep to the type scale in every language.
+        // Its words keep to the type scale in every language, and the line under the headline stands clear of the
+        // info glyph at its end.
         for (const Inspector::CrampedLabel& label : Inspector::CrampedLabels(Theme::LeastTextSize)) {
             if (label.Name.starts_with("AdPlaceholderView")) ADD_FAILURE() << label.Language << " " << label.Text;
         }
+        const Handle<Node> info = slot.Find("Info");
+        ASSERT_TRUE(info);
+        int lines = 0;
+        for (const Handle<Label>& label : slot.GetAllInChildren<Label>()) {
+            if (label->Term() != "ads.house_line") continue;
+            ++lines;
+            EXPECT_GE(info->WorldRect().Min.x - label->Self().WorldRect().Max().x, Theme::Gap * unit - 0.5f);
+        }
+        EXPECT_EQ(lines, 1);
     });
 }
 

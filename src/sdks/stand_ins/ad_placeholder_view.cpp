@@ -33,11 +33,13 @@ void AdPlaceholderView::BuildBanner() {
     Kit::Icon(picture, "wheel/disc", Disc).AtY(-8);
     Kit::Icon(picture, "wheel/hub", Disc / 4).AtY(-8);
     Kit::Icon(picture, "wheel/pointer", Disc / 3.3f).AtY(Disc / 2 - 6);
-    // The title takes the room between the picture and the mark; the line under it runs on to the small info glyph,
-    // so that a longer language's line keeps to the type scale.
+    // The title takes the room between the picture and the mark; the line under it runs on to a gap short of the small
+    // info glyph, so that a longer language's line keeps to the type scale and still stands clear of the glyph.
     constexpr float TextLeft = Inset + Picture + 24;
     constexpr float TitleRight = 150;
-    constexpr float LineRight = Inset + 40 + 20;
+    constexpr float InfoSize = 40;
+    constexpr float InfoRight = Inset + 4;
+    constexpr float LineRight = InfoRight + InfoSize + Theme::Gap;
     const auto words = Kit::Group(slot, "Words").FillWidth(TextLeft, LineRight).FillHeight(Inset, Inset);
     Kit::Text(words, "wheel.title", Theme::Strong.Sized(44))
         .FillWidth(0, TitleRight - LineRight)
@@ -46,7 +48,7 @@ void AdPlaceholderView::BuildBanner() {
         .TextAligned(TextAlign::Left);
     Kit::Text(words, "ads.house_line", Theme::Caption).FillWidth().Height(48).Bottom(4).TextAligned(TextAlign::Left);
     Kit::Badge(slot, "ads.mark", Theme::Muted, 48).Right(Inset).Top(Inset);
-    Kit::Icon(slot, "glyph/info-fill", 40, Theme::Muted.Face).Right(Inset + 4).Bottom(Inset);
+    Kit::Icon(slot, "glyph/info-fill", InfoSize, Theme::Muted.Face).Named("Info").Right(InfoRight).Bottom(Inset);
     _banner = banner;
     // The strip is drawn above every window: it dims as the game does under a popup's backdrop, as a window over it
     // would, and the full-screen ad stands over both.
