@@ -129,15 +129,17 @@ TEST_F(HudViewsTest, TheMagnetsQuestionAndItsSidesShareOneCard) {
         EXPECT_GE(button.Height() / unit, Theme::TouchSize) << side;
     }
     EXPECT_GE(question->FontSize, Theme::Strong.Size * 0.85f);
-    // In every language it reads at the type scale, not squeezed below it to fit the card.
+    // In every language it reads at its own size, not squeezed to fit the card, and its words keep a padding from the
+    // card's sides and top, not pressed against them.
     const std::string language = Localization::CurrentLanguage();
     for (const std::string& shown : Localization::Languages()) {
         Localization::SetLanguage(shown);
         Layout::Refresh(*Root);
-        EXPECT_GE(question->FittedFontSize(), Theme::LeastTextSize - 0.05f) << shown << ": " << question->Text();
+        EXPECT_NEAR(question->FittedFontSize(), question->FontSize, 0.05f) << shown << ": " << question->Text();
+        const float words = question->PreferredWidthOf(question->Text()) * unit;
+        EXPECT_GE((card.Width() - words) / 2 / unit, Theme::Gap) << shown << ": " << question->Text();
     }
     Localization::SetLanguage(language);
-    // The question keeps a padding from the card's top edge, not pressed against it.
     const Rect asked = question->Self().WorldRect();
     EXPECT_GE(std::min(card.Max().y - asked.Max().y, asked.Min.y - card.Min.y) / unit, Theme::Gap);
     EXPECT_LE(card.Max().y, grounds->Self().Find("BottomEdge")->WorldRect().Min.y + 0.5f) << "on the boosters' ground";

@@ -73,7 +73,11 @@ void BoostersView::BuildMagnetPanel() {
     // keeps to the boosters' row, on their ground, so that the board's lowest row, which the player picks from, stays
     // in sight above it.
     const auto card = Kit::Card(panel).Size(700, MagnetCardHeight).At(10, -12);
-    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44)).FillWidth(14).Height(56).Top(MagnetCardPadding);
+    // The question keeps the card's padding at its sides as at its top.
+    Kit::Text(card, "booster.use_magnet", Theme::Strong.Sized(44))
+        .FillWidth(MagnetCardPadding)
+        .Height(56)
+        .Top(MagnetCardPadding);
 
     const auto sides = Kit::Group(panel, "Sides").Size(640, 140).At(10, -46).AsRow(18).Aligned(Kit::Align::Center);
     MagnetRectRt = sides;
