@@ -10,8 +10,10 @@
 #include "ecs/input_context.h"
 #include "ecs/level_context.h"
 #include "ecs/rules/game_variables.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
 #include "engine/text/localization.h"
@@ -547,6 +549,38 @@ TEST_F(LevelFlowTest, ATapOnAWinButtonThatIsFadingInPressesIt) {
     Driver().Tap(ScreenSpace::CenterOf(next->Self()));
     EXPECT_TRUE(Driver().WaitUntil([&] { return Do("screen")["substate"] != "LevelEndState"; }, 20))
         << "the tap on the tutorial's Continue was lost";
+}
+
+// A level is put together over a few frames as its pieces load, the first time. None of them shows it half built, as
+// bare ground with nothing but a heart's note on it: each shows the menu that the level was entered from, until the
+// first that shows the level whole, with its board and bars.
+TEST_F(PlayTest, ALevelOpensOverTheMenuUntilItStandsWhole) {
+    Do("advance 11");
+    // The first level of a launch, whose pieces have not been loaded yet.
+    Restart();
+    Do("advance 0");
+    ASSERT_EQ(Do("screen")["substate"], "GalleryState");
+    Engine::DrawList frame;
+    const auto drawn = [&] {
+        Engine::Drawable::DrawAll(frame);
+        return frame.Vertices().size();
+    };
+    const std::size_t menu = drawn();
+    const Vector2 play = PointOf("GalleryView/Play");
+    Input::ReportFingerDown(1, play);
+    Driver().RunFrames(2);
+    Input::ReportFingerUp(1, play);
+    std::size_t least = menu;
+    const auto& machine = *Container::Current()->Resolve<MergeStateMachine>();
+    ASSERT_TRUE(Driver().WaitUntil(
+        [&] {
+            least = std::min(least, drawn());
+            return machine.IsIn<GameplayStartState>();
+        },
+        5));
+    Driver().RunFrames(1);
+    const std::size_t level = drawn();
+    EXPECT_GT(least, std::min(menu, level) / 2) << "a frame of the opening shows next to nothing";
 }
 
 }  // namespace

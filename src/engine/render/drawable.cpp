@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -24,6 +25,12 @@ struct Entry {
 
 Static<std::uint64_t> madeSoFar;
 Static<std::vector<Entry>> entries;
+
+struct HeldPicture {
+    DrawList Frame;
+    float Until = 0;  ///< unscaled seconds
+};
+Static<std::unique_ptr<HeldPicture>> held;
 
 // The drawables and their nodes lie all over the heap, and a walk through a thousand of them would wait on the
 // memory at each. Each is asked for some entries before its turn, with its life and the first three lines of it, which
@@ -59,6 +66,10 @@ void Drawable::TakePlace(std::uint64_t sequence) {
 }
 
 void Drawable::DrawAll(DrawList& list) {
+    if (HoldsPicture()) {
+        list = (*held)->Frame;
+        return;
+    }
     const Handle<Camera> camera = Camera::Main();
     const Affine worldView = camera ? camera->WorldToScreen() : Affine();
     const Affine screenView;
@@ -76,6 +87,23 @@ void Drawable::DrawAll(DrawList& list) {
         list.BeginObject(entry.Order.Layer == DrawLayer::World ? worldView : screenView);
         Guarded([&] { drawable->Draw(list); });
     }
+}
+
+void Drawable::HoldPicture(float seconds) {
+    if (HoldsPicture()) return;
+    auto picture = std::make_unique<HeldPicture>();
+    DrawAll(picture->Frame);
+    picture->Until = Time::UnscaledNow() + seconds;
+    *held = std::move(picture);
+}
+
+void Drawable::ReleasePicture() {
+    held->reset();
+}
+
+bool Drawable::HoldsPicture() {
+    if (*held && Time::UnscaledNow() > (*held)->Until) held->reset();
+    return *held != nullptr;
 }
 
 void Drawable::OnEnable() {

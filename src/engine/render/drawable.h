@@ -37,8 +37,14 @@ public:
     /// Drawing must not change the scene.
     virtual void Draw(DrawList& list) = 0;
 
-    /// Fills the list with the whole frame.
+    /// Fills the list with the whole frame, or with the picture held.
     static void DrawAll(DrawList& list);
+    /// Keeps the frame as it stands now on show in place of what the frames after it would draw, until
+    /// `ReleasePicture` or for `seconds` of real time at most: for a screen put together over a few frames, so that
+    /// none of them shows it half built.
+    static void HoldPicture(float seconds);
+    static void ReleasePicture();
+    static bool HoldsPicture();
     /// Sets aside the places in the frame of `count` drawables that are to be made later, and gives the first.
     static std::uint64_t SetAsidePlaces(int count);
     /// Gives a drawable just made a place that was set aside, as if it had been made then: it is drawn before or after

@@ -37,6 +37,8 @@ public:
     void FixedTick() override { FixedUpdate(); }
 
 protected:
+    /// Before the old state's Exit(), as the new one is about to be entered.
+    virtual void StateChanging(const std::type_info& /*newStateType*/) {}
     /// After the old state's Exit() and before the new one's Enter().
     virtual void StateChanged(const std::type_info* /*oldStateType*/, const std::type_info& /*newStateType*/) {}
 
@@ -74,6 +76,7 @@ public:
 private:
     template <class State>
     State& ChangeTo(const Action<>& reenter) {
+        StateChanging(Injection::KeyOf<State>());
         ExitCurrent();
         const Ref<State> state = _stateFactory.GetState<State>();
         State& entered = *state;

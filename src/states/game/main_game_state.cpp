@@ -11,6 +11,7 @@
 #include "content/data/story.h"
 #include "ecs/features/meta_ecs_runner.h"
 #include "ecs/level_context.h"
+#include "engine/render/drawable.h"
 #include "events/book/book_event.h"
 #include "events/common/common_event.h"
 #include "events/keys/common_keys_event.h"
@@ -64,6 +65,7 @@ std::string OwnerIdOf(const LevelStartData& start) {
 void MainGameState::Enter(Ref<LevelStartData> payload) {
     Payload = std::move(payload);
     _visit.Renew();
+    _buildsLevel = true;
     RememberLevel();
     const Owner visit = _visit;
     Run(visit).Catch(visit, [this](const Error& error) { AbandonLevel(error); });
@@ -80,11 +82,20 @@ void MainGameState::RememberLevel() {
 }
 
 Promise<> MainGameState::Run(Owner visit) {
-    const PopupShowResult popups = co_await _popups.TryShowPopup(WindowShowPosition::LevelStart).While(visit);
-    if (popups != PopupShowResult::Continue) co_return;
+    const Promise<PopupShowResult> asked = _popups.TryShowPopup(WindowShowPosition::LevelStart);
+    // A window that comes up before the level shows over what is there; otherwise the screen the level was entered
+    // from stays until the level stands whole.
+    if (asked.IsPending()) Engine::Drawable::ReleasePicture();
+    const PopupShowResult popups = co_await asked.While(visit);
+    if (popups != PopupShowResult::Continue) {
+        Engine::Drawable::ReleasePicture();
+        co_return;
+    }
 
     co_await LoadLevel(visit);
     InitializeGame();
+    _buildsLevel = false;
+    Engine::Drawable::ReleasePicture();
 
     co_await _interstitials.ShowAd(InterstitialPlacementType::LevelStart).While(visit);
     _screen.ShowSettingsButton();
@@ -133,6 +144,7 @@ Promise<> MainGameState::LoadBookSkin() {
 
 /// The level is forgotten too, or every launch would try it again.
 void MainGameState::AbandonLevel(const Error& error) {
+    Engine::Drawable::ReleasePicture();
     Log::Exception(error);
     _playerData.Model().ContinueLevelId.clear();
     _playerData.Save();
@@ -176,6 +188,8 @@ void MainGameState::Update() {
 
 void MainGameState::Exit() {
     _visit.End();
+    // Left before it stood whole; a level that follows this one keeps the picture of this one until it stands.
+    if (std::exchange(_buildsLevel, false)) Engine::Drawable::ReleasePicture();
     _banner.SetCanShowBanner(false);
     _interstitials.SetInLevelAdDelay(false);
     _boosterAds.Unsubscribe();

@@ -80,6 +80,8 @@ private:
     Lifetime _visit;
     bool _levelIsLoading = false;
     bool _isInitialized = false;
+    /// From entering until the level stands whole, while the screen it was entered from stays on show.
+    bool _buildsLevel = false;
 };
 
 }  // namespace Code
