@@ -49,6 +49,9 @@ public:
     /// Takes the loading of the running events' assets a step on, between the schedule's checks; true while one of
     /// them is still on its way.
     bool AdvanceLoading();
+    /// Loads the running events' assets frame by frame, for at most that many frames, and then takes a pass of the
+    /// schedule, which winds down the runs that ended while the game was closed.
+    Promise<> LoadRunningEvents(int mostFrames);
 
     /// The running events of one class, in the order of the entries.
     template <class Kind>

@@ -1,4 +1,5 @@
 #include "content/assets/asset_provider.h"
+#include "engine/core/time.h"
 #include "events/event_kinds.h"
 #include "events/events_observer.h"
 #include "foundation/network/connection_check_util.h"
@@ -31,6 +32,11 @@ void EventsObserver::LoadAndInitEvents() {
         const Ref<RuntimeEvent> entry = _events[i];
         if (entry->Status != RuntimeEventStatus::Disabled) AdvanceLoad(*entry);
     }
+}
+
+Promise<> EventsObserver::LoadRunningEvents(int mostFrames) {
+    for (int frame = 0; frame < mostFrames && AdvanceLoading(); ++frame) co_await NextFrame();
+    CheckEvents();
 }
 
 bool EventsObserver::AdvanceLoading() {

@@ -446,9 +446,6 @@ TEST_F(BookEventTest, AnEarlyBookOpensByItselfOnceItsDayIsOver) {
     EXPECT_TRUE(Book()->IsEarlyAccessLocked());
     Relaunch(SecondsPerDay + 60);
     EXPECT_FALSE(Book()->IsEarlyAccessLocked());
-    Press("TabMainButton/Stories");
-    Press("TabMainButton/Gallery");
-    Do("wait 2");
     EXPECT_TRUE(Shows("BookEventPopupView")) << "the start popup comes at the next visit of the gallery";
 }
 

@@ -415,6 +415,35 @@ TEST_F(GalleryTest, FinishedRowsAtLaunchLeaveOnlyOnceTheSplashHasGone) {
     EXPECT_FALSE(leftUnderTheSplash);
 }
 
+// The running events' cards stand in the carousel from the first frame the player sees after the splash, and the
+// cards of runs that ended while the game was closed are gone by then: none joins or leaves in view.
+TEST_F(GalleryTest, TheFirstGalleryAfterTheSplashOpensWithEveryCardItWillKeep) {
+    Do("prepare 60");
+    Restart(3 * 24 * 3600);
+    const auto cards = [] {
+        std::vector<int> kinds;
+        for (int i = 0; View().GetWidgetByIndex(i); ++i)
+            kinds.push_back(static_cast<int>(View().GetWidgetByIndex(i)->Type()));
+        return kinds;
+    };
+    const auto galleryInView = [] {
+        const Handle<SplashView> splash = Get<SplashProgress>().View();
+        const Handle<GalleryView> gallery = Grid().View;
+        return gallery && gallery->Self().ActiveInHierarchy() && !(splash && splash->Self().ActiveInHierarchy());
+    };
+    // The session's start may offer a pack before the menu opens.
+    const auto offered = [this] { return CanPress("OfferView/Close"); };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return Container::Current() && (offered() || galleryInView()); }, 15));
+    if (offered()) Do("press OfferView/Close");
+    ASSERT_TRUE(Driver().WaitUntil(galleryInView, 15));
+    // Under the driver a card's template comes a frame after it is asked for.
+    Driver().RunFrames(2);
+    const std::vector<int> first = cards();
+    EXPECT_GE(first.size(), 8);
+    Do("wait 4");
+    EXPECT_EQ(cards(), first);
+}
+
 // A row is the three pictures that the row's rewards count on every window: a 3:4 window shows them larger, whether it
 // was so when the gallery opened or was made so while it is shown, and a completed row leaves whole.
 TEST_F(GalleryTest, AWideWindowShowsRowsOfThreeLargerPicturesAndAFullOneLeavesWhole) {

@@ -21,6 +21,8 @@ void CollectionEvent::OnStarted() {
     _isCardSpawning = false;
     _levelComplete.OnLevelComplete.Connect(_run, [this](LevelType) { OnLevelComplete(); });
     _collections.UnlockRemoteCollection(*Data);
+    // The card is there from the start rather than joining the carousel in view at the first tick.
+    OnEverySecond();
 }
 
 void CollectionEvent::OnStopped() {

@@ -40,6 +40,7 @@ void GalleryState::Enter() {
     _prevTopCardIndex = -1;
     _galleryView = _scene.TryGetObject<GalleryView>();
     _galleryView->SetCardOrderList(_configs.GameConfig->CardsOrder);
+    _galleryView->OnOpening.Raise();
     _levels.RefreshNewLevels();
     _levels.LoadAssetsOnDayUpdate();
 

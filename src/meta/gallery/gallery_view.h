@@ -33,6 +33,9 @@ public:
 
     Event<> OnPlayClick;
     Event<> OnTopViewsSort;
+    /// The gallery is being entered: a feature whose card stands only while it shows puts the card in now, so that
+    /// the carousel opens with it rather than taking it in on show at the feature's next second.
+    Event<> OnOpening;
 
     bool Visible = false;
     bool AutoScrollBlocked = false;

@@ -100,6 +100,11 @@ void ChainedPassOfferEvent::OnStarted() {
         Progress()->EffectiveEndTimestamp = activation.EndSeconds;
         _playerData.Save();
     }
+    if (const auto gallery = _scene.TryGetObject<GalleryView>()) {
+        gallery->OnOpening.Connect(_run, [this] {
+            if (_secondsLeft >= 1 && !AllLinksClaimed() && IsShown()) ShowGalleryBanner();
+        });
+    }
 }
 
 void ChainedPassOfferEvent::OnStopped() {

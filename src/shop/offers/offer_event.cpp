@@ -55,6 +55,10 @@ void OfferEvent::OnStarted() {
     _lastReason = OfferViewReason::GameIconClick;
     UpdateTime();
     _buyInProgress = false;
+    if (const auto gallery = _scene.TryGetObject<GalleryView>()) {
+        gallery->OnOpening.Connect(_run, [this] { ProcessGalleryOfferView(); });
+    }
+    ProcessGalleryOfferView();
 }
 
 void OfferEvent::OnStopped() {

@@ -18,6 +18,12 @@
 #include "ui/popups/popup_shower.h"
 
 namespace Code {
+namespace {
+
+// How long the menu waits for the running events' assets, so that the first gallery opens with their cards.
+constexpr int MostFramesForEvents = 120;
+
+}  // namespace
 
 REGISTER_SERVICE(SessionStartState);
 
@@ -32,7 +38,11 @@ Promise<> SessionStartState::StartSession(bool restartAfterRemoteSave) {
         UpdateControllersAfterRemoteSave();
     }
     const PopupShowResult result = co_await _popupShower.TryShowPopup(WindowShowPosition::SessionStart);
-    if (result == PopupShowResult::Continue) EnterGame();
+    if (result != PopupShowResult::Continue) co_return;
+    // The schedule loads an event a step a second: without this the gallery would open on the cards known so far
+    // and rearrange itself in view as each event's card arrived, or left with its run.
+    co_await _eventsObserver.LoadRunningEvents(MostFramesForEvents);
+    EnterGame();
 }
 
 void SessionStartState::UpdateControllersAfterRemoteSave() {
