@@ -15,17 +15,6 @@ namespace {
 using enum RuntimeEventStatus;
 using ScriptableEventsExtensions::CheckConditions;
 
-/// The event is told once, and then asked on every pass whether it is done.
-void WindDown(RuntimeEvent& entry) {
-    IGameEvent& event = *entry.Event;
-    if (entry.Status == NeedToTellEventToCleanup || (entry.Status == Active && event.AskedToBeDisabled)) {
-        entry.Status = WaitingForEventToBeDisabled;
-        event.NeedToCleanup = true;
-        event.BeginCleanup();
-    }
-    if (entry.Status == WaitingForEventToBeDisabled && event.CleanupComplete) entry.Status = NeedsToBeDisabled;
-}
-
 /// True when it had an event to drop.
 bool DropEvent(RuntimeEvent& entry) {
     entry.Status = Disabled;
@@ -39,6 +28,15 @@ bool DropEvent(RuntimeEvent& entry) {
 }  // namespace
 
 REGISTER_SERVICE(EventsObserver);
+
+void RuntimeEvent::WindDown() {
+    if (Status == NeedToTellEventToCleanup || (Status == Active && Event->AskedToBeDisabled)) {
+        Status = WaitingForEventToBeDisabled;
+        Event->NeedToCleanup = true;
+        Event->BeginCleanup();
+    }
+    if (Status == WaitingForEventToBeDisabled && Event->CleanupComplete) Status = NeedsToBeDisabled;
+}
 
 void EventsObserver::Initialize() {
     _allEventData = {_configsProvider.EventsConfig, _configsProvider.OffersConfig,
@@ -151,7 +149,7 @@ void EventsObserver::ProcessConfigData(DateTime now) {
         } else if (entry->Status == Active) {
             entry->Status = NeedsToBeDisabled;
         }
-        if (entry->Event) WindDown(*entry);
+        if (entry->Event) entry->WindDown();
         if (entry->Status == NeedsToBeDisabled) EndRun(*entry);
     }
 }

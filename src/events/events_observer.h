@@ -31,6 +31,9 @@ struct RuntimeEvent {
     /// Null until the run's asset has loaded.
     Ref<IGameEvent> Event{};
     Ref<LoadingEvent> LoadData{};
+
+    /// Once the run is over, tells its event once to clean up, and then asks on every pass whether it is done.
+    void WindDown();
 };
 
 /// Starts and stops every timed event and offer, by walking the schedule once a second.

@@ -96,6 +96,8 @@ void EventsObserver::CreateEvent(RuntimeEvent& entry, const Ref<EventDataModel>&
     entry.Event = EventKinds::Makers().At(typeid(asset))(_scriptableEventsFactory, data);
     entry.Event->RemoteID = entry.RemoteID;
     entry.Event->Initialize();
+    // A run that ended while the game was closed winds down at once, before its card or start popup is shown.
+    if (entry.Status == RuntimeEventStatus::NeedToTellEventToCleanup) entry.WindDown();
     // The analytics' list of running events names those whose assets have come in.
     _modifiedEvents = true;
 }

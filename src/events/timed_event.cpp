@@ -33,7 +33,12 @@ void TimedEvent::ForgetEarlierRun() {
 void TimedEvent::BeginCleanup() {
     const bool mustWait = HasProgress() && HasUnclaimedRewards();
     if (HasProgress()) NoteUnclaimedAtEnd(mustWait);
-    if (!mustWait) CleanupComplete = true;
+    if (!mustWait) {
+        CleanupComplete = true;
+        return;
+    }
+    // The end popup that pays them comes at the gallery, also when the gallery is already open.
+    _popupShower.RequestPosition(WindowShowPosition::GalleryEntered);
 }
 
 void TimedEvent::Dispose(bool removeProgress) {
@@ -108,6 +113,7 @@ Promise<PopupShowResult> TimedEvent::ShowEventStart() {
 Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
     if (!HasProgress()) co_return PopupShowResult::Continue;
     const Handle<EventPopupView> view = co_await SpawnPopup(EndPopupTemplate());
+    _popups.ShowGoods(*view, DueRewards());
 
     // The grant and its mark reach the disk together, so that quitting before the tap cannot pay twice.
     const auto rewards = New<List<Ref<ICurrency>>>();

@@ -251,10 +251,6 @@ TEST_F(CommonEventsTest, AnEndPopupWithNothingToShowCompletesTheEventAndFreesThe
     event->Data->Stages[0].Rewards.Clear();
 
     Do("skip " + std::to_string(2 * SecondsPerDay));
-    Do("wait 2");
-    OpenCard("safari_secrets");
-    DismissPopups();
-    Do("back");
     Press("EventClaimRewardsView/Claim");
     Do("wait 2");
 

@@ -239,8 +239,8 @@ TEST_F(PassTravelTest, ThePassClosesWhenItExpiresUnderItsWindowAndPaysWhatIsLeft
     EXPECT_EQ(Model().Coins, before + due);
 }
 
-// Every stage's gifts are left to the end: the window that pays them speaks of them as gifts and shows one sum of each
-// good, all that it pays.
+// Every stage's gifts are left to the end: the window that pays them comes by itself over the open gallery, speaks of
+// them as gifts, and it and the gift it opens show one sum of each good, all that it pays.
 TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatItPaysSummed) {
     KeepOnly({"golden_meadow"});
     StartAt(45, Wednesday);
@@ -254,10 +254,11 @@ TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatIt
     const List<int> boostersBefore = Model().BoostersAmount;
 
     Do("skip " + std::to_string(3 * SecondsPerDay));
-    Press("TabMainButton/Rewards");
-    Press("TabMainButton/Gallery");
-    Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 10);
-    EXPECT_NE(Do("screen")["texts"].dump().find("You reached these gifts"), std::string::npos);
+    ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 5))
+        << "the end window comes without leaving the gallery";
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(texts.dump().find("You reached these gifts"), std::string::npos);
+    EXPECT_NE(std::ranges::find(texts, Json(std::to_string(coins))), texts.end()) << "the coins of every stage, summed";
     Press("PassEventPopupView/Claim");
     Press("ClaimRewardView/TapToContinue");
     Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 10);
@@ -292,8 +293,6 @@ TEST_F(PassTravelTest, ThePassEndsWithEveryStageUnclaimedAndItsWindowShowsWhatIt
 TEST_F(PassTravelTest, ThePassEndWindowOverOneGiftSpeaksOfIt) {
     StartWithStagesReached(Wednesday, 0);
     Do("skip " + std::to_string(3 * SecondsPerDay));
-    Press("TabMainButton/Rewards");
-    Press("TabMainButton/Gallery");
     Driver().WaitUntil([this] { return CanPress("PassEventPopupView/Claim"); }, 10);
     const std::string texts = Do("screen")["texts"].dump();
     EXPECT_NE(texts.find("You reached this gift before the meadow closed. It is yours!"), std::string::npos) << texts;
@@ -793,14 +792,17 @@ TEST_F(PassTravelTest, PassStagesOpenAtTheirThresholdsAndTheEndPopupPaysOnce) {
     EXPECT_EQ(pass->Progress()->Stage, 1);
     EXPECT_FALSE(pass->IsEventCompleted());
 
-    // It ends with two stages unclaimed: the end popup pays them as it shows, and only once.
+    // It ends with two stages unclaimed: the end popup pays them, after the welcome back that the days away bring, and
+    // only once.
     const int coins = Model().Coins;
+    const int due = CoinsIn(pass->GetRewards(0)) + CoinsIn(pass->GetRewards(1));
     Relaunch(3 * SecondsPerDay);
-    Do("wait 4");
+    DismissPopups();
     const int paid = Model().Coins;
-    EXPECT_GT(paid, coins);
+    EXPECT_GE(paid - coins, due);
+    EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
     Relaunch();
-    Do("wait 4");
+    DismissPopups();
     EXPECT_EQ(Model().Coins, paid);
 }
 

@@ -73,6 +73,10 @@ Promise<> GalleryState::SettleEntrance(Promise<> entrance) {
 void GalleryState::FinishEntry() {
     _isEntering = false;
     _enterProvider.Invoke();
+    ShowPopups();
+}
+
+void GalleryState::ShowPopups() {
     const Promise<PopupShowResult> popups = _popups.TryShowPopup(WindowShowPosition::GalleryEntered);
     // The tiles rush flies the level's coins and tiles with its reward when its popup has its turn; when another popup
     // has this visit's turn, the coins fly now, beside it, and the card's bar fills once it is done, instead of
@@ -140,6 +144,13 @@ void GalleryState::Update() {
     if (!_isInState) return;
     _grid.Tick();
     if (!_galleryView) return;
+    // What has come while the gallery was open, such as an event that ended with gifts unpaid, shows its popup as soon
+    // as the gallery is idle, as it would at the next entry.
+    if (!_isEntering && !_popups.ShowingPopups && !_popupMachine.IsOpen() && !_claimWindow.IsOpen() &&
+        _popups.TakeRequest(WindowShowPosition::GalleryEntered)) {
+        HoldMenu(true);
+        ShowPopups();
+    }
     // Nor does it turn behind a popup, which the player reads while its cards would slip by.
     _galleryView->AutoScrollBlocked = _popupMachine.IsOpen() || _popups.ShowingPopups || _settings.IsSettingsOpened();
     FollowCarousel();

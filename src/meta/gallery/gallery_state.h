@@ -40,6 +40,8 @@ private:
     void FlyWaitingCoins();
     Promise<> SettleEntrance(Promise<> entrance);
     void FinishEntry();
+    /// The popups due at the gallery, after which the menu is let go.
+    void ShowPopups();
     void FollowCarousel();
 
     ConfigsProvider& _configs = Inject();

@@ -29,6 +29,7 @@ std::strong_ordering PopupData::CompareTo(const PopupData& other) const {
 
 Promise<PopupShowResult> PopupShower::TryShowPopup(WindowShowPosition position) {
     if (_currentChainPromise) return _currentChainPromise;
+    TakeRequest(position);
     if (!_tutorials.HasActiveSteps()) TriggerPosition(position);
     // The position itself may have started a tutorial.
     if (_tutorials.HasActiveSteps()) return NothingToShow();
@@ -74,7 +75,11 @@ void PopupShower::ProcessPendingPopups() {
     const int now = cached != 0 ? cached : _time.GetTimeStamp();
     auto& lastShownTimes = _playerData.Model().PopupLastShownTimes;
     for (const PopupData& popup : _previousPopups) {
-        if (_popupsQueue.Count() >= _configs.GameConfig->MaxPopupsInQueue) break;
+        if (_popupsQueue.Count() >= _configs.GameConfig->MaxPopupsInQueue) {
+            // What an ended event still owes is not dropped with the rest: its point runs again once the chain is over.
+            if (popup.Type == PopupViewType::GameEventComplete) RequestPosition(popup.Position);
+            continue;
+        }
         if (int64_t{lastShownTimes.GetOr(popup.StringID, 0)} + popup.Cooldown >= now) continue;
         if (IsEventPopupLimited(popup) && !TryReserveEventPopupSlot()) continue;
         lastShownTimes.Set(popup.StringID, now);

@@ -51,6 +51,13 @@ public:
     /// Goes to the end of the chain, past every cooldown and limit.
     Promise<PopupShowResult> ShowOutOfTrigger(const PopupData& data);
     void TriggerPosition(WindowShowPosition position) { OnPositionTriggered.Raise(position); }
+    /// Asks the screen of that point to run its popups again as soon as it is idle: something it shows a popup for
+    /// has come while it was already open, such as an event that ended with gifts unpaid.
+    void RequestPosition(WindowShowPosition position) {
+        if (!_requestedPositions.Contains(position)) _requestedPositions.Add(position);
+    }
+    /// Whether that point was asked for since it last ran; the request is spent.
+    bool TakeRequest(WindowShowPosition position) { return _requestedPositions.Remove(position); }
     /// Whether the running chain shows a popup of that kind now.
     bool IsShowing(PopupViewType type) const { return _showing == type; }
     /// The ordered candidates of the last trigger that had any, shown or not.
@@ -79,6 +86,7 @@ private:
     List<PopupData> _pendingPopups;
     List<PopupData> _previousPopups;
     List<PopupData> _popupsQueue;
+    List<WindowShowPosition> _requestedPositions;
     int _eventPopupsCount = 0;
     Promise<PopupShowResult> _currentChainPromise;
     std::optional<PopupViewType> _showing;
