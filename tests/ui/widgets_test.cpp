@@ -556,7 +556,8 @@ TEST_F(WidgetsTest, AButtonsWordsEndAGapShortOfItsCostTag) {
 }
 
 // A switch's name, in a row before it, ends twice the row's gap short of it in every language, shrunk if it must be:
-// a long name close behind a switch reads as part of it. The form's buttons hold their words clear of their ends.
+// a long name close behind a switch reads as part of it. The form's buttons hold their words clear of their ends, and
+// stand one width, the wider's, as a pair.
 TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
     const std::string language = Localization::CurrentLanguage();
     OnEveryWindow([](Handle<Node> root, Vector2) {
@@ -583,15 +584,19 @@ TEST_F(WidgetsTest, TheNameBeforeASwitchKeepsItsDistance) {
                 EXPECT_TRUE(name->FitsItsRect()) << name->Text();
             }
             // The buttons' words keep off their rounded ends, shrunk if they must be.
+            std::vector<float> widths;
             for (const Handle<Kit::PushButton>& button : form->Self().GetAllInChildren<Kit::PushButton>()) {
                 const Handle<Label> words = button->Caption;
                 if (!words || words->Text().empty()) continue;
                 const Rect face = button->Self().WorldRect();
+                widths.push_back(face.Width());
                 const float unit = face.Width() / button->Self().Width();
                 const float drawn = words->PreferredWidth() * words->FittedFontSize() / words->FontSize * unit;
                 const float rounded = 56 * unit;
                 EXPECT_LE(drawn, face.Width() - 2 * rounded + 1) << words->Text();
             }
+            ASSERT_EQ(widths.size(), 2u);
+            EXPECT_NEAR(widths[0], widths[1], 0.5f);
             form->Self().Destroy();
         }
     });

@@ -127,27 +127,42 @@ private:
 // A text button alone on its line of a column widens for words that would come near its rounded ends, until they keep a
 // roomy gap from them, up to the room its parent gives it; it goes back to the width it was given once they fit there.
 // A width set on it from outside becomes that width. Only where the room runs out do the words come nearer, and then
-// shrink.
+// shrink. The text buttons of one column stand as wide as the widest of them, so that a choice between two reads as
+// one pair however long each one's words are in a language.
 class CaptionWidth : public UiBehaviour {
 public:
     explicit CaptionWidth(Handle<PushButton> button) : _button(button) {}
 
 private:
     void LateUpdate() override {
-        const Handle<Label> caption = _button ? _button->Caption : nullptr;
         const Handle<Node> parent = Self().Parent();
-        if (!caption || !parent) return;
+        if (!Caption() || !parent) return;
         if (Self().Width() != _set) _given = Self().Width();
-        const Node& words = caption->Self();
-        const float needed =
-            caption->PreferredWidth() + words.OffsetMin().x - words.OffsetMax().x + 2 * RoomyTextButtonInset;
         // Only in a column, where nothing stands beside it; a button placed on its own may have neighbours at its ends.
         const auto column = parent->Get<LinearLayoutGroup>();
         const auto element = Self().Get<LayoutElement>();
         if (!column || column->Direction != Axis::Vertical || (element && element->IgnoreLayout)) return;
         const float room = parent->Width() - column->Padding.Left - column->Padding.Right;
-        _set = std::max(_given, std::min(needed, room));
+        float wanted = Wanted(room);
+        for (const Node* sibling : parent->Children()) {
+            const Handle<CaptionWidth> other = sibling->Get<CaptionWidth>();
+            if (other && other.Get() != this && sibling->ActiveSelf() && other->Caption()) {
+                wanted = std::max(wanted, other->Wanted(room));
+            }
+        }
+        _set = wanted;
         if (_set != Self().Width()) Self().SetWidth(_set);
+    }
+
+    Handle<Label> Caption() const { return _button ? _button->Caption : nullptr; }
+
+    /// The width that this button takes for its own words, within that room.
+    float Wanted(float room) const {
+        const Handle<Label> caption = Caption();
+        const Node& words = caption->Self();
+        const float needed =
+            caption->PreferredWidth() + words.OffsetMin().x - words.OffsetMax().x + 2 * RoomyTextButtonInset;
+        return std::max(_given, std::min(needed, room));
     }
 
     Handle<PushButton> _button;
