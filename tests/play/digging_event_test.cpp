@@ -444,6 +444,27 @@ TEST_F(DiggingEventTest, TheCardOfARunWithEveryFieldDugNeverAsksForDigging) {
     EXPECT_FALSE(card->Data->IsInFocus);
 }
 
+// The card's pick swings while there are pickaxes to dig with, and stands upright again once they are spent, wherever
+// in its swing it was.
+TEST_F(DiggingEventTest, TheCardsPickStandsUprightOnceThePickaxesAreSpent) {
+    StartInTheGallery();
+    const Ref<DiggingEvent> event = Digging();
+    const auto card = Node::World().GetInChildren<DiggingEventCardView>();
+    ASSERT_TRUE(card);
+    const auto tilt = [&] {
+        float most = 0;
+        for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+            if (plate->Icon) most = std::max(most, std::abs(plate->Icon->Self().LocalRotation()));
+        }
+        return most;
+    };
+    event->AddPickaxes(3, "");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return tilt() > 5; }, 3)) << "mid-swing";
+    event->AddPickaxes(-event->Progress()->PickaxesCount, "");
+    Driver().Wait(3);
+    EXPECT_EQ(tilt(), 0);
+}
+
 TEST_F(DiggingEventTest, PickaxesStillWaitingForANextFieldLandWhenTheWindowGoes) {
     KeepOnly({Cove});
     StartAt(30, Saturday);

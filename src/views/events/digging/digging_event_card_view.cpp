@@ -20,8 +20,9 @@ void DiggingEventCardView::SetPickaxes(int count) {
 void DiggingEventCardView::SetActiveReadyState(bool isActive) {
     _readyTween.Kill();
     Node& icon = _pickaxes->Icon->Self();
-    if (!isActive) return;
+    // A swing stopped midway would leave the pick tilted on a card that is no longer ready.
     icon.SetLocalRotation(0);
+    if (!isActive) return;
     _readyTween = Tweens::Sequence(CurrentUse())
                       .Append(Tweens::Rotate(icon, 25, 0.25f).SetEase(Ease::OutQuad))
                       .Append(Tweens::Rotate(icon, -10, 0.2f).SetEase(Ease::InQuad))
