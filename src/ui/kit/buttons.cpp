@@ -139,13 +139,9 @@ private:
         if (!Caption() || !parent) return;
         if (Self().Width() != _set) _given = Self().Width();
         // Only in a column, where nothing stands beside it; a button placed on its own may have neighbours at its ends.
-        // Most buttons are not, and their words are not measured.
         const auto column = parent->Get<LinearLayoutGroup>();
         const auto element = Self().Get<LayoutElement>();
         if (!column || column->Direction != Axis::Vertical || (element && element->IgnoreLayout)) return;
-        const Node& words = caption->Self();
-        const float needed =
-            caption->PreferredWidth() + words.OffsetMin().x - words.OffsetMax().x + 2 * RoomyTextButtonInset;
         const float room = parent->Width() - column->Padding.Left - column->Padding.Right;
         float wanted = Wanted(room);
         for (const Node* sibling : parent->Children()) {
