@@ -80,6 +80,19 @@ TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {
     EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
 }
 
+// A league's badge comes with the first place's goods, named beneath its picture as the goods carry their counts.
+TEST_F(RewardsTest, ABadgeAmongTheGoodsIsNamed) {
+    const auto badge = New<BadgeReward>("league_bronze");
+    badge->IsLeaguesBadge = true;
+    Get<ClaimRewardViewController>().ShowRewardView(Granted({New<Coins>(300), New<Ticket>(2), badge}), {0, 0},
+                                                    GiftSize::Big);
+    Driver().Wait(1);
+    Press("ClaimRewardView/TapToContinue");
+    Driver().Wait(1);
+    EXPECT_THAT(Do("screen")["texts"], AllOf(Contains("300"), Contains("x2"), Contains("Badge")));
+    Press("ClaimRewardView/Claim");
+}
+
 TEST_F(RewardsTest, TheBackKeyLeavesAPrizeToBeClaimedAndClosesARefill) {
     const auto windowsAfterBack = [&] {
         Do("back");

@@ -84,6 +84,9 @@ void ClaimRewardViewItem::Setup(const CurrencyViewData& viewData, bool bigCoins,
             }
             return ShowCurrency(viewData.Sprite, times);
         case RewardType::EventEnergy: return ShowCurrency(viewData.Sprite, times);
+        // A badge has no count: it is named, so that it does not stand among the goods as a bare picture.
+        case RewardType::Badge:
+            return ShowCurrency(viewData.Sprite, Localization::Translate("rewards_tab.badge_title"));
         default: return ShowCurrency(viewData.Sprite, {});
     }
 }
