@@ -901,6 +901,38 @@ TEST_F(BoardTest, ABigBoardOpensWholeForAMomentAndGlidesBrisklyToWherePlayStarts
     }
 }
 
+// A board drawn out to keep it whole when a row of offers' icons comes in under the bars, or drawn in to cut its rows
+// cleanly there, comes back when the icons leave to the size and the place that it had before them, and is not left
+// small with room to spare, or closer than play opened it.
+TEST_F(BoardTest, ABoardFramedAnewForARowOfIconsComesBackWhenTheyLeave) {
+    const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+    OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+    int reframed = 0;
+    for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
+        Screen::SetWindowSize(window.x, window.y);
+        for (const auto [columns, rows] : {std::pair{9, 12}, std::pair{9, 13}, std::pair{10, 14}, std::pair{12, 15}}) {
+            SCOPED_TRACE(testing::Message() << window.x << "x" << window.y << ", " << columns << "x" << rows);
+            Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+            Play(List<std::string>::Filled(rows, std::string(columns, '^')));
+            Do("wait 2");
+            const MetaCameraView& camera = Board().CameraView();
+            const float before = camera.CameraSize();
+            const Vector2 place = camera.PictureCameraTransform().Position();
+            List<Handle<OfferIngameWidget>> icons;
+            for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
+            Do("wait 1.5");
+            const float amid = camera.CameraSize();
+            for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
+            Do("wait 1.5");
+            if (std::abs(amid - before) <= 0.05f) continue;
+            ++reframed;
+            EXPECT_NEAR(camera.CameraSize(), before, 0.02f) << "back to the size it stood at, from " << amid;
+            EXPECT_LT(Length(camera.PictureCameraTransform().Position() - place), 0.05f);
+        }
+    }
+    EXPECT_GE(reframed, 4) << "boards were framed anew for the icons";
+}
+
 // A picture cut at its sides opens on the middle of what shows of it, whatever the board's middle: here its rows in
 // view fill only the left of the board, which is as wide as it is for the few rows at its top, out of view.
 TEST_F(BoardTest, APictureCutAtItsSidesOpensOnTheMiddleOfItsRowsInView) {

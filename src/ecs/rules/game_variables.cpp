@@ -9,6 +9,7 @@ void GameVariables::Clear() {
     LevelProgress = {};
     QuickSolveUsed = false;
     MagnetSideShown.reset();
+    FramingBeforeBars.reset();
     PlayAreaMin = {};
     PlayAreaMax = {};
     PictureMin = {};

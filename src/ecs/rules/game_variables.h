@@ -34,6 +34,15 @@ public:
     /// board anew, while a view that the player or a booster has moved since keeps its size.
     Vector2 FramedPosition{};
     float FramedSize = 0;
+    /// How the game had framed the board before the bars last changed under it, and between which bars: bars that come
+    /// back as they were, as when an offer's icons leave again, bring the view back there. None once the view is moved.
+    struct BarsFraming {
+        float Top = 0;
+        float Bottom = 0;
+        Vector2 Position{};
+        float Size = 0;
+    };
+    std::optional<BarsFraming> FramingBeforeBars;
     /// The side that the magnet has drawn the view out to, until the player moves it: bars that change meanwhile, as
     /// the offers' icons that leave the combo bar's side for their row below it, frame that side of the board anew.
     std::optional<MagnetSide> MagnetSideShown;

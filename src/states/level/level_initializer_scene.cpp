@@ -114,6 +114,7 @@ void LevelInitializer::SetUpCamera(const LevelData& data) {
     _variables.FramedSafeAreaBottom = _variables.SafeAreaBottom;
     _variables.FrameGlide.reset();
     _variables.FrameGlideSize.reset();
+    _variables.FramingBeforeBars.reset();
     // The whole board shows first, between the bars and the window's sides on a window of any shape.
     const CameraPlacement whole = CameraRules::WholeBoard(_variables);
     const float ownSize = data.CustomStartZoom ? OwnZoomOnThisScreen(data.StartZoom)

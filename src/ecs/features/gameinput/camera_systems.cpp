@@ -93,16 +93,27 @@ void UpdateCameraOffsetsSystem::Execute() {
                             Length(camera.Position() - _variables.FramedPosition) <= Unmoved;
         const float top = _variables.FramedSafeAreaTop;
         const float bottom = _variables.FramedSafeAreaBottom;
+        // Bars that come back as they stood before they last changed, as an offer's icons that leave again, bring a
+        // view that the game framed back to where it stood then, the same way it went.
+        const std::optional<GameVariables::BarsFraming> earlier = framed ? _variables.FramingBeforeBars : std::nullopt;
+        const bool back = earlier && std::abs(_variables.SafeAreaTop - earlier->Top) <= Unchanged &&
+                          std::abs(_variables.SafeAreaBottom - earlier->Bottom) <= Unchanged;
+        if (!framed || back) {
+            _variables.FramingBeforeBars.reset();
+        } else if (!earlier) {
+            _variables.FramingBeforeBars = GameVariables::BarsFraming{top, bottom, camera.Position(), size};
+        }
         const CameraPlacement target =
             _variables.MagnetSideShown
                 ? CameraPlacement{CameraExtensions::MagnetFocus(_variables, *_variables.MagnetSideShown, size), size}
+            : back ? CameraPlacement{earlier->Position, earlier->Size}
             : framed
                 ? CameraRules::ViewOnceBarsMove(_variables, {camera.Position(), size}, top, bottom,
                                                 _variables.CameraView->PictureMaxScale())
                 : CameraPlacement{CameraRules::OnceBarsMove(_variables, camera.Position(), size, top, bottom), size};
         // A view that keeps its size keeps its place across; one drawn in or out frames the columns anew.
         const bool resized = target.Size != size;
-        _variables.FrameGlide = Vector2(resized ? target.Position.x : camera.Position().x, target.Position.y);
+        _variables.FrameGlide = Vector2(resized || back ? target.Position.x : camera.Position().x, target.Position.y);
         if (resized) _variables.FrameGlideSize = target.Size;
         if (framed) {
             _variables.FramedPosition = *_variables.FrameGlide;
