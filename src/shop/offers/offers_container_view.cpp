@@ -314,11 +314,11 @@ void OffersContainerView::RefreshPositions() {
         [](const Handle<OfferIngameWidget>& a, const Handle<OfferIngameWidget>& b) { return a->ComesBefore(*b); });
     if (!_placeToTop) _views.Reverse();
     // Where a language writes its countdowns longer than the room that the icons above the board have, they show
-    // their largest unit alone under a day, and where days and hours are still too wide for as many icons to a row,
-    // the days alone, so that the icons stand as close and the bar narrows as little for them as in any language,
-    // rather than let them go on in a second row over the board or their badges grow taller. So too on the win screen,
-    // where the countdowns stand under cards in a column or a line and run to the window's edge or into one another
-    // past that room.
+    // their largest unit alone under a day, so that the icons stand as close and the bar narrows as little for them as
+    // in any language, rather than let them go on in a second row over the board or their badges grow taller. So too
+    // on the win screen, where the countdowns stand under cards in a column or a line and run to the window's edge or
+    // into one another past that room. Where days and hours would still leave fewer icons to a row above the board,
+    // they show the days alone there.
     _timerForm = CountdownForm::Full;
     if (!_views.IsEmpty()) {
         const float width = OfferIngameWidget::Width(_cardScale);
@@ -327,7 +327,7 @@ void OffersContainerView::RefreshPositions() {
             _timerForm = CountdownForm::Compact;
             _timerRoom = _views[0]->TimerRoom(CountdownForm::Compact);
         }
-        if (PerRow(_timerRoom, _cardScale) < PerRow(width, _cardScale)) {
+        if (InRows() && PerRow(_timerRoom, _cardScale) < PerRow(width, _cardScale)) {
             _timerForm = CountdownForm::LargestUnit;
             _timerRoom = _views[0]->TimerRoom(CountdownForm::LargestUnit);
         }

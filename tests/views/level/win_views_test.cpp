@@ -80,6 +80,11 @@ TEST_F(WinViewsTest, TheOffersCountdownsReadApartAndInsideTheWindowInEveryLangua
                 const Rect a = first->Text->Self().Parent()->WorldRect();
                 const Rect b = second->Text->Self().Parent()->WorldRect();
                 EXPECT_FALSE(a.Overlaps(b)) << first->Text->Text() << " and " << second->Text->Text();
+                // Under the cards there is room for the hours beside the days, as the row above the board may lack.
+                EXPECT_NE(first->Text->Text().find(NumberExtensions::ToTimerCompact(
+                              NumberExtensions::OneDayInSeconds + 23 * 3600 + 59 * 60)),
+                          std::string::npos)
+                    << first->Text->Text();
                 for (const Rect& timer : {a, b}) {
                     EXPECT_GE(timer.Min.x, 0);
                     EXPECT_LE(timer.Max().x, window.x);
