@@ -45,6 +45,7 @@
 #include "ui/kit/buttons.h"
 #include "ui/kit/theme.h"
 #include "ui/rewards/coins_animation_controller.h"
+#include "ui/widgets/ad_button.h"
 #include "ui/widgets/fly_animation_view.h"
 
 using namespace Code;
@@ -1172,6 +1173,42 @@ TEST_F(CollectionsWindowsTest, AnotherOwedCollectionWaitsForTheNextWinAndAWindow
     WinAndReturn();
     Driver().WaitUntil([this] { return Shows("CollectionsUnlockedView"); }, 15);
     EXPECT_TRUE(Shows("CollectionsUnlockedView")) << "the next owed one comes after the win";
+}
+
+/// The stories mode is still locked at seven levels, though the winter story's own condition, six levels, passes.
+class LockedStoriesTest : public CollectionsTest {
+protected:
+    void SetUp() override {
+        KeepOnly({});
+        StartAt(7, Monday);
+        DismissPopups();
+    }
+};
+
+// While the mode is locked, an ad coming ready or a ticket won with the tab open wakes no card, and a tap that
+// reaches a card anyway buys nothing and spends no ticket.
+TEST_F(LockedStoriesTest, ALockedModeSellsNoStory) {
+    Model().Tickets = 0;
+    Model().RewardedAdsCooldown = std::numeric_limits<int>::max();
+    Press("TabMainButton/Stories");
+    Try("press BadgesButtonView/Stories");
+    Do("wait 1");
+    Handle<StoriesViewItem> winter;
+    for (const Handle<StoriesViewItem>& card : Node::World().GetAllInChildren<StoriesViewItem>()) {
+        if (card->Self().ActiveInHierarchy() && card->Story && card->Story->ID() == "winter") winter = card;
+    }
+    ASSERT_TRUE(winter);
+    ASSERT_TRUE(winter->IsPurchasable());
+
+    Model().Tickets = 1;
+    Do("wait 2");
+    EXPECT_FALSE(winter->AdButton()->Button->Interactable);
+    const Vector2 button = winter->AdButton()->Self().Position();
+    Do(Format("tap {0} {1}", button.x, button.y));
+    winter->OnClick.Raise(winter);
+    Do("wait 1");
+    EXPECT_FALSE(Model().PurchasedStories.Contains("winter"));
+    EXPECT_EQ(Model().Tickets, 1);
 }
 
 }  // namespace

@@ -164,7 +164,8 @@ Promise<> StoriesController::SetStoryPurchaseInfo(bool isPurchased, bool isPurch
                 _sentAddOp = true;
             }
             view->SetAdReady(_storiesUnlocked && (hasTickets || _prevAdCheck));
-            _adViewsMap[storyId] = view;
+            // A card of a locked mode keeps its lock: later ads or tickets must not wake its button.
+            if (_storiesUnlocked) _adViewsMap[storyId] = view;
         } else if (loadedStory->Price) {
             const CurrencyViewData price =
                 co_await _currencyProcessor.GetViewData(loadedStory->Price).While(view->CurrentUse());
@@ -189,7 +190,8 @@ Promise<> StoriesController::SetStoryPurchaseInfo(bool isPurchased, bool isPurch
 }
 
 void StoriesController::OnStoryClick(Handle<StoriesViewItem> itemView) {
-    if (!itemView || !itemView->Story) return;
+    // While the mode is locked no card plays, restarts or sells.
+    if (!_storiesUnlocked || !itemView || !itemView->Story) return;
     const Ref<Story> story = itemView->Story;
     if (itemView->IsCompleted()) {
         _storiesRestartViewController.Show(itemView);
