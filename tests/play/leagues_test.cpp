@@ -28,10 +28,12 @@
 #include "ui/rewards/claim_reward_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/top_card_view.h"
+#include "views/events/digging/digging_event_card_view.h"
 #include "views/events/lava/lava_card_view.h"
 #include "views/events/leagues/leagues_event_card_view.h"
 #include "views/events/leagues/leagues_event_main_view.h"
 #include "views/events/leagues/leagues_item_view.h"
+#include "views/events/tournament/tournament_event_card_view.h"
 #include "views/events/tournament/tournament_event_main_view.h"
 #include "views/events/tournament/tournament_item_views.h"
 
@@ -191,13 +193,16 @@ TEST_F(LeaguesTest, AWeekEndsInTheGalleryAndPaysItsPlaceAndTheNextWeekIsOneLeagu
     EXPECT_EQ(week.LeagueBotsData.Count(), event->Data->PlayersPlaces - 1);
 }
 
-// A week that ends while the player is away waits for its claim at the front of the gallery's row of cards, ahead of
-// the events that run on, where the player sees it on coming back.
+// A finished week waits for its claim at the front of the gallery's row of cards, ahead of the events that run on and
+// of those that call for the player too, where the player sees it: when it ends with the gallery open, and when it
+// ended while the player was away.
 TEST_F(LeaguesTest, AFinishedWeeksCardComesToTheFrontOfTheGallery) {
-    KeepOnly({"weekly_leagues", "lava"});
+    KeepOnly({"weekly_leagues", "lava", "pirate_cove", "weekend_cup"});
     StartAt(60, Monday);
     DismissPopups();
     Win(Running<LeaguesEvent>(), 1, 100);
+    if (Substate() != "GalleryState") Press("TopPanelView/Back");
+    DismissPopups();
     // The event cards of the gallery's row, from the left.
     const auto cards = [] {
         List<Handle<ITopPanelGalleryView>> shown = Node::World().GetAllInChildren<ITopPanelGalleryView>();
@@ -207,18 +212,34 @@ TEST_F(LeaguesTest, AFinishedWeeksCardComesToTheFrontOfTheGallery) {
         for (const auto& card : shown) {
             if (card.As<LeaguesEventCardView>()) names.Add("league");
             if (card.As<LavaCardView>()) names.Add("lava");
+            if (card.As<DiggingEventCardView>()) names.Add("cove");
+            if (card.As<TournamentEventCardView>()) names.Add("cup");
         }
         return names;
     };
-    ASSERT_EQ(cards(), (List<std::string>{"lava", "league"})) << "a running week stands behind the lava run";
+    ASSERT_EQ(cards().IndexOf("league"), cards().Count() - 1) << "a running week stands behind the other events";
 
-    Do("skip " + std::to_string(7 * SecondsPerDay));
-    Do("wait 5");
+    const int end = Running<LeaguesEvent>()->Progress()->EndTimestamp;
+    Relaunch(end - 180 - Container::Current()->Resolve<TimeProvider>()->GetTimeStamp());
     DismissPopups();
+    // The cove opens by itself on its last day.
     if (Substate() != "GalleryState") Press("TopPanelView/Back");
     DismissPopups();
+    ASSERT_EQ(Substate(), "GalleryState");
+    Do("wait 181");
     ASSERT_EQ(Running<LeaguesEvent>()->Progress()->Status, LeaguesEventStatus::Finished);
-    EXPECT_EQ(cards(), (List<std::string>{"league", "lava"}));
+    EXPECT_EQ(cards().IndexOf("league"), 0) << "the week ended with the gallery open";
+    std::string faces;
+    for (const auto& card : Node::World().GetAllInChildren<LeaguesEventCardView>()) {
+        for (const auto& label : card->Self().GetAllInChildren<Label>()) faces += label->Text() + "|";
+    }
+    for (const char* term : {"leagues.finished", "leagues.result"}) {
+        EXPECT_NE(faces.find(Localization::Translate(term)), std::string::npos) << term << ": " << faces;
+    }
+
+    Relaunch();
+    DismissPopups();
+    EXPECT_EQ(cards().IndexOf("league"), 0) << "on the next launch";
 }
 
 /// A week played in levels of so many tiles each, so many levels, that ends under its window.

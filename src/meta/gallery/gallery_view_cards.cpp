@@ -60,9 +60,11 @@ void GalleryView::SortTopViews() {
 void GalleryView::ShowCardsInOrder() {
     _availableViews.RemoveAll([](const auto& card) { return !card; });
     _topViews.Clear();
+    List<Handle<ITopPanelGalleryView>> byPrecedence = _availableViews;
+    byPrecedence.SortBy([](const auto& card) { return -card->Precedence(); });
     for (const CardViewType kind : *_cardsOrder) {
         if (kind == CardViewType::CardViewType_Count) continue;
-        for (const auto& card : _availableViews) {
+        for (const auto& card : byPrecedence) {
             if (card->Type() != kind || _topViews.Contains(card)) continue;
             card->Self().SetSiblingIndex(_topViews.Count());
             _topViews.Add(card);

@@ -17,6 +17,9 @@ public:
 
     /// Decides its place in the carousel. After a change, call `GalleryView::SortTopViews`.
     virtual CardViewType Type() const = 0;
+    /// Among the cards of its kind, those of higher precedence stand first, whichever came in first: one whose result
+    /// waits for the player ahead of one that has only news. It counts at the next sort, as `Type` does.
+    virtual int Precedence() const { return 0; }
     Handle<Node> GetRectTransform() const { return Self(); }
 
     /// Narrows it to that room where it shares a page of the carousel; a room as wide as the card or wider gives it

@@ -19,6 +19,8 @@ public:
     void SetLeague(const LeaguesEventData& eventData, const LeagueData& leagueData);
     void SetStars(int stars);
     void SetStatus(LeaguesEventStatus status);
+    /// A finished week leads the cards in focus, a cup's new place included: its result waits for the player.
+    int Precedence() const override { return _status == LeaguesEventStatus::Finished ? 1 : 0; }
 
 private:
     std::string ButtonTerm() const override;
