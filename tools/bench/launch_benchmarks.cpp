@@ -57,7 +57,7 @@ void OpenEmptyWindow(const std::string&) {
     empty.Reset(Engine::Screen::Width(), Engine::Screen::Height());
     photographer.Renderer().Draw(empty);
     photographer.Renderer().Finish();
-    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
+    Bench::Answer(Bench::ResidentMemory());
 }
 
 // The same window with one small picture drawn in it: what the software rasteriser takes to draw anything at all, its
@@ -70,7 +70,7 @@ void DrawOnePicture(const std::string&) {
     list.AddQuad(picture.get(), {{0, 0}, {64, 64}}, {0, 0, 1, 1}, Engine::Color::White());
     photographer.Renderer().Draw(list);
     photographer.Renderer().Finish();
-    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
+    Bench::Answer(Bench::ResidentMemory());
 }
 
 bool IsGalleryShown() {
@@ -109,7 +109,7 @@ void LaunchToGallery(const std::string& folder) {
     Drive::Photographer photographer(opening.Take(), warmUp);
     photographer.Renderer().Draw(frame);
     photographer.Renderer().Finish();
-    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}});
+    Bench::Answer(Bench::ResidentMemory());
 }
 
 // The game as a player starts it: in a window, its frames paced at 60 a second. It closes once the frame that first
@@ -175,7 +175,9 @@ void PlayCareer(const std::string& folder) {
     driver.Shoot(folder + "/gallery.png");
     // The gallery at rest, as the player sees it once its picture stands still.
     if (!driver.Rest()) throw std::runtime_error("the gallery never came to rest");
-    Bench::Answer({{"resident_kb", Bench::ResidentKilobytes()}, {"tabs", tabs.size()}});
+    nlohmann::json answer = Bench::ResidentMemory();
+    answer["tabs"] = tabs.size();
+    Bench::Answer(answer);
 }
 
 /// The time that the stage answers in each of its launches, in seconds.
@@ -227,21 +229,24 @@ void Memory(Bench::Report& report) {
         return Bench::RunStage(stage, data.string(), cache).Answer;
     };
     const double firstCareer = weigh("career", folder.Root() / "first").at("resident_kb");
-    const double empty = weigh("empty-window", folder.Root()).at("resident_kb");
+    const nlohmann::json empty = weigh("empty-window", folder.Root());
     const double drawn = weigh("one-picture", folder.Root()).at("resident_kb");
     const nlohmann::json answer = weigh("career", folder.Root() / "career");
     const double career = answer.at("resident_kb");
-    report.push_back({"empty window", empty / 1024, "MB"});
+    report.push_back({"empty window", empty.at("resident_kb").get<double>() / 1024, "MB"});
     report.push_back({"one picture drawn", drawn / 1024, "MB"});
     report.push_back({"after 100 levels and every tab", career / 1024, "MB"});
     report.push_back({"the same, nothing yet cached", firstCareer / 1024, "MB"});
+    // The code's pages are what a machine short of memory takes back first, and so the part that swings.
+    report.push_back({"empty window, no file behind", empty.at("anonymous_kb").get<double>() / 1024, "MB"});
+    report.push_back({"career, no file behind", answer.at("anonymous_kb").get<double>() / 1024, "MB"});
     report.push_back({"tabs opened", answer.at("tabs")});
     report.push_back({.Name = "career over empty window",
-                      .Value = career / empty,
+                      .Value = career / empty.at("resident_kb").get<double>(),
                       .Unit = "times",
                       .Key = "memory_over_empty_window"});
     report.push_back({"career over one picture drawn", career / drawn, "times"});
-    report.push_back({"first career over empty window", firstCareer / empty, "times"});
+    report.push_back({"first career over empty window", firstCareer / empty.at("resident_kb").get<double>(), "times"});
 }
 
 }  // namespace

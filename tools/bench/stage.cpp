@@ -34,6 +34,15 @@ std::string Tail(const std::string& file) {
     return text.size() > 2000 ? text.substr(text.size() - 2000) : text;
 }
 
+double StatusKilobytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':')
+            return std::stod(line.substr(key.size() + 1));
+    }
+    throw std::runtime_error("the memory's " + std::string(key) + " is not known");
+}
+
 }  // namespace
 
 std::map<std::string, Stage>& Stages() {
@@ -97,12 +106,8 @@ void Answer(const nlohmann::json& answer) {
     std::cout << answer.dump() << std::endl;
 }
 
-double ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6));
-    }
-    throw std::runtime_error("the resident memory is not known");
+nlohmann::json ResidentMemory() {
+    return {{"resident_kb", StatusKilobytes("VmRSS")}, {"anonymous_kb", StatusKilobytes("RssAnon")}};
 }
 
 }  // namespace Bench

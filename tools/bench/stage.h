@@ -33,7 +33,9 @@ double MillisecondsSinceStarted();
 /// Prints the stage's answer. Call it once, when the stage is done.
 void Answer(const nlohmann::json& answer);
 
-/// The memory of this process that is in RAM, in kilobytes.
-double ResidentKilobytes();
+/// The memory of this process that is in RAM, in kilobytes, as `resident_kb`; with the part that no file backs, its
+/// heaps and the driver's, as `anonymous_kb`. The rest, the code of the program and its libraries, the system may take
+/// back and read again when it runs short.
+nlohmann::json ResidentMemory();
 
 }  // namespace Bench
