@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <map>
+
 #include "content/configs/configs_provider.h"
 #include "content/configs/events_config.h"
 #include "ecs/level_context.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/screen_space.h"
 #include "events/common/common_event.h"
+#include "events/common/common_event_progress.h"
 #include "events/events_observer.h"
 #include "events/keys/common_keys_event.h"
 #include "events/premium_priced_event.h"
@@ -154,6 +158,61 @@ TEST_F(CommonEventsTest, TheGridIsPlayedFromItsPopupToItsLastGift) {
     ASSERT_TRUE(Running<CommonEvent>());
     EXPECT_EQ(Running<CommonEvent>()->CompletedLevelCount(), 0);
     EXPECT_FALSE(Running<CommonEvent>()->IsMarkedCompleted());
+}
+
+// The grid comes back from a win with the win playing on the won level's card, and on it alone: its picture shrinks
+// and is uncovered, after which it stands won and may be played again. A later visit plays nothing.
+TEST_F(CommonEventsTest, TheGridPlaysTheWinOnTheWonLevelsCardOnce) {
+    KeepOnly({"coral_reef"});
+    StartAt(10, Monday);
+    Press("EventPopupView/Play");
+    Do("wait 1");
+    TapFirstLevel();
+    Do("wait 3");
+    // With no ad to watch and no ticket, no premium level can start; the won level may still be played again.
+    Model().Tickets = 0;
+    Model().RewardedAdsCooldown = std::numeric_limits<int>::max();
+    Do("solve");
+    for (int tries = 0; tries < 40 && Do("screen")["state"] != "MetaGameState"; ++tries) {
+        Do("wait 0.2");
+        for (const std::string button : {"Home", "Continue", "Claim", "Close"}) {
+            if (Try("press " + button)["ok"] == true) break;
+        }
+    }
+    const auto& completed = Running<CommonEvent>()->Progress()->CompletedLevels;
+    ASSERT_EQ(completed.Count(), 1);
+    const std::string won = *completed.begin();
+
+    // The smallest each card's picture gets, by level, over the time the win takes to play.
+    const auto smallest = [this] {
+        std::map<std::string, float> least;
+        for (int frame = 0; frame < 60; ++frame) {
+            for (const auto& card : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
+                if (!card->Self().ActiveInHierarchy() || card->LevelId.empty()) continue;
+                const float scale = card->LevelIconRect->LocalScale().x;
+                least[card->LevelId] = std::min(least.contains(card->LevelId) ? least[card->LevelId] : 1.f, scale);
+            }
+            Do("wait 0.05");
+        }
+        return least;
+    };
+    std::map<std::string, float> least = smallest();
+    ASSERT_TRUE(least.contains(won));
+    EXPECT_LT(least[won], 0.6f);
+    EXPECT_GT(least.size(), 4u);
+    for (const auto& [level, scale] : least) {
+        if (level != won) EXPECT_EQ(scale, 1) << level;
+    }
+    Handle<CommonEventGalleryItemView> card;
+    for (const auto& one : Node::World().GetAllInChildren<CommonEventGalleryItemView>()) {
+        if (one->Self().ActiveInHierarchy() && one->LevelId == won) card = one;
+    }
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->State(), LevelState::Completed);
+    EXPECT_TRUE(card->Button->IsInteractable()) << "the won level may be played again";
+
+    Reopen("coral_reef");
+    for (const auto& [level, scale] : smallest()) EXPECT_EQ(scale, 1) << level;
 }
 
 TEST_F(CommonEventsTest, AnExpiredEventPaysOnceEvenIfTheGameQuitsUnderItsPopup) {

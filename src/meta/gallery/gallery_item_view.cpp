@@ -243,6 +243,8 @@ void GalleryItemView::FinishCompletion() {
     ToggleFill(false);
     SetMaterialsState(LevelState::Completed);
     LevelIconRect->SetLocalScale(1);
+    // Once the win has played, the won level may be played again, whatever else could start when it began.
+    ToggleButton(true);
 }
 
 }  // namespace Code

@@ -39,6 +39,13 @@ Promise<> EventLevelItems::Fill(Handle<CommonEventGalleryItemView> item, std::st
     item->SetMaterial(_configs.GameConfig->GalleryIconsType);
     item->UpdateSize(PositionExtensions::GetSpriteData(*level, item->RefSize()).MainPictureSize);
 
+    // The card shows the level as it stood when it was started, so that the win plays out on it.
+    const bool isJustWon = isCompleted && levelId == _startedLevelId;
+    if (isJustWon) {
+        _startedLevelId.clear();
+        item->SetFill(0);
+        item->SetMaterialsState(LevelState::Active);
+    }
     const bool isPremium = _premiumLevels.IsPremiumLevel(levelId);
     CommonEventGalleryItemViewUtils::SetViewState(
         item, {.Fill = progress ? LevelUtilsProvider::GetFillFromProgress(*progress) : 0,
@@ -57,7 +64,8 @@ bool EventLevelItems::CanStartPremium() const {
            (_playerData.HasTickets() || _rewardedAds.AdReady(RewardedPlacementType::PremiumLevel));
 }
 
-Ref<LevelStartData> EventLevelItems::StartDataOf(const CommonEventGalleryItemView& item, LevelType type) const {
+Ref<LevelStartData> EventLevelItems::StartDataOf(const CommonEventGalleryItemView& item, LevelType type) {
+    _startedLevelId = item.Completed ? std::string() : item.LevelId;
     const auto start = New<LevelStartData>();
     start->LevelId = item.LevelId;
     start->Type = type;

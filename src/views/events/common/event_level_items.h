@@ -18,10 +18,12 @@ struct LevelStartData;
 class EventLevelItems : public Service {
 public:
     /// Shows the card as loading until the level has loaded. `progress` is null for a level that is not in play.
-    /// `listEnd` is the second at which the event that lists it ends.
+    /// `listEnd` is the second at which the event that lists it ends. The first card filled with a level won since
+    /// it was started from a card plays the win, whichever card of the pool it is.
     Promise<> Fill(Handle<CommonEventGalleryItemView> item, std::string levelId, bool isCompleted,
                    Ref<LevelProgress> progress, int listEnd);
-    Ref<LevelStartData> StartDataOf(const CommonEventGalleryItemView& item, LevelType type) const;
+    /// What starts the card's level; a level not yet won is remembered, for its card to play the win on return.
+    Ref<LevelStartData> StartDataOf(const CommonEventGalleryItemView& item, LevelType type);
     static void Recycle(Handle<CommonEventGalleryItemView> item);
 
 private:
@@ -32,6 +34,9 @@ private:
     PlayerDataController& _playerData = Inject();
     PremiumLevelsHelper& _premiumLevels = Inject();
     RewardedAdsController& _rewardedAds = Inject();
+
+    /// The level last started from a card while it was still to win.
+    std::string _startedLevelId;
 };
 
 }  // namespace Code
