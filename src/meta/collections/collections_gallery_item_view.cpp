@@ -136,6 +136,8 @@ void CollectionsGalleryItemView::ShowCompletionAnimFull() {
 }
 
 void CollectionsGalleryItemView::ShowCompletionLast() {
+    // A picture that lands early stops the ring's fade, which would otherwise outlast the pulse's end.
+    _animationIcon.Kill();
     _lockedIcon->SetActive(false);
     _levelIcon->SetActive(true);
     Tweens::PunchScale(Self(), 0.05f, 0.5f, 0, 1).OnComplete(CurrentUse(), [this] { FinishCompletion(); });
