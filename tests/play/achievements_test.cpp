@@ -649,6 +649,55 @@ TEST_F(AchievementsTest, PlatesWaitOverTheTopWhileAPopupIsUp) {
     EXPECT_TRUE(back) << "both back once the popup has closed";
 }
 
+// A plate that goes with its tab before it has counted up what changed, held over the top by a popup all along or
+// closed mid-count, leaves that change unseen: the next tab's plate counts it up from where the player saw it stop.
+TEST_F(AchievementsTest, APlateGoneBeforeItCountedUpLeavesTheRestForTheNextOne) {
+    const std::string id = "achievement_golden_tiles";  // 10, 50 and 150
+    PendOnly(id);
+    Progress(id).Progress = 6;
+    const auto count = [] {
+        const auto shown = ShownPlates();
+        if (shown.Count() != 1) return std::string();
+        for (const Handle<Label>& label : shown[0]->Self().GetAllInChildren<Label>()) {
+            if (label->Text().find(" / ") != std::string::npos) return label->Text();
+        }
+        return std::string();
+    };
+    const auto closeTab = [&] {
+        Plates().DisposePlateViews();
+        Do("wait 0.1");
+        EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "waits for the next plates";
+    };
+
+    PopupShower& popups = *Container::Current()->Resolve<PopupShower>();
+    popups.ShowingPopups = true;
+    Plates().ShowAchievementPlates();
+    Do("wait 1");
+    closeTab();
+    popups.ShowingPopups = false;
+    EXPECT_EQ(Progress(id).SeenProgress, 0);
+
+    Plates().ShowAchievementPlates();
+    ASSERT_EQ(count(), "0 / 10") << "a plate for what was never in sight";
+    int seen = 0;
+    for (int frames = 0; frames < 300 && (seen < 2 || seen > 4); ++frames) {
+        Do("wait 0.0167");
+        seen = std::atoi(count().c_str());
+    }
+    ASSERT_TRUE(seen >= 2 && seen <= 4) << "counting at " << count();
+    closeTab();
+    EXPECT_EQ(Progress(id).SeenProgress, seen);
+
+    Plates().ShowAchievementPlates();
+    EXPECT_EQ(count(), std::to_string(seen) + " / 10") << "goes on from the count the player saw";
+    std::string last;
+    WatchPlates(600, [&](const Handle<AchievementPlateView>&, int) { last = count().empty() ? last : count(); });
+    EXPECT_EQ(last, "6 / 10");
+    Plates().DisposePlateViews();
+    EXPECT_FALSE(Controller().PendingAchievements.Contains(id)) << "counted up whole, the change is seen";
+    EXPECT_EQ(Progress(id).SeenProgress, 6);
+}
+
 // A popup that comes up while plates stand, as the tile rush's does over the tab after a win, would dim them: they make
 // way at once, fading as its dim comes, and come back once it has closed, going on from the counts the player saw
 // rather than filling from the old ones again.

@@ -179,6 +179,8 @@ TEST_F(CollectionsTest, ACollectionIsBoughtWithCoinsAndFinished) {
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->AllLevelsCompleted);
 
+    // The medals' plates stand over the top bar for a moment after the win.
+    Do("wait 5");
     Press("TopPanelView/Back");
     Do("wait 1");
     ASSERT_TRUE(Shows("BadgesView"));

@@ -51,7 +51,7 @@ void AchievementsPlatesController::ShowAchievementPlates() {
         if (!data || !progress || !TryGetAchievementStageIndex(*data, *progress, stage)) continue;
         // Building the achievements marks them all; a plate is only for what it has not shown yet.
         if (progress->SeenProgress == progress->Progress && stage >= progress->CompletedStages) continue;
-        container->CreateView(data, *progress, config.AchievementPlateBarFillDuration);
+        _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
         if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
         progress->SeenProgress = progress->Progress;
     }
@@ -126,10 +126,29 @@ Promise<> AchievementsPlatesController::WatchPopups(int round) {
     }
 }
 
+/// A plate is marked shown as it is made, and it may then wait for its turn or make way and be gone before it has
+/// counted up what changed: that progress is marked unseen again, from the stage and count the player saw, and the
+/// achievement waits for the next plates.
+void AchievementsPlatesController::PutBackUnseen() {
+    bool rewound = false;
+    const auto& saved = _playerDataController.Model().AchievementsProgress;
+    for (const auto& [id, plate] : std::exchange(_plates, {})) {
+        const Ref<AchievementProgress> progress = saved.GetOr(id);
+        if (!plate || plate->HasCountedAll() || !progress) continue;
+        const AchievementProgress seen = plate->Seen();
+        progress->CurrentStagePlateIndex = seen.CurrentStagePlateIndex;
+        progress->SeenProgress = seen.SeenProgress;
+        _achievementsController.AddPending(id);
+        rewound = true;
+    }
+    if (rewound) _playerDataController.Save(false);
+}
+
 void AchievementsPlatesController::DisposePlateViews() {
     ++_round;
     WatchFlights(false);
     if (!_configsProvider.AchievementsConfig->PlatesEnabled) return;
+    PutBackUnseen();
     if (const auto container = _scene.TryGetObject<AchievementPlateViewsContainer>()) {
         container->DisposeViews();
         container->OnAchievementClick.Disconnect(this);

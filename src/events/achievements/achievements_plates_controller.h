@@ -4,6 +4,7 @@
 
 namespace Code {
 
+class AchievementPlateView;
 class AchievementPlateViewsContainer;
 class AchievementsController;
 class CoinsAnimationController;
@@ -42,6 +43,7 @@ private:
     void MakeWayForFlight();
     /// Plates that stand when a popup comes up make way for it, and come back once it has closed.
     Promise<> WatchPopups(int round);
+    void PutBackUnseen();
 
     SceneObjectContainer& _scene = Inject();
     AchievementsController& _achievementsController = Inject();
@@ -54,6 +56,12 @@ private:
 
     /// The plates on screen.
     List<std::string> _achievementsToShow;
+    struct ShownPlate {
+        std::string Id;
+        Handle<AchievementPlateView> View;
+    };
+    /// The plates made for the ids on screen, by id.
+    List<ShownPlate> _plates;
     /// Counts the shows and disposals, so that a drop still waiting for its turn knows when its plates are gone.
     int _round = 0;
 };

@@ -118,6 +118,7 @@ void AchievementPlateView::Setup(const Ref<AchievementData>& achievementData, co
     _achievementData = achievementData;
     _shownProgress = New<AchievementProgress>(progress);
     _fillDuration = barDuration;
+    _countedAll = false;
     _currentProgress = progress.Progress;
     _previousProgress = progress.SeenProgress;
     _stagePlateIndex = progress.CurrentStagePlateIndex;
@@ -150,12 +151,17 @@ Promise<> AchievementPlateView::AnimateDrop(float positionY, float time) {
     _leaving = false;
     _landing = positionY;
     _dropping = true;
+    const int life = _life;
     co_await Drop(positionY, time);
+    if (life != _life) co_return;
     _dropping = false;
     // A place above it that came free while it fell.
     if (!_lifted && _landing != positionY) Climb(_landing);
     if (!_lifted) co_await AnimateProgressBar();
+    if (life != _life) co_return;
+    _countedAll = _countedAll || !_lifted;
     if (!_lifted) co_await WaitInterval(_doneMark->ActiveSelf() ? FinishedStay : CountedStay);
+    if (life != _life) co_return;
     _leaving = true;
     co_await AnimateHide(false);
 }
@@ -182,6 +188,14 @@ void AchievementPlateView::Lift(bool comesBack) {
     const Vector2 position = Self().AnchoredPosition();
     DisposeTweens();
     Self().SetAnchoredPosition(position);
+}
+
+AchievementProgress AchievementPlateView::Seen() const {
+    if (_lifted) return *_shownProgress;
+    AchievementProgress seen = *_shownProgress;
+    seen.CurrentStagePlateIndex = _stagePlateIndex;
+    seen.SeenProgress = _shownAmount;
+    return seen;
 }
 
 void AchievementPlateView::Rewind() {
@@ -220,11 +234,12 @@ Promise<> AchievementPlateView::AnimateProgressBar() {
     const int stages = _achievementData->Stages.Count();
     const bool isFinished = _stagePlateIndex < _completedStage;
     const bool nextIsFinished = _stagePlateIndex + 1 < std::min(_completedStage, stages);
+    const int life = _life;
     co_await AnimateProgressBarLevel(isFinished, nextIsFinished);
-    if (!nextIsFinished || _lifted) co_return;
+    if (!nextIsFinished || _lifted || life != _life) co_return;
     IncreaseCurrentStage();
     co_await ShowNewIcon();
-    co_await AnimateProgressBar();
+    if (life == _life) co_await AnimateProgressBar();
 }
 
 Promise<> AchievementPlateView::AnimateProgressBarLevel(bool isFinished, bool goesOn) {
@@ -294,8 +309,9 @@ void AchievementPlateViewsContainer::Build() {
     _parent = Kit::Safe(Kit::Layer(this, Layers::Bubbles).Fill());
 }
 
-void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achievementData,
-                                                const AchievementProgress& progress, float barFillDuration) {
+Handle<AchievementPlateView> AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achievementData,
+                                                                        const AchievementProgress& progress,
+                                                                        float barFillDuration) {
     const Handle<AchievementPlateView> plate = ObjectPool::CreatePoolAndSpawn<AchievementPlateView>(_parent);
     plate->Setup(achievementData, progress, barFillDuration);
     plate->Self().SetAnchor({0.5f, 1}).SetPivot({0.5f, 0.5f});
@@ -303,6 +319,7 @@ void AchievementPlateViewsContainer::CreateView(const Ref<AchievementData>& achi
     plate->SetPosition({0, _plateHeight * 0.5f + _offset});
     _views.Add(plate);
     plate->OnButtonClick.Connect(this, OnAchievementClick);
+    return plate;
 }
 
 /// The plates drop together, each a plate's height and a gap below the one before and taking half a second longer to
@@ -403,6 +420,7 @@ void AchievementPlateViewsContainer::DisposeViews() {
     ++_round;
     for (const Handle<AchievementPlateView>& plate : std::exchange(_views, {})) {
         plate->OnButtonClick.Disconnect(this);
+        plate->Retire();
         plate->AnimateHide(true).Then(plate, [plate] {
             plate->DisposeTweens();
             ObjectPool::Recycle(plate);

@@ -44,6 +44,13 @@ public:
     void Climb(float positionY);
     /// Back to its medal and count as they stood when it made way, to be dropped again and go on from there.
     void Rewind();
+    /// Whether it has counted up all it came to show while in sight.
+    bool HasCountedAll() const { return _countedAll; }
+    /// The stage and count that the player has seen it reach: where it started while it has not been in sight, and
+    /// where it stood when it last made way.
+    AchievementProgress Seen() const;
+    /// Leaves for good: its drop under way stops where it stands, rather than going on into its next use from the pool.
+    void Retire() { ++_life; }
     /// Completes every tween that it runs now, so that a chain waiting on them goes on.
     void DisposeTweens();
     float FillWidth() const;
@@ -88,6 +95,9 @@ private:
     bool _comesBack = false;
     bool _dropping = false;
     bool _leaving = false;
+    bool _countedAll = false;
+    /// Counts its retirements, so that a drop of an earlier use knows it is over.
+    int _life = 0;
     /// Where it is to stand once it has landed.
     float _landing = 0;
     float _fillDuration = 0;
@@ -103,8 +113,9 @@ public:
     Event<> OnAchievementClick;
 
     void Build();
-    void CreateView(const Ref<AchievementData>& achievementData, const AchievementProgress& progress,
-                    float barFillDuration);
+    Handle<AchievementPlateView> CreateView(const Ref<AchievementData>& achievementData,
+                                            const AchievementProgress& progress, float barFillDuration);
+    const List<Handle<AchievementPlateView>>& Views() const { return _views; }
     /// All the plates drop at once into a stack in the room that the function gives: the first lands in it over the
     /// top bar and each next one a plate's height and a gap lower, half a second later than the one before. Each then
     /// runs its bar, stays a moment and leaves, and those below it move up into its place. The plates that made way
