@@ -87,10 +87,26 @@ TEST_F(LavaTest, FiveWinsInARowCrossTheLavaAndShareThePrize) {
     EXPECT_EQ(joined.back()["action"], "enter");
     EXPECT_EQ(joined.back()["source"], "pop_up");
 
+    // Once so few run that each can have a badge, as many stand as the count says, before each jump and after it.
+    int most = 0;
+    for (const LavaStage& stage : Lava().Preset()->Stages) most = std::max(most, stage.BotsIcons);
+    const auto badges = [] {
+        int shown = 0;
+        for (const auto& icon : Node::World().GetAllInChildren<LavaPlayerIcon>())
+            shown += icon->Self().ActiveInHierarchy();
+        return shown;
+    };
+    const auto expectBadgesAsCounted = [&](int count, int fit, const std::string& when) {
+        if (count <= fit) EXPECT_EQ(badges(), count) << when;
+    };
     int players = Run().PlayersRemain;
     for (int stage = 1; stage < levels; ++stage) {
         WinStage();
+        Driver().WaitUntil([this] { return Shows("LavaEventMainView"); }, 10);
+        Do("wait 0.2");
+        expectBadgesAsCounted(Run().PrevPlayersRemain, most + 2, "before jump " + std::to_string(stage));
         Press("LavaEventMainView/TapToContinue", 30);
+        expectBadgesAsCounted(Run().PlayersRemain, most, "at rest after jump " + std::to_string(stage));
         EXPECT_EQ(Run().LevelsCompleted, stage);
         EXPECT_LE(Run().PlayersRemain, players) << "stage " << stage;
         EXPECT_GE(Run().PlayersRemain, Lava().StageAt(stage).MinPlayers);
@@ -98,7 +114,12 @@ TEST_F(LavaTest, FiveWinsInARowCrossTheLavaAndShareThePrize) {
     }
 
     const int coins = Model().Coins;
+    // As many run on to the last barrel as its stage allows at most, each with a badge.
+    Run().PlayersRemain = Lava().StageAt(levels).MaxPlayers;
     WinStage();
+    Driver().WaitUntil([this] { return Shows("LavaEventMainView"); }, 10);
+    Do("wait 0.2");
+    expectBadgesAsCounted(Run().PrevPlayersRemain, most + 2, "before the last jump");
     // The last jump lands on the island and ends by itself; the chest follows. The back key opens it as a tap does,
     // and then leaves the prize to its claim button, over the race's window.
     Do("await LavaClaimRewardView/TapToContinue 30");

@@ -28,6 +28,12 @@ REGISTER_TEMPLATE_AS(EventInfoView, LavaEventMainState::InfoTemplate, [](EventIn
                               {"emoji/stopwatch", "lava.step4"}});
 });
 
+int LavaEventMainState::MostBadges(bool isStage) const {
+    int most = 0;
+    for (const LavaStage& stage : _lava.Preset()->Stages) most = std::max(most, stage.BotsIcons);
+    return most + (isStage ? DrownBots : 0);
+}
+
 int LavaEventMainState::SecondsLeft() const {
     return _lava.GetRemainingSeconds();
 }
@@ -55,8 +61,20 @@ Promise<> LavaEventMainState::OnWindowLoaded() {
         }
         iconCount += DrownBots;
     }
-    // Two rivals stay behind at every stage, so those still running follow the fallen in the run's crowd.
-    _lava.SetIconDatas(iconCount, DrownBots * std::max(shownStage, 0));
+    // Once so few run that each can have a badge, the badges are as many as the count says, and as many stay behind
+    // at a jump as the count drops by.
+    const bool isCounted = !progress->IsFailed && shownPlayers <= MostBadges(isStage);
+    if (isCounted) {
+        iconCount = shownPlayers;
+        if (isStage) view.SetLeftBehind(std::min(shownPlayers - progress->PlayersRemain, shownPlayers - 1));
+    }
+    // Two rivals stay behind at every stage, so those still running follow the fallen in the run's crowd; after a jump
+    // that left as many behind as the count dropped by, those that went on follow them.
+    int firstRival = DrownBots * std::max(shownStage, 0);
+    const int fell = progress->PrevPlayersRemain - progress->PlayersRemain;
+    if (isCounted && !isStage && shownStage > 0 && progress->PrevPlayersRemain <= MostBadges(true) && fell >= 0)
+        firstRival += fell - DrownBots;
+    _lava.SetIconDatas(iconCount, firstRival);
     view.Setup(levels, players, shownStage, shownPlayers, _lava.PlayerIconDatas(), _configs.LavaConfig->TotalCoins,
                _lava.Preset()->BarrelPositions);
     view.StartGlow();

@@ -34,6 +34,8 @@ private:
     void OnBackKey() override;
     int SecondsLeft() const override;
 
+    /// The most badges that any stage stands at rest, or plays a jump with.
+    int MostBadges(bool isStage) const;
     Promise<> PlayStage(int shownStage, int shownPlayers);
     Promise<> Interact();
     void StartBarrels();

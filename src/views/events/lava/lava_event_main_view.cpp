@@ -450,9 +450,10 @@ void LavaEventMainView::BeginStage() {
 
 Tween LavaEventMainView::BotsJumps(Handle<Node> target, Handle<LavaBarrelView> nextBarrel, bool withPlayer) {
     const Tween bots = Tweens::Sequence(this);
-    const int rivals = _iconViews.Count() - 3;
-    for (int i = 3; i < _iconViews.Count(); ++i) {
-        const int bot = i - 3;
+    const int first = FirstJumper();
+    const int rivals = _iconViews.Count() - first;
+    for (int i = first; i < _iconViews.Count(); ++i) {
+        const int bot = i - first;
         const float at =
             bot < BotsHaptics ? AudioBotDelay * static_cast<float>(bot) : Random::Range(0.0f, LateBotsSpread);
         // Each lands where it stands at rest on the next stage, in the places beside the player that those left
@@ -507,7 +508,7 @@ Tween LavaEventMainView::DropOutBesideThePlayer(int levelsCompleted) {
     // Their rocks go down with them.
     if (levelsCompleted != 0 && !_barrelViews.IsEmpty())
         drop.Insert(at, Tweens::Fade(_barrelViews[0]->RocksGroup, 0, DropOutDuration));
-    for (int i = 1; i < std::min(3, _iconViews.Count()); ++i) {
+    for (int i = 1; i < FirstJumper(); ++i) {
         const Handle<LavaPlayerIcon> icon = _iconViews[i];
         drop.Insert(at, Tweens::Scale(icon->Rect, 0, DropOutDuration).SetEase(Ease::InBack));
         drop.InsertCallback(at + DropOutDuration, [icon] { icon->Self().SetActive(false); });
@@ -540,7 +541,7 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
     // The rocks that the rivals jump onto rise beside the next barrel while the player gets ready.
-    if (next) next->SetRocks(RocksFor(_iconViews.Count() - 3), RockWidth * _botScale, _startDelay);
+    if (next) next->SetRocks(RocksFor(_iconViews.Count() - FirstJumper()), RockWidth * _botScale, _startDelay);
 
     _stageSequence.AppendInterval(_startDelay);
     if (!_iconViews.IsEmpty()) {
@@ -566,7 +567,7 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
     const Handle<LavaBarrelView> next = hasNext ? _barrelViews[levelsCompleted == 0 ? 0 : 1] : Handle<LavaBarrelView>();
     const Handle<Node> target = next ? next->PlayersPointRect : _endPlayersPoint;
 
-    if (next) next->SetRocks(RocksFor(_iconViews.Count() - 3), RockWidth * _botScale, _startDelay);
+    if (next) next->SetRocks(RocksFor(_iconViews.Count() - FirstJumper()), RockWidth * _botScale, _startDelay);
     // The fall is said once the rivals have gone on and those beside the player have dropped out, so that the words
     // tell what has just been seen: the player is left alone where they stood.
     _fallUnsaid = true;

@@ -36,6 +36,9 @@ public:
     void StartGlow();
     void StartCrocAnimations();
     void StartBarrelAnimations(float barrelDelay, float loopDelay);
+    /// How many of the rivals stay behind on the barrel left at the next stage: two, unless so few run that each
+    /// has a badge and the count says otherwise. Set it before `ShowNextStageProgress`.
+    void SetLeftBehind(int rivals) { _leftBehind = std::max(0, rivals); }
     Promise<> ShowNextStageProgress(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels,
                                     int maxPlayers);
     Promise<> ShowFailed(int levelsCompleted, int prevPlayers, int progressPlayersRemain, int levels, int maxPlayers);
@@ -53,6 +56,8 @@ public:
     bool TapToContinue();
 
 private:
+    /// The index of the first badge that jumps on after the player: those before it stay behind.
+    int FirstJumper() const { return std::min(1 + _leftBehind, _iconViews.Count()); }
     void BuildStats(Kit::Box sheet);
     void BuildLavaSurface(Kit::Box scene);
     void BuildLava(Kit::Box sheet);
@@ -124,6 +129,7 @@ private:
     float _secondGlowDelay = 0.6f;
 
     List<Handle<LavaPlayerIcon>> _iconViews;
+    int _leftBehind = 2;
     List<Handle<LavaBarrelView>> _barrelViews;
     /// The barrel that the player stays on after a fall, behind the rivals' barrels.
     Handle<LavaBarrelView> _fallenBarrel;
