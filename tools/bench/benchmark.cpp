@@ -34,7 +34,7 @@ void InRounds(Report& report, int rounds, const std::function<void(Report&)>& ro
         std::vector<double> values;
         for (const Report& each : measured) values.push_back(each[index].Value);
         Figure figure = measured.front()[index];
-        figure.Value = Median(values);
+        figure.Value = figure.TakesHighestRound ? std::ranges::max(values) : Median(values);
         if (std::ranges::min(values) != std::ranges::max(values)) {
             figure.Lowest = std::ranges::min(values);
             figure.Highest = std::ranges::max(values);

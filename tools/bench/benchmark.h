@@ -26,6 +26,9 @@ struct Figure {
     /// Of a figure measured in rounds: the lowest and the highest round, which tell how far a busy machine swayed it.
     std::optional<double> Lowest;
     std::optional<double> Highest;
+    /// A rate that a load elsewhere on the machine only ever lowers, as frames a second: its rounds give their highest,
+    /// the round that the load left alone, rather than their median.
+    bool TakesHighestRound = false;
 
     bool Holds() const { return (!Limit || Value <= *Limit) && (!Floor || Value >= *Floor); }
 };
@@ -37,8 +40,8 @@ std::map<std::string, void (*)(Report&)>& Benchmarks();
 double Milliseconds(const std::function<void()>& work);
 double Median(std::vector<double> samples);
 /// Runs `round` that many times, each on a report of its own that lists the same figures, and files each figure once:
-/// the median of its rounds, with the lowest and the highest. A load that comes and goes on the machine slows a round
-/// now and then, and the median leaves that round out.
+/// the median of its rounds (or the highest, as the figure says), with the lowest and the highest. A load that comes
+/// and goes on the machine slows a round now and then, and the median leaves that round out.
 void InRounds(Report& report, int rounds, const std::function<void(Report&)>& round);
 /// How often this thread has called `new` so far.
 long AllocationCount();

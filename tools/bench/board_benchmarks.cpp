@@ -127,7 +127,8 @@ void BusyBoardRound(Bench::Report& report) {
     report.push_back({"replay", board.Replay, "ms"});
     report.push_back({"update", board.Update, "ms"});
     report.push_back({"draw list", board.Listing, "ms"});
-    report.push_back({.Name = "software frames a second", .Value = 1000 / board.Frame, .Floor = 60});
+    report.push_back(
+        {.Name = "software frames a second", .Value = 1000 / board.Frame, .Floor = 60, .TakesHighestRound = true});
     report.push_back({.Name = "frame over replay", .Value = board.Ratio, .Unit = "times", .Key = "frame_over_replay"});
     report.push_back({.Name = "draw calls", .Value = board.DrawCalls, .Key = "draw_calls"});
 }

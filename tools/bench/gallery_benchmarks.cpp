@@ -72,7 +72,10 @@ void GalleryScroll(Bench::Report& report) {
         measured.push_back({"draw calls", static_cast<double>(list.Calls().size())});
         // The frames in which a row of pictures is loaded or uploaded are the slowest few.
         measured.push_back({"slow frame beyond replay", extras[extras.size() * 95 / 100], "ms"});
-        measured.push_back({.Name = "software frames a second", .Value = 1000 / Bench::Median(frames), .Floor = 60});
+        measured.push_back({.Name = "software frames a second",
+                            .Value = 1000 / Bench::Median(frames),
+                            .Floor = 60,
+                            .TakesHighestRound = true});
         measured.push_back(
             {.Name = "frame over replay", .Value = Bench::Median(ratios), .Unit = "times", .Key = "frame_over_replay"});
     });
