@@ -205,33 +205,6 @@ TEST_F(BookEventTest, APageIsOpenedByRegularLevelsWonByItsPictureAndPaysItsGiftO
     EXPECT_NE(std::ranges::find(texts, Json(pages)), texts.end()) << "the card counts the pages opened";
 }
 
-// The way on from a finished page pays its gift before the book turns to the next page, so that none is left behind.
-TEST_F(BookEventTest, NextPageFromAFinishedPagePaysItsGiftAndThenTurns) {
-    KeepOnly({ThisWeeksBook});
-    StartAt(22, Monday);
-    const Ref<BookEvent> book = Book();
-    book->Progress()->PagesCompleted = 1;
-    book->Progress()->ShowLastCompleted = true;
-    Press("BookEventPopupView/Play");
-    DismissPopups();
-    ASSERT_TRUE(Shows("BookEventMainView"));
-    const auto shows = [this](const std::string& term) {
-        const std::string texts = Do("screen")["texts"].dump();
-        return texts.find(Localization::Translate(term)) != std::string::npos;
-    };
-    ASSERT_TRUE(shows("book.next_page"));
-    const int coins = Model().Coins;
-
-    Press("BookEventMainView/Play");
-    Do("wait 1");
-    EXPECT_TRUE(Shows("ClaimRewardView")) << "the gift opens before the page turns";
-    DismissPopups();
-    EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[0].Rewards));
-    EXPECT_EQ(book->Progress()->PageRewardsClaimed, 1);
-    EXPECT_TRUE(Shows("BookEventMainView"));
-    EXPECT_FALSE(shows("book.next_page")) << "and the book is on the next page";
-}
-
 TEST_F(BookEventTest, PagesCountTheirOwnLevelsAndSavedCountsOutOfRangeAreHeldWithinTheBook) {
     KeepOnly({ThisWeeksBook});
     StartAt(22, Monday);

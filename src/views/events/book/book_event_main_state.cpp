@@ -170,18 +170,8 @@ void BookEventMainState::OnPlayClick() {
     } else if (_pageIndex >= book->PagesCompleted()) {
         _levelStart.PlayFreeLevelFromBookEvent(book);
     } else if (_pageIndex < book->PageCount() - 1) {
-        // The way on from a finished page pays its gift first, so that it is not left behind unseen.
-        if (IsGiftDue()) {
-            Claim().Then(Visit(), [this] { FlipRight(); });
-        } else {
-            FlipRight();
-        }
+        FlipRight();
     }
-}
-
-bool BookEventMainState::IsGiftDue() const {
-    const BookEvent& book = *_payload.Event;
-    return book.PageRewardsClaimed() <= _pageIndex && _pageIndex < book.PagesCompleted();
 }
 
 void BookEventMainState::OnPlayPageClick() {
@@ -193,11 +183,11 @@ void BookEventMainState::OnPlayPageClick() {
 }
 
 void BookEventMainState::OnGiftClick() {
-    if (IsGiftDue()) {
+    const BookEvent& book = *_payload.Event;
+    if (book.PageRewardsClaimed() <= _pageIndex && _pageIndex < book.PagesCompleted()) {
         Claim();
         return;
     }
-    const BookEvent& book = *_payload.Event;
     const Handle<CalendarGiftInfoView> tooltip = MainView().GiftInfoView;
     if (tooltip->Opened || book.PageCount() == 0) return;
     tooltip->ShowRewards(book.Data->Pages[_pageIndex].Rewards, _currency);

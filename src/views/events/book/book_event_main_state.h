@@ -44,8 +44,6 @@ private:
     void SetArrows();
     void LoadPicture(int page, Handle<BookEventPageView> view);
     bool IsClaimAll() const;
-    /// The page shown is finished and its gift waits.
-    bool IsGiftDue() const;
     bool HasLevels() const;
 
     void FlipRight();
