@@ -7,6 +7,7 @@
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/premium_levels_config.h"
+#include "content/configs/return_bonus_config.h"
 #include "content/data/level_collection.h"
 #include "drive/level_launcher.h"
 #include "engine/input/input.h"
@@ -268,6 +269,24 @@ TEST_F(GalleryTest, ANewDayRevealsItsLevelsOnce) {
     Reenter();
     Do("wait 0.3");
     ExpectTidyGrid();
+}
+
+TEST_F(GalleryTest, AWelcomeBackAfterDaysAwayWaitsForTheRevealOfTheNewLevels) {
+    const std::string newest = Config().GetNewLevels()[0];
+    Restart(Get<ConfigsProvider>().ReturnBonusConfig->Tiers[0].MinAbsenceDays * 86400.0 + 3600);
+    bool isGrowingInSight = false;
+    const auto isWindowOpen = [&] {
+        if (!Container::Current() || !Get<GalleryState>().IsInState()) return false;
+        const std::vector<std::string> windows = Do("screen")["windows"];
+        const Handle<GalleryItemView> card = Card(newest);
+        const float scale = card ? card->Self().LocalScale().x : 0;
+        isGrowingInSight |= scale > 0 && scale < 1 && !Get<SplashProgress>().IsShown();
+        return std::ranges::count(windows, "ClaimRewardView") > 0;
+    };
+    ASSERT_TRUE(Driver().WaitUntil(isWindowOpen, 20));
+    EXPECT_TRUE(isGrowingInSight);
+    EXPECT_EQ(Card(newest)->Self().LocalScale().x, 1);
+    EXPECT_EQ(Grid().ScrollOffset(), 0);
 }
 
 TEST_F(GalleryTest, ARevealOfLessThanARowAtTheVeryTopKeepsTheListInPlace) {

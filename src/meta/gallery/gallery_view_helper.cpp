@@ -66,16 +66,20 @@ Promise<> GalleryViewHelper::Enter() {
 }
 
 Promise<> GalleryViewHelper::PlayEntrance() {
-    if (_reveal.TryStart()) {
-        SetState(GalleryHelperState::NewLevelAnim);
-        return _winAnimation.ShowGalleryAnimation(Rows());
-    }
+    if (_reveal.TryStart()) return RevealNewLevels();
 
     _grid.SetScrollOffset(Clamp(_grid.LastPos, 0, _grid.MaxScrollOffset()));
     _grid.LoadVisibleViews();
     if (GalleryRowsUtils::RowsEnabled(_playerData, _configs)) return RemoveRowsAfterWin();
     SetState(GalleryHelperState::Default);
     return _winAnimation.ShowGalleryAnimation(Rows());
+}
+
+// The windows of the entry wait for the new cards: a window opened over them would hide the reveal under its dim.
+Promise<> GalleryViewHelper::RevealNewLevels() {
+    SetState(GalleryHelperState::NewLevelAnim);
+    co_await _winAnimation.ShowGalleryAnimation(Rows()).While(_visit);
+    co_await WaitUntil(_visit, [this] { return _currentState != GalleryHelperState::NewLevelAnim; });
 }
 
 Promise<> GalleryViewHelper::RemoveRowsAfterWin() {
@@ -125,7 +129,7 @@ void GalleryViewHelper::Tick() {
         // A window made wider or narrower while the gallery is shown takes its new number of cards a row at once.
         if (_grid.View->FitColumns()) return RebuildRows();
         FollowScrolling();
-    } else if (_currentState == GalleryHelperState::NewLevelAnim && !_reveal.Advance()) {
+    } else if (_currentState == GalleryHelperState::NewLevelAnim && !_splash.IsShown() && !_reveal.Advance()) {
         SetState(GalleryHelperState::Default);
         UpdateGalleryView();
     }

@@ -48,6 +48,7 @@ private:
     void ShowView();
     void HideView();
     Promise<> PlayEntrance();
+    Promise<> RevealNewLevels();
     Promise<> RemoveRowsAfterWin();
     void SetState(GalleryHelperState state);
     void FollowScrolling();
