@@ -177,6 +177,9 @@ TEST_F(WheelTest, AWindowThatTakesTheWheelsPlaceInMidSpinLeavesItsPrizeToClaim) 
     ASSERT_EQ(config.StrictRewardsOrder[0], 0);
     const int prize = config.Rewards[0].Reward->Amount();
     Container::Current()->Resolve<PopupStateMachine>()->Enter<GalleryRowTutorState>(Promise<>::Pending());
+    Do("wait 3");
+    EXPECT_FALSE(Shows("ClaimRewardView")) << "the prize opened behind the window that took the wheel's place";
+    Press("GalleryRowTutorView/Ok");
 
     Driver().WaitUntil([this] { return Shows("ClaimRewardView"); }, 10);
     ASSERT_TRUE(Shows("ClaimRewardView")) << "the wheel's prize window never came";

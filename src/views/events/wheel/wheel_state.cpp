@@ -136,8 +136,13 @@ Promise<> WheelState::FinishSpin(Choice choice) {
     _slowHide = true;
     // The reward window resolves it, not the exit.
     const Promise<> complete = std::exchange(_completePromise, nullptr);
-    // A spin that another window cut short has left the machine already.
-    if (!_leaving) _machine.Dispose();
+    // A spin that another window cut short has left the machine already, and its prize waits for that window to
+    // close: opened at once, it would stand behind it.
+    if (_leaving) {
+        co_await WaitUntil(this, [this] { return !_machine.IsOpen(); });
+    } else {
+        _machine.Dispose();
+    }
     // The prize shows the picture its sector showed: the coin of a sector of coins, not the bag of a big win.
     const Sprite icon =
         WheelRewardItem::CurrencyIcon(choice.Reward.Reward->RewardType(), choice.Reward.OverrideCurrencyIcon);
