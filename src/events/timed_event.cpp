@@ -95,9 +95,14 @@ void TimedEvent::OnPopupPosition(WindowShowPosition position) {
                  .Type = PopupViewType::GameEventComplete,
                  .EventEndTimestampFunc = EndOf(this)});
     } else {
-        // What it was waiting for has been claimed in the main window.
-        CleanupComplete = true;
+        EndOnceClaimed();
     }
+}
+
+void TimedEvent::EndOnceClaimed() {
+    if (!NeedToCleanup || CleanupComplete) return;
+    CompleteEvent();
+    CleanupComplete = true;
 }
 
 Promise<PopupShowResult> TimedEvent::ShowEventStart() {
@@ -112,6 +117,11 @@ Promise<PopupShowResult> TimedEvent::ShowEventStart() {
 
 Promise<PopupShowResult> TimedEvent::ShowEventComplete() {
     if (!HasProgress()) co_return PopupShowResult::Continue;
+    // Queued when the event ended, it may come after the rewards were claimed elsewhere; it has nothing to pay then.
+    if (!HasUnclaimedRewards()) {
+        EndOnceClaimed();
+        co_return PopupShowResult::Continue;
+    }
     const Handle<EventPopupView> view = co_await SpawnPopup(EndPopupTemplate());
     _popups.ShowGoods(*view, DueRewards());
 

@@ -66,6 +66,9 @@ protected:
 
     /// In the gallery, queues the end popup or else the start popup.
     void OnPopupPosition(WindowShowPosition position) override;
+    /// An ended event whose rewards were all claimed in its main window goes, recorded as completed as the end popup
+    /// would record it.
+    void EndOnceClaimed();
     virtual Promise<PopupShowResult> ShowEventStart();
     virtual Promise<PopupShowResult> ShowEventComplete();
     /// A popup in the event's theme, ready for `Present`.

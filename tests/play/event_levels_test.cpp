@@ -313,6 +313,39 @@ TEST_F(EventLevelsTest, GoldenTilesPayPassPointsInsteadOfCoinsAndTheDoubledRewar
     EXPECT_EQ(Substate(), "PassEventMainState") << "the win screen's button leads to the pass";
 }
 
+// A pass that ends with stages unclaimed leaves the win, whether it ends before it or under it: its end popup pays
+// them, and its window no longer opens.
+class PassEndOnTheWinTest : public EventLevelsTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PassEndOnTheWinTest, APassThatEndsWithStagesUnclaimedShowsNoButtonOnTheWin) {
+    const bool endsUnderTheWin = GetParam();
+    KeepOnly({"golden_meadow"});
+    StartAt(45, Wednesday);
+    const Ref<PassEvent> pass = Running<PassEvent>();
+    ASSERT_TRUE(pass);
+    pass->AddPoints(pass->Threshold(0), "");
+    PlayFromGallery();
+    const std::string toTheEnd = "skip " + std::to_string(pass->SecondsLeft() + 1);
+    if (!endsUnderTheWin) Do(toTheEnd);
+    SolveToTheChoice();
+    if (endsUnderTheWin) {
+        ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("PassEventWinButtonView/Open"); }, 5));
+        Do(toTheEnd);
+    }
+    Do("wait 3");
+    ASSERT_TRUE(pass->NeedToCleanup);
+    EXPECT_FALSE(CanPress("PassEventWinButtonView/Open"));
+    const auto win = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<GameplayWinView>();
+    ASSERT_TRUE(win && win->WinScreenEventButtons);
+    EXPECT_FALSE(win->WinScreenEventButtons->PassEventWinButtonView);
+    ASSERT_TRUE(pass->HasProgress());
+    pass->ShowMainView("win_screen_icon");
+    Do("wait 1");
+    EXPECT_NE(Substate(), "PassEventMainState");
+}
+
+INSTANTIATE_TEST_SUITE_P(EndsDuringTheLevelOrUnderTheWin, PassEndOnTheWinTest, testing::Bool());
+
 // With nothing of the pass waiting to be claimed, the win's chip for it reads the event's name, as its card does.
 TEST_F(EventLevelsTest, APassWithNothingToClaimIsNamedOnTheWinAsTheGameNamesIt) {
     KeepOnly({"golden_meadow"});

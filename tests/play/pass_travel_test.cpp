@@ -320,6 +320,27 @@ TEST_F(PassTravelTest, ThePassEndingDuringALevelPaysWhatIsLeftOnceBackInTheGalle
     EXPECT_EQ(Model().Coins, paid);
 }
 
+// The stages left at the end are claimed before the gallery comes back, so no end popup is due: the pass still goes
+// recorded as completed, once.
+TEST_F(PassTravelTest, APassWhoseLeftStagesAreClaimedBeforeTheGalleryIsStillRecordedCompletedOnce) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Wednesday, 1);
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("skip 43200");
+    Do("wait 3");
+    ASSERT_TRUE(pass->NeedToCleanup);
+    ASSERT_TRUE(pass->Progress()->HasUnclaimedRewardsTimeout);
+    // Every stage, so that none the win's golden tiles reach is left.
+    for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
+    WinAndReturn();
+    Do("wait 3");
+    EXPECT_FALSE(Shows("PassEventPopupView")) << "no end popup with nothing in it";
+    DismissPopups();
+    EXPECT_FALSE(Running<PassEvent>());
+    EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(pass->Data->id), 1);
+}
+
 // A short window squeezes the map's levels together rather than hide the next stage's place above the current level.
 // However many rows a window holds, the track opens with the last stage reached whole at its top, with its reward to
 // claim, and the stage played for whole below it.
@@ -731,6 +752,8 @@ TEST_F(PassTravelTest, AJourneyThatExpiredWithAStageUnpaidGoesOnceItIsPaid) {
     EXPECT_FALSE(Running<TravelEvent>()) << "back in the gallery with nothing left to pay, the journey goes";
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     EXPECT_EQ(Model().Coins, coins + CoinsIn(first.Rewards));
+    EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands")) << "paid in its window, it ends completed";
+    EXPECT_EQ(Model().CompletedGameEventIds.GetOr(travel->Data->id), 1);
 }
 
 TEST_F(PassTravelTest, TheJourneyClosesWhenItExpiresDuringOneOfItsLevels) {

@@ -140,7 +140,7 @@ List<Ref<ICurrency>> LinesEvent::ClaimStageRewards() {
 void LinesEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered) return;
     if (!NeedToCleanup) return TimedEvent::OnPopupPosition(position);
-    if (!HasProgress() || !HasUnclaimedRewards()) CleanupComplete = true;
+    if (!HasProgress() || !HasUnclaimedRewards()) EndOnceClaimed();
 }
 
 void LinesEvent::FillAnalyticsData(LinesLevelAnalyticsData& data) const {

@@ -26,6 +26,7 @@ void PassEvent::BeginCleanup() {
     if (CleanupComplete) return;
     // The end popup at the next gallery entry pays what is left; until then nothing else of the event shows.
     RemoveCard();
+    RemoveWinButton();
     ClosePopup();
     OnNeedCloseMainWindow.Raise();
 }
@@ -135,6 +136,7 @@ PassEventAnalyticsData PassEvent::AnalyticsData(const std::string& enterType) co
 }
 
 void PassEvent::OpenWindow(const std::string& enterType) {
+    if (NeedToCleanup) return;
     _screens.OpenWindow(RefTo(this), Progress(), enterType);
 }
 
@@ -151,6 +153,8 @@ void PassEvent::FillPopup(EventPopupView& popup) {
 
 void PassEvent::SetupWinWidget() {
     if (!_hasWinButtonTemplate || !HasProgress()) return;
+    // An ended pass no longer opens its window; the end popup pays what is left.
+    if (NeedToCleanup) return RemoveWinButton();
     if (IsEventCompleted()) {
         RemoveWinButton();
         if (_card) _screens.ShowCardCompleted(*_card, Look()->BannerShowTerm);

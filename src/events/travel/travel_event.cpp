@@ -114,7 +114,7 @@ void TravelEvent::FillCard(EventCardView& card) {
 void TravelEvent::OnPopupPosition(WindowShowPosition position) {
     if (position != WindowShowPosition::GalleryEntered || !HasProgress()) return;
     if (NeedToCleanup) {
-        if (!HasUnclaimedRewards()) CleanupComplete = true;
+        if (!HasUnclaimedRewards()) EndOnceClaimed();
         return;
     }
     if (IsStartDue()) {
