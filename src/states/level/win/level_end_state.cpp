@@ -1,5 +1,7 @@
 #include "states/level/win/level_end_state.h"
 
+#include <utility>
+
 #include "content/assets/asset_provider.h"
 #include "content/configs/ad_placements.h"
 #include "content/configs/configs_provider.h"
@@ -143,11 +145,11 @@ Promise<> LevelEndState::RunWinSequence(bool isFastEnd) {
     // The choices hold from the moment the buttons come, so that a button answers as soon as it can be pressed, while
     // what comes after it still plays.
     _choicesBound = false;
+    _openReported = false;
     _buttons.OnButtonsToggle.Connect(_visit, [this] { BindChoices(); });
     co_await _levelEnd.ProcessLevelEnd(isFastEnd).While(_visit);
 
-    if (_buttons.IsRewardedButtonActive()) AnalyticsFacade::SendAdOpportunity();
-    _analytics.SendResultWindow(ResultWindowAction::open, false, {}, false);
+    ReportOpen();
     if (isFastEnd || !_level.LevelData()->MainSprite) {
         co_await ContinueExit(false);
     } else {
@@ -160,7 +162,15 @@ void LevelEndState::SaveAndUpload() {
     if (!_tutorialInfo.IsTutorial) _remoteSaver.ForceSaveAndSendRemoteSave();
 }
 
+void LevelEndState::ReportOpen() {
+    if (std::exchange(_openReported, true)) return;
+    if (_buttons.IsRewardedButtonActive()) AnalyticsFacade::SendAdOpportunity();
+    _analytics.SendResultWindow(ResultWindowAction::open, false, {}, false);
+}
+
 void LevelEndState::ReportClose(ResultWindowAction action, bool rewardTaken) {
+    // A button pressed as soon as it came can close the window before its sequence has ended and said it opened.
+    ReportOpen();
     _analytics.SendResultWindow(action, rewardTaken, _suggestions.SuggestionLevels, true);
 }
 

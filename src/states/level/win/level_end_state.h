@@ -81,6 +81,8 @@ private:
 
     // The way out
     void SaveAndUpload();
+    /// The result window's opening, once a win: when its sequence ends, or before a choice made sooner closes it.
+    void ReportOpen();
     void ReportClose(ResultWindowAction action, bool rewardTaken = false);
     Promise<> ShowExitAd(bool rewardTaken);
     Promise<> ContinueExit(bool rewardTaken);
@@ -122,6 +124,7 @@ private:
     bool _isPremiumLevel = false;
     bool _buttonPressed = false;
     bool _choicesBound = false;
+    bool _openReported = false;
     bool _transitionedToNextLevel = false;
     bool _nextLevelIsTutorial = false;
 };
