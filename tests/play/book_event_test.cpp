@@ -41,15 +41,14 @@ protected:
         DismissPopups();
     }
 
-    /// Presses the book's last button, which pays every page's gift still due at once and completes the book.
+    /// Presses the book's last button, which pays every page's gift at once and completes the book.
     void ExpectTheLastButtonToPayEveryPage(const BookEvent& book, const std::string& id) {
         const int coins = Model().Coins;
-        int all = 0;
-        for (int page = book.PageRewardsClaimed(); page < book.PageCount(); ++page)
-            all += CoinsIn(book.Data->Pages[page].Rewards);
         Press("BookEventMainView/PlayPage");
         DismissPopups();
-        EXPECT_EQ(Model().Coins, coins + all) << "the last page's button pays every gift still due at once";
+        int all = 0;
+        for (const BookEventPage& page : book.Data->Pages) all += CoinsIn(page.Rewards);
+        EXPECT_EQ(Model().Coins, coins + all) << "the last page's button pays every gift at once";
         EXPECT_TRUE(Model().CompletedEvents.Contains(id));
         EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
     }
@@ -491,11 +490,7 @@ TEST_P(BookPagesTest, EveryPageIsPlayedFromTheBookAndWonByTaps) {
         ASSERT_TRUE(Shows("BookEventMainView")) << "a won page goes back to its book";
         EXPECT_EQ(book->PagesCompleted(), page + 1);
         if (page + 1 < book->PageCount()) {
-            // The way on pays the finished page's gift, and turns.
-            const int coins = Model().Coins;
             Press("BookEventMainView/Play");
-            DismissPopups();
-            EXPECT_EQ(Model().Coins, coins + CoinsIn(book->Data->Pages[page].Rewards));
             Do("wait 2");
         }
     }
