@@ -346,6 +346,39 @@ TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
     EXPECT_GT(landed, 0) << "nobody landed on the island";
 }
 
+// The winning jump's arrival is seen: the winners stand still on the island a moment before the chest's window
+// covers them.
+TEST_F(LavaTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) {
+    JoinRace();
+    const int levels = Lava().LevelsToComplete();
+    for (int stage = 1; stage < levels; ++stage) {
+        WinStage();
+        Press("LavaEventMainView/TapToContinue", 30);
+    }
+    WinStage();
+    constexpr double Frame = 0.04;
+    std::map<const LavaPlayerIcon*, Vector2> before;
+    double now = 0;
+    double lastMove = -1;
+    while (!Shows("LavaClaimRewardView") && now < 20) {
+        Do(Format("wait {0}", Frame));
+        now += Frame;
+        const auto window = Node::World().GetInChildren<LavaEventMainView>();
+        if (!window) continue;
+        const Handle<Node> end = window->Self().Find("End");
+        std::map<const LavaPlayerIcon*, Vector2> at;
+        for (const Handle<LavaPlayerIcon>& icon : window->Self().GetAllInChildren<LavaPlayerIcon>()) {
+            if (!icon->Self().ActiveInHierarchy() || icon->Rect->Parent() != end) continue;
+            at[&*icon] = icon->Rect->WorldRect().Center();
+            if (!before.contains(&*icon) || before[&*icon] != at[&*icon]) lastMove = now;
+        }
+        before = std::move(at);
+    }
+    ASSERT_TRUE(Shows("LavaClaimRewardView"));
+    ASSERT_GT(lastMove, 0) << "nobody landed on the island";
+    EXPECT_GE(now - lastMove, 1.0) << "the chest's window came as the last winner landed";
+}
+
 INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Fallen"; });
 

@@ -20,6 +20,7 @@ constexpr Color LavaSea = Color::Hex(0xFF7A3D);
 constexpr float CounterDuration = 0.4f;
 constexpr float PulseDuration = 0.2f;
 constexpr float LateBotsSpread = 0.5f;
+constexpr float IslandRest = 1.2f;
 /// The play button of a run fallen out of, which says in full that it plays a picture.
 constexpr float FallenPlayWidth = 660;
 /// Where the crowd on the island is centred, beside the point where it lands: the middle of its sand between its left
@@ -553,6 +554,8 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
         .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));
     const float bots = _stageSequence.Duration();
     _stageSequence.Insert(bots, BotsJumps(target, next, true)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
+    // The winners stand on the island a moment before the chest's window comes over them.
+    if (!next) _stageSequence.AppendInterval(IslandRest);
     _stageSequence.OnComplete(this, [this, next] {
         if (!next) return OnTapToContinue();
         OnStageAnimEnds.Raise();
