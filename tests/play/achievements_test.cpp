@@ -272,10 +272,11 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     EXPECT_TRUE(Controller().PendingAchievements.Contains(id)) << "kept for later";
     EXPECT_EQ(Progress(id).SeenProgress, 4);
 
+    // The plate finishes the first stage; the 3 of the second are for the next one.
     config.PlatesEnabled = true;
     plates.ShowAchievementPlates();
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
-    EXPECT_EQ(Progress(id).SeenProgress, 3);
+    EXPECT_EQ(Progress(id).SeenProgress, 0);
     EXPECT_EQ(Progress(id).CurrentStagePlateIndex, 1);
 
     Controller().AddPending(id);
@@ -284,6 +285,18 @@ TEST_F(AchievementsTest, APlateShowsWhatChangedOnceAndWaitsWhilePlatesAreOff) {
     Do("wait 8");
     plates.ShowAchievementPlates();
     EXPECT_FALSE(Controller().PendingAchievements.Contains(id));
+    std::vector<std::string> counts;
+    WatchPlates(600, [&](const Handle<AchievementPlateView>& plate, int) {
+        for (const Handle<Label>& label : plate->Self().GetAllInChildren<Label>()) {
+            const std::string text(label->Text());
+            if (text.find(" / ") != std::string::npos && (counts.empty() || counts.back() != text))
+                counts.push_back(text);
+        }
+    });
+    ASSERT_FALSE(counts.empty());
+    EXPECT_EQ(counts.front(), "0 / 20") << "the next plate goes on from where the last one left the medal";
+    EXPECT_EQ(counts.back(), "3 / 20");
+    EXPECT_EQ(Progress(id).SeenProgress, 3);
 }
 
 // A plate says what the medals tab says. One that finishes a stage counts it up to full and holds it there, marked

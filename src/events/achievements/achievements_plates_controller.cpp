@@ -52,8 +52,11 @@ void AchievementsPlatesController::ShowAchievementPlates() {
         // Building the achievements marks them all; a plate is only for what it has not shown yet.
         if (progress->SeenProgress == progress->Progress && stage >= progress->CompletedStages) continue;
         _plates.Add({id, container->CreateView(data, *progress, config.AchievementPlateBarFillDuration)});
-        if (stage < progress->CompletedStages) progress->CurrentStagePlateIndex = progress->CompletedStages;
-        progress->SeenProgress = progress->Progress;
+        // A plate that finishes a stage ends on it, full: what the player has of the next one is for a later plate.
+        const bool finishes = stage < progress->CompletedStages;
+        if (finishes) progress->CurrentStagePlateIndex = progress->CompletedStages;
+        const bool nextLeft = progress->CompletedStages < data->Stages.Count();
+        progress->SeenProgress = finishes && nextLeft ? 0 : progress->Progress;
     }
     const int round = ++_round;
     FlightsLanded().Then(this, [this, round, container] {
