@@ -632,6 +632,35 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// Quick taps on a locked level punch the play button afresh each time: the second punch plays as the first did, not
+// fighting the first's tail, and the button settles back at its size.
+TEST_F(PassTravelTest, EachTapOnALockedLevelPunchesThePlayButtonAfresh) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    DismissPopups();
+    Do("wait 2");
+    const auto views = Node::World().GetAllInChildren<TravelLevelView>();
+    const auto locked = std::ranges::find_if(views, [](const auto& view) {
+        return !view->IsCompleted() && !view->IsCurrent() && view->Self().ActiveInHierarchy();
+    });
+    ASSERT_NE(locked, views.end());
+    const Vector2 at = (*locked)->Self().WorldRect().Center();
+    const Handle<Node> play = Node::World().GetInChildren<TravelEventMainView>()->PlayButtonRect;
+    Driver().Tap(at);
+    Do("wait 0.1");
+    const float once = play->LocalScale().x;
+    ASSERT_GT(once, 1.01f);
+    Do("wait 1");
+    Driver().Tap(at);
+    Do("wait 0.3");
+    Driver().Tap(at);
+    Do("wait 0.1");
+    EXPECT_NEAR(play->LocalScale().x, once, 0.005f);
+    Do("wait 1");
+    EXPECT_FLOAT_EQ(play->LocalScale().x, 1);
+}
+
 // Played again from the map, a level won before is a replay: its win neither skips the level the journey stands at nor
 // counts as a new one.
 TEST_F(PassTravelTest, ALevelWonAgainFromTheMapLeavesTheJourneyWhereItWas) {

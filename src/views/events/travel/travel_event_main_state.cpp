@@ -251,6 +251,8 @@ void TravelEventMainState::OnLevelClick(Handle<TravelLevelView> levelView) {
     const Vector2 at = play->WorldRect().Center();
     floating->ShowText(at.x / Screen::Width(), (at.y + 200) / Screen::Height(),
                        Localization::Translate(MainView().LockedInfoTerm), 2);
+    // A punch still playing from an earlier tap would fight this one and leave the button off its size.
+    Tweens::Kill(*play);
     play->SetLocalScale(1);
     Tweens::PunchScale(play, 0.15f, 0.5f, 0, 1);
 }
