@@ -41,6 +41,8 @@ constexpr int Launches = 5;
 // that medal's page.
 constexpr int WeighedLaunches = 10;
 constexpr int CareerLevels = 100;
+/// Seconds that the gallery may take to come to rest after the tabs.
+constexpr int GalleryLooks = 20;
 constexpr std::int64_t Now = 1'800'000'000;
 
 Drive::DriverOptions Player(const std::string& folder, std::optional<std::int64_t> now = std::nullopt) {
@@ -171,10 +173,16 @@ void PlayCareer(const std::string& folder) {
         10);
     if (gallery.empty()) throw std::runtime_error("the gallery's tab never took touches");
     driver.Execute("press " + gallery);
-    driver.Wait(2);
-    driver.Shoot(folder + "/gallery.png");
-    // The gallery at rest, as the player sees it once its picture stands still.
-    if (!driver.Rest()) throw std::runtime_error("the gallery never came to rest");
+    // The gallery at rest, as the player sees it once its picture stands still: the medals' plates that count up what
+    // the levels changed may still be dropping in over it.
+    const auto isAtRest = [&] {
+        driver.Wait(1);
+        driver.Shoot(folder + "/gallery.png");
+        return driver.Rest();
+    };
+    bool rested = false;
+    for (int look = 0; look < GalleryLooks && !rested; ++look) rested = isAtRest();
+    if (!rested) throw std::runtime_error("the gallery never came to rest");
     nlohmann::json answer = Bench::ResidentMemory();
     answer["tabs"] = tabs.size();
     Bench::Answer(answer);
