@@ -21,6 +21,7 @@
 #include "ecs/rules/game_variables.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/loop.h"
 #include "engine/text/localization.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -860,44 +861,53 @@ TEST_F(BoardTest, EveryBoardOpensWholeThenWholeOrAtTheTouchSizeAndDrawsOutWhole)
     for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
 }
 
-// A board too big to show whole at a size whose tiles can be touched opens on the whole board and goes in on where play
-// starts as one deliberate move, not as a camera drifting by itself: the whole board holds only a moment, the glide
-// sets off at its quickest and slows to rest, all within half a second, and the board takes touches from the frame it
-// ends. So on a phone and on a 3:4 window.
-TEST_F(BoardTest, ABigBoardOpensWholeForAMomentAndGlidesBrisklyToWherePlayStarts) {
+// A board too big to show whole at a size whose tiles can be touched opens on the whole board, which rests half a
+// second from the first frame that shows it, and goes in on where play starts in one glide that sets off gently and
+// settles; the board takes touches from the frame it ends. A slow first frame, as a level's first drawing may be, does
+// not eat the rest. So on a phone and on a 3:4 window.
+TEST_F(BoardTest, ABigBoardRestsWholeThenGlidesGentlyToWherePlayStarts) {
     auto& services = *Container::Current();
     const MergeStateMachine& machine = *services.Resolve<MergeStateMachine>();
     const InputContext& input = *services.Resolve<InputContext>();
     DrawBoard(*Data, List<std::string>::Filled(30, std::string(20, '^')));
     for (const Vector2Int window : {Vector2Int(450, 974), Vector2Int(750, 1000)}) {
-        SCOPED_TRACE(testing::Message() << window.x << "x" << window.y);
-        Screen::SetWindowSize(window.x, window.y);
-        Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
-        services.Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
-        ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
-        const MetaCameraView& camera = Board().CameraView();
-        const float whole = camera.CameraSize();
-        ASSERT_LT(services.Resolve<LevelInitializer>()->StartCameraSize(), whole * 0.7f) << "play starts drawn in";
+        for (const bool slowFirstFrame : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << window.x << "x" << window.y << (slowFirstFrame ? ", slow first frame" : ""));
+            Screen::SetWindowSize(window.x, window.y);
+            Board().PlayerData.Model().LevelProgress.Remove(HostLevel);
+            services.Resolve<GameStateMachine>()->Enter<MainGameState>(Start);
+            ASSERT_TRUE(Driver().WaitUntil([&] { return machine.IsIn<GameplayStartState>(); }, 5));
+            const MetaCameraView& camera = Board().CameraView();
+            const float whole = camera.CameraSize();
+            ASSERT_LT(services.Resolve<LevelInitializer>()->StartCameraSize(), whole * 0.7f) << "play starts drawn in";
 
-        // The camera's size on each frame, from the first of the opening to the first that takes touches.
-        List<float> sizes{whole};
-        while (!input.isInputAvailable() && sizes.Count() < 240) {
-            Driver().RunFrames(1);
-            sizes.Add(camera.CameraSize());
+            // The camera's size on each frame, from the first of the opening to the first that takes touches.
+            List<float> sizes{whole};
+            if (slowFirstFrame) {
+                Engine::Loop::Frame(0.3f);
+                sizes.Add(camera.CameraSize());
+            }
+            while (!input.isInputAvailable() && sizes.Count() < 240) {
+                Driver().RunFrames(1);
+                sizes.Add(camera.CameraSize());
+            }
+            ASSERT_TRUE(input.isInputAvailable());
+            int first = 0;
+            while (first + 1 < sizes.Count() && sizes[first + 1] == whole) ++first;
+            int last = sizes.Count() - 1;
+            while (last > first && sizes[last - 1] == sizes.Last()) --last;
+            const int steadyRest = first - (slowFirstFrame ? 1 : 0);
+            EXPECT_GE(steadyRest, 27) << "the whole board rests long enough to be taken in";
+            EXPECT_LE(steadyRest, 36) << "and no longer";
+            EXPECT_GE(last - first, 33) << "the glide is unhurried";
+            EXPECT_LE(last - first, 45) << "and does not drag";
+            EXPECT_LE(sizes.Count() - 1 - last, 2) << "the board takes touches as it ends";
+            float widest = 0;
+            for (int frame = first; frame < last; ++frame) widest = std::max(widest, sizes[frame] - sizes[frame + 1]);
+            EXPECT_LE(sizes[first] - sizes[first + 1], widest * 0.3f) << "it sets off gently, not with a jolt";
+            EXPECT_LE(sizes[last - 1] - sizes[last], widest * 0.1f) << "and comes to rest";
         }
-        ASSERT_TRUE(input.isInputAvailable());
-        int first = 0;
-        while (first + 1 < sizes.Count() && sizes[first + 1] == whole) ++first;
-        int last = sizes.Count() - 1;
-        while (last > first && sizes[last - 1] == sizes.Last()) --last;
-        EXPECT_LE(first, 18) << "the whole board holds a moment, not long enough to read as the level's own size";
-        EXPECT_LE(last - first, 32) << "the glide is brisk";
-        EXPECT_GE(sizes.Count() - 1 - last, 0);
-        EXPECT_LE(sizes.Count() - 1 - last, 2) << "and the board takes touches as it ends";
-        float widest = 0;
-        for (int frame = first; frame < last; ++frame) widest = std::max(widest, sizes[frame] - sizes[frame + 1]);
-        EXPECT_GE(sizes[first] - sizes[first + 1], widest * 0.95f) << "it sets off at its quickest, not from a creep";
-        EXPECT_LE(sizes[last - 1] - sizes[last], widest * 0.1f) << "and comes to rest";
     }
 }
 

@@ -78,6 +78,7 @@ private:
     int DifficultyOf(const LevelData& data) const;
 
     void SpawnBackdrop(const LevelData& data);
+    Promise<> RestOnTheWholePicture(Owner owner, float seconds);
     void SetUpBars();
     void SetUpCamera(const LevelData& data);
     /// Where the board's cells lie, that its picture is made of.

@@ -9,6 +9,8 @@
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "ecs/rules/level_state.h"
+#include "engine/core/time.h"
+#include "engine/render/drawable.h"
 #include "engine/render/screen.h"
 #include "events/events_observer.h"
 #include "events/scheduled_event.h"
@@ -43,6 +45,8 @@ namespace {
 
 // The camera size that shows a whole picture, for each cell of its longer side.
 constexpr float OverviewSizePerCell = 1.2f * 1.2f;
+// The most of a frame that counts towards the rest on the whole picture.
+constexpr float LongestCountedFrame = 1.0f / 30;
 
 /// A level's own start zoom frames its board on the reference phone. A camera size fixes the height of the view, so a
 /// narrower window would show fewer columns and cut the board's edges: it keeps the reference's width instead.
@@ -193,25 +197,33 @@ Promise<> LevelInitializer::SetCameraToStartValues(bool needPauseBefore) {
     const std::string& id = _level.LevelId();
     if (_configs.GameConfig->DontMoveCameraOnStartLevels.Contains(id) &&
         !_playerData.Model().CompletedLevels.Contains(id)) {
-        return Promise<>::Resolved();
+        co_return;
     }
 
     const MergeFieldConfig& config = *_configs.FieldConfig;
-    // The whole picture holds only a short pause, and the glide sets off at its quickest and settles on where play
-    // starts: held longer, or eased in from a standstill, the opening reads as the level having opened at that size
-    // and as a zoom that comes by itself.
     const float duration = !_level.LevelData()->MainSprite ? 0 : config.MoveDuration;
     MetaCameraView& camera = *_scene.TryGetObject<MetaCameraView>();
     // It belongs to the level, so that it cannot go on to move the camera of the next one.
-    const Tween sequence = Tweens::Sequence(_level.levelIdEntity());
+    const Owner owner = _level.levelIdEntity();
     const auto glideTo = [&](const CameraPose& pose) {
-        sequence.Append(Tweens::Move(camera.PictureCameraTransform(), pose.Position, duration).SetEase(config.EaseType))
+        return Tweens::Sequence(owner)
+            .Append(Tweens::Move(camera.PictureCameraTransform(), pose.Position, duration).SetEase(config.EaseType))
             .Join(camera.TweenCameraSize(pose.Size, duration).SetEase(config.EaseType));
     };
-    if (_storyAnimation) glideTo(_cameraOverview);
-    if (needPauseBefore) sequence.AppendInterval(config.PauseDuration);
-    glideTo(_cameraStart);
-    return sequence;
+    if (_storyAnimation) co_await Promise<>(glideTo(_cameraOverview));
+    if (needPauseBefore) co_await RestOnTheWholePicture(owner, config.PauseDuration);
+    co_await Promise<>(glideTo(_cameraStart));
+}
+
+// The whole picture rests from the first frame that shows it: not while the screen the level was entered from is
+// still on show, nor for more than a steady frame's worth in a frame that the level's first drawing held up. Counted
+// in the time that passed, a slow first frame of a level ate the rest, and the view set off before it had stood.
+Promise<> LevelInitializer::RestOnTheWholePicture(Owner owner, float seconds) {
+    co_await WaitUntil(owner, [] { return !Engine::Drawable::HoldsPicture(); });
+    co_await WaitUntil(owner, [rested = 0.0f, seconds]() mutable {
+        rested += std::min(Time::DeltaTime(), LongestCountedFrame);
+        return rested >= seconds;
+    });
 }
 
 std::optional<Vector2> LevelInitializer::FocusFreeArrow() {
