@@ -327,7 +327,13 @@ TEST_P(PassEndOnTheWinTest, APassThatEndsWithStagesUnclaimedShowsNoButtonOnTheWi
     PlayFromGallery();
     const std::string toTheEnd = "skip " + std::to_string(pass->SecondsLeft() + 1);
     if (!endsUnderTheWin) Do(toTheEnd);
+    const int points = pass->Progress()->Points;
+    Progress().CollectedGold = 3;
     SolveToTheChoice();
+    if (!endsUnderTheWin) {
+        EXPECT_EQ(Rewards().AddPassEventPoints, 0) << "an ended pass earns nothing more";
+        EXPECT_GT(Rewards().AddGolden, 0) << "the golden tiles pay coins";
+    }
     if (endsUnderTheWin) {
         ASSERT_TRUE(Driver().WaitUntil([this] { return CanPress("PassEventWinButtonView/Open"); }, 5));
         Do(toTheEnd);
@@ -342,6 +348,7 @@ TEST_P(PassEndOnTheWinTest, APassThatEndsWithStagesUnclaimedShowsNoButtonOnTheWi
     pass->ShowMainView("win_screen_icon");
     Do("wait 1");
     EXPECT_NE(Substate(), "PassEventMainState");
+    if (!endsUnderTheWin) EXPECT_EQ(pass->Progress()->Points, points);
 }
 
 INSTANTIATE_TEST_SUITE_P(EndsDuringTheLevelOrUnderTheWin, PassEndOnTheWinTest, testing::Bool());

@@ -330,7 +330,6 @@ TEST_F(PassTravelTest, APassWhoseLeftStagesAreClaimedBeforeTheGalleryIsStillReco
     Do("wait 3");
     ASSERT_TRUE(pass->NeedToCleanup);
     ASSERT_TRUE(pass->Progress()->HasUnclaimedRewardsTimeout);
-    // Every stage, so that none the win's golden tiles reach is left.
     for (int stage = 0; stage < pass->Data->Stages.Count(); ++stage) pass->Progress()->ClaimedFree.Add(stage);
     WinAndReturn();
     Do("wait 3");

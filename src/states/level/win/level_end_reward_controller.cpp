@@ -138,8 +138,11 @@ int LevelEndRewardController::GiveLinesPickaxes(const LevelData& levelData) {
 }
 
 int LevelEndRewardController::GetPassEventPointsReward(int goldenTilesCount) const {
-    const Ref<PassEvent> pass = _events.Running<PassEvent>().GetOr(0);
-    return pass ? goldenTilesCount * pass->Data->GoldTilePointsModifier : 0;
+    // A pass that has ended and only waits for its end popup earns nothing more; the tiles pay coins then.
+    for (const Ref<PassEvent>& pass : _events.Running<PassEvent>()) {
+        if (!pass->NeedToCleanup) return goldenTilesCount * pass->Data->GoldTilePointsModifier;
+    }
+    return 0;
 }
 
 int LevelEndRewardController::GetTilesCount(LevelType levelType) const {
