@@ -19,7 +19,7 @@ struct Summary {
 
 /// The figures that the game is judged by, each the worst of those filed under it, in the order they are printed.
 constexpr Summary Summaries[] = {
-    {"frame_over_replay", 1.2},
+    {"frame_over_replay", 1.15},
     {"growth_10x", 12},
     {"draw_calls", 40},
     {"idle_allocations", 0},
