@@ -6,6 +6,7 @@
 #include "ecs/level_image_context.h"
 #include "ecs/rules/arrow_paths.h"
 #include "ecs/rules/camera_rules.h"
+#include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/label.h"
@@ -28,6 +29,7 @@
 #include "shop/offers/offers_container_view.h"
 #include "states/level/level_initializer.h"
 #include "ui/kit/cards.h"
+#include "ui/widgets/camera_extensions.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
 
@@ -109,6 +111,32 @@ TEST_F(TutorialTest, TheZoomLessonSpeaksOverTheViewPlayStartsAt) {
     watch(2);
     EXPECT_LT(drift, 1e-3f) << "dismissing the note leaves the board where it stands";
     EXPECT_FALSE(container.Resolve<Code::TutorialController>()->HasActiveSteps());
+}
+
+// Drawn out until the board shows whole, the view comes back to rest on the board's middle once a drag lets go of it,
+// whichever way the drag took it, where a drag across could leave a whole board off to one side.
+TEST_F(TutorialTest, ABoardShownWholeSpringsBackToItsMiddleAfterADrag) {
+    ReachTheFirstCutBoard();
+    Do("press TutorialView/Blocker");
+    Do("wait 1");
+    Do("wheel 225 500 -3");
+    Do("wait 1");
+    auto& variables = *Code::Container::Current()->Resolve<Code::GameVariables>();
+    const Code::MetaCameraView& camera = *variables.CameraView;
+    const Code::Rect board = Code::CameraRules::Board(variables);
+    const auto middle = [&] { return camera.PictureCamera().WorldToScreenPoint(board.Center()); };
+    const Code::Vector2 rest = middle();
+    const float sliver = 0.1f * Code::Screen::Size().x / (2 * camera.CameraSize() * camera.PictureCamera().Aspect());
+    ASSERT_GT(camera.PictureCamera().WorldToScreenPoint(board.Min).x, -sliver) << "the board's width is in view";
+    ASSERT_LT(camera.PictureCamera().WorldToScreenPoint(board.Max()).x, Code::Screen::Size().x + sliver);
+    EXPECT_NEAR(rest.x, Code::Screen::Size().x / 2, 2) << "the whole board stands in the middle";
+    for (const char* drag : {"drag 100 500 350 500", "drag 350 500 100 500", "drag 225 400 225 700"}) {
+        SCOPED_TRACE(drag);
+        Do(drag);
+        Do("wait 1.5");
+        EXPECT_NEAR(middle().x, rest.x, 2) << "back in the middle across";
+        EXPECT_NEAR(middle().y, rest.y, 2) << "and up and down";
+    }
 }
 
 // The zoom lesson waits for the first board that opens wider than the view, which it teaches to see whole: on a phone

@@ -153,9 +153,14 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
         const auto [low, high] = TilesAlong(variables, moved, axis, resting);
         // Tiles shorter than the view stand in its middle, as near as the soft edges allow; longer ones fill it. The
         // two meet where the tiles are as long as the view, so that a zoom across that length moves the view smoothly.
+        // A view that comes to rest stands on their middle wherever they show whole, across if only under the thin
+        // soft edges at the window's sides, so that a drag across a board in view to its edges springs back and leaves
+        // it off to no side. Up and down, the bars' deep grounds are where a view cut at its ends lays a row's edge.
         const float over = view.Size[axis] - (high - low);
-        const float least = over >= 0 ? low - over / 2 - reach[axis] : low - reach[axis];
-        const float most = over >= 0 ? low - over / 2 + reach[axis] : high + reach[axis] - view.Size[axis];
+        const bool middle = over >= 0 || (resting && axis == 0 && over >= -2 * reach[axis]);
+        const float slack = resting ? 0 : reach[axis];
+        const float least = middle ? low - over / 2 - slack : low - reach[axis];
+        const float most = middle ? low - over / 2 + slack : high + reach[axis] - view.Size[axis];
         // Nor past the picture's own edges, though the tiles of the lines in view lie in its middle, as a thin part of
         // it that the view holds whole, standing out at its edge.
         const Rect board = Board(variables);

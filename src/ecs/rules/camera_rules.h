@@ -38,8 +38,10 @@ Rect PanBounds(const GameVariables& variables);
 /// Along each way that the view is longer than the tiles reach it holds them all in its middle, so that drawn out far
 /// enough it shows the whole picture; along a way that they reach farther, they fill it, so that a drag brings each
 /// edge out from under the soft edges there but shows no row or column of the grid's empty cells beyond it.
-/// A view that comes to rest there, as play's start, looks only at the lines that it shows; one that follows a finger
-/// looks a little past them too, so that it follows a ragged outline without a jump.
+/// A view that comes to rest there, as play's start, looks only at the lines that it shows, and stands on the middle of
+/// tiles that it shows whole, across if only under the soft edges at the sides; one that follows a finger looks a
+/// little past them too, so that it follows a ragged outline without a jump, and may take whole tiles off their middle
+/// by as much as those edges.
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false);
 /// The move that takes a view that comes to rest onto the middle of the board's tiles along each way that it holds all
 /// of them, as after a pinch out, where `KeepBoardInView` lets a finger take it a little off there.
