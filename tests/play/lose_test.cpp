@@ -31,6 +31,7 @@
 #include "states/level/lose/game_lost_screen.h"
 #include "states/level/lose/level_restart_controller.h"
 #include "ui/bars/coins_bar_view.h"
+#include "ui/bars/tickets_bar_view.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/kit/theme.h"
 #include "views/level/board/level_video_bg_view.h"
@@ -166,17 +167,45 @@ TEST_F(LoseTest, AWatchedAdRestoresAndATicketStandsInForOne) {
     EXPECT_EQ(Level().LevelProgress()->AdsHeartsRestoreUsed, 2);
 }
 
-TEST_F(LoseTest, TheLevelsHeartsStepAsideForTheHeartsPanelOfTheLoseWindowAndComeBack) {
+// The lose screen keeps the level's hearts in view, all spent, and stands the stock of hearts that starts levels
+// apart from them, clear of the lose panel and of the restart question whose lines make it taller.
+TEST_F(LoseTest, TheLoseScreenKeepsTheLevelsSpentHeartsInViewAndItsStockOfHeartsApart) {
+    Model().Tickets = 2;
     Play();
     const Handle<GameplayBarsView> bars = Get<SceneObjectContainer>().TryGetObject<GameplayBarsView>();
-    const auto heartsAlpha = [&] { return Engine::CanvasWalk::AlphaAbove(bars->HeartsBarView->Self()); };
-    EXPECT_EQ(heartsAlpha(), 1);
+    const Node& hearts = bars->HeartsBarView->Self();
     Lose();
-    EXPECT_EQ(heartsAlpha(), 0) << "none of them peeks out beside the panel over them";
+    EXPECT_EQ(Engine::CanvasWalk::AlphaAbove(hearts), 1);
+    for (const Handle<Image>& heart : hearts.GetAllInChildren<Image>()) {
+        if (heart->Self().ActiveInHierarchy() && heart->Sprite.Key().starts_with("emoji/")) {
+            EXPECT_EQ(heart->Sprite.Key(), "emoji/grey-heart");
+        }
+    }
+    Handle<GameLostView> lost;
+    for (const Handle<GameLostView>& view : Node::World().GetAllInChildren<GameLostView>()) {
+        if (view->IsEnabled()) lost = view;
+    }
+    ASSERT_TRUE(lost);
+    const Rect stock = lost->EnergyPanelView->Self().WorldRect();
+    EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(lost->EnergyPanelView->Self()));
+    EXPECT_FALSE(stock.Overlaps(hearts.WorldRect())) << "the stock reads as the hearts just lost";
+    ASSERT_TRUE(Engine::CanvasWalk::IsOnShow(lost->TicketsView->Self()));
+    EXPECT_FALSE(lost->TicketsView->Self().WorldRect().Overlaps(hearts.WorldRect()));
+    EXPECT_FALSE(lost->TicketsView->Self().WorldRect().Overlaps(stock));
+    const auto clearOfPanel = [&] {
+        Driver().Wait(1);
+        const Rect panel = Get<GameLostScreen>().StateData.MainView->WorldRect();
+        EXPECT_FALSE(stock.Overlaps(panel)) << Substate();
+    };
+    clearOfPanel();
+    Press("NoHeartsView/GiveUp");
+    ASSERT_EQ(Substate(), "RestartOrExitState");
+    clearOfPanel();
+    Press("NoHeartsRestartView/Return");
     Do("ads reward");
     PressTwice("NoHeartsView/Ad");
     EXPECT_EQ(Substate(), "GameplayState");
-    EXPECT_EQ(heartsAlpha(), 1);
+    EXPECT_EQ(Engine::CanvasWalk::AlphaAbove(hearts), 1);
 }
 
 // The hearts open from the lose screen over its panels take over its dim, and give it back when they close: one dim,

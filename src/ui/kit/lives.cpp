@@ -13,7 +13,7 @@ const char* Lives::Picture(LivesKind kind) {
         case LivesKind::Energy: return "emoji/high-voltage";
         case LivesKind::Hearts: break;
     }
-    return "emoji/sparkling-heart";
+    return TopBarHeart();
 }
 
 const char* Lives::TopBarHeart() {

@@ -7,8 +7,8 @@ namespace Code {
 
 /// What a level's lives are, the mistakes that it allows: hearts, the keys of a keys event's level, or the energy of a
 /// journey whose levels spend it. Each is drawn with one picture wherever it shows: the board's bar, its shield, the
-/// lose screen and its offers. None of them is the heart of the top bar, which a level's start takes: a player who runs
-/// out of a level's lives sees at once that the hearts beside them are another thing.
+/// lose screen and its offers. A level's hearts are the red hearts of the top bar, spent ones grey; the lose screen
+/// keeps the stock of hearts that starts levels apart from them, at its foot.
 enum class LivesKind { Hearts, Keys, Energy };
 
 namespace Lives {

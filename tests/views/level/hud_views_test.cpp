@@ -166,9 +166,8 @@ TEST_F(HudViewsTest, ALockedBoosterShowsItsOwnPictureGreyed) {
 }
 
 // A level's lives have one picture wherever they show: on the board's bar and where the lose screen and its offer give
-// them back, for an ordinary level's hearts, the keys of a keys event's level and the energy of a journey alike. None
-// of them is drawn as the top bar's hearts, which a start takes and which the lose screen shows beside them. A spent
-// life looks apart from one left.
+// them back, for an ordinary level's hearts, the keys of a keys event's level and the energy of a journey alike. The
+// hearts are the top bar's red ones; keys and energy are never drawn as them. A spent life looks apart from one left.
 TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
     // The pictures, not the shapes of the kit that every bar and button is drawn with.
     const auto sprites = [](const Node& node) {
@@ -221,17 +220,17 @@ TEST_F(HudViewsTest, ALevelsLivesLookTheSameWhereverTheyShow) {
         for (const Case& other : cases) {
             if (&other != &lives) EXPECT_FALSE(other.Bar.Contains(left)) << "two kinds look alike";
         }
-        EXPECT_FALSE(lives.Bar.Contains(Lives::TopBarHeart())) << "a level's lives look like the top bar's hearts";
-        EXPECT_FALSE(lives.Lose.Contains(Lives::TopBarHeart())) << "the lose screen gives back the top bar's hearts";
+        const bool isHearts = lives.Kind == LivesKind::Hearts;
+        EXPECT_EQ(lives.Bar.Contains(Lives::TopBarHeart()), isHearts) << "only hearts are the top bar's hearts";
     }
-    // What gives back or lends the top bar's hearts draws them too, and no life of a level.
+    // What gives back or lends the top bar's hearts draws them too, and no other life of a level.
     for (const HashSet<std::string>& hearts :
          {sprites(topBar->Self()), sprites(Kit::View<EnergyRestoreView>(Root)->Self()),
           sprites(Kit::View<InfiniteHeartsView>(Root)->Self())}) {
         EXPECT_TRUE(hearts.Contains(Lives::TopBarHeart()));
-        EXPECT_FALSE(hearts.Contains(Lives::Picture(LivesKind::Hearts)));
+        EXPECT_FALSE(hearts.Contains(Lives::Picture(LivesKind::Keys)));
     }
-    EXPECT_GE(cases[0].Bar.Count(), 2) << "a spent heart and one left look apart";
+    EXPECT_TRUE(cases[0].Bar.Contains("emoji/grey-heart")) << "a spent heart is grey, apart from the red ones left";
 }
 
 // Each row above the board stands on the ground under the bars, the story's marks too in a story's levels.

@@ -60,18 +60,24 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
     _view->EnergyPanelView->SetActive(showsEnergy);
     if (!showsEnergy) return;
+    _view->PlaceEnergyPanel(false);
+    ToggleCombo(false);
     _view->EnergyPanelView->ShowHearts();
     _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
-    ToggleLevelLives(false);
 }
 
 void GameLostScreen::ShowLivesRunOut(LivesKind kind, int most) {
+    _view->PlaceEnergyPanel(true);
     _view->EnergyPanelView->ShowRunOut(Sprite(Lives::Picture(kind)), most);
     ToggleLevelLives(false);
 }
 
 void GameLostScreen::ToggleLevelLives(bool isShown) {
     if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ToggleLives(isShown);
+}
+
+void GameLostScreen::ToggleCombo(bool isShown) {
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ToggleCombo(isShown);
 }
 
 void GameLostScreen::ToggleBoosters(bool isShown) {
@@ -111,6 +117,7 @@ void GameLostScreen::Close() {
     _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
     ToggleLevelLives(true);
+    ToggleCombo(true);
     ToggleBoosters(true);
     view->Hide().Then(view, [view, offer] {
         if (offer) offer->CleanupViewFunction(offer);
@@ -134,7 +141,10 @@ void GameLostScreen::ApplyGameLostView(const LosePanel& mainView) {
 
 void GameLostScreen::PlaceRestartView(const LosePanel& restartView, float heightOffset) {
     Node& panel = restartView.Self();
-    panel.SetAnchoredPosition({0, StateData.Offer ? heightOffset + PanelYAboveOffer(panel) : 0});
+    // A panel made taller by its lines rises into the room above it, unless the stock of hearts stands there: then
+    // the offer under it moves down instead.
+    const float rise = _view && _view->HeartsStandApart() ? 0 : heightOffset;
+    panel.SetAnchoredPosition({0, StateData.Offer ? rise + PanelYAboveOffer(panel) : 0});
     if (StateData.Offer) SlideOffer(OfferYBelow(panel));
     EnterOffer();
 }

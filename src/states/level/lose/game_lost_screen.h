@@ -51,6 +51,7 @@ public:
 private:
     void AttachCounters(bool showsEnergy);
     void ToggleLevelLives(bool isShown);
+    void ToggleCombo(bool isShown);
     /// The boosters under the board give way to the window's cards, which would cut them.
     void ToggleBoosters(bool isShown);
     Promise<> SpawnOffer();

@@ -100,6 +100,7 @@ void GameplayBarsView::PlaceLives() {
 void GameplayBarsView::BuildComboPanel(Kit::Box parent) {
     const auto panel = Kit::Card(parent, Theme::Paper, Theme::FullyRound).Size(ComboWidth, 100).At(0, 0);
     _comboPanel = panel;
+    _comboCanvasGroup = panel.With<CanvasGroup>();
     ChainTransformForMask = panel;
     // From the left end on, so that a narrower bar gives up only the length of its fill.
     _comboText = Kit::Text(panel, "level.combo", Theme::Strong.Sized(44)).Size(170, 60).Left(30).AtY(4);
@@ -155,13 +156,23 @@ void GameplayBarsView::FadeOut(float duration) {
 void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     _sequence.Kill();
     TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);
-    Tweens::Kill(_livesCanvasGroup);
-    _livesCanvasGroup->Alpha = 1;
+    for (const Handle<CanvasGroup>& group : {_livesCanvasGroup, _comboCanvasGroup}) {
+        Tweens::Kill(group);
+        group->Alpha = 1;
+    }
 }
 
 void GameplayBarsView::ToggleLives(bool isShown) {
-    Tweens::Kill(_livesCanvasGroup);
-    Tweens::Fade(_livesCanvasGroup, isShown ? 1.f : 0.f, 0.2f);
+    FadeGroup(_livesCanvasGroup, isShown);
+}
+
+void GameplayBarsView::ToggleCombo(bool isShown) {
+    FadeGroup(_comboCanvasGroup, isShown);
+}
+
+void GameplayBarsView::FadeGroup(const Handle<CanvasGroup>& group, bool isShown) {
+    Tweens::Kill(group);
+    Tweens::Fade(group, isShown ? 1.f : 0.f, 0.2f);
 }
 
 void GameplayBarsView::SetComboPanelState(bool isActive) {

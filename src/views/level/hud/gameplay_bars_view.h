@@ -50,8 +50,11 @@ public:
     void ShowBoardUnder(float under, float row);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
-    /// The lose window puts the player's hearts panel where the level's hearts stand, and they step aside for it.
+    /// The lose window of an event's level counts its lives that ran out where the level's stand, and they step aside
+    /// for it.
     void ToggleLives(bool isShown);
+    /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.
+    void ToggleCombo(bool isShown);
     void SetComboPanelState(bool isActive);
     void SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor, Color premiumComboColor,
                         Color premiumComboOutlineColor);
@@ -59,6 +62,7 @@ public:
     ClaimRewardOrigin ComboOrigin() const;
 
 private:
+    static void FadeGroup(const Handle<CanvasGroup>& group, bool isShown);
     void PlaceLives();
     void Awake() override;
     void BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> frost);
@@ -74,6 +78,7 @@ private:
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _livesCanvasGroup;
+    Handle<CanvasGroup> _comboCanvasGroup;
     Handle<Node> _lives;
     float _coinsX = 0;
     Handle<Button> _exitButton;

@@ -11,19 +11,31 @@ namespace Code {
 
 REGISTER_TEMPLATE(GameLostView);
 
+namespace {
+constexpr float BarHeight = 130;
+}  // namespace
+
 void GameLostView::Build() {
     Kit::Window(this).With<CanvasGroup>();
     _back = Kit::Backdrop(this);
     const auto safe = Kit::Safe(this);
 
-    const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, 130).Top(86);
+    const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, BarHeight).Top(86);
+    _bar = bar;
     _coinsCanvasGroup = bar.With<CanvasGroup>();
     // The coins lie exactly over the level's own, so that none of the dimmed bar peeks out beside them.
     using namespace HudMetrics;
-    EnergyPanelView = Kit::View<Code::EnergyPanelView>(bar).Left();
     CoinsView = Kit::View<CoinsBarView>(bar).Size(CoinsWidth, 100);
-    TicketsView = Kit::View<TicketsBarView>(bar);
     LieOverCoinsAt(CoinsX);
+    // The stock of hearts stands in the middle of the combo bar's row, the tickets beside it, which leaves the top
+    // row's level hearts in view.
+    const auto apart = Kit::Group(safe, "Means").Size(Theme::ContentWidth, BarHeight).Top(ComboRow - BarHeight / 2);
+    _apart = apart;
+    _apartCanvasGroup = apart.With<CanvasGroup>();
+    EnergyPanelView = Kit::View<Code::EnergyPanelView>(apart);
+    TicketsView = Kit::View<TicketsBarView>(apart);
+    const float ticketsX = Code::EnergyPanelView::Width / 2 + Theme::Gap + TicketsView->Self().Width() / 2;
+    Kit::Place(TicketsView->Self()).AtX(ticketsX);
 
     Panel = Kit::Group(safe, "Panel").Fill();
     ViewsParent = Kit::Group(Panel, "Views").Fill();
@@ -36,11 +48,26 @@ void GameLostView::Build() {
 void GameLostView::LieOverCoinsAt(float x) {
     using namespace HudMetrics;
     Kit::Place(CoinsView->Self()).At(x, 0);
-    Kit::Place(TicketsView->Self()).Right(Theme::ContentWidth / 2 - x + CoinsWidth / 2 + 24);
+}
+
+void GameLostView::PlaceEnergyPanel(bool overLevelLives) {
+    Node& panel = EnergyPanelView->Self();
+    panel.SetParent(overLevelLives ? _bar : _apart);
+    if (overLevelLives) {
+        Kit::Place(panel).Left().AtY(0);
+    } else {
+        Kit::Place(panel).At(0, 0);
+    }
+}
+
+bool GameLostView::HeartsStandApart() const {
+    const Node& panel = EnergyPanelView->Self();
+    return panel.ActiveSelf() && panel.Parent() == _apart;
 }
 
 void GameLostView::Awake() {
     _coinsCanvasGroup->Alpha = 0;
+    _apartCanvasGroup->Alpha = 0;
     CoinsView->SetActiveCoinsCanvas(false);
     TicketsView->TogglePlus(false);
     Disable();
@@ -68,7 +95,7 @@ void GameLostView::StepAside() {
 }
 
 void GameLostView::FadeWidgets(float alpha, float duration) {
-    for (const Handle<CanvasGroup>& group : {_coinsCanvasGroup, _leftWidgetsCanvasGroup}) {
+    for (const Handle<CanvasGroup>& group : {_coinsCanvasGroup, _leftWidgetsCanvasGroup, _apartCanvasGroup}) {
         Tweens::Kill(group);
         Tweens::Fade(group, alpha, duration);
     }

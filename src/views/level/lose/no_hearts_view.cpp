@@ -8,7 +8,8 @@ namespace Code {
 REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
-    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", Lives::Picture(LivesKind::Hearts), Theme::Red});
+    // The hearts are gone, so its picture is a broken one; what it gives back is drawn as the bar's hearts.
+    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
     const Sprite heart(Lives::Picture(LivesKind::Hearts));
