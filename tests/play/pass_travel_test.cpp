@@ -16,6 +16,7 @@
 #include "foundation/time/time_provider.h"
 #include "play/event_play_test.h"
 #include "playerdata/goods/currency.h"
+#include "playerdata/goods/currency_processor.h"
 #include "playerdata/goods/goods.h"
 #include "playerdata/model/player_model.h"
 #include "ui/kit/buttons.h"
@@ -338,6 +339,31 @@ TEST_F(PassTravelTest, APassWhoseLeftStagesAreClaimedBeforeTheGalleryIsStillReco
     EXPECT_FALSE(Running<PassEvent>());
     EXPECT_TRUE(Model().CompletedEvents.Contains("golden_meadow"));
     EXPECT_EQ(Model().CompletedGameEventIds.GetOr(pass->Data->id), 1);
+}
+
+// Once ended, the pass takes points from no reward list: a plain grant of them is dropped, and a gift that offers
+// them with a fallback pays the fallback. What was reached at the end is what the end popup pays.
+TEST_F(PassTravelTest, AnEndedPassTakesNoPointsFromAnyReward) {
+    const Ref<PassEvent> pass = StartWithStagesReached(Wednesday, 0);
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("skip 43200");
+    Do("wait 3");
+    ASSERT_TRUE(pass->NeedToCleanup);
+    ASSERT_TRUE(pass->Progress()->HasUnclaimedRewardsTimeout);
+    const int points = pass->Progress()->Points;
+    const int coins = Model().Coins;
+
+    CurrencyProcessor& currency = *Container::Current()->Resolve<CurrencyProcessor>();
+    const auto plain = New<EventPoints>(EventDataType::PassEvent, pass->Threshold(2));
+    const auto safe = New<SafeReward>(New<EventPoints>(EventDataType::PassEvent, 5), New<Coins>(50));
+    for (const Ref<ICurrency>& reward : List<Ref<ICurrency>>{plain, safe}) {
+        reward->SetPlace("test");
+        currency.Add(reward);
+    }
+    EXPECT_EQ(pass->Progress()->Points, points);
+    EXPECT_EQ(safe->RewardType(), RewardType::Coins);
+    EXPECT_EQ(Model().Coins, coins + 50);
 }
 
 // A short window squeezes the map's levels together rather than hide the next stage's place above the current level.

@@ -92,8 +92,8 @@ const List<Ref<ICurrency>>& PassEvent::GetRewards(int index) const {
 }
 
 void PassEvent::AddPoints(int points, const std::string& source) {
+    if (!TakesPoints()) return;
     const Ref<PassEventProgress> progress = Progress();
-    if (!progress) return;
     progress->Points += points;
     progress->Stage = GetStageIndex();
     CheckIfNeedToUpdateCard();

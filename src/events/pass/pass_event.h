@@ -34,6 +34,10 @@ public:
     List<Ref<ICurrency>> GetUnclaimedRewards(const PassEventProgress& progress, bool autoClaimAnalytics) const;
     const List<Ref<ICurrency>>& GetRewards(int index) const;
 
+    /// False once the pass has ended: it then only waits for its end popup, and what was reached at the end is all
+    /// it pays.
+    bool TakesPoints() const { return Progress() && !NeedToCleanup; }
+    /// Does nothing while the pass takes no points.
     void AddPoints(int points, const std::string& source);
     /// Grants the goods under the event's place, and holds them back for their flight.
     void ClaimRewards(const List<Ref<ICurrency>>& rewards);

@@ -18,7 +18,8 @@ REGISTER_SERVICE(EventGoodsProcessor);
 bool EventGoodsProcessor::TakesPoints(EventDataType eventType) const {
     switch (eventType) {
         case EventDataType::TournamentEvent: return !_eventsObserver.Running<TournamentEvent>().IsEmpty();
-        case EventDataType::PassEvent: return !_eventsObserver.Running<PassEvent>().IsEmpty();
+        case EventDataType::PassEvent:
+            return _eventsObserver.Running<PassEvent>().Any([](const auto& event) { return event->TakesPoints(); });
         case EventDataType::DiggingEvent: return !_eventsObserver.Running<DiggingEvent>().IsEmpty();
         default: return false;
     }

@@ -140,7 +140,7 @@ int LevelEndRewardController::GiveLinesPickaxes(const LevelData& levelData) {
 int LevelEndRewardController::GetPassEventPointsReward(int goldenTilesCount) const {
     // A pass that has ended and only waits for its end popup earns nothing more; the tiles pay coins then.
     for (const Ref<PassEvent>& pass : _events.Running<PassEvent>()) {
-        if (!pass->NeedToCleanup) return goldenTilesCount * pass->Data->GoldTilePointsModifier;
+        if (pass->TakesPoints()) return goldenTilesCount * pass->Data->GoldTilePointsModifier;
     }
     return 0;
 }
