@@ -603,6 +603,10 @@ TEST_F(StoriesTabTest, WhileTheStoriesAreLockedACardShowsItsLockAndTakesNoTapAnd
         EXPECT_TRUE(std::ranges::any_of(images, [](const auto& image) {
             return image->Self().ActiveInHierarchy() && image->Sprite == Engine::Sprite("emoji/locked");
         }));
+        // One locked face on every card, whether its price is coins, ads or a condition.
+        const auto button = action->Get<Kit::PushButton>();
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->Face->Color, Theme::Muted.Face) << card->Story->id;
     }
     EXPECT_GT(cards, 0);
     EXPECT_FALSE(CanPress("StoriesViewItem/Action"));

@@ -162,8 +162,8 @@ void StoriesViewItem::SetAdGet(int watched, int goal, bool hasTickets) {
 }
 
 void StoriesViewItem::SetAdReady(bool ready) {
-    _button->Button->Interactable = ready;
-    _button->SetCustomColors(ready ? Theme::Violet : Theme::Muted);
+    _button->Button->Interactable = ready && _storiesUnlocked;
+    Paint(ready ? Theme::Violet : Theme::Muted);
 }
 
 void StoriesViewItem::SetAdIcon(bool hasTickets) {
@@ -179,7 +179,12 @@ void StoriesViewItem::SetConditionLockText(int amount) {
     _lockedAmount = amount;
     WriteConditionLock();
     // What is left to do reads dark on a pale face: a condition, not a price that is out of reach.
-    _button->SetCustomColors(Theme::Mist);
+    Paint(Theme::Mist);
+}
+
+// While the mode is locked every card's button has the one locked face, whatever would stand on it once open.
+void StoriesViewItem::Paint(const Theme::Tone& tone) {
+    _button->SetCustomColors(_storiesUnlocked ? tone : Theme::Muted);
 }
 
 void StoriesViewItem::WriteConditionLock() {

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ui/kit/theme.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -53,6 +54,7 @@ public:
     void SetPurchased();
 
 private:
+    void Paint(const Theme::Tone& tone);
     void Awake() override;
     void LateUpdate() override;
     void SetInteractable(bool interactable);
