@@ -1,5 +1,6 @@
 #include "content/configs/game_difficulty_config.h"
 #include "engine/text/localization.h"
+#include "engine/ui/canvas_walk.h"
 #include "foundation/utils/number_extensions.h"
 #include "meta/gallery/gallery_item_view.h"
 #include "playerdata/goods/goods.h"
@@ -54,6 +55,51 @@ TEST_F(GalleryItemMarksTest, APricedCardsMarksStandApartInEveryLanguage) {
         }
     }
     Localization::SetLanguage("English");
+}
+
+// A mark of a card that passes under the button floating over the grid gives way whole, so that no number or word of
+// it shows cut: the price's time and the price under the button's top edge, the tags under its bottom edge, and all
+// come back once the button leaves them or goes.
+TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
+    const auto card = Kit::View<GalleryItemView>(Root);
+    card->TogglePremium(true);
+    LevelDifficultyData difficulty;
+    difficulty.Visible = true;
+    difficulty.Term = "difficulty_hard";
+    card->SetDifficulty(difficulty);
+    const auto button = Kit::Rounded(Root, Theme::Green, 40).Size(640, 300);
+    card->KeepBadgesClearOf(button);
+    const auto panel = Kit::View<PremiumPricedEventPanelView>(card->Transform());
+    panel->SetCoins(40);
+    panel->UpdateTimer("10 h 49 min");
+    card->SetEventPanel(panel, New<Coins>(40));
+
+    const auto shown = [&](const char* name) {
+        Layout::Refresh(*Root);
+        Loop::Frame();
+        for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
+            if (plate->Self().ActiveInHierarchy() && plate->Caption->Text().find(name) != std::string::npos) {
+                return Engine::CanvasWalk::IsOnShow(plate->Self());
+            }
+        }
+        ADD_FAILURE() << "no mark reads " << name;
+        return false;
+    };
+    const std::string hard = Localization::Translate("difficulty_hard");
+    const float half = card->Self().Height() / 2;
+    struct Case {
+        float ButtonY;
+        bool IsOnShow, TimeShows, PriceShows, TagShows;
+    };
+    for (const Case& at : {Case{-half, true, false, false, true}, Case{half, true, true, true, false},
+                           Case{-half, false, true, true, true}, Case{3 * half, true, true, true, true}}) {
+        SCOPED_TRACE(testing::Message() << at.ButtonY << (at.IsOnShow ? "" : ", hidden"));
+        Kit::Place(button).At(0, at.ButtonY);
+        button->SetActive(at.IsOnShow);
+        EXPECT_EQ(shown("49"), at.TimeShows);
+        EXPECT_EQ(shown("40"), at.PriceShows);
+        EXPECT_EQ(shown(hard.c_str()), at.TagShows);
+    }
 }
 
 // A new level that is hard wears both tags in one row along the top of its card where they fit, as in English, and

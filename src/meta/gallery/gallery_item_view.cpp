@@ -3,6 +3,7 @@
 #include "content/configs/game_difficulty_config.h"
 #include "foundation/pools/object_pool.h"
 #include "levels/position_extensions.h"
+#include "ui/kit/cover.h"
 #include "ui/kit/kit.h"
 #include "ui/widgets/gallery_picture_material.h"
 #include "views/events/premium_priced_event_panel_view.h"
@@ -52,6 +53,7 @@ void GalleryItemView::BuildTags(Kit::Box card) {
     // Side by side in one row over the top of the picture, as wide as they are.
     const auto tags = Kit::Row(card, TagGap).HugWidth().Left(TagInset).Top(TagInset).Aligned(Kit::Align::TopLeft);
     _tags = tags;
+    _tagsCanvasGroup = tags.With<CanvasGroup>();
     _difficultyPlate = Kit::Badge(tags, {}, Theme::Red, TagHeight).Hidden();
     DifficultyPlateRectTransform = _difficultyPlate->Self();
     _newBadge = Kit::Badge(tags, "common.new", Theme::Blue, TagHeight).Hidden();
@@ -67,6 +69,10 @@ void GalleryItemView::BuildAdMarker(Kit::Box card) {
 void GalleryItemView::Awake() {
     Button->OnClick.Connect(this, &GalleryItemView::InvokeCall);
     SetMaterial(GalleryIconsType::Grayscale);
+}
+
+void GalleryItemView::LateUpdate() {
+    _tagsCanvasGroup->Alpha = Kit::IsCoveredBy(*_tags, _badgesClearOf) ? 0 : 1;
 }
 
 void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {
@@ -181,6 +187,7 @@ void GalleryItemView::SetEventPanel(Handle<PremiumPricedEventPanelView> panel, R
     _price = std::move(price);
     _pricedPanel = panel;
     panel->KeepCrownClearOf(_tags);
+    panel->KeepBadgesClearOf(_badgesClearOf);
     panel->OnClick.Connect(this, &GalleryItemView::InvokeCall);
 }
 
@@ -188,6 +195,7 @@ void GalleryItemView::ClearPricedPanel() {
     _price = nullptr;
     if (const auto panel = std::exchange(_pricedPanel, nullptr)) {
         panel->OnClick.Disconnect(this);
+        panel->KeepBadgesClearOf(nullptr);
         ObjectPool::Recycle(panel);
     }
     _adGo->SetActive(_isAdGoWasActive);

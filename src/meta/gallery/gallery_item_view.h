@@ -61,6 +61,8 @@ public:
     void SetEventPanel(Handle<PremiumPricedEventPanelView> panel, Ref<Coins> price);
     void ClearPricedPanel();
     Handle<PremiumPricedEventPanelView> PricedPanel() const { return _pricedPanel; }
+    /// Its tags and its price give way, each whole, while the button floating over the grid covers them.
+    void KeepBadgesClearOf(Handle<Node> cover) { _badgesClearOf = cover; }
     Ref<Coins> CoinsPrice() const { return _price; }
 
     /// The bar fills and the picture shrinks; then it springs back in colour. A win plays the halves apart.
@@ -74,6 +76,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void BuildTags(Kit::Box card);
     void BuildAdMarker(Kit::Box card);
 
@@ -92,6 +95,8 @@ private:
     Handle<Kit::ProgressBar> _progress;
     Handle<CanvasGroup> _fillCanvasGroup;
     Handle<Node> _tags;
+    Handle<CanvasGroup> _tagsCanvasGroup;
+    Handle<Node> _badgesClearOf;
     Handle<Kit::Plate> _newBadge;
     Handle<Node> _checkGo;
     Handle<Kit::Plate> _difficultyPlate;

@@ -113,7 +113,9 @@ void GalleryView::ToggleScrollRects(bool isActive) {
 }
 
 Handle<GalleryItemView> GalleryView::GetItemView() {
-    return ObjectPool::Spawn(Template<GalleryItemView>::Default(), GalleryContent);
+    const Handle<GalleryItemView> item = ObjectPool::Spawn(Template<GalleryItemView>::Default(), GalleryContent);
+    item->KeepBadgesClearOf(_playButton->Self());
+    return item;
 }
 
 void GalleryView::SetContentHeight(float baseHeight) {

@@ -1,5 +1,6 @@
 #include "views/events/premium_priced_event_panel_view.h"
 
+#include "ui/kit/cover.h"
 #include "ui/kit/kit.h"
 #include "ui/kit/text_sprite_ids.h"
 
@@ -21,8 +22,12 @@ void PremiumPricedEventPanelView::Build() {
     _button = Kit::BareButton(this, "Price").Fill();
     _button->OnClick.Connect(this, OnClick);
     _crown = Kit::Icon(this, "emoji/crown", 64).Named("Crown").Top(Inset).Right(Inset);
-    _price = Kit::Badge(this, {}, Theme::Green, PriceHeight).Bottom(Inset);
-    _timer = Kit::TimerPlate(this, Theme::Violet, TimerHeight).Bottom(Inset + PriceHeight + 8);
+    const auto price = Kit::Badge(this, {}, Theme::Green, PriceHeight).Bottom(Inset);
+    _price = price;
+    _priceCanvasGroup = price.With<CanvasGroup>();
+    const auto timer = Kit::TimerPlate(this, Theme::Violet, TimerHeight).Bottom(Inset + PriceHeight + 8);
+    _timer = timer;
+    _timerCanvasGroup = timer.With<CanvasGroup>();
 }
 
 void PremiumPricedEventPanelView::SetCoins(int amount) {
@@ -41,6 +46,8 @@ void PremiumPricedEventPanelView::LateUpdate() {
     const bool crowded =
         _crownClearOf && _crownClearOf->ActiveInHierarchy() && _crownClearOf->WorldRect().Overlaps(_crown->WorldRect());
     _crown->SetActive(_crownWanted && !crowded);
+    _priceCanvasGroup->Alpha = Kit::IsCoveredBy(_price->Self(), _badgesClearOf) ? 0 : 1;
+    _timerCanvasGroup->Alpha = Kit::IsCoveredBy(_timer->Self(), _badgesClearOf) ? 0 : 1;
 }
 
 }  // namespace Code

@@ -19,6 +19,8 @@ public:
     void ToggleCrown(bool isVisible) { _crownWanted = isVisible; }
     /// The crown gives way where that mark of the card, its difficulty in a long word, reaches into its corner.
     void KeepCrownClearOf(Handle<Node> mark) { _crownClearOf = mark; }
+    /// The timer and the price give way, each whole, while that button floating over the list covers them.
+    void KeepBadgesClearOf(Handle<Node> cover) { _badgesClearOf = cover; }
 
 private:
     void LateUpdate() override;
@@ -28,6 +30,9 @@ private:
     Handle<Kit::Plate> _timer;
     Handle<Node> _crown;
     Handle<Node> _crownClearOf;
+    Handle<Node> _badgesClearOf;
+    Handle<CanvasGroup> _priceCanvasGroup;
+    Handle<CanvasGroup> _timerCanvasGroup;
     bool _crownWanted = true;
 };
 
