@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/screen.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/inspector.h"
 #include "support/ui_test.h"
 #include "ui/kit/tip_room.h"
@@ -135,6 +136,46 @@ TEST_F(TutorialViewTest, ThePromptStandsAboveTheBoosters) {
                 EXPECT_FALSE(pill.Overlaps(TipRoom::OnScreen(words->Self())));
             }
             EXPECT_EQ(prompts, 1);
+        });
+    }
+}
+
+// A board that fills the room between the bars leaves a note no place off its arrows: a lesson that asks for its dim
+// then dims the board under the note, and lifts the dim with the note. A note that stands clear of the arrows, or one
+// of a lesson without the dim, leaves the board as bright as it is.
+TEST_F(TutorialViewTest, ANoteThatMustStandOverTheArrowsDimsTheBoardUnderIt) {
+    const struct {
+        const char* Name;
+        TipArea Area;
+        bool Dark;
+        bool Dims;
+    } cases[] = {
+        {"filled, with the dim",
+         {.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.11f}, {0.97f, 0.87f})},
+         true,
+         true},
+        {"filled, without it",
+         {.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.11f}, {0.97f, 0.87f})},
+         false,
+         false},
+        {"room above",
+         {.Floor = 0.1f, .Ceiling = 0.88f, .Kept = Rect::Between({0.03f, 0.2f}, {0.97f, 0.6f})},
+         true,
+         false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        OverABoard(test.Area, [&](Handle<TutorialView> view) {
+            const Handle<Node> dim = view->Self().Find("Dim");
+            ASSERT_TRUE(dim);
+            const auto dimmed = [&] { return dim->ActiveInHierarchy() && dim->Get<CanvasGroup>()->Alpha > 0.3f; };
+            view->ShowText("tutorial.wrong_move", 0.72f, test.Dark);
+            view->ShowTap();
+            Loop::Run(0.5f);
+            EXPECT_EQ(dimmed(), test.Dims);
+            view->HideText();
+            Loop::Run(0.5f);
+            EXPECT_FALSE(dim->ActiveInHierarchy()) << "the dim goes with the note";
         });
     }
 }

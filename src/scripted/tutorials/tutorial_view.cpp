@@ -36,6 +36,8 @@ constexpr float PromptJump = 0.12f;
 constexpr float PromptJumpDuration = 0.35f;
 // Where "Tap to continue" stands when no note lies over that place: its foot this high above the view's.
 constexpr float PromptBottom = 400;
+// Under a note that stands over the board, the dim is lighter than a window's: the board is what the note speaks of.
+constexpr float NoteDim = 0.6f;
 
 Kit::Item<Kit::Plate> NotePlate(Kit::Box parent, float width) {
     const auto plate =
@@ -71,6 +73,10 @@ void TutorialView::BuildMask() {
 }
 
 void TutorialView::BuildNotes() {
+    const auto dim = Kit::Fader(this, "Dim").Hidden();
+    Kit::Solid(dim, Theme::Dim).Fill();
+    _dim = dim;
+
     _text.Plate = NotePlate(this, Theme::ContentWidth);
 
     _dialogueText.Plate = NotePlate(this, DialogueWidth);
@@ -120,7 +126,27 @@ void TutorialView::RecycleProxy(Handle<TutorialButton> proxy) {
 Promise<> TutorialView::ShowText(std::string_view text, float screenHeightPercent, bool dark,
                                  std::optional<Vector2> handPoint) {
     SetColor(dark);
-    return _text.Show(text, 0, screenHeightPercent, std::move(handPoint));
+    const Promise<> shown = _text.Show(text, 0, screenHeightPercent, std::move(handPoint));
+    // A board that fills the room between the bars leaves the note no place off its arrows: a lesson that asks for
+    // its dim then has the board step back under the note and its prompt, rather than read as partly hidden.
+    FadeDim(dark && _text.CoversPlay);
+    return shown;
+}
+
+Promise<> TutorialView::HideText() {
+    FadeDim(false);
+    return _text.Hide();
+}
+
+void TutorialView::FadeDim(bool shown) {
+    _dimTween.Kill();
+    if (!shown && !_dim->Self().ActiveSelf()) return;
+    if (shown && !_dim->Self().ActiveSelf()) {
+        _dim->Alpha = 0;
+        _dim->SetActive(true);
+    }
+    _dimTween = Tweens::Fade(_dim, shown ? NoteDim : 0, Duration);
+    if (!shown) _dimTween.OnComplete(this, [this] { _dim->SetActive(false); });
 }
 
 Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeightPercent) {
@@ -128,6 +154,8 @@ Promise<> TutorialView::ShowDialogueText(std::string_view text, float screenHeig
 }
 
 void TutorialView::HideTextInstantly() {
+    _dimTween.Kill();
+    _dim->SetActive(false);
     _text.HideInstantly();
     _dialogueText.HideInstantly();
 }
@@ -330,6 +358,7 @@ Promise<> TutorialView::Note::Show(std::string_view text, float x, float screenH
     const TipRoom::Spot spot =
         TipRoom::Placed(bottom / room.y, node.Height() / room.y, 0, left / room.x, (left + node.Width()) / room.x);
     bottom = spot.Bottom * room.y;
+    CoversPlay = spot.Covers;
     node.SetAnchoredPosition({x, bottom + node.Height() / 2});
     return Animation = Tweens::Scale(node, 1, Duration).SetEase(Ease::OutBack);
 }

@@ -43,7 +43,7 @@ public:
     Promise<> ShowText(std::string_view text, float screenHeightPercent, bool dark,
                        std::optional<Vector2> handPoint = std::nullopt);
     Promise<> ShowDialogueText(std::string_view text, float screenHeightPercent);
-    Promise<> HideText() { return _text.Hide(); }
+    Promise<> HideText();
     Promise<> HideDialogueText() { return _dialogueText.Hide(); }
     void HideTextInstantly();
     void SetColor(bool dark);
@@ -84,6 +84,8 @@ private:
     struct Note {
         Handle<Kit::Plate> Plate;
         Tween Animation;
+        /// Where it was last shown, it stands over arrows of the board in play: no side of it had room.
+        bool CoversPlay = false;
 
         Promise<> Show(std::string_view text, float x, float screenHeightPercent,
                        std::optional<Vector2> handPoint = std::nullopt);
@@ -93,6 +95,7 @@ private:
 
     void BuildMask();
     void BuildNotes();
+    void FadeDim(bool shown);
     void OnBlockerTap();
     void Awake() override;
     void LateUpdate() override {
@@ -114,6 +117,9 @@ private:
     bool _listening = false;
     List<std::optional<Vector2Int>> _leadTaps;
     Handle<Image> _reverseMaskImage;
+    /// The lesson's dim under a note that has to stand over the board's arrows.
+    Handle<CanvasGroup> _dim;
+    Tween _dimTween;
     Function<Rect()> _maskFunc;
 };
 

@@ -62,7 +62,7 @@ TipRoom::Spot TipRoom::Placed(float bottom, float height, float reach, float lef
     // Neither side holds it whole: it stands in the roomier one, against the bar there.
     const float roomAbove = area->Ceiling - kept.Max().y;
     const float roomBelow = kept.Min.y - area->Floor;
-    return {roomAbove >= roomBelow ? area->Ceiling - Gap - height : area->Floor + Gap, true};
+    return {roomAbove >= roomBelow ? area->Ceiling - Gap - height : area->Floor + Gap, true, true};
 }
 
 }  // namespace Code

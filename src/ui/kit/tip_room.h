@@ -27,11 +27,14 @@ struct Spot {
     float Bottom = 0;
     /// Moved off what is kept, it stands still there: rising, it would reach back over it or over the bars.
     bool IsMoved = false;
+    /// No side of what is kept holds it whole, and it stands over a part of it.
+    bool Covers = false;
 };
 /// Where the lower edge of a tip `height` tall, its left and right edges given, goes that was asked to stand on
 /// `bottom` and would rise `reach` higher: as asked where that covers nothing kept and stays under the band's ceiling,
 /// or lowered to stand still under the ceiling; where that covers what is kept, the nearer of the places just above and
-/// just below it that the band holds, else the roomier of them. In fractions of the screen.
+/// just below it that the band holds, else against the bar on the roomier side, over what is kept. In fractions of the
+/// screen.
 Spot Placed(float bottom, float height, float reach, float left, float right);
 
 }  // namespace TipRoom
