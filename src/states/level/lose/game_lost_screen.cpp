@@ -58,10 +58,11 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     }
     _coins.SetView(CoinsViewPosition::LoseScreen, _view->CoinsView);
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
+    // The stock of hearts and the tickets take the combo bar's row.
+    ToggleCombo(false);
     _view->EnergyPanelView->SetActive(showsEnergy);
     if (!showsEnergy) return;
     _view->PlaceEnergyPanel(false);
-    ToggleCombo(false);
     _view->EnergyPanelView->ShowHearts();
     _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
 }
