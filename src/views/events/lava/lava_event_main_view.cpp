@@ -443,6 +443,8 @@ void LavaEventMainView::BeginStage() {
     if (const Promise<> earlier = _showPromise; earlier && earlier.IsPending()) earlier.Resolve();
     _showPromise = Promise<>::Pending();
     _stageSequence = Tweens::Sequence(this);
+    _islandRest.Kill();
+    _restDue = _resting = false;
     for (int i = 0; i < _iconViews.Count(); ++i) {
         _iconViews[i]->Canvas->OverrideSorting = true;
         _iconViews[i]->Canvas->SortingOrder = Layers::EventWindows + StartSortOrder - i;
@@ -554,8 +556,7 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
         .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));
     const float bots = _stageSequence.Duration();
     _stageSequence.Insert(bots, BotsJumps(target, next, true)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
-    // The winners stand on the island a moment before the chest's window comes over them.
-    if (!next) _stageSequence.AppendInterval(IslandRest);
+    _restDue = !next;
     _stageSequence.OnComplete(this, [this, next] {
         if (!next) return OnTapToContinue();
         OnStageAnimEnds.Raise();
@@ -589,6 +590,7 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
 }
 
 void LavaEventMainView::OnTapToContinue() {
+    if (_resting) return;
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);
     _tapButton->OnClick.Disconnect(this);
@@ -602,9 +604,20 @@ void LavaEventMainView::OnTapToContinue() {
     for (const Handle<LavaPlayerIcon>& icon : _iconViews) {
         if (icon) icon->Canvas->OverrideSorting = false;
     }
+    // The winners stand on the island a moment before the chest's window comes over them, however soon the tap came:
+    // it brings them there at once.
+    _resting = std::exchange(_restDue, false);
     if (const Tween sequence = std::exchange(_stageSequence, {})) sequence.Kill(true);
     ShowFallNotice();
-    if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
+    const auto resolve = [this] {
+        _resting = false;
+        if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
+    };
+    if (_resting) {
+        _islandRest = Tweens::DelayedCall(this, IslandRest, resolve);
+    } else {
+        resolve();
+    }
 }
 
 bool LavaEventMainView::TapToContinue() {
@@ -615,6 +628,8 @@ bool LavaEventMainView::TapToContinue() {
 
 void LavaEventMainView::Clear() {
     _stageSequence.Kill();
+    _islandRest.Kill();
+    _restDue = _resting = false;
     _barrelsIdleSequence.Kill();
     for (Tween& tween : _scenery) tween.Kill();
     _scenery.Clear();
