@@ -28,8 +28,9 @@ void RegisterScriptedKind() {
     Injection::Register<Kind>();
     RegisterSubtype<Family, Record>();
     ScriptableEventsFactory::Builders<Family>().Set(typeid(Record), [](const Family& record) -> Ref<Runtime> {
+        // The container logs a kind that it cannot build and hands back null; so does the factory.
         const Ref<Kind> kind = IFactory<Runtime>().template Resolve<Kind>(Runtime::Policy);
-        kind->SetData(static_cast<const Record&>(record));
+        if (kind) kind->SetData(static_cast<const Record&>(record));
         return kind;
     });
 }

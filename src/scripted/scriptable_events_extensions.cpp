@@ -3,7 +3,7 @@
 namespace Code::ScriptableEventsExtensions {
 
 bool CheckConditions(const List<Ref<ICondition>>& conditionInvokers) {
-    return conditionInvokers.All([](const Ref<ICondition>& condition) { return condition->Check(); });
+    return conditionInvokers.All([](const Ref<ICondition>& condition) { return condition && condition->Check(); });
 }
 
 bool CheckConditions(const List<Ref<IConditionData>>& conditions, const ScriptableEventsFactory& factory) {
@@ -11,7 +11,16 @@ bool CheckConditions(const List<Ref<IConditionData>>& conditions, const Scriptab
 }
 
 bool CheckCondition(const Ref<IConditionData>& condition, const ScriptableEventsFactory& factory) {
-    return !condition || factory.Create(condition)->Check();
+    if (!condition) return true;
+    // Asked every second by the ads and the events, whatever the game is busy with: a condition that cannot be had
+    // right now holds nothing, rather than throwing out of the tick.
+    const IConditionData& record = *condition;
+    const Ref<ICondition> built = factory.Create(record);
+    if (!built) {
+        Log::Error(Format("[conditions] {0} could not be built and does not hold", FullTypeName(typeid(record))));
+        return false;
+    }
+    return built->Check();
 }
 
 }  // namespace Code::ScriptableEventsExtensions

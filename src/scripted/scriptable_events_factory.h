@@ -10,7 +10,7 @@ namespace Code {
 /// the objects that do their work. The `Policy` of the runtime interface says whether that object is new or shared.
 class ScriptableEventsFactory : public Service {
 public:
-    /// The object of the record's kind, holding the record's values.
+    /// The object of the record's kind, holding the record's values; null when the container could not build it.
     template <class Record>
     Ref<typename Record::RuntimeType> Create(const Record& record) const {
         return Builders<typename Record::FamilyType>().At(typeid(record))(record);

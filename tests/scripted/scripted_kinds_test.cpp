@@ -33,6 +33,19 @@ private:
 };
 REGISTER_SCRIPTED_KIND(BellTrigger);
 
+// A service that the container has nothing to build from.
+class IMissingService : public Service {};
+
+struct Unreachable : IConditionData {
+    RECORD();
+};
+
+class UnreachableCondition : public Condition<Unreachable> {
+    bool Check() override { return true; }
+    IMissingService& _missing = Inject();
+};
+REGISTER_SCRIPTED_KIND(UnreachableCondition);
+
 class ScriptedKindsTest : public ServiceTest {
 protected:
     ScriptedKindsTest() {
@@ -107,6 +120,21 @@ TEST_F(ScriptedKindsTest, EachConditionAnswersFromItsOwnRecord) {
         EXPECT_TRUE(holds->Check()) << kind;
         EXPECT_FALSE(fails->Check()) << kind;
     }
+}
+
+// A condition whose kind the container cannot build comes back null from the factory and holds nothing in a list,
+// where the checks of the ads and the events each second threw out of the tick.
+TEST_F(ScriptedKindsTest, AConditionThatCannotBeBuiltDoesNotHold) {
+    Player->NonRestartCompleteCount = 10;
+    EXPECT_FALSE(Create<IConditionData>(R"({"$type": "Unreachable"})"));
+
+    const auto conditions =
+        FromJson<List<Ref<IConditionData>>>(R"([{"$type": "AnyLevelsCompleted", "LevelsCompleted": 5}, null])");
+    EXPECT_TRUE(ScriptableEventsExtensions::CheckConditions(conditions, Factory));
+    const auto withUnreachable = FromJson<List<Ref<IConditionData>>>(
+        R"([{"$type": "AnyLevelsCompleted", "LevelsCompleted": 5}, {"$type": "Unreachable"}])");
+    EXPECT_FALSE(ScriptableEventsExtensions::CheckConditions(withUnreachable, Factory));
+    EXPECT_TRUE(TakeErrors().Any([](const std::string& error) { return Contains(error, "does not hold"); }));
 }
 
 // The wrong-move kinds count from the first wrong move of a window, and a window that runs out starts the count again.
