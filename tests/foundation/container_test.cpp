@@ -121,6 +121,12 @@ TEST_F(ContainerTest, WhatCannotBeBuiltIsExplainedOnceAndResolvesToNull) {
                             "Code::Sample::Needy -> \nCode::Sample::Missing"));
 
     EXPECT_THROW(Car(), std::logic_error);
+
+    // Once the services have ended, a factory that is still held answers null as well.
+    const IFactory<IRule> rules;
+    RestartServices();
+    EXPECT_FALSE(rules.Resolve<Rule>());
+    EXPECT_THAT(TakeErrors(), ElementsAre("[container] No container to build Code::Sample::Rule from"));
 }
 
 struct Sign : Behaviour {};

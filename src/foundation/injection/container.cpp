@@ -16,7 +16,13 @@ struct DependencyFailed {};
 }  // namespace
 
 std::shared_ptr<void> Injection::Resolve(const std::type_info& key, std::optional<InstantiationPolicy> policy) {
-    return Container::Current()->Resolve(key, policy);
+    // A callback that outlives the services while the game quits may still ask for one.
+    const Handle<Container> container = Container::Current();
+    if (!container) {
+        Log::Error(Format("[container] No container to build {0} from", FullTypeName(key)));
+        return {};
+    }
+    return container->Resolve(key, policy);
 }
 
 void* Injection::ResolveDependency(const std::type_info& key) {
