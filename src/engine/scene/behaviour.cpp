@@ -25,12 +25,25 @@ void Behaviour::SetEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) == enabled || !_node) return;
     _node->BranchChanged();
     Refresh();
+    if (_hidesBranch) _node->SetBranchHidden(!enabled);
+}
+
+void Behaviour::PauseWhileHidden() {
+    _pausesWhileHidden = true;
+    if (_node) FollowHidden(_node->_hidden);
+}
+
+/// It keeps its place on the lists, so that one back on show takes its turn where it took it before.
+void Behaviour::FollowHidden(bool hidden) {
+    const bool paused = hidden && _pausesWhileHidden;
+    if (std::exchange(_paused, paused) != paused && paused && _running) Guarded([this] { OnHidden(); });
 }
 
 void Behaviour::Destroy() {
     if (_dying || !IsAlive()) return;
     NotifyDestroy();
     if (_node->_behaviours.Remove(this)) Retire(this);
+    if (_hidesBranch) _node->SetBranchHidden(false);
     _node->BranchChanged();
 }
 
@@ -79,11 +92,12 @@ void Behaviour::TickAll(Tick tick, void (Behaviour::*callback)()) {
     StartAll();
     List<Handle<Behaviour>>& listed = (*Ticked)[static_cast<size_t>(tick)];
     // By position, since a call may list more. The behaviours lie all over the heap: each is asked for some turns
-    // before its own, so that the memory brings several at once rather than one at each call.
+    // before its own, so that the memory brings several at once rather than one at each call. One that is paused
+    // costs only that look at its flags: what it would read stays out of the cache.
     for (int index = 0; index < listed.Count(); ++index) {
         if (index + TickLookAhead < listed.Count()) PrefetchObject(listed[index + TickLookAhead].Get());
         Behaviour* behaviour = listed[index].Get();
-        if (behaviour && behaviour->_running) Guarded([&] { (behaviour->*callback)(); });
+        if (behaviour && behaviour->_running && !behaviour->_paused) Guarded([&] { (behaviour->*callback)(); });
     }
     listed.RemoveAll([tick](const Handle<Behaviour>& behaviour) {
         if (!behaviour) return true;

@@ -31,6 +31,14 @@ public:
 protected:
     /// Only for the interface's building block.
     void MarkAsUiPart() { _isUiPart = true; }
+    /// For what only lays out, shades or moves what is on show: while a disabled canvas hides its branch, its updates
+    /// are skipped, and what they would read stays out of the cache. It keeps its turn among the others, so a branch
+    /// back on show before the frame's late updates has them that frame, in the order it had them before.
+    void PauseWhileHidden();
+    /// For a canvas: while it is disabled, its branch is hidden.
+    void HideBranchWhileDisabled() { _hidesBranch = true; }
+    /// As its branch is hidden, for one that pauses while hidden.
+    virtual void OnHidden() {}
     /// Once, when the node is first active. Children wake before their parents.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -56,6 +64,8 @@ private:
     void Decline(Tick tick) { _declined |= Bit(tick); }
     void Enlist();
     void Refresh();
+    /// Follows its node's branch being hidden or shown.
+    void FollowHidden(bool hidden);
     void NotifyDestroy();
 
     Node* _node = nullptr;
@@ -67,6 +77,9 @@ private:
     bool _running = false;
     bool _dying = false;
     bool _isUiPart = false;
+    bool _pausesWhileHidden = false;
+    bool _paused = false;
+    bool _hidesBranch = false;
 };
 
 }  // namespace Engine

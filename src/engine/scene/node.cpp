@@ -33,6 +33,7 @@ Node& Node::Create(std::string name, Handle<Node> parent, bool active) {
     node->_activeSelf = active;
     node->Link(parent && !parent->_dying ? parent.Get() : &World());
     node->_activeInHierarchy = active && node->_parent->_activeInHierarchy;
+    node->_hidden = node->_parent->_hidden;
     return *node;
 }
 
@@ -96,6 +97,7 @@ void Node::SetParent(Handle<Node> parent, Keep keep) {
         SetLocalScale({DivideOrKeep(scale.x, outer.x), DivideOrKeep(scale.y, outer.y)});
         SetSize(size).SetRotation(rotation).SetPosition(position);
     }
+    RefreshHidden();
     RefreshActivity();
 }
 
@@ -159,10 +161,23 @@ void Node::SpreadActivity(List<Handle<Behaviour>>& affected) {
     affected.AddRange(_behaviours);
 }
 
+void Node::SetBranchHidden(bool hides) {
+    if (std::exchange(_hidesBranch, hides) != hides) RefreshHidden();
+}
+
+/// Children first, in the order that a branch's behaviours are first listed in as it is activated.
+void Node::RefreshHidden() {
+    const bool hidden = _hidesBranch || (_parent && _parent->_hidden);
+    if (std::exchange(_hidden, hidden) == hidden) return;
+    for (Node* child : _children) child->RefreshHidden();
+    for (Behaviour* behaviour : _behaviours) behaviour->FollowHidden(hidden);
+}
+
 void Node::Attach(Behaviour* behaviour) {
     behaviour->_node = this;
     if (!IsAlive()) return Retire(behaviour);
     _behaviours.Add(behaviour);
+    behaviour->_paused = _hidden && behaviour->_pausesWhileHidden;
     BranchChanged();
     behaviour->Refresh();
 }

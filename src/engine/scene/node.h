@@ -180,6 +180,9 @@ private:
     void Link(Node* parent);
     void RefreshActivity();
     void SpreadActivity(List<Handle<Behaviour>>& affected);
+    /// A disabled canvas hides its branch: what in it pauses while hidden is not updated.
+    void SetBranchHidden(bool hides);
+    void RefreshHidden();
     void CollectForDestruction(List<Node*>& branch);
 
     // What walks of the tree read comes first and together, so that each node they pass costs the memory few lines:
@@ -192,6 +195,8 @@ private:
     bool _activeInHierarchy = false;
     bool _underConstruction = false;
     bool _dying = false;
+    bool _hidesBranch = false;
+    bool _hidden = false;
     unsigned _branchVersion = 0;
 
     Vector2 _anchorMin{0.5f, 0.5f};

@@ -16,6 +16,8 @@ enum class RenderMode {
 /// disabled, that part is not drawn, laid out or touched. With `OverrideSorting` it takes its own place in the frame.
 class Canvas final : public Drawable {
 public:
+    Canvas() { HideBranchWhileDisabled(); }
+
     bool OverrideSorting = false;
 
     /// Both speak for the root canvas.

@@ -10,6 +10,8 @@ namespace Engine {
 /// content where it is. Clipping is a `RectMask`'s job.
 class ScrollRect : public UiBehaviour, public DragHandler {
 public:
+    ScrollRect() { PauseWhileHidden(); }
+
     Handle<Node> Content;
     bool Horizontal = false;
     bool Vertical = true;
@@ -53,6 +55,8 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    /// A hidden list comes back at rest.
+    void OnHidden() override { StopMovement(); }
 
 private:
     /// The anchored positions between which the content covers the view.

@@ -25,7 +25,9 @@ private:
 class ColumnFit : public UiBehaviour {
 public:
     ColumnFit(float inset, float stretchFrom, bool keepsColumns = false)
-        : _inset(inset), _stretchFrom(stretchFrom), _keepsColumns(keepsColumns) {}
+        : _inset(inset), _stretchFrom(stretchFrom), _keepsColumns(keepsColumns) {
+        PauseWhileHidden();
+    }
 
 private:
     void LateUpdate() override {

@@ -32,7 +32,7 @@ constexpr float CostTagGap = Theme::Gap;
 // and take back the whole face once it is gone.
 class CostTagRoom : public UiBehaviour {
 public:
-    CostTagRoom(Handle<Node> tag, float inset) : _tag(tag), _inset(inset), _right(inset) {}
+    CostTagRoom(Handle<Node> tag, float inset) : _tag(tag), _inset(inset), _right(inset) { PauseWhileHidden(); }
 
 private:
     void LateUpdate() override {
@@ -60,6 +60,7 @@ constexpr float RoomyTextButtonInset = TextButtonRadius;
 // size is smaller than the one they were given, their words take the room up to their faces' ends before they shrink.
 class OneCaptionSize : public UiBehaviour {
 public:
+    OneCaptionSize() { PauseWhileHidden(); }
     void Add(Handle<PushButton> button) { _buttons.Add({button}); }
 
 private:
@@ -131,7 +132,7 @@ private:
 // one pair however long each one's words are in a language.
 class CaptionWidth : public UiBehaviour {
 public:
-    explicit CaptionWidth(Handle<PushButton> button) : _button(button) {}
+    explicit CaptionWidth(Handle<PushButton> button) : _button(button) { PauseWhileHidden(); }
 
 private:
     void LateUpdate() override {

@@ -20,6 +20,9 @@ public:
 
 /// The pill under a bar's count, shown only while the count has a text.
 class CountPlate : public Plate {
+public:
+    CountPlate() { PauseWhileHidden(); }
+
 private:
     void LateUpdate() override;
 };
@@ -37,6 +40,8 @@ public:
 /// while the amount is shown and has a text.
 class RewardIcon : public UiBehaviour {
 public:
+    RewardIcon() { PauseWhileHidden(); }
+
     Handle<Image> Icon;
     Handle<Label> Amount;
     Handle<Node> AmountPlate;

@@ -12,6 +12,8 @@ public:
     static constexpr float TopGrowFactor = 0.285f;
     static constexpr float BottomGrowFactor = 0.5f;
 
+    SafeArea() { PauseWhileHidden(); }
+
     bool ConformX = false;
     bool ConformY = true;
     bool BetterSafeArea = true;

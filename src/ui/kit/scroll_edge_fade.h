@@ -16,6 +16,8 @@ namespace Code {
 /// the list; each shows as far as the row runs on past its outer edge.
 class ScrollEdgeFade : public UiBehaviour {
 public:
+    ScrollEdgeFade() { PauseWhileHidden(); }
+
     Handle<ScrollRect> Scroll;
     /// The picture behind the list; without one, the list lies on a plain colour.
     Handle<Image> Ground;

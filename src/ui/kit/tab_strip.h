@@ -12,6 +12,8 @@ namespace Code::Kit {
 /// scrolls sideways.
 class TabStrip : public UiBehaviour {
 public:
+    TabStrip() { PauseWhileHidden(); }
+
     float Spacing = 16;
     /// The room each tab keeps on either side of its words.
     float Inset = 20;
