@@ -12,6 +12,7 @@
 #include "playerdata/model/level_progress.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/scriptable_events_extensions.h"
 #include "scripted/scriptable_events_factory.h"
 
 namespace Code {
@@ -34,7 +35,7 @@ void AchievementsController::OnLevelComplete(LevelType) {
 bool AchievementsController::CheckCondition() {
     if (_isUnlocked) return true;
     const auto& condition = _configsProvider.AchievementsConfig->Condition;
-    _isUnlocked = !condition || _scriptableEventsFactory.Create(*condition)->Check();
+    _isUnlocked = ScriptableEventsExtensions::CheckCondition(condition, _scriptableEventsFactory);
     return _isUnlocked;
 }
 

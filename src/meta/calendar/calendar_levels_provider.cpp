@@ -200,7 +200,7 @@ std::string CalendarLevelsProvider::GetDailyDay() const {
 
 bool CalendarLevelsProvider::CalendarUnlocked() const {
     const Ref<AnyLevelsCompleted>& condition = Config().UnlockCondition;
-    return condition && _factory.Create(condition)->Check();
+    return condition && ScriptableEventsExtensions::CheckCondition(condition, _factory);
 }
 
 int CalendarLevelsProvider::GetLevelsCompletedCondition() const {

@@ -21,6 +21,7 @@
 #include "meta/rewards/rewards_view.h"
 #include "playerdata/model/player_model.h"
 #include "playerdata/player_data_controller.h"
+#include "scripted/scriptable_events_extensions.h"
 #include "scripted/scriptable_events_factory.h"
 #include "states/game/game_state_machine.h"
 #include "states/game/meta_game_state.h"
@@ -130,7 +131,7 @@ void RewardsState::SetAchievements() {
     for (const std::string& id : config.Achievements) {
         const Ref<AchievementData> data = _gameAssets.Achievements.GetOr(id);
         if (!data || data->Stages.IsEmpty()) continue;
-        if (data->ShowCondition && !_factory.Create(*data->ShowCondition)->Check()) continue;
+        if (!ScriptableEventsExtensions::CheckCondition(data->ShowCondition, _factory)) continue;
 
         const Handle<AchievementItemView> card = _rewardsView->SpawnAchievement();
         const bool isCenter = column != 2;
