@@ -347,11 +347,8 @@ TEST_P(LavaLastJumpTest, LandsEveryBadgeOnTheIslandsSand) {
 }
 
 // The winning jump's arrival is seen: the winners stand still on the island a moment before the chest's window
-// covers them, also when the player taps on as soon as the prompt shows, which brings them there at once.
-class LavaIslandRestTest : public LavaTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(LavaIslandRestTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) {
-    const bool tapped = GetParam();
+// covers them.
+TEST_F(LavaTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) {
     JoinRace();
     const int levels = Lava().LevelsToComplete();
     for (int stage = 1; stage < levels; ++stage) {
@@ -363,14 +360,11 @@ TEST_P(LavaIslandRestTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) 
     std::map<const LavaPlayerIcon*, Vector2> before;
     double now = 0;
     double lastMove = -1;
-    bool tapDue = tapped;
     while (!Shows("LavaClaimRewardView") && now < 20) {
         Do(Format("wait {0}", Frame));
         now += Frame;
         const auto window = Node::World().GetInChildren<LavaEventMainView>();
         if (!window) continue;
-        // A tap as soon as the prompt shows, which is while the rivals still jump.
-        if (tapDue && window->TapToContinue()) tapDue = false;
         const Handle<Node> end = window->Self().Find("End");
         std::map<const LavaPlayerIcon*, Vector2> at;
         for (const Handle<LavaPlayerIcon>& icon : window->Self().GetAllInChildren<LavaPlayerIcon>()) {
@@ -382,12 +376,8 @@ TEST_P(LavaIslandRestTest, TheWinnersRestOnTheIslandAMomentBeforeTheChestOpens) 
     }
     ASSERT_TRUE(Shows("LavaClaimRewardView"));
     ASSERT_GT(lastMove, 0) << "nobody landed on the island";
-    EXPECT_FALSE(tapDue) << "no prompt to tap";
     EXPECT_GE(now - lastMove, 1.0) << "the chest's window came as the last winner landed";
 }
-
-INSTANTIATE_TEST_SUITE_P(, LavaIslandRestTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Tapped" : "Waited"; });
 
 INSTANTIATE_TEST_SUITE_P(, LavaLastJumpTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Won" : "Fallen"; });

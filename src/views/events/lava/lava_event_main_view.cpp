@@ -443,8 +443,6 @@ void LavaEventMainView::BeginStage() {
     if (const Promise<> earlier = _showPromise; earlier && earlier.IsPending()) earlier.Resolve();
     _showPromise = Promise<>::Pending();
     _stageSequence = Tweens::Sequence(this);
-    _islandRest.Kill();
-    _restDue = _resting = false;
     for (int i = 0; i < _iconViews.Count(); ++i) {
         _iconViews[i]->Canvas->OverrideSorting = true;
         _iconViews[i]->Canvas->SortingOrder = Layers::EventWindows + StartSortOrder - i;
@@ -556,7 +554,8 @@ Promise<> LavaEventMainView::ShowNextStageProgress(int levelsCompleted, int prev
         .Append(CountersPulse(levelsCompleted, true, prevPlayers, progressPlayersRemain, levels, maxPlayers));
     const float bots = _stageSequence.Duration();
     _stageSequence.Insert(bots, BotsJumps(target, next, true)).Insert(bots, SinkWhatIsLeft(levelsCompleted));
-    _restDue = !next;
+    // The winners stand on the island a moment before the chest's window comes over them.
+    if (!next) _stageSequence.AppendInterval(IslandRest);
     _stageSequence.OnComplete(this, [this, next] {
         if (!next) return OnTapToContinue();
         OnStageAnimEnds.Raise();
@@ -590,7 +589,6 @@ Promise<> LavaEventMainView::ShowFailed(int levelsCompleted, int prevPlayers, in
 }
 
 void LavaEventMainView::OnTapToContinue() {
-    if (_resting) return;
     _tapGo->SetActive(false);
     _tapButton->Self().SetActive(false);
     _tapButton->OnClick.Disconnect(this);
@@ -604,20 +602,9 @@ void LavaEventMainView::OnTapToContinue() {
     for (const Handle<LavaPlayerIcon>& icon : _iconViews) {
         if (icon) icon->Canvas->OverrideSorting = false;
     }
-    // The winners stand on the island a moment before the chest's window comes over them, however soon the tap came:
-    // it brings them there at once.
-    _resting = std::exchange(_restDue, false);
     if (const Tween sequence = std::exchange(_stageSequence, {})) sequence.Kill(true);
     ShowFallNotice();
-    const auto resolve = [this] {
-        _resting = false;
-        if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
-    };
-    if (_resting) {
-        _islandRest = Tweens::DelayedCall(this, IslandRest, resolve);
-    } else {
-        resolve();
-    }
+    if (const Promise<> shown = _showPromise; shown && shown.IsPending()) shown.Resolve();
 }
 
 bool LavaEventMainView::TapToContinue() {
@@ -628,8 +615,6 @@ bool LavaEventMainView::TapToContinue() {
 
 void LavaEventMainView::Clear() {
     _stageSequence.Kill();
-    _islandRest.Kill();
-    _restDue = _resting = false;
     _barrelsIdleSequence.Kill();
     for (Tween& tween : _scenery) tween.Kill();
     _scenery.Clear();

@@ -141,11 +141,6 @@ private:
     bool _fallUnsaid = false;
     /// The player tapped on during a fall: the window moves on once the fall has played.
     bool _continueAfterFall = false;
-    /// The stage is the last jump, onto the island: the winners stand there a moment before the window moves on.
-    bool _restDue = false;
-    /// That moment, under way: the tap that came, or the end of the jump, has been answered.
-    Tween _islandRest;
-    bool _resting = false;
 };
 
 }  // namespace Code
