@@ -657,6 +657,31 @@ TEST_F(PassTravelTest, APlaceSavedOutsideItsStageIsHeldInsideItAndAnEmptyStagePl
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// A first visit's islands pop in one by one once the rules are read; the play button comes with the first of them, and
+// the back key and the bar's back button leave the window while the rest still pop in.
+TEST_F(PassTravelTest, WhileAFirstVisitsIslandsPopInPlayAndBothBacksAnswer) {
+    KeepOnly({"sunny_islands"});
+    StartAt(55, Thursday);
+    Press("EventPopupView/Play");
+    for (const char* back : {"back", "press TopPanelView/Back"}) {
+        SCOPED_TRACE(back);
+        if (Substate() == "GalleryState") {
+            Running<TravelEvent>()->Progress()->StartInfoShowed = false;
+            OpenCard("sunny_islands");
+        }
+        Do("wait 3");
+        ASSERT_TRUE(Shows("EventInfoView"));
+        Do("back");
+        Do("wait 0.8");
+        ASSERT_EQ(Substate(), "TravelEventMainState");
+        EXPECT_TRUE(CanPress("TravelEventMainView/Play"));
+        Do(back);
+        Do("wait 0.5");
+        EXPECT_EQ(Substate(), "GalleryState");
+        EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
+    }
+}
+
 // Quick taps on a locked level punch the play button afresh each time: the second punch plays as the first did, not
 // fighting the first's tail, and the button settles back at its size.
 TEST_F(PassTravelTest, EachTapOnALockedLevelPunchesThePlayButtonAfresh) {

@@ -46,6 +46,8 @@ protected:
     Owner Visit() const { return _session.Visit(); }
     /// Ignored while the menu's input is blocked.
     void CloseWindowButton();
+    /// The window takes its buttons and the back key from now on, while the rest of its entrance still plays.
+    void ReleaseEnterBlock() { _session.Release(_enterBlock); }
 
     EventWindowSession& _session = Inject();
     AssetProvider& _assets = Inject();

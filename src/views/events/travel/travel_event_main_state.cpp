@@ -150,6 +150,8 @@ Promise<> TravelEventMainState::PlayEntrySequence(Handle<TravelEventMainItemView
             MainView().HideStageViews(0);
             MainView().HideDashes(0);
             co_await ShowInfo();
+            // The islands pop in for show: Back and Play answer while they do.
+            ReleaseEnterBlock();
             co_await MainView().ShowStageAnimation(0, hasNextStage);
             co_return;
         }
@@ -182,6 +184,7 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     const Vector2 at = finished->LevelView()->GiftRect->WorldRect().Center();
     if (hasNextStage) {
         if (hasRewards) co_await _claimRewardView.ShowRewardView(rewards, at, GiftSize::Big).While(visit);
+        ReleaseEnterBlock();
         co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
         co_return;
     }

@@ -303,6 +303,11 @@ Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
         }
         ++animated;
     }
+    // The play button pops in with the first island rather than after the last, so that it can be pressed at once.
+    if (first) {
+        sequence.Insert(0, Tweens::Scale(PlayButtonRect, 1.2f, 0.4f).SetEase(Ease::Linear))
+            .Insert(0.4f, Tweens::Scale(PlayButtonRect, 1, 0.1f).SetEase(Ease::Linear));
+    }
     if (spawnClouds && !_views.IsEmpty()) {
         _views[0]->SetDashesAlpha(0);
         sequence.Insert(0.5f * static_cast<float>(animated + 1) - 0.25f, _views[0]->ShowDashLines(0.5f));
