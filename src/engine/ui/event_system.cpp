@@ -6,6 +6,7 @@
 #include "engine/core/static.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/screen_space.h"
@@ -26,7 +27,9 @@ bool IsRaycasterOnAbove(const Node& node) {
     return node.Parent() && IsRaycasterOn(*node.Parent(), IsRaycasterOnAbove(*node.Parent()));
 }
 
-Node* Hit(Node& node, Vector2 worldPoint, bool raycasterOn) {
+// `beneath` and all below it are looked through, as if they were not there.
+Node* Hit(Node& node, Vector2 worldPoint, bool raycasterOn, const Node* beneath) {
+    if (&node == beneath) return nullptr;
     const CanvasGroup* group = CanvasWalk::FirstEnabled<CanvasGroup>(node);
     const Vector2 scale = node.LocalScale();
     if ((group && !group->BlocksRaycasts) || scale.x == 0 || scale.y == 0) return nullptr;
@@ -40,7 +43,7 @@ Node* Hit(Node& node, Vector2 worldPoint, bool raycasterOn) {
     });
     for (Node* child : node.Children() | std::views::reverse) {
         if (!childrenCatch || !CanvasWalk::IsInline(*child)) continue;
-        if (Node* hit = Hit(*child, worldPoint, raycasterOn)) return hit;
+        if (Node* hit = Hit(*child, worldPoint, raycasterOn, beneath)) return hit;
     }
     return catches && raycasterOn ? &node : nullptr;
 }
@@ -64,6 +67,13 @@ void Send(Handle<Node> node, void (Handler::*message)(const PointerEvent&), cons
     }
 }
 
+Handle<Node> RaycastAmong(Vector2 screenPoint, std::span<Canvas* const> canvases, const Node* beneath = nullptr);
+
+bool PassesDragsUnder(Handle<Node> node) {
+    const Handle<Button> button = node ? node->Get<Button>() : nullptr;
+    return button && button->PassesDragsUnder;
+}
+
 bool IsShown(Handle<Node> node) {
     if (!node || !node->ActiveInHierarchy()) return false;
     const Handle<Canvas> canvas = Canvas::Above(*node);
@@ -80,10 +90,7 @@ public:
     void Press() {
         _touched = Raycast(_pointer.Position);
         _pressed = NearestWith<PointerHandler>(_touched);
-        for (Handle<Node> node = _touched; node; node = node ? node->Parent() : nullptr) {
-            _held.push_back(node);
-            Send(node, &DragHandler::OnPotentialDrag, _pointer);
-        }
+        Hold(_touched);
         Hover(_pressed);
         Send(_pressed, &PointerHandler::OnPointerDown, _pointer);
     }
@@ -113,8 +120,24 @@ private:
         Send(_hovered, &PointerHandler::OnPointerEnter, _pointer);
     }
 
+    void Hold(Handle<Node> touched) {
+        for (Handle<Node> node = touched; node; node = node ? node->Parent() : nullptr) {
+            _held.push_back(node);
+            Send(node, &DragHandler::OnPotentialDrag, _pointer);
+        }
+    }
+
     void BeginDrag() {
-        Handle<Node> node = NearestWith<DragHandler>(std::exchange(_touched, nullptr));
+        Handle<Node> touched = std::exchange(_touched, nullptr);
+        if (PassesDragsUnder(_pressed)) {
+            // A drag across such a button is no tap on it: it ends the press there, and goes to what lies under it,
+            // which hears of the press only now.
+            const Handle<Node> button = std::exchange(_pressed, nullptr);
+            Send(button, &PointerHandler::OnPointerUp, _pointer);
+            touched = RaycastAmong(_pointer.PressPosition, Canvas::BackToFront(), button.Get());
+            Hold(touched);
+        }
+        Handle<Node> node = NearestWith<DragHandler>(touched);
         while (node && !CanvasWalk::FirstEnabled<DragHandler>(*node)->WantsDrag(_pointer)) {
             node = NearestWith<DragHandler>(node->Parent());
         }
@@ -154,11 +177,13 @@ void TurnWheel(float steps) {
     if (node) node->Get<ScrollRect>()->ScrollByWheel(steps);
 }
 
-Handle<Node> RaycastAmong(Vector2 screenPoint, std::span<Canvas* const> canvases) {
+Handle<Node> RaycastAmong(Vector2 screenPoint, std::span<Canvas* const> canvases, const Node* beneath) {
     for (Canvas* canvas : canvases | std::views::reverse) {
         Node& node = canvas->Self();
         if (!CanvasWalk::GroupsAllow(node, &CanvasGroup::BlocksRaycasts)) continue;
-        if (Node* hit = Hit(node, ScreenSpace::ToWorld(node, screenPoint), IsRaycasterOnAbove(node))) return hit;
+        if (Node* hit = Hit(node, ScreenSpace::ToWorld(node, screenPoint), IsRaycasterOnAbove(node), beneath)) {
+            return hit;
+        }
     }
     return nullptr;
 }

@@ -44,6 +44,8 @@ void AchievementPlateView::Build() {
     _canvasGroup = place.With<CanvasGroup>();
     const auto card = Kit::CardButton(place, "Plate", Theme::Paper, 48).Fill();
     _button = card;
+    // It passes over the gallery's carousel: a swipe that starts on it moves the carousel, and opens no rewards.
+    _button->PassesDragsUnder = true;
     const auto medal = Kit::Group(card, "Medal").Size(MedalSize).Pivot(0.5f, 0.5f);
     _progressIconRect = medal;
     _shine = Kit::Rays(medal, MedalSize * ShineShare, Theme::Gold.WithAlpha(0.9f), ShineTurn).Named("Shine");

@@ -18,7 +18,8 @@ struct PlateRoom {
 };
 
 /// The plate of one achievement whose progress changed: it drops in from the top, fills its bar stage by stage, and
-/// flies back out. A tap on it opens the rewards tab. It is a low card, its medal beside its name on one line over its
+/// flies back out. A tap on it opens the rewards tab; a drag
+/// across it goes to what lies under it. It is a low card, its medal beside its name on one line over its
 /// bar, so that a stack of them covers little more than the top bar.
 class AchievementPlateView : public Behaviour {
 public:

@@ -136,6 +136,34 @@ TEST_F(PointerTest, ADragGoesToTheListThatRunsItsWayAndClicksNothing) {
     EXPECT_EQ(button->Body->OffsetMax().y, 0) << "it has risen again";
 }
 
+// A button that passes drags under, as a plate over a list: a tap on it clicks it, a drag that starts on it clicks
+// nothing and moves the list beneath, and a drag on one that does not, moves nothing but may click it.
+TEST_F(PointerTest, ADragThatStartsOnAPassingButtonMovesWhatLiesUnderIt) {
+    for (const bool passes : {true, false}) {
+        const auto strip = Kit::ScrollStrip(Kit::Group(Root).FillWidth().Height(400).Top(0));
+        Kit::Space(strip, 5000);
+        const auto over = Kit::Group(Root).Fill();
+        Kit::Layer(over, 1);
+        const auto button = Counted(over).Width(1000).Height(300).Top(50);
+        button->PassesDragsUnder = passes;
+        Loop::Frame();
+        const Vector2 on = ScreenSpace::CenterOf(*button.Root);
+
+        Clicks = 0;
+        Tap(button);
+        EXPECT_EQ(Clicks, 1) << passes;
+        Drag(on, {-300, 0}, 10);
+        EXPECT_EQ(Clicks, passes ? 1 : 2) << passes;
+        if (passes) {
+            EXPECT_LT(strip.Content->AnchoredPosition().x, -250);
+        } else {
+            EXPECT_EQ(strip.Content->AnchoredPosition().x, 0);
+        }
+        strip.Root->Destroy();
+        over.Root->Destroy();
+    }
+}
+
 TEST_F(PointerTest, AListSpringsBackFromItsEnds) {
     const auto list = Kit::ScrollList(Root);
     Kit::Space(list, 5000);

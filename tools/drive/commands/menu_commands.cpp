@@ -134,14 +134,17 @@ DRIVER_COMMAND(card) {
         Swipe(driver, center.y, center.x > width / 2);
     }
     // A card under another screen is not in reach, though it is in its place; one that is still being dressed comes
-    // in reach soon.
+    // in reach soon. A tap on its middle must reach the card itself: a medal plate passing over it is waited out, as a
+    // player would, since a tap on the plate opens the rewards tab.
     const auto inReach = [&card] {
-        const std::vector<Engine::Inspector::ButtonInfo> buttons = Engine::Inspector::ReachableButtons();
-        return card && std::ranges::any_of(buttons, [&](const auto& button) {
-                   return card->Self().WorldRect().Contains(button.Position);
-               });
+        if (!card) return false;
+        for (auto node = Engine::EventSystem::PressTargetAt(card->Self().WorldRect().Center()); node;
+             node = node->Parent()) {
+            if (node.Get() == &card->Self()) return true;
+        }
+        return false;
     };
-    if (!driver.WaitUntil(inReach, 5)) throw Drive::CommandError("the card \"" + id + "\" is not in reach");
+    if (!driver.WaitUntil(inReach, 10)) throw Drive::CommandError("the card \"" + id + "\" is not in reach");
     driver.Tap(card->Self().WorldRect().Center());
     driver.Wait(1);
 }
