@@ -770,3 +770,43 @@ TEST_F(EventMapsTest, TheDiggingStripsFinalPrizeStaysOnItsCard) {
 }
 
 }  // namespace
+
+// However many chests the strip holds, it rests, wherever it has scrolled to a chest, with four whole chests beside the
+// final prize and none cut at its edges, the chest scrolled to among them: every step of its scroll is one chest.
+TEST_F(EventMapsTest, TheDiggingStripRestsOnWholeChests) {
+    OnEveryWindow([](Handle<Node> root, Vector2) {
+        const auto window = Kit::View<DiggingEventMainView>(root);
+        DiggingEventProgressView& strip = *window->DiggingEventProgressView;
+        for (const int count : {5, 6, 8}) {
+            strip.Clear();
+            strip.SetChestsCount(count);
+            std::vector<Handle<DiggingEventChestView>> chests;
+            for (int i = 0; i < count; ++i) {
+                chests.push_back(strip.AddChestView(i == count - 1));
+                chests.back()->SetIndex(i);
+                chests.back()->Setup({}, false, false);
+            }
+            chests.pop_back();
+            const Rect shown = strip.Self().Find("Strip")->WorldRect();
+            for (int index = 0; index < count; ++index) {
+                SCOPED_TRACE(testing::Message() << count << " chests, moved to " << index + 1);
+                strip.MoveToChest(index, true, true);
+                Layout::Refresh(*root);
+                int whole = 0;
+                for (const Handle<DiggingEventChestView>& chest : chests) {
+                    const Rect slot = chest->Self().WorldRect();
+                    if (strip.ShowsWhole(*chest)) {
+                        ++whole;
+                    } else {
+                        EXPECT_TRUE(slot.Max().x <= shown.Min.x + 0.5f || slot.Min.x >= shown.Max().x - 0.5f)
+                            << "chest " << chest->Index() + 1 << " rests cut at the strip's edge";
+                    }
+                }
+                EXPECT_EQ(whole, DiggingEventProgressView::MaxChestsOnScreen - 1);
+                const int scrolledTo = std::clamp(index - 1, 0, count - 2);
+                EXPECT_TRUE(strip.ShowsWhole(*chests[scrolledTo])) << "the chest scrolled to shows";
+            }
+        }
+        window->Self().Destroy();
+    });
+}

@@ -268,11 +268,7 @@ Promise<> DiggingEventMainViewController::ProcessChestClick(int index) {
 }
 
 bool DiggingEventMainViewController::IsChestVisible(int index) const {
-    const float slot = DiggingEventProgressView::ChestElementWidth * _chests[index]->Self().WorldScale().x;
-    const float x = _chests[index]->Self().Position().x;
-    const float left = _view->DiggingEventProgressView->Self().WorldRect().Min.x + slot / 2;
-    const float right = _view->DiggingEventProgressView->FinalPrizeRt()->WorldRect().Min.x - slot / 2;
-    return left < x && x < right;
+    return _view->DiggingEventProgressView->ShowsWhole(*_chests[index]);
 }
 
 void DiggingEventMainViewController::ShowRewards(int index) {

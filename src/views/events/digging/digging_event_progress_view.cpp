@@ -16,6 +16,14 @@ constexpr float FinalPrizeBadgeHeight = 56;
 constexpr float FinalPrizeSidePadding = 12;
 // The widest the final prize's words may stand, so that the badge around them keeps inside their place.
 constexpr float FinalPrizeTextWidth = DiggingEventProgressView::FinalPrizeSlot - 2 * FinalPrizeSidePadding;
+constexpr float FinalPrizeRight = 10;
+// The chests scroll in a window as wide as the slots on show beside the final prize, so that every step of the scroll
+// moves by one whole chest and no chest rests cut at either edge.
+constexpr float StripWidth =
+    static_cast<float>(DiggingEventProgressView::MaxChestsOnScreen - 1) * DiggingEventProgressView::ChestElementWidth;
+constexpr float StripLeft =
+    Theme::ContentWidth - FinalPrizeRight - DiggingEventProgressView::FinalPrizeSlot - StripWidth;
+static_assert(StripLeft >= 0, "the chests on show fit on the strip's card beside the final prize");
 
 }  // namespace
 
@@ -80,12 +88,13 @@ void DiggingEventChestView::SetFinalPrize(const std::string& finalPrizeTerm, boo
 void DiggingEventProgressView::Build() {
     const auto place = Kit::Place(this).Size(Theme::ContentWidth, 230);
     Kit::Rounded(place, Theme::White.WithAlpha(0.9f), 48).Fill();
-    const auto viewport = Kit::Group(place, "Strip").FillWidth(20, FinalPrizeSlot + 20).FillHeight(0, 0);
+    const auto viewport =
+        Kit::Group(place, "Strip").FillWidth(StripLeft, FinalPrizeSlot + FinalPrizeRight).FillHeight(0, 0);
     _scroll = Kit::ScrollArea(viewport, Axis::Horizontal).Fill();
     _scroll->Content->SetHeight(230);
     _bar = Kit::Bar(_scroll->Content, Theme::Gold.Face, 30).Left(60).AtY(-20);
     _layoutRt = Kit::Row(_scroll->Content, 0).Left(0).AtY(0).HugWidth().Height(230);
-    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(FinalPrizeSlot, 230).Right(10);
+    _finalPrizeRt = Kit::Group(place, "FinalPrize").Size(FinalPrizeSlot, 230).Right(FinalPrizeRight);
     _scroll->OnValueChanged.Connect(this, &DiggingEventProgressView::ClampScroll);
 }
 
@@ -96,8 +105,9 @@ Handle<DiggingEventChestView> DiggingEventProgressView::AddChestView(bool isFina
     if (isFinalPrize) {
         chest->Self().SetAnchor({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
         const float width = static_cast<float>(std::max(0, _maxChests - 1)) * ChestElementWidth;
+        // The bar runs on under the final prize; the scroll ends with the last chest before it.
         _bar->Self().SetWidth(width);
-        _scroll->Content->SetWidth(width + 60);
+        _scroll->Content->SetWidth(width);
         Layout::Refresh(*_scroll->Content);
     }
     return chest;
@@ -108,6 +118,12 @@ void DiggingEventProgressView::Clear() {
         chest->OnClick.Clear();
         ObjectPool::Recycle(chest->Self());
     }
+}
+
+bool DiggingEventProgressView::ShowsWhole(const DiggingEventChestView& chest) const {
+    const Rect shown = _scroll->Self().WorldRect(), slot = chest.Self().WorldRect();
+    const float slack = 0.5f * chest.Self().WorldScale().x;
+    return slot.Min.x >= shown.Min.x - slack && slot.Max().x <= shown.Max().x + slack;
 }
 
 void DiggingEventProgressView::SetScrollEnabled(bool isEnabled) {

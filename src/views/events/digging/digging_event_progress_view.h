@@ -40,8 +40,8 @@ private:
     int _index = 0;
 };
 
-/// The window's strip of chests, one for each field, on a bar that fills as the fields are done. With more than five
-/// it scrolls.
+/// The window's strip of chests, one for each field, on a bar that fills as the fields are done. Four chests show
+/// beside the final prize; with more it scrolls, a whole chest at a step.
 class DiggingEventProgressView : public Behaviour {
 public:
     static constexpr float MoveOffset = 0.15f;
@@ -59,6 +59,8 @@ public:
     /// Scrolls so that the chest shows.
     Promise<> MoveToChest(int index, bool openedFirst, bool instant);
     void SetScrollEnabled(bool isEnabled);
+    /// Whether the chest's whole slot stands inside the strip's window at the scroll's present position.
+    bool ShowsWhole(const DiggingEventChestView& chest) const;
     void SetChestsCount(int count) { _maxChests = count; }
     void SetProgressAmount(float amount);
     Handle<Node> FinalPrizeRt() const { return _finalPrizeRt; }
