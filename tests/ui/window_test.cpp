@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/time.h"
 #include "engine/render/draw_list.h"
@@ -68,6 +69,37 @@ TEST_F(WindowTest, RulesDimTheScreenBehindAsEveryPopupDoes) {
     Loop::Run(3);
     EXPECT_EQ(dim(rules), Theme::Dim) << "an event's rules";
     EXPECT_EQ(dim(piggy), Theme::Dim) << "the piggy bank's";
+}
+
+// A back key pressed while a rules card still fades in is kept: the card closes as soon as it takes taps, where the
+// press was lost and the card stayed.
+TEST_F(WindowTest, RulesPressedBackWhileTheyFadeInCloseOnceTheyTakeTaps) {
+    EventInfoView& rules =
+        *Node::Build("Rules", *Root, [](Node& node) {
+             node.Add<EventInfoView>().Build("pass_event.info_title", {{"emoji/star", "common.play"}});
+         }).Get<EventInfoView>();
+    PiggyBankInfoView& piggy = *Kit::View<PiggyBankInfoView>(Root);
+    const struct {
+        const char* name;
+        std::function<Promise<>()> animate;
+        std::function<void()> back;
+    } cards[] = {{"an event's rules", [&] { return rules.Animate(); }, [&] { rules.OnBackKey(); }},
+                 {"the piggy bank's", [&] { return piggy.Animate(); }, [&] { piggy.OnBackKey(); }}};
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.name);
+        const Promise<> closed = card.animate();
+        Loop::Run(0.5f);
+        card.back();
+        Loop::Run(0.5f);
+        EXPECT_TRUE(closed.IsPending()) << "not before its prompt has faded in";
+        Loop::Run(1.6f);
+        EXPECT_FALSE(closed.IsPending());
+
+        // Shown again, it waits for a press of its own.
+        const Promise<> again = card.animate();
+        Loop::Run(3);
+        EXPECT_TRUE(again.IsPending());
+    }
 }
 
 // Two windows that dim the screen at once, as a prize window under a popup that came over it, darken it as the darker

@@ -33,6 +33,7 @@ Promise<> PiggyBankInfoView::Animate() {
     Enable();
     _mainCanvasGroup->Alpha = 1;
     _button->Interactable = false;
+    _backHeld = false;
     _background->Color.A = _tapText->Color.A = 0;
 
     const Tween reveal = Tweens::Sequence(this).Append(Tweens::Fade(_background, Theme::Dim.A, FadeDuration));
@@ -45,12 +46,20 @@ Promise<> PiggyBankInfoView::Animate() {
         }
         reveal.AppendInterval(StepPause);
     }
-    reveal.Append(Tweens::Fade(_tapText, 1, StepDuration)).OnComplete(this, [this] { _button->Interactable = true; });
+    reveal.Append(Tweens::Fade(_tapText, 1, StepDuration)).OnComplete(this, [this] {
+        _button->Interactable = true;
+        if (std::exchange(_backHeld, false)) Dismiss();
+    });
     return _promise = Promise<>::Pending();
 }
 
 void PiggyBankInfoView::OnBackKey() {
-    if (_button->Interactable) Dismiss();
+    if (_button->Interactable) {
+        Dismiss();
+    } else if (_promise) {
+        // Pressed while the steps still fade in: it dismisses the card as soon as a tap would.
+        _backHeld = true;
+    }
 }
 
 Promise<> PiggyBankInfoView::Dismiss() {

@@ -10,7 +10,7 @@ public:
     void Build();
     /// Resolves when the player has tapped it away, which is possible once everything has faded in.
     Promise<> Animate();
-    /// The back key, which is a tap anywhere once the tap would be taken.
+    /// The back key, which is a tap anywhere as soon as the tap would be taken.
     void OnBackKey();
 
 private:
@@ -24,6 +24,8 @@ private:
     List<Handle<Image>> _arrows;
     Handle<Label> _tapText;
     Promise<> _promise;
+    /// A back key pressed before the card took taps.
+    bool _backHeld = false;
 };
 
 }  // namespace Code

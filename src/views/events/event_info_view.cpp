@@ -43,6 +43,7 @@ Promise<> EventInfoView::Animate() {
     Enable();
     _mainCanvasGroup->Alpha = 1;
     _button->Interactable = false;
+    _backHeld = false;
     _bg->Color.A = _tapText->Color.A = 0;
 
     const Tween sequence = Tweens::Sequence(CurrentUse()).Append(Tweens::Fade(_bg, Theme::Dim.A, BackFade));
@@ -54,12 +55,20 @@ Promise<> EventInfoView::Animate() {
         }
         sequence.AppendInterval(StepPause);
     }
-    sequence.Append(Tweens::Fade(_tapText, 1, StepFade)).OnComplete(this, [this] { _button->Interactable = true; });
+    sequence.Append(Tweens::Fade(_tapText, 1, StepFade)).OnComplete(this, [this] {
+        _button->Interactable = true;
+        if (std::exchange(_backHeld, false)) Close();
+    });
     return _promise = Promise<>::Pending();
 }
 
 void EventInfoView::OnBackKey() {
-    if (_button->Interactable) Close();
+    if (_button->Interactable) {
+        Close();
+    } else if (_promise && _promise.IsPending()) {
+        // Pressed while the steps still fade in: it closes the card as soon as a tap would.
+        _backHeld = true;
+    }
 }
 
 void EventInfoView::Close() {

@@ -21,7 +21,7 @@ public:
 
     /// Resolves when it has faded out again.
     Promise<> Animate();
-    /// The back key taps it away, once a tap would be taken.
+    /// The back key taps it away, as soon as a tap would be taken.
     void OnBackKey();
 
 private:
@@ -39,6 +39,8 @@ private:
     Handle<Label> _tapText;
     Handle<Button> _button;
     Promise<> _promise;
+    /// A back key pressed before the card took taps.
+    bool _backHeld = false;
 };
 
 }  // namespace Code
