@@ -465,14 +465,28 @@ TEST_F(BoardTest, ATimedLevelsTimeComesFromItsDifficultyEvenWhenAPatchLeavesTheB
     }
 }
 
-TEST_F(BoardTest, ComboTimerCellsGoToTheCellsInViewFirstAndTheViewsEdgesCount) {
-    Play({"<<<<<<<<"});
-    // The view is the last two cells of the row, exactly on its far and upper edges.
-    Container::Current()->Resolve<GameVariables>()->ScreenRect = {{6, 0}, {1, 0}};
-    const PlacedCells placed = Container::Current()->Resolve<TapChainCells>()->PlaceTimers(2);
-    ASSERT_EQ(placed.Cells.Count(), 2);
-    EXPECT_TRUE(Cell(6, 0).isTimerCell());
-    EXPECT_TRUE(Cell(7, 0).isTimerCell());
+TEST_F(BoardTest, ComboCellsGoToTheCellsInViewFirstAndTheViewsEdgesCount) {
+    const struct {
+        const char* Name;
+        Function<PlacedCells(TapChainCells&)> Place;
+    } rewards[] = {
+        {"gold", [](TapChainCells& cells) { return cells.PlaceGold(2); }},
+        {"timers", [](TapChainCells& cells) { return cells.PlaceTimers(2); }},
+        {"bombs", [](TapChainCells& cells) { return cells.PlaceBombs(BombCellType::Default, 2); }},
+    };
+    for (const auto& [name, place] : rewards) {
+        // Every cell has a neighbour, so only the view sets the bombs apart.
+        Play({"<<<<<<<<"});
+        // The view is the last two cells of the row, exactly on its far and upper edges.
+        Container::Current()->Resolve<GameVariables>()->ScreenRect = {{6, 0}, {1, 0}};
+        const PlacedCells placed = place(*Container::Current()->Resolve<TapChainCells>());
+        ASSERT_EQ(placed.Cells.Count(), 2) << name;
+        List<int> columns =
+            placed.Cells.Select([](const Handle<LevelImageEntity>& cell) { return cell->GridPosition().x; });
+        columns.Sort();
+        EXPECT_EQ(columns, List<int>({6, 7})) << name;
+        Progress().HeartsRemaining = 0;  // the next start makes a new record
+    }
 }
 
 TEST_F(BoardTest, AnArmedBoosterIsNotSpentOnAutomaticTaps) {

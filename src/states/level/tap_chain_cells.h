@@ -21,10 +21,10 @@ struct PlacedCells {
 /// Turns covered cells into the golden, timer and bomb cells that combos earn, and notes them in the level's progress.
 class TapChainCells : public Service {
 public:
+    /// All of them prefer cells in view, so that the player sees the reward land.
     PlacedCells PlaceGold(int amount);
-    /// Prefers cells that are in view.
     PlacedCells PlaceTimers(int amount);
-    /// Prefers cells with something beside them to blow up. Bombs without a cell are lost.
+    /// Then prefers cells with something beside them to blow up. Bombs without a cell are lost.
     PlacedCells PlaceBombs(BombCellType type, int amount);
 
 private:
@@ -32,6 +32,9 @@ private:
 
     /// The cell itself, or all cells of its big arrow.
     Cells WholeArrow(Handle<LevelImageEntity> cell) const;
+    bool IsInView(Handle<LevelImageEntity> cell) const;
+    /// 0 for a cell in view, 1 for one out of it: the rank that sorts seen cells first.
+    int OffView(Handle<LevelImageEntity> cell) const;
 
     LevelContext& _level = Inject();
     LevelImageContext& _cells = Inject();
