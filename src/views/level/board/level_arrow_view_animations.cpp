@@ -23,9 +23,10 @@ constexpr float TrailFadeDuration = 0.18f;
 constexpr float TrailDuration = 10;
 constexpr int TrailOrderBelowArrows = 10;
 constexpr int CloudOrderAboveSquare = 100;
-constexpr float RefusalShake = 0.14f;
-constexpr float RefusalDuration = 0.4f;
-constexpr int RefusalJolts = 7;
+// A refusal is a head shake: a few wide swings that read as a no at a glance, not a tremble.
+constexpr float RefusalShake = 0.24f;
+constexpr float RefusalDuration = 0.5f;
+constexpr int RefusalJolts = 4;
 
 Template<ParticleView> OrDefault(const Template<ParticleView>& custom, const char* key) {
     return custom ? custom : Template<ParticleView>(key);
@@ -96,7 +97,7 @@ void LevelArrowView::PunchView() {
 void LevelArrowView::AnimateRefusal() {
     _refusalTween.Kill(true);
     // The arrows shake on their square, which stays, so that a flight that starts meanwhile moves the whole view alone.
-    _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.5f);
+    _refusalTween = Tweens::PunchPosition(_arrowContainer, {RefusalShake, 0}, RefusalDuration, RefusalJolts, 0.8f);
 }
 
 Promise<> LevelArrowView::PunchViewToZero(InputContext& input, bool animateText) {
