@@ -42,9 +42,11 @@ protected:
     /// Spins from the gallery, and gives the sector under the pointer once the wheel has settled.
     int Spin() {
         Press("WheelMiniWidget/Wheel");
+        EXPECT_TRUE(CanPress("WheelView/Close"));
         Press("WheelView/Spin");
         const auto wheel = Container::Current()->Resolve<WheelState>();
         EXPECT_TRUE(wheel->IsSpinning());
+        EXPECT_FALSE(CanPress("WheelView/Close")) << "the wheel cannot be closed while it turns";
         Driver().WaitUntil([this] { return CanPress("ClaimRewardView/Claim"); }, 20);
         PrizePictures.clear();
         const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();

@@ -51,6 +51,7 @@ Promise<> WheelState::SetupView() {
     view->Enable();
     view->WheelRect->SetLocalRotation(0);
     view->DisableButton();
+    view->SetClosable(true);
 
     const WheelConfig& config = *_configs.WheelConfig;
     for (int i = 0; i < config.Rewards.Count() && i < view->RewardItems.Count(); ++i) {
@@ -110,6 +111,8 @@ WheelState::Choice WheelState::GetReward() {
 void WheelState::OnSpinClick() {
     if (_spinPromise) return;
     _wheelView->DisableButton();
+    // The wheel keeps the screen until its prize is shown.
+    _wheelView->SetClosable(false);
     _spinning = true;
     _totalRotate = 0;
 

@@ -119,6 +119,11 @@ void WheelView::SetProgress(int current, int total) {
     _spinButton->SetTone(isFull ? Theme::Green : Theme::Muted);
 }
 
+void WheelView::SetClosable(bool closable) {
+    _homeButton->Interactable = closable;
+    _homeButton->SetTone(closable ? Theme::Red : Theme::Muted);
+}
+
 void WheelView::DisableButton() {
     _spinButton->Interactable = false;
     _spinButton->SetTone(Theme::Muted);

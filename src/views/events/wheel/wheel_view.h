@@ -53,6 +53,8 @@ public:
     Promise<> SlowHide() { return Hide(SlowHideDuration); }
     void SetProgress(int current, int total);
     void DisableButton();
+    /// The close button, in the grey of a button that cannot be pressed while it does not close the wheel.
+    void SetClosable(bool closable);
 
 private:
     void BuildWheel(Kit::Box popup);
