@@ -1,5 +1,8 @@
 #include "ui/settings/settings_view.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/scenes/scene_view.h"
 #include "ui/kit/kit.h"
 #include "ui/settings/settings_language_view.h"
@@ -116,16 +119,29 @@ void SettingsView::Awake() {
 }
 
 void SettingsView::ShareHelpRows() {
-    for (SharedRow& shared : _helpRows) ShareRow(shared);
+    bool changed = false;
+    for (SharedRow& shared : _helpRows) changed |= ShareRow(shared);
+    if (!changed) return;
+    const auto eachShownButton = [this](const auto& visit) {
+        for (const SharedRow& shared : _helpRows) {
+            if (!shared.Row->ActiveSelf()) continue;
+            for (Node* child : shared.Row->Children()) {
+                if (child->ActiveSelf()) visit(*child->Get<Kit::PushButton>()->Caption);
+            }
+        }
+    };
+    float size = std::numeric_limits<float>::max();
+    eachShownButton([&](Label& caption) { size = std::min(size, caption.FittedFontSize()); });
+    eachShownButton([&](Label& caption) { caption.FontSize = size; });
 }
 
-void SettingsView::ShareRow(SharedRow& shared) {
+bool SettingsView::ShareRow(SharedRow& shared) {
     Node& row = *shared.Row;
     unsigned showing = 0;
     for (Node* child : row.Children()) showing = showing << 1 | (child->ActiveSelf() ? 1 : 0);
     // Checked before anything is gathered, so that a frame in which nothing changed allocates nothing.
     const std::tuple sharedFor{Localization::Revision(), showing, row.Width()};
-    if (std::exchange(shared.SharedFor, sharedFor) == sharedFor) return;
+    if (std::exchange(shared.SharedFor, sharedFor) == sharedFor) return false;
     List<Handle<Kit::PushButton>> shown;
     for (Node* child : row.Children()) {
         if (child->ActiveSelf()) shown.Add(child->Get<Kit::PushButton>());
@@ -134,7 +150,7 @@ void SettingsView::ShareRow(SharedRow& shared) {
         row.SetActive(!shown.IsEmpty());
         Rebuild();
     }
-    if (shown.IsEmpty()) return;
+    if (shown.IsEmpty()) return true;
 
     std::vector<float> needs;
     for (const Handle<Kit::PushButton>& button : shown) {
@@ -143,7 +159,11 @@ void SettingsView::ShareRow(SharedRow& shared) {
                         caption.Self().Width());
     }
     const float room = row.Width() - ButtonsSpacing * static_cast<float>(shown.Count() - 1);
-    const std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, room);
+    std::vector<float> shares = LayoutExtensions::ShareByNeed(needs, room);
+    // A word that wants only a sliver more than an even share gives it up and sets the row's size a hair smaller:
+    // buttons a few points apart read as a misalignment rather than as room.
+    const float even = room / static_cast<float>(shown.Count());
+    if (*std::max_element(shares.begin(), shares.end()) <= even * 1.05f) std::ranges::fill(shares, even);
     for (int i = 0; i < shown.Count(); ++i) Kit::Place(shown[i]->Self()).Grow(shares[i]);
     if (shared.FontSize <= 0) shared.FontSize = shown[0]->Caption->FontSize;
     for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = shared.FontSize;
@@ -152,6 +172,7 @@ void SettingsView::ShareRow(SharedRow& shared) {
     float size = shared.FontSize;
     for (const Handle<Kit::PushButton>& button : shown) size = std::min(size, button->Caption->FittedFontSize());
     for (const Handle<Kit::PushButton>& button : shown) button->Caption->FontSize = size;
+    return true;
 }
 
 void SettingsView::SetUserId(std::string_view id) {

@@ -62,8 +62,10 @@ private:
     };
     /// Each row of ways to help and to the player's data gives each button the room its word needs in any language
     /// where an equal share is too narrow, as it is for the Russian word for privacy, and hides while it shows none.
+    /// The rows' words stand at one size, the one that the most crowded row fits at.
     void ShareHelpRows();
-    void ShareRow(SharedRow& shared);
+    /// Whether the row was laid out anew.
+    bool ShareRow(SharedRow& shared);
 
     std::vector<SharedRow> _helpRows;
     Handle<Node> _privacyGo;
