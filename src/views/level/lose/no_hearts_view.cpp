@@ -8,8 +8,9 @@ namespace Code {
 REGISTER_TEMPLATE(NoHeartsView);
 
 void NoHeartsView::Build() {
-    // The hearts are gone, so its picture is a broken one; what it gives back is drawn as the bar's hearts.
-    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Red});
+    // The level's hearts are gone, so its picture is a broken heart, grey as the spent hearts of the level's bar, apart
+    // from the red of the stock of hearts above it; what it gives back is drawn as the bar's hearts that are left.
+    BuildRestorePanel({"lose.hearts.title", "lose.hearts.description", "emoji/broken-heart", Theme::Muted, true});
     _ticketGap = "";
     _mainHeartAmount = Kit::Badge(_hero, {}, Theme::Green, 110).Right(-30).Bottom().Hidden();
     const Sprite heart(Lives::Picture(LivesKind::Hearts));

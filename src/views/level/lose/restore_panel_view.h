@@ -39,6 +39,8 @@ protected:
         const char* DescriptionTerm;
         const char* Picture;
         Color Disc;
+        /// The picture is drawn used up, greyed as the level's bar draws its spent lives.
+        bool IsSpent = false;
     };
 
     void BuildRestorePanel(const Look& look);
