@@ -646,11 +646,11 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 }
 
 // While the player climbs the cup's or the league's table on the win screen, its card reads as a table at every frame:
-// no row shows cut under the card's header, the rows the player passes go behind its row, none of the three slots
-// empties, and the places in sight read one after another from the top down, each row's points no more than those of
-// the row above, and each place with its own gift. A row still behind the player's holds its place: the one under it
-// reads the place after. The player's count goes past each row's points as it passes it, even where the rows it passes
-// have none.
+// no row shows cut under the card's header, the rows the player passes go behind its row one at a time, none of the
+// three slots empties, and the places in sight read one after another from the top down, each row's points no more than
+// those of the row above, and each place with its own gift. A row still behind the player's holds its place: the one
+// under it reads the place after. The player's count goes past each row's points as it passes it, even where the rows
+// it passes have none.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
     Do("wait 3");
@@ -663,7 +663,7 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         int Points;
         bool IsPlayer;
     };
-    int samples = 0, highest = 1000, lowest = 0;
+    int samples = 0, highest = 1000, lowest = 0, shownPlace = 0;
     // Whether each place was first seen with a gift: a row that comes to read a place shows that place's gift.
     std::map<int, bool> gifts;
     for (int step = 0; step < 480; ++step) {
@@ -682,8 +682,20 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         List<Seen> rows;
         int behind = 0;
         bool passing = false;
+        // The player passes one row at a time: no two other rows overlap, only one at a time goes behind the player's,
+        // and its place moves by one at most from a frame to the next.
+        List<Rect> others;
+        int overPlayer = 0;
         for (const auto& row : items) {
             const Rect area = row->Self().WorldRect();
+            if (row != player && area.Min.y < list.Max().y && area.Max().y > list.Min.y) {
+                const auto overlap = [&](const Rect& other) {
+                    return std::min(area.Max().y, other.Max().y) - std::max(area.Min.y, other.Min.y) > height / 100;
+                };
+                for (const Rect& other : others) EXPECT_FALSE(overlap(other)) << "two rows overlap at " << step;
+                others.Add(area);
+                if (overlap(mine)) ++overPlayer;
+            }
             const auto group = row->Self().Get<CanvasGroup>();
             const float alpha = group ? group->Alpha : 1.f;
             const float cut = std::max(area.Max().y - list.Max().y, list.Min.y - area.Min.y);
@@ -707,6 +719,9 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
                 lowest = std::max(lowest, row->Position());
             }
         }
+        EXPECT_LE(overPlayer, 1) << "more than one row goes behind the player's at " << step;
+        if (shownPlace > 0) EXPECT_LE(std::abs(player->Position() - shownPlace), 1) << "the place leaps at " << step;
+        shownPlace = player->Position();
         ++samples;
         std::ranges::sort(rows, [](const Seen& a, const Seen& b) { return a.Top + a.Bottom > b.Top + b.Bottom; });
         for (int slot = 0; slot < 3; ++slot) {

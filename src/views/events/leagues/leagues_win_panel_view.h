@@ -23,10 +23,12 @@ public:
     Handle<CalendarGiftInfoView> SpawnGiftInfo(Handle<Node> gift);
     void SetWinAnimFunc(Function<Tween()> animation) { _winAnimFunc = std::move(animation); }
     void SetResultHold(float seconds) { _resultHold = seconds; }
+    void SetPlaysAtItsPace(bool atItsPace) { _playsAtItsPace = atItsPace; }
 
     bool NeedAnimate() const override { return true; }
     Tween AnimateWin() override { return _winAnimFunc ? _winAnimFunc() : Tween(); }
     float ResultHold() const override { return _winAnimFunc ? _resultHold : 0; }
+    bool PlaysAtItsPace() const override { return _winAnimFunc && _playsAtItsPace; }
 
     /// The height of a row, in the card's units.
     float RowHeight() const;
@@ -48,6 +50,7 @@ private:
     List<Handle<LeaguesItemView>> _items;
     Function<Tween()> _winAnimFunc;
     float _resultHold = 0;
+    bool _playsAtItsPace = false;
 };
 
 }  // namespace Code

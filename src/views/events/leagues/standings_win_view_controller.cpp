@@ -16,6 +16,10 @@ namespace Code {
 namespace {
 
 constexpr float Hold = 0.8f;
+/// The climb past the rows overtaken takes about this long, each row passed in a time between these two.
+constexpr float ClimbTime = 1.5f;
+constexpr float ShortestPass = 0.08f;
+constexpr float LongestPass = 0.45f;
 
 }  // namespace
 
@@ -46,6 +50,8 @@ void StandingsWinViewController::Build(int place, int prevWinPlace, int points, 
 
     // The new place, or the points, stay for the player to read before the carousel moves on.
     _winPanelView->SetResultHold(Hold);
+    // The climb is followed row by row, so it keeps its pace when the tour hurries.
+    _winPanelView->SetPlaysAtItsPace(_place < _prevWinPlace);
     if (_place < _prevWinPlace) {
         LayOutPlaceMove();
         _winPanelView->SetWinAnimFunc([this] { return AnimatePlaceMove(); });
@@ -125,7 +131,6 @@ void StandingsWinViewController::LayOutPlaceMove() {
     }
     _playerView = Spawn(playerSlot);
     SetupItemView(_playerView, nullptr, q, _prevPoints);
-    _localViewStartIndex = playerSlot - (q - first);
     _playerViewIndex = playerSlot;
 }
 
@@ -136,37 +141,33 @@ Tween StandingsWinViewController::AnimateWinCard() {
     return _playerView->ShowAddPoints(_prevPoints, _points, duration);
 }
 
-// The player passes the rows it overtakes while its gain counts: each row passed is counted as it goes under, so that
-// the rows read in the order of their points at every moment of the climb.
+// The player passes the rows it overtakes one at a time while its gain counts: each row passed goes behind the
+// player's and out under it before the next comes down, the rows above and below making room at its pace, so that
+// no two rows but the player's and the one it passes ever overlap and the places read one after another throughout.
 Tween StandingsWinViewController::AnimatePlaceMove() {
     const int p = _place, q = _prevWinPlace;
+    const int passes = q - p;
     const bool wasLast = q == _bots.Count() + 1;
-    const bool oneStep = q == 2 || (wasLast && q == p + 1);
-    const float h = _winPanelView->RowHeight();
-    const int m = std::abs(_localViewStartIndex);
-    const float c = m > 0 ? 0.3f : 0;
-    const float d = std::max(0.0f, std::min(c + 0.15f * static_cast<float>(std::max(m - 1, 0)), 1.5f) - c);
-    const int rise = p == 1 ? _playerViewIndex : _playerViewIndex - 1;
-    const float start = LeaguesItemView::GainLead;
-    const float climb = std::max(rise >= 1 || oneStep ? 1.0f : 0.0f, oneStep ? 0.0f : c + d + 0.15f);
+    const float pass = std::clamp(ClimbTime / static_cast<float>(passes), ShortestPass, LongestPass);
+    const float climb = pass * static_cast<float>(passes);
 
     float duration = 0;
     _playerView->SetPoints(_points);
     Tween sequence =
         Tweens::Sequence(_card).Append(_playerView->ShowAddPointsCountedBy(_prevPoints, _points, climb, duration));
-    // Every row moves at an even pace, so that one passing behind the player's goes on out of it instead of slowing to
-    // a stop there with the row under it reading on from it, and the moves of a row join without a jolt.
-    const auto move = [](Node& node, float y, float time) {
-        return Tweens::AnchorMoveY(node, y, time).SetEase(Ease::Linear);
-    };
-    const Handle<LeaguesItemView> player = _playerView;
-    if (rise >= 1) sequence.Insert(start, move(player->Self(), SlotY(_playerViewIndex - rise), 1));
 
     // The places the rows were made with: the slide relabels them as they pass the player.
     List<int> places;
     for (const auto& row : _botViews) places.Add(row->Position());
-    const auto relabel = [this, places, p, q] {
-        _isSliding = false;
+    const int first = p <= 2 ? 1 : p - 1;
+    const auto slide = [this, places, first, q, wasLast](float progress) {
+        if (!_playerView) return;
+        PlaceRowsAt(places, progress, wasLast);
+        LabelRowsWhereTheyStand(places, first, q);
+    };
+    sequence.Insert(LeaguesItemView::GainLead,
+                    Tweens::Value(_card, 0.0f, static_cast<float>(passes), climb, slide).SetEase(Ease::Linear));
+    sequence.AppendCallback([this, places, p, q] {
         if (!_playerView) return;
         SetupItemView(_playerView, nullptr, p, _points);
         for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
@@ -175,42 +176,44 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
             const int index = label <= p ? label - 1 : label - 2;
             if (_bots.HasIndex(index)) SetupItemView(_botViews[i], &_bots[index], label, _bots[index].Points);
         }
-    };
-    // Once every row has moved in a frame, each reads the place it stands at.
-    _isSliding = false;
-    sequence.OnUpdate(_card, [this, places, first = p <= 2 ? 1 : p - 1, q] {
-        if (_isSliding) LabelRowsWhereTheyStand(places, first, q);
     });
-    sequence.InsertCallback(start, [this] { _isSliding = true; });
-
-    const auto rowWithPlace = [this](int place) {
-        return _botViews.FindOr([place](const Handle<LeaguesItemView>& row) { return row->Position() == place; });
-    };
-    if (oneStep) {
-        if (const auto passed = rowWithPlace(q - 1)) {
-            sequence.Insert(start, move(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
-        }
-        sequence.AppendCallback(relabel);
-        return sequence;
-    }
-
-    for (const auto& row : _botViews) {
-        Node& node = row->Self();
-        const float y = node.AnchoredPosition().y;
-        const int r = row->Position();
-        // A row under the player's makes room for each passed row as it comes out from behind the player's, at its
-        // pace, so that no slot under the player's empties while it goes.
-        if (m >= 1 && r > q) {
-            sequence.Insert(start + c, move(node, y - h * static_cast<float>(m - 1), d));
-            sequence.Insert(start + c + d, move(node, y - h * static_cast<float>(m), 0.15f));
-            continue;
-        }
-        if (m >= 1 && r < q) sequence.Insert(start, move(node, y - h, 0.3f));
-        sequence.Insert(start + c, move(node, y - h * static_cast<float>(m), d));
-        if (r >= p && r < q) sequence.Insert(start + c + d, move(node, y - h * static_cast<float>(m + 1), 0.15f));
-    }
-    sequence.AppendCallback(relabel);
     return sequence;
+}
+
+void StandingsWinViewController::PlaceRowsAt(const List<int>& places, float progress, bool wasLast) {
+    const int p = _place, q = _prevWinPlace;
+    const int passes = q - p;
+    // Each pass eases in and out of its own, so that the rows settle a moment between two passes.
+    const float done = std::floor(progress);
+    const float eased = done + Evaluate(Ease::InOutSine, progress - done);
+    float player = static_cast<float>(_playerViewIndex);
+    List<float> slots;
+    for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
+        const int r = places[i];
+        slots.Add(player + static_cast<float>(r > q ? 1 : r - q));
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        const float s = std::clamp(eased - static_cast<float>(pass), 0.0f, 1.0f);
+        if (s <= 0) break;
+        const int passed = q - 1 - pass;
+        // The player's row rises past the row in its first pass when it was last, and in its last pass when it takes
+        // the first place, the two rows trading slots while the others keep theirs.
+        const int rise = (pass == 0 && wasLast ? 1 : 0) + (pass == passes - 1 && p == 1 ? 1 : 0);
+        player -= static_cast<float>(rise) * s;
+        for (int i = 0; i < slots.Count(); ++i) {
+            const int r = places[i];
+            if (r == passed) {
+                slots[i] += rise > 0 ? s : 2 * s;
+            } else if (rise == 0) {
+                // Else the player's row holds its slot: the row passed goes behind it and on out under it, the rows
+                // above coming down at its heels and those under it making way as it comes out, so that no two
+                // rows but the player's and the one passed ever overlap, nor a slot empties.
+                slots[i] += r < passed ? std::min(1.0f, 2 * s) : std::max(0.0f, 2 * s - 1);
+            }
+        }
+    }
+    _playerView->Self().SetAnchoredY(SlotY(player));
+    for (int i = 0; i < slots.Count(); ++i) _botViews[i]->Self().SetAnchoredY(SlotY(slots[i]));
 }
 
 void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace) {

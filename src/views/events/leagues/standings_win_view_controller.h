@@ -57,6 +57,8 @@ private:
     Handle<LeaguesItemView> Spawn(int slot);
     Tween AnimateWinCard();
     Tween AnimatePlaceMove();
+    /// Where the rows stand `progress` passes into the climb; `places` are the rows' places before it.
+    void PlaceRowsAt(const List<int>& places, float progress, bool wasLast);
     /// As the rows slide, each reads the place it stands at: the player's counts down through those it overtakes as
     /// each goes behind it, and the rows below read on from the player's. `places` are the rows' places before the
     /// slide.
@@ -72,11 +74,7 @@ private:
     int _prevWinPlace = 0;
     int _points = 0;
     int _prevPoints = 0;
-    int _localViewStartIndex = 0;
     int _playerViewIndex = 0;
-    bool _animating = false;
-    /// Between the gain's count and the final standings, while the rows pass the player.
-    bool _isSliding = false;
 };
 
 }  // namespace Code

@@ -88,23 +88,26 @@ Promise<> CardsScrollWinView::AnimateShow() {
 void CardsScrollWinView::AnimateItems() {
     SetupCircles();
     _catchUpSpeed = 1;
-    _isHoldingResult = false;
+    _atScreenPace = false;
     const Tween tour = NewSequence();
     _tourEnded = Promise<>::Pending();
+    const auto atScreenPace = [this](bool at) {
+        return [this, at] {
+            _atScreenPace = at;
+            ApplyTourSpeed();
+        };
+    };
     for (int i = 0; i < _views.Count(); ++i) {
-        if (_views[i]->NeedAnimate()) tour.Append(_views[i]->AnimateWin());
+        const bool animates = _views[i]->NeedAnimate();
+        if (animates && _views[i]->PlaysAtItsPace()) tour.AppendCallback(atScreenPace(true));
+        if (animates) tour.Append(_views[i]->AnimateWin());
         if (i == 0 && _views.Count() > 1) tour.Join(Tweens::Fade(_circleCanvasGroup, 1, 0.5f));
+        if (animates && _views[i]->PlaysAtItsPace()) tour.AppendCallback(atScreenPace(false));
         if (!_views.HasIndex(i + 1)) continue;
-        if (const float hold = _views[i]->NeedAnimate() ? _views[i]->ResultHold() : 0; hold > 0) {
-            tour.AppendCallback([this] {
-                _isHoldingResult = true;
-                ApplyTourSpeed();
-            });
+        if (const float hold = animates ? _views[i]->ResultHold() : 0; hold > 0) {
+            tour.AppendCallback(atScreenPace(true));
             tour.AppendInterval(hold);
-            tour.AppendCallback([this] {
-                _isHoldingResult = false;
-                ApplyTourSpeed();
-            });
+            tour.AppendCallback(atScreenPace(false));
         }
         tour.Append(ScrollTo(i + 1));
     }
@@ -158,7 +161,7 @@ Promise<> CardsScrollWinView::CatchUp(float speed) {
 }
 
 void CardsScrollWinView::ApplyTourSpeed() {
-    _sequence.SetTimeScale(_isHoldingResult ? _currentAnimSpeed : std::max(_catchUpSpeed, _currentAnimSpeed));
+    _sequence.SetTimeScale(_atScreenPace ? _currentAnimSpeed : std::max(_catchUpSpeed, _currentAnimSpeed));
 }
 
 Tween CardsScrollWinView::ScrollTo(int index) {

@@ -17,6 +17,9 @@ public:
     /// How long what it has shown stays before the carousel moves on: a result the player reads, such as a new place,
     /// is held that long at the pace of the screen even while the rest of the tour hurries to catch up.
     virtual float ResultHold() const { return 0; }
+    /// Whether what it shows is a motion to follow, such as a climb past the places overtaken, that plays at the pace
+    /// of the screen too: hurried, it would pass by too fast to be followed.
+    virtual bool PlaysAtItsPace() const { return false; }
 
     Node& RectTransform() const { return Self(); }
     Handle<Engine::CanvasGroup> CanvasGroup() const;
@@ -94,7 +97,8 @@ private:
     int _currentIndex = 0;
     float _currentAnimSpeed = 1;
     float _catchUpSpeed = 1;
-    bool _isHoldingResult = false;
+    /// While a card holds its result or plays a motion at its pace, the tour goes at the screen's pace.
+    bool _atScreenPace = false;
     float _restingY = LowestRest;
 };
 
