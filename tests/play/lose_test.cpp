@@ -189,6 +189,13 @@ TEST_F(LoseTest, TheLoseScreenKeepsTheLevelsSpentHeartsInViewAndItsStockOfHearts
     const Rect stock = lost->EnergyPanelView->Self().WorldRect();
     EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(lost->EnergyPanelView->Self()));
     EXPECT_FALSE(stock.Overlaps(hearts.WorldRect())) << "the stock reads as the hearts just lost";
+    // It says what it is for, on a tag in the gap above it that covers nothing of the top row.
+    const Handle<Node> tag = lost->EnergyPanelView->Self().Find("StockTag");
+    ASSERT_TRUE(tag && Engine::CanvasWalk::IsOnShow(*tag));
+    EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("hearts.stock")));
+    for (const Rect below : {hearts.WorldRect(), lost->CoinsView->Self().WorldRect()}) {
+        EXPECT_FALSE(tag->WorldRect().Overlaps(below));
+    }
     ASSERT_TRUE(Engine::CanvasWalk::IsOnShow(lost->TicketsView->Self()));
     EXPECT_FALSE(lost->TicketsView->Self().WorldRect().Overlaps(hearts.WorldRect()));
     EXPECT_FALSE(lost->TicketsView->Self().WorldRect().Overlaps(stock));

@@ -13,6 +13,9 @@ REGISTER_TEMPLATE(GameLostView);
 
 namespace {
 constexpr float BarHeight = 130;
+/// The stock's tag stands on its top edge, in the gap that the top row leaves above it, clear of the count below.
+constexpr float StockTagHeight = 56;
+constexpr float StockTagRise = 50;
 }  // namespace
 
 void GameLostView::Build() {
@@ -32,7 +35,10 @@ void GameLostView::Build() {
     const auto apart = Kit::Group(safe, "Means").Size(Theme::ContentWidth, BarHeight).Top(ComboRow - BarHeight / 2);
     _apart = apart;
     _apartCanvasGroup = apart.With<CanvasGroup>();
-    EnergyPanelView = Kit::View<Code::EnergyPanelView>(apart);
+    const auto stock = Kit::View<Code::EnergyPanelView>(apart);
+    EnergyPanelView = stock;
+    // The stock says what it is for, so that it never reads as the level's hearts that the panel says are gone.
+    Kit::Badge(stock, "hearts.stock", Theme::Red, StockTagHeight).Named("StockTag").Top(-StockTagRise);
     TicketsView = Kit::View<TicketsBarView>(apart);
     const float ticketsX = Code::EnergyPanelView::Width / 2 + Theme::Gap + TicketsView->Self().Width() / 2;
     Kit::Place(TicketsView->Self()).AtX(ticketsX);
