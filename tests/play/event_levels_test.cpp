@@ -104,16 +104,21 @@ protected:
 
     static LevelProgress& Progress() { return *Container::Current()->Resolve<LevelContext>()->LevelProgress(); }
 
-    /// The lose screen of an event's level counts the event's lives that ran out where the hearts would stand, and
-    /// neither shows the hearts nor leads to them.
+    /// The lose screen of an event's level leaves the level's own lives in view, all spent, as it does a level's
+    /// hearts: no count of them that reads as a stock, and no stock of hearts, which the level never took.
     void ExpectTheBarShowsTheLivesRunOut() {
         const Json screen = Do("screen");
         const int most = Container::Current()->Resolve<LevelContext>()->HeartsMax();
         const std::vector<std::string> texts = screen["texts"];
         const auto shows = [&](const std::string& text) { return std::ranges::find(texts, text) != texts.end(); };
-        EXPECT_TRUE(shows(Format("0/{0}", most))) << screen.dump();
+        EXPECT_FALSE(shows(Format("0/{0}", most))) << screen.dump();
         EXPECT_FALSE(shows(Localization::Translate("hearts.full"))) << screen.dump();
+        EXPECT_FALSE(shows(Localization::Translate("hearts.stock"))) << screen.dump();
         for (const Json& button : screen["buttons"]) EXPECT_NE(button["name"], "EnergyPanelView/Hearts");
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const Node& lives = *scene->TryGetObject<GameplayBarsView>()->HeartsPanelContainer;
+        EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(lives));
+        EXPECT_EQ(Engine::CanvasWalk::AlphaAbove(lives) * Engine::CanvasWalk::GroupAlpha(lives), 1);
     }
 
     /// Where the win screen's buttons stand: the name and height of each, from the top down.
@@ -424,12 +429,11 @@ TEST_F(EventLevelsTest, ALostKeysLevelAsksForKeysAndALostJourneyLevelForEnergy) 
     EXPECT_FALSE(Shows("NoHeartsView"));
     EXPECT_EQ(Container::Current()->Resolve<GameVariables>()->OfferHeartsRestore, 1);
     ExpectTheBarShowsTheLivesRunOut();
-    // Nothing of the level shows cut beside the window: its own keys give way to the window's count of them, and the
-    // boosters under the board, with their prices, to the offer's card. Both come back with play.
+    // Nothing of the level shows cut beside the window: the boosters under the board, with their prices, give way to
+    // the offer's card, and come back with play.
     const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
     const Node& levelKeys = *scene->TryGetObject<GameplayBarsView>()->HeartsPanelContainer;
     const Node& boosters = *scene->TryGetObject<BoostersView>()->ButtonRow;
-    EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(levelKeys));
     EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(boosters));
     Do("ads reward");
     Press("NoKeysView/Ad");

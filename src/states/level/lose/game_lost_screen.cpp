@@ -13,7 +13,6 @@
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
-#include "ui/kit/lives.h"
 #include "ui/windows/containers.h"
 #include "views/level/boosters/boosters_view.h"
 #include "views/level/hud/gameplay_bars_view.h"
@@ -61,20 +60,7 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     // The stock of hearts and the tickets take the combo bar's row.
     ToggleCombo(false);
     _view->EnergyPanelView->SetActive(showsEnergy);
-    if (!showsEnergy) return;
-    _view->PlaceEnergyPanel(false);
-    _view->EnergyPanelView->ShowHearts();
-    _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
-}
-
-void GameLostScreen::ShowLivesRunOut(LivesKind kind, int most) {
-    _view->PlaceEnergyPanel(true);
-    _view->EnergyPanelView->ShowRunOut(Sprite(Lives::Picture(kind)), most);
-    ToggleLevelLives(false);
-}
-
-void GameLostScreen::ToggleLevelLives(bool isShown) {
-    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ToggleLives(isShown);
+    if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
 }
 
 void GameLostScreen::ToggleCombo(bool isShown) {
@@ -117,7 +103,6 @@ void GameLostScreen::Close() {
     _coins.SetView(CoinsViewPosition::LoseScreen, nullptr);
     _tickets.SetView(TicketsViewPosition::LoseScreen, nullptr);
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
-    ToggleLevelLives(true);
     ToggleCombo(true);
     ToggleBoosters(true);
     view->Hide().Then(view, [view, offer] {

@@ -15,7 +15,6 @@ class GameVariables;
 class LosePanel;
 class SceneObjectContainer;
 class TicketsController;
-enum class LivesKind;
 struct GameLostOffer;
 
 /// Where the panel and the offer of one loss stand.
@@ -37,8 +36,6 @@ public:
     /// Resolves as the window starts to show. `Close` cancels it.
     Promise<Handle<GameLostView>> Open(bool showsEnergy);
     void Close();
-    /// Counts an event's lives that ran out where the hearts would stand, in place of the level's own counter.
-    void ShowLivesRunOut(LivesKind kind, int most);
 
     /// Places a restore panel: in the middle, or above the offer. Call it once the panel has its size.
     void ApplyGameLostView(const LosePanel& mainView);
@@ -50,7 +47,6 @@ public:
 
 private:
     void AttachCounters(bool showsEnergy);
-    void ToggleLevelLives(bool isShown);
     void ToggleCombo(bool isShown);
     /// The boosters under the board give way to the window's cards, which would cut them.
     void ToggleBoosters(bool isShown);

@@ -15,9 +15,7 @@
 #include "states/level/lose/no_lives_states.h"
 #include "states/level/lose/timer_ended_state.h"
 #include "views/level/hud/game_timer_view.h"
-#include "views/level/lose/energy_panel_view.h"
 #include "views/level/lose/game_lost_view.h"
-#include "views/level/lose/no_event_lives_views.h"
 
 namespace Code {
 
@@ -37,7 +35,8 @@ void GameLostState::Enter() {
         });
     }
     _playerData.Save(true);
-    // An event's level is played on the event's own lives, which the bar shows in place of the hearts.
+    // An event's level is played on the event's own lives, which the bar shows in place of the hearts. Its lose screen
+    // leaves them in the top row, spent, as it does a level's hearts, and shows no stock of hearts, which it never took.
     const bool onEventLives = EcsExtensions::IsCommonKeysEvent(_level) || EcsExtensions::IsEventEnergy(_level);
     _screen.Open(_energy.IsEnabled() && !onEventLives).Then(this, &GameLostState::ShowFirstPanel);
 }
@@ -48,10 +47,8 @@ void GameLostState::ShowFirstPanel(Handle<GameLostView> view) {
         UpdateLevelTimerSystem::ShowTime(*_scene.TryGetObject<GameTimerView>(), 0, _input, _configs);
         _panels.Enter<TimerEndedState>(payload);
     } else if (EcsExtensions::IsCommonKeysEvent(_level)) {
-        _screen.ShowLivesRunOut(NoKeysView::Kind, _level.HeartsMax());
         _panels.Enter<NoKeysState>(payload);
     } else if (EcsExtensions::IsEventEnergy(_level)) {
-        _screen.ShowLivesRunOut(NoEnergyView::Kind, _level.HeartsMax());
         _panels.Enter<NoEnergyState>(payload);
     } else {
         _panels.Enter<NoHeartsState>(payload);

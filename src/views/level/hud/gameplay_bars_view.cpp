@@ -75,7 +75,6 @@ void GameplayBarsView::BuildTopRow(Kit::Box parent, Handle<FrozenEffectView> fro
     const auto lives = Kit::Group(parent, "Lives").Size(HudMetrics::LivesWidth, 104);
     _lives = lives;
     HeartsPanelContainer = lives;
-    _livesCanvasGroup = lives.With<CanvasGroup>();
     HeartsBarView = Kit::View<Code::HeartsBarView>(lives);
     Kit::View<GameTimerView>(lives, frost).Hidden();
     CoinsBarView = Kit::View<Code::CoinsBarView>(parent).Size(HudMetrics::CoinsWidth, 100);
@@ -156,14 +155,8 @@ void GameplayBarsView::FadeOut(float duration) {
 void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     _sequence.Kill();
     TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);
-    for (const Handle<CanvasGroup>& group : {_livesCanvasGroup, _comboCanvasGroup}) {
-        Tweens::Kill(group);
-        group->Alpha = 1;
-    }
-}
-
-void GameplayBarsView::ToggleLives(bool isShown) {
-    FadeGroup(_livesCanvasGroup, isShown);
+    Tweens::Kill(_comboCanvasGroup);
+    _comboCanvasGroup->Alpha = 1;
 }
 
 void GameplayBarsView::ToggleCombo(bool isShown) {

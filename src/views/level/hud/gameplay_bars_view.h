@@ -50,9 +50,6 @@ public:
     void ShowBoardUnder(float under, float row);
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
-    /// The lose window of an event's level counts its lives that ran out where the level's stand, and they step aside
-    /// for it.
-    void ToggleLives(bool isShown);
     /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.
     void ToggleCombo(bool isShown);
     void SetComboPanelState(bool isActive);
@@ -77,7 +74,6 @@ private:
     static constexpr float NarrowestCombo = 500;
 
     Handle<CanvasGroup> _canvasGroup;
-    Handle<CanvasGroup> _livesCanvasGroup;
     Handle<CanvasGroup> _comboCanvasGroup;
     Handle<Node> _lives;
     float _coinsX = 0;

@@ -92,19 +92,4 @@ void EnergyPanelView::SetTimer(std::string_view text) {
     _timerText->SetText(text);
 }
 
-void EnergyPanelView::ShowRunOut(const Sprite& picture, int total) {
-    SetActive(true);
-    _button->Interactable = false;
-    _energyIcon->Sprite = picture;
-    SetProgress(0, total, false);
-    _timerText->SetActive(false);
-    _plus->SetActive(false);
-    Kit::Place(_progressText->Self()).FillWidth(TextLeft, 24).Height(Height - 16).AtY(4);
-}
-
-void EnergyPanelView::ShowHearts() {
-    _button->Interactable = true;
-    _energyIcon->Sprite = Sprite(Lives::TopBarHeart());
-}
-
 }  // namespace Code

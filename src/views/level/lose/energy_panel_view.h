@@ -19,11 +19,6 @@ public:
     void SetTimer(std::string_view text);
     /// The heart, where refilled hearts land.
     Handle<Node> Icon() const;
-    /// In place of the hearts, the lives of an event's level that have run out, in the event's own picture: none of
-    /// them left, with no timer, no plus and no way to the hearts.
-    void ShowRunOut(const Sprite& picture, int total);
-    /// The stock of hearts again, as it began.
-    void ShowHearts();
 
 private:
     void Awake() override;

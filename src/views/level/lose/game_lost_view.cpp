@@ -24,7 +24,6 @@ void GameLostView::Build() {
     const auto safe = Kit::Safe(this);
 
     const auto bar = Kit::Group(safe, "Bar").Size(Theme::ContentWidth, BarHeight).Top(86);
-    _bar = bar;
     _coinsCanvasGroup = bar.With<CanvasGroup>();
     // The coins lie exactly over the level's own, so that none of the dimmed bar peeks out beside them.
     using namespace HudMetrics;
@@ -33,7 +32,6 @@ void GameLostView::Build() {
     // The stock of hearts stands in the middle of the combo bar's row, the tickets beside it, which leaves the top
     // row's level hearts in view.
     const auto apart = Kit::Group(safe, "Means").Size(Theme::ContentWidth, BarHeight).Top(ComboRow - BarHeight / 2);
-    _apart = apart;
     _apartCanvasGroup = apart.With<CanvasGroup>();
     const auto stock = Kit::View<Code::EnergyPanelView>(apart);
     EnergyPanelView = stock;
@@ -56,19 +54,8 @@ void GameLostView::LieOverCoinsAt(float x) {
     Kit::Place(CoinsView->Self()).At(x, 0);
 }
 
-void GameLostView::PlaceEnergyPanel(bool overLevelLives) {
-    Node& panel = EnergyPanelView->Self();
-    panel.SetParent(overLevelLives ? _bar : _apart);
-    if (overLevelLives) {
-        Kit::Place(panel).Left().AtY(0);
-    } else {
-        Kit::Place(panel).At(0, 0);
-    }
-}
-
 bool GameLostView::HeartsStandApart() const {
-    const Node& panel = EnergyPanelView->Self();
-    return panel.ActiveSelf() && panel.Parent() == _apart;
+    return EnergyPanelView->Self().ActiveSelf();
 }
 
 void GameLostView::Awake() {

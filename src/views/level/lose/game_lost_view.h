@@ -24,10 +24,7 @@ public:
     /// Its coins go where the level's own stand: x from the middle of the top row.
     void LieOverCoinsAt(float x);
     /// The stock of hearts that starts levels stands in the middle of the row under the top one, apart from the
-    /// level's own hearts, which stay in view in the top row, all spent. An event's lives that have run out are
-    /// counted in the top row instead, in place of the level's.
-    void PlaceEnergyPanel(bool overLevelLives);
-    /// The stock of hearts is on show in the row under the top one, where no panel may rise.
+    /// level's own lives, which stay in view in the top row, all spent. While it is on show no panel may rise there.
     bool HeartsStandApart() const;
 
     Promise<> Show();
@@ -44,8 +41,6 @@ private:
     Handle<CanvasGroup> _coinsCanvasGroup;
     Handle<CanvasGroup> _leftWidgetsCanvasGroup;
     Handle<CanvasGroup> _apartCanvasGroup;
-    Handle<Node> _bar;
-    Handle<Node> _apart;
 };
 
 }  // namespace Code
