@@ -454,6 +454,7 @@ TEST_F(PassTravelTest, TheJourneyEndsWithItsLastLevelAndPaysEachStageOnce) {
     EXPECT_EQ(progress.CurrentStage, stages.Count());
     EXPECT_EQ(progress.RewardsClaimed, stages.Count());
     EXPECT_TRUE(Model().CompletedEvents.Contains("sunny_islands"));
+    EXPECT_FALSE(travel->CleanupComplete) << "a journey done before its end is not wound down";
     EXPECT_GE(Model().Coins, before + CoinsIn(stages.Last().Rewards));
     const int paid = Model().Coins;
 

@@ -98,7 +98,8 @@ void TravelEvent::CompleteEvent() {
         Progress()->RewardsClaimed = Progress()->CurrentStage;
     }
     if (!IsMarkedCompleted()) RecordCompletion();
-    CleanupComplete = true;
+    // A journey finished before its time is up stays, its card showing it done, until the scheduler winds it down.
+    if (NeedToCleanup) CleanupComplete = true;
     RefreshCard();
 }
 
