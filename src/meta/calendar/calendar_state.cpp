@@ -568,7 +568,12 @@ void CalendarState::Exit() {
         }
     }
     ExitTab([this] {
-        if (!_inState) ClearView();
+        if (_inState) return;
+        ClearView();
+        // A month's views run to hundreds of nodes, which the next visit makes again: while other screens show, the
+        // memory is theirs.
+        ObjectPool::Drain(Template<TopCalendarView>::Default());
+        ObjectPool::Drain(Template<BotCalendarView>::Default());
     });
 }
 

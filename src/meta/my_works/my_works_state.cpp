@@ -2,6 +2,9 @@
 
 #include "engine/ui/scroll_rect.h"
 #include "foundation/injection/scene_object_container.h"
+#include "foundation/pools/object_pool.h"
+#include "meta/collections/collections_item_view.h"
+#include "meta/gallery/gallery_item_view.h"
 #include "meta/my_works/my_work_view.h"
 #include "meta/my_works/my_work_view_mediator.h"
 #include "ui/bars/bottom_buttons_state_provider.h"
@@ -34,6 +37,9 @@ void MyWorksState::Update() {
 
 void MyWorksState::ClearMyWorksView() {
     _mediator.ClearCurrentState();
+    // A card for every picture won: once the tab is left they would only hold memory that other screens could use.
+    ObjectPool::Drain(Template<GalleryItemView>::Default());
+    ObjectPool::Drain(Template<CollectionsItemView>::Default());
     if (const Handle<MyWorkView> view = _scene.TryGetObject<MyWorkView>()) {
         view->ScrollRect->SetEnabled(false);
         view->Disable();

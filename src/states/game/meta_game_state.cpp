@@ -8,6 +8,7 @@
 #include "events/lava/lava_event_controller.h"
 #include "foundation/injection/scene_object_container.h"
 #include "foundation/input/meta_game_input_blocker.h"
+#include "foundation/pools/object_pool.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_start_data.h"
 #include "levels/level_utils_provider.h"
@@ -37,6 +38,7 @@
 #include "ui/popups/popup_shower.h"
 #include "ui/settings/settings_view_controller.h"
 #include "ui/widgets/ui_extensions.h"
+#include "views/events/leagues/leagues_item_view.h"
 #include "views/level/board/item_factory.h"
 
 namespace Code {
@@ -64,6 +66,8 @@ void MetaGameState::Enter(Ref<MetaStatePayload> payload) {
         // Levels played one after another from the win screen reuse the board's views; the menu gives them up, and the
         // next level makes them again in a millisecond or two.
         _boardViews.DrainPools();
+        // So do the rows of the league's standings on the win screen, a row for each place that the player passed.
+        ObjectPool::Drain(Template<LeaguesItemView>::Default());
         InitMainView();
     }
     if (payload->ShowLavaAnimation) {
