@@ -52,7 +52,10 @@ protected:
         const auto view = Container::Current()->Resolve<SceneObjectContainer>()->TryGetObject<ClaimRewardView>();
         for (const auto& item : view->Self().GetAllInChildren<ClaimRewardViewItem>()) {
             for (const auto& image : item->Self().GetAllInChildren<Image>()) {
-                if (image->Self().ActiveInHierarchy() && image->Sprite) PrizePictures.insert(image->Sprite.Key());
+                // The card and its lip are the kit's own shapes, not the prize's picture.
+                if (!image->Self().ActiveInHierarchy() || !image->Sprite || image->Sprite.Key().starts_with("ui/"))
+                    continue;
+                PrizePictures.insert(image->Sprite.Key());
             }
         }
         Press("ClaimRewardView/Claim");

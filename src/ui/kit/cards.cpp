@@ -259,6 +259,23 @@ float RewardPlateHeight(float size) {
     return std::max(BadgeHeightFor(Theme::LeastTextSize), size * RewardPlateShare);
 }
 
+/// A reward card is a little taller than wide; its picture fills most of it.
+constexpr float RewardCardAspect = 228.f / 216;
+constexpr float RewardCardPicture = 156.f / 216;
+/// The amount's size, of the card's width, and how far below the card's foot its letters reach, of their size.
+constexpr float RewardCardTextShare = 1.f / 3;
+constexpr float RewardCardTextDrop = 1;
+/// The amount's line, of its size.
+constexpr float RewardCardLine = 1.3f;
+
+/// A small lock on the top left corner, as a locked booster's button wears.
+Item<Image> LockBadge(Box parent, float size) {
+    const float lockSize = std::max(48.f, size * 0.3f);
+    const auto lock = Circle(parent, lockSize, Theme::Muted.Lip).Left().Top().Named("LockBadge").Hidden();
+    Icon(lock, "glyph/lock-fill", lockSize * 0.56f, Theme::White);
+    return lock;
+}
+
 }  // namespace
 
 float RewardItemSizeFor(float picture) {
@@ -282,11 +299,28 @@ Item<RewardIcon> RewardItem(Box parent, Picture picture, std::string_view amount
     item->Amount = plate->Caption;
     item->AmountPlate = plate;
     if (amount.empty()) plate.Hidden();
-    const float lockSize = std::max(48.f, size * 0.3f);
-    const auto lock = Circle(item, lockSize, Theme::Muted.Lip).Left().Top().Named("LockBadge").Hidden();
-    Icon(lock, "glyph/lock-fill", lockSize * 0.56f, Theme::White);
-    item->Lock = lock;
+    item->Lock = LockBadge(item, size);
     return item;
+}
+
+Item<RewardIcon> RewardCard(Box parent, Picture picture, std::string_view amount, float size, const Theme::Tone& tone) {
+    const Vector2 extent = RewardCardExtent(size);
+    const float cardHeight = size * RewardCardAspect;
+    // The box reaches down to the amount's foot, so that a row or a column of cards keeps the amounts clear of what
+    // follows; the card stands at its top.
+    const Item<RewardIcon> item = Add<RewardIcon>(parent).Named("RewardCard").Size(extent.x, extent.y);
+    const Item<Plate> card = Card(item, tone).Size(size, cardHeight).Top();
+    item->Icon = Icon(card, picture, size * RewardCardPicture).AtY(Theme::Lip / 2);
+    // The amount overlaps the card's foot a little, as a label hung on it.
+    const float textSize = std::max(size * RewardCardTextShare, Theme::LeastTextSize);
+    item->Amount = OutlinedText(item, amount, textSize).Size(extent.x, textSize * RewardCardLine).Bottom(0);
+    item->Lock = LockBadge(card, size);
+    return item;
+}
+
+Vector2 RewardCardExtent(float size) {
+    const float textSize = std::max(size * RewardCardTextShare, Theme::LeastTextSize);
+    return {size, size * RewardCardAspect + textSize * RewardCardTextDrop};
 }
 
 }  // namespace Code::Kit

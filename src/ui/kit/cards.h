@@ -129,6 +129,13 @@ Item<Label> BarText(Box bar, Theme::TextStyle style = Theme::Small);
 Item<ProgressBar> Ring(Box parent, float size, Color color = Theme::Green);
 
 Item<RewardIcon> RewardItem(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 180);
+/// How a window that pays goods shows each one: its picture on a white card of `size` across, its amount under the
+/// card's foot in white on an ink rim, which reads on a popup's paper and on the dim of a prize alike. It has no plate.
+/// `Theme::Mist` sets the card off a white popup.
+Item<RewardIcon> RewardCard(Box parent, Picture picture = {}, std::string_view amount = {}, float size = 216,
+                            const Theme::Tone& tone = Theme::Paper);
+/// How far a `RewardCard` of `size` reaches, its amount included.
+Vector2 RewardCardExtent(float size);
 /// The size of a `RewardItem` whose picture, over its amount's plate, is `picture` high.
 float RewardItemSizeFor(float picture);
 

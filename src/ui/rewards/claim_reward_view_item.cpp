@@ -1,6 +1,5 @@
 #include "ui/rewards/claim_reward_view_item.h"
 
-#include "events/event_data_type.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "ui/kit/kit.h"
 
@@ -11,9 +10,8 @@ constexpr const char* BigCoins = "emoji/money-bag";
 constexpr const char* SmallCoins = "emoji/coin";
 constexpr const char* Tickets = "emoji/admission-tickets";
 
-constexpr Vector2 AmountDefaultPos{0, -118};
-/// Clear of the pickaxe's handle.
-constexpr Vector2 AmountDiggingPos{-30, -118};
+/// The card stands a little above the middle, so that the amount under it keeps inside the item.
+constexpr float CardY = -16;
 
 Kit::Item<Kit::Plate> LevelCountPlate(Kit::Box parent, float height) {
     return Kit::Badge(parent, {}, Theme::Blue, height).Bottom(-height / 4);
@@ -27,14 +25,11 @@ void ClaimRewardViewItem::Build() {
     Kit::Place(this).Size(Side);
     _glowGo = Kit::Glow(this, 440, Theme::Gold.WithAlpha(0.55f));
 
-    const auto booster = Kit::Group(this, "Booster").Fill();
-    _boosterGo = booster;
-    _boosterImage = Kit::Icon(Kit::Card(booster).Size(216, 228).At(0, 20), {}, 156).At(0, 8);
-    _boosterAmount = Kit::OutlinedText(booster, {}, 72).AtY(AmountDefaultPos.y);
-
-    _currencyImage = Kit::Icon(this, {}, 230).At(0, 20);
-    _currencyAmount = Kit::OutlinedText(this, {}, 72).AtY(AmountDefaultPos.y);
-    _collectionPlate = LevelCountPlate(this, 76);
+    // Every good stands on a card, with its amount under it, as every window that pays goods shows them.
+    const auto card = Kit::RewardCard(this).AtY(CardY);
+    _card = card;
+    // A collection's count of levels stands where an amount would.
+    _collectionPlate = LevelCountPlate(card, 76);
 
     _collectionsStackGo = Kit::Group(this, "Stack").Fill();
     AddStackCard({-62, -14}, 10);
@@ -53,12 +48,9 @@ void ClaimRewardViewItem::AddStackCard(Vector2 position, float tilt) {
 void ClaimRewardViewItem::ResetState(bool isGlow) {
     _recycled = false;
     _glowGo->SetActive(isGlow);
-    _boosterGo->SetActive(false);
-    _currencyImage->SetActive(false);
-    _currencyAmount->SetActive(false);
+    _card->SetActive(false);
     _collectionPlate->SetActive(false);
     _collectionsStackGo->SetActive(false);
-    _currencyAmount->Self().SetAnchoredPosition(AmountDefaultPos);
 }
 
 void ClaimRewardViewItem::Setup(const CurrencyViewData& viewData, bool bigCoins, bool isGlow,
@@ -66,36 +58,26 @@ void ClaimRewardViewItem::Setup(const CurrencyViewData& viewData, bool bigCoins,
     ResetState(isGlow);
     const std::string times = Format("x{0}", viewData.Amount);
     switch (viewData.RewardType) {
-        case RewardType::Booster:
-            _boosterGo->SetActive(true);
-            _boosterImage->Sprite = viewData.Sprite;
-            return _boosterAmount->SetText(times);
+        case RewardType::Booster: return ShowGood(viewData.Sprite, times);
         case RewardType::Coins:
-            return ShowCurrency(overrideSprite ? overrideSprite : Sprite(bigCoins ? BigCoins : SmallCoins),
-                                ToString(viewData.Amount));
-        case RewardType::Ticket: return ShowCurrency(overrideSprite ? overrideSprite : Sprite(Tickets), times);
+            return ShowGood(overrideSprite ? overrideSprite : Sprite(bigCoins ? BigCoins : SmallCoins),
+                            ToString(viewData.Amount));
+        case RewardType::Ticket: return ShowGood(overrideSprite ? overrideSprite : Sprite(Tickets), times);
         case RewardType::Collection:
             _collectionPlate->SetActive(true);
             _collectionPlate->Caption->SetText(ToString(viewData.Amount));
-            return ShowCurrency(viewData.Sprite, {});
+            return ShowGood(viewData.Sprite, {});
         case RewardType::EventPoints:
-            if (viewData.EventType == EventDataType::DiggingEvent) {
-                _currencyAmount->Self().SetAnchoredPosition(AmountDiggingPos);
-            }
-            return ShowCurrency(viewData.Sprite, times);
-        case RewardType::EventEnergy: return ShowCurrency(viewData.Sprite, times);
+        case RewardType::EventEnergy: return ShowGood(viewData.Sprite, times);
         // A badge has no count: it is named, so that it does not stand among the goods as a bare picture.
-        case RewardType::Badge:
-            return ShowCurrency(viewData.Sprite, Localization::Translate("rewards_tab.badge_title"));
-        default: return ShowCurrency(viewData.Sprite, {});
+        case RewardType::Badge: return ShowGood(viewData.Sprite, Localization::Translate("rewards_tab.badge_title"));
+        default: return ShowGood(viewData.Sprite, {});
     }
 }
 
-void ClaimRewardViewItem::ShowCurrency(const Sprite& picture, std::string_view amount) {
-    _currencyImage->SetActive(true);
-    _currencyImage->Sprite = picture;
-    _currencyAmount->SetActive(true);
-    _currencyAmount->SetText(amount);
+void ClaimRewardViewItem::ShowGood(const Sprite& picture, std::string_view amount) {
+    _card->SetActive(true);
+    _card->Show(picture, amount);
 }
 
 void ClaimRewardViewItem::SetupCollectionsStack(const List<Sprite>& pictures, const List<int>& levelCounts,

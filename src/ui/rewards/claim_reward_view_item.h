@@ -8,7 +8,7 @@ namespace Code {
 class ICurrency;
 struct CurrencyViewData;
 
-/// One reward, 300 x 300, made to be read on a dark ground: its picture above its amount, or a stack of collections.
+/// One reward, 300 x 300: its picture on a card with its amount under it, or a stack of collections.
 class ClaimRewardViewItem : public FlyingRewardView {
 public:
     static constexpr float Side = 300;
@@ -28,15 +28,11 @@ private:
 
     void AddStackCard(Vector2 position, float tilt);
     void ResetState(bool isGlow);
-    void ShowCurrency(const Sprite& picture, std::string_view amount);
+    void ShowGood(const Sprite& picture, std::string_view amount);
     Vector2 MeanCardPosition(int count) const;
 
     Handle<Node> _glowGo;
-    Handle<Node> _boosterGo;
-    Handle<Image> _boosterImage;
-    Handle<Label> _boosterAmount;
-    Handle<Image> _currencyImage;
-    Handle<Label> _currencyAmount;
+    Handle<Kit::RewardIcon> _card;
     Handle<Kit::Plate> _collectionPlate;
     Handle<Node> _collectionsStackGo;
     List<StackCard> _stackCards;

@@ -35,8 +35,13 @@ std::string AmountText(const CurrencyViewData& data) {
 
 REGISTER_TEMPLATE(CalendarGifItem);
 
-void CalendarGifItem::Build() {
-    _icon = Kit::RewardItem(Kit::Place(this).Size(ItemWidth), {}, {}, 140);
+void CalendarGifItem::Build(float cardSize) {
+    if (cardSize > 0) {
+        const Vector2 extent = Kit::RewardCardExtent(cardSize);
+        _icon = Kit::RewardCard(Kit::Place(this).Size(extent.x, extent.y), {}, {}, cardSize, Theme::Mist);
+    } else {
+        _icon = Kit::RewardItem(Kit::Place(this).Size(ItemWidth), {}, {}, 140);
+    }
 }
 
 void CalendarGifItem::Setup(const CurrencyViewData& data) {

@@ -9,10 +9,10 @@ class CurrencyProcessor;
 class ICurrency;
 struct CurrencyViewData;
 
-/// One reward inside a gift's bubble.
+/// One reward inside a gift's bubble, or, given a card's size, on a card in a popup that pays it.
 class CalendarGifItem : public Behaviour {
 public:
-    void Build();
+    void Build(float cardSize = 0);
     void Setup(const CurrencyViewData& data);
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "foundation/prelude.h"
 
 namespace Code {
@@ -9,6 +10,13 @@ namespace EventViewUtils {
 /// The seconds until an end, never below 0.
 inline int GetRemainingTime(const Function<int()>& getTimeFunc, int currentTime) {
     return std::max(0, getTimeFunc() - currentTime);
+}
+
+/// The medal of a place in a table: gold, silver and bronze for the first three, a plain one for the rest.
+inline Sprite PlaceMedal(int place) {
+    static const std::array medals{Sprite("emoji/1st-place-medal"), Sprite("emoji/2nd-place-medal"),
+                                   Sprite("emoji/3rd-place-medal")};
+    return place >= 1 && place <= 3 ? medals[place - 1] : Sprite("emoji/sports-medal");
 }
 
 }  // namespace EventViewUtils

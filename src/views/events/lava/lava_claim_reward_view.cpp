@@ -7,6 +7,11 @@ namespace Code {
 namespace {
 
 constexpr float Duration = 0.15f;
+/// The chest, and then the prize won, in a square of this side.
+constexpr float StageSize = 640;
+constexpr float PanelWidth = 930;
+/// The money bag's card.
+constexpr float CardSize = 260;
 
 }  // namespace
 
@@ -14,7 +19,14 @@ REGISTER_TEMPLATE(LavaClaimRewardItemView);
 REGISTER_TEMPLATE(LavaClaimRewardView);
 
 void LavaClaimRewardItemView::Build() {
-    Kit::Icon(Kit::Place(this).Size(260).Pivot(0.5f, 0.5f), "emoji/money-bag", 260);
+    const Vector2 extent = Kit::RewardCardExtent(CardSize);
+    const auto card = Kit::RewardCard(Kit::Place(this).Size(extent.x, extent.y).Pivot(0.5f, 0.5f), "emoji/money-bag",
+                                      {}, CardSize, Theme::Mist);
+    _amount = card->Amount;
+}
+
+void LavaClaimRewardItemView::SetAmount(int coins) {
+    _amount->SetText(ToString(coins));
 }
 
 void LavaClaimRewardView::Build() {
@@ -25,33 +37,33 @@ void LavaClaimRewardView::Build() {
     Kit::Gradient(back, Theme::Lava)->RaycastTarget = true;
     const auto content = Kit::Fader(this, "Content").Fill();
     _fadeCanvas = content;
-    const auto column = Kit::Column(Kit::Safe(content), 36).Fill();
-    column->ChildAlignment = {0.5f, 0.5f};
+    // A white panel, as every prize's: what was done and for what, then the chest, and the share won on a card.
+    const auto panel =
+        Kit::Card(Kit::Safe(content), Theme::Paper, Theme::PopupRadius).Width(PanelWidth).At(0, 0).Pivot(0.5f, 0.5f);
+    panel.AsColumn(Theme::Gap).Padding(60, 60, 70, 70 + Theme::Lip).HugHeight();
+    Kit::Title(panel, "lava.win_title");
+    Kit::Paragraph(panel, "lava.win_description");
+    const auto prize = Kit::Row(panel, 16).Height(90);
+    Kit::Text(prize, "lava.prize", Theme::Strong.In(Theme::Quiet));
+    _prizeCountText = Kit::Text(prize, {}, Theme::Strong.In(Theme::Gold.Lip));
 
-    Kit::OutlinedText(column, "lava.win_title", 110).Width(1000);
-    Kit::OutlinedText(column, "lava.win_description", 50).Width(900);
-    const auto prize = Kit::Row(column, 16).Height(90);
-    Kit::OutlinedText(prize, "lava.prize", 50);
-    _prizeCountText = Kit::OutlinedText(prize, {}, 56, Theme::Gold.Lip);
-
-    const auto stage = Kit::Group(column, "Stage").Size(700, 700);
-    Kit::Rays(stage, 760, Theme::Gold.WithAlpha(0.45f), 12);
-    const auto chest = Kit::Group(stage, "Chest").Size(600).Pivot(0.5f, 0.5f);
+    const auto stage = Kit::Group(panel, "Stage").Size(StageSize, StageSize);
+    Kit::Rays(stage, StageSize + 60, Theme::Gold.WithAlpha(0.3f), 12);
+    const auto chest = Kit::Group(stage, "Chest").Size(StageSize).Pivot(0.5f, 0.5f);
     _chestGroupRt = chest;
-    Kit::Icon(chest, "emoji/treasure-chest", 420).AtY(40);
-    Kit::OutlinedText(chest, "lava.tap_to_open", 50).Width(600).Bottom(0);
+    Kit::Icon(chest, "emoji/treasure-chest", 420);
     _openButton = Kit::TapArea(chest, "TapToContinue").Fill();
 
-    const auto reward = Kit::Group(stage, "Reward").Size(600).Pivot(0.5f, 0.5f);
+    const auto reward = Kit::Group(stage, "Reward").Size(StageSize).Pivot(0.5f, 0.5f);
     _rewardGroupRt = reward;
-    _itemView = Kit::View<LavaClaimRewardItemView>(reward).AtY(80);
-    const auto won = Kit::Row(reward, 12).Height(110).AtY(-130);
-    Kit::OutlinedText(won, "lava.you_won", 56);
-    Kit::Icon(won, "emoji/coin", 80);
-    _winCountText = Kit::OutlinedText(won, {}, 80, Theme::Gold.Lip);
-    _sharedText = Kit::OutlinedText(reward, {}, 44).Width(700).AtY(-240);
+    Kit::Text(reward, "lava.you_won", Theme::Heading).Width(StageSize).Top(0);
+    _itemView = Kit::View<LavaClaimRewardItemView>(reward).AtY(10);
+    _sharedText = Kit::Text(reward, {}, Theme::Body).Width(PanelWidth - 120).Bottom(20);
 
-    _claimButton = Kit::TextButton(column, "Claim", "common.claim", Theme::Green);
+    // The prompt to open the chest and the claim button take turns in one place, so the panel keeps its height.
+    const auto foot = Kit::Group(panel, "Foot").Size(720, 184);
+    _tapToOpenText = Kit::Text(foot, "lava.tap_to_open", Theme::Heading.In(Theme::Quiet)).Width(720);
+    _claimButton = Kit::TextButton(foot, "Claim", "common.claim", Theme::Green).At(0, 0);
 }
 
 void LavaClaimRewardView::Awake() {
@@ -61,7 +73,7 @@ void LavaClaimRewardView::Awake() {
 }
 
 void LavaClaimRewardView::Setup(int wonCount, std::string_view prizeCountText, int sharedPlayers) {
-    _winCountText->SetText(ToString(wonCount));
+    _itemView->SetAmount(wonCount);
     _prizeCountText->SetText(prizeCountText);
     _sharedText->SetText(Localization::TranslateCount("lava.shared", sharedPlayers));
 }
@@ -72,6 +84,7 @@ Promise<> LavaClaimRewardView::Show() {
     _chestGroupRt->SetLocalScale(0);
     _rewardGroupRt->SetLocalScale(0);
     _claimButton->SetActive(false);
+    _tapToOpenText->SetActive(true);
     _itemView->Reuse();
     _itemView->Self().SetLocalScale(1);
     Enable();
@@ -86,6 +99,7 @@ Promise<> LavaClaimRewardView::Show() {
 void LavaClaimRewardView::AnimateOpenChest() {
     _sequence.Kill();
     _openButton->Interactable = false;
+    _tapToOpenText->SetActive(false);
     _claimButton->SetActive(true);
     _sequence = Tweens::Sequence(this)
                     .Append(Tweens::Scale(_chestGroupRt, 0, Duration))

@@ -6,11 +6,15 @@
 
 namespace Code {
 
-/// The coins of a won lava race, which fly to the coin counter on a claim.
+/// The coins of a won lava race on a card, with their count under it, which fly to the coin counter on a claim.
 class LavaClaimRewardItemView : public FlyingRewardView {
 public:
     void Build();
     void Reuse() { _recycled = false; }
+    void SetAmount(int coins);
+
+private:
+    Handle<Label> _amount;
 };
 
 /// A won lava race: a chest to open, the player's share of the prize, and a claim button.
@@ -40,7 +44,7 @@ private:
     Handle<LavaClaimRewardItemView> _itemView;
     Handle<Label> _prizeCountText;
     Handle<Label> _sharedText;
-    Handle<Label> _winCountText;
+    Handle<Label> _tapToOpenText;
     Tween _sequence;
     Promise<> _promise;
 };

@@ -10,6 +10,9 @@ namespace {
 
 constexpr int GoodsRows = 2;
 constexpr int GoodsPerRow = 3;
+/// Three cards to a row fit the popup with room between them.
+constexpr float GoodCard = 190;
+constexpr float GoodsGap = 44;
 
 }  // namespace
 
@@ -24,12 +27,12 @@ void PassEventPopupView::Build(PassPopupState state) {
     if (isStart) return;
     const auto gift = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
     _finishedGiftGo = _giftRect = gift;
-    const auto goods = Kit::Column(extras).Named("Goods").Hidden();
+    const auto goods = Kit::Column(extras, Theme::Gap).Named("Goods").Hidden();
     _goods = goods;
     for (int row = 0; row < GoodsRows; ++row) {
-        const auto line = Kit::Row(goods).Aligned(Kit::Align::Center);
+        const auto line = Kit::Row(goods, GoodsGap).Aligned(Kit::Align::Center);
         _goodsRows.Add(line);
-        for (int i = 0; i < GoodsPerRow; ++i) _goodsItems.Add(Kit::View<CalendarGifItem>(line));
+        for (int i = 0; i < GoodsPerRow; ++i) _goodsItems.Add(Kit::View<CalendarGifItem>(line, GoodCard));
     }
     _timer->SetActive(false);
     _exitButton->SetActive(false);

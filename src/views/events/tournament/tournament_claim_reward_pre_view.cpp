@@ -1,6 +1,7 @@
 #include "views/events/tournament/tournament_claim_reward_pre_view.h"
 
 #include "ui/kit/kit.h"
+#include "views/events/event_view_utils.h"
 
 namespace Code {
 
@@ -23,9 +24,7 @@ void TournamentClaimRewardPreView::Build() {
 }
 
 void TournamentClaimRewardPreView::Setup(int place) {
-    static const std::array icons{Sprite("emoji/1st-place-medal"), Sprite("emoji/2nd-place-medal"),
-                                  Sprite("emoji/3rd-place-medal")};
-    _placeIcon->Sprite = place >= 1 && place <= 3 ? icons[place - 1] : Sprite("emoji/sports-medal");
+    _placeIcon->Sprite = EventViewUtils::PlaceMedal(place);
     _placeText->SetText(std::to_string(place));
     _descriptionText->SetText(Localization::TranslateCount("tournament.result", place));
     _panel->SetLocalScale(0);

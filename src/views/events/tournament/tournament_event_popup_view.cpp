@@ -1,6 +1,7 @@
 #include "views/events/tournament/tournament_event_popup_view.h"
 
 #include "ui/kit/kit.h"
+#include "views/events/event_view_utils.h"
 
 namespace Code {
 
@@ -8,13 +9,16 @@ REGISTER_TEMPLATE(TournamentEventPopupView);
 
 void TournamentEventPopupView::Build() {
     const auto extras = BuildEventPopup();
-    _placeText = Kit::Text(extras, {}, Theme::Title.In(Theme::Blue.Face));
+    // At the end the place stands as every result does: its medal on a card, and in words under it, which may reach
+    // past the card's sides.
+    _placeCard = Kit::RewardCard(extras, {}, {}, 240, Theme::Mist);
+    _placeCard->Amount->Self().SetWidth(720);
     _okButton = Kit::TextButton(extras, "Ok", "common.ok");
     _okButton->OnClick.Connect(this, OnExitClicked);
 }
 
 void TournamentEventPopupView::SetupStartState() {
-    _placeText->SetActive(false);
+    _placeCard->SetActive(false);
     _timer->SetActive(true);
     _exitButton->SetActive(true);
     _playButton->SetActive(true);
@@ -22,8 +26,8 @@ void TournamentEventPopupView::SetupStartState() {
 }
 
 void TournamentEventPopupView::SetupEndState(int place) {
-    _placeText->SetActive(true);
-    _placeText->SetText(Localization::TranslateCount("tournament.you_place", place));
+    _placeCard->SetActive(true);
+    _placeCard->Show(EventViewUtils::PlaceMedal(place), Localization::TranslateCount("tournament.you_place", place));
     _descriptionText->SetTerm("tournament.end");
     _timer->SetActive(false);
     _exitButton->SetActive(false);

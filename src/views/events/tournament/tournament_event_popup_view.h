@@ -12,7 +12,7 @@ public:
     void SetupEndState(int place);
 
 private:
-    Handle<Label> _placeText;
+    Handle<Kit::RewardIcon> _placeCard;
     Handle<Kit::PushButton> _okButton;
 };
 
