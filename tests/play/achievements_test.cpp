@@ -42,6 +42,7 @@
 #include "ui/bars/top_panel_view.h"
 #include "ui/kit/cards.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/settings/exit_view.h"
 #include "ui/widgets/calendar_gift_info_view.h"
@@ -780,6 +781,44 @@ TEST_F(AchievementsTest, PlatesMakeWayForAPopupThatComesWhileTheyStandAndGoOnFro
         }
         EXPECT_EQ(counts[i].back(), ends[i]);
     }
+}
+
+// A gift's window that opens while a plate stands, as an event's final gift does as its window opens, has the plate
+// make way before its dim has come, and come back once the gift is taken and its coins have landed.
+TEST_F(AchievementsTest, APlateMakesWayForAGiftsWindowOpenedOverIt) {
+    DismissPopups();
+    PendOnly("achievement_golden_tiles");
+    Progress("achievement_golden_tiles").Progress = 4;
+    Plates().ShowAchievementPlates();
+    ASSERT_EQ(ShownPlates().Count(), 1);
+    const Handle<AchievementPlateView> plate = ShownPlates()[0];
+    Do("wait 0.8");
+    const auto fade = plate->Self().Get<CanvasGroup>();
+    ASSERT_GT(fade->Alpha, 0.99f) << "the plate has landed";
+
+    const Ref<ICurrency> coins = New<Coins>(20);
+    coins->SetPlace("test");
+    Container::Current()->Resolve<CurrencyProcessor>()->Add(coins);
+    Container::Current()->Resolve<CurrencyProcessor>()->ReserveAdd(coins);
+    const Vector2 middle = Vector2(Screen::Size()) / 2.0f;
+    const Promise<> closed =
+        Container::Current()->Resolve<ClaimRewardViewController>()->ShowRewardView({coins}, middle, GiftSize::Big);
+    Do("wait 0.2");
+    for (int frames = 0; frames < 60; ++frames) {
+        ASSERT_LT(fade->Alpha, 0.05f) << "the plate stands under the gift's dim after " << frames;
+        Do("wait 0.0167");
+    }
+    Press("ClaimRewardView/TapToContinue");
+    Do("wait 1");
+    Press("ClaimRewardView/Claim");
+    ASSERT_TRUE(Driver().WaitUntil([&] { return closed.IsResolved(); }, 5)) << "the gift was taken";
+    bool cameBack = false;
+    for (int frames = 0; frames < 400 && !cameBack; ++frames) {
+        Do("wait 0.0167");
+        cameBack = plate->Self().ActiveInHierarchy() && fade->Alpha > 0.99f &&
+                   plate->Self().WorldRect().Max().y < Screen::Size().y;
+    }
+    EXPECT_TRUE(cameBack) << "the plate came back once the gift's window had closed";
 }
 
 // A window with a dim that opens while a plate stands, as the exit question does on the back key, has the plate gone

@@ -14,6 +14,7 @@
 #include "playerdata/player_data_controller.h"
 #include "ui/bars/top_panel_view.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 #include "ui/rewards/hearts_animation_controller.h"
 #include "ui/rewards/tickets_animation_controller.h"
@@ -94,12 +95,15 @@ Promise<> AchievementsPlatesController::FlightsLanded() {
     while (IsPopupUp() || TextPopupView::IsAnyVisible()) co_await Tweens::DelayedCall(this, PopupGlance);
 }
 
-/// A popup of the menu's turns, or any window that shows over a dim, such as the settings.
+/// A popup of the menu's turns, or any window that shows over a dim, such as the settings or a gift's window, as an
+/// event's final gift opens when its window does.
 bool AchievementsPlatesController::IsPopupUp() {
     const auto services = Container::Current();
     const auto shower = services->Resolve<PopupShower>();
     const auto popups = services->Resolve<PopupStateMachine>();
-    return (shower && shower->ShowingPopups) || (popups && popups->IsOpen()) || PopupWindow::IsAnyOpen();
+    const auto gift = services->Resolve<ClaimRewardViewController>();
+    return (shower && shower->ShowingPopups) || (popups && popups->IsOpen()) || PopupWindow::IsAnyOpen() ||
+           (gift && gift->IsOpen());
 }
 
 void AchievementsPlatesController::WatchFlights(bool watch) {
