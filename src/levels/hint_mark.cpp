@@ -8,9 +8,10 @@ namespace {
 
 constexpr float FadeIn = 0.15f;
 constexpr float FadeOut = 0.4f;
-// Half a pulse: the glow dims to `DimAlpha` and comes back in two of these.
+// Half a pulse: the glow dims to `DimAlpha` and comes back in two of these. It breathes rather than blinks: a soft
+// glow at a third of its strength all but vanishes on a pale board, so even at its dimmest it stays plainly seen.
 constexpr float Beat = 0.45f;
-constexpr float DimAlpha = 0.35f;
+constexpr float DimAlpha = 0.65f;
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "ecs/item_context.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
+#include "levels/hint_mark.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspector.h"
@@ -281,7 +282,7 @@ TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePasse
     const auto glow = [hinted]() -> const SpriteRenderer& {
         return *hinted->Self().Find("HintGlow")->Get<SpriteRenderer>();
     };
-    const auto isShown = [&] { return hinted->IsHintMarked() && glow().IsActiveAndEnabled() && glow().Alpha() > 0.3f; };
+    const auto isShown = [&] { return hinted->IsHintMarked() && glow().IsActiveAndEnabled() && glow().Alpha() > 0.6f; };
     const auto highest = [](const LevelArrowView& view) {
         int order = INT32_MIN;
         for (const auto& sprite : view.Self().GetAllInChildren<SpriteRenderer>())
@@ -291,14 +292,19 @@ TEST_F(BoostersTest, AHintsArrowStaysMarkedUntilItIsTappedOrSomeSecondsHavePasse
     const int neighbour = highest(*Cell(1, 0).LevelArrowView());
 
     Use(Hint);
-    for (const float seconds : {0.6f, 1.4f}) {
-        Do(Format("wait {0}", seconds));
-        EXPECT_TRUE(isShown()) << "at " << seconds;
+    // It stays readable all the while it shows, its pulse never thinning it out, until it fades at the end.
+    float dimmest = 1;
+    for (float seconds = 0; seconds < HintMark::Seconds - 1; seconds += 0.05f) {
+        Do("wait 0.05");
+        if (seconds < 0.3f) continue;
+        ASSERT_TRUE(hinted->IsHintMarked() && glow().IsActiveAndEnabled()) << "at " << seconds;
+        dimmest = std::min(dimmest, glow().Alpha());
     }
+    EXPECT_GT(dimmest, 0.6f);
     EXPECT_GT(glow().SortingOrder, neighbour) << "the glow is drawn over the cells beside it";
     EXPECT_LT(glow().SortingOrder, hinted->Self().Find("Square")->Get<SpriteRenderer>()->SortingOrder)
         << "and under its own square";
-    Do("wait 5");
+    Do("wait 1.5");
     EXPECT_FALSE(hinted->IsHintMarked()) << "the mark goes by itself";
     EXPECT_FALSE(glow().IsActiveAndEnabled());
     EXPECT_LT(highest(*hinted), neighbour + 10) << "and the arrow lies at its row's orders again";
