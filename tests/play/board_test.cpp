@@ -1341,6 +1341,38 @@ TEST_F(BoardTest, ABigPictureOpensAndIsDraggedWithNoEmptyRowOrColumnInView) {
     }
 }
 
+// A drag that leaves the picture's last row at an end partly under the soft edge of the ground there, none of it past
+// the view, comes to rest with that row whole and clear of the soft edge, where it read as tucked under the bar; one
+// that takes more than a sliver of the row past the view's end shows the board going on under the ground, and stays.
+TEST_F(BoardTest, ADragThatLeavesThePicturesLastRowUnderTheSoftEdgeRestsWithItClear) {
+    PlayOnEachWindow(List<std::string>::Filled(30, std::string(8, '^')), [&] {
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (const bool top : {false, true}) {
+            // How far the picture's last row there lies past the view's end, and how far clear of its soft edge.
+            const auto past = [&] {
+                return top ? 29.5f - variables.ScreenRect.Max().y : variables.ScreenRect.Min.y + 0.5f;
+            };
+            // Strokes back from that end of a few pixels to a row's height, the first ones too short to move the view.
+            for (const float stroke : {10, 30, 34, 38, 42, 46, 50, 60, 70, 80}) {
+                SCOPED_TRACE(testing::Message() << (top ? "top, " : "foot, ") << stroke << " pixels back");
+                for (int drag = 0; drag < 16; ++drag) Driver().Drag(middle, middle + Vector2(0, top ? -150 : 150));
+                Do("wait 1.5");
+                const float soft = CameraRules::SoftEdges(variables.CameraView->CameraSize()).y;
+                ASSERT_NEAR(past(), -soft, 0.02f) << "dragged to the end, the row rests clear of the soft edge";
+                Driver().Drag(middle, middle + Vector2(0, top ? stroke : -stroke));
+                Do("wait 1.5");
+                const auto [over, under] = CameraRules::TilesPastEnds(variables, variables.ScreenRect);
+                if (past() <= 0.05f) {
+                    EXPECT_NEAR(past(), -soft, 0.02f) << "the row rests whole, clear of the soft edge";
+                } else {
+                    EXPECT_TRUE(top ? over : under) << "the row goes on under the ground, which shows it so";
+                }
+            }
+        }
+    });
+}
+
 // The grounds under the bars read as bars where the board goes on under them, by a soft shadow that each such ground
 // casts; and at every ground's end the board fades into it, as at the window's sides, so that a row going on under a
 // ground is never cut on a straight line. Where the board ends short of a ground, there is no shadow.

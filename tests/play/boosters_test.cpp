@@ -17,6 +17,7 @@
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
 #include "levels/level_type.h"
+#include "levels/rectangle_extensions.h"
 #include "play/book_board_test.h"
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/goods.h"
@@ -478,7 +479,7 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
 }
 
 // On a board too big to show whole with cells a finger can touch, the magnet draws back only so far, and to the
-// side the arrows leave by, still on the board.
+// side the arrows leave by, still on the board: its top row whole, clear of the soft edge under the bars.
 TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells) {
     List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
     rows[10][4] = '^';
@@ -490,7 +491,44 @@ TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells
     const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
     EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale());
     const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-    EXPECT_NEAR(shown.Max().y, 29.5f, 0.1f) << "the top of the board, not the empty margin above it";
+    // Within a pixel or so, as the bars settle.
+    EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f)
+        << "the top row clear of the soft edge, and not the empty margin above it";
+    const float top = camera.PictureCameraTransform().Position().y;
+    Do("wait 1");
+    EXPECT_NEAR(camera.PictureCameraTransform().Position().y, top, 0.01f) << "it stays there";
+}
+
+// On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the
+// magnet keeps the whole board in view, each end row clear of the soft edges under the bars, rather than drawing in
+// to that size and leaving those rows half under them.
+TEST_F(BoostersTest, TheMagnetKeepsABoardThatOpenedWholeWhole) {
+    const struct {
+        Vector2Int Window;
+        int Columns;
+        int Rows;
+    } boards[] = {{{450, 974}, 10, 7}, {{750, 1000}, 15, 10}};
+    for (const auto& board : boards) {
+        SCOPED_TRACE(testing::Message() << board.Window.x << "x" << board.Window.y);
+        Screen::SetWindowSize(board.Window.x, board.Window.y);
+        List<std::string> rows = List<std::string>::Filled(board.Rows, std::string(board.Columns, '<'));
+        rows[0][board.Columns - 1] = '^';
+        Model().LevelProgress.Remove(Start->LevelId);
+        Play(rows);
+        Do("wait 3");
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        ASSERT_GT(camera.CameraSize(), camera.PictureMaxScale() * 1.02f) << "opened whole, past the touch size";
+        Use(Magnet);
+        Do("press BoostersView/MagnetUp");
+        Do("wait 2");
+        const Vector2 soft = SoftEdges();
+        const Rect clear = Rect::Between(variables.ScreenRect.Min + soft, variables.ScreenRect.Max() - soft);
+        const Rect tiles = Rect::Between(Vector2(-0.5f), Vector2(board.Columns - 0.5f, board.Rows - 0.5f));
+        EXPECT_TRUE(
+            RectangleExtensions::RectInsideRectangle(RectangleExtensions::AddRadiusTo(clear, Vector2(0.02f)), tiles))
+            << "the whole board clear of the soft edges";
+    }
 }
 
 // The boosters that draw out over the board leave no arrow of a board that fits below the row of icons of running

@@ -90,6 +90,10 @@ Vector2 Hidden(const GameVariables& variables, float size) {
     return Board(variables).Size - 2 * size * Vector2(aspect, clear);
 }
 
+Vector2 SoftEdges(float size) {
+    return 2.0f * size * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+}
+
 Rect PanBounds(const GameVariables& variables) {
     return variables.ImageRect;
 }
@@ -98,7 +102,7 @@ namespace {
 
 // How far the soft edges at the window's sides and the bars' grounds reach into a view, per unit of its size.
 Vector2 SoftPerSize() {
-    return 2.0f * Vector2(HudMetrics::SideEdge, HudMetrics::GroundEdge) / MetaCameraView::CanvasHeight();
+    return SoftEdges(1);
 }
 
 // How far the tiles reach along a way, in the rows or the columns that the view shows, as the low and the high edge.
@@ -136,6 +140,23 @@ std::pair<float, float> TilesAlong(const GameVariables& variables, const Rect& v
     return {low - 0.5f, high - 0.5f};
 }
 
+// Where a view that comes to rest up a board whose tiles fill it begins, from where it would: the tiles' last row at
+// either end never rests partly under the soft edge of a bar's ground with none of it past the view's end, where it
+// reads as tucked under the bar by mistake, the fade over it being the plain one of a board that ends rather than the
+// deeper one, with the ground's shadow, of a board that goes on. Such a view comes out to show that row whole, clear of
+// the soft edge; one that takes more than a sliver of the row past its end, so that the row reads as going on, stays.
+// Where both ends would move, the nearer move wins. `least` and `most` are where the view begins with the tiles' low
+// or high end clear.
+float ClearOfLastRows(float at, float least, float most, float low, float high, float length) {
+    constexpr float Sliver = 0.05f;
+    const bool lowUnder = at > least && at < low + Sliver;
+    const bool highUnder = at < most && at + length > high - Sliver;
+    if (lowUnder && highUnder) return at - least < most - at ? least : most;
+    if (lowUnder) return least;
+    if (highUnder) return most;
+    return at;
+}
+
 }  // namespace
 
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting) {
@@ -161,6 +182,8 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
         const float slack = resting ? 0 : reach[axis];
         const float least = middle ? low - over / 2 - slack : low - reach[axis];
         const float most = middle ? low - over / 2 + slack : high + reach[axis] - view.Size[axis];
+        float at = std::clamp(moved.Min[axis], least, most);
+        if (resting && !middle && axis == 1) at = ClearOfLastRows(at, least, most, low, high, view.Size[axis]);
         // Nor past the picture's own edges, though the tiles of the lines in view lie in its middle, as a thin part of
         // it that the view holds whole, standing out at its edge.
         const Rect board = Board(variables);
@@ -168,7 +191,7 @@ Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool r
         const float first = spare >= 0 ? board.Min[axis] - spare / 2 - reach[axis] : board.Min[axis] - reach[axis];
         const float last =
             spare >= 0 ? board.Min[axis] - spare / 2 + reach[axis] : board.Max()[axis] + reach[axis] - view.Size[axis];
-        const float step = std::clamp(std::clamp(moved.Min[axis], least, most), first, last) - moved.Min[axis];
+        const float step = std::clamp(at, first, last) - moved.Min[axis];
         shift[axis] += step;
         Vector2 along{0, 0};
         along[axis] = step;

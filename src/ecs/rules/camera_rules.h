@@ -32,6 +32,8 @@ Vector2 Overflow(const GameVariables& variables, float size);
 /// How many columns and rows of the board a view of that size hides past the window's sides and under the solid
 /// grounds of the bars.
 Vector2 Hidden(const GameVariables& variables, float size);
+/// How far the soft edges at the window's sides and at the bars' grounds reach into a view of that size, in cells.
+Vector2 SoftEdges(float size);
 /// What a drag keeps the view in: the padded picture.
 Rect PanBounds(const GameVariables& variables);
 /// The least move that keeps the board's tiles in a view of what the bars leave clear, wherever in the grid they lie.
@@ -39,7 +41,9 @@ Rect PanBounds(const GameVariables& variables);
 /// enough it shows the whole picture; along a way that they reach farther, they fill it, so that a drag brings each
 /// edge out from under the soft edges there but shows no row or column of the grid's empty cells beyond it.
 /// A view that comes to rest there, as play's start, looks only at the lines that it shows, and stands on the middle of
-/// tiles that it shows whole, across if only under the soft edges at the sides; one that follows a finger looks a
+/// tiles that it shows whole, across if only under the soft edges at the sides; where they fill it up, their last row
+/// at an end lies either clear of the soft edge of the bar's ground there or past the view's end by more than a sliver,
+/// where it reads as going on under the ground, never all in view and half faded. One that follows a finger looks a
 /// little past them too, so that it follows a ragged outline without a jump, and may take whole tiles off their middle
 /// by as much as those edges.
 Vector2 KeepBoardInView(const GameVariables& variables, const Rect& view, bool resting = false);

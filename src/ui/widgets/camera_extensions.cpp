@@ -42,11 +42,15 @@ Vector2 FrameOnBoard(const GameVariables& variables, float size, Vector2 point) 
     const Rect board = CameraRules::Board(variables);
     // What the bars leave clear.
     const Vector2 reach{size * Aspect(), size * (1 - variables.SafeAreaTop - variables.SafeAreaBottom)};
+    // Where the board goes on past the view, its own edge line at a side or an end stands clear of the soft edge
+    // there, never under it as though it went on.
+    const Vector2 soft = CameraRules::SoftEdges(size);
     Vector2 middle;
     for (int axis = 0; axis < 2; ++axis) {
         const bool fits = board.Size[axis] <= 2 * reach[axis];
-        middle[axis] = fits ? board.Center()[axis]
-                            : std::clamp(point[axis], board.Min[axis] + reach[axis], board.Max()[axis] - reach[axis]);
+        const float low = board.Min[axis] + reach[axis] - soft[axis];
+        const float high = board.Max()[axis] - reach[axis] + soft[axis];
+        middle[axis] = fits ? board.Center()[axis] : std::clamp(point[axis], low, high);
     }
     // On the tiles in the rows and columns in view, as a drag keeps it, where the picture's outline is ragged.
     middle += CameraRules::KeepBoardInView(variables, Rect::Between(middle - reach, middle + reach));

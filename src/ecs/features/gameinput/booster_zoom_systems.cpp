@@ -1,5 +1,7 @@
 #include "ecs/features/gameinput/booster_zoom_systems.h"
 
+#include <algorithm>
+
 #include "ecs/level_context.h"
 #include "ecs/rules/arrow_moves.h"
 #include "ecs/rules/camera_rules.h"
@@ -84,8 +86,12 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     _board.Input.isAnimatingMagnet(true);
 
     const float duration = _boosters.GetMagnetZoomOutDuration();
-    const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(_variables);
     MetaCameraView& camera = _board.CameraView();
+    // As far out as a tile can be touched, or as play began where that was farther, as the hint draws out: a board
+    // that opened whole stays whole, rather than drawing in to a view whose end rows lie under the bars' soft edges.
+    const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(
+        PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom,
+                     std::max(camera.PictureMaxScale(), _variables.StartSize)});
     const Vector2 focus = CameraExtensions::MagnetFocus(_variables, _board.Input.ProcessMagnetSideClicked(), view);
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
