@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "sdks/stand_ins/consent_form_view.h"
 #include "support/ui_test.h"
@@ -36,6 +37,24 @@ TEST_F(WidgetsTest, ASwipeMovesOnByOneItemAndASlowDragReturns) {
         Loop::Run(1);
         EXPECT_NEAR(strip.Content->AnchoredPosition().x, drag.Rest, 0.01f) << drag.Travel << " in " << drag.Frames;
     }
+}
+
+// A window closed while its list coasts after a flick has the list back on an item, and standing still, as it opens.
+TEST_F(WidgetsTest, AListHiddenAsItCoastsComesBackOnAnItem) {
+    Node& window = Root->AddChild("window").Stretch();
+    Canvas& canvas = window.Add<Canvas>();
+    const auto strip = Kit::ScrollStrip(window, 0).Padding(32, 0);
+    for (int i = 0; i < 3; ++i) Kit::Group(strip).Width(1061);
+    strip.With<ScrollSnap>()->Coasts = true;
+    Drag({800, 1200}, {-500, 0}, 3);
+    canvas.SetEnabled(false);
+    Loop::Run(1);
+    canvas.SetEnabled(true);
+    Loop::Frame();
+    const float rest = strip.Content->AnchoredPosition().x;
+    EXPECT_NEAR(std::remainder(rest, 1061.f), 0, 0.01f) << rest;
+    Loop::Run(1);
+    EXPECT_EQ(strip.Content->AnchoredPosition().x, rest);
 }
 
 TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundThere) {

@@ -11,6 +11,8 @@ class PointerDragHandler;
 /// The months' views are pooled and laid into its containers by `CalendarState`.
 class CalendarView : public UiWindow {
 public:
+    CalendarView() { PauseWhileHidden(); }
+
     Event<> OnPlayClick;
     Event<> OnLeftClick;
     Event<> OnRightClick;

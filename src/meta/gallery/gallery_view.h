@@ -28,6 +28,8 @@ struct CardMoveParams {
 /// The menu's front page: a carousel of cards above the scrolling grid of levels, and the play button.
 class GalleryView : public UiWindow {
 public:
+    GalleryView() { PauseWhileHidden(); }
+
     /// The gap between two cards.
     static constexpr float TopPanelLayoutSpacing = 32;
 
@@ -104,6 +106,8 @@ private:
     void BuildCarousel(const Kit::PageFrame& page);
     void Awake() override;
     void Update() override;
+    /// The carousel stands still while hidden, as it does while the gallery is not in view, and moves on once back.
+    void OnHidden() override;
     void ApplyContentHeight();
 
     void ShowCardsInOrder();

@@ -217,6 +217,11 @@ void GalleryView::Update() {
     }
 }
 
+void GalleryView::OnHidden() {
+    _isMoveHeld = false;
+    StopCardAnim();
+}
+
 void GalleryView::MoveCardsScroll() {
     _scrolling = true;
     if (!MoveParams.Enabled || _topViews.Count() < MoveParams.MinViews) return;

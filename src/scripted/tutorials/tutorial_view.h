@@ -21,6 +21,8 @@ public:
 /// Its units are the canvas's, counted from the bottom left corner.
 class TutorialView : public UiWindow {
 public:
+    TutorialView() { PauseWhileHidden(); }
+
     Handle<Code::TutorialHandView> TutorialHandView;
     Handle<Button> BlockerButton;
 

@@ -8,6 +8,8 @@ namespace Code {
 /// The menu's row of tabs.
 class BottomPanelView : public UiWindow {
 public:
+    BottomPanelView() { PauseWhileHidden(); }
+
     Handle<TabMainButton> GalleryButton;
     Handle<TabMainButton> DailyButton;
     Handle<TabMainButton> StoriesButton;

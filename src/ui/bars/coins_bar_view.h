@@ -9,6 +9,8 @@ namespace Code {
 /// hangs under the counter clear of its coin, where coins fly in, as far as the window lets it.
 class CoinsBarView : public CurrencyBarView {
 public:
+    CoinsBarView() { PauseWhileHidden(); }
+
     bool IsShowed = false;
 
     void Build();

@@ -9,6 +9,8 @@ class SliderView;
 /// The settings window: five switches, the buttons that lead elsewhere, and the player's id.
 class SettingsView : public PopupWindow {
 public:
+    SettingsView() { PauseWhileHidden(); }
+
     static constexpr const char* FeedbackTerm = "settings.support";
     static constexpr const char* FeedbackEmailNotificationTerm = "settings.support_note";
 

@@ -35,6 +35,10 @@ void ScrollSnap::LateUpdate() {
     SnapToClosest();
 }
 
+void ScrollSnap::OnHidden() {
+    if (std::exchange(_isCoasting, false)) SnapToClosest();
+}
+
 void ScrollSnap::BeginDrag() {
     _snap.Kill();
     _isCoasting = false;

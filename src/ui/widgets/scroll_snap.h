@@ -11,6 +11,8 @@ namespace Code {
 /// slides away under a tap, and it settles once the finger lifts.
 class ScrollSnap : public UiBehaviour {
 public:
+    ScrollSnap() { PauseWhileHidden(); }
+
     /// A drag this fast and this long moves on by an item even if it ends nearer the one it began on.
     float VelocityThreshold = 800;
     float MinSwipeDistance = 80;
@@ -30,6 +32,8 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    /// Its list comes back at rest, on an item.
+    void OnHidden() override;
     void BeginDrag();
     /// A long list moves on by whole items, in the wheel's way, however far a step of it goes.
     void Wheeled(float steps);
