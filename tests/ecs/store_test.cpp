@@ -127,10 +127,11 @@ public:
     }
 
     int Run() {
-        _seen = 0;
         Execute();
-        return _seen;
+        return Seen();
     }
+
+    int Seen() { return std::exchange(_seen, 0); }
 
 private:
     bool Filter(Handle<InputEntity> entity) const override { return !entity->hasTimer(); }
@@ -155,6 +156,50 @@ TEST_F(StoreTest, ReactiveSystemSeesEachEntityOnceEvenIfDestroyed) {
     input.isZoomed(false);
     system.ActivateReactiveSystems();
     EXPECT_EQ(system.Run(), 0);
+}
+
+// Counts the steps it is asked to take: all of them, or only the cleanup.
+class CountingSystem : public System {
+public:
+    explicit CountingSystem(bool executes) : _executes(executes) {}
+
+    int Executed = 0;
+    int Cleaned = 0;
+
+    void Execute() override {
+        if (!_executes) return System::Execute();
+        ++Executed;
+    }
+    void Cleanup() override { ++Cleaned; }
+
+private:
+    bool _executes;
+};
+
+TEST_F(StoreTest, AFeatureAsksEachSystemOnlyForTheStepsItTakes) {
+    input.isZoomed(true);
+    TimeUpSystem reacting(input);
+    CountingSystem executing(true), cleaning(false);
+    Feature feature;
+    feature.Add(reacting);
+    feature.Add(executing);
+    feature.Add(cleaning);
+    const auto frame = [&] {
+        feature.Execute();
+        feature.Cleanup();
+        return reacting.Seen();
+    };
+    EXPECT_EQ(frame(), 0);
+    input.isZoomed(false);
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(frame(), 0);
+    input.CreateEntity()->AddTimer(1, 2)->RemoveTimer();
+    input.isZoomed(true);
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(frame(), 0);
+    EXPECT_EQ(executing.Executed, 5);
+    EXPECT_EQ(executing.Cleaned + cleaning.Cleaned, 10);
+    EXPECT_EQ(cleaning.Executed, 0);
 }
 
 }  // namespace

@@ -1,6 +1,38 @@
 #include "engine/entities/group.h"
 
+#include <deque>
+
 namespace Engine {
+namespace {
+
+struct CollectedFlags {
+    // Its flags stay where they are as it grows.
+    std::deque<bool> Flags;
+    std::vector<bool*> Free;
+};
+
+// Kept to the end, as collectors may be.
+CollectedFlags& Flags() {
+    static auto* flags = new CollectedFlags;
+    return *flags;
+}
+
+}  // namespace
+
+Collector::Collector() {
+    CollectedFlags& flags = Flags();
+    if (flags.Free.empty()) {
+        _hasCollected = &flags.Flags.emplace_back(false);
+    } else {
+        _hasCollected = flags.Free.back();
+        flags.Free.pop_back();
+        *_hasCollected = false;
+    }
+}
+
+Collector::~Collector() {
+    Flags().Free.push_back(_hasCollected);
+}
 
 void Collector::Collect(Entity& entity) {
     if (!IsActive) return;
@@ -9,6 +41,7 @@ void Collector::Collect(Entity& entity) {
     if (place < _collected.size() && _collected[place].Get() == &entity) return;
     place = _collected.size();
     _collected.emplace_back(&entity);
+    *_hasCollected = true;
 }
 
 void EntityGroup::AddCollector(std::shared_ptr<Collector> collector, bool onAdded, bool onRemoved) {

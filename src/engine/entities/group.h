@@ -11,14 +11,27 @@ namespace Engine {
 // Remembers, once each and in order, the entities that entered or left the groups it watches.
 class Collector {
 public:
+    Collector();
+    ~Collector();
+    Collector(const Collector&) = delete;
+    Collector& operator=(const Collector&) = delete;
+
     bool IsActive = true;
 
     void Collect(Entity& entity);
-    void Clear() { _collected.clear(); }
+    void Clear() {
+        _collected.clear();
+        *_hasCollected = false;
+    }
     // Those destroyed since they were collected test false.
     const std::vector<Handle<Entity>>& Collected() const { return _collected; }
+    bool HasCollected() const { return *_hasCollected; }
+    // Whether it holds any, where the flags of all collectors lie side by side: a walk that asks many of them reads a
+    // line or two of memory rather than one for each.
+    const bool* CollectedFlag() const { return _hasCollected; }
 
 private:
+    bool* _hasCollected;
     std::vector<Handle<Entity>> _collected;
     std::vector<size_t> _places;  // by slot: where in `_collected` to look
 };
