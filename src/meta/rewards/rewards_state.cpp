@@ -96,9 +96,11 @@ void RewardsState::Exit() {
     // Unlike the other tabs, it waits for its slide even when the menu is left for a level.
     const Handle<RewardsView> view = _rewardsView;
     if (view) {
-        _pendingClear.Start(this, false, [view] {
+        _pendingClear.Start(this, false, [this, view] {
+            ClearViews();
             view->Clear();
             view->Disable();
+            RewardsView::DrainPools();
         });
     }
     _isInState = false;

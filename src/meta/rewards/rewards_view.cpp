@@ -293,6 +293,14 @@ void RewardsYearItemView::Rebuild() {
     Layout::Refresh(Self());
 }
 
+void RewardsView::DrainPools() {
+    ObjectPool::Drain(Template<AchievementItemView>::Default());
+    ObjectPool::Drain(Template<DailyCupYearItemView>::Default());
+    ObjectPool::Drain(Template<DailyCupItemView>::Default());
+    ObjectPool::Drain(Template<EventBadgeYearItemView>::Default());
+    ObjectPool::Drain(Template<EventBadgeItemView>::Default());
+}
+
 Handle<DailyCupItemView> DailyCupYearItemView::SpawnCup() {
     return ObjectPool::CreatePoolAndSpawn<DailyCupItemView>(_contentTransform);
 }

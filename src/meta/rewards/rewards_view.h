@@ -147,6 +147,9 @@ public:
     Handle<AchievementItemView> SpawnAchievement();
     Handle<DailyCupYearItemView> SpawnYear();
     Handle<EventBadgeYearItemView> SpawnEventBadgeYear();
+    /// Destroys the medals, cups and badges that wait in their pools once the tab is left, hundreds of nodes that only
+    /// its next visit asks for again.
+    static void DrainPools();
 
     Handle<BadgesButtonView> AchievementsButton() const { return _achievementsButton; }
     Handle<BadgesButtonView> DailyCupsButton() const { return _dailyCupsButton; }
