@@ -6,6 +6,7 @@
 #include "content/configs/energy_config.h"
 #include "content/configs/game_config.h"
 #include "content/configs/game_difficulty_config.h"
+#include "content/configs/piggy_bank_config.h"
 #include "content/configs/timer_mode_config.h"
 #include "content/data/no_hearts_offer_data.h"
 #include "content/data/story.h"
@@ -229,6 +230,39 @@ TEST_F(LoseTest, TheHeartsOverTheLoseScreenShowOverTheOneDim) {
     Driver().Wait(1);
     EXPECT_EQ(ShownDims(), 1);
     EXPECT_THAT(Do("screen")["texts"], testing::Contains(Localization::Translate("lose.hearts.title")));
+}
+
+// The piggy, while it collects, has a button on the lose screen that opens its window in front of the screen's panels
+// and back, and that leaves with the screen; a piggy that is off has none.
+TEST_F(LoseTest, ThePiggyCollectingHasAButtonOnTheLoseScreenThatOpensItsWindowOverIt) {
+    PiggyBankConfig& piggy = *Configs().PiggyBankConfig;
+    piggy.Condition = nullptr;
+    piggy.Enabled = false;
+    Play();
+    Lose();
+    EXPECT_FALSE(CanPress("PiggyBankWinButtonView/Piggy"));
+    Do("ads reward");
+    PressTwice("NoHeartsView/Ad");
+    ASSERT_EQ(Substate(), "GameplayState");
+
+    piggy.Enabled = true;
+    Driver().Wait(1.5);
+    Lose();
+    Press("PiggyBankWinButtonView/Piggy");
+    Driver().Wait(1.5);
+    ASSERT_TRUE(Shows("PiggyBankView"));
+    EXPECT_EQ(ShownDims(), 1);
+    const Node& panel = *Get<GameLostScreen>().StateData.MainView;
+    EXPECT_FALSE(Engine::CanvasWalk::IsOnShow(panel)) << "the window stands alone in front";
+    Press("PiggyBankView/Later");
+    Driver().Wait(1.5);
+    EXPECT_FALSE(Shows("PiggyBankView"));
+    EXPECT_EQ(Substate(), "NoHeartsState");
+    EXPECT_TRUE(Engine::CanvasWalk::IsOnShow(panel));
+    Do("ads reward");
+    PressTwice("NoHeartsView/Ad");
+    EXPECT_EQ(Substate(), "GameplayState") << "the lose screen's buttons answer again";
+    EXPECT_FALSE(CanPress("PiggyBankWinButtonView/Piggy"));
 }
 
 // The banner at the foot of the screen, drawn above every window, dims with the lose screen as the level does, and

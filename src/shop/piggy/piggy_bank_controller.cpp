@@ -14,6 +14,7 @@
 #include "sdks/analytics/economy_events.h"
 #include "shop/piggy/piggy_bank_card_view.h"
 #include "shop/piggy/piggy_bank_state.h"
+#include "shop/piggy/piggy_bank_win_button_view.h"
 #include "states/level/win/level_end_reward_controller.h"
 #include "ui/popups/popup_shower.h"
 
@@ -45,6 +46,8 @@ void PiggyBankController::CheckPiggy() {
         _levelRewards.OnCoinsReward.Disconnect(this);
         _popups.OnPositionTriggered.Disconnect(this);
     }
+    // A piggy broken from the lose screen, or whose period is over, leaves it.
+    if (!_active) RemoveLoseButton();
     if (_cardView) _cardView->UpdateTimer(GetEndTimer());
 }
 
@@ -80,7 +83,7 @@ Promise<> PiggyBankController::SpawnCard() {
 
     _cardView = ObjectPool::CreatePoolAndSpawn(original);
     gallery->AddTopScrollView(_cardView);
-    _cardView->OnClick.Connect(this, &PiggyBankController::OpenMainView);
+    _cardView->OnClick.Connect(this, [this] { OpenMainView(LaunchSource::Menu); });
     _cardView->UpdateTimer(GetEndTimer());
     UpdateCard();
 }
@@ -143,10 +146,10 @@ void PiggyBankController::ShowIfJustFilled() {
     PlayerModel& model = _playerData.Model();
     if (model.PiggyFilledPopupShowed || model.PiggyCoins < _configs.PiggyBankConfig->MaxCoins) return;
     model.PiggyFilledPopupShowed = true;
-    OpenMainView();
+    OpenMainView(LaunchSource::Menu);
 }
 
-Promise<> PiggyBankController::OpenMainView() {
+Promise<> PiggyBankController::OpenMainView(LaunchSource source) {
     if (std::exchange(_inPopup, true)) co_return;
     if (_playerData.Model().PiggyCoins > _configs.PiggyBankConfig->CoinsToOpen) {
         _playerData.Model().PiggyCardViewed = true;
@@ -155,9 +158,40 @@ Promise<> PiggyBankController::OpenMainView() {
     UpdateCard();
 
     const auto closed = Promise<>::Pending();
-    _popupStateMachine.Enter<PiggyBankState>(PiggyBankPayload{closed, LaunchSource::Menu});
+    const bool isOverLoseScreen = source == LaunchSource::GameLost;
+    if (isOverLoseScreen) OnOverLoseScreen.Raise(true);
+    _popupStateMachine.Enter<PiggyBankState>(PiggyBankPayload{closed, source});
     co_await closed;
     _inPopup = false;
+    if (isOverLoseScreen) OnOverLoseScreen.Raise(false);
+}
+
+void PiggyBankController::SetLoseScreenParent(Handle<Node> parent) {
+    RemoveLoseButton();
+    _loseScreenParent = parent;
+    if (_loseScreenParent && _active) SpawnLoseButton();
+}
+
+Promise<> PiggyBankController::SpawnLoseButton() {
+    const Handle<Node> parent = _loseScreenParent;
+    const auto original = co_await _assets.LoadTemplate<PiggyBankWinButtonView>();
+    // The lose screen may have gone, or another taken its place, while the button loaded.
+    if (_loseButton || !_active || !parent || parent != _loseScreenParent) co_return;
+
+    _loseButton = ObjectPool::CreatePoolAndSpawn(original, parent);
+    _loseButton->Self().SetAnchoredPosition({0, 0});
+    _loseButton->FitHeight(parent->Height());
+    _loseButton->Setup(_playerData.Model().PiggyCoins, _configs.PiggyBankConfig->MaxCoins);
+    _loseButton->ShowLoseAnim();
+    _loseButton->OnClick.Connect(this, [this] { OpenMainView(LaunchSource::GameLost); });
+}
+
+void PiggyBankController::RemoveLoseButton() {
+    const Handle<PiggyBankWinButtonView> button = std::exchange(_loseButton, nullptr);
+    if (!button) return;
+    button->OnClick.Disconnect(this);
+    button->Dispose();
+    ObjectPool::Recycle(button);
 }
 
 }  // namespace Code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/node.h"
 #include "foundation/injection/service.h"
 
 namespace Code {
@@ -8,12 +9,14 @@ class AssetProvider;
 class ConfigsProvider;
 class LevelEndRewardController;
 class PiggyBankCardView;
+class PiggyBankWinButtonView;
 class PlayerDataController;
 class PopupShower;
 class PopupStateMachine;
 class SceneObjectContainer;
 class ScriptableEventsFactory;
 class TimeProvider;
+enum class LaunchSource;
 enum class PiggyBankAction;
 enum class WindowShowPosition;
 
@@ -23,11 +26,15 @@ class PiggyBankController : public Service {
 public:
     /// A new period has begun.
     Event<> OnReset;
+    /// Its window opens over the lose screen (true), and has closed again (false).
+    Event<bool> OnOverLoseScreen;
 
     void Initialize();
     std::string GetEndTimer() const;
     /// Records that the piggy has been broken. Its window grants the coins.
     void SetPurchased();
+    /// Where the lose screen keeps the piggy's button while the piggy collects, or none once the screen has gone.
+    void SetLoseScreenParent(Handle<Node> parent);
 
 private:
     int SecondsLeft() const;
@@ -45,7 +52,9 @@ private:
 
     void ShowMainView(WindowShowPosition windowShowPosition);
     void ShowIfJustFilled();
-    Promise<> OpenMainView();
+    Promise<> OpenMainView(LaunchSource source);
+    Promise<> SpawnLoseButton();
+    void RemoveLoseButton();
 
     SceneObjectContainer& _sceneObjects = Inject();
     ConfigsProvider& _configs = Inject();
@@ -61,6 +70,8 @@ private:
     bool _spawning = false;
     bool _inPopup = false;
     Handle<PiggyBankCardView> _cardView;
+    Handle<Node> _loseScreenParent;
+    Handle<PiggyBankWinButtonView> _loseButton;
 };
 
 }  // namespace Code

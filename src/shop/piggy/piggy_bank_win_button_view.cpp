@@ -12,6 +12,12 @@ namespace {
 constexpr const char* FillSprite = "emoji/pig-face";
 constexpr const char* FullSprite = "emoji/pig";
 
+constexpr float ButtonWidth = 200;
+constexpr float ButtonHeight = 220;
+/// The pig stands a little above the middle, over the bar at the foot.
+constexpr float PigSize = 170;
+constexpr float PigRaised = 20;
+
 constexpr int AnimationCoinsAmount = 10;
 constexpr float CoinsSpawnInterval = 0.06f;
 constexpr float CoinHangIntervalMin = 0.05f;
@@ -39,11 +45,16 @@ void PiggyBankCoinWin::Build() {
 }
 
 void PiggyBankWinButtonView::Build() {
-    const auto button = Kit::BareButton(Kit::Place(this).Size(200, 220), "Piggy").Fill();
+    const auto button = Kit::BareButton(Kit::Place(this).Size(ButtonWidth, ButtonHeight), "Piggy").Fill();
     button->OnClick.Connect(this, OnClick);
-    _pig = Kit::Icon(button, FillSprite, 170).At(0, 20);
+    _pig = Kit::Icon(button, FillSprite, PigSize).At(0, PigRaised);
     _fill = Kit::Bar(button, Theme::Gold, 48).Bottom();
     _fullGo = Kit::Badge(button, "piggy.full", Theme::Red, 52).Bottom();
+}
+
+void PiggyBankWinButtonView::FitHeight(float height) {
+    Kit::Place(this).Size(ButtonWidth, height);
+    Kit::Place(_pig->Self()).Size(PigSize - (ButtonHeight - height)).At(0, PigRaised);
 }
 
 void PiggyBankWinButtonView::Awake() {

@@ -19,6 +19,8 @@ public:
     Event<> OnClick;
 
     void Build();
+    /// As tall as `height`, the pig shrinking to the room above its bar, whose count keeps its size.
+    void FitHeight(float height);
     void Setup(int coins, int maxCoins);
     /// The claimed coins fitted into the bank, and the unclaimed did not.
     Promise<> ShowWinAnim(int claimedCoins, int unclaimedCoins);

@@ -10,6 +10,7 @@
 #include "playerdata/goods/tickets_controller.h"
 #include "playerdata/hearts/energy_controller.h"
 #include "sdks/analytics/analytics_facade.h"
+#include "shop/piggy/piggy_bank_controller.h"
 #include "states/level/lose/game_lost_offers.h"
 #include "ui/bars/coins_bar_view.h"
 #include "ui/kit/buttons.h"
@@ -57,14 +58,22 @@ void GameLostScreen::AttachCounters(bool showsEnergy) {
     }
     _coins.SetView(CoinsViewPosition::LoseScreen, _view->CoinsView);
     _tickets.SetView(TicketsViewPosition::LoseScreen, _view->TicketsView);
-    // The stock of hearts and the tickets take the combo bar's row.
+    _piggy.SetLoseScreenParent(_view->LeftWidgetsParent);
+    // The piggy's window stands alone in front, as the hearts' does.
+    _piggy.OnOverLoseScreen.Connect(_showing,
+                                    [view = _view](bool isOver) { isOver ? view->StepAside() : view->StepBack(); });
+    // The stock of hearts and the tickets take the combo bar's row, and the piggy its left, where the offers' icons
+    // stood beside the bar.
     ToggleCombo(false);
     _view->EnergyPanelView->SetActive(showsEnergy);
     if (showsEnergy) _energy.SetView(EnergyViewPosition::Lose, _view->EnergyPanelView);
 }
 
 void GameLostScreen::ToggleCombo(bool isShown) {
-    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ToggleCombo(isShown);
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        bars->ToggleCombo(isShown);
+        bars->ToggleOffers(isShown);
+    }
 }
 
 void GameLostScreen::ToggleBoosters(bool isShown) {
@@ -105,8 +114,10 @@ void GameLostScreen::Close() {
     _energy.SetView(EnergyViewPosition::Lose, nullptr);
     ToggleCombo(true);
     ToggleBoosters(true);
-    view->Hide().Then(view, [view, offer] {
+    view->Hide().Then(view, [this, view, offer] {
         if (offer) offer->CleanupViewFunction(offer);
+        // The piggy's button fades with the screen, unless a new lose screen has already taken it.
+        if (!_view) _piggy.SetLoseScreenParent(nullptr);
         view->Disable();
         ObjectPool::Recycle(view);
     });

@@ -13,6 +13,7 @@ class GameLostOfferSelector;
 class GameLostView;
 class GameVariables;
 class LosePanel;
+class PiggyBankController;
 class SceneObjectContainer;
 class TicketsController;
 struct GameLostOffer;
@@ -65,6 +66,7 @@ private:
     TicketsController& _tickets = Inject();
     EnergyController& _energy = Inject();
     GameLostOfferSelector& _offerSelector = Inject();
+    PiggyBankController& _piggy = Inject();
 
     Handle<GameLostView> _view;
     Ref<GameLostOffer> _shownOffer;

@@ -45,6 +45,7 @@ void GameplayBarsView::Build() {
     // them as it does under the bars. As small as a finger still taps them by.
     constexpr float OfferScale = Theme::TouchSize / OffersContainerView::WidgetSize;
     OffersParent = Kit::View<OffersContainerView>(Kit::Safe(bars), true, OfferScale).Left(Theme::Margin);
+    _offersCanvasGroup = Kit::Box(OffersParent->Self()).With<CanvasGroup>();
     BuildComboPanel(RowAt(safe, HudMetrics::ComboRow, "ComboRow"));
     StoryProgressBar = Kit::View<Code::StoryProgressBar>(RowAt(safe, HudMetrics::StoryRow, "StoryRow")).Hidden();
     GlobalHintTimerView = Kit::View<Code::GlobalHintTimerView>(RowAt(safe, HudMetrics::TopRow, "HintRow"));
@@ -155,12 +156,18 @@ void GameplayBarsView::FadeOut(float duration) {
 void GameplayBarsView::InitMainViews(bool topBarsVisible) {
     _sequence.Kill();
     TweenExtensions::ToggleCanvas(_canvasGroup, topBarsVisible);
-    Tweens::Kill(_comboCanvasGroup);
-    _comboCanvasGroup->Alpha = 1;
+    for (const Handle<CanvasGroup>& group : {_comboCanvasGroup, _offersCanvasGroup}) {
+        Tweens::Kill(group);
+        group->Alpha = 1;
+    }
 }
 
 void GameplayBarsView::ToggleCombo(bool isShown) {
     FadeGroup(_comboCanvasGroup, isShown);
+}
+
+void GameplayBarsView::ToggleOffers(bool isShown) {
+    FadeGroup(_offersCanvasGroup, isShown);
 }
 
 void GameplayBarsView::FadeGroup(const Handle<CanvasGroup>& group, bool isShown) {

@@ -52,6 +52,8 @@ public:
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.
     void ToggleCombo(bool isShown);
+    /// The offers' icons give way to the lose window's own widgets, where they would stand half hidden under them.
+    void ToggleOffers(bool isShown);
     void SetComboPanelState(bool isActive);
     void SetComboColors(bool isPremium, Color comboColor, Color comboOutlineColor, Color premiumComboColor,
                         Color premiumComboOutlineColor);
@@ -75,6 +77,7 @@ private:
 
     Handle<CanvasGroup> _canvasGroup;
     Handle<CanvasGroup> _comboCanvasGroup;
+    Handle<CanvasGroup> _offersCanvasGroup;
     Handle<Node> _lives;
     float _coinsX = 0;
     Handle<Button> _exitButton;

@@ -16,6 +16,9 @@ constexpr float BarHeight = 130;
 /// The stock's tag stands on its top edge, in the gap that the top row leaves above it, clear of the count below.
 constexpr float StockTagHeight = 56;
 constexpr float StockTagRise = 50;
+constexpr float WidgetsWidth = 200;
+constexpr float WidgetsHeight = 190;
+constexpr float WidgetsRaised = 24;
 }  // namespace
 
 void GameLostView::Build() {
@@ -44,7 +47,8 @@ void GameLostView::Build() {
     Panel = Kit::Group(safe, "Panel").Fill();
     ViewsParent = Kit::Group(Panel, "Views").Fill();
 
-    const auto widgets = Kit::Group(safe, "LeftWidgets").Size(170).Left(16).Top(216);
+    // The piggy stands at the left of that row, between the top row and the panel.
+    const auto widgets = Kit::Group(apart, "LeftWidgets").Size(WidgetsWidth, WidgetsHeight).Left().AtY(WidgetsRaised);
     LeftWidgetsParent = widgets;
     _leftWidgetsCanvasGroup = widgets.With<CanvasGroup>();
 }
@@ -85,6 +89,12 @@ Promise<> GameLostView::Hide() {
 void GameLostView::StepAside() {
     Tweens::Kill(Panel);
     UiWindowsUtils::HidePromise(Panel, HideDuration).Then(Panel, [panel = Panel] { panel->SetActive(false); });
+}
+
+void GameLostView::StepBack() {
+    Tweens::Kill(Panel);
+    Panel->SetActive(true);
+    UiWindowsUtils::ShowPromise(Panel, ShowDuration);
 }
 
 void GameLostView::FadeWidgets(float alpha, float duration) {

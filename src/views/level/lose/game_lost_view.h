@@ -33,6 +33,8 @@ public:
     /// Pops the panels and the offer away while a window that the lose screen opened stands in front, its counters
     /// staying under that window's own.
     void StepAside();
+    /// Brings them back once that window has gone.
+    void StepBack();
 
 private:
     void Awake() override;
