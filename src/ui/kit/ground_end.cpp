@@ -8,9 +8,10 @@
 namespace Code {
 
 GroundEnd GroundEnd::On(Handle<Image> fade, bool above, std::string_view ground) {
-    // A shadow as faint as a card's, a little shorter than the fade, which it darkens from the ground's end.
+    // A shadow a little darker than a card's, so that a ground that the board passes under plainly lies over it, a
+    // little shorter than the fade, which it darkens from the ground's end.
     constexpr float ShadowHeight = 40;
-    constexpr float ShadowAlpha = 0.09f;
+    constexpr float ShadowAlpha = 0.16f;
     const auto item = Kit::Solid(fade->Self(), Theme::Ink).FillWidth().Height(ShadowHeight);
     (above ? item.Top() : item.Bottom()).Named(std::string(ground) + "Shadow");
     const GroundEnd end{fade, item, above, fade->Self().Height()};

@@ -16,7 +16,7 @@ struct GroundEnd {
     /// The ground stands above the board, and ends at the fade's top; otherwise below it, and ends at its foot.
     bool Above = true;
     /// The share of a line of tiles, a row or a column, over which a board that goes on past an edge fades out there.
-    static constexpr float LineShare = 0.7f;
+    static constexpr float LineShare = 0.85f;
     /// The fade's own depth, in canvas units, over a board shown whole.
     float Depth = 0;
 
