@@ -5,6 +5,7 @@
 #include "meta/gallery/gallery_item_view.h"
 #include "playerdata/goods/goods.h"
 #include "support/ui_test.h"
+#include "ui/kit/cover.h"
 #include "views/events/premium_priced_event_panel_view.h"
 
 namespace Code {
@@ -59,7 +60,8 @@ TEST_F(GalleryItemMarksTest, APricedCardsMarksStandApartInEveryLanguage) {
 
 // A mark of a card that passes under the button floating over the grid gives way whole, so that no number or word of
 // it shows cut: the price's time and the price under the button's top edge, the tags under its bottom edge, and all
-// come back once the button leaves them or goes.
+// come back once the button leaves them or goes. Each fades away and back in a moment, where a blink would catch the
+// eye.
 TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
     const auto card = Kit::View<GalleryItemView>(Root);
     card->TogglePremium(true);
@@ -74,16 +76,21 @@ TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
     panel->UpdateTimer("10 h 49 min");
     card->SetEventPanel(panel, New<Coins>(40));
 
-    const auto shown = [&](const char* name) {
-        Layout::Refresh(*Root);
-        Loop::Frame();
+    const auto mark = [&](const char* name) -> const Node& {
         for (const Handle<Kit::Plate>& plate : card->Self().GetAllInChildren<Kit::Plate>()) {
             if (plate->Self().ActiveInHierarchy() && plate->Caption->Text().find(name) != std::string::npos) {
-                return Engine::CanvasWalk::IsOnShow(plate->Self());
+                return plate->Self();
             }
         }
         ADD_FAILURE() << "no mark reads " << name;
-        return false;
+        return card->Self();
+    };
+    // Once its fade is over.
+    const auto shown = [&](const char* name) {
+        Layout::Refresh(*Root);
+        Loop::Frame(Kit::CoverFadeDuration);
+        Loop::Frame();
+        return Engine::CanvasWalk::IsOnShow(mark(name));
     };
     const std::string hard = Localization::Translate("difficulty_hard");
     const float half = card->Self().Height() / 2;
@@ -100,6 +107,15 @@ TEST_F(GalleryItemMarksTest, ACardsMarksGiveWayWholeUnderTheFloatingButton) {
         EXPECT_EQ(shown("40"), at.PriceShows);
         EXPECT_EQ(shown(hard.c_str()), at.TagShows);
     }
+    // A mark fades out rather than blinks: a frame after the button comes over it, it is on its way.
+    Kit::Place(button).At(0, -half);
+    ASSERT_TRUE(shown(hard.c_str()));
+    Kit::Place(button).At(0, half);
+    Layout::Refresh(*Root);
+    Loop::Frame();
+    const float alpha = Engine::CanvasWalk::AlphaAbove(mark(hard.c_str()));
+    EXPECT_GT(alpha, 0);
+    EXPECT_LT(alpha, 1);
 }
 
 // A new level that is hard wears both tags in one row along the top of its card where they fit, as in English, and

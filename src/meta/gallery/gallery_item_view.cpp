@@ -72,7 +72,7 @@ void GalleryItemView::Awake() {
 }
 
 void GalleryItemView::LateUpdate() {
-    _tagsCanvasGroup->Alpha = Kit::IsCoveredBy(*_tags, _badgesClearOf) ? 0 : 1;
+    Kit::FadeWhileCovered(*_tagsCanvasGroup, *_tags, _badgesClearOf);
 }
 
 void GalleryItemView::SetMaterial(GalleryIconsType iconsType) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+
+#include "engine/core/time.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 
 namespace Code::Kit {
 
@@ -9,6 +13,16 @@ namespace Code::Kit {
 inline bool IsCoveredBy(const Node& node, const Handle<Node>& cover) {
     return cover && cover->ActiveInHierarchy() && node.ActiveInHierarchy() &&
            cover->WorldRect().Overlaps(node.WorldRect());
+}
+
+/// How long a mark takes to give way under a cover, or to come back: quick enough to follow a scroll, and no blink.
+inline constexpr float CoverFadeDuration = 0.15f;
+
+/// Fades `group` out while `node` is covered, and in again once it is clear. Call it once a frame.
+inline void FadeWhileCovered(Engine::CanvasGroup& group, const Node& node, const Handle<Node>& cover) {
+    const float target = IsCoveredBy(node, cover) ? 0.f : 1.f;
+    const float step = Engine::Time::UnscaledDeltaTime() / CoverFadeDuration;
+    group.Alpha = target > group.Alpha ? std::min(target, group.Alpha + step) : std::max(target, group.Alpha - step);
 }
 
 }  // namespace Code::Kit
