@@ -25,7 +25,7 @@ constexpr Summary Summaries[] = {
     {"idle_allocations", 0},
     {"start_over_empty_window", 2.5},
     {"real_start_seconds", 0.5},
-    {"memory_over_empty_window", 1.55},
+    {"memory_over_empty_window", 1.5},
     {"save_share_of_frame", 0.25},
 };
 
