@@ -247,19 +247,24 @@ Promise<Handle<TravelEventMainItemView>> TravelEventMainView::SetStageOpen(int o
 Promise<> TravelEventMainView::ShowStageOpen(int openedStage, Handle<TravelEventMainItemView> currentView,
                                              bool spawnClouds) {
     _scrollRect->SetEnabled(false);
-    AnimateClouds(currentView).Then(CurrentUse(), [this, spawnClouds] {
-        ResetClouds();
-        SetCloudsState(spawnClouds);
-    });
-    return ShowStageAnimation(openedStage, spawnClouds);
+    // The stage's islands carry the map up as they pop in, one at a time, and bring it back to the first of them: the
+    // clouds then only fly off, so that no two moves pull the map at once. A stage without islands leaves the map to
+    // the clouds' move.
+    const Promise<> shown = ShowStageAnimation(openedStage, spawnClouds);
+    AnimateClouds(shown.IsPending() ? Handle<TravelEventMainItemView>() : currentView)
+        .Then(CurrentUse(), [this, spawnClouds] {
+            ResetClouds();
+            SetCloudsState(spawnClouds);
+        });
+    return shown;
 }
 
 Promise<> TravelEventMainView::AnimateClouds(Handle<TravelEventMainItemView> currentView) {
     _cloudsTween.Kill();
     _cloudsTween = Tweens::Sequence(CurrentUse())
                        .Append(Tweens::Fade(_clouds, 0, 1))
-                       .Join(Tweens::Scale(_clouds->Self(), 1.3f, 1))
-                       .Append(Tweens::AnchorMoveY(_content, GetScrollToPosY(currentView), 1));
+                       .Join(Tweens::Scale(_clouds->Self(), 1.3f, 1));
+    if (currentView) _cloudsTween.Append(Tweens::AnchorMoveY(_content, GetScrollToPosY(currentView), 1));
     return _cloudsTween;
 }
 
@@ -289,6 +294,7 @@ Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
     Handle<TravelEventMainItemView> first;
     int animated = 0;
     const int last = spawnClouds ? 1 : 0;
+    const float from = _content->AnchoredPosition().y;
     for (int i = _views.Count() - 1; i >= last; --i) {
         const auto item = _views[i];
         if (item->LevelView()->IndexStage() != stage) continue;
@@ -297,6 +303,11 @@ Promise<> TravelEventMainView::ShowStageAnimation(int stage, bool spawnClouds) {
         const Handle<Node> level = item->LevelView()->Self();
         sequence.Insert(at, Tweens::Scale(level, 1.2f, 0.4f).SetEase(Ease::Linear))
             .Insert(at + 0.4f, Tweens::Scale(level, 1, 0.1f).SetEase(Ease::Linear));
+        // After each pop the map moves on up by that island, as far as its top end, which it eases into.
+        const float step = from - item->Self().Height() * static_cast<float>(animated + 1);
+        sequence.Insert(
+            at + 0.5f,
+            Tweens::AnchorMoveY(_content, std::max(step, 0.f), 0.5f).SetEase(step < 0 ? Ease::OutSine : Ease::Linear));
         if (animated >= 1) {
             item->SetDashesAlpha(0);
             sequence.Insert(at + 0.25f, item->ShowDashLines(0.5f));

@@ -48,6 +48,7 @@ private:
     void FadeStopsUnderTheFoot() const;
     float EndPosition() const;
     void Place(TravelEventMainItemView& item, int index) const;
+    /// The clouds fly off, and the map then moves to the item given, when one is.
     Promise<> AnimateClouds(Handle<TravelEventMainItemView> currentView);
     void ResetClouds();
 
