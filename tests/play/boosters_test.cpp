@@ -483,20 +483,41 @@ TEST_F(BoostersTest, TheMagnetPullsThroughOtherArrowsAndUncoversSecrets) {
 TEST_F(BoostersTest, OnABigBoardTheMagnetShowsTheSideItPullsToWithTouchableCells) {
     List<std::string> rows = List<std::string>::Filled(30, "<><><><><><><><><>");
     rows[10][4] = '^';
-    Play(rows);
-    Do("wait 1");
-    Use(Magnet);
-    Do("press BoostersView/MagnetUp");
-    Do("wait 2");
-    const MetaCameraView& camera = *Container::Current()->Resolve<GameVariables>()->CameraView;
-    EXPECT_LE(camera.CameraSize(), camera.PictureMaxScale());
-    const Rect shown = Container::Current()->Resolve<GameVariables>()->ScreenRect;
-    // Within a pixel or so, as the bars settle.
-    EXPECT_NEAR(shown.Max().y, 29.5f + SoftEdges().y, 0.05f)
-        << "the top row clear of the soft edge, and not the empty margin above it";
-    const float top = camera.PictureCameraTransform().Position().y;
-    Do("wait 1");
-    EXPECT_NEAR(camera.PictureCameraTransform().Position().y, top, 0.01f) << "it stays there";
+    rows[20][6] = 'v';
+    // Toward either end, that end's row stands clear of the soft edge, and the bar's ground at the other end, where
+    // the board goes on, falls between two rows rather than over the middle of one.
+    const auto pull = [&](bool up) {
+        Stock(Magnet) = 3;
+        Use(Magnet);
+        Do(up ? "press BoostersView/MagnetUp" : "press BoostersView/MagnetDown");
+        Do("wait 2");
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const MetaCameraView& camera = *variables.CameraView;
+        EXPECT_LE(camera.CameraSize(),
+                  std::max(camera.PictureMaxScale() / CameraRules::LeastOpeningFace, variables.StartSize) + 1e-3f)
+            << "no farther out than play may open, or than it began";
+        const Rect shown = variables.ScreenRect;
+        SCOPED_TRACE(testing::Message() << Data->Width << "x" << Data->Height << " on " << Screen::Size().x << "x"
+                                        << Screen::Size().y);
+        const EdgeTiles cut = EdgeTilesCut(*Data);
+        EXPECT_FALSE(up ? cut.Top : cut.Bottom) << "the end pulled to shows whole";
+        if (const std::optional<float> far = up ? cut.Bottom : cut.Top)
+            EXPECT_LE(OffBetweenLines(*far), 0.26f) << "the bar there falls near the line between two rows";
+        const Vector2 at = camera.PictureCameraTransform().Position();
+        Do("wait 1");
+        EXPECT_LE(Length(camera.PictureCameraTransform().Position() - at), 0.01f) << "it stays there";
+        return shown;
+    };
+    for (const bool up : {true, false}) {
+        SCOPED_TRACE(up ? "up" : "down");
+        PlayOnEachWindow(rows, [&] {
+            const Rect shown = pull(up);
+            // Within a pixel or so, as the bars settle: the end row clear of the soft edge, and not the empty margin
+            // past it.
+            EXPECT_NEAR(up ? shown.Max().y : shown.Min.y, up ? 29.5f + SoftEdges().y : -0.5f - SoftEdges().y, 0.05f);
+        });
+        PlayOnEachWindow("level_pizza", [&] { pull(up); });
+    }
 }
 
 // On a board that play opened whole, its tiles a little smaller than the size at which one can just be touched, the

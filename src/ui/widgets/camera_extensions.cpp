@@ -1,7 +1,9 @@
 #include "ui/widgets/camera_extensions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
@@ -82,7 +84,10 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
     return start;
 }
 
-Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view) {
+namespace {
+
+// The view of that size toward the magnet's side, on the board, without regard to where its ends cut the rows.
+Vector2 TowardSide(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view) {
     const Rect& picture = variables.ImageRect;
     Vector2 focus = view.CenterPosition;
     if (side == MagnetSide::Up) focus.y = picture.Max().y - view.CroppedCameraSize;
@@ -92,12 +97,50 @@ Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomO
     return FrameOnBoard(variables, view.CameraSize, focus);
 }
 
-Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size) {
-    ZoomOutCameraData view = GetZoomOutCameraData(variables);
+ZoomOutCameraData Resized(ZoomOutCameraData view, float size) {
     view.CroppedCameraSize *= size / view.CameraSize;
     view.HalfWidth *= size / view.CameraSize;
     view.CameraSize = size;
-    return MagnetFocus(variables, side, view);
+    return view;
+}
+
+}  // namespace
+
+Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view) {
+    const Vector2 framed = TowardSide(variables, side, view);
+    // Where the board goes on past an end, the bar's ground there falls between two rows, as where play opens, so
+    // that no row lies half under the bar, its arrows showing as though they were the board's last.
+    const CameraPlacement at{framed, view.CameraSize};
+    std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, at);
+    if (!cut) cut = CameraRules::ClearCutAtEnds(variables, at, true);
+    return framed + Vector2(0, cut.value_or(0));
+}
+
+Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size) {
+    return MagnetFocus(variables, side, Resized(GetZoomOutCameraData(variables), size));
+}
+
+CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
+                           float farthest) {
+    // Where the room between the bars holds no whole number of rows, no move cuts them between two at an end that
+    // the board goes on past: a view a little closer or farther out does, as near the size as can be, within the
+    // sizes that play may open at.
+    constexpr float Closest = 0.87f;
+    constexpr float Step = 0.005f;
+    const float most = std::max(view.CameraSize, farthest / CameraRules::LeastOpeningFace);
+    const int steps = static_cast<int>(std::ceil(std::max(1 - Closest, most / view.CameraSize - 1) / Step));
+    for (int step = 0; step <= steps; ++step) {
+        for (const float way : {-1.0f, 1.0f}) {
+            const float size = view.CameraSize * (1 + way * static_cast<float>(step) * Step);
+            if (size > most + 1e-4f || size < view.CameraSize * Closest) continue;
+            const ZoomOutCameraData resized = Resized(view, size);
+            const Vector2 framed = TowardSide(variables, side, resized);
+            if (const std::optional<float> cut = CameraRules::ClearCutAtEnds(variables, {framed, size}))
+                return {framed + Vector2(0, *cut), size};
+            if (step == 0) break;
+        }
+    }
+    return {MagnetFocus(variables, side, view), view.CameraSize};
 }
 
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame) {

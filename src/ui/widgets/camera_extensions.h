@@ -55,6 +55,11 @@ CameraPlacement StartAcross(const GameVariables& variables, CameraPlacement star
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view);
 /// The same for a view of another size than the one drawn out, between the bars as they stand.
 Vector2 MagnetFocus(const GameVariables& variables, MagnetSide side, float size);
+/// The magnet's view: as `MagnetFocus` at the size drawn out, or at the nearest size a little closer or farther out,
+/// no farther than play may open at from `farthest`, where that one alone cuts the rows between two at an end that
+/// the board goes on past.
+CameraPlacement MagnetView(const GameVariables& variables, MagnetSide side, const ZoomOutCameraData& view,
+                           float farthest);
 
 /// The view of the whole picture between the bars, or as much of it around its middle as the farthest zoom shows.
 ZoomOutCameraData GetZoomOutCameraData(const PictureFrame& frame);

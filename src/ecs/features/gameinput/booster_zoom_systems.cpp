@@ -92,12 +92,13 @@ void ZoomOutCameraOnMagnetBoosterSystem::React(const List<Handle<InputEntity>>&)
     const ZoomOutCameraData view = CameraExtensions::GetZoomOutCameraData(
         PictureFrame{_variables.ImageRect, _variables.SafeAreaTop, _variables.SafeAreaBottom,
                      std::max(camera.PictureMaxScale(), _variables.StartSize)});
-    const Vector2 focus = CameraExtensions::MagnetFocus(_variables, _board.Input.ProcessMagnetSideClicked(), view);
+    const CameraPlacement target = CameraExtensions::MagnetView(_variables, _board.Input.ProcessMagnetSideClicked(),
+                                                                view, camera.PictureMaxScale());
     Tweens::DelayedCall(this, MagnetSoundPoint * duration, [this] { _board.Audio.PlayMagnetArrowsClip(); });
 
     const Tween zoom = Tweens::Sequence(this)
-                           .Append(camera.TweenCameraSize(view.CameraSize, duration))
-                           .Join(Tweens::Move(camera.PictureCameraTransform(), focus, duration));
+                           .Append(camera.TweenCameraSize(target.Size, duration))
+                           .Join(Tweens::Move(camera.PictureCameraTransform(), target.Position, duration));
     zoom.OnComplete(this, [this, side = _board.Input.ProcessMagnetSideClicked()] {
         _board.ResumeInput();
         _board.Input.isAnimatingMagnet(false);
