@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "engine/assets/asset_system.h"
 #include "engine/assets/baked_pictures.h"
+#include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/loop.h"
 #include "platform/audio_device.h"
@@ -43,9 +44,11 @@ private:
 }  // namespace
 
 void Play(const LaunchOptions& options) {
+    // The game starts while its window opens, and shows its first frame once the window is there. What it logs until
+    // then waits, so that a window that cannot open is said in one line however far the game got meanwhile; and since
+    // the game makes no sound while it loads, the loudspeaker has not said a word either.
+    Engine::Log::HeldBack heldLog;
     Application application(options);
-    // The game starts while its window opens, and shows its first frame once the window is there. Since the game makes
-    // no sound while it loads, a window that cannot open is said in one line, before the loudspeaker has said a word.
     Engine::Renderer::WarmUp warmUp;
     Platform::Window::Opening opening(Platform::Window::Kind::OnScreen, options.Width, options.Height,
                                       [&warmUp] { warmUp.Run(); });
@@ -64,6 +67,7 @@ void Play(const LaunchOptions& options) {
         const float seconds = pacer.WaitForNextFrame();
         if (!window && opening.IsOpen()) {
             window = opening.Take();
+            heldLog.Release();
             renderer.emplace(warmUp);
         }
         const Platform::WindowNews news = window ? window->PollEvents() : Platform::WindowNews{};
@@ -86,6 +90,7 @@ void Play(const LaunchOptions& options) {
         window->Present();
         renderer->UploadAhead(frame);
     }
+    heldLog.Release();
     application.Quit();
 }
 

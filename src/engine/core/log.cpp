@@ -1,8 +1,11 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include "engine/core/list.h"
 
@@ -14,7 +17,16 @@ struct Sinks {
     List<Action<LogLevel, std::string_view>> Listeners;
     LogLevel PrintedLevel = LogLevel::Info;
     bool IsNotifying = false;
+    /// Lines to print, kept back while a `HeldBack` exists.
+    std::optional<std::vector<std::string>> Held;
 };
+
+/// Enough for any start; a program that runs on without ever releasing its lines keeps no more of them.
+constexpr std::size_t MostHeldLines = 2000;
+
+void Print(const std::string& line) {
+    std::fputs(line.c_str(), stderr);
+}
 
 /// Never freed, so that static destructors can log.
 Sinks& TheSinks() {
@@ -29,8 +41,12 @@ void Write(LogLevel level, std::string_view message) {
     Sinks& sinks = TheSinks();
     const std::scoped_lock lock(sinks.Mutex);
     if (level >= sinks.PrintedLevel) {
-        std::fprintf(stderr, "%s%.*s\n", Prefixes[static_cast<size_t>(level)], static_cast<int>(message.size()),
-                     message.data());
+        std::string line = Prefixes[static_cast<size_t>(level)];
+        line.append(message).push_back('\n');
+        if (!sinks.Held)
+            Print(line);
+        else if (sinks.Held->size() < MostHeldLines)
+            sinks.Held->push_back(std::move(line));
     }
     // A listener that logs, or fails, must not hear itself.
     if (std::exchange(sinks.IsNotifying, true)) return;
@@ -61,6 +77,22 @@ void Exception(const std::exception& exception) {
 void SetPrintedLevel(LogLevel level) {
     const std::scoped_lock lock(TheSinks().Mutex);
     TheSinks().PrintedLevel = level;
+}
+
+HeldBack::HeldBack() {
+    const std::scoped_lock lock(TheSinks().Mutex);
+    TheSinks().Held.emplace();
+}
+
+HeldBack::~HeldBack() {
+    const std::scoped_lock lock(TheSinks().Mutex);
+    TheSinks().Held.reset();
+}
+
+void HeldBack::Release() {
+    const std::scoped_lock lock(TheSinks().Mutex);
+    if (const auto& held = TheSinks().Held) std::ranges::for_each(*held, Print);
+    TheSinks().Held.reset();
 }
 
 Listener::Listener(Action<LogLevel, std::string_view> onLine) : _onLine(std::move(onLine)) {

@@ -23,6 +23,20 @@ void Exception(const std::exception& exception);
 /// Lines below this level are not printed; listeners still hear them.
 void SetPrintedLevel(LogLevel level);
 
+/// Keeps the printed lines back while it exists, and drops them unless `Release` prints them first: a program that may
+/// still fail to start says why alone, not after a page of what it did meanwhile. Listeners hear every line at once.
+/// One at a time.
+class HeldBack {
+public:
+    HeldBack();
+    HeldBack(const HeldBack&) = delete;
+    HeldBack& operator=(const HeldBack&) = delete;
+    ~HeldBack();
+
+    /// Prints the lines kept so far, in order, and every line from now on at once.
+    void Release();
+};
+
 /// Hears every line for as long as it exists, on the thread that wrote the line.
 class Listener {
 public:
