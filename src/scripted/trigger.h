@@ -18,16 +18,19 @@ protected:
     /// Subscribes to the kind's source.
     virtual void Initialize() = 0;
     virtual void Dispose() = 0;
-    /// Calls those who were listening when the call began.
-    void Invoke();
+    /// Calls the listeners in the order they came. One that comes during the call is called from the next call on; one
+    /// that leaves during it, itself or another, is not called again, not even later in this call.
+    void Invoke() const;
 
 private:
     struct Listener {
         Engine::Owner Owner;
-        Action<> OnTriggered;
+        EventBase::Connection Callback;
     };
 
-    List<Listener> _actions;
+    Event<> _triggered;
+    /// In the order they came, to take a listener's first callback off.
+    List<Listener> _listeners;
     bool _initialized = false;
 };
 

@@ -68,19 +68,23 @@ TEST_F(ScriptedKindsTest, ATriggerIsSharedAndSubscribedWhileAnyoneListens) {
     BellTrigger& bell = *trigger.As<BellTrigger>();
     EXPECT_EQ(bell.Data.Pitch, 2);
 
+    // The first to hear leaves, takes the third off and brings in a late one, all during the call: the third is not
+    // called, and the late one only from the next call on.
     std::string heard;
-    const Lifetime first, second;
+    const Lifetime first, second, third, late;
     trigger->Initialize(first, [&] {
         heard += "1";
         trigger->InternalDispose(first);
+        trigger->InternalDispose(third);
+        trigger->Initialize(late, [&] { heard += "L"; });
     });
     trigger->Initialize(second, [&] { heard += "2"; });
+    trigger->Initialize(third, [&] { heard += "3"; });
     bell.Ring();
     bell.Ring();
-    EXPECT_EQ(heard, "122");
+    EXPECT_EQ(heard, "122L");
     EXPECT_EQ(bell.Subscriptions, 1);
-    trigger->InternalDispose(second);
-    trigger->InternalDispose(second);
+    for (const Lifetime* leaving : {&second, &second, &late}) trigger->InternalDispose(*leaving);
     EXPECT_EQ(bell.Subscriptions, 0);
 }
 
