@@ -695,7 +695,7 @@ TEST_F(OffersTest, TheChainsPopupShowsItsPictureAboveTheTitleAndFitsTheWindow) {
         ASSERT_TRUE(popup && popup->Self().ActiveInHierarchy());
         const Handle<Node> hero = popup->Self().Find("Hero");
         ASSERT_TRUE(hero && hero->ActiveInHierarchy());
-        ASSERT_EQ(hero->ChildCount(), 1);
+        ASSERT_EQ(hero->ChildCount(), 3) << "the picture, and the two small ones beside it that an event's art has";
         EXPECT_EQ(hero->Child(0).Get<Image>()->Sprite,
                   Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Data->CardBg);
         const auto titles = popup->Self().GetAllInChildren<Label>().Where(

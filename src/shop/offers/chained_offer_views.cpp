@@ -14,6 +14,13 @@
 namespace Code {
 namespace {
 
+/// Dresses the trail's hero as an event's art: a honey pot on its disc, a bee flying in above it and the paws that
+/// follow it below. The asset's picture may take the middle.
+void DressTrailHero(Handle<Image> hero, float disc) {
+    hero->Sprite = Sprite("emoji/honey-pot");
+    Kit::HeroAccents(hero->Self().Parent(), disc, "emoji/paw-prints", "emoji/honeybee");
+}
+
 /// The popup's head, a little lower than an event's, so that the chain's rows keep room below it on a short window.
 constexpr float StageHeight = 440;
 
@@ -132,6 +139,7 @@ void ChainedOfferPopupView::Build() {
     popup.Layout->Padding.Top = 48;
     const Kit::PopupStageFrame stage = Kit::PopupStage(popup, Theme::Trail, {}, StageHeight, StageHeight - 140);
     _hero = stage.Hero;
+    DressTrailHero(_hero, StageHeight - 140);
     _timer = stage.Timer->Caption;
     Kit::Space(popup, 1);
     _title = Kit::Title(popup);
@@ -275,8 +283,10 @@ void ChainedOfferView::Build(bool onLoseScreen) {
         BankCardKit::Card(Kit::Place(this).Size(onLoseScreen ? 930 : CardWidth, onLoseScreen ? 470 : CardHeight));
     card->Face->Gradient = CornerColors::Vertical(Theme::Trail.Top, Theme::Trail.Bottom);
     _background = Kit::Hero(card, {}, Theme::White.WithAlpha(0.3f), 300).Right(40).AtY(0);
+    DressTrailHero(_background, 300);
     _title =
         Kit::Text(card, "offers.chain.title", Theme::Heading.Sized(64).In(Theme::White)).Left(44).Top(32).MaxWidth(520);
+    Kit::ShadeOn(*_title, Theme::Trail);
     _rewards = Kit::Text(card, {}, Theme::Strong.In(Theme::White)).Left(44).Top(112).MaxWidth(500);
     _timer = Kit::TimerPlate(card, Theme::Shade, 68).Left(44).Top(182)->Caption;
     const auto get = Kit::SmallButton(card, "Get", "offers.chain.get", Theme::Green).Left(44).Bottom(30);

@@ -127,6 +127,11 @@ Item<Image> Hero(Box parent, Picture picture, Color disc, float size) {
     return {Icon(back, picture).Fill(size * 0.14f), back};
 }
 
+std::array<Item<Image>, 2> HeroAccents(Box disc, float discSize, Picture low, Picture high) {
+    return {Icon(disc, low, discSize * 0.3f).At(discSize * -0.46f, discSize * -0.15f).Rotated(10),
+            Icon(disc, high, discSize * 0.26f).At(discSize * 0.42f, discSize * 0.33f).Rotated(-10)};
+}
+
 Item<Image> Rounded(Box parent, Color color, float radius) {
     return Sliced(parent, "ui/round", color, radius);
 }

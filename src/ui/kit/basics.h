@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/text/label.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -38,6 +40,9 @@ inline constexpr float LeastTitleContrast = 3.2f;
 Item<Image> Icon(Box parent, Picture picture = {}, float size = 96, Color tint = Theme::White);
 /// A picture on a pale disc; the handle is the picture, the node the disc.
 Item<Image> Hero(Box parent, Picture picture, Color disc = Theme::Blue, float size = 350);
+/// The two small pictures beside a hero on its disc of `discSize`, as every event's art has them: the first low on the
+/// left, clear of a timer on the disc's lower edge, the second high on the right.
+std::array<Item<Image>, 2> HeroAccents(Box disc, float discSize, Picture low = {}, Picture high = {});
 
 /// These three are backgrounds: outside their parent's flow, and filling it until they are given a size.
 Item<Image> Rounded(Box parent, Color color, float radius = Theme::CardRadius);

@@ -51,8 +51,9 @@ inline constexpr Gradient Night{Color::Hex(0x3A4A9F), Color::Hex(0x1C2352)};
 /// The events whose assets carry no theme wear these, alike on their cards, windows and popups.
 inline constexpr Gradient Lava{Color::Hex(0xFF5B3A), Color::Hex(0x8C1C47)};
 inline constexpr Gradient TileRush{Color::Hex(0xFF3CAC), Color::Hex(0xFF922B)};
-/// The chain of offers along the honey trail: a mossy path, apart from the honey's orange of the bundles.
-inline constexpr Gradient Trail{Color::Hex(0xC9D96B), Color::Hex(0x6B8E23)};
+/// The chain of offers along the honey trail: a cool teal on which the honey's gold stands out, apart from the
+/// bundles' orange and the meadow's yellow and green.
+inline constexpr Gradient Trail{Color::Hex(0x6FCFC0), Color::Hex(0x237A8C)};
 /// The daily picture's card: an orchid apart from every event's card beside it in the carousel.
 inline constexpr Gradient Orchid{Color::Hex(0xC850C0), Color::Hex(0x6A1B9A)};
 

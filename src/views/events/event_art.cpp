@@ -13,10 +13,8 @@ void EventArt::Build(Handle<Image> hero, float discSize) {
     _hero = hero;
     _fillMin = hero->Self().OffsetMin();
     _fillMax = hero->Self().OffsetMax();
-    const Handle<Node> disc = hero->Self().Parent();
-    // The lower accent stands clear of the timer that sits on the disc's lower edge in the windows.
-    _accents = {Kit::Icon(disc, {}, discSize * 0.3f).At(discSize * -0.46f, discSize * -0.15f).Rotated(10),
-                Kit::Icon(disc, {}, discSize * 0.26f).At(discSize * 0.42f, discSize * 0.33f).Rotated(-10)};
+    const auto [low, high] = Kit::HeroAccents(hero->Self().Parent(), discSize);
+    _accents = {low, high};
 }
 
 float EventArt::CoverScale(Vector2 art, Vector2 mask, const EventArtPositionSettings& settings) {
