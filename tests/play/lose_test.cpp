@@ -655,11 +655,14 @@ TEST_F(LoseTest, AnOfferOnATimedLevelSellsTimeAndSpeaksOfTime) {
     EXPECT_EQ(std::ranges::count(texts, "+45s"), 2) << "the panel's and the offer's";
     const Json hearts = Format("+{0}", Get<GameVariables>().OfferHeartsRestore);
     EXPECT_EQ(std::ranges::count(texts, hearts), 0) << "no hearts to give";
+    const int timers = Configs().TimerModeConfig->TimerCellsForRestore;
+    EXPECT_EQ(std::ranges::count(texts, Json(Format("x{0}", timers))), 1) << "the panel's timer cells";
 
     Do("press NoHeartsOfferCurrencyView/Price");
     Driver().Wait(5);
     EXPECT_EQ(Substate(), "GameplayState") << "and the time bought is there to play";
     EXPECT_GT(Level().LevelTimer(), 30);
+    EXPECT_EQ(Level().LevelProgress()->TimerCells.Count(), timers) << "with the timer cells";
     EXPECT_EQ(Do("solve 1")["tapped"], 1);
 }
 
@@ -669,6 +672,8 @@ TEST_F(LoseTest, TimeBoughtOnAReplayResumesPlay) {
     Start->GameplayType = LevelGameplayType::TimerMode;
     Play();
     RunOutOfTime();
+    const Json timers = Format("x{0}", Configs().TimerModeConfig->TimerCellsForRestore);
+    EXPECT_EQ(std::ranges::count(Do("screen")["texts"], timers), 0) << "the panel promises no timer cells";
     Press("TimerModeTimeoutView/Ad");
     Driver().Wait(5);
     EXPECT_EQ(Substate(), "GameplayState");

@@ -40,6 +40,8 @@ public:
     void Tick() override;
     void Dispose();
 
+    /// Whether the chain runs in the level being played, and so places the timer cells that it is given.
+    bool IsRunning() const { return !_disposed; }
     /// Does nothing in a level without a chain.
     void ClaimTimerCellReward(const TimerCellReward& reward);
     /// Plays all waiting animations, leaving the bar's fill alone.

@@ -35,7 +35,8 @@ void TimerEndedState::ShowAmounts(const std::string& priceLabel) {
     const Handle<TimerModeTimeoutView> view = _panel.As<TimerModeTimeoutView>();
     view->SetPrice(priceLabel);
     view->SetAddTime(static_cast<int>(config.PriceTimeRestoreSeconds));
-    view->SetTimers(config.TimerCellsForRestore);
+    // Without a chain, as on a replay of a finished level, a restore places no timer cells, so none are promised.
+    view->SetTimers(_tapChain.IsRunning() ? config.TimerCellsForRestore : 0);
 }
 
 void TimerEndedState::Restore(RestoreHeartType paidWith, int) {
