@@ -10,6 +10,7 @@
 #include "ui/kit/safe_area.h"
 #include "ui/kit/scroll_edge_fade.h"
 #include "ui/kit/tip_room.h"
+#include "ui/kit/width_limit.h"
 #include "ui/widgets/calendar_gift_info_view.h"
 #include "ui/widgets/camera_extensions.h"
 #include "ui/widgets/scroll_snap.h"
@@ -55,6 +56,19 @@ TEST_F(WidgetsTest, AListHiddenAsItCoastsComesBackOnAnItem) {
     EXPECT_NEAR(std::remainder(rest, 1061.f), 0, 0.01f) << rest;
     Loop::Run(1);
     EXPECT_EQ(strip.Content->AnchoredPosition().x, rest);
+}
+
+// A column rests while its window is closed, yet has its width the moment the window opens, for what is placed by it
+// then, before the frame's layout.
+TEST_F(WidgetsTest, AColumnInAWindowBuiltClosedHasItsWidthAsTheWindowOpens) {
+    Node& window = Node::Build("window", Root, [](Node& node) { node.Add<Canvas>().SetEnabled(false); });
+    window.SetSize({1000, 1000});
+    const Handle<WidthLimit> limit = Kit::WideColumn(window, 700).With<WidthLimit>();
+    Loop::Frame();
+    window.SetSize({600, 1000});
+    Loop::Frame();
+    window.Get<Canvas>()->SetEnabled(true);
+    EXPECT_EQ(limit->Self().Width(), 600 - 2 * Theme::Margin);
 }
 
 TEST_F(WidgetsTest, AListShadesOnlyTheEndsItRunsOnPastAndInTheColourOfTheGroundThere) {

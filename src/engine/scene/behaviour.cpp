@@ -36,7 +36,12 @@ void Behaviour::PauseWhileHidden() {
 /// It keeps its place on the lists, so that one back on show takes its turn where it took it before.
 void Behaviour::FollowHidden(bool hidden) {
     const bool paused = hidden && _pausesWhileHidden;
-    if (std::exchange(_paused, paused) != paused && paused && _running) Guarded([this] { OnHidden(); });
+    if (std::exchange(_paused, paused) == paused || !_running) return;
+    if (paused) {
+        Guarded([this] { OnHidden(); });
+    } else {
+        Guarded([this] { OnShown(); });
+    }
 }
 
 void Behaviour::Destroy() {

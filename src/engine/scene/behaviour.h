@@ -39,6 +39,9 @@ protected:
     void HideBranchWhileDisabled() { _hidesBranch = true; }
     /// As its branch is hidden, for one that pauses while hidden.
     virtual void OnHidden() {}
+    /// As its branch is back on show, for one that pauses while hidden: before any update of that frame that is yet to
+    /// come, and before anything that reads what it lays out as the branch comes back.
+    virtual void OnShown() {}
     /// Once, when the node is first active. Children wake before their parents.
     virtual void Awake() {}
     virtual void OnEnable() {}
