@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,13 +40,32 @@ using namespace Code;
 // window: the quickest of several is the launch that it left alone.
 constexpr int Launches = 5;
 // The launch is weighed against the empty window, the two launched in turn so that a load coming or going meanwhile
-// weighs on both alike. The first launch after the levels are won also shows a medal's progress, which decodes only
-// that medal's page.
-constexpr int WeighedLaunches = 10;
+// weighs on both alike, and each the quickest of its launches. The first launch after the levels are won also shows a
+// medal's progress, which decodes only that medal's page.
+constexpr int WeighedLaunches = 20;
+/// The niceness that the launches run at, where the system allows it.
+constexpr int LaunchNiceness = -10;
 constexpr int CareerLevels = 100;
 /// Seconds that the gallery may take to come to rest after the tabs.
 constexpr int GalleryLooks = 20;
 constexpr std::int64_t Now = 1'800'000'000;
+
+// A launch runs threads side by side, which a machine busy with other work runs one after the other, so that the
+// launch slows by more than the empty window does: launched ahead of that work, its threads find processors much as
+// on a quiet machine, though the memory's shared cache stays as busy. Only this thread's launches inherit the priority.
+class AheadOfOtherWork {
+public:
+    AheadOfOtherWork() : _was(getpriority(PRIO_PROCESS, 0)) {
+        if (setpriority(PRIO_PROCESS, 0, LaunchNiceness) != 0)
+            fmt::print(stderr, "The launches run at the machine's usual priority: a load elsewhere weighs on them.\n");
+    }
+    ~AheadOfOtherWork() { setpriority(PRIO_PROCESS, 0, _was); }
+    AheadOfOtherWork(const AheadOfOtherWork&) = delete;
+    AheadOfOtherWork& operator=(const AheadOfOtherWork&) = delete;
+
+private:
+    int _was;
+};
 
 Drive::DriverOptions Player(const std::string& folder, std::optional<std::int64_t> now = std::nullopt) {
     Drive::DriverOptions options;
@@ -199,6 +221,7 @@ std::vector<double> AnsweredSeconds(const std::string& stage, const std::string&
 void Start(Bench::Report& report) {
     const Platform::TemporaryFolder folder;
     Drive::Driver(Player(folder.Root(), Now)).Execute("prepare 30");
+    const AheadOfOtherWork ahead;
     std::vector<double> empties, galleries, ratios;
     for (int launch = 0; launch < WeighedLaunches; ++launch) {
         empties.push_back(Bench::RunStage("empty-window", folder.Root()).Milliseconds);
