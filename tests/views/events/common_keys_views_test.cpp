@@ -6,6 +6,7 @@
 
 #include "engine/assets/asset_files.h"
 #include "engine/core/json.h"
+#include "engine/core/time.h"
 #include "engine/text/localization.h"
 #include "events/event_theme.h"
 #include "foundation/pools/object_pool.h"
@@ -53,6 +54,19 @@ TEST_F(CommonKeysViewsTest, TheKeysPlusGrowsToATouchAndShrinksAwayAndIgnoresTaps
     button->SlideOut();
     Loop::Run(0.5f);
     EXPECT_NEAR(face->WorldRect().Width(), 0, 0.5f);
+}
+
+// The plus calls again a few seconds after a key has come, in real time, whatever the game's clock does meanwhile.
+TEST_F(CommonKeysViewsTest, TheKeysPlusPulsesAgainAfterSomeSecondsOfRealTime) {
+    const auto button = Kit::View<RestoreKeysButtonView>(Root);
+    const Handle<Node> face = button->Self().Find("Face");
+    Engine::Time::SetScale(0);
+    button->StartPulseDelayed();
+    Loop::Run(4.5f);
+    EXPECT_FLOAT_EQ(face->LocalScale().x, 1) << "not yet";
+    Loop::Run(1);
+    EXPECT_GT(face->LocalScale().x, 1.01f);
+    Engine::Time::SetScale(1);
 }
 
 // A last row with one card is as deep as a full one, so the lock below never covers it.

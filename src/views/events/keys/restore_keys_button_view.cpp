@@ -53,7 +53,8 @@ void RestoreKeysButtonView::SlideOut() {
 void RestoreKeysButtonView::StartPulse(float delay) {
     StopPulse();
     _pulse = Tweens::Scale(_keyIcon, 1.15f, 0.65f).SetEase(Ease::InOutSine).SetLoops(Tween::Endless, LoopType::Yoyo);
-    _pulse.SetDelay(delay).SetLink(CurrentUse());
+    // A call to look at the plus, so it keeps to real time, as the other waits of the interface do.
+    _pulse.SetDelay(delay).SetUnscaled().SetLink(CurrentUse());
 }
 
 void RestoreKeysButtonView::StopPulse() {
