@@ -646,11 +646,11 @@ TEST_F(LeaguesWinTest, TheQuestsTickByTheTimeTheWinScreenCanBeLeft) {
 }
 
 // While the player climbs the cup's or the league's table on the win screen, its card reads as a table at every frame:
-// no row shows cut under the card's header, the rows the player passes go behind its row one at a time, none of the
-// three slots empties, and the places in sight read one after another from the top down, each row's points no more than
-// those of the row above, and each place with its own gift. A row still behind the player's holds its place: the one
-// under it reads the place after. The player's count goes past each row's points as it passes it, even where the rows
-// it passes have none.
+// no row shows cut under the card's header, the rows the player passes go behind its row and never over one another,
+// none of the three slots empties, and the places in sight read one after another from the top down, each row's points
+// no more than those of the row above, and each place with its own gift. A row still behind the player's holds its
+// place: the one under it reads the place after. The gain counts in full before any row moves, and the climb that
+// follows is over within its second and a half and at no frame carries the player's place by more than one.
 void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     Press("GalleryView/Play");
     Do("wait 3");
@@ -663,7 +663,9 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         int Points;
         bool IsPlayer;
     };
-    int samples = 0, highest = 1000, lowest = 0, shownPlace = 0;
+    int samples = 0, highest = 1000, lowest = 0, shownPlace = 0, firstMove = -1, lastMove = -1;
+    // Where each row stood at the last frame.
+    List<std::pair<Handle<LeaguesItemView>, float>> stood;
     // Whether each place was first seen with a gift: a row that comes to read a place shows that place's gift.
     std::map<int, bool> gifts;
     for (int step = 0; step < 480; ++step) {
@@ -682,10 +684,9 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
         List<Seen> rows;
         int behind = 0;
         bool passing = false;
-        // The player passes one row at a time: no two other rows overlap, only one at a time goes behind the player's,
-        // and its place moves by one at most from a frame to the next.
+        // No two other rows overlap, and those the player passes go behind its row.
         List<Rect> others;
-        int overPlayer = 0;
+        bool moved = false;
         for (const auto& row : items) {
             const Rect area = row->Self().WorldRect();
             if (row != player && area.Min.y < list.Max().y && area.Max().y > list.Min.y) {
@@ -694,7 +695,16 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
                 };
                 for (const Rect& other : others) EXPECT_FALSE(overlap(other)) << "two rows overlap at " << step;
                 others.Add(area);
-                if (overlap(mine)) ++overPlayer;
+                if (overlap(mine))
+                    EXPECT_LT(row->Self().SiblingIndex(), player->Self().SiblingIndex())
+                        << "place " << row->Position() << " goes over the player's row at " << step;
+            }
+            const float y = row->Self().AnchoredPosition().y;
+            if (auto* last = stood.Find([&](const auto& seen) { return seen.first == row; })) {
+                moved = moved || std::abs(last->second - y) > 0.01f;
+                last->second = y;
+            } else {
+                stood.Add({row, y});
             }
             const auto group = row->Self().Get<CanvasGroup>();
             const float alpha = group ? group->Alpha : 1.f;
@@ -719,7 +729,11 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
                 lowest = std::max(lowest, row->Position());
             }
         }
-        EXPECT_LE(overPlayer, 1) << "more than one row goes behind the player's at " << step;
+        if (moved && firstMove < 0) {
+            firstMove = step;
+            EXPECT_EQ(player->ShownPoints(), player->Points()) << "the rows move before the gain has counted";
+        }
+        if (moved) lastMove = step;
         if (shownPlace > 0) EXPECT_LE(std::abs(player->Position() - shownPlace), 1) << "the place leaps at " << step;
         shownPlace = player->Position();
         ++samples;
@@ -751,6 +765,8 @@ void LeaguesWinTest::ExpectTheClimbToReadAsATable(bool tiesGoToThePlayer) {
     }
     EXPECT_GT(samples, 100) << "the card was seen";
     EXPECT_LT(highest, lowest) << "the player climbed";
+    ASSERT_GE(firstMove, 0) << "the rows moved";
+    EXPECT_LE(static_cast<float>(lastMove - firstMove) * 0.016f, 1.65f) << "the climb drags on";
 }
 
 TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {

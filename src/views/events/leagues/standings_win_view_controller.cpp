@@ -16,10 +16,6 @@ namespace Code {
 namespace {
 
 constexpr float Hold = 0.8f;
-/// The climb past the rows overtaken takes about this long, each row passed in a time between these two.
-constexpr float ClimbTime = 1.5f;
-constexpr float ShortestPass = 0.08f;
-constexpr float LongestPass = 0.45f;
 
 }  // namespace
 
@@ -131,6 +127,7 @@ void StandingsWinViewController::LayOutPlaceMove() {
     }
     _playerView = Spawn(playerSlot);
     SetupItemView(_playerView, nullptr, q, _prevPoints);
+    _localViewStartIndex = playerSlot - (q - first);
     _playerViewIndex = playerSlot;
 }
 
@@ -141,33 +138,37 @@ Tween StandingsWinViewController::AnimateWinCard() {
     return _playerView->ShowAddPoints(_prevPoints, _points, duration);
 }
 
-// The player passes the rows it overtakes one at a time while its gain counts: each row passed goes behind the
-// player's and out under it before the next comes down, the rows above and below making room at its pace, so that
-// no two rows but the player's and the one it passes ever overlap and the places read one after another throughout.
+// The gain counts first; then the player's row climbs to its new place, the rows it overtook passing behind it on
+// their way down: the list slides down a row in 0.3 s and on by a row every 0.15 s, within 1.5 s, and the rows
+// overtaken drop one more to open the player's slot. Every move is linear, so that a row passing behind the player's
+// goes on out of it without slowing there.
 Tween StandingsWinViewController::AnimatePlaceMove() {
     const int p = _place, q = _prevWinPlace;
-    const int passes = q - p;
     const bool wasLast = q == _bots.Count() + 1;
-    const float pass = std::clamp(ClimbTime / static_cast<float>(passes), ShortestPass, LongestPass);
-    const float climb = pass * static_cast<float>(passes);
+    const float h = _winPanelView->RowHeight();
+    const auto move = [](Node& node, float y, float time) {
+        return Tweens::AnchorMoveY(node, y, time).SetEase(Ease::Linear);
+    };
 
-    float duration = 0;
+    float gain = 0;
     _playerView->SetPoints(_points);
-    Tween sequence =
-        Tweens::Sequence(_card).Append(_playerView->ShowAddPointsCountedBy(_prevPoints, _points, climb, duration));
+    Tween sequence = Tweens::Sequence(_card).Append(_playerView->ShowAddPoints(_prevPoints, _points, gain));
+    const float t = gain;
+    // The player's row ends in the middle slot, or at the top when it takes the first place.
+    const int rise = p == 1 ? _playerViewIndex : _playerViewIndex - 1;
+    if (rise >= 1) sequence.Insert(t, move(_playerView->Self(), SlotY(static_cast<float>(_playerViewIndex - rise)), 1));
 
-    // The places the rows were made with: the slide relabels them as they pass the player.
+    // The places the rows were made with: each reads the place it stands at as it slides, and the last step sets
+    // every row up with the final standings.
     List<int> places;
     for (const auto& row : _botViews) places.Add(row->Position());
-    const int first = p <= 2 ? 1 : p - 1;
-    const auto slide = [this, places, first, q, wasLast](float progress) {
-        if (!_playerView) return;
-        PlaceRowsAt(places, progress, wasLast);
-        LabelRowsWhereTheyStand(places, first, q);
-    };
-    sequence.Insert(LeaguesItemView::GainLead,
-                    Tweens::Value(_card, 0.0f, static_cast<float>(passes), climb, slide).SetEase(Ease::Linear));
-    sequence.AppendCallback([this, places, p, q] {
+    _isSliding = false;
+    sequence.InsertCallback(t, [this] { _isSliding = true; });
+    sequence.OnUpdate(_card, [this, places, first = p <= 2 ? 1 : p - 1] {
+        if (_isSliding) LabelRowsWhereTheyStand(places, first);
+    });
+    const auto settle = [this, places, p, q] {
+        _isSliding = false;
         if (!_playerView) return;
         SetupItemView(_playerView, nullptr, p, _points);
         for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
@@ -176,47 +177,42 @@ Tween StandingsWinViewController::AnimatePlaceMove() {
             const int index = label <= p ? label - 1 : label - 2;
             if (_bots.HasIndex(index)) SetupItemView(_botViews[i], &_bots[index], label, _bots[index].Points);
         }
-    });
+    };
+
+    // Only the row just above trades places with the player's: the former first place, or the last but one when the
+    // player leaves the last place.
+    if (q == 2 || (wasLast && q == p + 1)) {
+        if (const auto passed = _botViews.FindOr([q](const auto& row) { return row->Position() == q - 1; })) {
+            sequence.Insert(t, move(passed->Self(), passed->Self().AnchoredPosition().y - h, 1));
+        }
+        sequence.AppendCallback(settle);
+        return sequence;
+    }
+
+    const int m = std::abs(_localViewStartIndex);
+    const float c = m > 0 ? 0.3f : 0;
+    const float d = std::max(0.0f, std::min(c + 0.15f * static_cast<float>(std::max(m - 1, 0)), 1.5f) - c);
+    for (const auto& row : _botViews) {
+        Node& node = row->Self();
+        const float y = node.AnchoredPosition().y;
+        const int r = row->Position();
+        // The row under the player's goes in two parts at the pace of the passed rows coming out above it, so that
+        // the bottom slot never empties and no two rows overlap.
+        if (r > q) {
+            sequence.Insert(t + c, move(node, y - h * static_cast<float>(std::max(m - 1, 0)), d));
+            sequence.Insert(t + c + d, move(node, y - h * static_cast<float>(m), 0.15f));
+            continue;
+        }
+        if (m >= 1) sequence.Insert(t, move(node, y - h, 0.3f));
+        sequence.Insert(t + c, move(node, y - h * static_cast<float>(m), d));
+        // The rows overtaken drop one more, opening the slot under the one the player ends below.
+        if (r >= p) sequence.Insert(t + c + d, move(node, y - h * static_cast<float>(m + 1), 0.15f));
+    }
+    sequence.AppendCallback(settle);
     return sequence;
 }
 
-void StandingsWinViewController::PlaceRowsAt(const List<int>& places, float progress, bool wasLast) {
-    const int p = _place, q = _prevWinPlace;
-    const int passes = q - p;
-    // Each pass eases in and out of its own, so that the rows settle a moment between two passes.
-    const float done = std::floor(progress);
-    const float eased = done + Evaluate(Ease::InOutSine, progress - done);
-    float player = static_cast<float>(_playerViewIndex);
-    List<float> slots;
-    for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
-        const int r = places[i];
-        slots.Add(player + static_cast<float>(r > q ? 1 : r - q));
-    }
-    for (int pass = 0; pass < passes; ++pass) {
-        const float s = std::clamp(eased - static_cast<float>(pass), 0.0f, 1.0f);
-        if (s <= 0) break;
-        const int passed = q - 1 - pass;
-        // The player's row rises past the row in its first pass when it was last, and in its last pass when it takes
-        // the first place, the two rows trading slots while the others keep theirs.
-        const int rise = (pass == 0 && wasLast ? 1 : 0) + (pass == passes - 1 && p == 1 ? 1 : 0);
-        player -= static_cast<float>(rise) * s;
-        for (int i = 0; i < slots.Count(); ++i) {
-            const int r = places[i];
-            if (r == passed) {
-                slots[i] += rise > 0 ? s : 2 * s;
-            } else if (rise == 0) {
-                // Else the player's row holds its slot: the row passed goes behind it and on out under it, the rows
-                // above coming down at its heels and those under it making way as it comes out, so that no two
-                // rows but the player's and the one passed ever overlap, nor a slot empties.
-                slots[i] += r < passed ? std::min(1.0f, 2 * s) : std::max(0.0f, 2 * s - 1);
-            }
-        }
-    }
-    _playerView->Self().SetAnchoredY(SlotY(player));
-    for (int i = 0; i < slots.Count(); ++i) _botViews[i]->Self().SetAnchoredY(SlotY(slots[i]));
-}
-
-void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace) {
+void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places, int first) {
     if (!_playerView) return;
     const float playerY = _playerView->Self().AnchoredPosition().y;
     const float h = _winPanelView->RowHeight();
@@ -225,25 +221,17 @@ void StandingsWinViewController::LabelRowsWhereTheyStand(const List<int>& places
     const auto isAbove = [&](int i) { return _botViews[i]->Self().AnchoredPosition().y - playerY >= h / 2; };
     // The places above the first row made are never shown, and stay above the player.
     int above = first - 1;
-    // The player's count goes past the points of each row it has passed, one more than the row's as it goes under it
-    // (never beyond the gain), and reaches the whole gain once none is left to pass.
-    int counted = _prevPoints;
-    bool passedAll = true;
     List<int> below;
     for (int i = 0; i < _botViews.Count() && i < places.Count(); ++i) {
-        const bool overtaken = places[i] >= _place && places[i] < prevPlace;
         if (isAbove(i)) {
             ++above;
-            if (overtaken) passedAll = false;
             if (_botViews[i]->Position() != places[i]) ShowPlace(*_botViews[i], places[i]);
             continue;
         }
-        if (overtaken) counted = std::max(counted, std::min(_botViews[i]->Points() + 1, _points));
         below.Add(i);
     }
     const int place = above + 1;
     if (_playerView->Position() != place) ShowPlace(*_playerView, place);
-    _playerView->ShowCounted(passedAll ? _points : std::min(counted, _points));
     // Below the player, from the top down, one place after another: a row still behind the player's comes first and
     // reads the place it comes out at, and those under it count on from it.
     std::ranges::sort(below, [this](int a, int b) {

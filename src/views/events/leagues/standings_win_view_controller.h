@@ -57,12 +57,10 @@ private:
     Handle<LeaguesItemView> Spawn(int slot);
     Tween AnimateWinCard();
     Tween AnimatePlaceMove();
-    /// Where the rows stand `progress` passes into the climb; `places` are the rows' places before it.
-    void PlaceRowsAt(const List<int>& places, float progress, bool wasLast);
     /// As the rows slide, each reads the place it stands at: the player's counts down through those it overtakes as
     /// each goes behind it, and the rows below read on from the player's. `places` are the rows' places before the
-    /// slide.
-    void LabelRowsWhereTheyStand(const List<int>& places, int first, int prevPlace);
+    /// slide, and `first` the place of the topmost row made.
+    void LabelRowsWhereTheyStand(const List<int>& places, int first);
     void OnGiftClick(Handle<LeaguesItemView> item);
     float SlotY(float slot) const;
 
@@ -74,7 +72,11 @@ private:
     int _prevWinPlace = 0;
     int _points = 0;
     int _prevPoints = 0;
+    /// The slot of the topmost row made for a climb, and the player's slot before it.
+    int _localViewStartIndex = 0;
     int _playerViewIndex = 0;
+    /// From the gain's end to the final standings, while the rows slide past the player's.
+    bool _isSliding = false;
 };
 
 }  // namespace Code
