@@ -358,6 +358,31 @@ TEST_F(DiggingEventTest, AnEndedEventWithPickaxesLeftShowsItsWindowALastTimeAndA
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// On its last showing the cove says that it is over, in its pill and its banner alike; a tap once the pickaxes are
+// spent says so too, where it would tell the player to win levels for more that no level can earn now.
+TEST_F(DiggingEventTest, TheLastShowingSaysTheCoveIsOverToTheLastPickaxe) {
+    StartInTheGallery();
+    Relaunch(2 * SecondsPerDay);
+    Do("wait 3");
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    const auto shown = [this](std::string_view term) {
+        const Json texts = Do("screen")["texts"];
+        return std::find(texts.begin(), texts.end(), Localization::Translate(term)) != texts.end();
+    };
+    EXPECT_TRUE(shown("digging.finished"));
+    EXPECT_TRUE(shown("digging.last_enter"));
+
+    Digging()->AddPickaxes(-Digging()->Progress()->PickaxesCount, "");
+    const Json screen = Do("screen");
+    for (const Json& button : screen["buttons"]) {
+        if (button["name"] != "DiggingEventCellView/Cell") continue;
+        Do(Format("tap {0} {1}", button["x"].get<int>(), button["y"].get<int>()));
+        break;
+    }
+    EXPECT_TRUE(shown("digging.no_pickaxes_last"));
+    EXPECT_FALSE(shown("digging.no_pickaxes"));
+}
+
 // Back only once the next cove has begun, the player finds that one: the cove that ended while they were away takes no
 // last look that would call the event over.
 TEST_F(DiggingEventTest, ACoveThatEndedWhileThePlayerWasAwayUntilTheNextBeganEndsUnseen) {

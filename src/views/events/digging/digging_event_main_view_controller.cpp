@@ -30,6 +30,8 @@ namespace Code {
 namespace {
 
 constexpr std::string_view TutorialTerm = "tutorial.dig_tile";
+/// What a tap without pickaxes says once the cove has ended, where no level can earn more.
+constexpr std::string_view NoPickaxesLastTerm = "digging.no_pickaxes_last";
 /// The lower edge asked for the tutorial's line, as a share of the screen's height from its foot: above the chests.
 /// Where that covers the field, the line moves off it.
 constexpr float TutorialTextHeight = 0.3f;
@@ -47,7 +49,8 @@ void DiggingEventMainViewController::Setup(Handle<DiggingEventMainView> view, co
     _remoteId = _event->RemoteID;
     _progress = payload.Progress;
     view->Setup(*_data);
-    if (payload.IsLastTimeShow) view->ShowLastEnterMessage();
+    _lastShowing = payload.IsLastTimeShow;
+    if (_lastShowing) view->ShowLastEnterMessage();
     view->OnLastExitClick.Connect(_visit, [this] { OnLastExitClicked.Raise(); });
     view->OnLastExitCancelClick.Connect(_visit, [this] { _view->HideLastExitPanel(); });
     _event->OnPickaxesVisualCountChanged.Connect(_visit,
@@ -75,7 +78,7 @@ void DiggingEventMainViewController::Dispose() {
     _progress = nullptr;
     _remoteId.clear();
     _fieldIndex = -1;
-    _showingFinalReward = _clickedOnGiftSpawn = false;
+    _showingFinalReward = _clickedOnGiftSpawn = _lastShowing = false;
 }
 
 void DiggingEventMainViewController::Save() {
@@ -102,7 +105,8 @@ void DiggingEventMainViewController::OnCellClick(Handle<DiggingEventCellView> ce
             const Rect view = _view->Self().WorldRect();
             const float y = (cell->Self().Position().y + MaxCellSize * cell->Self().WorldScale().y - view.Min.y) /
                             std::max(1.f, view.Size.y);
-            floating->ShowText(0.5f, y, Localization::Translate(_data->NoPickaxesTerm), _data->NoPickaxesTextScale);
+            const std::string term = _lastShowing ? std::string(NoPickaxesLastTerm) : _data->NoPickaxesTerm;
+            floating->ShowText(0.5f, y, Localization::Translate(term), _data->NoPickaxesTextScale);
         }
         return;
     }

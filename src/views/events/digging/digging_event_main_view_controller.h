@@ -128,6 +128,8 @@ private:
     bool _isLastReward = false;
     bool _showingFinalReward = false;
     bool _wasTouching = false;
+    /// The cove has ended and this is its last opening: pickaxes run out for good here.
+    bool _lastShowing = false;
 };
 
 }  // namespace Code
