@@ -282,6 +282,39 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
     EXPECT_FALSE(MetaGameInputBlocker::IsInputBlocked());
 }
 
+// The chests' strip goes to its end once the chest is opened and stays there through the claim, with the next chest
+// to dig for in view, where it glided back to the opened chest after the claim.
+TEST_F(DiggingEventTest, TheChestsStripMovesOncePerChestAndStays) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    ASSERT_GT(Digging()->Data->DiggingFieldsData.Count(), DiggingEventProgressView::MaxChestsOnScreen);
+    Digging()->AddPickaxes(40, "");
+    Handle<DiggingEventChestView> chests[2];
+    for (const Handle<DiggingEventChestView>& chest : Node::World().GetAllInChildren<DiggingEventChestView>()) {
+        if (chest->Index() < 2) chests[chest->Index()] = chest;
+    }
+    ASSERT_TRUE(chests[0] && chests[1]);
+    const auto first = [&chests] { return TipRoom::OnScreen(chests[0]->Self()).Center().x; };
+    const float before = first();
+
+    DigUntilTheChest();
+    ASSERT_TRUE(Shows("ClaimRewardView"));
+    Press("ClaimRewardView/TapToContinue");
+    Do("wait 1");
+    const float opened = first();
+    EXPECT_LT(opened, before) << "the strip has gone on to its end";
+    Press("ClaimRewardView/Claim");
+    for (int frame = 0; frame < 40; ++frame) {
+        Do("wait 0.05");
+        ASSERT_FLOAT_EQ(first(), opened) << "the strip stays where it went, frame " << frame;
+    }
+    EXPECT_THAT(MarkedChests(), testing::ElementsAre(1));
+    const auto strip = Node::World().GetInChildren<DiggingEventProgressView>();
+    EXPECT_TRUE(strip->ShowsWhole(*chests[1])) << "the next chest to dig for is in view";
+}
+
 // What is dug reads at a glance: a broken cell leaves its pit in the sand, and a found treasure lies in its pits,
 // bright in its own colours, also when the window opens again.
 TEST_F(DiggingEventTest, DugCellsLeaveTheirPitsAndFoundTreasuresTheirPrints) {

@@ -219,7 +219,9 @@ Promise<> DiggingEventMainViewController::ShowField(bool isChangingField) {
     }
     shows.Add(_view->FadeField(1, wasPlaced));
     if (isChangingField) {
-        _view->DiggingEventProgressView->MoveToChest(_fieldIndex, true, false);
+        // The strip went to its end when the chest was opened; it moves again only for a chest that is not in view,
+        // so that it does not glide back and forth at every chest.
+        if (!IsChestVisible(_fieldIndex)) _view->DiggingEventProgressView->MoveToChest(_fieldIndex, true, false);
         shows.Add(_view->AnimateFieldBubble(_data->FieldAnimationDurationUp, _data->FieldAnimationDurationDown,
                                             _data->FieldUpScale));
     }
