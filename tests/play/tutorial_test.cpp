@@ -32,6 +32,8 @@
 #include "ui/widgets/camera_extensions.h"
 #include "views/level/board/level_arrow_view.h"
 #include "views/level/board/meta_camera_view.h"
+#include "views/level/boosters/booster_button_view.h"
+#include "views/level/boosters/boosters_view.h"
 
 namespace {
 
@@ -239,11 +241,11 @@ TEST_F(TutorialTest, AStepCutOffIsPlayedAgainAndPaysOnce) {
     Do("advance 0");
     Do("press Play");
     Do("wait 3");
-    const Json screen = Do("screen");
-    ASSERT_TRUE(ShowsBoosterWindow(screen));
-    // The window says how many the player will have, the lesson's own one with them, as the button then shows.
-    EXPECT_NE(std::ranges::find(screen["texts"], Json("x" + std::to_string(hammers + 1))), screen["texts"].end());
+    ASSERT_TRUE(ShowsBoosterWindow(Do("screen")));
     Do("press Claim");
+    // Claimed, the picture says how many the player has, the lesson's own one with them, as the button then shows.
+    const Json texts = Do("screen")["texts"];
+    EXPECT_NE(std::ranges::find(texts, Json("x" + std::to_string(hammers + 1))), texts.end());
     Do("wait 1");
 
     Restart();
@@ -343,6 +345,32 @@ TEST_F(TutorialTest, TheNewBoostersDiscComesWithItsPicture) {
         },
         6);
     EXPECT_GT(frames, 60) << "the window was seen";
+}
+
+// A new booster's count comes with its claim: until then the window shows the booster alone, and its button on the bar
+// keeps its lock, though the lesson has given one already; the claim brings the count onto the picture that flies to
+// the button, which opens with it.
+TEST_F(TutorialTest, ANewBoostersCountComesWithItsClaim) {
+    Do("advance 5");
+    Do("press GalleryView/Play");
+    Do("wait 3");
+    const Json before = Do("screen");
+    ASSERT_TRUE(ShowsBoosterWindow(before));
+    const int hints = Do("record")["record"]["BoostersAmount"][static_cast<int>(Code::BoosterType::Hint)];
+    const Json count("x" + std::to_string(hints));
+    EXPECT_EQ(std::ranges::find(before["texts"], count), before["texts"].end()) << "a count before the claim";
+    const auto bar =
+        Code::Container::Current()->Resolve<Code::SceneObjectContainer>()->TryGetObject<Code::BoostersView>();
+    const Code::Handle<Code::BoosterButtonView> button = bar->TryGetBoosterView(Code::BoosterType::Hint);
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->IsLocked()) << "the lesson's gift opened the button before its claim";
+
+    Do("press Claim");
+    const Json flying = Do("screen");
+    EXPECT_NE(std::ranges::find(flying["texts"], count), flying["texts"].end()) << "the claimed picture has no count";
+    EXPECT_TRUE(button->IsLocked()) << "the button opened before the picture reached it";
+    Do("wait 2");
+    EXPECT_FALSE(button->IsLocked());
 }
 
 // The booster's tutorial points at its button at the screen's foot: the hand, which hangs below what it points at,

@@ -35,7 +35,7 @@ class ShowTutorialBoosterViewAction : public TutorialAction<ShowTutorialBooster>
         if (!picture || !window) co_return;
 
         window->Setup(picture, Data.TitleTerm, Data.DescriptionTerm, Data.ClaimTerm, Data);
-        window->ShowAmount(_boosters.AmountOf(Data.BoosterType));
+        window->SetAmount(_boosters.AmountOf(Data.BoosterType));
         window->Enable();
         window->OverrideCanvas(true);
         co_await window->ShowView();

@@ -12,6 +12,7 @@ constexpr float RewardY = 170;
 constexpr float RewardSize = 300;
 constexpr float FadeDuration = 0.15f;
 constexpr float SecondsPerTurn = 12;
+constexpr float AmountPopDuration = 0.25f;
 
 }  // namespace
 
@@ -60,8 +61,9 @@ void TutorialBoosterView::Setup(const Sprite& sprite, std::string_view titleTerm
     _fadeCanvas->Alpha = 1;
 }
 
-void TutorialBoosterView::ShowAmount(int amount) {
-    _amount->SetActive(amount > 0);
+void TutorialBoosterView::SetAmount(int amount) {
+    _amountValue = amount;
+    _amount->SetActive(false);
     _amount->Caption->SetText(AmountText(RewardType::Booster, amount));
 }
 
@@ -92,6 +94,12 @@ Promise<> TutorialBoosterView::FadeView() {
 }
 
 Promise<> TutorialBoosterView::FlyBoosterReward(Vector2 target, float scaleAmount) {
+    // What the claim gave pops onto the picture only now, so that the window never shows a count before its claim.
+    if (_amountValue > 0) {
+        _amount->SetActive(true);
+        _amount->Self().SetLocalScale(0);
+        Tweens::Scale(_amount->Self(), 1, AmountPopDuration).SetEase(Ease::OutBack);
+    }
     Tweens::Scale(_rewardRect, scaleAmount, 0.3f);
     return Tweens::AnchorMove(_rewardRect, target - Self().Size() / 2.0f - _rewardRectParent->AnchoredPosition(), 1);
 }

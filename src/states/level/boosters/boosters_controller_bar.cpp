@@ -139,7 +139,7 @@ void BoostersController::UpdateBoosterView(bool instant, BoosterType type, bool 
                                    .Amount = AmountOf(type),
                                    .IsInstant = instant,
                                    .IsEnabled = BoosterCurrencyProcessor::ActiveBoosters().Contains(type),
-                                   .IsLocked = data.Locked,
+                                   .IsLocked = data.Locked || data.TutorialLocked,
                                    .IsRewardedAd = IsBoosterAdPrice(type),
                                    .HasTickets = _playerData.HasTickets(),
                                    .Init = init});
@@ -181,8 +181,10 @@ bool BoostersController::CheckLockedBooster(BoosterType type) {
 
 void BoostersController::SetTutorialLocked() {
     for (const BoosterType type : BoosterUtils::AllTypes) {
+        BoosterUtils::DataOf(type).TutorialLocked = false;
         const auto button = TryGetButton(type);
         if (!button || !ConfigOf(type).HasTutorial) continue;
+        BoosterUtils::DataOf(type).TutorialLocked = IsBoosterTutorialLocked(type);
         // A tutorial played already does not open a booster that the player's levels have not reached.
         const bool isLocked = IsBoosterTutorialLocked(type) || BoosterUtils::DataOf(type).Locked;
         button->ToggleLocked(isLocked);
@@ -200,6 +202,7 @@ bool BoostersController::IsBoosterTutorialLocked(BoosterType type) const {
 }
 
 void BoostersController::SetTutorialUnlocked(BoosterType type) {
+    BoosterUtils::DataOf(type).TutorialLocked = false;
     const auto button = TryGetButton(type);
     if (!button) return;
     button->ToggleLocked(false);
