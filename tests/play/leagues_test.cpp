@@ -776,6 +776,29 @@ TEST_F(LeaguesWinTest, TheCupsClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
     ExpectTheClimbToReadAsATable(false);
 }
 
+// A tap on the win screen hurries the cup's climb under way with the rest of the screen, where the card went on at its
+// own pace.
+TEST_F(LeaguesWinTest, ATapHurriesTheCupsClimbUnderWay) {
+    KeepOnly({"weekend_cup"});
+    StartAt(60, Saturday);
+    DismissPopups();
+    Press("GalleryView/Play");
+    Do("wait 3");
+    Do("solve");
+    const auto player = [] {
+        const auto panel = Node::World().GetInChildren<LeaguesWinPanelView>();
+        if (!panel || !panel->Self().ActiveInHierarchy()) return Handle<LeaguesItemView>();
+        return panel->Self().GetAllInChildren<LeaguesItemView>().FindOr(
+            [](const auto& row) { return row->IsPlayer() && row->Self().ActiveInHierarchy(); });
+    };
+    ASSERT_TRUE(Driver().WaitUntil([&] { return player() && CanPress("GameplayWinView/SpeedUp"); }, 30));
+    const int place = Running<TournamentEvent>()->Progress()->Place;
+    ASSERT_LT(place, player()->Position() - 5) << "a long climb ahead";
+    Do("press GameplayWinView/SpeedUp");
+    // At its own pace the gain and the climb take over three seconds.
+    EXPECT_TRUE(Driver().WaitUntil([&] { return player() && player()->Position() == place; }, 0.8));
+}
+
 // The league's climb shares the cup's, though there a tie puts the player above the row it draws level with.
 TEST_F(LeaguesWinTest, TheLeaguesClimbOnTheWinScreenReadsAsATableAtEveryFrame) {
     KeepOnly({"weekly_leagues"});

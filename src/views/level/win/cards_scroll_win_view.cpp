@@ -154,6 +154,11 @@ int CardsScrollWinView::GetTopCardIndex(float scrollX) const {
     return std::max(index, 0);
 }
 
+void CardsScrollWinView::SetAnimationSpeed(float speed) {
+    _currentAnimSpeed = speed;
+    ApplyTourSpeed();
+}
+
 Promise<> CardsScrollWinView::CatchUp(float speed) {
     _catchUpSpeed = speed;
     ApplyTourSpeed();

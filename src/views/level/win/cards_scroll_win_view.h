@@ -66,8 +66,9 @@ public:
     Promise<> AnimateShow();
     /// Visits the cards in turn, and then lets the player scroll.
     void AnimateItems();
-    /// From the next animation on.
-    void SetAnimationSpeed(float speed) { _currentAnimSpeed = speed; }
+    /// The pace of the carousel's moves and of its cards' news, the running ones included: a tap that hurries the
+    /// screen hurries the card on show at once, its climb or held result too.
+    void SetAnimationSpeed(float speed);
     /// Plays what is left of the cards' tour at that speed, or faster if it already goes faster, and resolves once the
     /// carousel has come to rest on its last card, every card having told its news; at once if no tour is under way.
     Promise<> CatchUp(float speed = CatchingUpSpeed);
