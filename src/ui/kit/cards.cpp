@@ -265,8 +265,9 @@ constexpr float RewardCardPicture = 156.f / 216;
 /// The amount's size, of the card's width, and how far below the card's foot its letters reach, of their size.
 constexpr float RewardCardTextShare = 1.f / 3;
 constexpr float RewardCardTextDrop = 1;
-/// The amount's line, of its size.
+/// The amount's line, of its size, and how wide it may be, of the card's width.
 constexpr float RewardCardLine = 1.3f;
+constexpr float RewardCardTextReach = 1.2f;
 
 /// A small lock on the top left corner, as a locked booster's button wears.
 Item<Image> LockBadge(Box parent, float size) {
@@ -311,9 +312,11 @@ Item<RewardIcon> RewardCard(Box parent, Picture picture, std::string_view amount
     const Item<RewardIcon> item = Add<RewardIcon>(parent).Named("RewardCard").Size(extent.x, extent.y);
     const Item<Plate> card = Card(item, tone).Size(size, cardHeight).Top();
     item->Icon = Icon(card, picture, size * RewardCardPicture).AtY(Theme::Lip / 2);
-    // The amount overlaps the card's foot a little, as a label hung on it.
+    // The amount overlaps the card's foot a little, as a label hung on it, and may reach a little past its sides, as a
+    // good's name does, before it shrinks.
     const float textSize = std::max(size * RewardCardTextShare, Theme::LeastTextSize);
-    item->Amount = OutlinedText(item, amount, textSize).Size(extent.x, textSize * RewardCardLine).Bottom(0);
+    item->Amount =
+        OutlinedText(item, amount, textSize).Size(extent.x * RewardCardTextReach, textSize * RewardCardLine).Bottom(0);
     item->Lock = LockBadge(card, size);
     return item;
 }

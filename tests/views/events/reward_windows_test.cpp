@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "engine/text/localization.h"
 #include "playerdata/goods/currency_view_data.h"
 #include "support/ui_test.h"
 #include "ui/rewards/claim_reward_view_item.h"
@@ -71,6 +72,20 @@ TEST_F(RewardWindowsTest, EachWindowShowsItsGoodOnACardWithItsAmountUnderThePict
         EXPECT_NEAR(amount.Center().x, face.Center().x, 1);
         shown->Destroy();
     }
+}
+
+// A badge has no count and is named under its card instead: whole, and at a size that reads, in every language.
+TEST_F(RewardWindowsTest, ABadgesNameReadsWholeUnderItsCard) {
+    const auto item = Kit::View<ClaimRewardViewItem>(Root);
+    item->Setup({.Sprite = Sprite("emoji/sports-medal"), .RewardType = RewardType::Badge}, false, false);
+    const Label& name = *item->Self().GetInChildren<Kit::RewardIcon>()->Amount;
+    for (const char* language : {"English", "German", "French", "Spanish", "Portuguese", "Russian"}) {
+        Localization::SetLanguage(language);
+        const Label::Fitting fitting = name.FittingOf(Localization::Translate("rewards_tab.badge_title"));
+        EXPECT_TRUE(fitting.Fits) << language;
+        EXPECT_GE(fitting.FontSize, Theme::LeastTextSize) << language;
+    }
+    Localization::SetLanguage("English");
 }
 
 }  // namespace
