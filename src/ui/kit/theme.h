@@ -51,9 +51,9 @@ inline constexpr Gradient Night{Color::Hex(0x3A4A9F), Color::Hex(0x1C2352)};
 /// The events whose assets carry no theme wear these, alike on their cards, windows and popups.
 inline constexpr Gradient Lava{Color::Hex(0xFF5B3A), Color::Hex(0x8C1C47)};
 inline constexpr Gradient TileRush{Color::Hex(0xFF3CAC), Color::Hex(0xFF922B)};
-/// The chain of offers along the honey trail: a cool teal on which the honey's gold stands out, apart from the
-/// bundles' orange and the meadow's yellow and green.
-inline constexpr Gradient Trail{Color::Hex(0x6FCFC0), Color::Hex(0x237A8C)};
+/// The chain of offers along the honey trail: a dusk plum on which the honey's gold stands out, apart from the
+/// bundles' orange, the meadow's yellow and green and the islands' and the cove's teals.
+inline constexpr Gradient Trail{Color::Hex(0x9C5BA8), Color::Hex(0x3E1F4F)};
 /// The daily picture's card: an orchid apart from every event's card beside it in the carousel.
 inline constexpr Gradient Orchid{Color::Hex(0xC850C0), Color::Hex(0x6A1B9A)};
 
