@@ -5,6 +5,7 @@
 #include "drive/photographer.h"
 #include "drive/png.h"
 #include "engine/assets/asset_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/loop.h"
@@ -46,6 +47,7 @@ Driver::Driver(const DriverOptions& options)
         Code::AnalyticsSink::OnSent().Connect(nullptr, [this](const std::string& name, const auto& parameters) {
             _events.emplace_back(name, parameters.ToJson());
         });
+        Engine::AudioSource::OnAnyPlay().Connect(nullptr, [this](const std::string& key) { _sounds.push_back(key); });
     }
     _application.Start();
 }

@@ -62,6 +62,8 @@ public:
 
     /// The analytics events given to the facade since the last call, each with its `name` and `params`.
     Json TakeEvents();
+    /// The keys of the sounds started since the last call, in order.
+    std::vector<std::string> TakeSounds() { return std::exchange(_sounds, {}); }
 
     /// A tap, with the time since launch at which the finger went down.
     struct TapRecord {
@@ -80,6 +82,7 @@ private:
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
     std::vector<std::pair<std::string, std::string>> _events;
+    std::vector<std::string> _sounds;
     std::int64_t _frames = 0;
     std::vector<TapRecord> _taps;
     bool _keepsTranscript;

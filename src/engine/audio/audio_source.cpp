@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/static.h"
 #include "engine/core/time.h"
 #include "engine/scene/loop.h"
 #include "platform/audio_device.h"
@@ -10,11 +11,22 @@ namespace Engine {
 
 using Platform::AudioDevice;
 
+namespace {
+
+Static<Event<std::string>> AnyPlay;
+
+}  // namespace
+
 void AudioSource::Play() {
     Stop();
     if (!Clip || !IsActiveAndEnabled()) return;
     _secondsLeft = Loop ? std::numeric_limits<float>::infinity() : Clip->Length;
     if (AudioDevice* device = AudioDevice::Current()) _voice = device->Play(Clip, Gain(), Loop);
+    OnAnyPlay().Raise(Clip->Key);
+}
+
+Event<std::string>& AudioSource::OnAnyPlay() {
+    return *AnyPlay;
 }
 
 void AudioSource::Stop() {

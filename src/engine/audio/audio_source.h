@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/event.h"
 #include "engine/scene/behaviour.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ public:
 
     void Play();
     void Stop();
+    /// Raised with the clip's key each time a source starts one, whether or not a device plays it: what a scripted
+    /// session sounds like can be read from it.
+    static Event<std::string>& OnAnyPlay();
     bool IsPlaying() const { return _secondsLeft > 0; }
     /// From 0 to 1, after the mixer.
     float Gain() const;

@@ -5,6 +5,10 @@ DRIVER_COMMAND(events) {
     answer["events"] = driver.TakeEvents();
 }
 
+DRIVER_COMMAND(sounds) {
+    answer["sounds"] = driver.TakeSounds();
+}
+
 DRIVER_COMMAND(ads) {
     using Platform::LocalAds::Ending;
     const auto ending = Engine::ParseEnum<Ending>(arguments.Word());
