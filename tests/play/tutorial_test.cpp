@@ -427,7 +427,9 @@ TEST_F(TutorialTest, ATutorialLevelBegunAgainPointsAtAnArrowOnceMore) {
     Do("wait 2");
     Do("press TutorialView/Blocker");
     Do("wait 2");
+    Do("sounds");
     Do("blunder 1");
+    EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/arrow_tap", "sound/wrong_move"})) << "a wrong move says no";
     Do("wait 3");
     Do("press TutorialView/Blocker");
     Do("wait 1");
@@ -510,7 +512,9 @@ TEST_F(TutorialTest, ABlockedArrowTappedInALessonFlashesAndCostsNothing) {
         return color.R > 0.9f && color.G < 0.6f;
     };
 
+    Do("sounds");
     Do(Code::Format("tap {0} {1}", (*blocked)["px"].dump(), (*blocked)["py"].dump()));
+    EXPECT_EQ(Do("sounds")["sounds"], Json({"sound/arrow_tap", "sound/wrong_move"})) << "it sounds as one too";
     bool flashed = red();
     Driver().WaitUntil([&] { return flashed = flashed || red(); }, 0.3);
     EXPECT_TRUE(flashed) << "the blocked arrow's square flashes red";

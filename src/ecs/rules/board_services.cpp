@@ -55,12 +55,14 @@ void BoardServices::AnswerStrayTap(const LevelImageEntity* tapped, const List<Ve
         ArrowGroup group;
         EcsExtensions::FillLinkedArrowsList(tapped->UniqueId(), group, Level, Cells);
         const PathTest path = PositionExtensions::HasArrowInPath(Level, Cells, group);
-        // A blocked arrow bumps into what stands in its way and flashes, as a wrong move does, though it costs nothing
-        // here; one that is free but not asked for shakes its head.
-        if (path.Blocked && group.Ids.All([&](int id) { return IsTappable(*Cells.GetEntityWithUniqueId(id)); }))
+        // A blocked arrow bumps into what stands in its way, flashes and sounds its soft no, as a wrong move does,
+        // though it costs nothing here; one that is free but not asked for shakes its head.
+        if (path.Blocked && group.Ids.All([&](int id) { return IsTappable(*Cells.GetEntityWithUniqueId(id)); })) {
             EcsExtensions::StartArrowMoveFail(*this, path.Wall, group.Ids, LevelArrowColorState::Default);
-        else
+            Audio.PlaySfxClip(SoundType::WrongMove);
+        } else {
             tapped->LevelArrowView()->AnimateRefusal();
+        }
     }
     for (const Vector2Int cell : asked) {
         const auto arrow = Cells.GetEntityWithGridPosition(cell);
