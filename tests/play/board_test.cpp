@@ -1478,6 +1478,98 @@ TEST_F(BoardTest, TheGroundsShowAsBarsWhereTheBoardGoesOnUnderThemAndTheBoardFad
     });
 }
 
+// Each end where the board goes on past the view shows a caret over every line of tiles that does, pointing out, on
+// the ground's end or in the solid margin at a side, clear of the arrows of the last line in view; an end that the
+// board's tiles stop short of shows none. The shipped pizza opens cut at some ends and whole at others, on a phone as
+// on a 3:4 window.
+TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoes) {
+    List<std::string> rows = List<std::string>::Filled(30, "..^^^^..");
+    rows.AddRange(List<std::string>::Filled(10, "^^^^^^^^"));
+    PlayOnEachWindow(rows, [&] {
+        const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
+        const auto grounds = scene->TryGetObject<GameplayGradientsView>();
+        const OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+        const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
+        const Camera& camera = Board().CameraView().PictureCamera();
+        const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+        // The marks that show at an end, by their middles on the window.
+        const auto shown = [](const Node& root, const char* name) {
+            List<Vector2> middles;
+            const Handle<Node> marks = root.Find(name);
+            if (!marks || !marks->ActiveInHierarchy()) return middles;
+            for (int index = 0; index < marks->ChildCount(); ++index) {
+                const Node& mark = marks->Child(index);
+                if (mark.ActiveInHierarchy() && mark.Get<Image>()->Color.A > 0.1f) {
+                    middles.Add(ScreenSpace::CenterOf(mark));
+                }
+            }
+            return middles;
+        };
+        const bool band = offers.ScreenBandFoot() < Screen::Size().y;
+        struct End {
+            const char* Marks;
+            const List<int>* Lines;
+            int Axis;
+            // Where the view ends there on the window, and which way is out.
+            float Edge;
+            float Out;
+        };
+        const float top = band ? offers.ScreenBandFoot() : grounds->ScreenTopGround();
+        const float bottom = grounds->ScreenBottomGround();
+        const float margin = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
+        // Checks each end, and gives the columns marked at the top and how many marks show at the bottom.
+        const auto check = [&] {
+            const CameraRules::LinesPast columns = CameraRules::LinesPastView(variables, variables.ScreenRect, 1);
+            const CameraRules::LinesPast rows = CameraRules::LinesPastView(variables, variables.ScreenRect, 0);
+            for (const End& end :
+                 {End{band ? "BandMarks" : "TopMarks", &columns.High, 0, top, 1},
+                  End{"BottomMarks", &columns.Low, 0, bottom, -1}, End{"LeftMarks", &rows.Low, 1, margin, -1},
+                  End{"RightMarks", &rows.High, 1, Screen::Size().x - margin, 1}}) {
+                SCOPED_TRACE(end.Marks);
+                const Node& root = std::string_view(end.Marks) == "BandMarks" ? offers.Self() : grounds->Self();
+                const List<Vector2> marks = shown(root, end.Marks);
+                if (end.Lines->Count() == 0) EXPECT_EQ(marks.Count(), 0) << "an end that the board stops short of";
+                // Along the end, the window's width at the top and the bottom, the room between the grounds at the
+                // sides.
+                const float low = end.Axis == 0 ? 0 : bottom;
+                const float high = end.Axis == 0 ? Screen::Size().x : top;
+                for (const int index : *end.Lines) {
+                    Vector2 point{0, 0};
+                    point[end.Axis] = static_cast<float>(index);
+                    const float line = camera.WorldToScreenPoint(point)[end.Axis];
+                    const auto over = [&](Vector2 mark) { return std::abs(mark[end.Axis] - line) < 1; };
+                    const bool marked = std::any_of(marks.begin(), marks.end(), over);
+                    if (line > low + pitch / 2 && line < high - pitch / 2) EXPECT_TRUE(marked) << "line " << index;
+                }
+                for (const Vector2 mark : marks) {
+                    const bool overLine = std::any_of(end.Lines->begin(), end.Lines->end(), [&](int index) {
+                        Vector2 point{0, 0};
+                        point[end.Axis] = static_cast<float>(index);
+                        return std::abs(mark[end.Axis] - camera.WorldToScreenPoint(point)[end.Axis]) < 1;
+                    });
+                    EXPECT_TRUE(overLine) << "a mark stands over a line that goes on";
+                    // Out from the view's end by at most the solid margin, in from it by less than the tiles' gap and
+                    // rim, short of the last line's arrows.
+                    const float out = (mark[1 - end.Axis] - end.Edge) * end.Out;
+                    EXPECT_GT(out, -0.15f * pitch) << "clear of the arrows in view";
+                    EXPECT_LT(out, margin) << "at the view's end";
+                }
+            }
+            return std::pair(columns.High, shown(grounds->Self(), "BottomMarks").Count());
+        };
+        const Vector2 middle = Screen::Size() / 2.0f;
+        for (const bool foot : {true, false}) {
+            SCOPED_TRACE(foot ? "at the foot" : "at the top");
+            for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, foot ? 200 : -200));
+            Do("wait 1");
+            const auto [marked, below] = check();
+            const List<int> above = foot ? List<int>{2, 3, 4, 5} : List<int>{};
+            EXPECT_EQ(marked, above) << "the columns that go on above";
+            EXPECT_EQ(below > 0, !foot) << "the foot's columns go on below while it is out of view";
+        }
+    });
+}
+
 // Two running offers stand beside the combo bar in every language, so that a board opens on a phone as it does in
 // English, its rows as high and none of them pushed down under the boosters.
 TEST_F(BoardTest, TwoRunningOffersLeaveABoardsOpeningAsInEnglishInEveryLanguage) {

@@ -210,34 +210,30 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view) {
     return shift;
 }
 
-namespace {
-
-// Whether tiles of the lines across a way that the view shows lie past its low and its high edge along that way.
-std::pair<bool, bool> TilesPast(const List<Vector2Int>& lines, const Rect& view, int axis) {
+LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis) {
     // A tile that reaches past by a sliver hides nothing of its face.
     constexpr float Sliver = 0.05f;
+    const List<Vector2Int>& lines = axis == 0 ? variables.RowTiles : variables.ColumnTiles;
     const int across = 1 - axis;
-    bool low = false;
-    bool high = false;
+    LinesPast past;
     const int first = std::max(0, static_cast<int>(std::ceil(view.Min[across] - 0.5f)));
     const int last = std::min(lines.Count() - 1, static_cast<int>(std::floor(view.Max()[across] + 0.5f)));
     for (int line = first; line <= last; ++line) {
         if (lines[line].y <= lines[line].x) continue;
-        low = low || lines[line].x - 0.5f < view.Min[axis] - Sliver;
-        high = high || lines[line].y - 0.5f > view.Max()[axis] + Sliver;
+        if (lines[line].x - 0.5f < view.Min[axis] - Sliver) past.Low.Add(line);
+        if (lines[line].y - 0.5f > view.Max()[axis] + Sliver) past.High.Add(line);
     }
-    return {low, high};
+    return past;
 }
 
-}  // namespace
-
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view) {
-    const auto [bottom, top] = TilesPast(variables.ColumnTiles, view, 1);
-    return {top, bottom};
+    const LinesPast past = LinesPastView(variables, view, 1);
+    return {past.High.Count() > 0, past.Low.Count() > 0};
 }
 
 std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view) {
-    return TilesPast(variables.RowTiles, view, 0);
+    const LinesPast past = LinesPastView(variables, view, 0);
+    return {past.Low.Count() > 0, past.High.Count() > 0};
 }
 
 namespace {

@@ -55,6 +55,14 @@ Vector2 CentreWholeBoard(const GameVariables& variables, const Rect& view);
 std::pair<bool, bool> TilesPastEnds(const GameVariables& variables, const Rect& view);
 /// Whether tiles of the rows that the view shows lie past its left and past its right side.
 std::pair<bool, bool> TilesPastSides(const GameVariables& variables, const Rect& view);
+/// The lines of tiles across a way that the view shows and that go on past its low and its high edge along it: the
+/// columns past its bottom and its top for the way up (1), the rows past its left and its right side for the way
+/// across (0).
+struct LinesPast {
+    List<int> Low;
+    List<int> High;
+};
+LinesPast LinesPastView(const GameVariables& variables, const Rect& view, int axis);
 /// The view that shows the whole board, with as much room around it as play began with, or as much of it around the
 /// view now as play's farthest zoom shows: a view that holds the whole board already stays as it is, and none draws in.
 CameraPlacement DrawnOut(const GameVariables& variables, CameraPlacement now, float farthest);

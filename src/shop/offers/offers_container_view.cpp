@@ -256,8 +256,9 @@ int OffersContainerView::PerRow(float iconWidth, float cardScale) {
     return std::max(1, static_cast<int>((room - iconWidth) / pitch) + 1);
 }
 
-void OffersContainerView::ShowBoardUnder(float under, float row) {
+void OffersContainerView::ShowBoardUnder(float under, float row, float marked, const List<float>& along) {
     if (!_groundEnd.Fade) return;
+    _groundEnd.Mark(marked, along, row);
     // The solid part ends where it did: the band reaches down as far as its fade deepens.
     _groundDeeper = _groundEnd.Show(under, row);
     _ground->SetHeight(_groundHeight + _groundDeeper);

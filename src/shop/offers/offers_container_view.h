@@ -109,8 +109,9 @@ public:
     /// are moving, in pixels; the screen's height while there are none.
     float ScreenBandFoot() const;
     /// How far the board shows as going on under the band's ground, from none to fully, with its rows that tall in
-    /// canvas units, as under the bars' ground.
-    void ShowBoardUnder(float under, float row);
+    /// canvas units, as under the bars' ground; and how far the marks at its end over the columns that go on under
+    /// it show, at those places across the window.
+    void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {});
 
 private:
     static constexpr float GroundPadding = 24;

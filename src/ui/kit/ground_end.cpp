@@ -14,7 +14,8 @@ GroundEnd GroundEnd::On(Handle<Image> fade, bool above, std::string_view ground)
     constexpr float ShadowAlpha = 0.16f;
     const auto item = Kit::Solid(fade->Self(), Theme::Ink).FillWidth().Height(ShadowHeight);
     (above ? item.Top() : item.Bottom()).Named(std::string(ground) + "Shadow");
-    const GroundEnd end{fade, item, above, fade->Self().Height()};
+    const GroundEnd end{fade, item, above, fade->Self().Height(),
+                        EdgeMarks::On(fade->Self(), {0, above ? 1.0f : -1.0f}, ground)};
     const Color dark = Theme::White.WithAlpha(ShadowAlpha);
     end.Shadow->Gradient =
         above ? CornerColors::Vertical(dark, Theme::Clear) : CornerColors::Vertical(Theme::Clear, dark);
@@ -30,6 +31,15 @@ float GroundEnd::Show(float under, float row) const {
     const float deeper = under * std::max(0.0f, LineShare * row - Depth);
     Fade->Self().SetHeight(Depth + deeper);
     return deeper;
+}
+
+void GroundEnd::Mark(float shown, const List<float>& along, float row) const {
+    // The bar falls between two rows: from its end to the heads of the arrows of the row in view lies the gap between
+    // the tiles and the tile's own rim, a fifth of a row, which the fade all but hides. The caret keeps within it, as
+    // large as it reads there, and no larger than a small glyph however near the view comes.
+    const float size = std::min(0.34f * row, 48.0f);
+    const float lift = -(0.02f * row + size * EdgeMarks::Caret.y / 2);
+    Marks.Show(shown, along, size, lift);
 }
 
 }  // namespace Code

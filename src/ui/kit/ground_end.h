@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/image.h"
+#include "ui/kit/edge_marks.h"
 #include "ui/view.h"
 
 namespace Code {
@@ -19,15 +20,21 @@ struct GroundEnd {
     static constexpr float LineShare = 0.85f;
     /// The fade's own depth, in canvas units, over a board shown whole.
     float Depth = 0;
+    /// Over the columns that go on under the ground, at its end.
+    EdgeMarks Marks;
 
-    /// Lays the shadow over that fade, which the ground's colour tints, naming it after the ground: "TopShadow" for
-    /// "Top".
+    /// Lays the shadow and the marks over that fade, which the ground's colour tints, naming them after the ground:
+    /// "TopShadow" and "TopMarks" for "Top".
     static GroundEnd On(Handle<Image> fade, bool above, std::string_view ground);
     /// From none to fully under: the shadow comes in over the fade, which stays, and the fade deepens over most of a
     /// row of tiles that tall, in canvas units, so that the last row in view fades out tile and arrow together rather
     /// than the fade ending on the rim of its tiles. Gives how much deeper than its own the fade stands now, which a
     /// ground that holds the fade within it grows by.
     float Show(float under, float row = 0) const;
+    /// Marks, as much as `shown`, the columns at those places across the window, whose tiles go on under the ground,
+    /// by carets on the rim of the row in view there, which the fade hides, clear of its arrows, with its rows that
+    /// tall in canvas units.
+    void Mark(float shown, const List<float>& along, float row) const;
 };
 
 }  // namespace Code

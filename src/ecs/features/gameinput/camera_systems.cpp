@@ -3,6 +3,7 @@
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
 #include "ecs/level_context.h"
+#include "ecs/rules/board_services.h"
 #include "ecs/rules/camera_rules.h"
 #include "ecs/rules/game_variables.h"
 #include "engine/core/time.h"
@@ -286,7 +287,27 @@ void ShowBoardUnderBarsSystem::Execute() {
     grounds->ShowBoardUnder(top, bottom, cell, Time::DeltaTime());
     const auto [left, right] = CameraRules::TilesPastSides(_variables, ScreenRectOf(_variables));
     grounds->ShowBoardPastSides(left, right, cell, Time::DeltaTime());
-    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) bars->ShowBoardUnder(grounds->TopUnder(), cell);
+    // Where the board goes on past an end, carets there point on over each line of tiles that does, once play has
+    // begun, after the opening's glide, and while no glide frames the board anew.
+    const Camera& picture = _variables.CameraView->PictureCamera();
+    const auto across = [&](const List<int>& lines, int axis) {
+        List<float> along;
+        for (const int line : lines) {
+            Vector2 point{0, 0};
+            point[axis] = static_cast<float>(line);
+            along.Add(picture.WorldToScreenPoint(point)[axis]);
+        }
+        return along;
+    };
+    const CameraRules::LinesPast columns = CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 1);
+    const CameraRules::LinesPast rows = CameraRules::LinesPastView(_variables, ScreenRectOf(_variables), 0);
+    const LinesAlongEdges lines{across(columns.High, 0), across(columns.Low, 0), across(rows.Low, 1),
+                                across(rows.High, 1)};
+    const bool settled = _board.IsInGameplay() && !_variables.FrameGlide;
+    grounds->MarkLinesPast(lines, settled, cell, Time::DeltaTime());
+    if (const auto bars = _scene.TryGetObject<GameplayBarsView>()) {
+        bars->ShowBoardUnder(grounds->TopUnder(), cell, grounds->TopMarked(), lines.Top);
+    }
 }
 
 }  // namespace Code

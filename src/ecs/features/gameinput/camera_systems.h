@@ -6,6 +6,7 @@
 
 namespace Code {
 
+class BoardServices;
 class ConfigsProvider;
 class GameVariables;
 class LevelContext;
@@ -24,12 +25,13 @@ class UpdateCameraOffsetsSystem : public Service, public System {
     TutorialController& _tutorials = Inject();
 };
 
-/// Shows the grounds under the bars as bars where the board goes on under them.
+/// Shows the grounds under the bars as bars where the board goes on under them, and marks the ends where it does.
 class ShowBoardUnderBarsSystem : public Service, public System {
     void Execute() override;
 
     GameVariables& _variables = Inject();
     SceneObjectContainer& _scene = Inject();
+    BoardServices& _board = Inject();
 };
 
 /// Keeps what the camera sees, and what it may see, up to date.

@@ -52,8 +52,8 @@ void GameplayBarsView::Build() {
     SetTopGround(nullptr, HudMetrics::TopGround);
 }
 
-void GameplayBarsView::ShowBoardUnder(float under, float row) {
-    OffersParent->ShowBoardUnder(under, row);
+void GameplayBarsView::ShowBoardUnder(float under, float row, float marked, const List<float>& along) {
+    OffersParent->ShowBoardUnder(under, row, marked, along);
 }
 
 void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float depth) {
@@ -62,6 +62,7 @@ void GameplayBarsView::SetTopGround(Handle<GameplayGradientsView> grounds, float
         // A new board starts on plain grounds, until it shows going on under them.
         grounds->ShowBoardUnder(false, false, 0, 0);
         grounds->ShowBoardPastSides(false, false, 0, 0);
+        grounds->MarkLinesPast({}, false, 0, 0);
     }
     ShowBoardUnder(0, 0);
     // A ground that ends above the combo bar's row, as a Lines level's, leaves the icons no room in it.

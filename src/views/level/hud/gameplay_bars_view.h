@@ -46,8 +46,9 @@ public:
     /// it ends. Every level sets its own, as the rows above its board differ.
     void SetTopGround(Handle<GameplayGradientsView> grounds, float depth);
     /// How far the board shows as going on under the band of offer icons below the bars, from none to fully, as under
-    /// the bars' own ground.
-    void ShowBoardUnder(float under, float row);
+    /// the bars' own ground, and how far the marks over the columns that go on under it show, at those places across
+    /// the window.
+    void ShowBoardUnder(float under, float row, float marked = 0, const List<float>& along = {});
     void FadeOut(float duration);
     void InitMainViews(bool topBarsVisible);
     /// The lose window puts the player's stock of hearts in the combo bar's place, and the bar steps aside for it.

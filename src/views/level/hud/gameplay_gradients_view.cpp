@@ -102,11 +102,14 @@ void GameplayGradientsView::Build() {
                               : CornerColors{Theme::Clear, Theme::Clear, Theme::White, Theme::White};
         side->Self().Name = left ? "LeftEdge" : "RightEdge";
         _sides.Add(side);
+        // The marks stand in the middle of the solid margin, out from the fade.
+        _sideMarks.Add(EdgeMarks::On(side->Self(), {left ? -1.0f : 1.0f, 0}, left ? "Left" : "Right"));
     }
 }
 
 void GameplayGradientsView::Awake() {
     ShowBoardUnder(false, false, 0, 0);
+    MarkLinesPast({}, false, 0, 0);
     ToggleBannerMask(false);
     SetUseCustomGradients(false);
     SetTopGradientColor(Theme::White, Theme::White);
@@ -145,6 +148,18 @@ void GameplayGradientsView::ShowBoardPastSides(bool left, bool right, float colu
         Kit::Place(_sideGrounds[side]->Self()).Width(solid);
         const Kit::Item<> edge = Kit::Place(_sides[side]->Self()).Width(std::max(0.0f, fade));
         side == 0 ? edge.Left(solid) : edge.Right(solid);
+    }
+}
+
+void GameplayGradientsView::MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds) {
+    // At the sides the marks stand in the middle of the solid margin, out from the fade, where no tile lies.
+    constexpr float SideSize = 40;
+    const std::array<const List<float>*, 4> along{&lines.Top, &lines.Bottom, &lines.Left, &lines.Right};
+    for (int end = 0; end < 4; ++end) Ease(_marked[end], settled && along[end]->Count() > 0, seconds);
+    for (const GroundWash& wash : _tops) wash.End.Mark(_marked[0], lines.Top, row);
+    for (const GroundWash& wash : _bottoms) wash.End.Mark(_marked[1], lines.Bottom, row);
+    for (int side = 0; side < _sideMarks.Count(); ++side) {
+        _sideMarks[side].Show(_marked[2 + side], *along[2 + side], SideSize, HudMetrics::SideEdge / 2);
     }
 }
 

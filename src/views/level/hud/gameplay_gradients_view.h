@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/kit/ground_end.h"
 #include "ui/windows/ui_window.h"
 
@@ -37,6 +39,13 @@ public:
     /// of a column of tiles that wide, in canvas units, so that the last column in view plainly fades out; the change
     /// shows over a moment, as the grounds' does.
     void ShowBoardPastSides(bool left, bool right, float column, float seconds);
+    /// Marks with carets each end where the board goes on past the view, over the lines of tiles that do: the columns
+    /// past the top and the bottom, in window pixels across, and the rows past the sides, in window pixels up. They
+    /// come in over a moment while `settled`, once a glide that frames the board has ended, and go as the end they
+    /// stand on comes into view; the rows are that tall in canvas units.
+    void MarkLinesPast(const LinesAlongEdges& lines, bool settled, float row, float seconds);
+    /// How far the marks at the top show now, from none to fully.
+    float TopMarked() const { return _marked[0]; }
     /// How far the board shows as going on under the top ground now, from none to fully.
     float TopUnder() const { return _topUnder; }
     /// The colour of the ground under the top bars where the board comes out from under it.
@@ -71,6 +80,9 @@ private:
     float _bottomUnder = 0;
     float _leftPast = 0;
     float _rightPast = 0;
+    // Top, bottom, left, right.
+    std::array<float, 4> _marked{};
+    List<EdgeMarks> _sideMarks;
     Handle<Node> _bannerMask;
     bool _lastBannerState = true;
 };

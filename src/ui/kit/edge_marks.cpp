@@ -1,0 +1,53 @@
+#include "ui/kit/edge_marks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/screen_space.h"
+#include "ui/kit/kit.h"
+
+namespace Code {
+
+EdgeMarks EdgeMarks::On(Kit::Box edge, Vector2 outward, std::string_view name) {
+    const auto row = Kit::Group(edge, std::string(name) + "Marks").Fill();
+    return {row, outward};
+}
+
+void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift) const {
+    const bool upright = Outward.x == 0;
+    const int axis = upright ? 0 : 1;
+    const Rect rect = Row->LocalRect();
+    // From the middle to the outer side, in the row's own space, and that side on the window.
+    const Vector2 out = Outward * rect.Size / 2.0f;
+    const Vector2 side = ScreenSpace::FromLocal(*Row, rect.Center() + out);
+    // Along the edge, a mark stays within its ends, by half its caret.
+    const float low = ScreenSpace::FromLocal(*Row, rect.Min)[axis];
+    const float high = ScreenSpace::FromLocal(*Row, rect.Max())[axis];
+    const float half = (high - low) / rect.Size[axis] * size * Caret.x / 2;
+    List<float> shownAt;
+    if (shown > 0) {
+        for (const float at : along) {
+            if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) shownAt.Add(at);
+        }
+    }
+    const int needed = shownAt.Count();
+    // The caret points right; a quarter turn takes it up, and so on round.
+    const float turn = upright ? (Outward.y > 0 ? 90.0f : -90.0f) : (Outward.x > 0 ? 0.0f : 180.0f);
+    while (Row->ChildCount() < needed) {
+        const auto mark = Kit::Icon(Row, "glyph/caret-right-bold", size, Theme::Ink).Floating();
+        mark->Self().SetLocalRotation(turn);
+    }
+    for (int index = 0; index < Row->ChildCount(); ++index) {
+        Node& mark = Row->Child(index);
+        const bool on = index < needed;
+        mark.SetActive(on);
+        if (!on) continue;
+        mark.Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
+        const Vector2 point = upright ? Vector2(shownAt[index], side.y) : Vector2(side.x, shownAt[index]);
+        const Vector2 from = ScreenSpace::ToLocal(*Row, point) - rect.Center();
+        const Vector2 at = (upright ? Vector2(from.x, out.y) : Vector2(out.x, from.y)) + Outward * lift;
+        Kit::Place(mark).Size(size).At(at.x, at.y);
+    }
+}
+
+}  // namespace Code

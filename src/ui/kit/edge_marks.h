@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/image.h"
+#include "ui/kit/box.h"
+
+namespace Code {
+
+/// Small carets along the end of a view, each pointing out past it over a line of tiles that goes on there, so that a
+/// board cut at that end reads at a glance as going on that way. They stand on the ground's end, clear of the last
+/// line in view, whose arrows stay free to see and tap.
+struct EdgeMarks {
+    /// Holds the marks, over the image at whose outer edge they stand: a ground's fade, which begins where the ground
+    /// ends.
+    Handle<Node> Row;
+    /// The way out of the view, one of the four: {0, 1} at the top, {-1, 0} at the left.
+    Vector2 Outward{0, 1};
+
+    /// Of the board's line colour, faint enough to stay quiet beside the bars.
+    static constexpr float Strength = 0.55f;
+    /// How much of the square that a mark is drawn in its caret fills across the way it points, and along it.
+    static constexpr Vector2 Caret{0.7f, 0.42f};
+
+    /// Marks named after the edge: "TopMarks" for "Top".
+    static EdgeMarks On(Kit::Box edge, Vector2 outward, std::string_view name);
+    /// A mark at each of those places along the edge, window pixels across it from the left or up it from the bottom,
+    /// that shows as much as `shown`, from none to fully, drawn in a square of that side and with its middle that far
+    /// out from the edge, in canvas units; those not needed now, or that would stand past the edge's ends, hide.
+    void Show(float shown, const List<float>& along, float size, float lift) const;
+};
+
+/// The places along each end of a view, in window pixels, of the lines of tiles that go on past it: the columns at the
+/// top and the bottom, across from the left; the rows at the sides, up from the bottom.
+struct LinesAlongEdges {
+    List<float> Top;
+    List<float> Bottom;
+    List<float> Left;
+    List<float> Right;
+};
+
+}  // namespace Code
