@@ -103,6 +103,9 @@ TEST_F(BackKeyTest, TheGameQuitsASecondAfterLeavingIsConfirmed) {
     EXPECT_FALSE(Loop::IsQuitRequested());
     Loop::Run(0.6f);
     EXPECT_TRUE(Loop::IsQuitRequested());
+    EXPECT_FALSE(Driver().Finished);
+    Do("wait 0.1");
+    EXPECT_TRUE(Driver().Finished) << "and a driven session ends as the game's loop does";
 }
 
 /// A player well into the game, with a few windows that can come in front of the menu.

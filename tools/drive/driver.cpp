@@ -68,6 +68,8 @@ Json Driver::Execute(std::string_view line) {
             Arguments own = arguments;
             command(*this, own, answer);
         }
+        // The game's own loop ends once the game has asked to quit, as its exit popup does; so does the session.
+        if (Engine::Loop::IsQuitRequested()) Finished = true;
         return answer;
     } catch (...) {
         return {{"ok", false}, {"error", Engine::Error::Current().Message()}};

@@ -73,7 +73,7 @@ public:
     /// The taps made since the last call, so that another program can repeat them.
     std::vector<TapRecord> TakeTaps() { return std::exchange(_taps, {}); }
 
-    /// Set by the `quit` command.
+    /// Set by the `quit` command, and after any command during which the game asked to quit.
     bool Finished = false;
     /// Set by `prepare`: the record is ahead of the screens, which follow it only from the next launch.
     bool IsRecordPrepared = false;
