@@ -40,6 +40,7 @@
 #include "ui/kit/cards.h"
 #include "ui/kit/text_sprite_ids.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/settings/exit_view_mediator.h"
 
 namespace {
 
@@ -945,6 +946,31 @@ TEST_F(OffersTest, OnlyALinkBoughtInThePopupOfTheLoseScreenGivesTheLivesBack) {
     EXPECT_EQ(Model().Tickets, tickets - 2);
     EXPECT_EQ(Substate(), "GameplayState");
     EXPECT_GT(Get<LevelContext>().HeartsRemaining(), 0);
+}
+
+// The chain's last link, bought from the lose screen, ends the chain, which closes its popup while the goods still
+// fly: a popup that opens in that time keeps the back key once they land.
+TEST_F(OffersTest, AChainEndedByItsLastLinkLeavesTheBackKeyToAPopupOpenedWhileItsGoodsFly) {
+    KeepOnly({"golden_meadow", "ChainedHoneyTrail"});
+    StartAt(45, Monday);
+    DismissPopups();
+    Model().Tickets = 10;
+    ReadyToLose();
+    Get<ConfigsProvider>().GameConfig->GameLostOfferOrder = {GameLostOfferType::ChainedPassOffer};
+    SetClaimedLinks({0, 1, 2});
+    PlayALevel();
+    Lose();
+    Press("ChainedOfferView/Get");
+    Driver().Wait(1);
+
+    Do("press ChainedOfferLinkView/Link");
+    ASSERT_EQ(ClaimedLinks(), 4);
+    Running<ChainedPassOfferEvent>("ChainedHoneyTrail")->Dispose(false);
+    ExitViewMediator::SetPopupActive(true);
+    Driver().Wait(3);
+    EXPECT_EQ(Substate(), "GameplayState");
+    EXPECT_TRUE(ExitViewMediator::IsPopupActive());
+    ExitViewMediator::SetPopupActive(false);
 }
 
 }  // namespace

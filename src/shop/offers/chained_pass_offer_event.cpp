@@ -299,13 +299,15 @@ void ChainedPassOfferEvent::OnPopupExit() {
 
 Promise<> ChainedPassOfferEvent::ExitPopupView(PopupShowResult result) {
     _openedFromLoseScreen = false;
-    ExitViewMediator::SetPopupActive(false);
-    _exitMediator.OnBack.Disconnect(_run);
     const Handle<ChainedOfferPopupView> view = std::exchange(_popupView, nullptr);
     if (!view) {
         ResolvePopupPromise(result);
         co_return;
     }
+    // Only a popup of ours gives the back key up: one disposed while its goods still fly leaves that of whatever
+    // opened since holding it.
+    ExitViewMediator::SetPopupActive(false);
+    _exitMediator.OnBack.Disconnect(_run);
     view->OnExit.Clear();
     view->OnLinkClicked.Clear();
     co_await view->HideView();
