@@ -154,6 +154,26 @@ TEST_F(LinesEventTest, IsEnteredFromItsCardAndWonLevelAfterLevelUpToAStagesGift)
     EXPECT_GE(Model().Coins, before + Event()->Data->Stages[0].Rewards.First()->Amount());
 }
 
+// Entering the window is reported once, as it opens: a second call while it is open reports nothing.
+TEST_F(LinesEventTest, TheWindowIsReportedEnteredOnlyWhenItOpens) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    DismissPopups();
+    const auto enters = [this] {
+        return std::ranges::count(Do("events")["events"], Json("event_screen_enter"),
+                                  [](const Json& sent) { return sent["name"]; });
+    };
+    enters();
+    OpenCard(Trail);
+    DismissPopups();
+    ASSERT_EQ(Screen("substate"), "LinesEventMainState");
+    EXPECT_EQ(enters(), 1);
+    Event()->ShowMainView("gallery");
+    Do("wait 0.5");
+    EXPECT_EQ(Screen("substate"), "LinesEventMainState");
+    EXPECT_EQ(enters(), 0);
+}
+
 TEST_F(LinesEventTest, TheBackKeyLeavesALevelAsItsExitButtonDoesOnceItsTutorialIsDone) {
     KeepOnly({Trail});
     StartAt(46, Friday);

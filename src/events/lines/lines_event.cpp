@@ -152,8 +152,10 @@ void LinesEvent::FillAnalyticsData(LinesLevelAnalyticsData& data) const {
 }
 
 void LinesEvent::OpenWindow(const std::string& enterType) {
-    FeatureEvents::SendCommonEventEnter(enterType, GetCommonAnalyticsData());
-    _screens.OpenWindow(RefTo(this), Progress());
+    // A window already open is not entered again, and is not reported again.
+    if (_screens.OpenWindow(RefTo(this), Progress())) {
+        FeatureEvents::SendCommonEventEnter(enterType, GetCommonAnalyticsData());
+    }
 }
 
 }  // namespace Code

@@ -12,8 +12,8 @@ struct LinesEventProgress;
 struct ILinesEventScreens {
     virtual ~ILinesEventScreens() = default;
 
-    /// Opens the event's map on the menu, unless it is open already.
-    virtual void OpenWindow(Ref<LinesEvent> event, Ref<LinesEventProgress> progress) = 0;
+    /// Opens the event's map on the menu, unless it is open already; answers whether it opened.
+    virtual bool OpenWindow(Ref<LinesEvent> event, Ref<LinesEventProgress> progress) = 0;
 };
 
 }  // namespace Code

@@ -8,9 +8,10 @@ namespace Code {
 
 REGISTER_SERVICE(LinesEventPresenter, ILinesEventScreens);
 
-void LinesEventPresenter::OpenWindow(Ref<LinesEvent> event, Ref<LinesEventProgress> progress) {
-    if (_menu.IsIn<LinesEventMainState>()) return;
+bool LinesEventPresenter::OpenWindow(Ref<LinesEvent> event, Ref<LinesEventProgress> progress) {
+    if (_menu.IsIn<LinesEventMainState>()) return false;
     _menu.Enter<LinesEventMainState>(LinesEventPayload{std::move(event), std::move(progress)});
+    return true;
 }
 
 }  // namespace Code

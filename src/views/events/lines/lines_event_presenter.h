@@ -10,7 +10,7 @@ class MetaStateMachine;
 /// Puts the Lines event's map on the menu, as the event asks.
 class LinesEventPresenter : public Service, public ILinesEventScreens {
 public:
-    void OpenWindow(Ref<LinesEvent> event, Ref<LinesEventProgress> progress) override;
+    bool OpenWindow(Ref<LinesEvent> event, Ref<LinesEventProgress> progress) override;
 
 private:
     MetaStateMachine& _menu = Inject();
