@@ -5,6 +5,7 @@
 #include "content/assets/asset_provider.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/ui/screen_space.h"
 #include "events/digging/digging_points_animation_controller.h"
 #include "events/events_observer.h"
 #include "foundation/injection/container.h"
@@ -16,6 +17,7 @@
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "states/level/win/level_end_reward_controller.h"
+#include "ui/kit/buttons.h"
 #include "ui/kit/cards.h"
 #include "ui/kit/tip_room.h"
 #include "views/events/digging/digging_event_card_view.h"
@@ -313,6 +315,61 @@ TEST_F(DiggingEventTest, TheChestsStripMovesOncePerChestAndStays) {
     EXPECT_THAT(MarkedChests(), testing::ElementsAre(1));
     const auto strip = Node::World().GetInChildren<DiggingEventProgressView>();
     EXPECT_TRUE(strip->ShowsWhole(*chests[1])) << "the next chest to dig for is in view";
+}
+
+// While a found treasure flies to its row the field takes no digs, and a tap on a cell then says so: the cell shakes,
+// and neither the cell nor a pickaxe is lost, where such taps went unanswered.
+TEST_F(DiggingEventTest, ATapWhileATreasureFliesShakesTheCellAndDigsNothing) {
+    KeepOnly({Cove});
+    StartAt(30, Saturday);
+    DismissPopups();
+    ASSERT_TRUE(Shows("DiggingEventMainView"));
+    Digging()->AddPickaxes(40, "");
+    const auto cells = [this] {
+        std::vector<Vector2Int> at;
+        const Json screen = Do("screen");
+        for (const Json& button : screen["buttons"]) {
+            if (button["name"] == "DiggingEventCellView/Cell")
+                at.emplace_back(button["x"].get<int>(), button["y"].get<int>());
+        }
+        return at;
+    };
+    Do("wait 2");
+    std::vector<Vector2Int> before = cells();
+    ASSERT_FALSE(before.empty());
+    for (int dug = 0; dug < 40 && !before.empty(); ++dug) {
+        Do(Format("tap {0} {1}", before[0].x, before[0].y));
+        if (cells().empty()) break;
+        Do("wait 2.5");
+        before = cells();
+    }
+    ASSERT_TRUE(cells().empty()) << "a treasure was found and flies";
+    ASSERT_GE(before.size(), 2u);
+    const Vector2Int other = before[1];
+    // The driver counts its rows from the top of the window.
+    const Vector2 onScreen(static_cast<float>(other.x), static_cast<float>(Screen::Size().y - other.y));
+    Handle<Node> button;
+    for (const Handle<DiggingEventCellView>& cell : Node::World().GetAllInChildren<DiggingEventCellView>()) {
+        const auto face = cell->Self().GetInChildren<Kit::PushButton>();
+        if (cell->Self().ActiveInHierarchy() && face && ScreenSpace::Contains(face->Self(), onScreen))
+            button = face->Self();
+    }
+    ASSERT_TRUE(button);
+    const int pickaxes = Digging()->Progress()->PickaxesCount;
+    const Vector2 rest = button->Position();
+    Do(Format("tap {0} {1}", other.x, other.y));
+    float moved = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        moved = std::max(moved, Distance(button->Position(), rest));
+        Do("wait 0.02");
+    }
+    EXPECT_GT(moved, 1.f) << "the cell shakes";
+    Do("wait 0.5");
+    EXPECT_EQ(button->Position(), rest) << "and comes to rest where it stood";
+    EXPECT_EQ(Digging()->Progress()->PickaxesCount, pickaxes);
+    Do("wait 3");
+    const std::vector<Vector2Int> after = cells();
+    EXPECT_NE(std::find(after.begin(), after.end(), other), after.end()) << "the cell is still to dig";
 }
 
 // What is dug reads at a glance: a broken cell leaves its pit in the sand, and a found treasure lies in its pits,

@@ -262,13 +262,17 @@ void PushButton::OnPointerUp(const PointerEvent&) {
 }
 
 void PushButton::OnPointerClick(const PointerEvent& pointer) {
-    if (!Silent && PressClicks()) OnAnyClick().Raise(this);
-    if (!_payable && !(_bankMark && _bankMark->ActiveSelf()) && PressClicks()) {
-        // It ends where it began, so a shake cut short by the next one is completed first.
-        _refusal.Kill(true);
-        _refusal = Tweens::ShakePosition(Self(), 0.35f, {14, 0}, 18, 0);
-    }
+    const bool clicks = PressClicks();
+    if (!Silent && clicks) OnAnyClick().Raise(this);
+    const bool unpaid = !_payable && !(_bankMark && _bankMark->ActiveSelf());
+    if (clicks ? unpaid : ShakesWhileLocked) Shake();
     Button::OnPointerClick(pointer);
+}
+
+void PushButton::Shake() {
+    // It ends where it began, so a shake cut short by the next one is completed first.
+    _refusal.Kill(true);
+    _refusal = Tweens::ShakePosition(Self(), 0.35f, {14, 0}, 18, 0);
 }
 
 void PushButton::OnDisable() {

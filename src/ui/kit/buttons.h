@@ -23,6 +23,9 @@ public:
     Handle<Node> Body;
     /// For a button that makes a sound of its own.
     bool Silent = false;
+    /// A tap while the button is locked for a moment, by itself or by a group above it, shakes it, so that the tap is
+    /// answered rather than lost: for buttons tapped in quick runs, such as the cells of a field.
+    bool ShakesWhileLocked = false;
 
     /// While the button shows a price that cannot be paid, the tone waits until it can.
     void SetTone(const Theme::Tone& tone);
@@ -43,6 +46,7 @@ protected:
 
 private:
     void ShowPressed(bool pressed);
+    void Shake();
     void ApplyTone(const Theme::Tone& tone);
 
     bool _pressed = false;

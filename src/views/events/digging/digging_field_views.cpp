@@ -19,6 +19,8 @@ REGISTER_TEMPLATE(FoundTreasureView);
 
 void DiggingEventCellView::Build() {
     const auto button = Kit::BareButton(Kit::Place(this).Size(140), "Cell").Fill();
+    // While a found treasure flies to its row the field takes no digs; a tap on a cell then shakes it.
+    button->ShakesWhileLocked = true;
     _image = Kit::Icon(button, {}, 140).Fill(2);
     button->OnClick.Connect(this, [this] { OnClick.Raise(this); });
 }
