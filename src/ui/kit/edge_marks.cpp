@@ -14,6 +14,16 @@ EdgeMarks EdgeMarks::On(Kit::Box edge, Vector2 outward, std::string_view name) {
 }
 
 void EdgeMarks::Show(float shown, const List<float>& along, float size, float lift) const {
+    // Most frames of most boards mark nothing: the row goes at once, and lays out no mark.
+    Row->SetActive(shown > 0);
+    if (shown <= 0) return;
+    // An end that has just come into view has no lines past it: its marks fade out where they stood.
+    if (along.Count() == 0) {
+        for (int index = 0; index < Row->ChildCount(); ++index) {
+            Row->Child(index).Get<Image>()->Color = Theme::Ink.WithAlpha(Strength * shown);
+        }
+        return;
+    }
     const bool upright = Outward.x == 0;
     const int axis = upright ? 0 : 1;
     const Rect rect = Row->LocalRect();
@@ -25,10 +35,8 @@ void EdgeMarks::Show(float shown, const List<float>& along, float size, float li
     const float high = ScreenSpace::FromLocal(*Row, rect.Max())[axis];
     const float half = (high - low) / rect.Size[axis] * size * Caret.x / 2;
     List<float> shownAt;
-    if (shown > 0) {
-        for (const float at : along) {
-            if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) shownAt.Add(at);
-        }
+    for (const float at : along) {
+        if (at - half >= std::min(low, high) && at + half <= std::max(low, high)) shownAt.Add(at);
     }
     const int needed = shownAt.Count();
     // The caret points right; a quarter turn takes it up, and so on round.
