@@ -44,6 +44,31 @@ TEST_F(AssetProviderTest, AnUnknownKeyIsReportedAndGivesNothing) {
     EXPECT_EQ(TakeErrors().CountIf([](const auto& line) { return Contains(line, "No key found: nowhere"); }), 2);
 }
 
+TEST_F(AssetProviderTest, ALevelNothingHoldsIsLetGoAndReadAgainWithThePatchesInForce) {
+    StartAssets();
+    const int shipped = Await(Assets().Load<LevelData>("level_fox"))->Moves;
+    const int frogShipped = ReadAsset<LevelData>("level_frog")->Moves;
+    Assets().Mutate({{"level_fox", {R"({"Moves": 7})"}}, {"level_frog", {R"({"Moves": 8})"}}});
+    const Ref<LevelData> held = Await(Assets().Load<LevelData>("level_frog"));
+    EXPECT_EQ(held->Moves, 8);
+    Await(Assets().LoadSingleConfig<CoinsConfig>());
+    const int levels = Assets().LoadedLevelCount();
+
+    Assets().ReleaseUnusedLevels();
+    EXPECT_EQ(Assets().LoadedLevelCount(), levels - 1);
+    EXPECT_EQ(Assets().GetAssetState("level_fox"), AssetState::Unloaded);
+    EXPECT_EQ(Assets().GetFromMemory<LevelData>("level_frog"), held);
+    EXPECT_EQ(Assets().GetAssetState("CoinsConfig"), AssetState::Loaded);
+
+    const Ref<LevelData> again = Await(Assets().Load<LevelData>("level_fox"));
+    EXPECT_EQ(again->Moves, 7);
+    EXPECT_EQ(again->id, "level_fox");
+    // The next patches start from the level as shipped, for the read-again level as for the one held throughout.
+    Assets().Mutate({});
+    EXPECT_EQ(again->Moves, shipped);
+    EXPECT_EQ(held->Moves, frogShipped);
+}
+
 TEST_F(AssetProviderTest, EveryWebRequestGoesToTheContentServerWithItsPathAlone) {
     const std::string base = AssetProvider::GetCdnToUse();
     for (const auto& [url, sent] : {

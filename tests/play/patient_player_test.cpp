@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/assets/asset_provider.h"
 #include "content/configs/booster_type.h"
 #include "content/configs/configs_provider.h"
 #include "content/configs/game_config.h"
@@ -269,6 +270,15 @@ TEST_F(NewPlayerTest, PlaysOnPastAnEmptyStockOfHeartsByWaitingForTheNext) {
     EXPECT_TRUE(record["EnergyFreeClaimed"]);
     EXPECT_EQ(record["TotalCompleteCount"].get<int>() + record["NewStartTutorsCompleted"].get<int>(), 14);
     EXPECT_EQ(Do("screen")["state"], "MetaGameState");
+}
+
+// The levels a player has won are let go of as the next ones start, so that what the loader holds does not grow with
+// a career.
+TEST_F(NewPlayerTest, KeepsNoMoreLevelsInMemoryAsTheCareerGoesOn) {
+    Do("advance 4");
+    const int held = Get<AssetProvider>().LoadedLevelCount();
+    Do("advance 8");
+    EXPECT_LE(Get<AssetProvider>().LoadedLevelCount(), held);
 }
 
 // The coins a new install starts with first show on its first level, where they fly into the counter from nothing,

@@ -10,6 +10,7 @@
 #include "app/play.h"
 #include "bench/benchmark.h"
 #include "bench/stage.h"
+#include "content/assets/asset_provider.h"
 #include "drive/patient_player.h"
 #include "drive/photographer.h"
 #include "drive/virtual_display.h"
@@ -207,6 +208,7 @@ void PlayCareer(const std::string& folder) {
     if (!rested) throw std::runtime_error("the gallery never came to rest");
     nlohmann::json answer = Bench::ResidentMemory();
     answer["tabs"] = tabs.size();
+    answer["levels_held"] = Container::Current()->Resolve<AssetProvider>()->LoadedLevelCount();
     Bench::Answer(answer);
 }
 
@@ -272,6 +274,7 @@ void Memory(Bench::Report& report) {
     report.push_back({"empty window, no file behind", empty.at("anonymous_kb").get<double>() / 1024, "MB"});
     report.push_back({"career, no file behind", answer.at("anonymous_kb").get<double>() / 1024, "MB"});
     report.push_back({"tabs opened", answer.at("tabs")});
+    report.push_back({"levels the loader holds after the career", answer.at("levels_held")});
     report.push_back({.Name = "career over empty window",
                       .Value = career / empty.at("resident_kb").get<double>(),
                       .Unit = "times",

@@ -23,7 +23,8 @@ enum class AssetSystemInitStateType {
     Initialized
 };
 
-/// The game's one gateway to its assets. It loads each key once, keeps what it loaded, patches configs before anyone
+/// The game's one gateway to its assets. It loads each key once, keeps what it loaded (levels until nothing holds
+/// them), patches configs before anyone
 /// sees them, and keeps loads and bundle downloads out of each other's way.
 class AssetProvider : public Service, public ITickable {
 public:
@@ -103,6 +104,11 @@ public:
     /// The keys of the assets that any of these keys, labels or bundles stands for.
     Promise<List<std::string>> GetLocations(const List<std::string>& keys);
 
+    /// Lets go of every level that nothing outside the provider holds any more, so that the levels a career has
+    /// played do not pile up. A later load reads such a level again, with the patches then in force.
+    void ReleaseUnusedLevels();
+    int LoadedLevelCount() const;
+
     /// Undoes the patches in force and applies these, now to the loaded configs and later to the others.
     void Mutate(const PatchSet& mutatedData);
 
@@ -162,7 +168,7 @@ private:
     Promise<> DownloadAssets(List<std::string> assets);
 
     void LoadLastMutations();
-    void CheckMutation(const std::string& key, const IHandleData& handle) const;
+    void CheckMutation(const std::string& key, const IHandleData& handle);
     std::optional<RecordFields> FindLoadedFields(const std::string& key) const;
 
     PreferredCDNChecker& _preferredCdnChecker = Inject();

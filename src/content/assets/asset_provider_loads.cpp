@@ -75,6 +75,23 @@ void AssetProvider::ReleaseGate(Gates& gates, const Promise<>& gate) {
     gate.Resolve();
 }
 
+void AssetProvider::ReleaseUnusedLevels() {
+    for (const std::string& key : _handles.Keys()) {
+        if (!_levelKeys.Contains(key)) continue;
+        const Ref<IHandleData> handle = _handles.At(key);
+        if (handle->Promise.IsPending() || handle->Status() != OperationStatus::Succeeded || !handle->IsUnused()) {
+            continue;
+        }
+        handle->Forget(key);
+        _handles.Remove(key);
+        _defaultData.Remove(key);
+    }
+}
+
+int AssetProvider::LoadedLevelCount() const {
+    return _handles.Keys().CountIf([this](const std::string& key) { return _levelKeys.Contains(key); });
+}
+
 AssetState AssetProvider::GetAssetState(const std::string& key) const {
     const Ref<IHandleData> handle = _handles.GetOr(key);
     if (!handle) return IsWaitingForDownload(key) ? AssetState::Loading : AssetState::Unloaded;

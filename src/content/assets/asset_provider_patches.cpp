@@ -31,10 +31,15 @@ void AssetProvider::Mutate(const PatchSet& mutatedData) {
     }
 }
 
-void AssetProvider::CheckMutation(const std::string& key, const IHandleData& handle) const {
-    const List<std::string> patches = _mutatedData.GetOr(key, _defaultData.GetOr(key));
+/// What the record held is kept first, as Mutate keeps it for the records loaded before the patches came, so that
+/// the next set of patches starts from the record as shipped.
+void AssetProvider::CheckMutation(const std::string& key, const IHandleData& handle) {
+    const List<std::string> patches = _mutatedData.GetOr(key);
     if (patches.IsEmpty()) return;
-    if (const auto fields = handle.ResultFields()) MutationUtils::PopulateList(patches, *fields);
+    const auto fields = handle.ResultFields();
+    if (!fields) return;
+    _defaultData.Set(key, {MutationUtils::Snapshot(*fields)});
+    MutationUtils::PopulateList(patches, *fields);
 }
 
 std::optional<RecordFields> AssetProvider::FindLoadedFields(const std::string& key) const {

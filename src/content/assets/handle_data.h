@@ -28,6 +28,11 @@ public:
 
     /// The fields of the loaded record, for patching. Other assets have none.
     virtual std::optional<RecordFields> ResultFields() const { return std::nullopt; }
+
+    /// True when the loaded record is held by nobody but this load and the asset system's store.
+    virtual bool IsUnused() const { return false; }
+    /// Takes the record out of the asset system's store, so that the next load reads it afresh.
+    virtual void Forget(const std::string& /*key*/) const {}
 };
 
 /// The load of one asset.
@@ -47,6 +52,15 @@ public:
             return std::nullopt;
         }
     }
+
+    bool IsUnused() const override {
+        if constexpr (Engine::Detail::StoredAsKey<T>) {
+            return false;
+        } else {
+            return Result().Pointer().use_count() <= 2;
+        }
+    }
+    void Forget(const std::string& key) const override { Engine::Detail::ForgetAsset(key, typeid(T)); }
 };
 
 /// The load of all assets of a label.

@@ -17,6 +17,10 @@ std::shared_ptr<void>& LoadedAsset(const std::string& key, const std::type_info&
     return (*LoadedAssets)[{key, type}];
 }
 
+void ForgetAsset(const std::string& key, const std::type_info& type) {
+    LoadedAssets->erase({key, type});
+}
+
 ReadOptions AssetReadOptions(const std::string& key) {
     return {.OnError = [key](const std::string& error) { Log::Error("[Assets] " + key + ": " + error); },
             .Strict = true};

@@ -23,6 +23,8 @@ namespace Detail {
 
 /// Where the asset of this key and type is kept once it has been read.
 std::shared_ptr<void>& LoadedAsset(const std::string& key, const std::type_info& type);
+/// Lets go of the asset of this key and type, so that the next read reads it afresh.
+void ForgetAsset(const std::string& key, const std::type_info& type);
 /// A member that is unknown or cannot be read is logged as an error and skipped.
 ReadOptions AssetReadOptions(const std::string& key);
 

@@ -115,6 +115,8 @@ Promise<> MainGameState::LoadLevel(Owner visit) {
     const Ref<LevelData> data = co_await _assets.Load<LevelData>(Payload->LevelId).While(visit);
     if (!data) throw std::runtime_error("There is no level " + Payload->LevelId);
     co_await _levelInitializer.StartLevel(Payload, data).While(visit);
+    // The levels played before this one, and those the meta screens read on the way here, are read again if needed.
+    _assets.ReleaseUnusedLevels();
 }
 
 Promise<> MainGameState::LoadGoldenTileSkin() {
