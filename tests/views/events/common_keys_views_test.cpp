@@ -70,6 +70,23 @@ TEST_F(CommonKeysViewsTest, TheKeysPlusPulsesAgainAfterSomeSecondsOfRealTime) {
 }
 
 // A last row with one card is as deep as a full one, so the lock below never covers it.
+// The keys' pill counts up to the cost of the way on and stops there, green, however many more keys are held.
+TEST_F(CommonKeysViewsTest, TheKeysPillCountsUpToTheCostAndStopsThere) {
+    const auto window = Kit::View<CommonKeysEventMainView>(Root);
+    window->Enable();
+    const Handle<Label> caption = window->Self().Find("Keys")->GetInChildren<Label>();
+    ASSERT_TRUE(caption);
+    struct Case {
+        int Keys;
+        const char* Shown;
+    };
+    for (const Case& each : {Case{0, "0/8"}, Case{5, "5/8"}, Case{8, "8/8"}, Case{9, "8/8"}, Case{30, "8/8"}}) {
+        window->SetKeys(each.Keys, 8);
+        EXPECT_EQ(caption->Text(), each.Shown) << each.Keys;
+    }
+    window->Self().Destroy();
+}
+
 TEST_F(CommonKeysViewsTest, TheLockLiesBelowEveryCardOfTheList) {
     for (const int cards : {1, 2, 3, 5}) {
         SCOPED_TRACE(cards);

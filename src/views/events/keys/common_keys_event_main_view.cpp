@@ -1,5 +1,7 @@
 #include "views/events/keys/common_keys_event_main_view.h"
 
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "foundation/pools/object_pool.h"
 #include "ui/kit/kit.h"
@@ -41,7 +43,8 @@ void CommonKeysEventMainView::Build() {
 }
 
 void CommonKeysEventMainView::SetKeys(int current, int max) {
-    _keysPanel->Caption->SetText(Format("{0}/{1}", current, max));
+    // Keys beyond the cost stay the player's for the next stage; the pill says only that the cost is reached.
+    _keysPanel->Caption->SetText(Format("{0}/{1}", std::min(current, max), max));
     _keysPanel->SetTone(current < max ? Theme::Paper : Theme::Green);
 }
 
