@@ -1488,10 +1488,9 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
     PlayOnEachWindow(rows, [&] {
         const auto scene = Container::Current()->Resolve<SceneObjectContainer>();
         const auto grounds = scene->TryGetObject<GameplayGradientsView>();
-        const OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
+        OffersContainerView& offers = *scene->TryGetObject<GameplayBarsView>()->OffersParent;
         const GameVariables& variables = *Container::Current()->Resolve<GameVariables>();
         const Camera& camera = Board().CameraView().PictureCamera();
-        const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
         // The marks that show at an end, by their middles on the window.
         const auto shown = [](const Node& root, const char* name) {
             List<Vector2> middles;
@@ -1505,7 +1504,6 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             }
             return middles;
         };
-        const bool band = offers.ScreenBandFoot() < Screen::Size().y;
         struct End {
             const char* Marks;
             const List<int>* Lines;
@@ -1514,11 +1512,13 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             float Edge;
             float Out;
         };
-        const float top = band ? offers.ScreenBandFoot() : grounds->ScreenTopGround();
-        const float bottom = grounds->ScreenBottomGround();
         const float margin = HudMetrics::SideEdge * Screen::Size().y / MetaCameraView::CanvasHeight();
         // Checks each end, and gives the columns marked at the top and how many marks show at the bottom.
         const auto check = [&] {
+            const float pitch = camera.WorldToScreenPoint({1, 0}).x - camera.WorldToScreenPoint({0, 0}).x;
+            const bool band = offers.ScreenBandFoot() < Screen::Size().y;
+            const float top = band ? offers.ScreenBandFoot() : grounds->ScreenTopGround();
+            const float bottom = grounds->ScreenBottomGround();
             const CameraRules::LinesPast columns = CameraRules::LinesPastView(variables, variables.ScreenRect, 1);
             const CameraRules::LinesPast rows = CameraRules::LinesPastView(variables, variables.ScreenRect, 0);
             for (const End& end :
@@ -1567,6 +1567,14 @@ TEST_F(BoardTest, AnEndWhereTheBoardGoesOnPastTheViewIsMarkedOverEachLineThatDoe
             EXPECT_EQ(marked, above) << "the columns that go on above";
             EXPECT_EQ(below > 0, !foot) << "the foot's columns go on below while it is out of view";
         }
+        // Below a band of offer icons the marks stand at the band's foot, where the board passes under it.
+        List<Handle<OfferIngameWidget>> icons;
+        for (int icon = 0; icon < 4; ++icon) icons.Add(offers.AddOfferView({}, icon));
+        for (int drag = 0; drag < 20; ++drag) Driver().Drag(middle, middle + Vector2(0, 200));
+        Do("wait 1");
+        ASSERT_LT(offers.ScreenBandFoot(), Screen::Size().y) << "the icons stand in a band";
+        EXPECT_EQ(check().first, (List<int>{2, 3, 4, 5}));
+        for (const Handle<OfferIngameWidget>& icon : icons) offers.RemoveOfferView(icon);
     });
 }
 
