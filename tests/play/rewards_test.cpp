@@ -3,6 +3,7 @@
 #include "content/configs/return_bonus_config.h"
 #include "content/configs/scheduled_collections_config.h"
 #include "events/schedule/event_data.h"
+#include "foundation/injection/scene_object_container.h"
 #include "foundation/time/time_provider.h"
 #include "levels/level_type.h"
 #include "platform/stand_in.h"
@@ -16,6 +17,7 @@
 #include "playerdata/rewards/remote_rewards_controller.h"
 #include "playerdata/rewards/return_bonus_controller.h"
 #include "ui/popups/popup_shower.h"
+#include "ui/rewards/claim_reward_view.h"
 #include "ui/rewards/claim_reward_view_controller.h"
 #include "ui/rewards/coins_animation_controller.h"
 
@@ -78,6 +80,23 @@ TEST_F(RewardsTest, GoodsThatGetNoCardStillReachTheirCounters) {
     EXPECT_EQ(ShownCoins(), before + 60);
     EXPECT_EQ(Get<TicketsController>().GetShownTickets(), Model().Tickets);
     EXPECT_EQ(BoosterUtils::Reserved(BoosterType::Hint), 0);
+}
+
+// The window builds the cards a prize needs as it comes, and no more: most prizes hold one or two goods.
+TEST_F(RewardsTest, APrizeBuildsOnlyTheCardsItShows) {
+    const auto cards = [] {
+        return Get<SceneObjectContainer>().TryGetObject<ClaimRewardView>()->RewardViewItems.Count();
+    };
+    ASSERT_EQ(cards(), 0) << "no prize has come yet";
+    for (const auto& [goods, built] :
+         {std::pair{List<Ref<ICurrency>>{New<Coins>(30), New<Ticket>(2)}, 2}, {{New<Coins>(10)}, 2}}) {
+        const Promise<> closed = Get<ClaimRewardViewController>().ShowRewardView(Granted(goods), {0, 0}, GiftSize::Big);
+        EXPECT_EQ(cards(), built);
+        Driver().Wait(1);
+        Press("ClaimRewardView/TapToContinue");
+        Press("ClaimRewardView/Claim");
+        EXPECT_TRUE(Driver().WaitUntil([&] { return closed.IsResolved(); }, 5));
+    }
 }
 
 // A league's badge comes with the first place's goods, named beneath its picture as the goods carry their counts.

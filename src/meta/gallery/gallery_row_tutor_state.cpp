@@ -26,7 +26,8 @@ void GalleryRowTutorState::Enter(Promise<> closed) {
 
 Promise<> GalleryRowTutorState::ShowWindow() {
     const auto window = co_await _assets.LoadTemplate<GalleryRowTutorView>().While(_visit);
-    _tutorView = ObjectPool::CreatePoolAndSpawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
+    // Shown once in a player's life: the window is destroyed as it closes, rather than kept in a pool.
+    _tutorView = ObjectPool::Spawn(window, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
     _tutorView->OnOkClick.Connect(_visit, "ok click", [this] { _machine.Dispose(); });
     // The gallery leaves the back key to an open popup, and here it closes the window as its only button does.
     _backKey.OnBack.Connect(_visit, "back", [this] {

@@ -129,8 +129,8 @@ class ShowRowRemoveWindowAction : public TutorialAction<ShowRowRemoveWindow> {
 
     Promise<> ShowWindow() {
         const auto original = co_await _assets.LoadTemplate<GalleryRowTutorView>();
-        _window =
-            ObjectPool::CreatePoolAndSpawn(original, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
+        // Shown once in a player's life: the window is destroyed as it closes, rather than kept in a pool.
+        _window = ObjectPool::Spawn(original, _scene.TryGetObject<SpawnOverlaysContainer>()->RectTransform);
         _playerData.Model().HasSeenGalleryRowWindow = true;
         _playerData.Save();
         co_await _window->Present(_assets, _configs, _calendar, GalleryRowsUtils::RowsEnabled(_playerData, _configs));

@@ -21,6 +21,7 @@ public:
     Event<> OnClaim;
     Event<> OnGift;
 
+    /// The cards built so far, in their places' order.
     List<Handle<ClaimRewardViewItem>> RewardViewItems;
     Handle<Node> RewardParentRect;
     /// The sparkles around a lone reward, and the confetti.
@@ -28,6 +29,8 @@ public:
     Handle<Node> CongratParticleGo;
 
     void Build();
+    /// The card in that place, built if it has not been; empty past the last place.
+    Handle<ClaimRewardViewItem> ItemAt(int index);
 
     void Setup(const Sprite& giftSprite, int amount, GiftSize giftSize, bool isAltState, bool isCongratPanel,
                const std::string& altDescriptionTerm, const std::optional<ClaimRewardCustomData>& customData,

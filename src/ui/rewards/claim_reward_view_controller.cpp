@@ -103,7 +103,7 @@ void ClaimRewardViewController::Prepare(const List<Ref<ICurrency>>& rewards) {
     _rewards = rewards;
     _views.Clear();
     for (const Ref<ICurrency>& reward : rewards) {
-        if (const auto card = _rewardView->RewardViewItems.GetOr(_views.Count())) {
+        if (const auto card = _rewardView->ItemAt(_views.Count())) {
             _views.Add(card)->Reward = reward;
         } else {
             _unshown.Add(reward);

@@ -88,12 +88,18 @@ void ClaimRewardView::BuildRewardPanel() {
     _raysTransform = Kit::Rays(_scaleRect, 1150);
     _particle = Particles(_scaleRect, CoinBurst());
     RewardParentRect = Kit::Group(_scaleRect, "Items");
-    for (int i = 0; i < SlotCount; ++i) RewardViewItems.Add(Kit::View<ClaimRewardViewItem>(RewardParentRect));
     ParticlesGo = Particles(_scaleRect, Sparkles());
 
     _titleText = Heading(panel, "claim.title");
     _descriptionText = Description(panel);
     _claimButton = Kit::TextButton(panel, "Claim", "common.claim").AtY(-720);
+}
+
+/// Most prizes hold a card or two: the others are built the first time a prize needs them.
+Handle<ClaimRewardViewItem> ClaimRewardView::ItemAt(int index) {
+    if (index >= SlotCount) return nullptr;
+    while (RewardViewItems.Count() <= index) RewardViewItems.Add(Kit::View<ClaimRewardViewItem>(RewardParentRect));
+    return RewardViewItems[index];
 }
 
 void ClaimRewardView::BuildCongratPanel() {
