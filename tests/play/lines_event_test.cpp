@@ -35,6 +35,7 @@
 #include "playerdata/goods/booster_utils.h"
 #include "playerdata/goods/coins_controller.h"
 #include "playerdata/model/player_model.h"
+#include "playerdata/player_data_controller.h"
 #include "scripted/tutorials/tutorial_hand_view.h"
 #include "scripted/tutorials/tutorial_view.h"
 #include "sdks/ads/interstitial_ads_controller.h"
@@ -926,4 +927,22 @@ TEST_F(LinesEventTest, ABigBoardOpensAtASizeWhoseCellsCanBeTouchedUnderTheGround
         EXPECT_LE(view.Max().x, bounds.Max().x + 0.01f);
         EXPECT_LE(view.Max().y, bounds.Max().y + 0.01f);
     }
+}
+
+// A stage that gives nothing still writes its completion as shown at once, so that a game killed before its next save
+// does not play the stage's win again.
+TEST_F(LinesEventTest, AStageWithoutAGiftWritesItsCompletionShownAtOnce) {
+    KeepOnly({Trail});
+    StartAt(46, Friday);
+    DismissPopups();
+    ASSERT_TRUE(Event());
+    Event()->Data->Stages[0].Rewards.Clear();
+    Event()->Progress()->ShowStageCompletion = true;
+    PlayerDataController& data = *Container::Current()->Resolve<PlayerDataController>();
+    int writes = 0;
+    data.OnBeforeWrite.Connect(nullptr, [&] { ++writes; });
+    Event()->ClaimStageRewards();
+    data.OnBeforeWrite.Clear();
+    EXPECT_FALSE(Event()->Progress()->ShowStageCompletion);
+    EXPECT_EQ(writes, 1);
 }

@@ -1,5 +1,7 @@
 #include "events/lines/lines_event.h"
 
+#include <utility>
+
 #include "engine/core/serialize.h"
 #include "events/event_kinds.h"
 #include "events/lines/lines_event_screens.h"
@@ -131,8 +133,10 @@ List<Ref<ICurrency>> LinesEvent::ClaimStageRewards() {
     if (!HasProgress()) return {};
     const bool due = HasUnclaimedRewards();
     List<Ref<ICurrency>> rewards = due ? ClaimDueRewards() : List<Ref<ICurrency>>();
-    Progress()->ShowStageCompletion = false;
-    if (due) _playerData.Save(true);
+    // A stage's completion is shown once: the cleared mark is kept at once, with or without a gift, so that a game
+    // killed before its next save does not play the stage's win again.
+    const bool shown = std::exchange(Progress()->ShowStageCompletion, false);
+    if (due || shown) _playerData.Save(true);
     return rewards;
 }
 
