@@ -86,6 +86,18 @@ TEST_F(LoseViewsTest, TheTimeOutsGainsStandClearOfTheClock) {
     EXPECT_FALSE(seconds->WorldRect().Overlaps(clock));
     EXPECT_FALSE(timers->WorldRect().Overlaps(clock));
     EXPECT_FALSE(seconds->WorldRect().Overlaps(timers->WorldRect()));
+    // The cells say what they are, below their count; without cells neither shows.
+    Handle<Node> named;
+    for (const auto& label : panel->Self().GetAllInChildren<Label>()) {
+        if (label->Text() == Localization::Translate("lose.time.timers")) named = label->Self();
+    }
+    ASSERT_TRUE(named);
+    EXPECT_TRUE(named->ActiveInHierarchy());
+    EXPECT_FALSE(named->WorldRect().Overlaps(clock));
+    EXPECT_LT(named->WorldRect().Max().y, timers->WorldRect().Min.y + 1);
+    panel->SetTimers(0);
+    EXPECT_FALSE(named->ActiveInHierarchy());
+    EXPECT_FALSE(timers->ActiveInHierarchy());
 }
 
 // The ad button names what pays for the restore: an ad, or a ticket where the player holds one. The hearts' panel sets

@@ -16,6 +16,7 @@ public:
 private:
     Handle<Label> _addTimeText;
     Handle<Kit::Plate> _giveTimers;
+    Handle<Label> _timersCaption;
 };
 
 }  // namespace Code
