@@ -56,7 +56,6 @@ private:
     std::string EndPopupTemplate() const override { return "PassEventEndPopupView"; }
     void FillPopup(EventPopupView& popup) override;
     List<Ref<ICurrency>> ClaimDueRewards() override;
-    List<Ref<ICurrency>> DueRewards() const override;
 
     void SetupWinWidget();
     void RemoveWinButton();

@@ -24,14 +24,17 @@ namespace Code {
 
 REGISTER_SERVICE(ClaimRewardViewController);
 
+Sprite ClaimRewardViewController::GiftIcon(GiftSize giftSize) const {
+    const auto& gifts = _configs.GameConfig->GiftData;
+    return gifts.GetOr(giftSize, gifts.GetOr(GiftSize::Small)).BigIcon;
+}
+
 Promise<> ClaimRewardViewController::ShowRewardView(const List<Ref<ICurrency>>& currency, Vector2 screenPosition,
                                                     GiftSize giftSize, bool bigCoins, bool isAltState,
                                                     bool isCongratPanel, const std::string& altDescriptionTerm,
                                                     const std::string& altTitleTerm,
                                                     const std::optional<CollectionsStackData>& collectionsStack) {
-    const auto& gifts = _configs.GameConfig->GiftData;
-    const Sprite gift = gifts.GetOr(giftSize, gifts.GetOr(GiftSize::Small)).BigIcon;
-    return ShowRewardView(currency, screenPosition, gift, giftSize, bigCoins, isAltState, isCongratPanel,
+    return ShowRewardView(currency, screenPosition, GiftIcon(giftSize), giftSize, bigCoins, isAltState, isCongratPanel,
                           altDescriptionTerm, std::nullopt, altTitleTerm, collectionsStack);
 }
 

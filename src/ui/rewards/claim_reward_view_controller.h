@@ -41,6 +41,8 @@ public:
                              const std::optional<ClaimRewardCustomData>& customData = {},
                              const std::string& altTitleTerm = {},
                              const std::optional<CollectionsStackData>& collectionsStack = {});
+    /// The picture of a gift of that size, as this window opens it: whatever shows the gift before wears it too.
+    Sprite GiftIcon(GiftSize giftSize) const;
     /// The next gift that shows comes out of that bar, which the window draws full over itself.
     void SetNextOrigin(ClaimRewardOrigin origin) { _nextOrigin = std::move(origin); }
     /// One good, without a gift to open.

@@ -9,7 +9,9 @@ REGISTER_TEMPLATE(EventClaimRewardsView);
 
 void EventClaimRewardsView::Build() {
     const Kit::Box extras = BuildEventPopup("Claim", "common.claim");
-    _giftRect = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
+    const auto gift = Kit::Hero(extras, "emoji/wrapped-gift", Theme::Gold, 260);
+    _giftRect = gift;
+    _giftPicture = gift;
     _timer->SetActive(false);
     _exitButton->SetActive(false);
     Localization::OnLanguageChanged().Connect(this, &EventClaimRewardsView::WriteTitle);

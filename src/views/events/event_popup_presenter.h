@@ -7,7 +7,6 @@
 namespace Code {
 
 class AssetProvider;
-class CurrencyProcessor;
 class ExitViewMediator;
 class SceneObjectContainer;
 class TimeProvider;
@@ -18,9 +17,7 @@ public:
     Promise<Handle<EventPopupView>> Spawn(const std::string& key, const Owner& owner) override;
     void SetLook(EventPopupView& view, const ThemedEventData& look, Function<int()> endsAt) override;
     Promise<bool> Present(Handle<EventPopupView> view, Action<> onShown) override;
-    void ShowGoods(EventPopupView& view, const List<Ref<ICurrency>>& goods) override {
-        view.ShowGoods(goods, _currency);
-    }
+    void ShowGift(EventPopupView& view, const Sprite& picture) override { view.ShowGift(picture); }
     Vector2 GiftPosition(const EventPopupView& view) const override { return view.GiftPosition(); }
     void Close(EventPopupView& view) override { view.ForceDispose(); }
 
@@ -31,7 +28,6 @@ private:
     SceneObjectContainer& _scene = Inject();
     TimeProvider& _timeProvider = Inject();
     ExitViewMediator& _exitMediator = Inject();
-    CurrencyProcessor& _currency = Inject();
 };
 
 }  // namespace Code

@@ -54,6 +54,10 @@ void EventPopupView::UpdateTimer(int currentTime) {
     _timer->Caption->SetText(Format(Localization::Translate("event.ends_in"), time));
 }
 
+void EventPopupView::ShowGift(const Sprite& picture) {
+    if (_giftPicture) _giftPicture->Sprite = picture;
+}
+
 Vector2 EventPopupView::ButtonPosition() const {
     return _playButton->Self().Position();
 }

@@ -5,8 +5,6 @@
 
 namespace Code {
 
-class CurrencyProcessor;
-class ICurrency;
 struct ThemedEventData;
 
 /// The popup in which an event announces itself: its hero on its gradient, the time left, a few words and a button.
@@ -20,8 +18,8 @@ public:
 
     virtual void Setup(const ThemedEventData& data, Function<int()> endTimestamp);
     virtual void UpdateTimer(int currentTime);
-    /// What a popup that pays at an event's end pays, for those that show it.
-    virtual void ShowGoods(const List<Ref<ICurrency>>&, CurrencyProcessor&) {}
+    /// The picture of the gift that a popup paying at an event's end holds, for those that show one.
+    void ShowGift(const Sprite& picture);
     /// Without its cross, the back key does not close it either.
     bool CanDismiss() const;
     /// Where claimed rewards start from, in screen pixels.
@@ -51,6 +49,8 @@ protected:
     Handle<Kit::PushButton> _exitButton;
     /// The hero's disc, unless a popup has a gift of its own.
     Handle<Node> _giftRect;
+    /// The picture of that gift of its own.
+    Handle<Image> _giftPicture;
 
 private:
     EventArt _art;

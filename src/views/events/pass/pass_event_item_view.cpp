@@ -54,11 +54,11 @@ void PassEventRewardItemView::Build() {
     GiftInfo = Kit::View<CalendarGiftInfoView>(box, true).At(0, Size / 2);
 }
 
-void PassEventRewardItemView::Setup(GiftSize size) {
+void PassEventRewardItemView::Setup(GiftSize size, const Sprite& picture) {
     _recycled = false;
     _giftImage->SetActive(true);
     _giftImage->Self().SetLocalScale(GiftScale(size));
-    _giftImage->Sprite = Sprite(size == GiftSize::Triple ? "emoji/package" : "emoji/wrapped-gift");
+    _giftImage->Sprite = picture;
     _currencyImage->SetActive(false);
     _amountText->SetActive(false);
 }

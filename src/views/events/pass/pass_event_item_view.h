@@ -23,7 +23,7 @@ public:
 
     void Build();
 
-    void Setup(GiftSize size);
+    void Setup(GiftSize size, const Sprite& picture);
     void Setup(const CurrencyViewData& viewData);
     /// A copy flies to its counter and goes back to its pool there; the row keeps its own picture.
     Promise<> FlyReward(Vector2 position, Vector2 rootScale, float scaleAmount, Handle<Node> flyParent,

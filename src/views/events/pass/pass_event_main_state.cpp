@@ -208,7 +208,7 @@ void PassEventMainState::SetupRewardItem(GiftSize giftSize, const List<Ref<ICurr
                                          Handle<PassEventItemView> item) {
     const Handle<PassEventRewardItemView> view = item->FreeRewardView();
     if (rewards.Count() != 1) {
-        view->Setup(giftSize);
+        view->Setup(giftSize, _claimRewardView.GiftIcon(giftSize));
         return;
     }
     _currency.GetViewData(rewards[0]).Then(view->CurrentUse(), [view](const CurrencyViewData& data) {

@@ -25,6 +25,12 @@
 #include "views/level/lose/event_energy_main_view.h"
 
 namespace Code {
+namespace {
+
+/// Every stage's gift, the last one's too, is of one size: the island shows the picture the claim window opens.
+constexpr GiftSize StageGift = GiftSize::Big;
+
+}  // namespace
 
 REGISTER_SERVICE(TravelEventMainState);
 
@@ -108,7 +114,7 @@ Handle<TravelEventMainItemView> TravelEventMainState::BuildMap(int shownStage) {
             item->Setup(levels[level], isCompleted, level == levels.Count() - 1, isCurrent, index);
             item->LevelView()->ToggleLoading(true);
             item->LevelView()->SetIndexes(stage, level);
-            item->LevelView()->SetGrandPrize(stage == stages.Count() - 1);
+            item->LevelView()->SetGiftPicture(_claimRewardView.GiftIcon(StageGift));
             if (isCurrent) current = item;
             LoadData(item);
         }
@@ -183,7 +189,7 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     finished->LevelView()->HideGift();
     const Vector2 at = finished->LevelView()->GiftRect->WorldRect().Center();
     if (hasNextStage) {
-        if (hasRewards) co_await _claimRewardView.ShowRewardView(rewards, at, GiftSize::Big).While(visit);
+        if (hasRewards) co_await _claimRewardView.ShowRewardView(rewards, at, StageGift).While(visit);
         ReleaseEnterBlock();
         co_await MainView().ShowStageOpen(openedStage, currentView, spawnClouds).While(visit);
         co_return;
@@ -191,7 +197,7 @@ Promise<> TravelEventMainState::ShowStageCompletion(Handle<TravelEventMainItemVi
     event->CompleteEvent();
     if (hasRewards) {
         co_await _claimRewardView
-            .ShowRewardView(rewards, at, GiftSize::Big, false, true, true, event->Data->FinalRewardTerm)
+            .ShowRewardView(rewards, at, StageGift, false, true, true, event->Data->FinalRewardTerm)
             .While(visit);
     }
 }

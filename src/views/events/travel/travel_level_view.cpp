@@ -190,8 +190,8 @@ void TravelLevelView::SetDifficulty(const LevelDifficultyData* difficulty) {
     _difficulty->SetTone({difficulty->Color, Lerp(difficulty->Color, Color::Black(), 0.2f)});
 }
 
-void TravelLevelView::SetGrandPrize(bool isGrandPrize) {
-    _giftIcon->Sprite = Sprite(isGrandPrize ? "emoji/treasure-chest" : "emoji/wrapped-gift");
+void TravelLevelView::SetGiftPicture(const Sprite& picture) {
+    _giftIcon->Sprite = picture;
 }
 
 void TravelLevelView::HideGift() {

@@ -45,8 +45,8 @@ public:
     void SetLevelSprite(const Sprite& sprite);
     void SetDifficulty(const LevelDifficultyData* difficulty);
     void HideGift();
-    /// The journey's last stage ends in a chest instead of the stages' wrapped gift.
-    void SetGrandPrize(bool isGrandPrize);
+    /// The picture of the stage's gift, the one that the claim window opens.
+    void SetGiftPicture(const Sprite& picture);
     /// The picture colours in from below; resolves when it is whole.
     Promise<> ShowCompletion(bool hasUnclaimedRewards);
     void Clear();
