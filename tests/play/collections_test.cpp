@@ -687,6 +687,7 @@ TEST_F(CollectionsWindowsTest, AnOwedCollectionIsPresentedOnceAndItsOpenButtonLe
     Do("wait 2");
     EXPECT_TRUE(Shows("BadgesView"));
     EXPECT_FALSE(Shows("CollectionsUnlockedView"));
+    EXPECT_FALSE(WaitsInAPool("CollectionsUnlockedCardView")) << "the window's cards are kept after it closed";
 
     EnterGallery();
     EXPECT_FALSE(Shows("CollectionsUnlockedView"));

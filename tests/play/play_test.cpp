@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_space.h"
+#include "foundation/pools/object_pool.h"
 #include "ui/widgets/fly_animation_view.h"
 
 PlayTest::PlayTest() {
@@ -109,6 +110,11 @@ float PlayTest::CoveredShare(const Engine::Image& picture, const Engine::ImageCe
         if (area.Contains(point) && counts(point)) covered += cell;
     }
     return covered / (area.Width() * area.Height());
+}
+
+bool PlayTest::WaitsInAPool(std::string_view viewClass) {
+    return std::ranges::any_of(Code::ObjectPool::WaitingCensus(),
+                               [&](const auto& entry) { return entry.first.find(viewClass) != std::string::npos; });
 }
 
 int PlayTest::ShownDims() {

@@ -38,6 +38,8 @@ protected:
     Drive::Driver& Driver();
     /// The dims on show behind popups: a screen shows one however many popups stand.
     static int ShownDims();
+    /// Whether a copy of a view of that class waits in a pool for its next showing.
+    static bool WaitsInAPool(std::string_view viewClass);
     /// Plays on for that long, and gives the least and the greatest values that `measure` took, frame by frame.
     std::pair<float, float> RangeOver(double seconds, const std::function<float()>& measure);
     /// The share of that area of the screen that a picture, as it is drawn now, covers where it is opaque, counting

@@ -17,7 +17,6 @@
 #include "engine/world/sprite_renderer.h"
 #include "foundation/injection/container.h"
 #include "foundation/injection/scene_object_container.h"
-#include "foundation/pools/object_pool.h"
 #include "meta/calendar/calendar_levels_provider.h"
 #include "meta/gallery/gallery_row_tutor_view.h"
 #include "meta/gallery/gallery_view.h"
@@ -599,9 +598,7 @@ TEST_F(TutorialTest, TheRowsExplanationClosesByItsOwnOk) {
     EXPECT_FALSE(Shows(screen, "GalleryRowTutorView"));
     EXPECT_FALSE(Shows(screen, "TutorialView")) << "nothing more stops the player";
     EXPECT_EQ(std::ranges::count(Do("record")["record"]["CompletedTutorials"], Json("tutorial_row_remove")), 1);
-    for (const auto& [name, count] : Code::ObjectPool::WaitingCensus())
-        EXPECT_FALSE(Code::Contains(name, "GalleryRowTutorView"))
-            << "a window shown once in a player's life waits in a pool";
+    EXPECT_FALSE(WaitsInAPool("GalleryRowTutorView")) << "a window shown once in a player's life is kept";
     Do("press GalleryView/Play");
     Do("wait 3");
     EXPECT_TRUE(Try("board")["ok"].get<bool>()) << "the gallery's play button starts a level";

@@ -141,7 +141,7 @@ void CollectionsUnlockedView::Translate() {
 
 void CollectionsUnlockedView::CreateCardView(const Sprite& sprite, bool isMain, std::string_view titleTerm,
                                              std::string_view levelCount, float posY) {
-    ObjectPool::CreatePool(Template<CollectionsUnlockedCardView>::Default());
+    // Collections unlock a few times in a career: the cards are destroyed as the window closes, rather than pooled.
     const auto card = ObjectPool::Spawn(Template<CollectionsUnlockedCardView>::Default(), _cardsParentRt);
     const float end = _firstCardPosition + _yOffsetBetweenCards * static_cast<float>(_cardViews.Count());
     card->Setup(sprite, isMain, titleTerm, levelCount, posY, end);
