@@ -136,6 +136,15 @@ protected:
         return marked;
     }
 
+    /// Whether the open window's strip shows that chest whole.
+    static bool ShowsWhole(int index) {
+        const auto strip = Node::World().GetInChildren<DiggingEventProgressView>();
+        for (const Handle<DiggingEventChestView>& chest : Node::World().GetAllInChildren<DiggingEventChestView>()) {
+            if (chest->Index() == index && chest->Self().ActiveInHierarchy()) return strip && strip->ShowsWhole(*chest);
+        }
+        return false;
+    }
+
     /// The values of the window's pickaxe "consumables" reports since last asked.
     std::vector<int> PickaxeReports() {
         std::vector<int> values;
@@ -262,7 +271,8 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
 
     for (int field = 0; field < fields; ++field) {
         SCOPED_TRACE(field);
-        if (field == fields / 2) {
+        // Back at a chest that lies beyond the strip's first chests.
+        if (field == fields - 2) {
             Relaunch();
             DismissPopups();
             if (!Shows("DiggingEventMainView")) {
@@ -272,6 +282,8 @@ TEST_F(DiggingEventTest, AllSixFieldsAreDugByTapsToTheGrandPrizeAcrossARestart) 
             EXPECT_EQ(Digging()->Progress()->CurrentFieldIndex, field) << "the dig goes on where it stood";
         }
         EXPECT_THAT(MarkedChests(), testing::ElementsAre(field)) << "the strip marks the chest dug for, and no other";
+        // The grand prize stands beside the strip's scroll; any other chest dug for is scrolled into view.
+        if (field < fields - 1) EXPECT_TRUE(ShowsWhole(field)) << "and has it in view";
         DigUntilTheChest();
         ASSERT_TRUE(Digging()->Progress()->ClaimedRewardsIndexes.Contains(field));
         DismissPopups();

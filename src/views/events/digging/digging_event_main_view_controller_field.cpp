@@ -216,6 +216,8 @@ Promise<> DiggingEventMainViewController::ShowField(bool isChangingField) {
         _view->SetFieldScaleForAnimation(_data->FieldStartScale);
     } else {
         _view->SetFieldScaleForAnimation(1);
+        // A window opened on a chest beyond the strip's first ones shows it at once.
+        if (!IsChestVisible(_fieldIndex)) _view->DiggingEventProgressView->MoveToChest(_fieldIndex, true, true);
     }
     shows.Add(_view->FadeField(1, wasPlaced));
     if (isChangingField) {
